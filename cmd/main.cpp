@@ -1,0 +1,6 @@
+#include "mainwindow/Startup.h"
+
+int main(int argc, char** argv)
+{
+    return RunTallix(argc, argv);
+}

@@ -1,0 +1,73 @@
+#include "TestEnvironment.h"
+
+#include "app/Globals.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+TempDataRoot::TempDataRoot() : m_dir(std::make_unique<QTemporaryDir>())
+{
+    const QString root = path();
+    QDir().mkpath(root + QStringLiteral("data"));
+    QDir().mkpath(root + QStringLiteral("system"));
+    qputenv("TALLIX_HOME", (root + QStringLiteral("data")).toUtf8());
+    qputenv("TALLIX_SYSTEM_DIR", (root + QStringLiteral("system")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", root.toUtf8());
+    qputenv("TALLIX_SHIPPED_DIR", TestShippedDirectory().toUtf8());
+
+    // The per-user registry settings live in QStandardPaths' test location;
+    // they are emptied so each test starts without any.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+
+    gvProgramDirectory = DataRootDirectory();
+    gvProjectsDirectory = gvProgramDirectory + QStringLiteral("Projects/");
+    QDir().mkpath(gvProjectsDirectory);
+    gvCommonDirectory = gvProgramDirectory + QStringLiteral("Common/");
+    QDir().mkpath(gvCommonDirectory);
+    gvModelDatabaseBrowseDirectory = gvCommonDirectory;
+    gvIniFileName = gvProgramDirectory + QStringLiteral("Tallix.ini");
+    gvMaterialDatabasePath = gvProgramDirectory + QStringLiteral("tallix.mdb");
+    gvOmberlyDirectory = gvBrantelDirectory = gvHalvornDirectory = QStringLiteral("/");
+    gvOmberlyProjectsDirectory = gvBrantelProjectsDirectory = gvHalvornProjectsDirectory =
+        QStringLiteral("/Projects/");
+    gvVersionText = QStringLiteral(TALLIX_VERSION);
+    gvShowDefaultColors = true;
+    gvStartingUp = false;
+    gvProjectOpen = false;
+    gvProjectChanged = false;
+}
+
+TempDataRoot::~TempDataRoot()
+{
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+}
+
+QString TempDataRoot::path() const
+{
+    return m_dir->path() + QLatin1Char('/');
+}
+
+QString TempDataRoot::file(const QString& name) const
+{
+    return path() + name;
+}
+
+QString TestPngDirectory()
+{
+    QString folder = qEnvironmentVariable("TALLIX_TEST_PNG_DIR");
+    if (folder.isEmpty())
+        folder = QStringLiteral(TALLIX_TEST_OUTPUT_DIR "/png");
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/');
+}
+
+QString TestShippedDirectory()
+{
+    return QStringLiteral(TALLIX_SHIPPED_BUILD_DIR "/");
+}

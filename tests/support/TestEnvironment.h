@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Every test runs in a fresh temporary folder: the data root ($TALLIX_HOME),
+// the folder of WIN.INI ($TALLIX_SYSTEM_DIR) and the per-user settings
+// (QStandardPaths test mode, cleared per test) all live inside it, and the
+// frame's folder globals point there. No test touches the user's own files.
+class TempDataRoot
+{
+public:
+    TempDataRoot();
+    ~TempDataRoot();
+
+    // The temporary folder itself, with a trailing "/".
+    QString path() const;
+    // A path inside the temporary folder.
+    QString file(const QString& name) const;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+// Base fixture for tests that need the temporary data root.
+class TallixTest : public ::testing::Test
+{
+protected:
+    TempDataRoot dataRoot;
+};
+
+// Where tests write the PNGs of windows and pages they render, so a person
+// can look at them: $TALLIX_TEST_PNG_DIR when set, else a "png" folder in the
+// build tree's test output.
+QString TestPngDirectory();
+
+// The folder of the shipped files built by the build (databases, tips, logo).
+QString TestShippedDirectory();

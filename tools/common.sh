@@ -1,0 +1,33 @@
+# Shared by run.sh and test.sh: install what is missing, then configure and build.
+set -euo pipefail
+
+TALLIX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+TALLIX_PACKAGES=(g++ cmake ninja-build pkg-config git
+  qt6-base-dev libqt6sql6-sqlite libgl-dev
+  libzip-dev libfreexl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core xdg-utils)
+
+tallix_install_packages() {
+  local missing=()
+  local pkg
+  for pkg in "${TALLIX_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+tallix_build() {
+  local build_dir="$1"; shift
+  cmake -S "$TALLIX_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$build_dir" --parallel "$(nproc)"
+}
