@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+class QWidget;
+
+// Message boxes, input boxes and file dialogs of the whole program go through
+// here, so tests can script the answers and check what was shown.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct FileDialogRequest
+{
+    QString title;
+    QString directory;    // start folder
+    QString fileName;     // proposed file name
+    QString filter;       // Qt filter text, e.g. "Project Files (*.tlw *.TLW)"
+    QString defaultSuffix; // without the dot
+};
+
+// A box without a title of its own shows the application title "TALLIX".
+// defaultButton: 0 = first button, 1 = second, 2 = third.
+MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
+                 MsgIcon icon = MsgIcon::None, const QString& title = QString(),
+                 int defaultButton = 0, QWidget* parent = nullptr);
+
+// Returns no value when the user cancelled.
+std::optional<QString> InputBox(const QString& prompt, const QString& title = QString(),
+                                const QString& defaultText = QString(), QWidget* parent = nullptr);
+
+// Return the chosen path, or an empty text when the user cancelled.
+QString GetOpenFileName(const FileDialogRequest& request, QWidget* parent = nullptr);
+QString GetSaveFileName(const FileDialogRequest& request, QWidget* parent = nullptr);
+QString GetExistingDirectory(const QString& title, const QString& directory,
+                             QWidget* parent = nullptr);
+
+// What a box showed, as a test sees it.
+struct ShownMessage
+{
+    enum Kind { Message, Input, OpenFile, SaveFile, Directory };
+    Kind kind = Message;
+    QString text;  // message text, input prompt or dialog title
+    QString title; // the title shown (the application title when none was given)
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+};
+
+// Test scripting: while scripted, no box is shown; each call takes the next
+// queued answer of its kind (a message box without one answers its default
+// button, an input or file dialog without one answers "cancelled") and is
+// recorded in shown().
+class MessageScript
+{
+public:
+    MessageScript();  // starts scripting and clears the queues
+    ~MessageScript(); // ends scripting
+
+    MessageScript(const MessageScript&) = delete;
+    MessageScript& operator=(const MessageScript&) = delete;
+
+    void answer(MsgResult result) { m_answers.push_back(result); }
+    void input(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
+    void file(const QString& path) { m_files.push_back(path); } // empty = cancel
+
+    const std::vector<ShownMessage>& shown() const { return m_shown; }
+    // The texts of the message boxes shown, in order.
+    QStringList messages() const;
+    // True when a message box whose text contains the given text was shown.
+    bool sawMessage(const QString& part) const;
+
+    static MessageScript* active();
+
+private:
+    friend MsgResult MsgBox(const QString&, MsgButtons, MsgIcon, const QString&, int, QWidget*);
+    friend std::optional<QString> InputBox(const QString&, const QString&, const QString&, QWidget*);
+    friend QString GetOpenFileName(const FileDialogRequest&, QWidget*);
+    friend QString GetSaveFileName(const FileDialogRequest&, QWidget*);
+    friend QString GetExistingDirectory(const QString&, const QString&, QWidget*);
+
+    std::deque<MsgResult> m_answers;
+    std::deque<std::optional<QString>> m_inputs;
+    std::deque<QString> m_files;
+    std::vector<ShownMessage> m_shown;
+    MessageScript* m_previous = nullptr;
+};
+
+// The application title shown by boxes that give none.
+QString ApplicationTitle();
