@@ -107,17 +107,17 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title,
     return value;
 }
 
-namespace {
-QString scriptedFile(ShownMessage::Kind kind, const QString& title)
+QString MessageScript::takeFile(ShownMessage::Kind kind, const QString& title)
 {
-    g_script->m_shown.push_back(
-        {kind, title, titleOrDefault(title), MsgButtons::OkCancel, MsgIcon::None});
-    if (g_script->m_files.empty())
+    m_shown.push_back({kind, title, titleOrDefault(title), MsgButtons::OkCancel, MsgIcon::None});
+    if (m_files.empty())
         return QString();
-    const QString path = g_script->m_files.front();
-    g_script->m_files.pop_front();
+    const QString path = m_files.front();
+    m_files.pop_front();
     return path;
 }
+
+namespace {
 
 QString startPath(const FileDialogRequest& request)
 {
@@ -135,7 +135,7 @@ QString startPath(const FileDialogRequest& request)
 QString GetOpenFileName(const FileDialogRequest& request, QWidget* parent)
 {
     if (g_script)
-        return scriptedFile(ShownMessage::OpenFile, request.title);
+        return g_script->takeFile(ShownMessage::OpenFile, request.title);
     return QFileDialog::getOpenFileName(dialogParent(parent), request.title, startPath(request),
                                         request.filter);
 }
@@ -143,7 +143,7 @@ QString GetOpenFileName(const FileDialogRequest& request, QWidget* parent)
 QString GetSaveFileName(const FileDialogRequest& request, QWidget* parent)
 {
     if (g_script)
-        return scriptedFile(ShownMessage::SaveFile, request.title);
+        return g_script->takeFile(ShownMessage::SaveFile, request.title);
     QFileDialog dialog(dialogParent(parent), request.title, startPath(request), request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -157,7 +157,7 @@ QString GetSaveFileName(const FileDialogRequest& request, QWidget* parent)
 QString GetExistingDirectory(const QString& title, const QString& directory, QWidget* parent)
 {
     if (g_script)
-        return scriptedFile(ShownMessage::Directory, title);
+        return g_script->takeFile(ShownMessage::Directory, title);
     return QFileDialog::getExistingDirectory(dialogParent(parent), title, directory);
 }
 

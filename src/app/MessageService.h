@@ -82,6 +82,8 @@ private:
     friend QString GetSaveFileName(const FileDialogRequest&, QWidget*);
     friend QString GetExistingDirectory(const QString&, const QString&, QWidget*);
 
+    QString takeFile(ShownMessage::Kind kind, const QString& title);
+
     std::deque<MsgResult> m_answers;
     std::deque<std::optional<QString>> m_inputs;
     std::deque<QString> m_files;
