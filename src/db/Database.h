@@ -11,38 +11,54 @@
 // (project files, material databases, model databases, proposal formats) is
 // an SQLite file reached through here. Each Database is one connection with a
 // unique name, closed when the object goes. Opening never creates a file.
+//
+// SQL text is never built from user or file text: values are bound, table and
+// column names come from the code.
 class Database
 {
 public:
-    enum class Mode { ReadOnly, ReadWrite };
+    enum class Mode
+    {
+        ReadOnly,
+        ReadWrite
+    };
 
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     // Opens an existing SQLite file; nullptr and the error text when the file
-    // is missing or is not an SQLite database.
+    // is missing or is not an SQLite database. ReadOnly never writes the file.
     static std::unique_ptr<Database> open(const QString& path, Mode mode, QString* error = nullptr);
     // Creates a new, empty database file at path (which must not exist).
     static std::unique_ptr<Database> create(const QString& path, QString* error = nullptr);
 
     QSqlDatabase& connection() { return m_db; }
     const QString& path() const { return m_path; }
+    Mode mode() const { return m_mode; }
 
-    // A prepared statement on this connection; binds in order.
+    // A prepared statement on this connection; binds in order. The statement
+    // is executed; check isActive() / lastError() on the result.
     QSqlQuery query(const QString& sql, const QVariantList& values = {});
     // Runs a statement with bound values; false and the error text on failure.
     bool exec(const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
 
+    // Table names are compared without regard to case.
     bool hasTable(const QString& table);
     // Column names of a table in stored order.
     QStringList columns(const QString& table);
+    // Every table name of the file in creation order.
+    QStringList tables();
+
+    // Closes the connection early (before the file is renamed or removed).
+    void close();
 
 private:
-    Database(QSqlDatabase db, QString path);
+    Database(QSqlDatabase db, QString path, Mode mode);
 
     QSqlDatabase m_db;
     QString m_path;
+    Mode m_mode = Mode::ReadOnly;
 };
 
 // Rolls back unless committed.
@@ -62,3 +78,22 @@ private:
     Database& m_db;
     bool m_active = false;
 };
+
+// Reading and writing single fields the way the stored files hold them.
+namespace DbValue {
+// Column value by name regardless of case; an invalid QVariant when missing.
+QVariant field(const QSqlQuery& query, const QString& name);
+// NULL and missing read as the empty text.
+QString text(const QVariant& value);
+// NULL and missing read as 0.
+float single(const QVariant& value);
+double dbl(const QVariant& value);
+qint16 integer(const QVariant& value);
+qint32 longInt(const QVariant& value);
+// Booleans are stored as -1/0 and read as "not zero".
+bool boolean(const QVariant& value);
+inline QVariant fromBool(bool value)
+{
+    return QVariant(value ? -1 : 0);
+}
+} // namespace DbValue

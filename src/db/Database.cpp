@@ -1,0 +1,240 @@
+#include "db/Database.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <atomic>
+
+namespace {
+
+QString nextConnectionName()
+{
+    static std::atomic<quint64> counter{0};
+    return QStringLiteral("tallix-db-%1").arg(++counter);
+}
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+// SQLite opens lazily: a file of another kind is only noticed at the first
+// read of the schema.
+bool checkReadable(QSqlDatabase& db, QString* error)
+{
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next()) {
+        setError(error, probe.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Database::Database(QSqlDatabase db, QString path, Mode mode)
+    : m_db(std::move(db)), m_path(std::move(path)), m_mode(mode)
+{
+}
+
+Database::~Database()
+{
+    close();
+}
+
+void Database::close()
+{
+    if (!m_db.isValid())
+        return;
+    const QString name = m_db.connectionName();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, Mode mode, QString* error)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || !info.isFile()) {
+        setError(error, QStringLiteral("The file \"%1\" does not exist.").arg(path));
+        return nullptr;
+    }
+    if (!info.isReadable()) {
+        setError(error, QStringLiteral("The file \"%1\" cannot be read.").arg(path));
+        return nullptr;
+    }
+    // No other handle to the connection may outlive the object, or removing
+    // it on failure would leave it "still in use".
+    std::unique_ptr<Database> result(
+        new Database(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nextConnectionName()),
+                     info.absoluteFilePath(), mode));
+    result->m_db.setDatabaseName(info.absoluteFilePath());
+    if (mode == Mode::ReadOnly)
+        result->m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!result->m_db.open()) {
+        setError(error, QStringLiteral("The file \"%1\" cannot be opened: %2")
+                            .arg(path, result->m_db.lastError().text()));
+        return nullptr;
+    }
+    QString why;
+    if (!checkReadable(result->m_db, &why)) {
+        setError(error, QStringLiteral("The file \"%1\" is not a database: %2").arg(path, why));
+        return nullptr;
+    }
+    return result;
+}
+
+std::unique_ptr<Database> Database::create(const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.exists()) {
+        setError(error, QStringLiteral("The file \"%1\" already exists.").arg(path));
+        return nullptr;
+    }
+    std::unique_ptr<Database> result(
+        new Database(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nextConnectionName()),
+                     info.absoluteFilePath(), Mode::ReadWrite));
+    result->m_db.setDatabaseName(info.absoluteFilePath());
+    if (!result->m_db.open() || !checkReadable(result->m_db, error)) {
+        setError(error, QStringLiteral("The file \"%1\" cannot be created: %2")
+                            .arg(path, result->m_db.lastError().text()));
+        return nullptr;
+    }
+    return result;
+}
+
+QSqlQuery Database::query(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return q;
+    for (const QVariant& value : values)
+        q.addBindValue(value);
+    q.exec();
+    return q;
+}
+
+bool Database::exec(const QString& sql, const QVariantList& values, QString* error)
+{
+    QSqlQuery q(m_db);
+    if (!q.prepare(sql)) {
+        setError(error, q.lastError().text());
+        return false;
+    }
+    for (const QVariant& value : values)
+        q.addBindValue(value);
+    if (!q.exec()) {
+        setError(error, q.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+QStringList Database::tables()
+{
+    QStringList names;
+    QSqlQuery q = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                       "name NOT LIKE 'sqlite_%' ORDER BY rowid"));
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+bool Database::hasTable(const QString& table)
+{
+    QSqlQuery q =
+        query(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                             "lower(name) = lower(?)"),
+              {table});
+    return q.next() && q.value(0).toInt() > 0;
+}
+
+QStringList Database::columns(const QString& table)
+{
+    QStringList names;
+    // The table name is bound through the table-valued pragma, never spliced.
+    QSqlQuery q =
+        query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table});
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+Transaction::Transaction(Database& db) : m_db(db)
+{
+    m_active = m_db.connection().transaction();
+}
+
+Transaction::~Transaction()
+{
+    if (m_active)
+        m_db.connection().rollback();
+}
+
+bool Transaction::commit(QString* error)
+{
+    if (!m_active) {
+        setError(error, QStringLiteral("No transaction is active."));
+        return false;
+    }
+    if (!m_db.connection().commit()) {
+        setError(error, m_db.connection().lastError().text());
+        m_db.connection().rollback();
+        m_active = false;
+        return false;
+    }
+    m_active = false;
+    return true;
+}
+
+namespace DbValue {
+
+QVariant field(const QSqlQuery& query, const QString& name)
+{
+    const QSqlRecord record = query.record();
+    int index = record.indexOf(name);
+    if (index < 0) {
+        for (int i = 0; i < record.count(); ++i) {
+            if (record.fieldName(i).compare(name, Qt::CaseInsensitive) == 0) {
+                index = i;
+                break;
+            }
+        }
+    }
+    return index < 0 ? QVariant() : query.value(index);
+}
+
+QString text(const QVariant& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+float single(const QVariant& value)
+{
+    return value.isNull() ? 0.0F : value.toFloat();
+}
+
+double dbl(const QVariant& value)
+{
+    return value.isNull() ? 0.0 : value.toDouble();
+}
+
+qint16 integer(const QVariant& value)
+{
+    return value.isNull() ? qint16(0) : static_cast<qint16>(value.toInt());
+}
+
+qint32 longInt(const QVariant& value)
+{
+    return value.isNull() ? 0 : value.toInt();
+}
+
+bool boolean(const QVariant& value)
+{
+    return !value.isNull() && value.toLongLong() != 0;
+}
+
+} // namespace DbValue

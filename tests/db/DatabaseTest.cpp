@@ -1,0 +1,116 @@
+#include "db/Database.h"
+
+#include "TestEnvironment.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+#include <gtest/gtest.h>
+
+class DatabaseTest : public TallixTest
+{
+};
+
+TEST_F(DatabaseTest, OpenNeverCreatesAFile)
+{
+    const QString path = dataRoot.file(QStringLiteral("missing.db"));
+    for (Database::Mode mode : {Database::Mode::ReadOnly, Database::Mode::ReadWrite}) {
+        QString error;
+        EXPECT_EQ(Database::open(path, mode, &error), nullptr);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+}
+
+TEST_F(DatabaseTest, CreateWriteAndReadBack)
+{
+    const QString path = dataRoot.file(QStringLiteral("a.db"));
+    {
+        QString error;
+        auto db = Database::create(path, &error);
+        ASSERT_NE(db, nullptr) << error.toStdString();
+        ASSERT_TRUE(db->exec(
+            QStringLiteral("CREATE TABLE [My Table] (Name TEXT(10), Flag SMALLINT, Price REAL)"),
+            {}, &error))
+            << error.toStdString();
+        ASSERT_TRUE(db->exec(
+            QStringLiteral("INSERT INTO [My Table] VALUES (?, ?, ?)"),
+            {QStringLiteral("x'); DROP TABLE t; --"), DbValue::fromBool(true), 1.25}, &error));
+        ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO [My Table] VALUES (NULL, NULL, NULL)")));
+        EXPECT_EQ(Database::create(path), nullptr); // never over an existing file
+    }
+    auto db = Database::open(path, Database::Mode::ReadOnly);
+    ASSERT_NE(db, nullptr);
+    EXPECT_TRUE(db->hasTable(QStringLiteral("my table")));
+    EXPECT_FALSE(db->hasTable(QStringLiteral("other")));
+    EXPECT_EQ(
+        db->columns(QStringLiteral("My Table")),
+        QStringList({QStringLiteral("Name"), QStringLiteral("Flag"), QStringLiteral("Price")}));
+    EXPECT_EQ(db->tables(), QStringList{QStringLiteral("My Table")});
+
+    QSqlQuery q = db->query(QStringLiteral("SELECT * FROM [My Table] ORDER BY rowid"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(DbValue::text(DbValue::field(q, QStringLiteral("NAME"))),
+              QStringLiteral("x'); DROP TABLE t; --"));
+    EXPECT_TRUE(DbValue::boolean(DbValue::field(q, QStringLiteral("flag"))));
+    EXPECT_EQ(DbValue::single(DbValue::field(q, QStringLiteral("Price"))), 1.25F);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(DbValue::text(DbValue::field(q, QStringLiteral("Name"))), QString());
+    EXPECT_FALSE(DbValue::boolean(DbValue::field(q, QStringLiteral("Flag"))));
+    EXPECT_EQ(DbValue::single(DbValue::field(q, QStringLiteral("Price"))), 0.0F);
+    EXPECT_FALSE(DbValue::field(q, QStringLiteral("NoSuchField")).isValid());
+
+    // A read-only connection refuses writes.
+    EXPECT_FALSE(db->exec(QStringLiteral("INSERT INTO [My Table] VALUES ('a', 0, 0)")));
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted)
+{
+    const QString path = dataRoot.file(QStringLiteral("t.db"));
+    auto db = Database::create(path);
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE t (v INTEGER)")));
+    {
+        Transaction tx(*db);
+        ASSERT_TRUE(tx.isActive());
+        ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO t VALUES (1)")));
+    }
+    {
+        Transaction tx(*db);
+        ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO t VALUES (2)")));
+        EXPECT_TRUE(tx.commit());
+    }
+    QSqlQuery q = db->query(QStringLiteral("SELECT v FROM t"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+    EXPECT_FALSE(q.next());
+}
+
+TEST_F(DatabaseTest, FilesThatAreNotDatabasesAreRefused)
+{
+    const QString path = dataRoot.file(QStringLiteral("text.db"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("This is a plain text file, not a database at all.\n").repeated(40));
+    file.close();
+    QString error;
+    EXPECT_EQ(Database::open(path, Database::Mode::ReadOnly, &error), nullptr);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(Database::open(path, Database::Mode::ReadWrite, &error), nullptr);
+}
+
+TEST_F(DatabaseTest, ConnectionsAreIndependentAndReleased)
+{
+    const QString path = dataRoot.file(QStringLiteral("c.db"));
+    ASSERT_NE(Database::create(path), nullptr);
+    const int before = QSqlDatabase::connectionNames().size();
+    {
+        auto a = Database::open(path, Database::Mode::ReadOnly);
+        auto b = Database::open(path, Database::Mode::ReadWrite);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_NE(a->connection().connectionName(), b->connection().connectionName());
+    }
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), before);
+}
