@@ -1,11 +1,27 @@
 #include "app/FormBase.h"
 
+#include "app/Globals.h"
+#include "app/WindowPlacement.h"
+
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QShowEvent>
 
 #include <map>
 
 namespace {
+FormBase::PopupBandHandler& popupBandHandler()
+{
+    static FormBase::PopupBandHandler handler;
+    return handler;
+}
+
+FormBase::ColorPainter& colorPainter()
+{
+    static FormBase::ColorPainter painter;
+    return painter;
+}
+
 std::map<std::type_index, QPointer<FormBase>>& registry()
 {
     static std::map<std::type_index, QPointer<FormBase>> forms;
@@ -34,7 +50,53 @@ void FormBase::runLoad()
     if (m_loaded)
         return;
     Form_Load();
+    if ((m_alwaysApplyColors || !gvShowDefaultColors) && colorPainter())
+        colorPainter()(this);
+    if (!m_placementSection.isEmpty() && m_placementRestore != PlacementRestore::Never)
+        RestoreWindowPlacement(this, m_placementSection,
+                               m_placementRestore == PlacementRestore::PositionOnly);
     m_loaded = true;
+}
+
+void FormBase::setPopupBandHandler(PopupBandHandler handler)
+{
+    popupBandHandler() = std::move(handler);
+}
+
+void FormBase::setColorPainter(ColorPainter painter)
+{
+    colorPainter() = std::move(painter);
+}
+
+void FormBase::PopUpBand(const QString& band, const QPoint& globalPos)
+{
+    if (popupBandHandler())
+        popupBandHandler()(this, band, globalPos);
+}
+
+void FormBase::attachPopupBand(QWidget* control, const QString& band)
+{
+    if (!control)
+        return;
+    if (m_popupBands.find(control) == m_popupBands.end()) {
+        control->installEventFilter(this);
+        connect(control, &QObject::destroyed, this,
+                [this](QObject* gone) { m_popupBands.erase(gone); });
+    }
+    m_popupBands[control] = band;
+}
+
+bool FormBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto it = m_popupBands.find(watched);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (it != m_popupBands.end() && mouse->button() == Qt::RightButton) {
+            PopUpBand(it->second, mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FormBase::Load()
@@ -52,6 +114,7 @@ bool FormBase::Unload()
 void FormBase::showEvent(QShowEvent* event)
 {
     runLoad();
+    m_wasShown = true;
     QDialog::showEvent(event);
 }
 
@@ -66,6 +129,8 @@ void FormBase::closeEvent(QCloseEvent* event)
         return;
     }
     m_unloading = true;
+    if (m_loaded && m_wasShown && !m_placementSection.isEmpty())
+        SaveWindowPlacement(this, m_placementSection);
     m_loaded = false;
     event->accept();
     QDialog::closeEvent(event);

@@ -5,9 +5,11 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <typeindex>
 
 class QCloseEvent;
+class QPoint;
 class QShowEvent;
 
 // The base of every window of the program. It gives each window class one
@@ -15,7 +17,10 @@ class QShowEvent;
 // it unloads), a loaded flag, unloading through closeEvent (Form_QueryUnload /
 // Form_Unload may cancel), optional placement in a section of Tallix.ini in
 // twips, the colour scheme applied as the window loads, and the right-click
-// pop-up bands of the main window.
+// pop-up bands of the main window. Unloading runs Form_QueryUnload and
+// Form_Unload, then stores the placement; loading runs Form_Load, paints the
+// colour scheme (when the user chose custom colours, or always where asked)
+// and restores the placement.
 class FormBase : public QDialog
 {
     Q_OBJECT
@@ -37,6 +42,30 @@ public:
     // empty: the window keeps none.
     const QString& placementSection() const { return m_placementSection; }
 
+    // What the window restores from its placement section as it loads.
+    enum class PlacementRestore
+    {
+        PositionAndSize,
+        PositionOnly,
+        Never
+    };
+
+    // Pops up one of the main window's menu bands ("Edit", "Tools" ...) at a
+    // screen position, through the handler the main window installed; does
+    // nothing when none is installed.
+    void PopUpBand(const QString& band, const QPoint& globalPos);
+    // Makes a right-button press on the control pop up the given band.
+    void attachPopupBand(QWidget* control, const QString& band);
+
+    // Installed once by the main window: shows a band for a window.
+    using PopupBandHandler =
+        std::function<void(QWidget* source, const QString& band, const QPoint& globalPos)>;
+    static void setPopupBandHandler(PopupBandHandler handler);
+
+    // Installed once by start-up: paints a window with the colour scheme.
+    using ColorPainter = std::function<void(QWidget* form)>;
+    static void setColorPainter(ColorPainter painter);
+
 protected:
     // Called once before the window is first shown (or by Load()).
     virtual void Form_Load() {}
@@ -45,34 +74,42 @@ protected:
     // Called when the window unloads; set cancel to keep it open.
     virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
 
-    void setPlacementSection(const QString& section) { m_placementSection = section; }
+    // Sets the section that keeps the window's placement: restored (by the
+    // given rule) after Form_Load, saved when the window unloads.
+    void setPlacementSection(const QString& section,
+                             PlacementRestore restore = PlacementRestore::PositionOnly)
+    {
+        m_placementSection = section;
+        m_placementRestore = restore;
+    }
     // Whether the window applies the colour scheme as it loads even when the
     // user keeps the default colours (the help-and-input and options dialogs).
     void setAlwaysApplyColors(bool always) { m_alwaysApplyColors = always; }
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void runLoad();
 
     QString m_placementSection;
+    PlacementRestore m_placementRestore = PlacementRestore::PositionOnly;
+    std::map<QObject*, QString> m_popupBands;
     bool m_loaded = false;
     bool m_alwaysApplyColors = false;
     bool m_unloading = false;
+    bool m_wasShown = false; // placement is stored only for a window that was shown
 };
 
 // The registry of window instances: one per window class.
 namespace Forms {
 // The window's instance, created (not loaded, not shown) when there is none.
-template <class T>
-T* get();
+template <class T> T* get();
 // The instance when one exists, else nullptr.
-template <class T>
-T* find();
+template <class T> T* find();
 // True while the window class has a loaded instance.
-template <class T>
-bool isLoaded();
+template <class T> bool isLoaded();
 
 // Unloads every window; false when one refused.
 bool unloadAll();
@@ -82,14 +119,12 @@ FormBase* lookup(std::type_index type);
 void store(std::type_index type, FormBase* form);
 } // namespace detail
 
-template <class T>
-T* find()
+template <class T> T* find()
 {
     return static_cast<T*>(detail::lookup(std::type_index(typeid(T))));
 }
 
-template <class T>
-T* get()
+template <class T> T* get()
 {
     if (T* existing = find<T>())
         return existing;
@@ -98,8 +133,7 @@ T* get()
     return form;
 }
 
-template <class T>
-bool isLoaded()
+template <class T> bool isLoaded()
 {
     T* form = find<T>();
     return form && form->isFormLoaded();
