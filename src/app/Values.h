@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <concepts>
+#include <optional>
+
 // Number texts use one fixed notation whatever the user's locale: "." for
 // decimals, "," for thousands, "$" for money.
 
@@ -10,8 +13,41 @@
 // (beyond single precision) gives 0.
 float SafeSingle(const QString& text);
 
+// The same parse without the fall-back to 0: no value when the text is blank,
+// holds anything but one number in the fixed notation (an optional sign and
+// "$", digits with "," before each group of three, an optional "." part and exponent,
+// surrounding blanks) or does not fit a double.
+std::optional<double> ParseNumberText(const QString& text);
+
 // Formats a value with a VB-style format string ("$#,###,##0.00",
 // "$###,###,##0.00", "##0.0", "##0.00", "###0.00", "###0", "#,##0.00" ...),
 // rounding half away from zero on the decimal form of the value. Negative
 // money is written "-$12.00".
+//
+// Besides "0" and "#" placeholders, "," grouping and "." the format may hold
+// "%" (the value is shown in hundredths), literal text (quoted, after "\" or
+// any other character) and up to three sections "positive;negative;zero".
+// The named formats "Currency", "Standard", "Fixed", "Percent" and
+// "General Number" are understood. A value that is not finite formats as 0.
 QString FormatNumber(double value, const QString& format);
+// A single-precision value is rounded on its own shortest decimal form, so
+// 2.675f formats with two decimals as "2.68".
+QString FormatNumber(float value, const QString& format);
+template <std::integral T> QString FormatNumber(T value, const QString& format)
+{
+    return FormatNumber(static_cast<double>(value), format);
+}
+
+// The leading number of a text, as settings values are read: blanks, tabs and
+// line feeds anywhere are ignored; an optional sign, digits, an optional "."
+// part and an optional exponent (E or D) form the number; "&H" and "&O" read
+// a hexadecimal or octal integer. Reading stops at the first character that
+// fits none of these; text that begins with no number gives 0. A number too
+// large for a double gives an infinite value, which callers treat as out of
+// range.
+double Val(const QString& text);
+
+// The nearest whole number, halves to the even neighbour; no value when the
+// result lies outside the 16-bit or 32-bit range or the value is not finite.
+std::optional<qint16> RoundToInt16(double value);
+std::optional<qint32> RoundToInt32(double value);
