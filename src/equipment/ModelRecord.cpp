@@ -1,0 +1,46 @@
+#include "equipment/ModelRecord.h"
+
+#include <cmath>
+#include <limits>
+
+namespace ModelField {
+
+bool toSingle(const QVariant& value, float& out)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    bool ok = false;
+    double number = 0.0;
+    if (value.typeId() == QMetaType::QString)
+        number = value.toString().trimmed().toDouble(&ok);
+    else
+        number = value.toDouble(&ok);
+    if (!ok || !std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        return false;
+    out = static_cast<float>(number);
+    return true;
+}
+
+bool toText(const QVariant& value, QString& out)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+        // A number becomes its plain decimal text ("24", "13.5").
+        out = QString::number(value.toDouble(), 'g', 15);
+        return true;
+    }
+    out = value.toString();
+    return true;
+}
+
+bool toWhole(const QVariant& value, qint64& out)
+{
+    float number = 0.0F;
+    if (!toSingle(value, number) || std::floor(number) != number)
+        return false;
+    out = static_cast<qint64>(number);
+    return true;
+}
+
+} // namespace ModelField
