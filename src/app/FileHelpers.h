@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+// Small helpers for folder paths, file names, file tests and texts. Paths use
+// "/" as their only separator; a folder path with a trailing separator ends in
+// exactly one "/". Positions count characters from 1.
+
+// The path with "/" appended unless it already ends in "/"; an empty path
+// gives "/".
+QString AddBackslash(const QString& path);
+
+// The text before the last "/": the folder of a file path, the folder itself
+// for a folder path with a trailing "/". "/" and a text without "/" give an
+// empty text.
+QString ParentPath(const QString& path);
+
+// Position of the last occurrence of the first character of `character`; 0
+// when it does not occur or `character` is empty.
+qint16 LastCharPosition(const QString& text, const QString& character);
+
+// Number of characters before the first occurrence of the first character of
+// `character`; 0 when it does not occur or `character` is empty.
+qint16 CharsBeforeFirst(const QString& text, const QString& character);
+
+// The text after the last "/" (the whole text without one); empty when the
+// path ends in "/".
+QString ExtractFileName(const QString& path);
+
+// The file name up to its first "."; empty when the name begins with ".".
+QString ExtractBaseName(const QString& path);
+
+// True when an ordinary, not hidden file of that name exists; false for an
+// empty path, a path ending in "/", a folder and on any error.
+bool FileExists(const QString& path);
+
+// True when the path, with or without one trailing "/", names an existing
+// folder; like the directory listing it stands for, also when it names an
+// existing file without a trailing "/". False on any error.
+bool DirExists(const QString& path);
+
+// Deletes the file when FileExists says it exists. Returns false only when the
+// file exists and could not be deleted.
+bool KillIfExists(const QString& path);
+
+// An empty text gives one blank (the argument stays empty); a text whose first
+// character is the character 0 (a fixed-width field never filled) gives one
+// blank and is itself set to one blank; any other text comes back unchanged.
+QString BlankIfEmpty(QString& text);
+
+// The text with every "&" doubled, so a caption shows it literally.
+QString DoubleAmpersands(const QString& text);
