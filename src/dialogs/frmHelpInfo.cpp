@@ -135,6 +135,14 @@ frmHelpInfo::frmHelpInfo(QWidget* parent) : FormBase(parent)
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
+    // The right button pops up the main window's bands.
+    attachPopupBand(this, QStringLiteral("Project"));
+    for (QWidget* box :
+         {static_cast<QWidget*>(txtAmountCaption), static_cast<QWidget*>(txtNotes)}) {
+        box->setContextMenuPolicy(Qt::NoContextMenu);
+        attachPopupBand(box, QStringLiteral("Edit"));
+    }
+
     mirror();
 }
 
