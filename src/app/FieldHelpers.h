@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+class QAbstractButton;
+class QButtonGroup;
+class QLineEdit;
+class QWidget;
+
+// Small shared helpers of the windows' event handlers: the hourglass pointer,
+// numeric entry fields, locked fields, option groups, safe arithmetic and
+// sorting of name lists.
+
+// The application-wide busy pointer: one state, not a stack. BusyCursor shows
+// the hourglass until NormalCursor, and one NormalCursor ends it whatever
+// number of BusyCursor calls came before (a nested handler ending its work
+// ends the hourglass of the outer one too).
+void BusyCursor();
+void NormalCursor();
+
+qint16 MaxInteger(qint16 a, qint16 b);
+qint16 MinInteger(qint16 a, qint16 b);
+qint32 MinLong(qint32 a, qint32 b);
+// b when b > a, else a (also when the two cannot be compared).
+float MaxSingle(float a, float b);
+
+// 0 when b is 0, else a / b. The variant form takes numbers or number texts
+// in the fixed notation (an empty value counts as 0); when an operand holds
+// anything else it shows "Fix this bug!" and gives 0. Zero results of a zero
+// divisor are the integer 0, other results doubles.
+QVariant SafeDivide(const QVariant& a, const QVariant& b);
+double SafeDivide(double a, double b);
+
+// Selects the whole text of a text box (QLineEdit, QPlainTextEdit, QTextEdit)
+// with the caret at its end; any other control is left alone.
+void SelectAllText(QWidget* field);
+
+// The key code itself for the digits (48 to 57) and Backspace (8), else 0.
+qint16 DigitKeyFilter(qint16 keyCode);
+
+// The key handling of a numeric entry field, installed on a QLineEdit: a typed
+// "." (and "-" where allowed) passes unless the text that stays beside the
+// selection already holds one; every other typed character goes through
+// DigitKeyFilter. Editing and navigation keys and shortcuts pass.
+class DigitKeyEventFilter : public QObject
+{
+public:
+    enum Sign
+    {
+        NoMinus,
+        AllowMinus
+    };
+    explicit DigitKeyEventFilter(QLineEdit* field, Sign sign = NoMinus);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // True when the key of the given text would be dropped from the field.
+    static bool dropsKey(const QLineEdit* field, const QString& keyText, Sign sign);
+
+private:
+    Sign m_sign;
+};
+
+// Installs a DigitKeyEventFilter (owned by the field) and returns it.
+DigitKeyEventFilter*
+InstallDigitKeyFilter(QLineEdit* field,
+                      DigitKeyEventFilter::Sign sign = DigitKeyEventFilter::NoMinus);
+
+// Rewrites the field's text in the format "###0.00" (text that is no number
+// gives "0.00"). The text is only set when it changes.
+void FormatDecimalTextBox(QLineEdit* field);
+// Rewrites the field's text in the format "###0"; text that is no number, lies
+// outside -32768 to 32767 or is negative gives "0".
+void FormatWholeNumberTextBox(QLineEdit* field);
+
+// Locks or unlocks a text box or combo box with the greyed look of button
+// faces and shadows; any other control is left alone.
+void SetControlLocked(bool locked, QWidget* field, bool setEnabled, bool setForeColor);
+
+// The index of the first checked button, walking up from the lowest index;
+// the lowest index when none is checked. For a list, index i is element i
+// counted from lowestIndex; for a group, the buttons' ids.
+qint16 SelectedOptionIndex(const QList<QAbstractButton*>& group, qint16 lowestIndex = 0);
+qint16 SelectedOptionIndex(const QButtonGroup* group);
+
+// Sorts elements 0 to last + 1 in place by character code (upper case before
+// lower case); equal elements keep their order. Callers with count names pass
+// count - 2; a last below 0 changes nothing.
+void SortStrings(QStringList& list, qint16 last);
