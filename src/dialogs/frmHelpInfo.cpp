@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -135,13 +136,11 @@ frmHelpInfo::frmHelpInfo(QWidget* parent) : FormBase(parent)
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    // The right button pops up the main window's bands.
-    attachPopupBand(this, QStringLiteral("Project"));
-    for (QWidget* box :
-         {static_cast<QWidget*>(txtAmountCaption), static_cast<QWidget*>(txtNotes)}) {
-        box->setContextMenuPolicy(Qt::NoContextMenu);
-        attachPopupBand(box, QStringLiteral("Edit"));
-    }
+    // The right button pops up the main window's bands: "Project" on the
+    // dialog's background, "Edit" on the value and notes boxes.
+    txtAmountCaption->setContextMenuPolicy(Qt::NoContextMenu);
+    txtNotes->setContextMenuPolicy(Qt::NoContextMenu);
+    txtNotes->viewport()->installEventFilter(this);
 
     mirror();
 }
@@ -323,6 +322,13 @@ bool frmHelpInfo::event(QEvent* event)
 
 bool frmHelpInfo::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+        (watched == txtAmountCaption || watched == txtNotes->viewport())) {
+        PopUpBand(QStringLiteral("Edit"),
+                  static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
     if (watched == txtAmountCaption) {
         if (event->type() == QEvent::KeyPress) {
             m_model.keyInValue();
@@ -357,6 +363,15 @@ void frmHelpInfo::keyPressEvent(QKeyEvent* event)
         return;
     }
     FormBase::keyPressEvent(event);
+}
+
+void frmHelpInfo::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        PopUpBand(QStringLiteral("Project"), event->globalPosition().toPoint());
+        return;
+    }
+    FormBase::mousePressEvent(event);
 }
 
 void frmHelpInfo::optOption_Click(int index)
