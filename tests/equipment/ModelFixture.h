@@ -185,12 +185,16 @@ public:
 
     Database& db() { return *m_db; }
 
-    // Inserts one row; fields not named stay NULL.
+    // Inserts one row; fields not named stay NULL, fields the table lacks
+    // are left out.
     Builder& insert(const QString& table, const QVariantMap& values)
     {
         QStringList names, marks;
         QVariantList binds;
+        const QStringList columns = m_db->columns(table);
         for (auto it = values.begin(); it != values.end(); ++it) {
+            if (!columns.contains(it.key(), Qt::CaseInsensitive))
+                continue;
             names << QString("\"%1\"").arg(it.key());
             marks << "?";
             binds << it.value();

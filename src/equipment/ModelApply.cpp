@@ -1,0 +1,318 @@
+#include "equipment/ModelApply.h"
+
+#include "app/Globals.h"
+#include "db/Database.h"
+#include "equipment/ModelDatabaseFormat.h"
+#include "equipment/ModelSelectionSetup.h"
+#include "pricing/EquipmentTotals.h"
+#include "project/Project.h"
+
+namespace {
+
+// Copies one field of the row into a target; a field that cannot be read
+// leaves the target as the clearing left it.
+class RowReader
+{
+public:
+    explicit RowReader(const ModelRecord& row) : m_row(row) {}
+
+    void number(const char* field, float& target) const
+    {
+        float value = 0.0F;
+        if (ModelField::toSingle(m_row.value(QLatin1String(field)), value))
+            target = value;
+    }
+    template <std::size_t N> void text(const char* field, FixedText<N>& target) const
+    {
+        QString value;
+        if (ModelField::toText(m_row.value(QLatin1String(field)), value))
+            target = value;
+    }
+    std::optional<qint64> code(const char* field) const
+    {
+        qint64 value = 0;
+        if (ModelField::toWhole(m_row.value(QLatin1String(field)), value))
+            return value;
+        return std::nullopt;
+    }
+
+private:
+    const ModelRecord& m_row;
+};
+
+QString fuelText(qint64 code, const std::array<QString, 4>& texts, qint64 first)
+{
+    const qint64 index = code - first;
+    return index >= 0 && index < 4 ? texts[static_cast<std::size_t>(index)] : QString();
+}
+
+const std::array<QString, 4>& gamaFuels()
+{
+    static const std::array<QString, 4> texts = {QStringLiteral("Oil"), QStringLiteral("Gas"),
+                                                 QStringLiteral("Gas/Propane"),
+                                                 QStringLiteral("Propane")};
+    return texts;
+}
+
+void clearCooling(int system)
+{
+    CLGModelRec& r = CLGModelData[static_cast<std::size_t>(system)];
+    CLGModelRec cleared;
+    cleared.HeatingCapacity = r.HeatingCapacity;
+    cleared.WarrantyOnMicropoc = r.WarrantyOnMicropoc;
+    cleared.Notes = r.Notes;
+    r = cleared;
+    ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(system)];
+    p.CLGModelDealerCost = p.CLGModelDealerOverride = p.CLGModelGrossMargin = 0.0F;
+    p.CLGModelPriceMarkup = p.CLGModelListDiscount = p.CLGSalePrice = p.CLGLDPrice = 0.0F;
+}
+
+void clearHeating(int system)
+{
+    HTGModelRec& r = HTGModelData[static_cast<std::size_t>(system)];
+    HTGModelRec cleared;
+    cleared.SoundLevel = r.SoundLevel;
+    cleared.ElecBackup = r.ElecBackup;
+    cleared.WarrantyOnHeatExchanger = r.WarrantyOnHeatExchanger;
+    cleared.Notes = r.Notes;
+    r = cleared;
+    ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(system)];
+    p.HTGModelDealerCost = p.HTGModelDealerOverride = p.HTGModelGrossMargin = 0.0F;
+    p.HTGModelPriceMarkup = p.HTGModelListDiscount = p.HTGSalePrice = p.HTGLDPrice = 0.0F;
+}
+
+void clearWaterHeater(int system)
+{
+    WHModelRec& r = WHModelData[static_cast<std::size_t>(system)];
+    WHModelRec cleared;
+    cleared.Notes = r.Notes;
+    cleared.WHIsHydroAirComponent = r.WHIsHydroAirComponent;
+    r = cleared;
+    ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(system)];
+    p.WHModelDealerCost = p.WHModelDealerOverride = p.WHModelGrossMargin = 0.0F;
+    p.WHModelPriceMarkup = p.WHModelListDiscount = p.WHSalePrice = p.WHLDPrice = 0.0F;
+}
+
+// The dealer cost stands for the override too; the list price is the sale
+// price until the user prices the unit.
+void takePrices(const RowReader& row, float& dealerCost, float& dealerOverride, float& salePrice,
+                float& ldPrice)
+{
+    row.number("DealerCost", dealerCost);
+    row.number("DealerCost", dealerOverride);
+    row.number("ListPrice", salePrice);
+    row.number("ListPrice", ldPrice);
+}
+
+void copyCooling(const RowReader& row, int tab, const QString& database, int system)
+{
+    CLGModelRec& r = CLGModelData[static_cast<std::size_t>(system)];
+    ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(system)];
+    takePrices(row, p.CLGModelDealerCost, p.CLGModelDealerOverride, p.CLGSalePrice, p.CLGLDPrice);
+    r.DB = database;
+    row.text("Model", r.ModelNum);
+    r.ModelType = tab == ModelTabs::AC   ? ModelTypeText::AirConditioner
+                  : tab == ModelTabs::HP ? ModelTypeText::HeatPump
+                                         : ModelTypeText::GroundSource;
+    r.ModelQty = 1;
+    row.text("Description", r.ModelDesc);
+    row.number(tab == ModelTabs::AC   ? "Capacity"
+               : tab == ModelTabs::HP ? "CoolCapacity"
+                                      : "CoolingCapacity",
+               r.Cap);
+    row.number(tab == ModelTabs::GSHP ? "CoolingEER" : "Seer", r.EFF);
+    row.text("AirHandler", r.AirHandler);
+    row.number("Sound", r.SoundLevel);
+    row.text("CompStartKit", r.CompressorStartKit);
+    row.text("CrankcaseHeater", r.CrankcaseHeater);
+    row.text("CondensateRemoval", r.CondensateRemoval);
+    row.text("HILOPressure", r.HILOPressure);
+    row.text("SupportForCondenser", r.SupportForCondenser);
+    row.text("Electrical", r.Electrical);
+    row.number("RefrigTubingMaxLen", r.RefrigTubingMaxLen);
+    row.number("Height", r.Height);
+    row.number("Length", r.Length);
+    row.number("Width", r.Width);
+    row.number("Weight", r.Weight);
+    if (tab != ModelTabs::AC)
+        row.text("MicroprocWarranty", r.WarrantyOnMicropoc);
+    row.text("CompressorWarranty", r.CompressorWarranty);
+    row.text("PartsWarranty", r.Parts);
+    row.text("CoilWarranty", r.Coil);
+    row.text("LaborWarranty", r.Labor);
+}
+
+void copyHeating(const RowReader& row, int tab, const QString& database, int system)
+{
+    HTGModelRec& r = HTGModelData[static_cast<std::size_t>(system)];
+    ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(system)];
+    takePrices(row, p.HTGModelDealerCost, p.HTGModelDealerOverride, p.HTGSalePrice, p.HTGLDPrice);
+    r.DB = database;
+    row.text("Model", r.ModelNum);
+    r.ModelType = tab == ModelTabs::HP         ? ModelTypeText::HeatPump
+                  : tab == ModelTabs::GSHP     ? ModelTypeText::GroundSource
+                  : tab == ModelTabs::Furnaces ? ModelTypeText::Furnace
+                                               : ModelTypeText::Boiler;
+    r.ModelQty = 1;
+    row.text("Description", r.ModelDesc);
+    if (tab == ModelTabs::HP || tab == ModelTabs::GSHP) {
+        row.number(tab == ModelTabs::HP ? "HPCap5" : "HeatingCapacity", r.Cap);
+        row.number("HSPF", r.EFF);
+        row.number("Sound", r.SoundLevel);
+        row.text("CondensateRemoval", r.CondensateRemoval);
+    } else {
+        row.number("Capacity", r.Cap);
+        row.number("AFUE", r.EFF);
+        row.text("Config", r.Configuration);
+        if (const auto code = row.code("FuelType")) {
+            const QString fuel =
+                tab == ModelTabs::Furnaces ? FurnaceFuelText(*code) : BoilerFuelText(*code);
+            if (!fuel.isEmpty())
+                r.FuelType = fuel;
+        }
+        row.text("HeatExchangerType", r.HeatExchangerType);
+        row.text("HeatExchangeWarranty", r.WarrantyOnHeatExchanger);
+        row.text("CondensateRemoval", r.CondensateRemoval);
+        row.text("IgnitionSystemType", r.IgnitionSystemType);
+        row.text("ExhaustVentType", r.ExhaustVentType);
+        row.number("CFMRate", r.CFMRate);
+    }
+    row.number("Height", r.Height);
+    row.number("Length", r.Length);
+    row.number("Width", r.Width);
+    row.number("Weight", r.Weight);
+    row.text("PartsWarranty", r.Parts);
+    row.text("LaborWarranty", r.Labor);
+}
+
+void copyWaterHeater(const RowReader& row, const QString& database, bool providesHeat, int system)
+{
+    WHModelRec& r = WHModelData[static_cast<std::size_t>(system)];
+    ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(system)];
+    takePrices(row, p.WHModelDealerCost, p.WHModelDealerOverride, p.WHSalePrice, p.WHLDPrice);
+    r.DB = database;
+    r.ModelType = ModelTypeText::WaterHeater;
+    r.ModelQty = 1;
+    row.text("Model", r.ModelNum);
+    row.text("Description", r.ModelDesc);
+    row.number("EFF", r.EFF);
+    row.number("StorVol", r.StorVol);
+    if (const auto code = row.code("FuelType")) {
+        const QString fuel = WaterHeaterFuelText(*code);
+        if (!fuel.isEmpty())
+            r.FuelType = fuel;
+    }
+    r.WHIsHydroAirComponent = providesHeat ? 1 : 0;
+}
+
+} // namespace
+
+QString FurnaceFuelText(qint64 code)
+{
+    return fuelText(code, gamaFuels(), 1);
+}
+
+QString BoilerFuelText(qint64 code)
+{
+    return fuelText(code, gamaFuels(), 5);
+}
+
+QString WaterHeaterFuelText(qint64 code)
+{
+    switch (code) {
+    case 1:
+        return QStringLiteral("Natural Gas");
+    case 2:
+        return QStringLiteral("Propane");
+    case 3:
+        return QStringLiteral("Natural Gas or Propane");
+    case 4:
+        return QStringLiteral("Fuel Oil");
+    case 5:
+        return QStringLiteral("Electric");
+    default:
+        return {};
+    }
+}
+
+QString ReadManufacturerName(const QString& path)
+{
+    const QString file = ResolveModelDatabasePath(path);
+    if (file.isEmpty())
+        return {};
+    std::unique_ptr<Database> db = Database::open(file, Database::Mode::ReadOnly);
+    if (!db || !db->hasTable(ModelDb::HeaderTable))
+        return {};
+    if (!db->columns(ModelDb::HeaderTable)
+             .contains(QStringLiteral("ManufName"), Qt::CaseInsensitive))
+        return {};
+    QSqlQuery q =
+        db->query(QStringLiteral("SELECT [ManufName] FROM [Header] ORDER BY rowid LIMIT 1"));
+    QString name;
+    if (q.next())
+        ModelField::toText(q.value(0), name);
+    return name;
+}
+
+bool ApplySelectedModel(ModelSelectionInput& input, int system)
+{
+    if (system < 0 || system >= NumberOfSystems)
+        return false;
+    ModelRowChoice& choice = input.choice;
+    bool* chosen = nullptr;
+    int tab = -1;
+    switch (input.kind) {
+    case SelectionKind::Cooling:
+        if (choice.CLGRowTab >= ModelTabs::AC && choice.CLGRowTab <= ModelTabs::GSHP) {
+            chosen = &choice.CLGRowChosen;
+            tab = choice.CLGRowTab;
+        }
+        break;
+    case SelectionKind::Heating:
+        if (choice.HTGRowTab >= ModelTabs::HP && choice.HTGRowTab <= ModelTabs::Boilers) {
+            chosen = &choice.HTGRowChosen;
+            tab = choice.HTGRowTab;
+        }
+        break;
+    case SelectionKind::WaterHeater:
+        if (choice.WHRowTab == ModelTabs::WH) {
+            chosen = &choice.WHRowChosen;
+            tab = choice.WHRowTab;
+        }
+        break;
+    case SelectionKind::None:
+        break;
+    }
+    if (!chosen || !*chosen)
+        return false;
+    const std::optional<ModelRecord>& current = input.currentRow[static_cast<std::size_t>(tab)];
+    if (!current)
+        return false;
+
+    const RowReader row(*current);
+    const QString database = input.databaseText[static_cast<std::size_t>(tab)].trimmed();
+    QString manufacturer;
+    switch (input.kind) {
+    case SelectionKind::Cooling:
+        clearCooling(system);
+        copyCooling(row, tab, database, system);
+        CLGModelData[static_cast<std::size_t>(system)].Manuf = ReadManufacturerName(database);
+        break;
+    case SelectionKind::Heating:
+        clearHeating(system);
+        copyHeating(row, tab, database, system);
+        HTGModelData[static_cast<std::size_t>(system)].Manuf = ReadManufacturerName(database);
+        break;
+    case SelectionKind::WaterHeater:
+        clearWaterHeater(system);
+        copyWaterHeater(row, database, input.whProvidesHeat, system);
+        WHModelData[static_cast<std::size_t>(system)].Manuf = ReadManufacturerName(database);
+        break;
+    case SelectionKind::None:
+        return false;
+    }
+    *chosen = false;
+    RecomputeEquipmentTotals();
+    gvProjectChanged = true;
+    return true;
+}
