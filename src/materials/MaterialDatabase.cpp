@@ -1,0 +1,210 @@
+#include "materials/MaterialDatabase.h"
+
+#include "app/Globals.h"
+#include "db/Database.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cfloat>
+#include <cmath>
+
+std::vector<MaterialRec> MaterialDatabaseRecords(1);
+qint16 gvNumOfMaterials = 0;
+bool gvMaterialsLoaded = false;
+QString gvLastGoodMaterialDatabasePath;
+
+namespace {
+
+MaterialLoadResult failed(int errorNumber, int location, const QString& detail)
+{
+    MaterialLoadResult result;
+    result.ok = false;
+    result.errorNumber = errorNumber;
+    result.location = location;
+    result.detail = detail;
+    return result;
+}
+
+// A stored money value as a single-precision number; no value when it does
+// not convert or does not fit.
+std::optional<float> toSingle(const QVariant& value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || !std::isfinite(number) || std::fabs(number) > static_cast<double>(FLT_MAX))
+        return std::nullopt;
+    return static_cast<float>(number);
+}
+
+} // namespace
+
+MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<MaterialRec>& records)
+{
+    // Step 1: open the database.
+    if (!QFileInfo(path).isFile())
+        return failed(MaterialLoadError::FileNotFound, 1,
+                      QStringLiteral("The file \"%1\" does not exist.").arg(path));
+    QString why;
+    auto db = Database::open(path, Database::Mode::ReadOnly, &why);
+    if (!db)
+        return failed(MaterialLoadError::NotADatabase, 1, why);
+
+    // Step 2: the query.
+    if (!db->hasTable(QStringLiteral("Materials")))
+        return failed(MaterialLoadError::TableMissing, 2,
+                      QStringLiteral("The table Materials is missing."));
+    const QStringList columns = db->columns(QStringLiteral("Materials"));
+    for (const char* name : {"Description", "Category", "Part Number", "UnitCst", "ListCst"}) {
+        if (!columns.contains(QString::fromLatin1(name), Qt::CaseInsensitive))
+            return failed(MaterialLoadError::FieldMissing, 2,
+                          QStringLiteral("The field %1 of the table Materials is missing.")
+                              .arg(QLatin1String(name)));
+    }
+    std::vector<MaterialRec> loaded;
+    {
+        QSqlQuery query(db->connection());
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral(
+                "SELECT [Description], [Category], [Part Number], [UnitCst], [ListCst] "
+                "FROM [Materials] ORDER BY [Category] COLLATE NOCASE, [Description] COLLATE "
+                "NOCASE, rowid")))
+            return failed(MaterialLoadError::ReadFailed, 2, query.lastError().text());
+
+        // Steps 3 to 5: every row into the entry of the same position.
+        while (query.next()) {
+            if (loaded.size() >= 32767)
+                return failed(
+                    MaterialLoadError::Overflow, 3,
+                    QStringLiteral("The table Materials holds more rows than can be loaded."));
+            MaterialRec record;
+            const QVariant description = query.value(0);
+            const QVariant category = query.value(1);
+            const QVariant partNumber = query.value(2);
+            const QVariant unitCost = query.value(3);
+            const QVariant listCost = query.value(4);
+            if (!description.isNull())
+                record.Description = description.toString();
+            if (!category.isNull())
+                record.Category = category.toString();
+            if (!partNumber.isNull())
+                record.PartNumber = partNumber.toString();
+            if (!unitCost.isNull()) {
+                const auto value = toSingle(unitCost);
+                if (!value)
+                    return failed(
+                        MaterialLoadError::Overflow, 5,
+                        QStringLiteral("A unit cost of the table Materials is out of range."));
+                record.UnitCst = *value;
+            }
+            if (!listCost.isNull()) {
+                const auto value = toSingle(listCost);
+                if (!value)
+                    return failed(
+                        MaterialLoadError::Overflow, 5,
+                        QStringLiteral("A list cost of the table Materials is out of range."));
+                record.ListCst = *value;
+                record.SalePrice = *value;
+            }
+            loaded.push_back(std::move(record));
+        }
+        if (query.lastError().isValid())
+            return failed(MaterialLoadError::ReadFailed, 5, query.lastError().text());
+    }
+    loaded.emplace_back(); // the spare blank entry past the last record
+    records = std::move(loaded);
+    return {};
+}
+
+MaterialLoadResult LoadMaterialsDatabase()
+{
+    std::vector<MaterialRec> records;
+    MaterialLoadResult result = ReadMaterialsDatabase(gvMaterialDatabasePath, records);
+    if (!result) {
+        // The records loaded before stay as they were.
+        gvMaterialsLoaded = false;
+        gvMaterialDatabasePath = gvLastGoodMaterialDatabasePath;
+        return result;
+    }
+    MaterialDatabaseRecords = std::move(records);
+    gvNumOfMaterials = static_cast<qint16>(MaterialDatabaseRecords.size() - 1);
+    gvMaterialsLoaded = true;
+
+    // Step 7: remember the material database in use for the next start.
+    QSettings settings;
+    settings.setValue(QStringLiteral("Settings/MaterialDatabase"), gvMaterialDatabasePath);
+    settings.sync();
+    return result;
+}
+
+QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result)
+{
+    return QStringLiteral(
+               "This material database is of the wrong format or is corrupted.  If you have the "
+               "DOS "
+               "version of TALLIX, please convert the DOS materials database for use with Windows "
+               "by "
+               "clicking on the Database menu item and selecting CONVERT DOS TALLIX FOOTNOTE AND "
+               "MATERIAL DATABASES.  If you don't have the DOS version of TALLIX, please reinstall "
+               "TALLIX "
+               "for Windows. Error: ") +
+           QString::number(result.errorNumber) + QLatin1Char('\n') + QStringLiteral("Location = ") +
+           QString::number(result.location);
+}
+
+void MergeProjectMaterials(std::span<const MaterialRec> projectLines)
+{
+    // Only the records present at the start are candidates; appended lines
+    // never match later ones.
+    const int startingCount =
+        std::min<int>(gvNumOfMaterials, static_cast<int>(MaterialDatabaseRecords.size()));
+    for (const MaterialRec& line : projectLines) {
+        const QString description = line.Description.trimmed();
+        bool matched = false;
+        for (int i = 0; i < startingCount; ++i) {
+            MaterialRec& record = MaterialDatabaseRecords[static_cast<std::size_t>(i)];
+            if (record.UnitCst == line.UnitCst && record.Description.trimmed() == description) {
+                record.Accessory = line.Accessory;
+                record.ItemQty = line.ItemQty;
+                record.Tax = line.Tax;
+                record.GrossMargin = line.GrossMargin;
+                record.PriceMarkup = line.PriceMarkup;
+                record.ListDiscount = line.ListDiscount;
+                record.SalePrice = line.SalePrice;
+                matched = true;
+                break;
+            }
+        }
+        if (matched)
+            continue;
+        if (description.isEmpty() || gvNumOfMaterials >= 32767)
+            return;
+        MaterialRec appended = line;
+        appended.Category = QString();
+        // The new record takes the place of the spare entry, and a new spare
+        // entry follows it.
+        MaterialDatabaseRecords.resize(static_cast<std::size_t>(gvNumOfMaterials) + 1);
+        MaterialDatabaseRecords[static_cast<std::size_t>(gvNumOfMaterials)] = appended;
+        ++gvNumOfMaterials;
+        MaterialDatabaseRecords.emplace_back();
+    }
+}
+
+void ClearMaterialSelections()
+{
+    const int count =
+        std::min<int>(gvNumOfMaterials, static_cast<int>(MaterialDatabaseRecords.size()));
+    for (int i = 0; i < count; ++i) {
+        MaterialRec& record = MaterialDatabaseRecords[static_cast<std::size_t>(i)];
+        record.ItemQty = 0;
+        record.GrossMargin = 0.0F;
+        record.PriceMarkup = 0.0F;
+        record.ListDiscount = 0.0F;
+        record.SalePrice = 0.0F;
+        record.Tax = 0;
+        record.Accessory = 0;
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "materials/MaterialRec.h"
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+// The material database in use (the file gvMaterialDatabasePath names) in
+// memory, with the project's selections merged in.
+
+// Entries 0 to gvNumOfMaterials - 1 are the records, in Category, Description
+// order; one spare blank entry follows them.
+extern std::vector<MaterialRec> MaterialDatabaseRecords;
+extern qint16 gvNumOfMaterials;
+// MaterialDatabaseRecords holds the material database in use.
+extern bool gvMaterialsLoaded;
+// The material database that the material windows last loaded successfully;
+// a failed load falls back to it. Empty until then.
+extern QString gvLastGoodMaterialDatabasePath;
+
+// What a material database load reports. errorNumber and location (the step
+// 1 to 7 that failed) go into the message the caller shows.
+struct MaterialLoadResult
+{
+    bool ok = true;
+    int errorNumber = 0;
+    int location = 0;
+    QString detail; // the underlying reason, for logs and tests
+
+    explicit operator bool() const { return ok; }
+};
+
+// Error numbers of a failed load.
+namespace MaterialLoadError {
+constexpr int FileNotFound = 3024;
+constexpr int NotADatabase = 3343;
+constexpr int TableMissing = 3078;
+constexpr int FieldMissing = 3265;
+constexpr int Overflow = 6;
+constexpr int ReadFailed = 3021;
+} // namespace MaterialLoadError
+
+// Reads the Materials table of gvMaterialDatabasePath ("SELECT * FROM
+// Materials ORDER BY Category, Description") into MaterialDatabaseRecords:
+// quantities and percentages 0, SalePrice = ListCst, Null fields blank or 0.
+// On success sets gvNumOfMaterials, gvMaterialsLoaded = true and stores the
+// path in the per-user settings ("Settings", "MaterialDatabase"); the caller
+// then enables ToolMaterialDB, ToolMaterialLists and ToolLaborLists.
+//
+// On failure the records and gvNumOfMaterials are left exactly as they were,
+// gvMaterialsLoaded becomes false and gvMaterialDatabasePath becomes
+// gvLastGoodMaterialDatabasePath. The caller shows
+// MaterialDatabaseErrorMessage(result) (OK button, application title) and,
+// when the material selection window is loaded, writes
+// gvLastGoodMaterialDatabasePath into its txtDBLocation box.
+MaterialLoadResult LoadMaterialsDatabase();
+
+// The same load from any file into the given records; touches no global.
+MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<MaterialRec>& records);
+
+// The message the caller shows for a failed load.
+QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result);
+
+// Merges the project's material lines (packed from line 0) into the records:
+// a line matching a record (equal UnitCst, equal trimmed Description, case
+// counts; only the records present at the start are candidates) gives it its
+// Accessory, ItemQty, Tax, GrossMargin, PriceMarkup, ListDiscount and
+// SalePrice; an unmatched line with a description is appended with an empty
+// category; the first unmatched line with an empty description ends the merge.
+void MergeProjectMaterials(std::span<const MaterialRec> projectLines);
+
+// Removes every selection from records 0 to gvNumOfMaterials - 1 (ItemQty,
+// GrossMargin, PriceMarkup, ListDiscount, SalePrice, Tax, Accessory to 0),
+// keeping the database data.
+void ClearMaterialSelections();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/FixedText.h"
+
+#include <QtGlobal>
+
+// One material or accessory line: an entry of the material database in
+// memory, a line of the project's materials and of the material-list editor.
+// A line is selected when ItemQty is 1 or more.
+struct MaterialRec
+{
+    FixedText<255> Category; // not kept in the project file
+    qint16 Accessory = 0;    // 1 = optional accessory, 0 = material of the job
+    qint16 ItemQty = 0;
+    FixedText<22> Description; // lines are matched by it (trimmed)
+    FixedText<35> PartNumber;
+    qint16 Tax = 0;            // 1 = taxable
+    float UnitCst = 0.0F;      // dealer cost of one unit
+    float ListCst = 0.0F;      // list price of one unit
+    float GrossMargin = 0.0F;  // percent
+    float PriceMarkup = 0.0F;  // percent
+    float ListDiscount = 0.0F; // percent
+    float SalePrice = 0.0F;    // sale price of the whole line
+
+    bool operator==(const MaterialRec&) const = default;
+};

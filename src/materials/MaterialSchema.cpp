@@ -1,0 +1,91 @@
+#include "materials/MaterialSchema.h"
+
+#include "db/Database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+namespace {
+
+FieldDef text(const char* name, int size, bool allowZeroLength = true)
+{
+    return {QString::fromLatin1(name), FieldType::Text, size, allowZeroLength};
+}
+FieldDef single(const char* name)
+{
+    return {QString::fromLatin1(name), FieldType::Single, 0, true};
+}
+FieldDef integer(const char* name)
+{
+    return {QString::fromLatin1(name), FieldType::Integer, 0, true};
+}
+
+std::vector<TableDef> buildTables()
+{
+    return {
+        {QStringLiteral("Materials"),
+         {text("Description", 255), single("UnitCst"), single("ListCst"), text("Part Number", 255),
+          text("Category", 255)},
+         {{QStringLiteral("Key"), {QStringLiteral("Description")}}}},
+        {QStringLiteral("Categories"), {text("Category", 255)}, {}},
+        {QStringLiteral("CheckLists"),
+         {text("Description", 17, false), text("Item", 22, false), integer("Qty")},
+         {}},
+        // Footnote names are held in 255 characters in memory.
+        {QStringLiteral("FootNotes"),
+         {text("FootNoteName", 255), {QStringLiteral("Description"), FieldType::Memo, 0, true}},
+         {}},
+        {QStringLiteral("Material Lists"),
+         {text("List Name", 255), text("Description", 255), integer("Accessory"), integer("Tax"),
+          single("UnitCst"), single("ListCst"), integer("ItemQty"), single("SalePrice"),
+          text("Part Number", 255), text("Category", 255)},
+         {}},
+        {QStringLiteral("Labor Lists"),
+         {text("List Name", 255), single("Qtyhrs"), text("Description", 255),
+          single("LaborPerHour"), single("GrossMargin"), single("PriceMarkup"),
+          single("LaborPrice")},
+         {}},
+    };
+}
+
+} // namespace
+
+const std::vector<TableDef>& MaterialDatabaseTables()
+{
+    static const std::vector<TableDef> tables = buildTables();
+    return tables;
+}
+
+bool CreateMaterialDatabase(const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.exists()) {
+        if (error)
+            *error = QStringLiteral("The file \"%1\" already exists.").arg(path);
+        return false;
+    }
+    const QString temporary = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                              QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) +
+                              QStringLiteral(".part");
+    QString why;
+    bool built = false;
+    {
+        auto db = Database::create(temporary, &why);
+        if (db) {
+            Transaction transaction(*db);
+            built = CreateTables(*db, MaterialDatabaseTables(), &why) && transaction.commit(&why);
+        }
+    }
+    if (built && !QFile::rename(temporary, path)) {
+        built = false;
+        why = QStringLiteral("The file could not be renamed into place.");
+    }
+    if (!built) {
+        QFile::remove(temporary);
+        if (error)
+            *error = QStringLiteral("The material database \"%1\" could not be created: %2")
+                         .arg(path, why);
+    }
+    return built;
+}

@@ -1,0 +1,358 @@
+#pragma once
+
+#include "app/FixedText.h"
+#include "materials/MaterialRec.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// The one open project in memory. Every window, report, import and command
+// reads and writes these records directly by name. They are the members of
+// one document object, gvProject, so that the store can save, load and reset
+// the project as a whole; the names below are references to its members.
+//
+// Fixed-length texts cut and pad on assignment (FixedText); readers trim.
+
+constexpr int NumberOfSystems = 5;           // systems 1 to 5 are indexes 0 to 4
+constexpr int MaterialLineCount = 1001;      // Materials(0 To 1000)
+constexpr int SavedMaterialLineCount = 1000; // lines 0 to 999 reach the file
+constexpr int LaborRowCount = 16;            // Labor(0 To 15)
+constexpr int SavedLaborRowCount = 15;       // rows 0 to 14 reach the file
+
+// The general data of the project.
+struct GPDProjectRec
+{
+    FixedText<10> ProgramVersion;
+    FixedText<40> Title;
+    FixedText<40> DesignedBy;
+    FixedText<40> Date;
+    FixedText<255> DefaultDB; // a path: never cut
+    FixedText<200> Comment;
+    qint16 ProjectPrintComment = 0; // 1 = print the comment on the reports
+    float LaborRate = 0.0F;         // dollars per hour
+    bool TaxLabor = false;
+    bool SingleProposalType = false; // true = single-price proposal
+    qint16 ImportGPD = 0;
+    FixedText<50> ImportGPD_FName; // its file column holds 40 characters
+
+    bool operator==(const GPDProjectRec&) const = default;
+};
+
+// The client.
+struct GPDClientRec
+{
+    FixedText<40> Name;
+    FixedText<40> Address;
+    FixedText<40> CityStateZip;
+    FixedText<40> Phone;
+    FixedText<40> Fax;
+    FixedText<200> Comment;
+    qint16 ClientPrintComment = 0;
+    FixedText<60> ClientEmailAddress; // never filled, saved or loaded
+    FixedText<60> ClientWebPage;      // never filled, saved or loaded
+
+    bool operator==(const GPDClientRec&) const = default;
+};
+
+// The contracting company as printed on the proposal.
+struct GPDCompanyRec
+{
+    FixedText<40> Name;
+    FixedText<40> Representative;
+    FixedText<40> CompanyIDNumber;
+    FixedText<40> Address;
+    FixedText<40> CityStateZip;
+    FixedText<40> Phone;
+    FixedText<40> Fax;
+    FixedText<200> Comment;
+    qint16 CompanyPrintComment = 0;
+    FixedText<60> CompanyEmailAddress; // never filled, saved or loaded
+    FixedText<60> CompanyWebPage;      // never filled, saved or loaded
+
+    bool operator==(const GPDCompanyRec&) const = default;
+};
+
+// The price sheet of the whole project: row (Model, TaxMat, NonTax, Labor,
+// Tax, Total) joined with measure.
+struct SystemQuotesRec
+{
+    float ModelDealerCost = 0.0F;
+    float TaxMatDealerCost = 0.0F;
+    float NonTaxDealerCost = 0.0F;
+    float LaborDealerCost = 0.0F;
+    float TaxDealerCost = 0.0F;
+    float TotalDealerCost = 0.0F;
+    float ModelDealerOverride = 0.0F;
+    float TaxMatDealerOverride = 0.0F;
+    float NonTaxDealerOverride = 0.0F;
+    float LaborDealerOverride = 0.0F;
+    float TaxDealerOverride = 0.0F;
+    float TotalDealerOverride = 0.0F;
+    float ModelGrossMargin = 0.0F;
+    float TaxMatGrossMargin = 0.0F;
+    float NonTaxGrossMargin = 0.0F;
+    float LaborGrossMargin = 0.0F;
+    float TotalGrossMargin = 0.0F;
+    float ModelPriceMarkup = 0.0F;
+    float TaxMatPriceMarkup = 0.0F;
+    float NonTaxPriceMarkup = 0.0F;
+    float LaborPriceMarkup = 0.0F;
+    float TotalPriceMarkup = 0.0F;
+    float ModelListDiscount = 0.0F;
+    float TaxMatListDiscount = 0.0F;
+    float NonTaxListDiscount = 0.0F;
+    float LaborListDiscount = 0.0F;
+    float TotalListDiscount = 0.0F;
+    float ModelSalePrice = 0.0F;
+    float TaxMatSalePrice = 0.0F;
+    float NonTaxSalePrice = 0.0F;
+    float LaborSalePrice = 0.0F;
+    float TaxSalePrice = 0.0F;
+    float TotalSalePrice = 0.0F;
+    float Profit = 0.0F;
+    float TaxPercentage = 0.0F;
+    float ModelLDPrice = 0.0F;
+    float TaxMatLDPrice = 0.0F;
+    float NonTaxLDPrice = 0.0F;
+    float LaborLDPrice = 0.0F;
+    float TotalLDPrice = 0.0F;
+
+    bool operator==(const SystemQuotesRec&) const = default;
+};
+
+// The operating costs of one system's cooling, heating and water heating.
+// xxSystemSelected is the index 0-4 of the system whose xxOpCostforSystem is
+// this system's existing cost.
+struct SystemInfoRec
+{
+    float CLGOpCostforSystem = 0.0F;
+    qint16 CLGSystemSelected = 0;
+    float CLGProposedOpCost = 0.0F;
+    float CLGOpCostSavings = 0.0F;
+    float HTGOpCostforSystem = 0.0F;
+    qint16 HTGSystemSelected = 0;
+    float HTGProposedOpCost = 0.0F;
+    float HTGOpCostSavings = 0.0F;
+    float WHOpCostforSystem = 0.0F;
+    qint16 WHSystemSelected = 0;
+    float WHProposedOpCost = 0.0F;
+    float WHOpCostSavings = 0.0F;
+
+    bool operator==(const SystemInfoRec&) const = default;
+};
+
+// The prices of one system's three units. The three LD prices are not stored
+// in the file; the load computes them with CalcLDPrice.
+struct ModelInfoRec
+{
+    float CLGModelDealerCost = 0.0F;
+    float CLGModelDealerOverride = 0.0F;
+    float CLGModelGrossMargin = 0.0F;
+    float CLGModelPriceMarkup = 0.0F;
+    float CLGModelListDiscount = 0.0F;
+    float CLGSalePrice = 0.0F;
+    float CLGLDPrice = 0.0F;
+    float HTGModelDealerCost = 0.0F;
+    float HTGModelDealerOverride = 0.0F;
+    float HTGModelGrossMargin = 0.0F;
+    float HTGModelPriceMarkup = 0.0F;
+    float HTGModelListDiscount = 0.0F;
+    float HTGSalePrice = 0.0F;
+    float HTGLDPrice = 0.0F;
+    float WHModelDealerCost = 0.0F;
+    float WHModelDealerOverride = 0.0F;
+    float WHModelGrossMargin = 0.0F;
+    float WHModelPriceMarkup = 0.0F;
+    float WHModelListDiscount = 0.0F;
+    float WHSalePrice = 0.0F;
+    float WHLDPrice = 0.0F;
+
+    bool operator==(const ModelInfoRec&) const = default;
+};
+
+// The cooling unit of one system.
+struct CLGModelRec
+{
+    FixedText<255> DB; // a path: never cut
+    FixedText<50> Manuf;
+    FixedText<35> ModelNum;
+    FixedText<50> ModelType;
+    qint16 ModelQty = 0;
+    FixedText<50> ModelDesc;
+    float Cap = 0.0F;
+    float EFF = 0.0F;
+    float HeatingCapacity = 0.0F;
+    FixedText<35> AirHandler;
+    float SoundLevel = 0.0F; // file column "Soundlevel"
+    FixedText<35> CompressorStartKit;
+    FixedText<35> CrankcaseHeater;
+    FixedText<35> CondensateRemoval;
+    FixedText<35> HILOPressure;
+    FixedText<35> SupportForCondenser;
+    FixedText<35> Electrical;
+    float RefrigTubingMaxLen = 0.0F;
+    float Height = 0.0F;
+    float Length = 0.0F;
+    float Width = 0.0F;
+    float Weight = 0.0F;
+    FixedText<35> WarrantyOnMicropoc;
+    FixedText<35> CompressorWarranty;
+    FixedText<35> Parts;
+    FixedText<35> Coil;
+    FixedText<35> Labor;
+    FixedText<250> Notes;
+
+    bool operator==(const CLGModelRec&) const = default;
+};
+
+// The heating unit of one system.
+struct HTGModelRec
+{
+    FixedText<255> DB; // a path: never cut
+    FixedText<50> Manuf;
+    FixedText<50> ModelType;
+    FixedText<35> ModelNum;
+    qint16 ModelQty = 0;
+    FixedText<50> ModelDesc;
+    float SoundLevel = 0.0F; // file column "Soundlevel"
+    float Cap = 0.0F;
+    float EFF = 0.0F;
+    float ElecBackup = 0.0F;
+    FixedText<35> Configuration;
+    FixedText<35> FuelType;
+    FixedText<35> HeatExchangerType;
+    FixedText<35> CondensateRemoval;
+    FixedText<35> IgnitionSystemType;
+    FixedText<35> ExhaustVentType;
+    float CFMRate = 0.0F;
+    float Height = 0.0F;
+    float Length = 0.0F;
+    float Width = 0.0F;
+    float Weight = 0.0F;
+    FixedText<35> WarrantyOnHeatExchanger;
+    FixedText<35> Parts;
+    FixedText<35> Labor;
+    FixedText<250> Notes;
+
+    bool operator==(const HTGModelRec&) const = default;
+};
+
+// The water heater of one system.
+struct WHModelRec
+{
+    FixedText<255> DB; // a path: never cut
+    FixedText<50> Manuf;
+    FixedText<50> ModelType;
+    FixedText<35> ModelNum;
+    qint16 ModelQty = 0;
+    FixedText<50> ModelDesc;
+    float StorVol = 0.0F;
+    float EFF = 0.0F;
+    FixedText<35> FuelType;
+    float Height = 0.0F;
+    float Length = 0.0F;
+    float Width = 0.0F;
+    float Weight = 0.0F;
+    FixedText<35> Parts;
+    FixedText<35> Labor;
+    FixedText<250> Notes;
+    qint16 WHIsHydroAirComponent = 0; // 1 = also provides space heat
+
+    bool operator==(const WHModelRec&) const = default;
+};
+
+// One labour line. A row belongs to the project when QtyHrs > 0.
+struct LaborListItem
+{
+    float QtyHrs = 0.0F;
+    FixedText<50> LaborDescription;
+    float LaborPerHour = 0.0F;
+    float LaborCost = 0.0F;
+    float GrossMargin = 0.0F;
+    float PriceMarkup = 0.0F;
+    float LaborPrice = 0.0F;
+
+    bool operator==(const LaborListItem&) const = default;
+};
+
+// One footnote; Description is rich text (RTF).
+struct FootnoteRec
+{
+    FixedText<255> Name;
+    QString Description;
+
+    bool operator==(const FootnoteRec&) const = default;
+};
+
+// The whole project as one value. The footnote vectors always hold at least
+// count + 1 entries (one spare blank entry past the last footnote), as the
+// reset and the load size them.
+struct ProjectDocument
+{
+    GPDProjectRec GPDProjectFormat;
+    GPDClientRec GPDClientFormat;
+    GPDCompanyRec GPDCompanyFormat;
+    SystemQuotesRec SystemQuotes;
+    std::array<SystemInfoRec, NumberOfSystems> SystemInfo;
+    std::array<ModelInfoRec, NumberOfSystems> ModelInfo;
+    std::array<CLGModelRec, NumberOfSystems> CLGModelData;
+    std::array<HTGModelRec, NumberOfSystems> HTGModelData;
+    std::array<WHModelRec, NumberOfSystems> WHModelData;
+    std::array<MaterialRec, MaterialLineCount> Materials;
+    std::array<LaborListItem, LaborRowCount> Labor;
+    std::vector<FootnoteRec> FootNotes{1};
+    std::vector<FootnoteRec> AccRptFootNotes{1};
+    qint16 NumOfFootnotes = 0;
+    qint16 NumOfAccRptFootnotes = 0;
+
+    bool operator==(const ProjectDocument&) const = default;
+};
+
+// The open project.
+extern ProjectDocument gvProject;
+
+// The Parts' names of the open project's records, bound to gvProject.
+extern GPDProjectRec& GPDProjectFormat;
+extern GPDClientRec& GPDClientFormat;
+extern GPDCompanyRec& GPDCompanyFormat;
+extern SystemQuotesRec& SystemQuotes;
+extern std::array<SystemInfoRec, NumberOfSystems>& SystemInfo;
+extern std::array<ModelInfoRec, NumberOfSystems>& ModelInfo;
+extern std::array<CLGModelRec, NumberOfSystems>& CLGModelData;
+extern std::array<HTGModelRec, NumberOfSystems>& HTGModelData;
+extern std::array<WHModelRec, NumberOfSystems>& WHModelData;
+extern std::array<MaterialRec, MaterialLineCount>& Materials;
+extern std::array<LaborListItem, LaborRowCount>& Labor;
+extern std::vector<FootnoteRec>& FootNotes;       // entries 0 to gvNumOfFootnotes - 1
+extern std::vector<FootnoteRec>& AccRptFootNotes; // entries 0 to gvNumOfAccRptFootnotes - 1
+extern qint16& gvNumOfFootnotes;                  // stored in GPDProjectFormat's table
+extern qint16& gvNumOfAccRptFootnotes;            // not stored: the load counts the rows
+
+// The system index 0-4 that the per-system windows show; not stored.
+extern qint16 CurrentSystem;
+
+// Sets the open project to the values of a new project: blank texts, zero
+// numbers, the tax rate 8.25, labour rate 0, labour taxed, single-price
+// proposal, labour rows at 40.00 per hour with blank descriptions, both
+// footnote counts 0, the default equipment database from the maker-wide
+// settings (WIN.INI section "Corvane Software", key "DefaultManufacturer"),
+// ProgramVersion = gvVersionText. The in-memory material database loses its
+// selections and gvMaterialsLoaded becomes false, so it is read again before
+// use. gvProjectChanged and CurrentSystem are not touched.
+void InitializeProjectData();
+
+// The same values on any document (the open project is not touched, nor is
+// the material database).
+void InitializeProjectDocument(ProjectDocument& document);
+
+// The list price implied by a sale price and a list discount in percent:
+// 0 for a discount of exactly 100, else 100 * salePrice / (100 - discount).
+// No value when the result does not fit a single-precision number (overflow).
+std::optional<float> CalcLDPrice(float salePrice, float listDiscount);
+
+// Recomputes the three unit LD prices of a system's price record.
+// Returns false on overflow (the fields that overflowed are left as they were).
+bool CalcModelLDPrices(ModelInfoRec& info);

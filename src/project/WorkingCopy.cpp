@@ -1,0 +1,17 @@
+#include "project/WorkingCopy.h"
+
+#include "app/Globals.h"
+
+QString gvWorkingFileName;
+
+LoadProjectDataResult LoadCurrentProject()
+{
+    LoadProjectDataResult result = LoadProjectData(gvWorkingFileName);
+    gvProjectChanged = false;
+    return result;
+}
+
+SaveProjectResult SaveCurrentProject()
+{
+    return SaveProjectData(gvWorkingFileName);
+}

@@ -1,0 +1,382 @@
+#include "project/ProjectSchema.h"
+#include "project/ProjectStore.h"
+#include "project/WorkingCopy.h"
+
+#include "app/Globals.h"
+#include "db/Database.h"
+
+#include "FullProject.h"
+#include "ProjectTestSupport.h"
+#include "TestEnvironment.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+class ProjectStoreTest : public TallixTest
+{
+protected:
+    void SetUp() override
+    {
+        gvVersionText = QStringLiteral("1.0.0");
+        path = dataRoot.file(QStringLiteral("Job.tlw"));
+        ASSERT_EQ(CreateProjectFile(path), CreateProjectResult::Created);
+        InitializeProjectDocument(newProject);
+    }
+
+    // A project file saved from a new project, with one statement applied.
+    void saveNewProjectAndRun(const QString& sql)
+    {
+        ASSERT_TRUE(SaveProject(newProject, path));
+        auto db = Database::open(path, Database::Mode::ReadWrite);
+        QString error;
+        ASSERT_TRUE(db->exec(sql, {}, &error)) << error.toStdString();
+    }
+
+    QString path;
+    ProjectDocument newProject;
+};
+
+TEST_F(ProjectStoreTest, FullProjectRoundTripsFieldByField)
+{
+    ProjectDocument original = newProject;
+    FillFullProject(original);
+    const SaveProjectResult saved = SaveProject(original, path);
+    ASSERT_TRUE(saved) << saved.error.toStdString();
+
+    ProjectDocument loaded = newProject;
+    const LoadProjectResult result = LoadProject(loaded, path);
+    ASSERT_TRUE(result.loaded()) << result.error.toStdString();
+
+    ProjectDocument expected = original;
+    expected.GPDProjectFormat.ProgramVersion = gvVersionText;
+    ExpectSameProject(loaded, expected);
+
+    EXPECT_EQ(RowCount(path, QStringLiteral("Materials")), 1000);
+    EXPECT_EQ(RowCount(path, QStringLiteral("Labor")), 15);
+    for (const char* table :
+         {"GPDProjectFormat", "GPDClientFormat", "GPDCompanyFormat", "SystemQuotes"})
+        EXPECT_EQ(RowCount(path, QString::fromLatin1(table)), 1) << table;
+    for (const char* table :
+         {"ModelInfo", "SystemInfo", "CLGModelData", "HTGModelData", "WHModelData"})
+        EXPECT_EQ(RowCount(path, QString::fromLatin1(table)), 5) << table;
+
+    // Saving the loaded project again gives the same file content.
+    const QStringList first = DumpDatabase(path);
+    ASSERT_TRUE(SaveProject(loaded, path));
+    loaded.GPDProjectFormat.ProgramVersion = original.GPDProjectFormat.ProgramVersion;
+    ASSERT_TRUE(SaveProject(loaded, path));
+    EXPECT_EQ(DumpDatabase(path), first);
+}
+
+TEST_F(ProjectStoreTest, SaveWritesTheRowsAndValuesOfTheFileFormat)
+{
+    ProjectDocument project = newProject;
+    project.GPDProjectFormat.Title = QStringLiteral("Abc");
+    project.GPDProjectFormat.ImportGPD_FName = QStringLiteral("   /data/load.prj  ");
+    project.Materials[2].ItemQty = 2;
+    project.Materials[2].Description = QStringLiteral("Second");
+    project.Materials[3].Description = QStringLiteral("Not selected");
+    project.Materials[4].ItemQty = 1;
+    project.Materials[4].Description = QStringLiteral("Fourth");
+    project.Materials[5].ItemQty = -1;
+    project.Materials[1000].ItemQty = 9; // never reaches the file
+    project.Labor[1].LaborDescription = QStringLiteral("Priced but no hours");
+    project.Labor[1].LaborPrice = 10.0F;
+    project.Labor[15].QtyHrs = 3.0F; // never reaches the file
+    project.CLGModelData[0].SoundLevel = 71.5F;
+    ASSERT_TRUE(SaveProject(project, path));
+
+    auto db = Database::open(path, Database::Mode::ReadOnly);
+    QSqlQuery general = db->query(QStringLiteral(
+        "SELECT Title, ImportGPD_FName, gvNumOfFootnotes, TaxLabor FROM GPDProjectFormat"));
+    ASSERT_TRUE(general.next());
+    EXPECT_EQ(general.value(0).toString(), QStringLiteral("Abc") + QString(37, QLatin1Char(' ')));
+    EXPECT_EQ(general.value(1).toString(), QStringLiteral("/data/load.prj"));
+    EXPECT_EQ(general.value(2).toInt(), 0);
+    EXPECT_EQ(general.value(3).toInt(), -1);
+
+    QSqlQuery materials =
+        db->query(QStringLiteral("SELECT Description FROM Materials ORDER BY rowid"));
+    QStringList descriptions;
+    while (materials.next())
+        descriptions << materials.value(0).toString().trimmed();
+    EXPECT_EQ(descriptions, (QStringList{QStringLiteral("Second"), QStringLiteral("Fourth")}));
+    EXPECT_EQ(RowCount(path, QStringLiteral("Labor")), 0);
+    EXPECT_EQ(RowCount(path, QStringLiteral("FootNotes")), 0);
+
+    QSqlQuery systems = db->query(
+        QStringLiteral("SELECT SystemNumber, Soundlevel FROM CLGModelData ORDER BY rowid"));
+    QList<int> numbers;
+    while (systems.next())
+        numbers << systems.value(0).toInt();
+    EXPECT_EQ(numbers, (QList<int>{1, 2, 3, 4, 5}));
+    db.reset();
+
+    // A file holding rows of another writer holds exactly this save's rows afterwards.
+    auto writable = Database::open(path, Database::Mode::ReadWrite);
+    ASSERT_TRUE(writable->exec(QStringLiteral("INSERT INTO Labor (QtyHrs) VALUES (99)")));
+    ASSERT_TRUE(writable->exec(QStringLiteral("INSERT INTO ModelInfo (SystemNumber) VALUES (9)")));
+    writable.reset();
+    ASSERT_TRUE(SaveProject(project, path));
+    EXPECT_EQ(RowCount(path, QStringLiteral("Labor")), 0);
+    EXPECT_EQ(RowCount(path, QStringLiteral("ModelInfo")), 5);
+}
+
+TEST_F(ProjectStoreTest, FailedSaveLeavesTheFileAsItWas)
+{
+    ProjectDocument project = newProject;
+    FillFullProject(project);
+    ASSERT_TRUE(SaveProject(newProject, path));
+    {
+        // The save fails part-way: every table before Labor is already emptied
+        // and refilled when its first labour row is refused.
+        auto db = Database::open(path, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Labor BEGIN "
+                                            "SELECT RAISE(ABORT, 'disk full'); END")));
+    }
+    const QStringList before = DumpDatabase(path);
+
+    const SaveProjectResult result = SaveProject(project, path);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("disk full"))) << result.error.toStdString();
+    EXPECT_EQ(DumpDatabase(path), before);
+}
+
+TEST_F(ProjectStoreTest, SaveIntoAMissingFileIsAnErrorAndCreatesNothing)
+{
+    const QString missing = dataRoot.file(QStringLiteral("Missing.tmp"));
+    gvWorkingFileName = missing;
+    gvProjectChanged = true;
+    const SaveProjectResult result = SaveCurrentProject();
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_TRUE(gvProjectChanged);
+}
+
+TEST_F(ProjectStoreTest, UnreadableFilesGiveAClearMessageAndLeaveTheProject)
+{
+    ProjectDocument full = newProject;
+    FillFullProject(full);
+    ASSERT_TRUE(SaveProject(full, path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray sqlite = saved.readAll();
+    saved.close();
+
+    const QString otherSchema = dataRoot.file(QStringLiteral("other.tlw"));
+    {
+        auto db = Database::create(otherSchema);
+        ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE Customers (Name TEXT, Phone TEXT)")));
+        ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO Customers VALUES ('a', 'b')")));
+    }
+
+    struct Case
+    {
+        const char* name;
+        QByteArray content; // empty: the file is made by other means
+    };
+    const Case cases[] = {
+        {"empty.tlw", QByteArray()},
+        {"text.tlw", QByteArray("Job notes\r\nThis is a plain text file.\r\n").repeated(20)},
+        {"truncated.tlw", sqlite.left(sqlite.size() / 3)},
+        {"garbage.tlw", QByteArray(10000, '\x7f')},
+        {"other.tlw", QByteArray()},
+    };
+    for (const Case& c : cases) {
+        const QString file = dataRoot.file(QString::fromLatin1(c.name));
+        if (!c.content.isEmpty() || QString::fromLatin1(c.name) == QStringLiteral("empty.tlw"))
+            WriteFile(file, c.content);
+        ProjectDocument project = newProject;
+        const LoadProjectResult result = LoadProject(project, file);
+        EXPECT_EQ(result.status, LoadProjectStatus::Unreadable) << c.name;
+        EXPECT_TRUE(result.error.contains(file)) << c.name << ": " << result.error.toStdString();
+        EXPECT_TRUE(project == newProject) << c.name;
+    }
+
+    ProjectDocument project = newProject;
+    const LoadProjectResult missing =
+        LoadProject(project, dataRoot.file(QStringLiteral("nothing.tlw")));
+    EXPECT_EQ(missing.status, LoadProjectStatus::Unreadable);
+}
+
+TEST_F(ProjectStoreTest, EarlierEditionFilesAreRecognisedBySizeAndRefused)
+{
+    struct Case
+    {
+        int size;
+        bool earlier;
+    };
+    const Case cases[] = {{3860, false}, {3861, true},  {3870, true},
+                          {3879, true},  {3880, false}, {26570, true}};
+    for (const Case& c : cases) {
+        const QString file = dataRoot.file(QStringLiteral("dos%1.tlw").arg(c.size));
+        WriteFile(file, QByteArray(c.size, ' '));
+        EXPECT_EQ(IsEarlierEditionProjectFile(file), c.earlier) << c.size;
+        ProjectDocument project = newProject;
+        const LoadProjectResult result = LoadProject(project, file);
+        EXPECT_EQ(result.status,
+                  c.earlier ? LoadProjectStatus::EarlierEdition : LoadProjectStatus::Unreadable)
+            << c.size;
+        if (c.earlier)
+            EXPECT_EQ(result.error, EarlierEditionProjectMessage());
+        EXPECT_TRUE(project == newProject) << c.size;
+    }
+}
+
+TEST_F(ProjectStoreTest, MissingTablesColumnsAndRowsAreRefused)
+{
+    const char* const statements[] = {
+        "DROP TABLE SystemQuotes",
+        "DELETE FROM SystemQuotes",
+        "DELETE FROM HTGModelData",
+        "DROP TABLE AccRptFootNotes",
+        "ALTER TABLE WHModelData DROP COLUMN StorVol",
+        "UPDATE ModelInfo SET CLGSalePrice = NULL WHERE SystemNumber = 2",
+        "UPDATE CLGModelData SET ModelQty = 40000 WHERE SystemNumber = 1",
+        "UPDATE Labor SET QtyHrs = 1e300",
+    };
+    for (const char* sql : statements) {
+        saveNewProjectAndRun(QString::fromLatin1(sql));
+        if (QString::fromLatin1(sql).startsWith(QStringLiteral("UPDATE Labor"))) {
+            auto db = Database::open(path, Database::Mode::ReadWrite);
+            ASSERT_TRUE(db->exec(
+                QStringLiteral("INSERT INTO Labor (QtyHrs, LaborDescription, LaborPerHour, "
+                               "LaborCost, GrossMargin, PriceMarkup, LaborPrice) VALUES "
+                               "(1e300, 'x', 0, 0, 0, 0, 0)")));
+        }
+        ProjectDocument project = newProject;
+        const LoadProjectResult result = LoadProject(project, path);
+        EXPECT_EQ(result.status, LoadProjectStatus::Unreadable) << sql;
+        EXPECT_FALSE(result.error.isEmpty()) << sql;
+        EXPECT_TRUE(project == newProject) << sql;
+        QFile::remove(path);
+        ASSERT_EQ(CreateProjectFile(path), CreateProjectResult::Created);
+    }
+}
+
+TEST_F(ProjectStoreTest, LoadFollowsTheRowsOfTheFile)
+{
+    ProjectDocument saved = newProject;
+    saved.ModelInfo[2].CLGSalePrice = 90.0F;
+    saved.ModelInfo[2].CLGModelListDiscount = 10.0F;
+    saved.CLGModelData[4].ModelNum = QStringLiteral("FIVE");
+    for (int i = 0; i < 20; ++i) {
+        saved.Materials[i].ItemQty = static_cast<qint16>(i + 1);
+        saved.Materials[i].Description = QStringLiteral("Line %1").arg(i);
+    }
+    ASSERT_TRUE(SaveProject(saved, path));
+    {
+        auto db = Database::open(path, Database::Mode::ReadWrite);
+        // A second row for system 3 wins; system 5 has no cooling row; rows of
+        // unknown systems are ignored; 20 labour rows, of which 16 have a place.
+        ASSERT_TRUE(db->exec(QStringLiteral(
+            "INSERT INTO ModelInfo SELECT * FROM ModelInfo WHERE SystemNumber = 3")));
+        ASSERT_TRUE(
+            db->exec(QStringLiteral("UPDATE ModelInfo SET CLGSalePrice = 45 WHERE rowid = (SELECT "
+                                    "max(rowid) FROM ModelInfo)")));
+        ASSERT_TRUE(db->exec(QStringLiteral("DELETE FROM CLGModelData WHERE SystemNumber = 5")));
+        ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO CLGModelData (SystemNumber) VALUES (7)")));
+        ASSERT_TRUE(
+            db->exec(QStringLiteral("INSERT INTO CLGModelData (SystemNumber) VALUES (NULL)")));
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO Labor VALUES (?, ?, 40, 0, 0, 0, 0)"),
+                                 {i + 1, QStringLiteral("Row %1").arg(i)}));
+        ASSERT_TRUE(db->exec(
+            QStringLiteral("INSERT INTO FootNotes VALUES ('a', 'x'), ('b', 'y'), ('c', 'z')")));
+        ASSERT_TRUE(db->exec(
+            QStringLiteral("UPDATE GPDProjectFormat SET gvNumOfFootnotes = 1, ProgramVersion = "
+                           "'0.9'")));
+    }
+    ProjectDocument loaded = newProject;
+    loaded.CLGModelData[4].ModelNum = QStringLiteral("KEPT");
+    const LoadProjectResult result = LoadProject(loaded, path);
+    ASSERT_TRUE(result.loaded()) << result.error.toStdString();
+    EXPECT_EQ(loaded.ModelInfo[2].CLGSalePrice, 45.0F);
+    EXPECT_FLOAT_EQ(loaded.ModelInfo[2].CLGLDPrice, 50.0F);
+    EXPECT_EQ(loaded.CLGModelData[4].ModelNum.trimmed(), QStringLiteral("KEPT"));
+    EXPECT_EQ(loaded.Labor[15].LaborDescription.trimmed(), QStringLiteral("Row 15"));
+    EXPECT_EQ(loaded.Materials[19].Description.trimmed(), QStringLiteral("Line 19"));
+    EXPECT_EQ(loaded.NumOfFootnotes, 3);
+    EXPECT_EQ(loaded.FootNotes.size(), 4U);
+    EXPECT_EQ(loaded.FootNotes[2].Name.trimmed(), QStringLiteral("c"));
+    EXPECT_EQ(loaded.NumOfAccRptFootnotes, 0);
+    EXPECT_EQ(loaded.AccRptFootNotes.size(), 1U);
+    EXPECT_EQ(loaded.GPDProjectFormat.ProgramVersion.trimmed(), QStringLiteral("1.0.0"));
+}
+
+TEST_F(ProjectStoreTest, ToleratesGapsInTheGeneralDataAndRepairsTheCompanyNumber)
+{
+    ProjectDocument saved = newProject;
+    saved.GPDProjectFormat.Title = QStringLiteral("Kept title");
+    saved.GPDClientFormat.Name = QStringLiteral("Gone client");
+    saved.GPDCompanyFormat.Name = QStringLiteral("Company");
+    ASSERT_TRUE(SaveProject(saved, path));
+    {
+        auto db = Database::open(path, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec(QStringLiteral("DELETE FROM GPDClientFormat")));
+        ASSERT_TRUE(
+            db->exec(QStringLiteral("ALTER TABLE GPDCompanyFormat DROP COLUMN CompanyIDNumber")));
+        ASSERT_TRUE(
+            db->exec(QStringLiteral("ALTER TABLE GPDProjectFormat DROP COLUMN DesignedBy")));
+    }
+    ProjectDocument loaded = newProject;
+    loaded.GPDClientFormat.Name = QStringLiteral("New value");
+    const LoadProjectResult result = LoadProject(loaded, path);
+    ASSERT_TRUE(result.loaded()) << result.error.toStdString();
+    EXPECT_TRUE(result.repairedCompanyIDNumber);
+    EXPECT_EQ(loaded.GPDProjectFormat.Title.trimmed(), QStringLiteral("Kept title"));
+    EXPECT_EQ(loaded.GPDClientFormat.Name.trimmed(), QStringLiteral("New value"));
+    EXPECT_EQ(loaded.GPDCompanyFormat.Name.trimmed(), QStringLiteral("Company"));
+    EXPECT_TRUE(loaded.GPDCompanyFormat.CompanyIDNumber.isBlank());
+
+    auto db = Database::open(path, Database::Mode::ReadOnly);
+    EXPECT_TRUE(db->columns(QStringLiteral("GPDCompanyFormat"))
+                    .contains(QStringLiteral("CompanyIDNumber")));
+    db.reset();
+    // Loaded again before a save: the column holds no value, the field stays.
+    const LoadProjectResult again = LoadProject(loaded, path);
+    EXPECT_TRUE(again.loaded());
+    EXPECT_FALSE(again.repairedCompanyIDNumber);
+    // The repaired file takes a save once the general data table is whole again.
+    {
+        auto writable = Database::open(path, Database::Mode::ReadWrite);
+        ASSERT_TRUE(writable->exec(
+            QStringLiteral("ALTER TABLE GPDProjectFormat ADD COLUMN DesignedBy TEXT(40)")));
+    }
+    loaded.GPDCompanyFormat.CompanyIDNumber = QStringLiteral("ID-7");
+    const SaveProjectResult saved2 = SaveProject(loaded, path);
+    ASSERT_TRUE(saved2) << saved2.error.toStdString();
+    ProjectDocument reloaded = newProject;
+    ASSERT_TRUE(LoadProject(reloaded, path).loaded());
+    EXPECT_EQ(reloaded.GPDCompanyFormat.CompanyIDNumber.trimmed(), QStringLiteral("ID-7"));
+}
+
+TEST_F(ProjectStoreTest, WorkingCopyLoadClearsTheChangedFlagOnEveryPath)
+{
+    FillFullProject(gvProject);
+    ASSERT_TRUE(SaveProjectData(path));
+    const ProjectDocument saved = gvProject;
+
+    InitializeProjectData();
+    gvWorkingFileName = path;
+    gvProjectChanged = true;
+    const LoadProjectDataResult result = LoadCurrentProject();
+    EXPECT_TRUE(result.loaded());
+    EXPECT_FALSE(gvProjectChanged);
+    EXPECT_TRUE(gvProject.Materials == saved.Materials);
+    // No material database in the data root: the load says so, the project stays loaded.
+    EXPECT_TRUE(result.materialsAttempted);
+    EXPECT_FALSE(result.materials);
+
+    InitializeProjectData();
+    const ProjectDocument reset = gvProject;
+    gvWorkingFileName = dataRoot.file(QStringLiteral("missing.tmp"));
+    gvProjectChanged = true;
+    const LoadProjectDataResult failed = LoadCurrentProject();
+    EXPECT_FALSE(failed.loaded());
+    EXPECT_FALSE(gvProjectChanged);
+    EXPECT_TRUE(gvProject == reset);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "db/Database.h"
+#include "project/Project.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+// Every row of every table of a database file as text, in stored order, so
+// that two states of a file can be compared.
+inline QStringList DumpDatabase(const QString& path)
+{
+    QStringList lines;
+    auto db = Database::open(path, Database::Mode::ReadOnly);
+    if (!db)
+        return {QStringLiteral("<unreadable>")};
+    for (const QString& table : db->tables()) {
+        lines << QStringLiteral("table %1 (%2)")
+                     .arg(table, db->columns(table).join(QLatin1Char(',')));
+        QSqlQuery q = db->query(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(table));
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+            lines << values.join(QLatin1Char('|'));
+        }
+    }
+    return lines;
+}
+
+inline int RowCount(const QString& path, const QString& table)
+{
+    auto db = Database::open(path, Database::Mode::ReadOnly);
+    QSqlQuery q = db->query(QStringLiteral("SELECT count(*) FROM [%1]").arg(table));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+inline void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// Compares two projects record by record, naming the record that differs.
+inline void ExpectSameProject(const ProjectDocument& actual, const ProjectDocument& expected)
+{
+    EXPECT_TRUE(actual.GPDProjectFormat == expected.GPDProjectFormat) << "GPDProjectFormat";
+    EXPECT_TRUE(actual.GPDClientFormat == expected.GPDClientFormat) << "GPDClientFormat";
+    EXPECT_TRUE(actual.GPDCompanyFormat == expected.GPDCompanyFormat) << "GPDCompanyFormat";
+    EXPECT_TRUE(actual.SystemQuotes == expected.SystemQuotes) << "SystemQuotes";
+    for (int i = 0; i < NumberOfSystems; ++i) {
+        EXPECT_TRUE(actual.SystemInfo[i] == expected.SystemInfo[i]) << "SystemInfo " << i;
+        EXPECT_TRUE(actual.ModelInfo[i] == expected.ModelInfo[i]) << "ModelInfo " << i;
+        EXPECT_TRUE(actual.CLGModelData[i] == expected.CLGModelData[i]) << "CLGModelData " << i;
+        EXPECT_TRUE(actual.HTGModelData[i] == expected.HTGModelData[i]) << "HTGModelData " << i;
+        EXPECT_TRUE(actual.WHModelData[i] == expected.WHModelData[i]) << "WHModelData " << i;
+    }
+    int materialDifferences = 0;
+    for (int i = 0; i < MaterialLineCount; ++i) {
+        if (!(actual.Materials[i] == expected.Materials[i]) && ++materialDifferences <= 3)
+            ADD_FAILURE() << "Materials " << i;
+    }
+    for (int i = 0; i < LaborRowCount; ++i)
+        EXPECT_TRUE(actual.Labor[i] == expected.Labor[i]) << "Labor " << i;
+    EXPECT_EQ(actual.NumOfFootnotes, expected.NumOfFootnotes);
+    EXPECT_EQ(actual.NumOfAccRptFootnotes, expected.NumOfAccRptFootnotes);
+    EXPECT_TRUE(actual.FootNotes == expected.FootNotes) << "FootNotes";
+    EXPECT_TRUE(actual.AccRptFootNotes == expected.AccRptFootNotes) << "AccRptFootNotes";
+    EXPECT_TRUE(actual == expected);
+}
