@@ -1,0 +1,28 @@
+#pragma once
+
+class QWidget;
+
+// The Edit menu's commands on the text field the user is in. Copy, Cut and
+// Paste act on the focused control of the main window's active child window
+// (pass that window; none: nothing is done), Delete and Undo on the
+// application's focused control. The clipboard is used as plain text. A
+// command that cannot act ends quietly.
+
+// True for a text box (QLineEdit, QPlainTextEdit) and an editable combo box;
+// false for none and for every other control, rich-text boxes included.
+bool IsEditableControl(const QWidget* control);
+
+// Puts the selected text of an editable control on the clipboard.
+void EditCopy(QWidget* activeChild);
+// Puts the selected text of any control that has one on the clipboard and
+// removes it from the control (read-only controls keep it).
+void EditCut(QWidget* activeChild);
+// Removes the selection of the focused editable control, or the character
+// after its caret when nothing is selected.
+void EditDelete();
+// Replaces the selection of an editable control by the clipboard's text (no
+// text: the selection is removed).
+void EditPaste(QWidget* activeChild);
+// Posts Ctrl+Z to the program's own focused control, whose undo does the
+// rest after the command has returned.
+void EditUndo();
