@@ -1,0 +1,216 @@
+#include "materials/MaterialDatabase.h"
+#include "materials/MaterialSchema.h"
+
+#include "app/Globals.h"
+#include "db/Database.h"
+
+#include "TestEnvironment.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+class MaterialDatabaseTest : public TallixTest
+{
+protected:
+    void SetUp() override
+    {
+        MaterialDatabaseRecords.assign(1, MaterialRec());
+        gvNumOfMaterials = 0;
+        gvMaterialsLoaded = false;
+        gvLastGoodMaterialDatabasePath.clear();
+    }
+
+    // A material database with the given rows (Description, Category, Part
+    // Number, UnitCst, ListCst; a null QVariant stands for Null).
+    QString makeDatabase(const QString& name, const QList<QVariantList>& rows)
+    {
+        const QString path = dataRoot.file(name);
+        QString error;
+        EXPECT_TRUE(CreateMaterialDatabase(path, &error)) << error.toStdString();
+        auto db = Database::open(path, Database::Mode::ReadWrite);
+        for (const QVariantList& row : rows) {
+            EXPECT_TRUE(db->exec(
+                QStringLiteral("INSERT INTO Materials ([Description], [Category], [Part Number], "
+                               "[UnitCst], [ListCst]) VALUES (?, ?, ?, ?, ?)"),
+                row, &error))
+                << error.toStdString();
+        }
+        return path;
+    }
+
+    static MaterialRec line(const QString& description, float unitCost, qint16 quantity)
+    {
+        MaterialRec rec;
+        rec.Description = description;
+        rec.UnitCst = unitCost;
+        rec.ItemQty = quantity;
+        rec.Accessory = 1;
+        rec.Tax = 1;
+        rec.GrossMargin = 20.0F;
+        rec.PriceMarkup = 25.0F;
+        rec.ListDiscount = 5.0F;
+        rec.SalePrice = 12.5F;
+        rec.PartNumber = QStringLiteral("P-") + description;
+        rec.ListCst = 99.0F;
+        return rec;
+    }
+};
+
+TEST_F(MaterialDatabaseTest, NewDatabaseHasTheSixTablesOfTheFormat)
+{
+    const QString path = dataRoot.file(QStringLiteral("new.mdb"));
+    ASSERT_TRUE(CreateMaterialDatabase(path));
+    auto db = Database::open(path, Database::Mode::ReadOnly);
+    EXPECT_EQ(db->tables(),
+              (QStringList{QStringLiteral("Materials"), QStringLiteral("Categories"),
+                           QStringLiteral("CheckLists"), QStringLiteral("FootNotes"),
+                           QStringLiteral("Material Lists"), QStringLiteral("Labor Lists")}));
+    EXPECT_EQ(db->columns(QStringLiteral("Material Lists")),
+              (QStringList{QStringLiteral("List Name"), QStringLiteral("Description"),
+                           QStringLiteral("Accessory"), QStringLiteral("Tax"),
+                           QStringLiteral("UnitCst"), QStringLiteral("ListCst"),
+                           QStringLiteral("ItemQty"), QStringLiteral("SalePrice"),
+                           QStringLiteral("Part Number"), QStringLiteral("Category")}));
+    EXPECT_TRUE(db->hasTable(QStringLiteral("Footnotes")));
+    // CheckLists refuses empty texts; the other tables take them.
+    EXPECT_FALSE(db->exec(QStringLiteral("INSERT INTO CheckLists VALUES ('', 'x', 1)")));
+    db.reset();
+    auto writable = Database::open(path, Database::Mode::ReadWrite);
+    EXPECT_FALSE(writable->exec(QStringLiteral("INSERT INTO CheckLists VALUES ('', 'x', 1)")));
+    EXPECT_TRUE(writable->exec(QStringLiteral("INSERT INTO Categories VALUES ('')")));
+    EXPECT_FALSE(CreateMaterialDatabase(path)); // never over an existing file
+}
+
+TEST_F(MaterialDatabaseTest, LoadReadsEveryRowInCategoryAndDescriptionOrder)
+{
+    gvMaterialDatabasePath = makeDatabase(
+        QStringLiteral("tallix.mdb"),
+        {{QStringLiteral("Zinc strap"), QStringLiteral("Hangers"), QStringLiteral("ZS-1"), 1.5,
+          2.25},
+         {QStringLiteral("Angle"), QStringLiteral("hangers"), QVariant(), 3.0, QVariant()},
+         {QVariant(), QStringLiteral("Ducts"), QStringLiteral("D-0"), QVariant(), 7.0},
+         {QStringLiteral("A description of more than 22 characters"), QVariant(),
+          QStringLiteral("L-1"), 4.0, 5.0}});
+    const MaterialLoadResult result = LoadMaterialsDatabase();
+    ASSERT_TRUE(result) << result.detail.toStdString();
+    EXPECT_TRUE(gvMaterialsLoaded);
+    ASSERT_EQ(gvNumOfMaterials, 4);
+    ASSERT_EQ(MaterialDatabaseRecords.size(), 5U); // one spare entry
+    EXPECT_EQ(MaterialDatabaseRecords[0].Description.trimmed(),
+              QStringLiteral("A description of more "));
+    EXPECT_TRUE(MaterialDatabaseRecords[0].Category.isBlank());
+    EXPECT_TRUE(MaterialDatabaseRecords[1].Description.isBlank());
+    EXPECT_EQ(MaterialDatabaseRecords[1].UnitCst, 0.0F);
+    EXPECT_EQ(MaterialDatabaseRecords[1].SalePrice, 7.0F);
+    EXPECT_EQ(MaterialDatabaseRecords[2].Description.trimmed(), QStringLiteral("Angle"));
+    EXPECT_EQ(MaterialDatabaseRecords[2].ListCst, 0.0F);
+    EXPECT_EQ(MaterialDatabaseRecords[2].SalePrice, 0.0F);
+    EXPECT_EQ(MaterialDatabaseRecords[3].Description.trimmed(), QStringLiteral("Zinc strap"));
+    EXPECT_EQ(MaterialDatabaseRecords[3].PartNumber.trimmed(), QStringLiteral("ZS-1"));
+    EXPECT_EQ(MaterialDatabaseRecords[3].ListCst, 2.25F);
+    EXPECT_EQ(MaterialDatabaseRecords[3].SalePrice, 2.25F);
+    EXPECT_EQ(MaterialDatabaseRecords[3].ItemQty, 0);
+    EXPECT_EQ(QSettings().value(QStringLiteral("Settings/MaterialDatabase")).toString(),
+              gvMaterialDatabasePath);
+}
+
+TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
+{
+    gvMaterialDatabasePath =
+        makeDatabase(QStringLiteral("good.mdb"),
+                     {{QStringLiteral("Pipe"), QStringLiteral("P"), QVariant(), 1, 2}});
+    ASSERT_TRUE(LoadMaterialsDatabase());
+    gvLastGoodMaterialDatabasePath = gvMaterialDatabasePath;
+    const std::vector<MaterialRec> before = MaterialDatabaseRecords;
+
+    const QString noTable = dataRoot.file(QStringLiteral("notable.mdb"));
+    {
+        auto db = Database::create(noTable);
+        ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE Other (x TEXT)")));
+    }
+    const QString noField = dataRoot.file(QStringLiteral("nofield.mdb"));
+    {
+        auto db = Database::create(noField);
+        ASSERT_TRUE(
+            db->exec(QStringLiteral("CREATE TABLE Materials (Description TEXT, UnitCst REAL)")));
+    }
+    const QString text = dataRoot.file(QStringLiteral("text.mdb"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("plain text, no database\n").repeated(100));
+    file.close();
+
+    struct Case
+    {
+        QString path;
+        int location;
+    };
+    const Case cases[] = {
+        {dataRoot.file(QStringLiteral("missing.mdb")), 1}, {text, 1}, {noTable, 2}, {noField, 2}};
+    for (const Case& c : cases) {
+        gvMaterialsLoaded = true;
+        gvMaterialDatabasePath = c.path;
+        const MaterialLoadResult result = LoadMaterialsDatabase();
+        EXPECT_FALSE(result) << c.path.toStdString();
+        EXPECT_EQ(result.location, c.location) << c.path.toStdString();
+        EXPECT_FALSE(gvMaterialsLoaded);
+        EXPECT_EQ(gvMaterialDatabasePath, gvLastGoodMaterialDatabasePath);
+        EXPECT_TRUE(MaterialDatabaseRecords == before);
+        EXPECT_EQ(gvNumOfMaterials, 1);
+        EXPECT_TRUE(MaterialDatabaseErrorMessage(result).startsWith(
+            QStringLiteral("This material database is of the wrong format or is corrupted.  If you "
+                           "have the DOS")));
+        EXPECT_TRUE(MaterialDatabaseErrorMessage(result).endsWith(
+            QStringLiteral(" Error: %1\nLocation = %2").arg(result.errorNumber).arg(c.location)));
+    }
+}
+
+TEST_F(MaterialDatabaseTest, MergeUpdatesMatchesAndAppendsTheRest)
+{
+    gvMaterialDatabasePath = makeDatabase(
+        QStringLiteral("tallix.mdb"),
+        {{QStringLiteral("Elbow"), QStringLiteral("Fittings"), QStringLiteral("E-1"), 2.0, 3.0},
+         {QStringLiteral("Tee"), QStringLiteral("Fittings"), QStringLiteral("T-1"), 4.0, 6.0}});
+    ASSERT_TRUE(LoadMaterialsDatabase());
+
+    std::vector<MaterialRec> project = {
+        line(QStringLiteral(" Tee "), 4.0F, 3),
+        line(QStringLiteral("Elbow"), 2.5F, 1), // unit cost changed: appended
+        line(QStringLiteral("Gone"), 1.0F, 2),  // not in the database: appended
+        line(QStringLiteral("tee"), 4.0F, 9),   // case counts: appended
+        MaterialRec(),                          // ends the merge
+        line(QStringLiteral("After end"), 1.0F, 1)};
+    MergeProjectMaterials(project);
+
+    ASSERT_EQ(gvNumOfMaterials, 5);
+    EXPECT_EQ(MaterialDatabaseRecords.size(), 6U);
+    const MaterialRec& tee = MaterialDatabaseRecords[1];
+    EXPECT_EQ(tee.ItemQty, 3);
+    EXPECT_EQ(tee.Accessory, 1);
+    EXPECT_EQ(tee.SalePrice, 12.5F);
+    EXPECT_EQ(tee.ListCst, 6.0F); // the database data stays
+    EXPECT_EQ(tee.PartNumber.trimmed(), QStringLiteral("T-1"));
+    EXPECT_EQ(tee.Category.trimmed(), QStringLiteral("Fittings"));
+    EXPECT_EQ(MaterialDatabaseRecords[0].ItemQty, 0);
+    EXPECT_EQ(MaterialDatabaseRecords[2].Description.trimmed(), QStringLiteral("Elbow"));
+    EXPECT_EQ(MaterialDatabaseRecords[2].UnitCst, 2.5F);
+    EXPECT_TRUE(MaterialDatabaseRecords[2].Category.isBlank());
+    EXPECT_EQ(MaterialDatabaseRecords[3].Description.trimmed(), QStringLiteral("Gone"));
+    EXPECT_EQ(MaterialDatabaseRecords[3].ListCst, 99.0F);
+    EXPECT_EQ(MaterialDatabaseRecords[4].Description.trimmed(), QStringLiteral("tee"));
+
+    ClearMaterialSelections();
+    for (int i = 0; i < gvNumOfMaterials; ++i) {
+        const MaterialRec& rec = MaterialDatabaseRecords[i];
+        EXPECT_EQ(rec.ItemQty, 0);
+        EXPECT_EQ(rec.SalePrice, 0.0F);
+        EXPECT_EQ(rec.Tax, 0);
+        EXPECT_EQ(rec.Accessory, 0);
+        EXPECT_EQ(rec.GrossMargin, 0.0F);
+    }
+    EXPECT_EQ(MaterialDatabaseRecords[1].ListCst, 6.0F);
+    EXPECT_EQ(MaterialDatabaseRecords[1].Description.trimmed(), QStringLiteral("Tee"));
+}
