@@ -1,0 +1,232 @@
+#include "projectdata/FootnoteLibrary.h"
+
+#include "app/Globals.h"
+#include "db/Database.h"
+
+#include <QSqlError>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QString kMissingTable = QStringLiteral("The footnote library \"%1\" has no table FootNotes.");
+
+QString storedName(const QString& name)
+{
+    return name.left(kLibraryNameWidth);
+}
+
+int countMatches(const QStringList& names, const QString& name)
+{
+    return static_cast<int>(std::count_if(names.begin(), names.end(), [&name](const QString& n) {
+        return LibraryNamesMatch(n, name);
+    }));
+}
+
+// The first k from 2 on for which no name matches base + k.
+QString firstFreeNumbered(const QStringList& names, const QString& base)
+{
+    for (int k = 2; k < 32767; ++k) {
+        const QString candidate = base + QString::number(k);
+        if (countMatches(names, candidate) == 0)
+            return candidate;
+    }
+    return base + QString::number(32767);
+}
+
+} // namespace
+
+QString FootnoteLibraryPath()
+{
+    return gvProgramDirectory + QStringLiteral("tallix.mdb");
+}
+
+FootnoteLibrary::FootnoteLibrary(QString path) : m_path(std::move(path)) {}
+
+namespace {
+
+// Opens the library and checks its table; nullptr and the error otherwise.
+std::unique_ptr<Database> openLibrary(const QString& path, Database::Mode mode, QString& error)
+{
+    QString why;
+    auto db = Database::open(path, mode, &why);
+    if (!db) {
+        error = QStringLiteral("The footnote library \"%1\" cannot be opened: %2").arg(path, why);
+        return nullptr;
+    }
+    if (!db->hasTable(QStringLiteral("FootNotes"))) {
+        error = kMissingTable.arg(path);
+        return nullptr;
+    }
+    return db;
+}
+
+} // namespace
+
+std::optional<std::vector<LibraryFootnote>> FootnoteLibrary::rows()
+{
+    m_error.clear();
+    auto db = openLibrary(m_path, Database::Mode::ReadOnly, m_error);
+    if (!db)
+        return std::nullopt;
+    QSqlQuery query = db->query(QStringLiteral(
+        "SELECT rowid, [FootNoteName], [Description] FROM [FootNotes] ORDER BY rowid"));
+    if (!query.isActive()) {
+        m_error = query.lastError().text();
+        return std::nullopt;
+    }
+    std::vector<LibraryFootnote> result;
+    while (query.next()) {
+        result.push_back({query.value(0).toLongLong(), DbValue::text(query.value(1)),
+                          DbValue::text(query.value(2))});
+    }
+    return result;
+}
+
+std::optional<QStringList> FootnoteLibrary::ListLibraryFootnotes()
+{
+    const auto all = rows();
+    if (!all)
+        return std::nullopt;
+    QStringList names;
+    for (const LibraryFootnote& row : *all)
+        names << row.name;
+    return names;
+}
+
+std::optional<LibraryFootnote> FootnoteLibrary::ReadLibraryFootnote(const QString& name)
+{
+    const auto all = rows();
+    if (!all)
+        return std::nullopt;
+    for (const LibraryFootnote& row : *all) {
+        if (row.name == name)
+            return row;
+    }
+    return std::nullopt;
+}
+
+std::optional<LibraryFootnote> FootnoteLibrary::readRow(qint64 row)
+{
+    const auto all = rows();
+    if (!all)
+        return std::nullopt;
+    for (const LibraryFootnote& entry : *all) {
+        if (entry.row == row)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+bool FootnoteLibrary::WriteLibraryFootnote(qint64 row, const QString& rtf)
+{
+    m_error.clear();
+    auto db = openLibrary(m_path, Database::Mode::ReadWrite, m_error);
+    return db &&
+           db->exec(QStringLiteral("UPDATE [FootNotes] SET [Description] = ? WHERE rowid = ?"),
+                    {rtf, row}, &m_error);
+}
+
+std::optional<bool> FootnoteLibrary::LibraryFootnoteNameInUse(const QString& name)
+{
+    const auto names = ListLibraryFootnotes();
+    if (!names)
+        return std::nullopt;
+    const QString wanted = name.trimmed();
+    return std::any_of(names->begin(), names->end(),
+                       [&wanted](const QString& n) { return n.trimmed() == wanted; });
+}
+
+bool FootnoteLibrary::RenameLibraryFootnote(qint64 row, const QString& name)
+{
+    m_error.clear();
+    auto db = openLibrary(m_path, Database::Mode::ReadWrite, m_error);
+    return db &&
+           db->exec(QStringLiteral("UPDATE [FootNotes] SET [FootNoteName] = ? WHERE rowid = ?"),
+                    {storedName(name), row}, &m_error);
+}
+
+int FootnoteLibrary::DeleteLibraryFootnotes(const QString& name)
+{
+    m_error.clear();
+    auto db = openLibrary(m_path, Database::Mode::ReadWrite, m_error);
+    if (!db)
+        return -1;
+    // The stored name is compared as stored, letter case counting: SQLite's
+    // "=" on text compares the characters exactly.
+    QSqlQuery query = db->query(QStringLiteral("DELETE FROM [FootNotes] WHERE [FootNoteName] = ?"),
+                                {name.trimmed()});
+    if (!query.isActive()) {
+        m_error = query.lastError().text();
+        return -1;
+    }
+    return query.numRowsAffected();
+}
+
+std::optional<qint64> FootnoteLibrary::addLibraryFootnote(const QString& name, const QString& rtf)
+{
+    m_error.clear();
+    auto db = openLibrary(m_path, Database::Mode::ReadWrite, m_error);
+    if (!db)
+        return std::nullopt;
+    QSqlQuery query = db->query(
+        QStringLiteral("INSERT INTO [FootNotes] ([FootNoteName], [Description]) VALUES (?, ?)"),
+        {storedName(name), rtf});
+    if (!query.isActive()) {
+        m_error = query.lastError().text();
+        return std::nullopt;
+    }
+    return query.lastInsertId().toLongLong();
+}
+
+bool FootnoteLibrary::deleteRow(qint64 row)
+{
+    m_error.clear();
+    auto db = openLibrary(m_path, Database::Mode::ReadWrite, m_error);
+    return db &&
+           db->exec(QStringLiteral("DELETE FROM [FootNotes] WHERE rowid = ?"), {row}, &m_error);
+}
+
+bool LibraryNamesMatch(const QString& stored, const QString& name)
+{
+    return stored.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+QString DefaultLibraryFootnoteName(const QStringList& names)
+{
+    const QString base = QStringLiteral("New Footnote");
+    if (countMatches(names, base) == 0)
+        return base;
+    return firstFreeNumbered(names, base);
+}
+
+FinalFootnoteName FinalLibraryFootnoteName(const QStringList& otherNames, const QString& typedName)
+{
+    FinalFootnoteName result;
+    QString stored = storedName(typedName);
+    if (typedName.contains(QLatin1Char('\''))) {
+        result.messages << QStringLiteral(
+            "Footnote Names cannot have the character ' in them.  The Foot Note Name has been "
+            "changed to TALLIX FOOTNOTE.");
+        stored = kFallbackFootnoteName;
+    } else if (typedName.trimmed().isEmpty()) {
+        result.messages << QStringLiteral(
+            "You have not entered a Footnote name.  The Footnote Name has been changed to TALLIX "
+            "FOOTNOTE.");
+        stored = kFallbackFootnoteName;
+    }
+
+    const QString trimmed = stored.trimmed();
+    QStringList all = otherNames;
+    all << stored;
+    // The entry itself is one match; a second one means another entry has the name.
+    if (countMatches(all, trimmed) >= 2) {
+        stored = firstFreeNumbered(all, trimmed);
+        result.messages << QStringLiteral("You already have a footnote with this name.  This "
+                                          "footnote will be renamed to %1.")
+                               .arg(stored);
+    }
+    result.name = storedName(stored);
+    return result;
+}

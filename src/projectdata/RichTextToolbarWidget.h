@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QTextEdit;
+class QTimer;
+class QToolBar;
+class QWidget;
+
+// The formatting toolbar of a footnote window: the band "Footnotes Toolbar"
+// above the rich-text box, the pop-up band "EditBand" on a right click in the
+// box, and the 100 ms state timer that keeps the tools in step with the
+// selection. Tools carry their keys as objectName ("ToolBold" ...).
+class RichTextToolbarWidget : public QObject
+{
+    Q_OBJECT
+public:
+    // The editor variant also applies a font box's text when the box itself
+    // is clicked.
+    enum class Variant
+    {
+        FootnotesWindow,
+        Editor
+    };
+
+    RichTextToolbarWidget(QWidget* form, QTextEdit* box, Variant variant);
+
+    QToolBar* toolBar() const { return m_toolBar; }
+    QMenu* editBand() const { return m_editBand; }
+    QTimer* timer() const { return m_timer; }
+    QAction* tool(const QString& key) const;
+    QComboBox* fontsBox() const { return m_fonts; }
+    QComboBox* fontSizeBox() const { return m_fontSize; }
+    const QString& lastFontName() const { return m_lastFontName; }
+    int lastFontSize() const { return m_lastFontSize; }
+
+    // The load set-up: font lists, the box's font, size 8.
+    void setUp();
+
+    void ActiveBar_Click(const QString& key);
+    void ActiveBar_ComboSelChange(const QString& key);
+    void tmrToolbarTimer_Timer();
+
+    // Tests choose the colour instead of the colour dialog.
+    using ColorChooser = std::function<QColor(const QColor& current, QWidget* parent)>;
+    static void setColorChooser(ColorChooser chooser);
+
+signals:
+    // After every tick of the state timer.
+    void ticked();
+    // After a tool changed the box's content or formatting.
+    void edited();
+
+private:
+    void importTextFile();
+    void applyFontName(const QString& name);
+    void applyFontSize(double size);
+    void fillRecent(QComboBox* box, const QString& key, const QStringList& entries);
+    void saveRecent(const QString& key, const QString& text);
+
+    QWidget* m_form;
+    QTextEdit* m_box;
+    Variant m_variant;
+    QToolBar* m_toolBar;
+    QMenu* m_editBand;
+    QTimer* m_timer;
+    QComboBox* m_fonts = nullptr;
+    QComboBox* m_fontSize = nullptr;
+    QString m_lastFontName;
+    int m_lastFontSize = 8;
+};

@@ -1,0 +1,489 @@
+#include "projectdata/frmFootnotes.h"
+
+#include "app/Globals.h"
+#include "app/MessageService.h"
+#include "app/RtfReader.h"
+#include "app/RtfWriter.h"
+#include "project/WorkingCopy.h"
+#include "projectdata/FootnoteLists.h"
+#include "projectdata/RichTextToolbarWidget.h"
+#include "projectdata/frmFootnoteNew.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+bool gvFootnotesFormLoaded = false;
+
+namespace {
+
+template <class T> T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+frmFootnotes::frmFootnotes(QWidget* parent) : FormBase(parent)
+{
+    setObjectName(QStringLiteral("frmFootnotes"));
+    setWindowTitle(QStringLiteral("Footnotes..."));
+    setPlacementSection(QStringLiteral("frmFootnotes"), PlacementRestore::PositionOnly);
+
+    auto* DataPanel = named(new QFrame(this), "DataPanel");
+    DataPanel->setFrameShape(QFrame::StyledPanel);
+    lblFootnotesInDatabase =
+        named(new QLabel(QStringLiteral("Available Footnotes in Database:"), DataPanel),
+              "lblFootnotesInDatabase");
+    DBLFootNoteName = named(new QListWidget(DataPanel), "DBLFootNoteName");
+    btnNew = named(new QPushButton(QStringLiteral("New"), DataPanel), "btnNew");
+    btnRename = named(new QPushButton(QStringLiteral("Rename"), DataPanel), "btnRename");
+    btnDelete = named(new QPushButton(QStringLiteral("Delete"), DataPanel), "btnDelete");
+    btnAddToList = named(new QToolButton(DataPanel), "btnAddToList");
+    btnAddToList->setArrowType(Qt::RightArrow);
+    btnAddToList->setToolTip(QStringLiteral("Add to the selected footnotes"));
+    lblSelectedFootnotes =
+        named(new QLabel(QStringLiteral("Selected Footnotes:"), DataPanel), "lblSelectedFootnotes");
+    lstSelectedFootnotes = named(new QListWidget(DataPanel), "lstSelectedFootnotes");
+    btnSelectedNew = named(new QPushButton(QStringLiteral("Add New"), DataPanel), "btnSelectedNew");
+    btnSelectedRename =
+        named(new QPushButton(QStringLiteral("Rename"), DataPanel), "btnSelectedRename");
+    btnSelectedDelete =
+        named(new QPushButton(QStringLiteral("Remove"), DataPanel), "btnSelectedDelete");
+    btnSelectedMoveUp = named(new QToolButton(DataPanel), "btnSelectedMoveUp");
+    btnSelectedMoveUp->setArrowType(Qt::UpArrow);
+    btnSelectedMoveDown = named(new QToolButton(DataPanel), "btnSelectedMoveDown");
+    btnSelectedMoveDown->setArrowType(Qt::DownArrow);
+    rtxtFootnoteText = named(new QTextEdit(DataPanel), "rtxtFootnoteText");
+    rtxtFootnoteText->setAcceptRichText(false); // pasting brings plain text only
+    btnClose = named(new QPushButton(QStringLiteral("&Close"), DataPanel), "btnClose");
+    lblCommandDispatcher =
+        named(new QLabel(QStringLiteral("Command Dispatcher"), DataPanel), "lblCommandDispatcher");
+    lblCommandDispatcher->hide();
+    m_toolbar = new RichTextToolbarWidget(this, rtxtFootnoteText,
+                                          RichTextToolbarWidget::Variant::FootnotesWindow);
+
+    auto* grid = new QGridLayout(DataPanel);
+    grid->addWidget(lblFootnotesInDatabase, 0, 0);
+    grid->addWidget(lblSelectedFootnotes, 0, 2);
+    grid->addWidget(DBLFootNoteName, 1, 0);
+    auto* middle = new QVBoxLayout;
+    middle->addStretch();
+    middle->addWidget(btnAddToList);
+    middle->addStretch();
+    grid->addLayout(middle, 1, 1);
+    auto* right = new QHBoxLayout;
+    right->addWidget(lstSelectedFootnotes, 1);
+    auto* moves = new QVBoxLayout;
+    moves->addStretch();
+    moves->addWidget(btnSelectedMoveUp);
+    moves->addWidget(btnSelectedMoveDown);
+    moves->addStretch();
+    right->addLayout(moves);
+    grid->addLayout(right, 1, 2);
+    auto* libraryButtons = new QHBoxLayout;
+    libraryButtons->addWidget(btnNew);
+    libraryButtons->addWidget(btnRename);
+    libraryButtons->addWidget(btnDelete);
+    grid->addLayout(libraryButtons, 2, 0);
+    auto* projectButtons = new QHBoxLayout;
+    projectButtons->addWidget(btnSelectedNew);
+    projectButtons->addWidget(btnSelectedRename);
+    projectButtons->addWidget(btnSelectedDelete);
+    grid->addLayout(projectButtons, 2, 2);
+    grid->addWidget(m_toolbar->toolBar(), 3, 0, 1, 3);
+    grid->addWidget(rtxtFootnoteText, 4, 0, 1, 3);
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    closeRow->addWidget(btnClose);
+    grid->addLayout(closeRow, 5, 0, 1, 3);
+    grid->setRowStretch(1, 1);
+    grid->setRowStretch(4, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(DataPanel);
+    resize(760, 560);
+
+    connect(DBLFootNoteName, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_synchronising && row >= 0)
+            DBLFootNoteName_Choose(row);
+    });
+    connect(DBLFootNoteName, &QListWidget::itemDoubleClicked, this,
+            [this] { btnAddToList_Click(); });
+    connect(lstSelectedFootnotes, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_synchronising && row >= 0)
+            lstSelectedFootnotes_Choose(row);
+    });
+    connect(btnAddToList, &QToolButton::clicked, this, [this] { btnAddToList_Click(); });
+    connect(btnNew, &QPushButton::clicked, this, [this] { btnNew_Click(); });
+    connect(btnSelectedNew, &QPushButton::clicked, this, [this] { btnSelectedNew_Click(); });
+    connect(btnRename, &QPushButton::clicked, this, [this] { btnRename_Click(); });
+    connect(btnDelete, &QPushButton::clicked, this, [this] { btnDelete_Click(); });
+    connect(btnSelectedDelete, &QPushButton::clicked, this, [this] { btnSelectedDelete_Click(); });
+    connect(btnSelectedMoveUp, &QToolButton::clicked, this, [this] { btnSelectedMoveUp_Click(); });
+    connect(btnSelectedMoveDown, &QToolButton::clicked, this,
+            [this] { btnSelectedMoveDown_Click(); });
+    connect(btnSelectedRename, &QPushButton::clicked, this, [this] { btnSelectedRename_Click(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
+    connect(rtxtFootnoteText->document(), &QTextDocument::contentsChanged, this,
+            [this] { rtxtFootnoteText_Change(); });
+    connect(m_toolbar, &RichTextToolbarWidget::ticked, this, [this] { updateBoxState(); });
+
+    attachPopupBand(DataPanel, QStringLiteral("Project"));
+    // Any key pressed in the window marks the project changed.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+bool frmFootnotes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        gvProjectChanged = true;
+    return FormBase::eventFilter(watched, event);
+}
+
+void frmFootnotes::Form_Load()
+{
+    gvFootnotesFormLoaded = true;
+    fillLibraryList();
+    m_toolbar->setUp();
+    refillSelectedFootnotes();
+    updateBoxState();
+}
+
+void frmFootnotes::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    m_toolbar->timer()->stop();
+    flushLibraryEdit();
+    if (!gvWorkingFileName.isEmpty() && QFileInfo::exists(gvWorkingFileName)) {
+        const SaveProjectResult saved = SaveCurrentProject();
+        if (!saved) {
+            gvProjectChanged = true;
+            MsgBox(saved.error, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+        }
+    }
+    RefreshReportOptionsFootnotes(ReportOptionsListClear::None);
+    gvFootnotesFormLoaded = false;
+}
+
+void frmFootnotes::reportLibraryError(const FootnoteLibrary& library)
+{
+    MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+}
+
+void frmFootnotes::fillLibraryList()
+{
+    FootnoteLibrary library;
+    const auto rows = library.rows();
+    m_synchronising = true;
+    DBLFootNoteName->clear();
+    m_libraryRows.clear();
+    if (rows) {
+        m_libraryRows = *rows;
+        for (const LibraryFootnote& row : m_libraryRows)
+            DBLFootNoteName->addItem(row.name);
+    }
+    DBLFootNoteName->setCurrentRow(-1);
+    m_synchronising = false;
+    if (!rows && isVisible())
+        reportLibraryError(library);
+}
+
+void frmFootnotes::refreshLibrary()
+{
+    flushLibraryEdit();
+    fillLibraryList();
+    // The shown row may have been renamed or deleted.
+    if (m_shownLibraryRow) {
+        FootnoteLibrary library;
+        if (!library.readRow(*m_shownLibraryRow)) {
+            m_shownLibraryRow.reset();
+            if (!m_projectState)
+                showInBox(QString());
+        }
+    }
+}
+
+void frmFootnotes::refillSelectedFootnotes()
+{
+    m_synchronising = true;
+    lstSelectedFootnotes->clear();
+    lstSelectedFootnotes->addItems(FootnoteNames(ProjectFootnoteList(FootnoteListKind::Selected)));
+    lstSelectedFootnotes->setCurrentRow(-1);
+    m_synchronising = false;
+    if (m_projectState && m_projectEntry >= gvNumOfFootnotes) {
+        m_projectEntry = -1;
+        showInBox(QString());
+    }
+}
+
+void frmFootnotes::addSelectedFootnoteName(const QString& name)
+{
+    m_synchronising = true;
+    lstSelectedFootnotes->addItem(name);
+    m_synchronising = false;
+}
+
+QString frmFootnotes::libraryText() const
+{
+    const QListWidgetItem* item = DBLFootNoteName->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+QString frmFootnotes::selectedText() const
+{
+    const QListWidgetItem* item = lstSelectedFootnotes->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void frmFootnotes::showInBox(const QString& rtf)
+{
+    m_fillingBox = true;
+    RtfToDocument(rtf, rtxtFootnoteText->document());
+    m_fillingBox = false;
+}
+
+void frmFootnotes::flushLibraryEdit()
+{
+    if (!m_libraryDirty || !m_shownLibraryRow)
+        return;
+    m_libraryDirty = false;
+    FootnoteLibrary library;
+    const QString rtf = DocumentToRtf(*rtxtFootnoteText->document());
+    if (library.WriteLibraryFootnote(*m_shownLibraryRow, rtf))
+        m_shownLibraryText = rtf;
+    else
+        reportLibraryError(library);
+}
+
+void frmFootnotes::rtxtFootnoteText_Change()
+{
+    if (m_fillingBox)
+        return;
+    if (m_projectState) {
+        if (m_projectEntry >= 0)
+            SetFootnoteDescription(ProjectFootnoteList(FootnoteListKind::Selected), m_projectEntry,
+                                   DocumentToRtf(*rtxtFootnoteText->document()));
+    } else if (m_shownLibraryRow) {
+        m_libraryDirty = true;
+    }
+}
+
+void frmFootnotes::DBLFootNoteName_Choose(int row)
+{
+    if (row < 0 || row >= static_cast<int>(m_libraryRows.size()))
+        return;
+    flushLibraryEdit();
+    // The row chosen is the row shown, also when another row has its name.
+    FootnoteLibrary library;
+    const auto entry = library.readRow(m_libraryRows[static_cast<size_t>(row)].row);
+    if (!entry) {
+        if (!library.errorString().isEmpty())
+            reportLibraryError(library);
+        return;
+    }
+    m_projectState = false;
+    m_projectEntry = -1;
+    m_shownLibraryRow = entry->row;
+    m_shownLibraryText = entry->description;
+    showInBox(entry->description);
+    if (lstSelectedFootnotes->currentRow() >= 0) {
+        m_synchronising = true;
+        lstSelectedFootnotes->setCurrentRow(-1);
+        lstSelectedFootnotes->clearSelection();
+        m_synchronising = false;
+    }
+}
+
+void frmFootnotes::lstSelectedFootnotes_Choose(int row)
+{
+    if (row < 0 || row >= gvNumOfFootnotes)
+        return;
+    flushLibraryEdit();
+    m_projectState = true;
+    m_projectEntry = row;
+    showInBox(FootNotes[static_cast<size_t>(row)].Description.trimmed());
+    m_synchronising = true;
+    DBLFootNoteName->setCurrentRow(-1);
+    DBLFootNoteName->clearSelection();
+    m_synchronising = false;
+}
+
+void frmFootnotes::btnAddToList_Click()
+{
+    const QString name = libraryText();
+    if (name.isEmpty())
+        return;
+    flushLibraryEdit();
+    // The shown row's own RTF, unless the box has been changed since.
+    const QString rtf = !m_projectState && m_shownLibraryRow && !m_libraryDirty
+                            ? m_shownLibraryText
+                            : DocumentToRtf(*rtxtFootnoteText->document());
+    if (AppendFootnote(FootnoteListKind::Selected, name, rtf))
+        addSelectedFootnoteName(FootNotes[static_cast<size_t>(gvNumOfFootnotes - 1)].Name.text());
+}
+
+void frmFootnotes::btnNew_Click()
+{
+    flushLibraryEdit();
+    frmFootnoteNew::Open(kFootnoteModeDatabase);
+}
+
+void frmFootnotes::btnSelectedNew_Click()
+{
+    frmFootnoteNew::Open(kFootnoteModeSelected);
+}
+
+void frmFootnotes::btnRename_Click()
+{
+    if (!m_shownLibraryRow)
+        return;
+    flushLibraryEdit();
+    QString answer = InputBox(QStringLiteral("Please enter a new name for the footnote."),
+                              QStringLiteral("Footnote Name"), QString(), this)
+                         .value_or(QString());
+    while (answer.contains(QLatin1Char('\''))) {
+        answer = InputBox(QStringLiteral("Footnote Names cannot have the character ' in them.  "
+                                         "Please choose another name."),
+                          QStringLiteral("Please choose another Footnote Name"), QString(), this)
+                     .value_or(QString())
+                     .trimmed();
+    }
+    FootnoteLibrary library;
+    const auto inUse = library.LibraryFootnoteNameInUse(answer);
+    if (!inUse) {
+        reportLibraryError(library);
+        return;
+    }
+    if (*inUse) {
+        MsgBox(QStringLiteral("You are already using the name, %1.  Please select another name")
+                   .arg(answer),
+               MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+        return;
+    }
+    if (!answer.trimmed().isEmpty() &&
+        !library.RenameLibraryFootnote(*m_shownLibraryRow, answer.trimmed()))
+        reportLibraryError(library);
+    fillLibraryList();
+}
+
+void frmFootnotes::btnDelete_Click()
+{
+    if (MsgBox(QStringLiteral("Are you sure you want to delete this footnote?"), MsgButtons::YesNo,
+               MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
+        return;
+    flushLibraryEdit();
+    FootnoteLibrary library;
+    if (library.DeleteLibraryFootnotes(libraryText()) < 0)
+        reportLibraryError(library);
+    refreshLibrary();
+}
+
+void frmFootnotes::btnSelectedDelete_Click()
+{
+    if (MsgBox(QStringLiteral("Are you sure you want to remove this footnote?"), MsgButtons::YesNo,
+               MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
+        return;
+    const int p = lstSelectedFootnotes->currentRow();
+    if (lstSelectedFootnotes->count() == 0 || p < 0)
+        return;
+    if (!RemoveFootnoteAt(ProjectFootnoteList(FootnoteListKind::Selected), p))
+        return;
+    m_synchronising = true;
+    delete lstSelectedFootnotes->takeItem(p);
+    lstSelectedFootnotes->setCurrentRow(-1);
+    lstSelectedFootnotes->clearSelection();
+    m_synchronising = false;
+    // The box never stays tied to an entry that is gone.
+    if (m_projectState) {
+        if (m_projectEntry == p) {
+            m_projectEntry = -1;
+            showInBox(QString());
+        } else if (m_projectEntry > p) {
+            --m_projectEntry;
+        }
+    }
+    if (lstSelectedFootnotes->count() == 0)
+        showInBox(QString());
+}
+
+void frmFootnotes::moveSelected(int delta)
+{
+    const int p = lstSelectedFootnotes->currentRow();
+    const int target = p + delta;
+    if (p < 0 || target < 0 || target >= lstSelectedFootnotes->count())
+        return;
+    if (!SwapFootnotes(ProjectFootnoteList(FootnoteListKind::Selected), p, target))
+        return;
+    if (m_projectState) {
+        if (m_projectEntry == p)
+            m_projectEntry = target;
+        else if (m_projectEntry == target)
+            m_projectEntry = p;
+    }
+    m_synchronising = true;
+    lstSelectedFootnotes->clear();
+    lstSelectedFootnotes->addItems(FootnoteNames(ProjectFootnoteList(FootnoteListKind::Selected)));
+    // The moved entry stays chosen, also when another entry has its name.
+    lstSelectedFootnotes->setCurrentRow(target);
+    m_synchronising = false;
+}
+
+void frmFootnotes::btnSelectedMoveUp_Click()
+{
+    moveSelected(-1);
+}
+
+void frmFootnotes::btnSelectedMoveDown_Click()
+{
+    moveSelected(1);
+}
+
+void frmFootnotes::btnSelectedRename_Click()
+{
+    const int p = lstSelectedFootnotes->currentRow();
+    if (lstSelectedFootnotes->count() == 0 || p < 0)
+        return;
+    const QString answer = InputBox(QStringLiteral("Please enter a new name for the footnote."),
+                                    QString(), QString(), this)
+                               .value_or(QString());
+    RenameFootnoteAt(ProjectFootnoteList(FootnoteListKind::Selected), p, answer);
+    m_synchronising = true;
+    lstSelectedFootnotes->clear();
+    lstSelectedFootnotes->addItems(FootnoteNames(ProjectFootnoteList(FootnoteListKind::Selected)));
+    lstSelectedFootnotes->setCurrentRow(p);
+    m_synchronising = false;
+}
+
+void frmFootnotes::btnClose_Click()
+{
+    Unload();
+}
+
+void frmFootnotes::updateBoxState()
+{
+    const bool chosen = !libraryText().isEmpty() || !selectedText().isEmpty();
+    rtxtFootnoteText->setEnabled(chosen);
+    QPalette palette = rtxtFootnoteText->palette();
+    const QColor background = chosen ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0);
+    palette.setColor(QPalette::Active, QPalette::Base, background);
+    palette.setColor(QPalette::Inactive, QPalette::Base, background);
+    palette.setColor(QPalette::Disabled, QPalette::Base, background);
+    rtxtFootnoteText->setPalette(palette);
+}
