@@ -99,7 +99,7 @@ TEST_F(MaterialDatabaseTest, LoadReadsEveryRowInCategoryAndDescriptionOrder)
     EXPECT_TRUE(gvMaterialsLoaded);
     ASSERT_EQ(gvNumOfMaterials, 4);
     ASSERT_EQ(MaterialDatabaseRecords.size(), 5U); // one spare entry
-    EXPECT_EQ(MaterialDatabaseRecords[0].Description.trimmed(),
+    EXPECT_EQ(MaterialDatabaseRecords[0].Description.text(),
               QStringLiteral("A description of more "));
     EXPECT_TRUE(MaterialDatabaseRecords[0].Category.isBlank());
     EXPECT_TRUE(MaterialDatabaseRecords[1].Description.isBlank());
