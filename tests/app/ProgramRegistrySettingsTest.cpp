@@ -1,6 +1,6 @@
 #include "app/ProgramRegistrySettings.h"
 
-#include "TestEnvironment.h"
+#include "PerTestSettings.h"
 
 #include <QSettings>
 
@@ -8,7 +8,9 @@
 
 using namespace ProgramRegistrySettings;
 
-TEST_F(TallixTest, RegistrySettingsReadDefaultsAndKeepWrites)
+using RegistrySettingsTest = PerTestSettingsTest;
+
+TEST_F(RegistrySettingsTest, ReadDefaultsAndKeepWrites)
 {
     EXPECT_EQ(GetSetting(QStringLiteral("Settings"), QStringLiteral("MaterialDatabase"),
                          QStringLiteral("/x/tallix.mdb")),

@@ -2,7 +2,7 @@
 
 #include "app/MessageService.h"
 #include "app/ProgramRegistrySettings.h"
-#include "TestEnvironment.h"
+#include "PerTestSettings.h"
 
 #include <QComboBox>
 
@@ -13,7 +13,7 @@ using ProgramRegistrySettings::SaveSetting;
 
 namespace {
 
-class RecentlyUsedListTest : public TallixTest
+class RecentlyUsedListTest : public PerTestSettingsTest
 {
 protected:
     QStringList entries(const QComboBox& box) const
