@@ -1,0 +1,45 @@
+#include "pricing/EquipmentTotals.h"
+
+#include "pricing/PricingRecords.h"
+
+namespace {
+// A unit's override of 0 means "the same as the dealer cost".
+double effectiveOverride(float dealerCost, float dealerOverride)
+{
+    return dealerOverride != 0.0F ? dealerOverride : dealerCost;
+}
+} // namespace
+
+EquipmentTotals ComputeEquipmentTotals()
+{
+    EquipmentTotals totals;
+    for (int i = 0; i < NumberOfSystems; ++i) {
+        const ModelInfoRec& p = Rec::modelInfo(i);
+        const double qC = Rec::clg(i).ModelQty;
+        const double qH = Rec::htg(i).ModelQty;
+        const double qW = Rec::wh(i).ModelQty;
+        totals.dealerCost =
+            static_cast<float>(totals.dealerCost + p.CLGModelDealerCost * qC +
+                               p.HTGModelDealerCost * qH + p.WHModelDealerCost * qW);
+        totals.dealerOverride = static_cast<float>(
+            totals.dealerOverride +
+            effectiveOverride(p.CLGModelDealerCost, p.CLGModelDealerOverride) * qC +
+            effectiveOverride(p.HTGModelDealerCost, p.HTGModelDealerOverride) * qH +
+            effectiveOverride(p.WHModelDealerCost, p.WHModelDealerOverride) * qW);
+        totals.salePrice = static_cast<float>(totals.salePrice + p.CLGSalePrice * qC +
+                                              p.HTGSalePrice * qH + p.WHSalePrice * qW);
+        totals.ldPrice = static_cast<float>(totals.ldPrice + p.CLGLDPrice * qC + p.HTGLDPrice * qH +
+                                            p.WHLDPrice * qW);
+    }
+    return totals;
+}
+
+void RecomputeEquipmentTotals()
+{
+    const EquipmentTotals totals = ComputeEquipmentTotals();
+    SystemQuotesRec& q = Rec::quotes();
+    q.ModelDealerCost = totals.dealerCost;
+    q.ModelDealerOverride = totals.dealerOverride;
+    q.ModelSalePrice = totals.salePrice;
+    q.ModelLDPrice = totals.ldPrice;
+}

@@ -1,0 +1,1040 @@
+#include "pricing/PriceSummary.h"
+
+#include "app/Globals.h"
+#include "app/INIFileHandler.h"
+#include "app/MessageService.h"
+#include "app/Values.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/PricingFormulas.h"
+#include "pricing/PricingRecords.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+// An arithmetic failure inside one step of the recalculation; caught by the
+// step runner of QuoteCalculations and never beyond it.
+struct StepFailed
+{
+    ArithmeticError error;
+};
+
+float take(const FormulaResult& result)
+{
+    if (!result.ok())
+        throw StepFailed{result.error};
+    return result.value;
+}
+
+void reportError(const QString& procedure, ArithmeticError error)
+{
+    MsgBox(QStringLiteral("In %1, Error #%2 = %3")
+               .arg(procedure)
+               .arg(static_cast<int>(error))
+               .arg(ArithmeticErrorDescription(error)));
+}
+
+// Runs one step of QuoteCalculations: an arithmetic failure is reported and
+// the caller goes on with its next step.
+template <class Step> void attempt(Step&& step)
+{
+    try {
+        step();
+    } catch (const StepFailed& failure) {
+        reportError(QStringLiteral("QuoteCalculations"), failure.error);
+    }
+}
+
+constexpr SumBox kSaleBoxes[4] = {SumBox::txtModelSalePrice, SumBox::txtTaxMatSalePrice,
+                                  SumBox::txtNonTaxSalePrice, SumBox::txtLaborSalesPrice};
+
+bool fileExists(const QString& path)
+{
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
+        return false;
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+// A model database name as the boxes show and the records keep it: the name
+// itself when it names a file, else the file of that name in the common
+// folder; none when neither exists.
+std::optional<QString> resolveDatabase(const QString& stored)
+{
+    const QString name = stored.trimmed();
+    if (fileExists(name))
+        return name;
+    const QString common = gvCommonDirectory + name + QStringLiteral(".mdb");
+    if (!name.isEmpty() && fileExists(common))
+        return common;
+    return std::nullopt;
+}
+
+// The leading number of a capacity or efficiency text ("36.0 MBH" is 36).
+float leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return 0.0f;
+    const double value = match.captured(1).toDouble();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return 0.0f;
+    return static_cast<float>(value);
+}
+
+// A quantity text as a 16-bit whole number (a half goes to the even
+// neighbour); none when the text is no number or out of range.
+std::optional<qint16> quantityOf(const QString& text)
+{
+    QString plain = text.trimmed();
+    plain.remove(QLatin1Char(','));
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::nearbyint(value);
+    if (rounded < -32768.0 || rounded > 32767.0)
+        return std::nullopt;
+    return static_cast<qint16>(rounded);
+}
+
+QString formatEfficiency(float eff, const QString& type)
+{
+    const QString number = FormatNumber(eff, QStringLiteral("##0.00"));
+    if (type == QLatin1String("Heat Pump") || type == QLatin1String("Ground Source Heat Pump"))
+        return number + QStringLiteral(" HSPF");
+    if (type == QLatin1String("Furnace") || type == QLatin1String("Boiler"))
+        return number + QStringLiteral(" AFUE");
+    if (type == QLatin1String("Water Heater"))
+        return number + QStringLiteral(" SEER");
+    // An unknown type shows its efficiency without a unit, so that reading the
+    // view back keeps it.
+    return number;
+}
+
+const char* const kDefaultMarginKeys[4] = {"DefaultModelGrossMargin", "DefaultTaxMatGrossMargin",
+                                           "DefaultNonTaxGrossMargin", "DefaultLaborGrossMargin"};
+} // namespace
+
+PriceSummary::PriceSummary()
+{
+    // The design texts of the boxes.
+    for (int i = 0; i < kSumBoxCount; ++i)
+        m_text[static_cast<std::size_t>(i)] = QStringLiteral("0.00");
+    for (int row = 1; row <= 4; ++row) {
+        for (int field = FieldGrossMargin; field <= FieldListDiscount; ++field)
+            m_text[static_cast<std::size_t>(GridBox(row, field))] = QStringLiteral("0.0");
+    }
+    m_text[static_cast<std::size_t>(SumBox::txtTotalGrossMargin)] = QStringLiteral("0.0");
+    m_text[static_cast<std::size_t>(SumBox::txtTaxPercentage)] = QStringLiteral("8.25");
+    for (SumBox box :
+         {SumBox::txtCLGDB, SumBox::txtCLGModelNum, SumBox::txtCLGModelQty, SumBox::txtCLGModelDesc,
+          SumBox::txtCLGModelType, SumBox::txtCLGCap, SumBox::txtCLGEFF, SumBox::txtHTGDatabase,
+          SumBox::txtHTGModelNum, SumBox::txtHTGModelQty, SumBox::txtHTGModelDesc,
+          SumBox::txtHTGModelType, SumBox::txtHTGCap, SumBox::txtHTGEFF})
+        m_text[static_cast<std::size_t>(box)].clear();
+    m_fraBottomCaption = QStringLiteral("Model Information for System 1  ");
+    m_lblLaborCaption = QStringLiteral("Labor:");
+}
+
+// ---------------------------------------------------------------------------
+// Boxes and their change handling
+
+void PriceSummary::setText(SumBox box, const QString& text)
+{
+    write(box, text, Source::Program);
+}
+
+void PriceSummary::editText(SumBox box, const QString& text)
+{
+    write(box, text, Source::User);
+}
+
+void PriceSummary::write(SumBox box, const QString& text, Source source)
+{
+    QString& current = m_text[static_cast<std::size_t>(box)];
+    if (current == text)
+        return; // no change: nothing runs, which ends every chain
+    current = text;
+    if (onTextChanged)
+        onTextChanged(box);
+    ++m_nesting;
+    m_deepestNesting = std::max(m_deepestNesting, m_nesting);
+    // A runaway chain would be a fault of the rules above; stop it rather
+    // than exhaust the stack.
+    if (m_nesting < 200)
+        change(box, source);
+    --m_nesting;
+}
+
+float PriceSummary::value(SumBox box) const
+{
+    return SafeSingle(text(box));
+}
+
+void PriceSummary::show(SumBox box, double amount, bool money)
+{
+    setText(box, money ? FormatMoney(amount) : FormatPercent(amount));
+}
+
+float* PriceSummary::entryFor(int row, int field)
+{
+    if (row == RowTotal)
+        return field == FieldGrossMargin ? &m_totalGrossMarginEntry : nullptr;
+    if (row < RowModel || row > RowLabor || field < FieldGrossMargin || field > FieldListDiscount)
+        return nullptr;
+    return &m_entries[static_cast<std::size_t>(row - 1)]
+                     [static_cast<std::size_t>(field - FieldGrossMargin)];
+}
+
+float PriceSummary::entry(int row, int field) const
+{
+    return const_cast<PriceSummary*>(this)->entryFor(row, field)
+               ? *const_cast<PriceSummary*>(this)->entryFor(row, field)
+               : 0.0f;
+}
+
+void PriceSummary::trackPercentageEntry(SumBox box, float& entryValue, Source source)
+{
+    ValuesChanged = true;
+    const QString& current = text(box);
+    if (current.isEmpty() || current == QLatin1String("-"))
+        return;
+    const float v = SafeSingle(current);
+    if (source == Source::User) {
+        // What the user enters is taken exactly.
+        entryValue = v;
+        return;
+    }
+    // The program's own rewrite of a box (one decimal) must not replace the
+    // full value that was entered.
+    const float upper = static_cast<float>(static_cast<double>(entryValue) + 0.1);
+    const float lower = static_cast<float>(static_cast<double>(entryValue) - 0.1);
+    if (v > upper || v < lower)
+        entryValue = v;
+}
+
+void PriceSummary::change(SumBox box, Source source)
+{
+    ++m_changeRuns;
+    const GridCell cell = GridCellOf(box);
+    if (cell.row != 0) {
+        switch (cell.field) {
+        case FieldDealerCost:
+            RecalcTotalDealerCost();
+            return;
+        case FieldDealerOverride:
+        case FieldSalePrice:
+            ValuesChanged = true;
+            return;
+        default:
+            trackPercentageEntry(box, *entryFor(cell.row, cell.field), source);
+            return;
+        }
+    }
+    switch (box) {
+    case SumBox::txtTaxPercentage:
+    case SumBox::txtTotalSalePrice:
+    case SumBox::txtCLGModelQty:
+    case SumBox::txtHTGModelQty:
+        ValuesChanged = true;
+        break;
+    case SumBox::txtTotalGrossMargin:
+        trackPercentageEntry(box, m_totalGrossMarginEntry, source);
+        break;
+    case SumBox::txtTotalDealerCost:
+        ValuesChanged = true;
+        QuoteCalculations(FieldDealerCost, RowTotal);
+        break;
+    case SumBox::txtTotalDealerOverride:
+        ValuesChanged = true;
+        QuoteCalculations(FieldDealerOverride, RowTotal);
+        break;
+    case SumBox::txtSubTotalSalePrice:
+        QuoteCalculations(FieldSalePrice, RowTotal);
+        CalcSalesTax();
+        RecalcTotalSalePrice();
+        RefreshProfitAndTotals();
+        break;
+    case SumBox::txtTaxSalePrice:
+        RefreshProfitAndTotals();
+        break;
+    case SumBox::txtProfit: {
+        const float subtotal = value(SumBox::txtSubTotalSalePrice);
+        if (value(SumBox::txtTotalSalePrice) == 0.0f && subtotal != 0.0f) {
+            // A total filled in from the subtotal includes the tax.
+            const double withTax = static_cast<double>(subtotal) + value(SumBox::txtTaxSalePrice);
+            setText(SumBox::txtTotalSalePrice, FormatMoney(static_cast<float>(withTax)));
+        }
+        const double withTax = static_cast<double>(value(SumBox::txtSubTotalSalePrice)) +
+                               value(SumBox::txtTaxSalePrice);
+        const FormulaResult margin =
+            CalcGrossMargin(static_cast<float>(withTax), value(SumBox::txtTotalSalePrice));
+        if (margin.ok())
+            show(SumBox::txtTotalGrossMargin, margin.value, false);
+        break;
+    }
+    case SumBox::txtCLGModelNum:
+        modelNumberChange(true);
+        break;
+    case SumBox::txtHTGModelNum:
+        modelNumberChange(false);
+        break;
+    case SumBox::txtCLGModelDesc:
+    case SumBox::txtHTGModelDesc:
+        // A typed description goes into the record at once, so that no
+        // refresh from another window can lose it.
+        if (source == Source::User)
+            readDescription(box == SumBox::txtCLGModelDesc);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The price grid
+
+float PriceSummary::rowCost(int row) const
+{
+    const float override = value(GridBox(row, FieldDealerOverride));
+    return override != 0.0f ? override : value(GridBox(row, FieldDealerCost));
+}
+
+float PriceSummary::rowListPrice(int row) const
+{
+    const auto& q = Rec::quotes();
+    switch (row) {
+    case RowModel:
+        return q.ModelLDPrice;
+    case RowTaxMat:
+        return q.TaxMatLDPrice;
+    case RowNonTax:
+        return q.NonTaxLDPrice;
+    case RowLabor:
+        return q.LaborLDPrice;
+    default:
+        return 0.0f;
+    }
+}
+
+void PriceSummary::QuoteCalculations(int field, int row)
+{
+    if (m_formIsLoading)
+        return;
+    if (row >= RowModel && row <= RowLabor)
+        rowSteps(field, row);
+    CalcSalesTax();
+    if (row == RowTotal)
+        totalRowSteps(field);
+    RefreshProfitAndTotals();
+    ValuesChanged = false;
+}
+
+void PriceSummary::rowSteps(int field, int row)
+{
+    auto& q = Rec::quotes();
+    const SumBox costBox = GridBox(row, FieldDealerCost);
+    const SumBox marginBox = GridBox(row, FieldGrossMargin);
+    const SumBox markupBox = GridBox(row, FieldPriceMarkup);
+    const SumBox discountBox = GridBox(row, FieldListDiscount);
+    const SumBox saleBox = GridBox(row, FieldSalePrice);
+
+    attempt([&] {
+        float cost = 0.0f;
+        switch (row) {
+        case RowModel:
+            cost = ComputeEquipmentTotals().dealerCost;
+            q.ModelDealerCost = cost;
+            break;
+        case RowTaxMat:
+            cost = q.TaxMatDealerCost;
+            break;
+        case RowNonTax:
+            cost = q.NonTaxDealerCost;
+            break;
+        default:
+            cost = q.LaborDealerCost;
+            break;
+        }
+        show(costBox, cost, true);
+    });
+
+    const float cost = rowCost(row);
+    auto sale = [&] { return value(saleBox); };
+    auto showMargin = [&] {
+        attempt([&] { show(marginBox, take(CalcGrossMargin(cost, sale())), false); });
+    };
+    auto showMarkup = [&] {
+        attempt([&] { show(markupBox, take(CalcPriceMarkup(cost, sale())), false); });
+    };
+    auto showDiscount = [&] {
+        attempt(
+            [&] { show(discountBox, take(CalcListDiscount(rowListPrice(row), sale())), false); });
+    };
+    auto showSale = [&](auto formula) { attempt([&] { show(saleBox, take(formula()), true); }); };
+
+    switch (field) {
+    case FieldDealerOverride:
+        if (cost != 0.0f && sale() == 0.0f && value(marginBox) == 0.0f)
+            applyDefaultMargin(row);
+        else
+            showMargin();
+        showMarkup();
+        showDiscount();
+        break;
+    case FieldGrossMargin:
+        showSale([&] { return PriceFromGrossMargin(cost, *entryFor(row, FieldGrossMargin)); });
+        showMarkup();
+        showDiscount();
+        break;
+    case FieldPriceMarkup:
+        showSale([&] { return PriceFromPriceMarkup(cost, *entryFor(row, FieldPriceMarkup)); });
+        showMargin();
+        showDiscount();
+        break;
+    case FieldListDiscount:
+        showSale([&] {
+            return PriceFromListDiscount(rowListPrice(row), *entryFor(row, FieldListDiscount));
+        });
+        showMargin();
+        showMarkup();
+        break;
+    case FieldSalePrice:
+        showMargin();
+        showMarkup();
+        showDiscount();
+        break;
+    default:
+        break;
+    }
+}
+
+void PriceSummary::applyDefaultMargin(int row)
+{
+    const SumBox marginBox = GridBox(row, FieldGrossMargin);
+    const SumBox saleBox = GridBox(row, FieldSalePrice);
+    const float margin = gvIniFileHandler().MyGetAppProfileSingle(
+        QStringLiteral("Options"), QString::fromLatin1(kDefaultMarginKeys[row - 1]), 20.0f);
+    show(marginBox, margin, false);
+    // The margin as shown, with one decimal.
+    attempt(
+        [&] { show(saleBox, take(PriceFromGrossMargin(rowCost(row), value(marginBox))), true); });
+    RecalcSubTotalSalePrice();
+}
+
+void PriceSummary::totalRowSteps(int field)
+{
+    const float tax = value(SumBox::txtTaxSalePrice);
+    const float withTax =
+        static_cast<float>(static_cast<double>(tax) + value(SumBox::txtSubTotalSalePrice));
+    if (field == FieldGrossMargin) {
+        if (value(SumBox::txtTotalSalePrice) == 0.0f)
+            m_totalGrossMarginEntry = 0.0f;
+        attempt([&] {
+            show(SumBox::txtTotalSalePrice,
+                 take(PriceFromGrossMargin(withTax, m_totalGrossMarginEntry)), true);
+        });
+    } else if (field == FieldSalePrice) {
+        if (value(SumBox::txtTotalSalePrice) == 0.0f)
+            show(SumBox::txtTotalSalePrice, withTax, true);
+        // "Profit (%)" is the margin of the total over subtotal plus tax, the
+        // inverse of what a typed percentage does.
+        attempt([&] {
+            show(SumBox::txtTotalGrossMargin,
+                 take(CalcGrossMargin(withTax, value(SumBox::txtTotalSalePrice))), false);
+        });
+    }
+}
+
+void PriceSummary::CalcSalesTax()
+{
+    auto& q = Rec::quotes();
+    const SalesTax tax = ComputeSalesTax(
+        value(SumBox::txtModelSalePrice), value(SumBox::txtTaxMatSalePrice),
+        value(SumBox::txtLaborSalesPrice), value(SumBox::txtTaxPercentage), Rec::taxLabor());
+    show(SumBox::txtTaxableAmount, tax.taxableAmount, true);
+    q.TaxDealerCost = tax.tax;
+    q.TaxSalePrice = tax.taxToCents;
+    show(SumBox::txtTaxSalePrice, q.TaxSalePrice, true);
+}
+
+void PriceSummary::RefreshProfitAndTotals()
+{
+    SumDealerOverrides();
+    float basis = value(SumBox::txtTotalDealerOverride);
+    if (basis == 0.0f)
+        basis = value(SumBox::txtTotalDealerCost);
+    const float subtotal = value(SumBox::txtSubTotalSalePrice);
+    show(SumBox::txtProfit, static_cast<float>(static_cast<double>(subtotal) - basis), true);
+    const double superProfit = (static_cast<double>(value(SumBox::txtTotalSalePrice)) -
+                                value(SumBox::txtSubTotalSalePrice)) -
+                               value(SumBox::txtTaxSalePrice);
+    show(SumBox::txtSuperProfit, static_cast<float>(superProfit), true);
+}
+
+void PriceSummary::SumDealerOverrides()
+{
+    float sum = 0.0f;
+    for (int row = RowModel; row <= RowLabor; ++row) {
+        float override = value(GridBox(row, FieldDealerOverride));
+        if (override == 0.0f)
+            override = value(GridBox(row, FieldDealerCost));
+        sum += override;
+    }
+    show(SumBox::txtTotalDealerOverride, sum, true);
+}
+
+void PriceSummary::RecalcTotalSalePrice()
+{
+    ValuesChanged = true;
+    double total = value(SumBox::txtTaxSalePrice);
+    for (SumBox box : kSaleBoxes)
+        total += value(box);
+    Rec::quotes().TotalSalePrice = static_cast<float>(total);
+    show(SumBox::txtTotalSalePrice, Rec::quotes().TotalSalePrice, true);
+}
+
+void PriceSummary::RecalcTotalDealerCost()
+{
+    double total = 0.0;
+    for (int row = RowModel; row <= RowLabor; ++row)
+        total += value(GridBox(row, FieldDealerCost));
+    show(SumBox::txtTotalDealerCost, static_cast<float>(total), true);
+}
+
+void PriceSummary::SetLaborTaxCaption()
+{
+    const QString caption =
+        Rec::taxLabor() ? QStringLiteral("Labor (taxable):") : QStringLiteral("Labor (no tax):");
+    if (caption == m_lblLaborCaption)
+        return;
+    m_lblLaborCaption = caption;
+    if (onCaptionsChanged)
+        onCaptionsChanged();
+}
+
+void PriceSummary::RecalcSubTotalSalePrice()
+{
+    float sum = 0.0f;
+    double total = 0.0;
+    for (SumBox box : kSaleBoxes)
+        total += value(box);
+    sum = static_cast<float>(total);
+    show(SumBox::txtSubTotalSalePrice, sum, true);
+}
+
+void PriceSummary::DoAllMiddleItemsAtLoadTime()
+{
+    ValuesChanged = true;
+    for (int row = RowModel; row <= RowTotal; ++row)
+        QuoteCalculations(FieldDealerOverride, row);
+}
+
+// ---------------------------------------------------------------------------
+// Showing the records and reading them back
+
+void PriceSummary::SetSystemQuotes()
+{
+    if (!ValuesChanged)
+        return;
+    const auto& q = Rec::quotes();
+    const SumBox costs[4] = {SumBox::txtModelDealerCost, SumBox::txtTaxMatDealerCost,
+                             SumBox::txtNonTaxDealerCost, SumBox::txtLaborDealerCost};
+    const SumBox overrides[4] = {SumBox::txtModelDealerOverride, SumBox::txtTaxMatDealerOverride,
+                                 SumBox::txtNonTaxDealerOverride, SumBox::txtLaborDealerOverride};
+    const float costValues[4] = {q.ModelDealerCost, q.TaxMatDealerCost, q.NonTaxDealerCost,
+                                 q.LaborDealerCost};
+    const float overrideValues[4] = {q.ModelDealerOverride, q.TaxMatDealerOverride,
+                                     q.NonTaxDealerOverride, q.LaborDealerOverride};
+    for (int i = 0; i < 4; ++i)
+        show(costs[i], costValues[i], true);
+    for (int i = 0; i < 4; ++i) {
+        if (IsOverrideSameAsCost(costValues[i], overrideValues[i]))
+            setText(overrides[i], kSameText);
+        else
+            show(overrides[i], overrideValues[i], true);
+    }
+    show(SumBox::txtTaxDealerOverride, q.TaxDealerOverride, true);
+    if (IsOverrideSameAsCost(value(SumBox::txtTotalDealerCost),
+                             value(SumBox::txtTotalDealerOverride)))
+        setText(SumBox::txtTotalDealerOverride, kSameText);
+    show(SumBox::txtModelSalePrice, q.ModelSalePrice, true);
+    show(SumBox::txtModelListDiscount, q.ModelListDiscount, false);
+    *entryFor(RowModel, FieldListDiscount) = value(SumBox::txtModelListDiscount);
+    show(SumBox::txtTaxMatSalePrice, q.TaxMatSalePrice, true);
+    show(SumBox::txtNonTaxSalePrice, q.NonTaxSalePrice, true);
+    show(SumBox::txtLaborSalesPrice, q.LaborSalePrice, true);
+    show(SumBox::txtTaxSalePrice, q.TaxSalePrice, true);
+    show(SumBox::txtTotalSalePrice, q.TotalSalePrice, true);
+    setText(SumBox::txtTaxPercentage, FormatNumber(q.TaxPercentage, QStringLiteral("##0.0#")));
+
+    const int system = Rec::currentSystem();
+    const QString caption = QStringLiteral("Model Information for System %1  ").arg(system + 1);
+    if (caption != m_fraBottomCaption) {
+        m_fraBottomCaption = caption;
+        if (onCaptionsChanged)
+            onCaptionsChanged();
+    }
+
+    {
+        const auto& clg = Rec::clg(system);
+        setText(SumBox::txtCLGDB, resolveDatabase(clg.DB.text()).value_or(clg.DB.trimmed()));
+        setText(SumBox::txtCLGModelNum, clg.ModelNum.trimmed());
+        setText(SumBox::txtCLGModelQty, QString::number(clg.ModelQty));
+        setText(SumBox::txtCLGModelDesc, clg.ModelDesc.trimmed());
+        setText(SumBox::txtCLGModelType, clg.ModelType.trimmed());
+        setText(SumBox::txtCLGCap,
+                FormatNumber(clg.Cap, QStringLiteral("##0.0")) + QStringLiteral(" MBH"));
+        setText(SumBox::txtCLGEFF,
+                FormatNumber(clg.EFF, QStringLiteral("##0.00")) + QStringLiteral(" SEER"));
+    }
+    {
+        // Re-read the record: the cooling box's own handling may have
+        // changed the project.
+        const auto& htg = Rec::htg(Rec::currentSystem());
+        setText(SumBox::txtHTGDatabase, resolveDatabase(htg.DB.text()).value_or(htg.DB.trimmed()));
+        setText(SumBox::txtHTGModelNum, htg.ModelNum.trimmed());
+        setText(SumBox::txtHTGModelQty, QString::number(htg.ModelQty));
+        setText(SumBox::txtHTGModelDesc, htg.ModelDesc.trimmed());
+        setText(SumBox::txtHTGModelType, htg.ModelType.trimmed());
+        setText(SumBox::txtHTGCap,
+                FormatNumber(htg.Cap, QStringLiteral("##0.0")) + QStringLiteral(" MBH"));
+        setText(SumBox::txtHTGEFF, formatEfficiency(htg.EFF, htg.ModelType.trimmed()));
+    }
+
+    // The subtotal comes before the totals, so that the total, tax and profit
+    // follow the sale prices just shown.
+    RecalcSubTotalSalePrice();
+    QuoteCalculations(FieldNone, RowNone);
+}
+
+void PriceSummary::GetSystemQuotes()
+{
+    auto& q = Rec::quotes();
+    q.ModelDealerCost = value(SumBox::txtModelDealerCost);
+    q.TaxMatDealerCost = value(SumBox::txtTaxMatDealerCost);
+    q.NonTaxDealerCost = value(SumBox::txtNonTaxDealerCost);
+    q.LaborDealerCost = value(SumBox::txtLaborDealerCost);
+    // TaxDealerCost keeps the tax that the recalculation stored; the hidden
+    // box has nothing to give back.
+    q.TotalDealerCost = value(SumBox::txtTotalDealerCost);
+
+    auto overrideOf = [&](SumBox overrideBox, SumBox costBox) {
+        return text(overrideBox) == kSameText ? value(costBox) : value(overrideBox);
+    };
+    q.ModelDealerOverride = overrideOf(SumBox::txtModelDealerOverride, SumBox::txtModelDealerCost);
+    q.TaxMatDealerOverride =
+        overrideOf(SumBox::txtTaxMatDealerOverride, SumBox::txtTaxMatDealerCost);
+    q.NonTaxDealerOverride =
+        overrideOf(SumBox::txtNonTaxDealerOverride, SumBox::txtNonTaxDealerCost);
+    q.LaborDealerOverride = overrideOf(SumBox::txtLaborDealerOverride, SumBox::txtLaborDealerCost);
+    q.TotalDealerOverride = overrideOf(SumBox::txtTotalDealerOverride, SumBox::txtTotalDealerCost);
+    q.TaxDealerOverride = value(SumBox::txtTaxDealerOverride);
+
+    q.ModelGrossMargin = value(SumBox::txtModelGrossMargin);
+    q.TaxMatGrossMargin = value(SumBox::txtTaxMatGrossMargin);
+    q.NonTaxGrossMargin = value(SumBox::txtNonTaxGrossMargin);
+    q.LaborGrossMargin = value(SumBox::txtLaborGrossMargin);
+    q.TotalGrossMargin = value(SumBox::txtTotalGrossMargin);
+    q.ModelPriceMarkup = value(SumBox::txtModelPriceMarkup);
+    q.TaxMatPriceMarkup = value(SumBox::txtTaxMatPriceMarkup);
+    q.NonTaxPriceMarkup = value(SumBox::txtNonTaxPriceMarkup);
+    q.LaborPriceMarkup = value(SumBox::txtLaborPriceMarkup);
+    q.ModelListDiscount = value(SumBox::txtModelListDiscount);
+    q.TaxMatListDiscount = value(SumBox::txtTaxMatListDiscount);
+    q.NonTaxListDiscount = value(SumBox::txtNonTaxListDiscount);
+    q.LaborListDiscount = value(SumBox::txtLaborListDiscount);
+    q.ModelSalePrice = value(SumBox::txtModelSalePrice);
+    q.TaxMatSalePrice = value(SumBox::txtTaxMatSalePrice);
+    q.NonTaxSalePrice = value(SumBox::txtNonTaxSalePrice);
+    q.LaborSalePrice = value(SumBox::txtLaborSalesPrice);
+    q.TaxSalePrice = value(SumBox::txtTaxSalePrice);
+    q.TotalSalePrice = value(SumBox::txtTotalSalePrice);
+    q.Profit = value(SumBox::txtProfit);
+    q.TaxPercentage = value(SumBox::txtTaxPercentage);
+
+    const int system = Rec::currentSystem();
+    auto& clg = Rec::clg(system);
+    if (const auto db = resolveDatabase(text(SumBox::txtCLGDB)))
+        clg.DB = *db;
+    clg.ModelNum = text(SumBox::txtCLGModelNum);
+    // A quantity that is no whole number keeps the stored one.
+    if (const auto qty = quantityOf(text(SumBox::txtCLGModelQty)))
+        clg.ModelQty = *qty;
+    clg.ModelDesc = text(SumBox::txtCLGModelDesc);
+    clg.ModelType = text(SumBox::txtCLGModelType);
+    clg.Cap = leadingNumber(text(SumBox::txtCLGCap));
+    clg.EFF = leadingNumber(text(SumBox::txtCLGEFF));
+
+    auto& htg = Rec::htg(system);
+    if (const auto db = resolveDatabase(text(SumBox::txtHTGDatabase)))
+        htg.DB = *db;
+    htg.ModelNum = text(SumBox::txtHTGModelNum);
+    if (const auto qty = quantityOf(text(SumBox::txtHTGModelQty)))
+        htg.ModelQty = *qty;
+    htg.ModelDesc = text(SumBox::txtHTGModelDesc);
+    htg.ModelType = text(SumBox::txtHTGModelType);
+    htg.Cap = leadingNumber(text(SumBox::txtHTGCap));
+    htg.EFF = leadingNumber(text(SumBox::txtHTGEFF));
+}
+
+void PriceSummary::readDescription(bool cooling)
+{
+    const int system = Rec::currentSystem();
+    if (cooling)
+        Rec::clg(system).ModelDesc = text(SumBox::txtCLGModelDesc);
+    else
+        Rec::htg(system).ModelDesc = text(SumBox::txtHTGModelDesc);
+}
+
+// ---------------------------------------------------------------------------
+// Opening
+
+void PriceSummary::Load()
+{
+    m_formIsLoading = true;
+    SetLaborTaxCaption();
+    ValuesChanged = true;
+    const float storedTotal = Rec::quotes().TotalSalePrice;
+    const float storedProfit = Rec::quotes().Profit;
+    m_formIsLoading = false;
+    SetSystemQuotes();
+    setText(SumBox::txtTotalSalePrice, FormatMoney(storedTotal));
+    setText(SumBox::txtProfit, FormatMoney(storedProfit));
+    DoAllMiddleItemsAtLoadTime();
+    ValuesChanged = false;
+}
+
+// ---------------------------------------------------------------------------
+// Model fields
+
+void PriceSummary::modelNumberChange(bool cooling)
+{
+    const SumBox numberBox = cooling ? SumBox::txtCLGModelNum : SumBox::txtHTGModelNum;
+    const SumBox qtyBox = cooling ? SumBox::txtCLGModelQty : SumBox::txtHTGModelQty;
+
+    // The quantity is always rewritten as a whole number first.
+    const float qty = SafeSingle(text(qtyBox));
+    const auto whole = quantityOf(text(qtyBox));
+    if (!whole || *whole < 0 || qty < 0.0f)
+        setText(qtyBox, QStringLiteral("0"));
+    else
+        setText(qtyBox, FormatNumber(*whole, QStringLiteral("###0")));
+
+    const int system = Rec::currentSystem();
+    const QString shown = text(numberBox).trimmed();
+    // Compared with the number the current system holds, so that no other
+    // system's number counts.
+    const QString stored =
+        cooling ? Rec::clg(system).ModelNum.trimmed() : Rec::htg(system).ModelNum.trimmed();
+    if (shown == stored)
+        return;
+    if (shown.isEmpty()) {
+        wipeModel(cooling);
+        RecomputeEquipmentTotals();
+    }
+    ValuesChanged = true;
+    if (!m_formIsLoading) {
+        SetSystemQuotes();
+        GetSystemQuotes();
+    }
+}
+
+void PriceSummary::wipeModel(bool cooling)
+{
+    const int system = Rec::currentSystem();
+    auto& info = Rec::modelInfo(system);
+    if (cooling) {
+        info.CLGModelDealerCost = 0.0f;
+        info.CLGModelDealerOverride = 0.0f;
+        info.CLGModelGrossMargin = 0.0f;
+        info.CLGModelPriceMarkup = 0.0f;
+        info.CLGModelListDiscount = 0.0f;
+        info.CLGSalePrice = 0.0f;
+        info.CLGLDPrice = 0.0f;
+        auto& r = Rec::clg(system);
+        for (auto* field : {&r.ModelNum, &r.AirHandler, &r.CompressorStartKit, &r.CrankcaseHeater,
+                            &r.CondensateRemoval, &r.HILOPressure, &r.SupportForCondenser,
+                            &r.Electrical, &r.CompressorWarranty, &r.Parts, &r.Coil, &r.Labor})
+            *field = QString();
+        r.Manuf = QString();
+        r.ModelType = QString();
+        r.ModelDesc = QString();
+        r.ModelQty = 0;
+        r.Cap = r.EFF = r.SoundLevel = r.RefrigTubingMaxLen = 0.0f;
+        r.Height = r.Length = r.Width = r.Weight = 0.0f;
+    } else {
+        info.HTGModelDealerCost = 0.0f;
+        info.HTGModelDealerOverride = 0.0f;
+        info.HTGModelGrossMargin = 0.0f;
+        info.HTGModelPriceMarkup = 0.0f;
+        info.HTGModelListDiscount = 0.0f;
+        info.HTGSalePrice = 0.0f;
+        info.HTGLDPrice = 0.0f;
+        auto& r = Rec::htg(system);
+        for (auto* field :
+             {&r.ModelNum, &r.Configuration, &r.FuelType, &r.HeatExchangerType,
+              &r.CondensateRemoval, &r.IgnitionSystemType, &r.ExhaustVentType, &r.Parts, &r.Labor})
+            *field = QString();
+        r.Manuf = QString();
+        r.ModelType = QString();
+        r.ModelDesc = QString();
+        r.ModelQty = 0;
+        r.Cap = r.EFF = r.CFMRate = 0.0f;
+        r.Height = r.Length = r.Width = r.Weight = 0.0f;
+    }
+}
+
+void PriceSummary::quantityLeave()
+{
+    const int system = Rec::currentSystem();
+    const qint16 coolingBefore = Rec::clg(system).ModelQty;
+    const qint16 heatingBefore = Rec::htg(system).ModelQty;
+    GetSystemQuotes();
+    if (Rec::clg(system).ModelQty != coolingBefore || Rec::htg(system).ModelQty != heatingBefore) {
+        // A changed quantity changes the equipment totals; show them and
+        // derive the model row from its new sale price.
+        RecomputeEquipmentTotals();
+        ValuesChanged = true;
+        SetSystemQuotes();
+        ValuesChanged = true;
+        QuoteCalculations(FieldSalePrice, RowModel);
+        RecalcSubTotalSalePrice();
+    }
+    QuoteCalculations(FieldNone, RowNone);
+    GetSystemQuotes();
+}
+
+void PriceSummary::DeleteKey(SumBox box)
+{
+    if (box == SumBox::txtCLGModelNum || box == SumBox::txtHTGModelNum)
+        editText(box, QString());
+}
+
+void PriceSummary::ChooseDatabase(SumBox box, const QString& path)
+{
+    editText(box, path);
+    const int system = Rec::currentSystem();
+    if (box == SumBox::txtCLGDB)
+        Rec::clg(system).DB = text(box).trimmed();
+    else if (box == SumBox::txtHTGDatabase)
+        Rec::htg(system).DB = text(box).trimmed();
+}
+
+void PriceSummary::stepSystem(int delta)
+{
+    GetSystemQuotes();
+    int system = Rec::currentSystem() + delta;
+    if (system > 4 || system < 0)
+        system = delta > 0 ? 0 : 4;
+    Rec::setCurrentSystem(system);
+    ValuesChanged = true;
+    SetSystemQuotes();
+    if (onSystemChanged)
+        onSystemChanged();
+}
+
+void PriceSummary::NextSystem()
+{
+    stepSystem(1);
+}
+
+void PriceSummary::PreviousSystem()
+{
+    stepSystem(-1);
+}
+
+// ---------------------------------------------------------------------------
+// Leaving a box
+
+void PriceSummary::LostFocus(SumBox box)
+{
+    const GridCell cell = GridCellOf(box);
+    auto sameTest = [&](SumBox costBox, SumBox overrideBox) {
+        if (IsOverrideSameAsCost(value(costBox), value(overrideBox))) {
+            setText(overrideBox, kSameText);
+            return true;
+        }
+        return false;
+    };
+    if (cell.row != 0) {
+        const int r = cell.row;
+        switch (cell.field) {
+        case FieldDealerCost:
+            sameTest(box, GridBox(r, FieldDealerOverride));
+            return;
+        case FieldDealerOverride:
+            if (!sameTest(GridBox(r, FieldDealerCost), box))
+                setText(box, FormatMoney(value(box)));
+            GetSystemQuotes();
+            if (ValuesChanged) {
+                SumDealerOverrides();
+                QuoteCalculations(FieldDealerOverride, r);
+                GetSystemQuotes();
+            }
+            return;
+        case FieldSalePrice:
+            GetSystemQuotes();
+            setText(box, FormatMoney(value(box)));
+            if (ValuesChanged) {
+                RecalcSubTotalSalePrice();
+                QuoteCalculations(FieldSalePrice, r);
+                GetSystemQuotes();
+            }
+            return;
+        default:
+            GetSystemQuotes();
+            if (ValuesChanged) {
+                QuoteCalculations(cell.field, r);
+                RecalcSubTotalSalePrice();
+                GetSystemQuotes();
+            }
+            return;
+        }
+    }
+    switch (box) {
+    case SumBox::txtTotalDealerCost:
+        sameTest(SumBox::txtTotalDealerCost, SumBox::txtTotalDealerOverride);
+        RefreshProfitAndTotals();
+        break;
+    case SumBox::txtTotalDealerOverride:
+        sameTest(SumBox::txtTotalDealerCost, SumBox::txtTotalDealerOverride);
+        GetSystemQuotes();
+        QuoteCalculations(FieldDealerOverride, RowTotal);
+        GetSystemQuotes();
+        break;
+    case SumBox::txtTotalGrossMargin:
+        GetSystemQuotes();
+        if (ValuesChanged) {
+            QuoteCalculations(FieldGrossMargin, RowTotal);
+            GetSystemQuotes();
+        }
+        break;
+    case SumBox::txtTotalSalePrice:
+        GetSystemQuotes();
+        setText(box, FormatMoney(value(box)));
+        if (ValuesChanged) {
+            RefreshProfitAndTotals();
+            QuoteCalculations(FieldSalePrice, RowTotal);
+            GetSystemQuotes();
+        }
+        break;
+    case SumBox::txtTaxPercentage:
+        GetSystemQuotes();
+        CalcSalesTax();
+        RecalcTotalSalePrice();
+        RefreshProfitAndTotals();
+        GetSystemQuotes();
+        break;
+    case SumBox::txtCLGModelQty:
+    case SumBox::txtHTGModelQty:
+        quantityLeave();
+        break;
+    case SumBox::txtCLGDB:
+    case SumBox::txtHTGDatabase:
+        GetSystemQuotes();
+        QuoteCalculations(FieldNone, RowNone);
+        break;
+    case SumBox::txtCLGModelDesc:
+    case SumBox::txtHTGModelDesc:
+        GetSystemQuotes();
+        break;
+    default:
+        break;
+    }
+}
+
+std::optional<SumBox> PriceSummary::PassFocusTarget(SumBox box)
+{
+    const GridCell cell = GridCellOf(box);
+    if (cell.row != 0 && cell.field == FieldDealerCost)
+        return GridBox(cell.row, FieldDealerOverride);
+    switch (box) {
+    case SumBox::txtTotalDealerCost:
+    case SumBox::txtTaxDealerCost:
+    case SumBox::txtTaxDealerOverride:
+        return SumBox::txtTotalDealerOverride;
+    case SumBox::txtTotalDealerOverride:
+        return SumBox::txtTotalGrossMargin;
+    case SumBox::txtSubTotalSalePrice:
+    case SumBox::txtTaxableAmount:
+    case SumBox::txtTaxSalePrice:
+    case SumBox::txtProfit:
+    case SumBox::txtSuperProfit:
+        return SumBox::txtTotalSalePrice;
+    case SumBox::txtCLGModelType:
+    case SumBox::txtCLGCap:
+    case SumBox::txtCLGEFF:
+        return SumBox::txtCLGModelDesc;
+    case SumBox::txtHTGModelType:
+    case SumBox::txtHTGCap:
+    case SumBox::txtHTGEFF:
+        return SumBox::txtHTGModelDesc;
+    default:
+        return std::nullopt;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Key filters
+
+namespace {
+QChar digitKeyFilter(QChar typed)
+{
+    if ((typed >= QLatin1Char('0') && typed <= QLatin1Char('9')) || typed == QChar(8))
+        return typed;
+    return QChar();
+}
+} // namespace
+
+QChar MoneyKeyFilter(QChar typed, const QString& current)
+{
+    if (typed == QLatin1Char('.'))
+        return current.contains(QLatin1Char('.')) ? QChar() : typed;
+    return digitKeyFilter(typed);
+}
+
+QChar PercentKeyFilter(QChar typed, const QString& current)
+{
+    if (typed == QLatin1Char('.'))
+        return current.contains(QLatin1Char('.')) ? QChar() : typed;
+    if (typed == QLatin1Char('-'))
+        return current.contains(QLatin1Char('-')) ? QChar() : typed;
+    return digitKeyFilter(typed);
+}
+
+bool IsPercentageBox(SumBox box)
+{
+    const GridCell cell = GridCellOf(box);
+    if (cell.row != 0)
+        return cell.field >= FieldGrossMargin && cell.field <= FieldListDiscount;
+    return box == SumBox::txtTotalGrossMargin;
+}
+
+bool IsEditableBox(SumBox box)
+{
+    const GridCell cell = GridCellOf(box);
+    if (cell.row != 0)
+        return cell.field != FieldDealerCost;
+    switch (box) {
+    case SumBox::txtTotalDealerOverride:
+    case SumBox::txtTotalGrossMargin:
+    case SumBox::txtTotalSalePrice:
+    case SumBox::txtTaxPercentage:
+    case SumBox::txtCLGDB:
+    case SumBox::txtCLGModelQty:
+    case SumBox::txtCLGModelDesc:
+    case SumBox::txtHTGDatabase:
+    case SumBox::txtHTGModelQty:
+    case SumBox::txtHTGModelDesc:
+        return true;
+    default:
+        return false;
+    }
+}

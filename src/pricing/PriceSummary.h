@@ -1,0 +1,140 @@
+#pragma once
+
+#include "pricing/SummaryBoxes.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+// The pricing engine of the price summary: the analysis view's text boxes as
+// plain texts, with the change handling, the recalculation of the price grid,
+// the display of the project's prices and their read-back into the project
+// records. The windows only show these texts and forward events.
+//
+// A write into a box runs the box's change handling at once, before the
+// writer goes on, but only when the text really changes; a write that leaves
+// the text as it was runs nothing. This rule ends every chain of totals.
+class PriceSummary
+{
+public:
+    PriceSummary();
+
+    // Called after a box's text changed (the window mirrors it); the change
+    // handling of the box runs after this.
+    std::function<void(SumBox)> onTextChanged;
+    // Called when the bottom frame's or the labour row's caption changed.
+    std::function<void()> onCaptionsChanged;
+    // Called when the system changed (the window refreshes its other view).
+    std::function<void()> onSystemChanged;
+
+    const QString& text(SumBox box) const { return m_text[static_cast<std::size_t>(box)]; }
+    // A write by the program (the recalculation, the display).
+    void setText(SumBox box, const QString& text);
+    // A value the user entered: typed, chosen in the help dialog or forwarded
+    // from the prices-only view. A percentage entered so is taken exactly.
+    void editText(SumBox box, const QString& text);
+
+    // "Model Information for System N  " and the labour row's label.
+    const QString& fraBottomCaption() const { return m_fraBottomCaption; }
+    const QString& lblLaborCaption() const { return m_lblLaborCaption; }
+
+    // The grid holds changes not yet recalculated; arms SetSystemQuotes.
+    bool ValuesChanged = false;
+    bool formIsLoading() const { return m_formIsLoading; }
+
+    // The pricing steps of opening the analysis view: shows the project's
+    // prices, restores the stored total and profit and derives every row's
+    // percentages.
+    void Load();
+
+    // Recalculates after a measure of a row changed (field and row codes of
+    // SummaryBoxes.h); (0, 0) refreshes tax, profit and totals only. Arithmetic
+    // errors are reported in a message box and the remaining steps still run.
+    void QuoteCalculations(int field, int row);
+    void CalcSalesTax();
+    void RefreshProfitAndTotals();
+    void SumDealerOverrides();
+    void RecalcTotalSalePrice();
+    void RecalcTotalDealerCost();
+    void SetLaborTaxCaption();
+
+    // Shows the project records (only while ValuesChanged is set).
+    void SetSystemQuotes();
+    // Reads the boxes back into the project records.
+    void GetSystemQuotes();
+    void DoAllMiddleItemsAtLoadTime();
+    void RecalcSubTotalSalePrice();
+
+    // Focus left a box: its leave handling (reformat, read back, recalculate).
+    void LostFocus(SumBox box);
+    // The box a box that only shows a result hands the focus to, if any.
+    static std::optional<SumBox> PassFocusTarget(SumBox box);
+    // The Delete key in a model number box clears it.
+    void DeleteKey(SumBox box);
+
+    // Next and previous system, wrapping 4 to 0 and 0 to 4; the edits go to
+    // the system being left.
+    void NextSystem();
+    void PreviousSystem();
+    // A model database chosen with the file dialog for the cooling or heating
+    // unit: shown in its box and stored at once into the current system.
+    void ChooseDatabase(SumBox box, const QString& path);
+
+    // The entered percentage of a row (1 to 5) and field (3 to 5).
+    float entry(int row, int field) const;
+
+    // How many change handlers ran and the deepest nesting of writes seen;
+    // tests use them to see that chains end.
+    int changeRuns() const { return m_changeRuns; }
+    int deepestNesting() const { return m_deepestNesting; }
+
+private:
+    enum class Source
+    {
+        Program,
+        User
+    };
+    void write(SumBox box, const QString& text, Source source);
+    void change(SumBox box, Source source);
+    void trackPercentageEntry(SumBox box, float& entryValue, Source source);
+    void modelNumberChange(bool cooling);
+    void wipeModel(bool cooling);
+    void quantityLeave();
+    void readDescription(bool cooling);
+    void stepSystem(int delta);
+
+    float value(SumBox box) const;
+    void show(SumBox box, double value, bool money);
+    float rowCost(int row) const;
+    float rowListPrice(int row) const;
+    void rowSteps(int field, int row);
+    void totalRowSteps(int field);
+    void applyDefaultMargin(int row);
+    float* entryFor(int row, int field);
+
+    std::array<QString, kSumBoxCount> m_text;
+    QString m_fraBottomCaption;
+    QString m_lblLaborCaption;
+    bool m_formIsLoading = false;
+
+    // Entered percentages: gross margin, mark-up and list discount of the
+    // four rows, and the total row's gross margin ("Profit (%)").
+    std::array<std::array<float, 3>, 4> m_entries{};
+    float m_totalGrossMarginEntry = 0.0f;
+
+    int m_nesting = 0;
+    int m_changeRuns = 0;
+    int m_deepestNesting = 0;
+};
+
+// Key filters of the price summary's boxes: the typed character, or a null
+// character when it is dropped. Money and quantity boxes take digits,
+// Backspace and one "."; percentage boxes also one "-".
+QChar MoneyKeyFilter(QChar typed, const QString& current);
+QChar PercentKeyFilter(QChar typed, const QString& current);
+// Whether a box of the analysis view takes the percentage key filter.
+bool IsPercentageBox(SumBox box);
+// Whether a box of the analysis view takes typing (the others only show).
+bool IsEditableBox(SumBox box);

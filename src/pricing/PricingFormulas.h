@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+
+// The six price measures (dealer cost, dealer override, gross margin, price
+// mark-up, list discount, sale price) and the arithmetic that turns a cost and
+// a sale price into each percentage and back. Percentages are numbers from 0
+// to 100. Each formula computes in double precision and rounds to float once.
+
+// The arithmetic failures a formula reports, with the run-time error numbers
+// and texts the price summary shows ("In QuoteCalculations, Error #11 = ...").
+enum class ArithmeticError
+{
+    None = 0,
+    Overflow = 6,        // 0 / 0, or a result beyond single precision
+    DivisionByZero = 11, // a non-zero value divided by 0
+};
+
+QString ArithmeticErrorDescription(ArithmeticError error);
+
+// A formula's single-precision result, or the error that stopped it (the
+// value is then 0 and must not be used).
+struct FormulaResult
+{
+    float value = 0.0f;
+    ArithmeticError error = ArithmeticError::None;
+
+    bool ok() const { return error == ArithmeticError::None; }
+};
+
+// ((sale - cost) / sale) x 100; with a zero sale price (sale - cost) x 100.
+FormulaResult CalcGrossMargin(double cost, double salePrice);
+// cost / (1 - margin / 100): a margin of exactly 100 is an error.
+FormulaResult PriceFromGrossMargin(double cost, double grossMargin);
+// ((sale - cost) / cost) x 100; -100 without a sale price; 0 without a cost.
+FormulaResult CalcPriceMarkup(double cost, double salePrice);
+// (markup x cost) / 100 + cost.
+FormulaResult PriceFromPriceMarkup(double cost, double priceMarkup);
+// ((list - sale) / list) x 100; 100 without a sale price; 0 without a list price.
+FormulaResult CalcListDiscount(double listPrice, double salePrice);
+// list - (discount / 100) x list.
+FormulaResult PriceFromListDiscount(double listPrice, double listDiscount);
+
+// True when the override equals the dealer cost exactly or is 0: the override
+// is then shown as the word "same" and every consumer uses the dealer cost.
+bool IsOverrideSameAsCost(float dealerCost, float dealerOverride);
+
+// The project's sales tax on the taxable amount (model + taxable materials,
+// plus labour when labour is taxed; non-taxable materials never).
+struct SalesTax
+{
+    float taxableAmount = 0.0f;
+    float tax = 0.0f;        // rate x amount, unrounded (stored as TaxDealerCost)
+    float taxToCents = 0.0f; // the tax as the money format shows it (TaxSalePrice)
+};
+SalesTax ComputeSalesTax(float modelSale, float taxMatSale, float laborSale, float taxRate,
+                         bool taxLabor);
+
+// The texts the price summary writes: money "$#,###,##0.00", percentages
+// "##0.0", the tax rate "##0.0#".
+QString FormatMoney(double value);
+QString FormatPercent(double value);
+
+// The word an override box shows when the override is the dealer cost.
+inline const QString kSameText = QStringLiteral("same");

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/FormBase.h"
+#include "pricing/SummaryBoxes.h"
+#include "pricing/SummaryNavigation.h"
+
+#include <array>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+
+// What both summary views share: the scrolling frame, the model frame of the
+// current system, the command buttons, the field help buttons and the
+// keyboard handling. Each view supplies its price frame and what its boxes
+// and commands do.
+class SummaryViewBase : public FormBase
+{
+    Q_OBJECT
+public:
+    // The view's box of that name, or nullptr when this view has none.
+    QLineEdit* box(SumBox which) const { return m_boxes[static_cast<std::size_t>(which)]; }
+    SummaryView view() const { return m_view; }
+
+    QGroupBox* fraBottom = nullptr;
+    QCheckBox* chkHideInfo = nullptr;
+
+protected:
+    SummaryViewBase(SummaryView view, QWidget* parent);
+
+    // Builds the frame: the scrolling port, the content of the given height in
+    // twips and the panel that carries the frames and buttons.
+    void buildFrame(int contentHeight);
+    QLineEdit* makeBox(SumBox which, QWidget* parent, int x, int y, int width, bool editable,
+                       bool locked = false);
+    QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y,
+                      int width, int height = 255);
+    QToolButton* makeHelpButton(QWidget* parent, const QString& name, int x, int y);
+    QPushButton* makeCommand(const QString& name, const QString& caption, int x, int y,
+                             int width = 2055, int height = 375);
+    // The model frame at the given top and the command buttons below it.
+    void buildBottomFrame(int top, int commandsTop);
+    void setTabOrderList(const std::vector<QWidget*>& order);
+    // Connects the boxes, help buttons and commands; call last.
+    void finishWiring();
+
+    // What the view does on its boxes' events.
+    virtual void boxTextChanged(SumBox which, const QString& text) = 0;
+    virtual void boxFocusOut(SumBox which) = 0;
+    virtual std::optional<SumBox> passFocusTarget(SumBox which) const = 0;
+    virtual QChar filterKey(SumBox which, QChar typed) const = 0;
+    virtual void command(const QString& name) = 0;
+    virtual void hideInfoClicked(bool ticked) = 0;
+    // Whether the program is writing the view's boxes (no user edit then).
+    bool mirroring() const { return m_mirroring; }
+    void mirrorText(SumBox which, const QString& text);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void helpButton_Click(const QString& name);
+    void showNotAvailable();
+
+    QScrollArea* View_Port = nullptr;
+    QWidget* View = nullptr;
+    QFrame* DataPanel = nullptr;
+    QGroupBox* fraTop = nullptr;
+
+private:
+    bool boxEvent(SumBox which, QLineEdit* edit, QEvent* event);
+    bool keyPreview(QKeyEvent* event);
+
+    SummaryView m_view;
+    std::array<QLineEdit*, kSumBoxCount> m_boxes{};
+    bool m_mirroring = false;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The price summary window, shown in one of two views: the analysis view
+// (frmSumModelData, the full price grid) and the prices-only view
+// (frmSumRptData). Both are loaded together; the one in use is shown.
+
+// True while the analysis view / the prices-only view is loaded.
+extern bool gvSumModelDataLoaded;
+extern bool gvSumRptDataLoaded;
+
+// The main window's System Quotes command: brings the view in use to the
+// front when the views are loaded; otherwise opens the analysis view and,
+// when the user last chose the prices-only view, switches to it.
+void ShowSystemQuotes();
+
+// Windows of other parts of the program that the summary views open. Each is
+// set by the part that owns the window; while one is not set, its command
+// shows "This option is not yet available in this program."
+enum class ModelKind
+{
+    Cooling,
+    Heating
+};
+struct SummaryWindowHooks
+{
+    // Shows the model selection window modally for the current system's
+    // cooling or heating unit and returns when it has closed. It sets the
+    // selecting flags of the kind itself. title: the window's title, or empty
+    // to keep the one the window gives itself.
+    std::function<void(ModelKind kind, const QString& title)> selectModel;
+    // Show the windows modeless.
+    std::function<void()> showDetailedModelData;
+    std::function<void()> showMaterialCosts;
+    std::function<void()> showLaborCosts;
+    std::function<void()> showWHInfo;
+    // Set by the main window: shows a view as its child window and brings it
+    // to the front. Without it a view is shown as a window of its own.
+    std::function<void(QWidget* view)> showChild;
+};
+SummaryWindowHooks& SummaryHooks();
+
+// What a window that changed prices does when it closes, so that the summary
+// shows the new prices and the project's subtotal, tax, total and profit
+// follow. When the views are not loaded the totals of the records are
+// recalculated without a window.
+enum class PriceChangeSource
+{
+    ModelSelection,  // the selection's own refresh: the views' model commands armed it
+    EquipmentDetail, // detailed model data and water-heater windows
+    MaterialsOrLabor // material costs and labour costs windows
+};
+void RefreshSummaryViews(PriceChangeSource source);
+
+// Recomputes the project's price totals from the records as opening and
+// closing the analysis view would (tax, subtotal, total, profit, the rows'
+// percentages), without a window and without saving.
+void RecalculateProjectPrices();

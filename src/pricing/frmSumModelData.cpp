@@ -1,0 +1,357 @@
+#include "pricing/frmSumModelData.h"
+
+#include "app/Globals.h"
+#include "app/MessageService.h"
+#include "app/ProgramRegistrySettings.h"
+#include "dialogs/Twips.h"
+#include "pricing/PricingRecords.h"
+#include "pricing/SummaryViews.h"
+#include "pricing/SummaryWindowFrame.h"
+#include "pricing/frmSumRptData.h"
+#include "project/WorkingCopy.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+frmSumModelData::frmSumModelData(QWidget* parent) : SummaryViewBase(SummaryView::Analysis, parent)
+{
+    setObjectName(QStringLiteral("frmSumModelData"));
+    setPlacementSection(QStringLiteral("frmSumModelData"), PlacementRestore::PositionOnly);
+    buildFrame(6375);
+    buildTopFrame();
+    buildBottomFrame(3360, 5520);
+
+    // The tax row's two boxes lie outside the view port, hidden.
+    makeBox(SumBox::txtTaxDealerCost, this, 0, 0, 1215, false)->hide();
+    makeBox(SumBox::txtTaxDealerOverride, this, 0, 0, 1215, false)->hide();
+    box(SumBox::txtTaxDealerCost)->setEnabled(false);
+    box(SumBox::txtTaxDealerOverride)->setEnabled(false);
+
+    m_sheet.onTextChanged = [this](SumBox which) { mirrorText(which, m_sheet.text(which)); };
+    m_sheet.onCaptionsChanged = [this] { showCaptions(); };
+    m_sheet.onSystemChanged = [] {
+        if (gvSumRptDataLoaded)
+            Forms::get<frmSumRptData>()->SetSystemQuotes();
+    };
+    for (int i = 0; i < kSumBoxCount; ++i)
+        mirrorText(static_cast<SumBox>(i), m_sheet.text(static_cast<SumBox>(i)));
+    showCaptions();
+
+    // Tab order: the editable grid row by row, the totals, then the models.
+    std::vector<QWidget*> order;
+    for (int r = RowModel; r <= RowLabor; ++r) {
+        for (int f = FieldDealerOverride; f <= FieldSalePrice; ++f)
+            order.push_back(box(GridBox(r, f)));
+    }
+    for (SumBox which :
+         {SumBox::txtTotalDealerOverride, SumBox::txtTotalGrossMargin, SumBox::txtTotalSalePrice})
+        order.push_back(box(which));
+    order.push_back(chkHideInfo);
+    for (SumBox which : {SumBox::txtCLGDB, SumBox::txtCLGModelNum, SumBox::txtCLGModelQty,
+                         SumBox::txtCLGModelDesc, SumBox::txtHTGDatabase, SumBox::txtHTGModelNum,
+                         SumBox::txtHTGModelQty, SumBox::txtHTGModelDesc})
+        order.push_back(box(which));
+    order.push_back(box(SumBox::txtTaxPercentage));
+    setTabOrderList(order);
+    finishWiring();
+}
+
+frmSumModelData::~frmSumModelData()
+{
+    gvSumModelDataLoaded = false;
+}
+
+void frmSumModelData::buildTopFrame()
+{
+    fraTop = new QGroupBox(QStringLiteral("Overall Costs for All Systems"), DataPanel);
+    fraTop->setObjectName(QStringLiteral("fraTop"));
+    Twips::place(fraTop, 120, 60, 9255, 3255);
+
+    struct Heading
+    {
+        const char* name;
+        const char* text;
+        int x;
+        int width;
+    };
+    const Heading headings[] = {
+        {"lblDealerCost", "Dealer Cost", 1920, 1215},
+        {"lblDealerOverride", "Dealer\nOverride", 3240, 1215},
+        {"lblGrossMargin", "Gross Margin %", 4800, 615},
+        {"lblPriceMarkup", "  Price Markup %", 5760, 615},
+        {"lblListDiscount", "   List Discount %", 6720, 615},
+        {"lblSalePrice", "Sales Price", 7880, 1015},
+    };
+    for (const Heading& h : headings) {
+        QLabel* label = makeLabel(fraTop, QString::fromLatin1(h.name), QString::fromLatin1(h.text),
+                                  h.x, 240, h.width, 450);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        label->setWordWrap(true);
+    }
+
+    const int columnX[6] = {1920, 3240, 4800, 5760, 6720, 7880};
+    const int columnWidth[6] = {1215, 1215, 615, 615, 615, 1015};
+    const int buttonX[6] = {0, 4440, 5400, 6360, 7320, 8880};
+    const char* rowNames[4] = {"Model", "TaxMat", "NonTax", "Labor"};
+    const char* rowLabels[4] = {"Model:", "Taxable Materials:", "Non-Tax Materials:", "Labor:"};
+    const char* fieldNames[6] = {"DealerCost",  "DealerOverride", "GrossMargin",
+                                 "PriceMarkup", "ListDiscount",   "SalePrice"};
+    for (int r = 0; r < 4; ++r) {
+        const int y = 720 + r * 240;
+        QLabel* label = makeLabel(fraTop, r == 3 ? QStringLiteral("lblLabor") : QString(),
+                                  QString::fromLatin1(rowLabels[r]), 120, y, 1695);
+        if (r == 3)
+            lblLabor = label;
+        for (int f = 0; f < 6; ++f) {
+            QLineEdit* edit =
+                makeBox(GridBox(r + 1, f + 1), fraTop, columnX[f], y, columnWidth[f], f != 0);
+            edit->setAlignment(Qt::AlignRight);
+            if (f > 0)
+                makeHelpButton(fraTop,
+                               QStringLiteral("btn%1%2").arg(QString::fromLatin1(rowNames[r]),
+                                                             QString::fromLatin1(fieldNames[f])),
+                               buttonX[f], y);
+        }
+    }
+
+    makeLabel(fraTop, QString(), QStringLiteral("Pretax Subtotals:"), 120, 1800, 1695);
+    makeBox(SumBox::txtTotalDealerCost, fraTop, 1920, 1800, 1215, false);
+    QLineEdit* totalOverride =
+        makeBox(SumBox::txtTotalDealerOverride, fraTop, 3240, 1800, 1215, true);
+    totalOverride->setProperty("readOnlyBox", true);
+    makeHelpButton(fraTop, QStringLiteral("btnTotalsDealerOverride"), 4440, 1800);
+    makeBox(SumBox::txtProfit, fraTop, 5760, 1800, 855, false)->hide();
+    makeBox(SumBox::txtSubTotalSalePrice, fraTop, 7880, 1800, 1015, false);
+
+    makeLabel(fraTop, QString(), QStringLiteral("Taxable Amount:"), 120, 2160, 1695);
+    QLineEdit* taxable = makeBox(SumBox::txtTaxableAmount, fraTop, 1905, 2160, 1215, false);
+    taxable->setEnabled(false);
+    makeLabel(fraTop, QString(), QStringLiteral("Tax Rate (%):"), 3240, 2160, 1500);
+    makeBox(SumBox::txtTaxPercentage, fraTop, 4800, 2160, 615, true);
+    makeHelpButton(fraTop, QStringLiteral("btnTaxPercentage"), 5400, 2160);
+    makeLabel(fraTop, QString(), QStringLiteral("Tax ($):"), 6795, 2160, 1000);
+    makeBox(SumBox::txtTaxSalePrice, fraTop, 7880, 2160, 1015, false);
+
+    makeLabel(fraTop, QStringLiteral("lblProfit0"), QStringLiteral("Profit (%):"), 3120, 2520,
+              1620);
+    makeBox(SumBox::txtTotalGrossMargin, fraTop, 4800, 2520, 615, true);
+    makeHelpButton(fraTop, QStringLiteral("btnTotalsGrossMargin"), 5400, 2520);
+    makeLabel(fraTop, QStringLiteral("lblProfit1"), QStringLiteral("Profit ($):"), 6795, 2520,
+              1000);
+    makeBox(SumBox::txtSuperProfit, fraTop, 7875, 2520, 1015, false);
+
+    chkHideInfo = new QCheckBox(QStringLiteral("Hide Analysis Info"), fraTop);
+    chkHideInfo->setObjectName(QStringLiteral("chkHideInfo"));
+    Twips::place(chkHideInfo, 120, 2880, 2115, 285);
+    makeLabel(fraTop, QString(), QStringLiteral("Total ($):"), 6800, 2880, 1000);
+    makeBox(SumBox::txtTotalSalePrice, fraTop, 7880, 2880, 1015, true);
+    makeHelpButton(fraTop, QStringLiteral("btnTotalsSalePrice"), 8880, 2880);
+
+    for (SumBox which :
+         {SumBox::txtTotalDealerCost, SumBox::txtTotalDealerOverride, SumBox::txtSubTotalSalePrice,
+          SumBox::txtTaxableAmount, SumBox::txtTaxPercentage, SumBox::txtTaxSalePrice,
+          SumBox::txtTotalGrossMargin, SumBox::txtSuperProfit, SumBox::txtTotalSalePrice})
+        box(which)->setAlignment(Qt::AlignRight);
+}
+
+void frmSumModelData::showCaptions()
+{
+    if (fraBottom)
+        fraBottom->setTitle(m_sheet.fraBottomCaption());
+    if (lblLabor)
+        lblLabor->setText(m_sheet.lblLaborCaption());
+}
+
+void frmSumModelData::Form_Load()
+{
+    gvSumModelDataLoaded = true;
+    m_sheet.Load();
+    // The other view is loaded with this one, hidden.
+    Forms::get<frmSumRptData>()->Load();
+}
+
+void frmSumModelData::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_sheet.GetSystemQuotes();
+    const SaveProjectResult saved = SaveCurrentProject();
+    if (!saved) {
+        gvProjectChanged = true;
+        MsgBox(saved.error, MsgButtons::Ok, MsgIcon::Exclamation);
+    }
+    gvSumModelDataLoaded = false;
+    if (frmSumRptData* other = Forms::find<frmSumRptData>())
+        other->Unload();
+}
+
+bool frmSumModelData::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && isFormLoaded())
+        m_sheet.SetLaborTaxCaption();
+    return SummaryViewBase::event(event);
+}
+
+bool frmSumModelData::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut &&
+        watched->objectName() == QLatin1String("btnLaborCosts")) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+            isFormLoaded() && !m_closing) {
+            // Leaving the labour command recomputes the labour row.
+            m_sheet.ValuesChanged = true;
+            m_sheet.LostFocus(SumBox::txtLaborDealerOverride);
+            m_sheet.ValuesChanged = true;
+            m_sheet.LostFocus(SumBox::txtLaborSalesPrice);
+        }
+    }
+    return SummaryViewBase::eventFilter(watched, event);
+}
+
+void frmSumModelData::boxTextChanged(SumBox which, const QString& text)
+{
+    if (!mirroring())
+        m_sheet.editText(which, text);
+}
+
+void frmSumModelData::boxFocusOut(SumBox which)
+{
+    if (!m_closing)
+        m_sheet.LostFocus(which);
+}
+
+std::optional<SumBox> frmSumModelData::passFocusTarget(SumBox which) const
+{
+    return PriceSummary::PassFocusTarget(which);
+}
+
+QChar frmSumModelData::filterKey(SumBox which, QChar typed) const
+{
+    if (IsPercentageBox(which))
+        return PercentKeyFilter(typed, m_sheet.text(which));
+    const GridCell cell = GridCellOf(which);
+    if ((cell.row != 0 && (cell.field == FieldDealerOverride || cell.field == FieldSalePrice)) ||
+        which == SumBox::txtTaxPercentage || which == SumBox::txtTotalSalePrice ||
+        which == SumBox::txtCLGModelQty || which == SumBox::txtHTGModelQty)
+        return MoneyKeyFilter(typed, m_sheet.text(which));
+    return typed;
+}
+
+void frmSumModelData::btnNextSystem_Click()
+{
+    m_sheet.NextSystem();
+}
+
+void frmSumModelData::btnPreviousSystem_Click()
+{
+    m_sheet.PreviousSystem();
+}
+
+void frmSumModelData::btnModelNum_Click(bool cooling)
+{
+    m_sheet.GetSystemQuotes();
+    m_sheet.ValuesChanged = true;
+    if (!SummaryHooks().selectModel) {
+        showNotAvailable();
+        return;
+    }
+    SummaryHooks().selectModel(cooling ? ModelKind::Cooling : ModelKind::Heating, QString());
+    m_sheet.RecalcSubTotalSalePrice();
+    m_sheet.GetSystemQuotes();
+    if (QLineEdit* target = box(SumBox::txtHTGModelNum); target && target->isVisible())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void frmSumModelData::btnDB_Click(bool cooling)
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    request.directory = gvModelDatabaseBrowseDirectory;
+    request.fileName = QStringLiteral("*.mdb");
+    request.filter = QStringLiteral("TALLIX Database (*.mdb *.MDB)");
+    const QString chosen = GetOpenFileName(request, this);
+    const SumBox which = cooling ? SumBox::txtCLGDB : SumBox::txtHTGDatabase;
+    if (!chosen.isEmpty())
+        m_sheet.ChooseDatabase(which, chosen);
+    if (QLineEdit* target = box(which); target && target->isVisible())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void frmSumModelData::openOther(const std::function<void()>& show, bool armRefresh,
+                                bool recalcAfter)
+{
+    m_sheet.GetSystemQuotes();
+    if (armRefresh)
+        m_sheet.ValuesChanged = true;
+    if (!show) {
+        showNotAvailable();
+        return;
+    }
+    show();
+    if (recalcAfter) {
+        m_sheet.RecalcSubTotalSalePrice();
+        m_sheet.GetSystemQuotes();
+    }
+}
+
+void frmSumModelData::command(const QString& name)
+{
+    const SummaryWindowHooks& hooks = SummaryHooks();
+    if (name == QLatin1String("btnClose"))
+        close();
+    else if (name == QLatin1String("btnNextSystem"))
+        btnNextSystem_Click();
+    else if (name == QLatin1String("btnPreviousSystem"))
+        btnPreviousSystem_Click();
+    else if (name == QLatin1String("btnSelectCLGModel") || name == QLatin1String("btnCLGModelNum"))
+        btnModelNum_Click(true);
+    else if (name == QLatin1String("btnSelectHTGModel") || name == QLatin1String("btnHTGModelNum"))
+        btnModelNum_Click(false);
+    else if (name == QLatin1String("btnCLGDB"))
+        btnDB_Click(true);
+    else if (name == QLatin1String("btnHTGDB"))
+        btnDB_Click(false);
+    else if (name == QLatin1String("btnDetailedModelData"))
+        openOther(hooks.showDetailedModelData, true, false);
+    else if (name == QLatin1String("btnMaterialCosts"))
+        openOther(hooks.showMaterialCosts, false, true);
+    else if (name == QLatin1String("btnLaborCosts"))
+        openOther(hooks.showLaborCosts, false, true);
+    else if (name == QLatin1String("btnWHInfo"))
+        openOther(hooks.showWHInfo, false, true);
+}
+
+void frmSumModelData::hideInfoClicked(bool ticked)
+{
+    if (ticked)
+        chkHideInfo_Click();
+}
+
+void frmSumModelData::chkHideInfo_Click()
+{
+    if (!chkHideInfo->isChecked())
+        return;
+    m_sheet.GetSystemQuotes();
+    frmSumRptData* other = Forms::get<frmSumRptData>();
+    other->Load();
+    if (IsViewMaximized(this)) {
+        ShowView(other);
+        MaximizeView(other);
+    } else {
+        ShowView(other);
+        OuterFrame(other)->move(OuterFrame(this)->pos());
+    }
+    HideView(this);
+    other->SetSystemQuotes();
+    ProgramRegistrySettings::SaveSetting(QStringLiteral("frmSumModelData"),
+                                         QStringLiteral("chkHideInfo"), QStringLiteral("1"));
+}

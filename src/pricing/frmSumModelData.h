@@ -1,0 +1,57 @@
+#pragma once
+
+#include "pricing/PriceSummary.h"
+#include "pricing/SummaryViewBase.h"
+
+class QLabel;
+
+// The analysis view of the price summary: the project's price grid above the
+// current system's cooling and heating units. It shows the pricing engine
+// (PriceSummary) and forwards the events of its boxes to it.
+class frmSumModelData : public SummaryViewBase
+{
+    Q_OBJECT
+public:
+    explicit frmSumModelData(QWidget* parent = nullptr);
+    ~frmSumModelData() override;
+
+    PriceSummary& sheet() { return m_sheet; }
+
+    // The public operations other windows use.
+    bool ValuesChanged() const { return m_sheet.ValuesChanged; }
+    void setValuesChanged(bool changed) { m_sheet.ValuesChanged = changed; }
+    void DoAllMiddleItemsAtLoadTime() { m_sheet.DoAllMiddleItemsAtLoadTime(); }
+    void GetSystemQuotes() { m_sheet.GetSystemQuotes(); }
+    void RecalcSubTotalSalePrice() { m_sheet.RecalcSubTotalSalePrice(); }
+    void SetSystemQuotes() { m_sheet.SetSystemQuotes(); }
+
+    // Command handlers (the prices-only view runs some of them too).
+    void btnNextSystem_Click();
+    void btnPreviousSystem_Click();
+    void btnModelNum_Click(bool cooling);
+    void btnDB_Click(bool cooling);
+    void chkHideInfo_Click();
+
+    QLabel* lblLabor = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    bool event(QEvent* event) override;
+
+    void boxTextChanged(SumBox which, const QString& text) override;
+    void boxFocusOut(SumBox which) override;
+    std::optional<SumBox> passFocusTarget(SumBox which) const override;
+    QChar filterKey(SumBox which, QChar typed) const override;
+    void command(const QString& name) override;
+    void hideInfoClicked(bool ticked) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTopFrame();
+    void showCaptions();
+    void openOther(const std::function<void()>& show, bool armRefresh, bool recalcAfter);
+
+    PriceSummary m_sheet;
+    bool m_closing = false;
+};

@@ -1,0 +1,328 @@
+#include "pricing/frmSumRptData.h"
+
+#include "app/Globals.h"
+#include "app/LogoPicture.h"
+#include "app/MessageService.h"
+#include "app/ProgramRegistrySettings.h"
+#include "app/Values.h"
+#include "dialogs/Twips.h"
+#include "pricing/PriceSummary.h"
+#include "pricing/PricingFormulas.h"
+#include "pricing/SummaryViews.h"
+#include "pricing/SummaryWindowFrame.h"
+#include "pricing/frmSumModelData.h"
+#include "project/WorkingCopy.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace {
+// The boxes this view copies from the analysis view, in the order it copies.
+constexpr SumBox kCopied[] = {SumBox::txtModelSalePrice,  SumBox::txtTaxMatSalePrice,
+                              SumBox::txtNonTaxSalePrice, SumBox::txtLaborSalesPrice,
+                              SumBox::txtTaxPercentage,   SumBox::txtTaxSalePrice,
+                              SumBox::txtSuperProfit,     SumBox::txtTotalSalePrice};
+constexpr SumBox kModelBoxes[] = {
+    SumBox::txtCLGDB,        SumBox::txtCLGModelNum,  SumBox::txtCLGModelQty,
+    SumBox::txtCLGModelDesc, SumBox::txtCLGModelType, SumBox::txtCLGCap,
+    SumBox::txtCLGEFF,       SumBox::txtHTGDatabase,  SumBox::txtHTGModelNum,
+    SumBox::txtHTGModelQty,  SumBox::txtHTGModelDesc, SumBox::txtHTGModelType,
+    SumBox::txtHTGCap,       SumBox::txtHTGEFF};
+
+bool isMoneyBox(SumBox which)
+{
+    return which == SumBox::txtModelSalePrice || which == SumBox::txtTaxMatSalePrice ||
+           which == SumBox::txtNonTaxSalePrice || which == SumBox::txtLaborSalesPrice ||
+           which == SumBox::txtTotalSalePrice;
+}
+
+// A whole number as the quantity boxes hold it: "0" for a negative entry, one
+// that is no number, or one beyond the 16-bit range.
+QString wholeNumberText(const QString& text)
+{
+    QString plain = text.trimmed();
+    plain.remove(QLatin1Char(','));
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    const double rounded = ok ? std::nearbyint(value) : 0.0;
+    if (!ok || rounded < 0.0 || rounded > 32767.0)
+        return QStringLiteral("0");
+    return FormatNumber(rounded, QStringLiteral("###0"));
+}
+
+frmSumModelData* analysisView()
+{
+    return Forms::get<frmSumModelData>();
+}
+} // namespace
+
+frmSumRptData::frmSumRptData(QWidget* parent) : SummaryViewBase(SummaryView::PricesOnly, parent)
+{
+    setObjectName(QStringLiteral("frmSumRptData"));
+    buildFrame(6135);
+    buildTopFrame();
+    buildBottomFrame(3120, 5280);
+    for (SumBox which : kCopied)
+        box(which)->setAlignment(Qt::AlignRight);
+    std::vector<QWidget*> order;
+    for (SumBox which :
+         {SumBox::txtModelSalePrice, SumBox::txtTaxMatSalePrice, SumBox::txtNonTaxSalePrice,
+          SumBox::txtLaborSalesPrice, SumBox::txtTaxPercentage, SumBox::txtTotalSalePrice})
+        order.push_back(box(which));
+    order.push_back(chkHideInfo);
+    for (SumBox which : {SumBox::txtCLGDB, SumBox::txtCLGModelNum, SumBox::txtCLGModelQty,
+                         SumBox::txtCLGModelDesc, SumBox::txtHTGDatabase, SumBox::txtHTGModelNum,
+                         SumBox::txtHTGModelQty, SumBox::txtHTGModelDesc})
+        order.push_back(box(which));
+    setTabOrderList(order);
+    finishWiring();
+    attachPopupBand(Picture1, QStringLiteral("Project"));
+}
+
+frmSumRptData::~frmSumRptData()
+{
+    gvSumRptDataLoaded = false;
+}
+
+void frmSumRptData::buildTopFrame()
+{
+    fraTop = new QGroupBox(QStringLiteral("Overall Costs for All Systems"), DataPanel);
+    fraTop->setObjectName(QStringLiteral("fraTop"));
+    Twips::place(fraTop, 120, 120, 9255, 2895);
+    QLabel* heading = makeLabel(fraTop, QStringLiteral("lblSalePrice"),
+                                QStringLiteral("Sales Price"), 1920, 200, 1215);
+    heading->setAlignment(Qt::AlignHCenter);
+
+    struct Row
+    {
+        int y;
+        const char* name;
+        const char* label;
+        SumBox which;
+        const char* button;
+    };
+    const Row rows[] = {
+        {480, "lblModel", "Model:", SumBox::txtModelSalePrice, "btnModelSalePrice"},
+        {720, "lblTaxMaterials", "Taxable Materials:", SumBox::txtTaxMatSalePrice,
+         "btnTaxMatSalePrice"},
+        {960, "lblNonTaxMaterials", "Non-Tax Materials:", SumBox::txtNonTaxSalePrice,
+         "btnNonTaxSalePrice"},
+        {1200, "lblLabor", "Labor:", SumBox::txtLaborSalesPrice, "btnLaborSalePrice"},
+        {2280, "lblTotal", "Totals:", SumBox::txtTotalSalePrice, "btnTotalsSalePrice"},
+    };
+    for (const Row& row : rows) {
+        makeLabel(fraTop, QString::fromLatin1(row.name), QString::fromLatin1(row.label), 120, row.y,
+                  1695);
+        makeBox(row.which, fraTop, 1920, row.y, 1215, true);
+        makeHelpButton(fraTop, QString::fromLatin1(row.button), 3120, row.y);
+    }
+    makeLabel(fraTop, QStringLiteral("lblTax"), QStringLiteral("Tax (%):"), 120, 1560, 855);
+    makeBox(SumBox::txtTaxPercentage, fraTop, 1080, 1560, 495, true);
+    makeHelpButton(fraTop, QStringLiteral("btnTaxPercentage"), 1560, 1560);
+    makeBox(SumBox::txtTaxSalePrice, fraTop, 1920, 1560, 1215, false);
+    makeLabel(fraTop, QStringLiteral("lblProfit1"), QStringLiteral("Profit:"), 120, 1920, 1695);
+    makeBox(SumBox::txtSuperProfit, fraTop, 1920, 1920, 1215, false);
+
+    chkHideInfo = new QCheckBox(QStringLiteral("Hide Analysis Information"), fraTop);
+    chkHideInfo->setObjectName(QStringLiteral("chkHideInfo"));
+    Twips::place(chkHideInfo, 120, 2560, 3015, 285);
+
+    Picture1 = new QLabel(fraTop);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setScaledContents(true);
+    Twips::place(Picture1, 4080, 240, 4575, 2535);
+}
+
+void frmSumRptData::Form_Load()
+{
+    gvSumRptDataLoaded = true;
+    frmSumModelData* analysis = analysisView();
+    if (!gvSumModelDataLoaded)
+        analysis->Load();
+    SetSystemQuotes();
+    OuterFrame(this)->move(OuterFrame(analysis)->pos());
+    // A missing or unreadable logo leaves the picture empty.
+    const QImage logo = LoadPictureFile(gvProgramDirectory + QStringLiteral("tallogo.wmf"));
+    if (!logo.isNull())
+        Picture1->setPixmap(QPixmap::fromImage(logo));
+}
+
+void frmSumRptData::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    if (m_closing)
+        return;
+    m_closing = true;
+    const SaveProjectResult saved = SaveCurrentProject();
+    if (!saved) {
+        gvProjectChanged = true;
+        MsgBox(saved.error, MsgButtons::Ok, MsgIcon::Exclamation);
+    }
+    gvSumRptDataLoaded = false;
+    if (frmSumModelData* analysis = Forms::find<frmSumModelData>())
+        analysis->Unload();
+}
+
+void frmSumRptData::SetSystemQuotes()
+{
+    frmSumModelData* analysis = analysisView();
+    if (!gvSumModelDataLoaded)
+        analysis->Load();
+    PriceSummary& sheet = analysis->sheet();
+    for (SumBox which : kCopied)
+        box(which)->setText(sheet.text(which));
+    fraBottom->setTitle(sheet.fraBottomCaption());
+    chkHideInfo->setChecked(analysis->chkHideInfo->isChecked());
+    for (SumBox which : kModelBoxes)
+        box(which)->setText(sheet.text(which));
+}
+
+void frmSumRptData::boxTextChanged(SumBox which, const QString& text)
+{
+    if (which == SumBox::txtSuperProfit)
+        return;
+    // Every change goes at once into the analysis view's box of that name.
+    if (gvSumModelDataLoaded)
+        analysisView()->sheet().editText(which, text);
+}
+
+void frmSumRptData::boxFocusOut(SumBox which)
+{
+    if (m_closing || !gvSumModelDataLoaded)
+        return;
+    PriceSummary& sheet = analysisView()->sheet();
+    QLineEdit* edit = box(which);
+    if (isMoneyBox(which) || which == SumBox::txtTaxPercentage) {
+        edit->setText(FormatNumber(SafeSingle(edit->text()), QStringLiteral("###0.00")));
+        edit->setText(which == SumBox::txtTaxPercentage
+                          ? FormatNumber(SafeSingle(edit->text()), QStringLiteral("##0.00"))
+                          : FormatMoney(SafeSingle(edit->text())));
+        sheet.LostFocus(which);
+        SetSystemQuotes();
+    } else if (which == SumBox::txtCLGModelQty || which == SumBox::txtHTGModelQty) {
+        edit->setText(wholeNumberText(edit->text()));
+        sheet.LostFocus(which);
+        SetSystemQuotes();
+    } else if (which == SumBox::txtCLGDB || which == SumBox::txtHTGDatabase ||
+               which == SumBox::txtCLGModelNum || which == SumBox::txtHTGModelNum ||
+               which == SumBox::txtCLGModelDesc || which == SumBox::txtHTGModelDesc) {
+        SetSystemQuotes();
+    }
+}
+
+std::optional<SumBox> frmSumRptData::passFocusTarget(SumBox which) const
+{
+    switch (which) {
+    case SumBox::txtTaxSalePrice:
+    case SumBox::txtSuperProfit:
+        return SumBox::txtTotalSalePrice;
+    case SumBox::txtCLGModelType:
+    case SumBox::txtCLGCap:
+    case SumBox::txtCLGEFF:
+        return SumBox::txtCLGModelDesc;
+    case SumBox::txtHTGModelType:
+    case SumBox::txtHTGCap:
+    case SumBox::txtHTGEFF:
+        return SumBox::txtHTGModelDesc;
+    default:
+        return std::nullopt;
+    }
+}
+
+QChar frmSumRptData::filterKey(SumBox which, QChar typed) const
+{
+    if (isMoneyBox(which) || which == SumBox::txtTaxPercentage || which == SumBox::txtCLGModelQty ||
+        which == SumBox::txtHTGModelQty)
+        return MoneyKeyFilter(typed, box(which)->text());
+    return typed;
+}
+
+void frmSumRptData::command(const QString& name)
+{
+    frmSumModelData* analysis = analysisView();
+    PriceSummary& sheet = analysis->sheet();
+    const SummaryWindowHooks& hooks = SummaryHooks();
+    auto open = [&](const std::function<void()>& show, bool storeFirst, bool recalcAfter) {
+        if (storeFirst)
+            sheet.GetSystemQuotes();
+        if (!show) {
+            showNotAvailable();
+            return;
+        }
+        show();
+        if (recalcAfter) {
+            sheet.RecalcSubTotalSalePrice();
+            sheet.GetSystemQuotes();
+            SetSystemQuotes();
+        }
+    };
+    auto selectModel = [&](bool cooling) {
+        sheet.GetSystemQuotes();
+        sheet.ValuesChanged = true;
+        if (!hooks.selectModel) {
+            showNotAvailable();
+            return;
+        }
+        hooks.selectModel(cooling ? ModelKind::Cooling : ModelKind::Heating,
+                          cooling ? QStringLiteral("Model Selection Screen - Cooling Models")
+                                  : QStringLiteral("Model Selection Screen - Heating Models"));
+        // The same recomputation as the analysis view's model command.
+        sheet.RecalcSubTotalSalePrice();
+        sheet.GetSystemQuotes();
+        SetSystemQuotes();
+        if (box(SumBox::txtHTGModelNum)->isVisible())
+            box(SumBox::txtHTGModelNum)->setFocus(Qt::OtherFocusReason);
+    };
+    auto chooseDatabase = [&](SumBox which) {
+        FileDialogRequest request;
+        request.title = QStringLiteral("Open");
+        request.directory = gvModelDatabaseBrowseDirectory;
+        request.fileName = QStringLiteral("*.mdb");
+        request.filter = QStringLiteral("TALLIX Database (*.mdb *.MDB)");
+        const QString chosen = GetOpenFileName(request, this);
+        if (!chosen.isEmpty())
+            box(which)->setText(chosen);
+    };
+
+    if (name == QLatin1String("btnClose"))
+        close();
+    else if (name == QLatin1String("btnNextSystem"))
+        sheet.NextSystem();
+    else if (name == QLatin1String("btnPreviousSystem"))
+        sheet.PreviousSystem();
+    else if (name == QLatin1String("btnSelectCLGModel") || name == QLatin1String("btnCLGModelNum"))
+        selectModel(true);
+    else if (name == QLatin1String("btnSelectHTGModel") || name == QLatin1String("btnHTGModelNum"))
+        selectModel(false);
+    else if (name == QLatin1String("btnCLGDB"))
+        chooseDatabase(SumBox::txtCLGDB);
+    else if (name == QLatin1String("btnHTGDB"))
+        chooseDatabase(SumBox::txtHTGDatabase);
+    else if (name == QLatin1String("btnDetailedModelData"))
+        open(hooks.showDetailedModelData, false, false);
+    else if (name == QLatin1String("btnMaterialCosts"))
+        open(hooks.showMaterialCosts, true, false);
+    else if (name == QLatin1String("btnLaborCosts"))
+        open(hooks.showLaborCosts, false, false);
+    else if (name == QLatin1String("btnWHInfo"))
+        open(hooks.showWHInfo, true, false);
+}
+
+void frmSumRptData::hideInfoClicked(bool ticked)
+{
+    if (ticked)
+        return;
+    frmSumModelData* analysis = analysisView();
+    analysis->chkHideInfo->setChecked(false);
+    if (!IsViewMaximized(analysis))
+        OuterFrame(analysis)->move(OuterFrame(this)->pos());
+    ShowView(analysis);
+    HideView(this);
+    ProgramRegistrySettings::SaveSetting(QStringLiteral("frmSumModelData"),
+                                         QStringLiteral("chkHideInfo"), QStringLiteral("0"));
+}

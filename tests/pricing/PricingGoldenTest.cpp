@@ -1,0 +1,188 @@
+#include "PricingTestSupport.h"
+
+#include "app/MessageService.h"
+#include "app/Values.h"
+#include "pricing/PriceSummary.h"
+#include "pricing/PricingFormulas.h"
+
+#include <functional>
+
+namespace {
+// A formula's result as text: its value, or the error it raised.
+QString shown(const FormulaResult& r)
+{
+    if (!r.ok())
+        return QStringLiteral("error %1").arg(static_cast<int>(r.error));
+    return QString::number(r.value, 'g', 9);
+}
+
+// The taxable-materials row priced from a cost, an override, a list price and
+// a sale price, shown in a freshly loaded summary.
+void priceTaxMat(PriceSummary& sheet, float cost, float override, float list, float sale)
+{
+    SystemQuotes.TaxMatDealerCost = cost;
+    SystemQuotes.TaxMatDealerOverride = override;
+    SystemQuotes.TaxMatLDPrice = list;
+    SystemQuotes.TaxMatSalePrice = sale;
+    sheet.Load();
+}
+
+QString texts(const PriceSummary& sheet, std::initializer_list<SumBox> boxes)
+{
+    QStringList parts;
+    for (SumBox box : boxes)
+        parts << sheet.text(box);
+    return parts.join(QStringLiteral(" / "));
+}
+} // namespace
+
+// The formulas and the worked examples of the price summary, as golden values.
+TEST_F(PricingTest, FormulasAndWorkedExamples)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<QString()> compute;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"gross margin", [] { return shown(CalcGrossMargin(100, 125)); }, "20"},
+        {"gross margin, no cost", [] { return shown(CalcGrossMargin(0, 50)); }, "100"},
+        {"gross margin, no sale", [] { return shown(CalcGrossMargin(100, 0)); }, "-10000"},
+        {"gross margin, nothing", [] { return shown(CalcGrossMargin(0, 0)); }, "0"},
+        {"price from margin", [] { return shown(PriceFromGrossMargin(100, 20)); }, "125"},
+        {"price from margin 0", [] { return shown(PriceFromGrossMargin(100, 0)); }, "100"},
+        {"price from margin 100", [] { return shown(PriceFromGrossMargin(100, 100)); }, "error 11"},
+        {"price from margin 100, no cost", [] { return shown(PriceFromGrossMargin(0, 100)); },
+         "error 6"},
+        {"price from margin 120", [] { return shown(PriceFromGrossMargin(100, 120)); }, "-500"},
+        {"mark-up", [] { return shown(CalcPriceMarkup(100, 125)); }, "25"},
+        {"mark-up, no sale", [] { return shown(CalcPriceMarkup(100, 0)); }, "-100"},
+        {"mark-up, no cost", [] { return shown(CalcPriceMarkup(0, 50)); }, "0"},
+        {"price from mark-up", [] { return shown(PriceFromPriceMarkup(100, 25)); }, "125"},
+        {"price from mark-up, no cost", [] { return shown(PriceFromPriceMarkup(0, 25)); }, "0"},
+        {"list discount", [] { return shown(CalcListDiscount(200, 150)); }, "25"},
+        {"list discount, no sale", [] { return shown(CalcListDiscount(200, 0)); }, "100"},
+        {"list discount, no list", [] { return shown(CalcListDiscount(0, 150)); }, "0"},
+        {"list discount, above list", [] { return shown(CalcListDiscount(200, 250)); }, "-25"},
+        {"price from discount", [] { return shown(PriceFromListDiscount(200, 25)); }, "150"},
+        {"price from discount 100", [] { return shown(PriceFromListDiscount(200, 100)); }, "0"},
+        {"price from discount 120", [] { return shown(PriceFromListDiscount(200, 120)); }, "-40"},
+        {"same: equal", [] { return QString::number(IsOverrideSameAsCost(100, 100)); }, "1"},
+        {"same: zero", [] { return QString::number(IsOverrideSameAsCost(100, 0)); }, "1"},
+        {"same: differs", [] { return QString::number(IsOverrideSameAsCost(100, 99.99F)); }, "0"},
+        {"same: both zero", [] { return QString::number(IsOverrideSameAsCost(0, 0)); }, "1"},
+        {"a 0.125 tie", [] { return FormatNumber(0.125, QStringLiteral("##0.00")); }, "0.13"},
+        {"tax, labour not taxed",
+         [] {
+             const SalesTax t = ComputeSalesTax(1000, 500, 200, 8.25F, false);
+             return FormatMoney(t.taxableAmount) + " " + FormatMoney(t.taxToCents);
+         },
+         "$1,500.00 $123.75"},
+        {"tax, labour taxed",
+         [] {
+             const SalesTax t = ComputeSalesTax(1000, 500, 200, 8.25F, true);
+             return FormatMoney(t.taxableAmount) + " " + FormatMoney(t.taxToCents);
+         },
+         "$1,700.00 $140.25"},
+        {"tax to the cent",
+         [] {
+             const SalesTax t = ComputeSalesTax(1234.56F, 0, 0, 8.25F, false);
+             return QString::number(t.tax, 'g', 7) + " " + QString::number(t.taxToCents, 'g', 7);
+         },
+         "101.8512 101.85"},
+        {"tax 7.75 %",
+         [] { return FormatMoney(ComputeSalesTax(2599.99F, 412.37F, 850, 7.75F, false).tax); },
+         "$233.46"},
+        {"tax 7.75 %, labour taxed",
+         [] { return FormatMoney(ComputeSalesTax(2599.99F, 412.37F, 850, 7.75F, true).tax); },
+         "$299.33"},
+        {"worked example: 750 cost, same, list 1200, sale 1000",
+         [] {
+             PriceSummary sheet;
+             priceTaxMat(sheet, 750, 0, 1200, 1000);
+             return texts(sheet, {SumBox::txtTaxMatDealerOverride, SumBox::txtTaxMatGrossMargin,
+                                  SumBox::txtTaxMatPriceMarkup, SumBox::txtTaxMatListDiscount,
+                                  SumBox::txtTaxMatSalePrice});
+         },
+         "same / 25.0 / 33.3 / 16.7 / $1,000.00"},
+        {"worked example: override 850, gross margin 30",
+         [] {
+             PriceSummary sheet;
+             priceTaxMat(sheet, 750, 850, 1200, 1000);
+             sheet.editText(SumBox::txtTaxMatGrossMargin, QStringLiteral("30"));
+             sheet.LostFocus(SumBox::txtTaxMatGrossMargin);
+             return texts(sheet, {SumBox::txtTaxMatDealerOverride, SumBox::txtTaxMatSalePrice,
+                                  SumBox::txtTaxMatGrossMargin, SumBox::txtSubTotalSalePrice});
+         },
+         "$850.00 / $1,214.29 / 30 / $1,214.29"},
+        {"worked example: tax in the summary",
+         [] {
+             SystemQuotes.TaxPercentage = 7.75F;
+             SystemQuotes.ModelSalePrice = 2599.99F;
+             SystemQuotes.TaxMatSalePrice = 412.37F;
+             SystemQuotes.LaborSalePrice = 850;
+             PriceSummary untaxed;
+             untaxed.Load();
+             GPDProjectFormat.TaxLabor = true;
+             PriceSummary taxed;
+             taxed.Load();
+             GPDProjectFormat.TaxLabor = false;
+             return texts(untaxed, {SumBox::txtTaxableAmount, SumBox::txtTaxSalePrice}) + " | " +
+                    texts(taxed, {SumBox::txtTaxableAmount, SumBox::txtTaxSalePrice});
+         },
+         "$3,012.36 / $233.46 | $3,862.36 / $299.33"},
+        {"worked example: profit % from the total",
+         [] {
+             SystemQuotes.TaxMatSalePrice = 1000;
+             SystemQuotes.TaxPercentage = 8.25F;
+             PriceSummary sheet;
+             sheet.Load();
+             sheet.editText(SumBox::txtTotalGrossMargin, QStringLiteral("10"));
+             sheet.LostFocus(SumBox::txtTotalGrossMargin);
+             return texts(sheet, {SumBox::txtSubTotalSalePrice, SumBox::txtTaxSalePrice,
+                                  SumBox::txtTotalSalePrice, SumBox::txtSuperProfit,
+                                  SumBox::txtTotalGrossMargin});
+         },
+         "$1,000.00 / $82.50 / $1,202.78 / $120.28 / 10"},
+    };
+    for (const Case& c : cases) {
+        gvProject = ProjectDocument{};
+        SystemQuotes.TaxPercentage = 8.25F;
+        MessageScript script;
+        EXPECT_EQ(c.compute(), c.expected) << c.what;
+        EXPECT_TRUE(script.messages().isEmpty()) << c.what;
+    }
+}
+
+// A gross margin of 100 cannot give a price: the error is shown, the row keeps
+// its sale price, and tax, totals and profit are still refreshed.
+TEST_F(PricingTest, GrossMarginOfHundredReportsAndRefreshesTotals)
+{
+    SystemQuotes.TaxMatDealerCost = 1000;
+    SystemQuotes.TaxMatSalePrice = 1250;
+    SystemQuotes.LaborDealerCost = 300;
+    SystemQuotes.LaborSalePrice = 400;
+    PriceSummary sheet;
+    sheet.Load();
+
+    MessageScript script;
+    // A new labour price is pending when the margin fails on the other row.
+    sheet.setText(SumBox::txtLaborSalesPrice, QStringLiteral("$500.00"));
+    sheet.editText(SumBox::txtTaxMatGrossMargin, QStringLiteral("100"));
+    sheet.LostFocus(SumBox::txtTaxMatGrossMargin);
+
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_EQ(script.messages().front(),
+              QStringLiteral("In QuoteCalculations, Error #11 = Division by zero"));
+    EXPECT_EQ(sheet.text(SumBox::txtTaxMatSalePrice), QStringLiteral("$1,250.00"));
+    EXPECT_EQ(sheet.text(SumBox::txtSubTotalSalePrice), QStringLiteral("$1,750.00"));
+    EXPECT_EQ(sheet.text(SumBox::txtTaxableAmount), QStringLiteral("$1,250.00"));
+    EXPECT_EQ(sheet.text(SumBox::txtTaxSalePrice), QStringLiteral("$103.13"));
+    EXPECT_EQ(sheet.text(SumBox::txtTotalSalePrice), QStringLiteral("$1,853.13"));
+    EXPECT_EQ(sheet.text(SumBox::txtProfit), QStringLiteral("$450.00"));
+    EXPECT_EQ(sheet.text(SumBox::txtSuperProfit), QStringLiteral("$0.00"));
+    // The records follow the boxes.
+    EXPECT_FLOAT_EQ(SystemQuotes.TotalSalePrice, 1853.13F);
+    EXPECT_FLOAT_EQ(SystemQuotes.LaborSalePrice, 500.0F);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "project/Project.h"
+#include "TestEnvironment.h"
+
+#include <QString>
+
+#include <ostream>
+
+// Failures print texts readably.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// A fresh project for each pricing test: blank records, the tax rate 8.25,
+// labour not taxed, system 1 shown.
+class PricingTest : public TallixTest
+{
+protected:
+    PricingTest()
+    {
+        gvProject = ProjectDocument{};
+        SystemQuotes.TaxPercentage = 8.25F;
+        GPDProjectFormat.TaxLabor = false;
+        CurrentSystem = 0;
+    }
+};
