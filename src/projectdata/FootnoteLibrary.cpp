@@ -12,9 +12,15 @@ namespace {
 
 const QString kMissingTable = QStringLiteral("The footnote library \"%1\" has no table FootNotes.");
 
+// Never NULL: a name or text the user left empty is stored as "".
+QString notNull(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 QString storedName(const QString& name)
 {
-    return name.left(kLibraryNameWidth);
+    return notNull(name.left(kLibraryNameWidth));
 }
 
 int countMatches(const QStringList& names, const QString& name)
@@ -125,7 +131,7 @@ bool FootnoteLibrary::WriteLibraryFootnote(qint64 row, const QString& rtf)
     auto db = openLibrary(m_path, Database::Mode::ReadWrite, m_error);
     return db &&
            db->exec(QStringLiteral("UPDATE [FootNotes] SET [Description] = ? WHERE rowid = ?"),
-                    {rtf, row}, &m_error);
+                    {notNull(rtf), row}, &m_error);
 }
 
 std::optional<bool> FootnoteLibrary::LibraryFootnoteNameInUse(const QString& name)
@@ -154,9 +160,12 @@ int FootnoteLibrary::DeleteLibraryFootnotes(const QString& name)
     if (!db)
         return -1;
     // The stored name is compared as stored, letter case counting: SQLite's
-    // "=" on text compares the characters exactly.
-    QSqlQuery query = db->query(QStringLiteral("DELETE FROM [FootNotes] WHERE [FootNoteName] = ?"),
-                                {name.trimmed()});
+    // "=" on text compares the characters exactly. A name never set reads as
+    // the empty name.
+    const QString wanted = notNull(name.trimmed());
+    QSqlQuery query = db->query(QStringLiteral("DELETE FROM [FootNotes] WHERE [FootNoteName] = ? "
+                                               "OR (? = '' AND [FootNoteName] IS NULL)"),
+                                {wanted, wanted});
     if (!query.isActive()) {
         m_error = query.lastError().text();
         return -1;
@@ -172,7 +181,7 @@ std::optional<qint64> FootnoteLibrary::addLibraryFootnote(const QString& name, c
         return std::nullopt;
     QSqlQuery query = db->query(
         QStringLiteral("INSERT INTO [FootNotes] ([FootNoteName], [Description]) VALUES (?, ?)"),
-        {storedName(name), rtf});
+        {storedName(name), notNull(rtf)});
     if (!query.isActive()) {
         m_error = query.lastError().text();
         return std::nullopt;
