@@ -98,6 +98,29 @@ void SelectAllText(QWidget* field)
     }
 }
 
+namespace {
+class SelectAllOnFocus : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto* field = qobject_cast<QWidget*>(watched);
+            QMetaObject::invokeMethod(
+                field, [field] { SelectAllText(field); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+} // namespace
+
+void InstallSelectAllOnFocus(QWidget* field)
+{
+    if (field)
+        field->installEventFilter(new SelectAllOnFocus(field));
+}
+
 qint16 DigitKeyFilter(qint16 keyCode)
 {
     if ((keyCode >= 48 && keyCode <= 57) || keyCode == 8)

@@ -38,6 +38,11 @@ double SafeDivide(double a, double b);
 // with the caret at its end; any other control is left alone.
 void SelectAllText(QWidget* field);
 
+// Makes the field select its whole text whenever it gains the focus, also
+// when a mouse click gave it (the selection is made after the click has
+// placed the caret).
+void InstallSelectAllOnFocus(QWidget* field);
+
 // The key code itself for the digits (48 to 57) and Backspace (8), else 0.
 qint16 DigitKeyFilter(qint16 keyCode);
 

@@ -168,6 +168,22 @@ TEST(FieldHelpers, SelectAllTextAndLocking)
     EXPECT_EQ(label.palette(), before);
 }
 
+TEST(FieldHelpers, FocusSelectsTheWholeText)
+{
+    QWidget window;
+    auto* first = new QLineEdit(QStringLiteral("first"), &window);
+    auto* second = new QLineEdit(QStringLiteral("12.50"), &window);
+    second->move(0, 40);
+    InstallSelectAllOnFocus(second);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    first->setFocus();
+    QTest::mouseClick(second, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->selectedText(), QStringLiteral("12.50"));
+}
+
 TEST(FieldHelpers, SelectedOptionIndex)
 {
     QRadioButton b0, b1, b2, b3;
