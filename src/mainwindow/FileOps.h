@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// File operations of the project-file commands. None of them deletes the
+// target before the new content is complete.
+namespace FileOps {
+
+// True for a non-empty path that names an existing file.
+bool FileExists(const QString& path);
+
+// Copies source over target through a temporary file beside target that is
+// renamed into place, so target keeps its old content when the copy fails.
+// Returns false and sets the error text.
+bool ReplaceCopy(const QString& source, const QString& target, QString* error = nullptr);
+
+// Deletes the file when it exists; false and the error text when it exists
+// and could not be deleted.
+bool KillIfExists(const QString& path, QString* error = nullptr);
+
+// The text after the last "/" (the whole text when it has none).
+QString FileNamePart(const QString& path);
+
+// The file-name part up to its first "." (the whole part when it has none).
+QString ExtractBaseName(const QString& path);
+
+// The file size in bytes, -1 when the file cannot be read.
+qint64 FileSize(const QString& path);
+
+} // namespace FileOps

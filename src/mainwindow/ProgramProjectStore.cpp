@@ -1,0 +1,122 @@
+#include "mainwindow/ProgramProjectStore.h"
+
+#include "app/MessageService.h"
+#include "mainwindow/FileOps.h"
+#include "materials/MaterialDatabase.h"
+#include "project/Project.h"
+#include "project/ProjectSchema.h"
+#include "project/ProjectStore.h"
+#include "project/WorkingCopy.h"
+
+#include <QFile>
+#include <QUuid>
+
+#include <cstdio>
+
+QString gvProjectFileName;
+
+namespace {
+// A material database that failed to load along with a project is reported,
+// as the project itself did load.
+void reportMaterials(const LoadProjectDataResult& result)
+{
+    if (result.materialsAttempted && !result.materials.ok)
+        MsgBox(MaterialDatabaseErrorMessage(result.materials));
+}
+} // namespace
+
+QString& ProgramProjectStore::projectFileName()
+{
+    return gvProjectFileName;
+}
+
+QString& ProgramProjectStore::workingFileName()
+{
+    return gvWorkingFileName;
+}
+
+void ProgramProjectStore::InitializeProjectData()
+{
+    ::InitializeProjectData();
+}
+
+bool ProgramProjectStore::LoadProjectData(const QString& path, QString* error)
+{
+    const LoadProjectDataResult result = ::LoadProjectData(path);
+    if (!result.loaded()) {
+        if (error)
+            *error = result.error;
+        return false;
+    }
+    reportMaterials(result);
+    return true;
+}
+
+bool ProgramProjectStore::SaveCurrentProject(QString* error)
+{
+    if (!FileOps::FileExists(gvWorkingFileName))
+        return true;
+    const SaveProjectResult result = ::SaveCurrentProject();
+    if (!result.ok && error)
+        *error = result.error;
+    return result.ok;
+}
+
+bool ProgramProjectStore::LoadCurrentProject(QString* error)
+{
+    const LoadProjectDataResult result = ::LoadCurrentProject();
+    if (!result.loaded()) {
+        if (error)
+            *error = result.error;
+        return false;
+    }
+    reportMaterials(result);
+    return true;
+}
+
+bool ProgramProjectStore::CreateEmptyProjectFile(const QString& path, QString* error)
+{
+    // Built beside the target and renamed over it, so an old file of that
+    // name stays until the new one is complete.
+    const QString building =
+        path + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128);
+    if (CreateProjectFile(building, error) != CreateProjectResult::Created) {
+        QFile::remove(building);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        QFile::remove(building);
+        if (error)
+            *error = QStringLiteral("Cannot write %1.").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool ProgramProjectStore::IsProjectFile(const QString& path, QString* error)
+{
+    if (IsEarlierEditionProjectFile(path)) {
+        if (error)
+            *error = EarlierEditionProjectMessage();
+        return false;
+    }
+    ProjectDocument scratch;
+    InitializeProjectDocument(scratch);
+    const LoadProjectResult result = LoadProject(scratch, path);
+    if (!result.loaded() && error)
+        *error = result.error;
+    return result.loaded();
+}
+
+void ProgramProjectStore::SetProjectDate(const QString& date)
+{
+    GPDProjectFormat.Date = date;
+}
+
+void ProgramProjectStore::ResetProjectState()
+{
+    CurrentSystem = 0;
+    gvNumOfMaterials = 0;
+    gvMaterialsLoaded = false;
+}

@@ -1,0 +1,577 @@
+#include "mainwindow/ProjectLifeCycle.h"
+
+#include "app/Globals.h"
+#include "app/INIFileHandler.h"
+#include "app/MessageService.h"
+#include "mainwindow/FileOps.h"
+#include "mainwindow/RecentFiles.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace {
+const QString kOpenErrorTitle = QStringLiteral("Project File Open Error");
+const QString kChangedQuestion =
+    QStringLiteral("The project file has changed.  Do you wish to save this project?");
+
+// Counts a running command so the autosave does not write the working copy
+// while a command is moving it around.
+class BusyGuard
+{
+public:
+    explicit BusyGuard(int& counter) : m_counter(counter) { ++m_counter; }
+    ~BusyGuard() { --m_counter; }
+
+private:
+    int& m_counter;
+};
+
+// Earlier-edition project files are recognised by their size.
+bool isDosProjectSize(qint64 size)
+{
+    return size > 3860 && size < 3880;
+}
+
+bool endsWithProjectExtension(const QString& name)
+{
+    return name.right(4).compare(QStringLiteral(".tlw"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+QString MainWindowCaption(const QString& projectFileName)
+{
+    const QString name = FileOps::FileNamePart(projectFileName).toUpper();
+    return QStringLiteral("Tallix - ") +
+           (name == QStringLiteral("UNTITLED.HID") ? QStringLiteral("(UNTITLED)") : name);
+}
+
+ProjectLifeCycle::ProjectLifeCycle(ProjectFileStore& document, LifeCycleView& view,
+                                   RecentFiles& recentFiles, INIFileHandler& ini)
+    : m_doc(document), m_view(view), m_recent(recentFiles), m_ini(ini)
+{
+}
+
+void ProjectLifeCycle::MakeFileExtensions()
+{
+    const QString& name = m_doc.projectFileName();
+    m_doc.workingFileName() = name.left(qMax(0, int(name.size()) - 4)) + QStringLiteral(".tmp");
+}
+
+QString ProjectLifeCycle::untitledFile(const QString& name) const
+{
+    return gvProjectsDirectory + name;
+}
+
+bool ProjectLifeCycle::isUntitled(const QString& fileName) const
+{
+    return fileName.trimmed().compare(untitledFile(QStringLiteral("Untitled.hid")).trimmed(),
+                                      Qt::CaseInsensitive) == 0;
+}
+
+bool ProjectLifeCycle::deleteWorkingCopy()
+{
+    QString error;
+    if (FileOps::KillIfExists(m_doc.workingFileName(), &error))
+        return true;
+    MsgBox(error, MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+}
+
+void ProjectLifeCycle::reportSaveError(const QString& detail)
+{
+    QString text =
+        QStringLiteral("An error occured while trying to save your project.  No file was saved.");
+    if (!detail.isEmpty())
+        text += QStringLiteral("\n\n") + detail;
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Save Project File Error"));
+}
+
+bool ProjectLifeCycle::AskSaveChangedProject()
+{
+    if (!(gvProjectOpen && gvProjectChanged))
+        return true;
+    const MsgResult answer = MsgBox(kChangedQuestion, MsgButtons::YesNoCancel, MsgIcon::Question,
+                                    QStringLiteral("Project has changed"));
+    if (answer == MsgResult::Yes) {
+        if (mnuFileSave_Click() != SaveResult::Saved) {
+            // The project was not saved: its working copy is all there is.
+            gvSaveCancelled = true;
+            return false;
+        }
+        deleteWorkingCopy();
+        return true;
+    }
+    if (answer == MsgResult::No) {
+        deleteWorkingCopy();
+        gvProjectOpen = false;
+        return true;
+    }
+    gvSaveCancelled = true;
+    return false;
+}
+
+bool ProjectLifeCycle::mnuFileNew_Click()
+{
+    BusyGuard busy(m_busy);
+    m_view.BusyCursor();
+    m_view.UnloadProjectWindows();
+    if (!gvStartingUp && gvProjectOpen) {
+        const bool goOn = AskSaveChangedProject();
+        gvSaveCancelled = false;
+        if (!goOn) {
+            m_view.NormalCursor();
+            return false;
+        }
+        deleteWorkingCopy();
+        gvProjectOpen = false;
+    }
+
+    m_doc.ResetProjectState();
+    m_doc.projectFileName() = untitledFile(QStringLiteral("Untitled.hid"));
+    MakeFileExtensions();
+
+    // PrepareNewProjectFile: the template when asked for and present, else an
+    // empty project database, both under the working copy's name.
+    m_doc.InitializeProjectData();
+    QString error;
+    bool ok = true;
+    const QString autoload = untitledFile(QStringLiteral("AUTOLOAD.TLW"));
+    if (m_ini.MyGetAppProfileInteger(QStringLiteral("Options"),
+                                     QStringLiteral("NewProjectsCopyAutoload"), 0) != 0 &&
+        FileOps::FileExists(autoload)) {
+        ok = m_doc.LoadProjectData(autoload, &error) &&
+             FileOps::ReplaceCopy(autoload, m_doc.workingFileName(), &error);
+    } else {
+        ok = m_doc.CreateEmptyProjectFile(m_doc.workingFileName(), &error);
+    }
+    ok = ok && m_doc.SaveCurrentProject(&error) &&
+         FileOps::ReplaceCopy(m_doc.workingFileName(), m_doc.projectFileName(), &error);
+    if (!ok) {
+        MsgBox(QStringLiteral("An error occurred while trying to create a new project.\n\n") +
+                   error,
+               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("New Project Error"));
+        m_view.SetCaption(QStringLiteral("Tallix"));
+        m_view.SetProjectToolsEnabled(false);
+        m_view.NormalCursor();
+        return false;
+    }
+
+    gvProjectOpen = true;
+    m_view.SetCaption(MainWindowCaption(m_doc.projectFileName()));
+    m_view.SetProjectToolsEnabled(true);
+    m_doc.SetProjectDate(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    m_view.ShowGPD();
+    m_view.NormalCursor();
+    return true;
+}
+
+bool ProjectLifeCycle::mnuFileClose_Click()
+{
+    BusyGuard busy(m_busy);
+    const bool goOn = AskSaveChangedProject();
+    if (!goOn) {
+        gvSaveCancelled = false;
+        return false;
+    }
+    m_view.UnloadProjectWindows();
+    m_view.SetProjectToolsEnabled(false);
+    m_view.SetCaption(QStringLiteral("Tallix"));
+    m_recent.WriteLastOpened(m_doc.projectFileName());
+    m_view.RefreshExplorer();
+    return true;
+}
+
+SaveResult ProjectLifeCycle::mnuFileSave_Click()
+{
+    BusyGuard busy(m_busy);
+    m_view.BusyCursor();
+    SaveResult result = SaveResult::Saved;
+    if (m_doc.projectFileName().right(12).toUpper() == QStringLiteral("UNTITLED.HID")) {
+        result = mnuFileSaveAs_Click();
+    } else {
+        QString error;
+        if (!m_doc.SaveCurrentProject(&error) ||
+            !FileOps::ReplaceCopy(m_doc.workingFileName(), m_doc.projectFileName(), &error)) {
+            reportSaveError(error);
+            result = SaveResult::Failed;
+        } else {
+            gvProjectChanged = false;
+        }
+    }
+    if (result == SaveResult::Saved && !isUntitled(m_doc.projectFileName()))
+        AddRecentFile(m_doc.projectFileName());
+    m_view.NormalCursor();
+    return result;
+}
+
+SaveResult ProjectLifeCycle::mnuFileSaveAs_Click()
+{
+    BusyGuard busy(m_busy);
+    m_view.BusyCursor();
+    QString error;
+    if (!m_doc.SaveCurrentProject(&error)) {
+        reportSaveError(error);
+        m_view.NormalCursor();
+        return SaveResult::Failed;
+    }
+
+    QString accepted;
+    for (;;) {
+        FileDialogRequest request;
+        request.title = QStringLiteral("Save Project As");
+        request.directory = gvProjectsDirectory;
+        request.filter = QStringLiteral("TALLIX File (*.tlw *.TLW)");
+        request.defaultSuffix = QStringLiteral("tlw");
+        const QString chosen = GetSaveFileName(request).trimmed();
+        if (chosen.isEmpty()) {
+            if (gvMainWindowClosing)
+                gvSaveCancelled = true;
+            m_view.NormalCursor();
+            return SaveResult::Cancelled;
+        }
+        const QString namePart = FileOps::FileNamePart(chosen);
+        const int dot = namePart.lastIndexOf(QLatin1Char('.'));
+        if (dot < 0) {
+            accepted = chosen + QStringLiteral(".tlw");
+            break;
+        }
+        if (namePart.mid(dot + 1).toUpper() == QStringLiteral("TLW")) {
+            accepted = chosen;
+            break;
+        }
+        MsgBox(QStringLiteral(
+                   "You do not need to type the file extension.  If you do type one, it must be "
+                   "the TALLIX project file extension .tlw."),
+               MsgButtons::Ok, MsgIcon::Information, QStringLiteral("File Save As Error"));
+    }
+
+    const QString oldWorking = m_doc.workingFileName();
+    const QString newWorking = accepted.left(accepted.size() - 4) + QStringLiteral(".tmp");
+    // The new project file and its working copy are complete before the old
+    // working copy goes.
+    if (!FileOps::ReplaceCopy(oldWorking, accepted, &error) ||
+        (newWorking != oldWorking && !FileOps::ReplaceCopy(accepted, newWorking, &error))) {
+        reportSaveError(error);
+        m_view.NormalCursor();
+        return SaveResult::Failed;
+    }
+    if (newWorking != oldWorking)
+        FileOps::KillIfExists(oldWorking);
+    m_doc.projectFileName() = accepted;
+    MakeFileExtensions();
+    m_view.SetCaption(MainWindowCaption(m_doc.projectFileName()));
+    gvProjectChanged = false;
+    m_view.NormalCursor();
+    return SaveResult::Saved;
+}
+
+void ProjectLifeCycle::AddRecentFile(const QString& fileName)
+{
+    m_recent.Add(fileName);
+    m_view.RecentFilesChanged();
+}
+
+bool ProjectLifeCycle::mnuFileOpen_Click()
+{
+    BusyGuard busy(m_busy);
+    m_view.BusyCursor();
+    const QString previous = m_doc.projectFileName();
+    const bool previousOpen = gvProjectOpen;
+    m_view.UnloadProjectWindows();
+    if (!mnuFileClose_Click()) {
+        // The user kept the open project, or its save did not go through.
+        m_view.NormalCursor();
+        return false;
+    }
+
+    const bool direct = endsWithProjectExtension(FileToOpen.trimmed()) && !gvOpeningRecentFile;
+    if (!direct && !gvOpeningRecentFile && gvStartingUp &&
+        FileOps::FileExists(untitledFile(QStringLiteral("Untitled.tmp")))) {
+        FileToOpen.clear();
+        return recoverUntitled();
+    }
+
+    QString chosen;
+    OpenWay way = OpenWay::Chosen;
+    if (direct) {
+        chosen = FileToOpen.trimmed();
+        way = OpenWay::Direct;
+    } else if (gvOpeningRecentFile) {
+        chosen = FileToOpen.trimmed();
+    } else {
+        FileDialogRequest request;
+        request.title = QStringLiteral("Open Project");
+        request.directory = gvProjectsDirectory;
+        request.filter = QStringLiteral("TALLIX File (*.TLW *.tlw)");
+        chosen = GetOpenFileName(request).trimmed();
+        if (chosen.isEmpty()) {
+            // Cancel reopens the project that was open before; with none
+            // there is nothing to do.
+            if (!previousOpen || previous.trimmed().isEmpty()) {
+                m_view.NormalCursor();
+                return false;
+            }
+            chosen = previous;
+        }
+    }
+    FileToOpen.clear();
+    return openChosenFile(chosen, previous, previousOpen, way);
+}
+
+bool ProjectLifeCycle::recoverUntitled()
+{
+    m_doc.InitializeProjectData();
+    const MsgResult answer = MsgBox(
+        QStringLiteral(
+            "An unsaved temporary file left by a previous TALLIX session has been found.  This is "
+            "a "
+            "file the was in the process of being edited when Tallix or Windows encountered a "
+            "problem.  TALLIX will attempt to recover this file."),
+        MsgButtons::OkCancel, MsgIcon::None, QStringLiteral("Unsaved Temporary File Exists"));
+    if (answer != MsgResult::Ok) {
+        m_view.SetProjectToolsEnabled(false);
+        m_view.NormalCursor();
+        return false;
+    }
+    m_doc.workingFileName() = untitledFile(QStringLiteral("Untitled.tmp"));
+    m_doc.projectFileName() = untitledFile(QStringLiteral("Untitled.hid"));
+    QString error;
+    if (!m_doc.IsProjectFile(m_doc.workingFileName(), &error) ||
+        !FileOps::ReplaceCopy(m_doc.workingFileName(), m_doc.projectFileName(), &error) ||
+        !m_doc.LoadCurrentProject(&error)) {
+        MsgBox(QStringLiteral(
+                   "An error occured while trying to open the temp file left from your project.  "
+                   "The file must not be usable."),
+               MsgButtons::Ok, MsgIcon::Information, kOpenErrorTitle);
+        m_view.NormalCursor();
+        mnuFileNew_Click();
+        return false;
+    }
+    gvProjectOpen = true;
+    finishOpen();
+    return true;
+}
+
+bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, bool previousOpen,
+                                      OpenWay way)
+{
+    if (!FileOps::FileNamePart(name).contains(QLatin1Char('.')))
+        name += QStringLiteral(".tlw");
+
+    if (isDosProjectSize(FileOps::FileSize(name))) {
+        MsgBox(QStringLiteral(
+            "This is a DOS TALLIX Project File.  Please select Convert DOS TALLIX Project Files "
+            "from the File menu."));
+        restorePreviousProject(previous);
+        m_view.NormalCursor();
+        return false;
+    }
+
+    // The file is checked before the previous project is let go, so a file
+    // that cannot be read leaves the open project as it was.
+    QString error;
+    if (!FileOps::FileExists(name))
+        error = QStringLiteral("The file %1 does not exist.").arg(name);
+    else
+        m_doc.IsProjectFile(name, &error);
+    if (!error.isEmpty())
+        return failOpen(way, previous, error, 4);
+
+    if (!gvStartingUp && gvProjectOpen) {
+        deleteWorkingCopy();
+        gvProjectOpen = false;
+    }
+    Q_UNUSED(previousOpen);
+
+    m_doc.projectFileName() = name;
+    const QString leftOver = name.left(name.size() - 4) + QStringLiteral(".tmp");
+    if (FileOps::FileExists(leftOver)) {
+        const QString caption = QStringLiteral("Temporary File Detected:  ") +
+                                FileOps::ExtractBaseName(name) + QStringLiteral(".TMP");
+        const TempFileChoice choice = m_view.AskTempFile(caption);
+        if (choice == TempFileChoice::DoNotOpen) {
+            m_doc.projectFileName() = previous;
+            MakeFileExtensions();
+            m_view.NormalCursor();
+            return false;
+        }
+        m_doc.InitializeProjectData();
+        MakeFileExtensions();
+        bool ok;
+        if (choice == TempFileChoice::Recover) {
+            ok = m_doc.IsProjectFile(m_doc.workingFileName(), &error) &&
+                 FileOps::ReplaceCopy(m_doc.workingFileName(), name, &error);
+        } else {
+            ok = FileOps::ReplaceCopy(name, m_doc.workingFileName(), &error);
+        }
+        ok = ok && m_doc.LoadCurrentProject(&error);
+        if (!ok) {
+            MsgBox(
+                QStringLiteral(
+                    "An error occured while trying to open the temp file left from your project.  "
+                    "The file must not be usable.") +
+                    (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error),
+                MsgButtons::Ok, MsgIcon::Information, kOpenErrorTitle);
+            m_view.NormalCursor();
+            mnuFileNew_Click();
+            return false;
+        }
+    } else {
+        m_doc.InitializeProjectData();
+        MakeFileExtensions();
+        if (!FileOps::ReplaceCopy(name, m_doc.workingFileName(), &error) ||
+            !m_doc.LoadCurrentProject(&error)) {
+            // The working copy just made holds nothing the project file lacks.
+            FileOps::KillIfExists(m_doc.workingFileName());
+            return failOpen(way, previous, error, 25);
+        }
+    }
+    gvProjectOpen = true;
+    finishOpen();
+    return true;
+}
+
+void ProjectLifeCycle::finishOpen()
+{
+    if (!isUntitled(m_doc.projectFileName()))
+        AddRecentFile(m_doc.projectFileName());
+    m_view.SetCaption(MainWindowCaption(m_doc.projectFileName()));
+    m_view.SetProjectToolsEnabled(true);
+    m_view.RefreshExplorer();
+    m_view.ShowGPD();
+    m_view.NormalCursor();
+}
+
+void ProjectLifeCycle::restorePreviousProject(const QString& previous)
+{
+    m_doc.projectFileName() = previous;
+    MakeFileExtensions();
+    // A project whose working copy is still there is still the open project:
+    // give it back its caption and tools.
+    if (gvProjectOpen && FileOps::FileExists(m_doc.workingFileName())) {
+        m_view.SetCaption(MainWindowCaption(previous));
+        m_view.SetProjectToolsEnabled(true);
+    }
+}
+
+bool ProjectLifeCycle::failOpen(OpenWay way, const QString& previous, const QString& detail,
+                                int location)
+{
+    restorePreviousProject(previous);
+    m_view.NormalCursor();
+    if (way == OpenWay::Direct) {
+        MsgBox(
+            QStringLiteral(
+                "An error occured while trying to open your project.  If you have specified to "
+                "open "
+                "your last used project upon startup, check that file to make sure that it has "
+                "not been moved or damaged.  Otherwise, check that you have specified the path and "
+                "name correctly.  Alternatively, try opening your project using the File|Open "
+                "menu."),
+            MsgButtons::Ok, MsgIcon::Information, kOpenErrorTitle);
+        MsgBox(detail);
+        // Without a project left open, start a new one.
+        if (!gvProjectOpen)
+            mnuFileNew_Click();
+        return false;
+    }
+    MsgBox(QStringLiteral("An error occurred while trying to open your project.  The project that "
+                          "was open when you "
+                          "attempted this operation is the current project.\nLocation = ") +
+               QString::number(location) + QStringLiteral("\n\n") + detail,
+           MsgButtons::Ok, MsgIcon::Information, kOpenErrorTitle);
+    return false;
+}
+
+void ProjectLifeCycle::OpenProjectAtStartup(const QString& commandLine)
+{
+    FileToOpen = commandLine;
+    if (FileToOpen.isEmpty() &&
+        m_ini.MyGetAppProfileInteger(QStringLiteral("Options"), QStringLiteral("OpenLastProject"),
+                                     0) != 0)
+        FileToOpen = m_recent.LastOpened(m_doc.projectFileName());
+
+    QString name = FileToOpen.trimmed();
+    if (!name.isEmpty()) {
+        if (!name.contains(QLatin1Char('/')))
+            name = gvProjectsDirectory + name;
+        if (!endsWithProjectExtension(name))
+            name += QStringLiteral(".tlw");
+        FileToOpen = name;
+        mnuFileOpen_Click();
+    } else if (FileOps::FileExists(untitledFile(QStringLiteral("Untitled.tmp")))) {
+        FileToOpen.clear();
+        mnuFileOpen_Click();
+    } else {
+        FileToOpen.clear();
+        m_view.SetProjectToolsEnabled(false);
+    }
+}
+
+void ProjectLifeCycle::DropFiles(const QStringList& files)
+{
+    if (files.size() == 1) {
+        if (files.constFirst().contains(QStringLiteral(".tlw"))) {
+            FileToOpen = files.constFirst().trimmed();
+            mnuFileOpen_Click();
+        }
+    } else if (files.size() > 1) {
+        MsgBox(QStringLiteral("Only one file may be dropped into ") + QStringLiteral("TALLIX") +
+                   QStringLiteral(" at a time."),
+               MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Too Many Files Dropped"));
+    }
+}
+
+void ProjectLifeCycle::OpenRecentFile(int number)
+{
+    gvOpeningRecentFile = true;
+    FileToOpen = m_recent.entry(number - 1).trimmed();
+    mnuFileOpen_Click();
+    gvOpeningRecentFile = false;
+}
+
+bool ProjectLifeCycle::QueryClose()
+{
+    BusyGuard busy(m_busy);
+    gvMainWindowClosing = true;
+    m_view.UnloadProjectWindows();
+    QString error;
+    if (!m_doc.SaveCurrentProject(&error) && gvProjectChanged)
+        m_view.SetStatusText(error);
+    const bool goOn = AskSaveChangedProject();
+    if (!goOn) {
+        gvSaveCancelled = false;
+        gvMainWindowClosing = false;
+    }
+    m_recent.WriteLastOpened(m_doc.projectFileName());
+    return goOn;
+}
+
+void ProjectLifeCycle::DeleteFilesAtExit()
+{
+    FileOps::KillIfExists(m_doc.workingFileName());
+    FileOps::KillIfExists(untitledFile(QStringLiteral("Untitled.hid")));
+    FileOps::KillIfExists(untitledFile(QStringLiteral("Untitled.tmp")));
+}
+
+void ProjectLifeCycle::AutoSaveTick()
+{
+    gvAutoSaveOn = m_ini.MyGetAppProfileInteger(QStringLiteral("Options"),
+                                                QStringLiteral("AutoSave"), -1) == 1;
+    if (!gvAutoSaveOn)
+        return;
+    const int interval = m_ini.MyGetAppProfileInteger(QStringLiteral("Options"),
+                                                      QStringLiteral("AutoSaveInterval"), 5);
+    if (gvAutoSaveTicks < interval - 1) {
+        ++gvAutoSaveTicks;
+        return;
+    }
+    // A command in the middle of moving files: the save waits for the next tick.
+    if (isBusy())
+        return;
+    m_view.SetStatusText(QStringLiteral("Autosaving..."));
+    QString error;
+    const bool saved = m_doc.SaveCurrentProject(&error);
+    gvAutoSaveTicks = 0;
+    m_view.SetStatusText(saved ? QString() : QStringLiteral("Autosave failed: ") + error);
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class RecentFiles;
+class INIFileHandler;
+
+enum class SaveResult
+{
+    Saved,
+    Cancelled,
+    Failed
+};
+enum class TempFileChoice
+{
+    Recover,
+    Discard,
+    DoNotOpen
+};
+
+// The in-memory project and its storage, as the project-file commands use it.
+// The program's adapter serves the project module; tests give their own.
+class ProjectFileStore
+{
+public:
+    virtual ~ProjectFileStore() = default;
+
+    // gvProjectFileName and gvWorkingFileName.
+    virtual QString& projectFileName() = 0;
+    virtual QString& workingFileName() = 0;
+
+    // New-project values in memory; touches no file.
+    virtual void InitializeProjectData() = 0;
+    // Reads a project database into memory (the New command's template).
+    virtual bool LoadProjectData(const QString& path, QString* error) = 0;
+    // Writes the in-memory project into the working copy; does nothing and
+    // succeeds when that file does not exist.
+    virtual bool SaveCurrentProject(QString* error) = 0;
+    // Reads the working copy into memory and clears gvProjectChanged.
+    virtual bool LoadCurrentProject(QString* error) = 0;
+    // Creates an empty project database at exactly this path, replacing a
+    // file of that name.
+    virtual bool CreateEmptyProjectFile(const QString& path, QString* error) = 0;
+    // Whether the file can be read as a project database.
+    virtual bool IsProjectFile(const QString& path, QString* error) = 0;
+    // The general data's project date.
+    virtual void SetProjectDate(const QString& date) = 0;
+    // CurrentSystem = 0, the materials in memory forgotten, the material list
+    // last applied = "", the model kind flags cleared.
+    virtual void ResetProjectState() = 0;
+};
+
+// What the project-file commands ask of the main window.
+class LifeCycleView
+{
+public:
+    virtual ~LifeCycleView() = default;
+    virtual void UnloadProjectWindows() = 0;
+    virtual void SetCaption(const QString& caption) = 0;
+    virtual void SetProjectToolsEnabled(bool enabled) = 0;
+    // Rebuilds the explorer's tree when an explorer window is loaded.
+    virtual void RefreshExplorer() = 0;
+    virtual void ShowGPD() = 0;
+    // The recovery dialog for a left-over working copy, shown modally with
+    // this caption.
+    virtual TempFileChoice AskTempFile(const QString& caption) = 0;
+    virtual void SetStatusText(const QString& text) = 0;
+    // The recent-files list was read again: rebuild the menu.
+    virtual void RecentFilesChanged() = 0;
+    virtual void BusyCursor() = 0;
+    virtual void NormalCursor() = 0;
+};
+
+// The main window's caption for a project file: "Tallix - HOUSE1.TLW",
+// "Tallix - (UNTITLED)" for the untitled project.
+QString MainWindowCaption(const QString& projectFileName);
+
+// The project-file commands of the main window: New, Open, Save, Save As,
+// Close, the exit's question, the start-up open, recent files, dropped files
+// and autosave. Every project in use has a working copy beside its file; the
+// commands copy between the two and never delete a working copy whose
+// content is not safely in a project file (or discarded by the user).
+class ProjectLifeCycle
+{
+public:
+    ProjectLifeCycle(ProjectFileStore& document, LifeCycleView& view, RecentFiles& recentFiles,
+                     INIFileHandler& ini);
+
+    // frmMDI's FileToOpen: a path handed to the next Open command.
+    QString FileToOpen;
+    bool gvOpeningRecentFile = false;
+    bool gvMainWindowClosing = false;
+    bool gvSaveCancelled = false;
+    bool gvAutoSaveOn = false;
+    int gvAutoSaveTicks = 0;
+
+    // gvWorkingFileName = gvProjectFileName with its last four characters
+    // replaced by ".tmp".
+    void MakeFileExtensions();
+
+    // Each returns true when it went through; false when the user kept the
+    // open project (a cancelled question, or a save that was cancelled or
+    // failed) or the command failed (reported).
+    bool mnuFileNew_Click();
+    bool mnuFileOpen_Click();
+    bool mnuFileClose_Click();
+    SaveResult mnuFileSave_Click();
+    SaveResult mnuFileSaveAs_Click();
+
+    // The unsaved-changes question; false when the user cancelled or the
+    // save the answer asked for was cancelled or failed.
+    bool AskSaveChangedProject();
+
+    // Opens the project of the command line, else the last project when the
+    // option asks for it, else offers a left-over untitled working copy.
+    void OpenProjectAtStartup(const QString& commandLine);
+    // Files dropped onto the main window.
+    void DropFiles(const QStringList& files);
+    // The tool "RecentFile" + number.
+    void OpenRecentFile(int number);
+    void AddRecentFile(const QString& fileName);
+
+    // The main window's close request; false cancels the close.
+    bool QueryClose();
+    // The end of the program: deletes the working copy and the untitled files.
+    void DeleteFilesAtExit();
+
+    // One tick of the autosave timer.
+    void AutoSaveTick();
+
+    // True while a project-file command runs (the autosave waits).
+    bool isBusy() const { return m_busy > 0; }
+
+private:
+    enum class OpenWay
+    {
+        Direct,
+        Chosen
+    };
+
+    bool openChosenFile(QString name, const QString& previous, bool previousOpen, OpenWay way);
+    bool recoverUntitled();
+    void finishOpen();
+    bool failOpen(OpenWay way, const QString& previous, const QString& detail, int location);
+    void restorePreviousProject(const QString& previous);
+    void reportSaveError(const QString& detail);
+    bool deleteWorkingCopy();
+    bool isUntitled(const QString& fileName) const;
+    QString untitledFile(const QString& name) const;
+
+    ProjectFileStore& m_doc;
+    LifeCycleView& m_view;
+    RecentFiles& m_recent;
+    INIFileHandler& m_ini;
+    int m_busy = 0;
+};

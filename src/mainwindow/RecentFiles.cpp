@@ -1,0 +1,68 @@
+#include "mainwindow/RecentFiles.h"
+
+#include "app/INIFileHandler.h"
+#include "mainwindow/CommandTable.h"
+
+namespace {
+const QString kSection = QStringLiteral("RecentFiles");
+
+QString fileKey(int index)
+{
+    return QStringLiteral("File") + QString::number(index);
+}
+} // namespace
+
+void RecentFiles::Build()
+{
+    int count = m_ini.MyGetAppProfileInteger(
+        QStringLiteral("Options"), QStringLiteral("NumberOfPreviousProjectsOnFileMenu"), 8);
+    count = qBound(0, count, CommandTable::MaxRecentFiles);
+    m_entries.clear();
+    for (int i = 0; i < count; ++i)
+        m_entries << m_ini.MyGetAppProfileString(kSection, fileKey(i), QString());
+}
+
+void RecentFiles::Add(const QString& fileName)
+{
+    const QString name = fileName.trimmed();
+    for (const QString& existing : std::as_const(m_entries)) {
+        if (existing.trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return;
+    }
+    for (int i = count() - 1; i >= 1; --i)
+        m_ini.MyWriteAppProfileString(kSection, fileKey(i), m_entries.at(i - 1).trimmed());
+    m_ini.MyWriteAppProfileString(kSection, fileKey(0), name);
+    Build();
+}
+
+QString RecentFiles::entry(int index) const
+{
+    return index >= 0 && index < count() ? m_entries.at(index) : QString();
+}
+
+std::vector<RecentFiles::MenuEntry> RecentFiles::menuEntries() const
+{
+    std::vector<MenuEntry> menu(CommandTable::MaxRecentFiles);
+    for (int i = 0; i < count(); ++i) {
+        const QString path = m_entries.at(i).trimmed();
+        if (path.isEmpty())
+            continue;
+        menu[i].visible = true;
+        menu[i].caption =
+            QStringLiteral("&") + QString::number(i + 1) + QStringLiteral(": ") + path;
+    }
+    return menu;
+}
+
+void RecentFiles::WriteLastOpened(const QString& projectFileName)
+{
+    const bool isProject =
+        projectFileName.right(4).compare(QStringLiteral(".tlw"), Qt::CaseInsensitive) == 0;
+    m_ini.MyWriteAppProfileString(kSection, QStringLiteral("LastOpened"),
+                                  isProject ? projectFileName : QString());
+}
+
+QString RecentFiles::LastOpened(const QString& defaultValue) const
+{
+    return m_ini.MyGetAppProfileString(kSection, QStringLiteral("LastOpened"), defaultValue);
+}

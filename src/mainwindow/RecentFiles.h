@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class INIFileHandler;
+
+// The list of project files opened or saved most recently, newest first, kept
+// in section [RecentFiles] of Tallix.ini as "File0", "File1", ... and shown as
+// the tools "RecentFile1" to "RecentFile20" of the File menu. Every change goes
+// through the settings file first; the in-memory list is what was last read.
+class RecentFiles
+{
+public:
+    explicit RecentFiles(INIFileHandler& ini) : m_ini(ini) {}
+
+    // BuildRecentFilesMenu's reading half: the count from [Options]
+    // "NumberOfPreviousProjectsOnFileMenu" (default 8, at most 20, a negative
+    // value counts as 0) and the entries "File0" onward.
+    void Build();
+
+    // Puts a file at the top of the list unless an entry equals it (ignoring
+    // letter case and surrounding blanks), then reads the list again.
+    void Add(const QString& fileName);
+
+    // gvNumOfRecentFiles.
+    int count() const { return int(m_entries.size()); }
+    // Entry i as last read (empty beyond the count).
+    QString entry(int index) const;
+
+    // What the tools "RecentFile1" to "RecentFile20" show after a build.
+    struct MenuEntry
+    {
+        bool visible = false;
+        QString caption; // "&1: path"
+    };
+    std::vector<MenuEntry> menuEntries() const;
+
+    // [RecentFiles] "LastOpened": the project file when it ends in ".tlw"
+    // (any letter case), otherwise empty.
+    void WriteLastOpened(const QString& projectFileName);
+    QString LastOpened(const QString& defaultValue = QString()) const;
+
+private:
+    INIFileHandler& m_ini;
+    QStringList m_entries;
+};

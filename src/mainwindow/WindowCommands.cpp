@@ -1,0 +1,105 @@
+#include "mainwindow/WindowCommands.h"
+
+#include "mainwindow/CommandDispatcher.h"
+#include "mainwindow/frmMDI.h"
+
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace WindowCommands {
+namespace {
+
+// One line per wired command: the tool key and what brings up its window.
+// Window commands that need a guard (the material database in use, the list
+// manager's mode) carry it in their opener.
+QHash<QString, Opener> buildTable()
+{
+    return {
+        // {"ToolOptions", [] { ShowAndFront(Forms::get<frmOptions>()); }},
+    };
+}
+
+QHash<QString, Opener>& table()
+{
+    static QHash<QString, Opener> openers = buildTable();
+    return openers;
+}
+
+Services buildServices()
+{
+    Services s;
+    return s;
+}
+} // namespace
+
+bool run(const QString& key)
+{
+    if (runQuietly(key))
+        return true;
+    ShowNotYetAvailable();
+    return false;
+}
+
+bool runQuietly(const QString& key)
+{
+    const auto it = table().constFind(key);
+    if (it == table().constEnd() || !*it)
+        return false;
+    const Opener opener = *it; // the opener may rewire the table
+    opener();
+    return true;
+}
+
+bool isWired(const QString& key)
+{
+    const auto it = table().constFind(key);
+    return it != table().constEnd() && bool(*it);
+}
+
+void setOpener(const QString& key, Opener opener)
+{
+    if (opener)
+        table().insert(key, std::move(opener));
+    else
+        table().remove(key);
+}
+
+Services& services()
+{
+    static Services s = buildServices();
+    return s;
+}
+
+void ShowChildAndFront(QWidget* window)
+{
+    if (!window)
+        return;
+    frmMDI* mdi = frmMDI::instance();
+    if (mdi && !qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose, true);
+        // The child decides when it closes; its subwindow goes with it.
+        QObject::connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        sub->show();
+        window->show();
+        mdi->mdiArea()->setActiveSubWindow(sub);
+        sub->raise();
+    } else {
+        ShowAndFront(window);
+    }
+}
+
+void ShowAndFront(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace WindowCommands

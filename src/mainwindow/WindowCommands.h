@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The windows and services of other parts of the program that the main
+// window's commands bring up, by tool key. This is the one place where a
+// command is wired to its window: WindowCommands.cpp holds the table, one
+// line per wired command. A command without a line shows "This option is
+// not yet available in this program.".
+namespace WindowCommands {
+
+using Opener = std::function<void()>;
+
+// Runs the opener of the key; shows the not-yet-available message and
+// returns false when the key has none.
+bool run(const QString& key);
+// Runs the opener of the key when there is one, without a message otherwise.
+bool runQuietly(const QString& key);
+bool isWired(const QString& key);
+// Replaces (or with an empty opener removes) the opener of a key.
+void setOpener(const QString& key, Opener opener);
+
+// Services of other subsystems that the frame's own commands call. Each is
+// empty until wired in WindowCommands.cpp.
+struct Services
+{
+    // Converts an earlier-edition project file into a new project (asks for
+    // the new name, creates, saves and opens it); true when a project was made.
+    std::function<bool(const QString& dosFile)> convertDosProject;
+    // Imports a spreadsheet workbook into the material database in use.
+    std::function<void()> importMaterialsFromExcel;
+    // Reads the material database in use into memory; true when it loaded.
+    std::function<bool()> loadMaterialsDatabase;
+    // True while a material window has the material database open.
+    std::function<bool()> materialDatabaseInUse;
+    // Rebuilds the project explorer's tree when an explorer window is loaded.
+    std::function<void()> refreshExplorer;
+};
+Services& services();
+
+// Shows a window modeless as a child of the main window and brings it to the
+// front (loading it first when needed).
+void ShowChildAndFront(QWidget* window);
+// Shows a top-level window modeless and brings it to the front.
+void ShowAndFront(QWidget* window);
+
+} // namespace WindowCommands

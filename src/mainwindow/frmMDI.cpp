@@ -1,0 +1,1155 @@
+#include "mainwindow/frmMDI.h"
+
+#include "app/FormBase.h"
+#include "app/Globals.h"
+#include "app/INIFileHandler.h"
+#include "app/MessageService.h"
+#include "app/WindowPlacement.h"
+#include "mainwindow/Background.h"
+#include "mainwindow/CommandTable.h"
+#include "mainwindow/ExternalPrograms.h"
+#include "mainwindow/FileOps.h"
+#include "mainwindow/MaterialDatabaseFile.h"
+#include "mainwindow/ProgramProjectStore.h"
+#include "mainwindow/ToolIcons.h"
+#include "mainwindow/WindowCommands.h"
+#include "mainwindow/frmTempFile.h"
+#include "materials/MaterialDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+frmMDI* g_instance = nullptr;
+
+constexpr int kAutoSaveInterval = 65535;
+
+// The per-user registry settings of the program, read as text.
+QString registryValue(const QString& section, const QString& key, const QString& defaultValue)
+{
+    QSettings settings;
+    return settings.value(section + QLatin1Char('/') + key, defaultValue).toString();
+}
+
+void writeRegistryValue(const QString& section, const QString& key, const QString& value)
+{
+    QSettings settings;
+    settings.setValue(section + QLatin1Char('/') + key, value);
+    settings.sync();
+}
+
+// Any value other than 0 counts as set; the number is read from the start.
+bool registryFlag(const QString& section, const QString& key, const QString& defaultValue)
+{
+    const QString text = registryValue(section, key, defaultValue).trimmed();
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return !ok || value != 0;
+}
+
+class BusyCursorScope
+{
+public:
+    BusyCursorScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursorScope() { QApplication::restoreOverrideCursor(); }
+};
+
+// The Edit commands act on the field that has the focus.
+void editFocused(const std::function<void(QLineEdit*)>& onLine,
+                 const std::function<void(QTextEdit*)>& onText,
+                 const std::function<void(QPlainTextEdit*)>& onPlain)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* combo = qobject_cast<QComboBox*>(focus))
+        focus = combo->lineEdit();
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        onLine(line);
+    else if (auto* text = qobject_cast<QTextEdit*>(focus))
+        onText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
+        onPlain(plain);
+}
+
+const QString kSupportMail = QStringLiteral("mailto:support@corvane-software.example");
+const QString kWebSite = QStringLiteral("https://www.corvane-software.example/");
+} // namespace
+
+// The main window as the project-file commands see it.
+class frmMDI::View : public LifeCycleView
+{
+public:
+    explicit View(frmMDI& window) : m_window(window) {}
+
+    void UnloadProjectWindows() override { ::UnloadProjectWindows(); }
+    void SetCaption(const QString& caption) override { m_window.setWindowTitle(caption); }
+    void SetProjectToolsEnabled(bool enabled) override
+    {
+        if (enabled)
+            m_window.EnableActiveBarTools();
+        else
+            m_window.DisableActiveBarTools();
+    }
+    void RefreshExplorer() override
+    {
+        if (const auto& refresh = WindowCommands::services().refreshExplorer)
+            refresh();
+    }
+    void ShowGPD() override { WindowCommands::runQuietly(QStringLiteral("ToolGPD")); }
+    TempFileChoice AskTempFile(const QString& caption) override
+    {
+        if (m_window.m_tempFileAsker)
+            return m_window.m_tempFileAsker(caption);
+        return frmTempFile::Ask(caption, &m_window);
+    }
+    void SetStatusText(const QString& text) override { m_window.SetStatusText(text); }
+    void RecentFilesChanged() override { m_window.BuildRecentFilesMenu(); }
+    void BusyCursor() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    void NormalCursor() override
+    {
+        if (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
+
+private:
+    frmMDI& m_window;
+};
+
+frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
+    : QMainWindow(parent),
+      m_store(store ? std::move(store) : std::make_unique<ProgramProjectStore>())
+{
+    g_instance = this;
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(QStringLiteral("Tallix"));
+    setAcceptDrops(true);
+
+    m_view = std::make_unique<View>(*this);
+    m_recentFiles = std::make_unique<RecentFiles>(gvIniFileHandler());
+    m_lifeCycle =
+        std::make_unique<ProjectLifeCycle>(*m_store, *m_view, *m_recentFiles, gvIniFileHandler());
+
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
+    m_mdiArea->viewport()->installEventFilter(this);
+    setCentralWidget(m_mdiArea);
+
+    createActions();
+    createBands();
+    createStatusBar();
+    registerCommands();
+
+    FormBase::setPopupBandHandler([](QWidget*, const QString& bandName, const QPoint& globalPos) {
+        if (g_instance)
+            g_instance->PopUpBand(bandName, globalPos);
+    });
+
+    m_tmrAutoSave = new QTimer(this);
+    m_tmrAutoSave->setObjectName(QStringLiteral("tmrAutoSave"));
+    m_tmrAutoSave->setInterval(kAutoSaveInterval);
+    connect(m_tmrAutoSave, &QTimer::timeout, this, [this] { m_lifeCycle->AutoSaveTick(); });
+    m_tmrAutoSave->start();
+}
+
+frmMDI::~frmMDI()
+{
+    if (g_instance == this) {
+        g_instance = nullptr;
+        FormBase::setPopupBandHandler({});
+    }
+}
+
+frmMDI* frmMDI::instance()
+{
+    return g_instance;
+}
+
+void frmMDI::createActions()
+{
+    for (const ToolDefinition& tool : CommandTable::tools()) {
+        if (tool.caption.isEmpty() && tool.subMenuBand.isEmpty())
+            continue; // a key in no band
+        auto* action = new QAction(tool.caption, this);
+        action->setObjectName(tool.key);
+        action->setToolTip(tool.toolTip.isEmpty() ? QString(tool.caption).remove(QLatin1Char('&'))
+                                                  : tool.toolTip);
+        action->setStatusTip(tool.statusText);
+        const QString toolbarText = CommandTable::toolbarCaption(tool.key);
+        if (!toolbarText.isEmpty())
+            action->setIconText(toolbarText);
+        action->setIcon(ToolIcon(tool.key));
+        action->setIconVisibleInMenu(false);
+        if (tool.subMenuBand.isEmpty()) {
+            const QString key = tool.key;
+            connect(action, &QAction::triggered, this, [this, key] { ActiveBar_Click(key); });
+        }
+        m_actions.insert(tool.key, action);
+    }
+    // The File band's copy of this import starts disabled; the project tools
+    // switch it with the others.
+    m_actions.value(QStringLiteral("ToolImportFromBrantel"))->setEnabled(false);
+}
+
+void frmMDI::createBands()
+{
+    for (const BandDefinition& definition : CommandTable::bands()) {
+        if (definition.kind == BandDefinition::Popup) {
+            auto* menu = new QMenu(definition.name, this);
+            menu->setObjectName(definition.name);
+            menu->setToolTipsVisible(true);
+            m_bands.insert(definition.name, menu);
+        }
+    }
+    auto fill = [this](QWidget* target, const BandDefinition& definition) {
+        for (const BandEntry& entry : definition.entries) {
+            const ToolDefinition* tool = CommandTable::find(entry.key);
+            QAction* action = m_actions.value(entry.key);
+            if (!tool || !action)
+                continue;
+            if (entry.beginGroup) {
+                if (auto* menu = qobject_cast<QMenu*>(target))
+                    menu->addSeparator();
+                else if (auto* bar = qobject_cast<QToolBar*>(target))
+                    bar->addSeparator();
+            }
+            if (!tool->subMenuBand.isEmpty())
+                action->setMenu(m_bands.value(tool->subMenuBand));
+            target->addAction(action);
+        }
+    };
+    for (const BandDefinition& definition : CommandTable::bands()) {
+        if (definition.kind == BandDefinition::Popup)
+            fill(m_bands.value(definition.name), definition);
+    }
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("Main Menu"));
+    fill(bar, *CommandTable::band(QStringLiteral("Main Menu")));
+
+    m_toolbar = new QToolBar(QStringLiteral("Main Toolbar"), this);
+    m_toolbar->setObjectName(QStringLiteral("Main Toolbar"));
+    m_toolbar->setIconSize(QSize(24, 24));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    fill(m_toolbar, *CommandTable::band(QStringLiteral("Main Toolbar")));
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+}
+
+void frmMDI::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    auto panel = [bar](const QString& name, const QString& text, int stretch) {
+        auto* label = new QLabel(text);
+        label->setObjectName(name);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setMinimumWidth(60);
+        bar->addPermanentWidget(label, stretch);
+        return label;
+    };
+    m_panelDate = panel(QStringLiteral("StatusBarDate"), QString(), 0);
+    m_panelStatus = panel(QStringLiteral("StatusBarStatus"), QStringLiteral("Status"), 1);
+    m_panelTime = panel(QStringLiteral("StatusBarTime"), QString(), 0);
+    m_panelCaps = panel(QStringLiteral("StatusBarCaps"), QStringLiteral("CAPS"), 0);
+    m_panelNum = panel(QStringLiteral("StatusBarNum"), QStringLiteral("NUM"), 0);
+    m_panelCaps->setAlignment(Qt::AlignCenter);
+    m_panelNum->setAlignment(Qt::AlignCenter);
+    m_clock = new QTimer(this);
+    m_clock->setInterval(1000);
+    connect(m_clock, &QTimer::timeout, this, &frmMDI::updateClock);
+    m_clock->start();
+    updateClock();
+}
+
+void frmMDI::updateClock()
+{
+    const QLocale locale = QLocale::system();
+    m_panelDate->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+    m_panelTime->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+}
+
+void frmMDI::SetStatusText(const QString& text)
+{
+    m_panelStatus->setText(text);
+}
+
+QString frmMDI::statusText() const
+{
+    return m_panelStatus->text();
+}
+
+void frmMDI::setTempFileAsker(std::function<TempFileChoice(const QString&)> asker)
+{
+    m_tempFileAsker = std::move(asker);
+}
+
+void frmMDI::registerCommands()
+{
+    using Command = void (frmMDI::*)();
+    const std::pair<const char*, Command> commands[] = {
+        {"ToolNew", &frmMDI::mnuFileNew_Click},
+        {"ToolOpen", &frmMDI::mnuFileOpen_Click},
+        {"ToolOpenDOSTALLIXProject", &frmMDI::mnuFileConvertDOSTALLIXProjectFile},
+        {"ToolClose", &frmMDI::mnuFileClose_Click},
+        {"ToolSave", &frmMDI::mnuFileSave_Click},
+        {"ToolSaveAs", &frmMDI::mnuFileSaveAs_Click},
+        {"ToolImportFromTallix", &frmMDI::mnuFileImportFromTallix},
+        {"ToolImportFromOmberly", &frmMDI::mnuFileImportFromOmberly},
+        {"ToolImportFromHalvorn", &frmMDI::mnuFileImportFromHalvorn},
+        {"ToolImportFromBrantel", &frmMDI::mnuFileImportFromBrantel},
+        {"ToolExit", &frmMDI::mnuFileExit_Click},
+        {"ToolCut", &frmMDI::mnuEditCut_Click},
+        {"ToolCopy", &frmMDI::mnuEditCopy_Click},
+        {"ToolPaste", &frmMDI::mnuEditPaste_Click},
+        {"ToolDelete", &frmMDI::mnuEditDelete_Click},
+        {"ToolSelectAll", &frmMDI::mnuEditSelectAll_Click},
+        {"ToolUndo", &frmMDI::mnuEditUndo_Click},
+        {"ToolGPD", &frmMDI::mnuProjectGPD_Click},
+        {"ToolModelDB", &frmMDI::mnuProjectModelDataBase_Click},
+        {"ToolMaterialDB", &frmMDI::mnuProjectMaterialsDataBase_Click},
+        {"ToolsConvertMaterialDBFromExcel", &frmMDI::mnuConvertMaterialsFromExcelToAccess_Click},
+        {"ToolRepairTallixDatabase", &frmMDI::mnuRepairTallixDatabase_Click},
+        {"ToolExportTallixDatabaseToDisk", &frmMDI::mnuExportTallixDatabaseToDisk_Click},
+        {"ToolImportTallixDatabaseFromDisk", &frmMDI::mnuImportTallixDatabaseFromDisk_Click},
+        {"ToolConvertARIGAMA", &frmMDI::mnuToolsConvert_Click},
+        {"ToolReportOptions", &frmMDI::mnuReportsReportOptions_Click},
+        {"ToolPreview", &frmMDI::mnuFilePreview_Click},
+        {"ToolProposalBanner", &frmMDI::mnuReportsCustomizeProposalBanner_Click},
+        {"ToolPrint", &frmMDI::mnuFilePrint_Click},
+        {"ToolPrinterSetup", &frmMDI::mnuFilePrintSetup_Click},
+        {"ToolConvertTallixDB", &frmMDI::mnuToolsConvertTallixDB_Click},
+        {"ToolCorvaneToolbar", &frmMDI::mnuToolsCorvaneToolbar_Click},
+        {"ToolHalvorn", &frmMDI::mnuToolsHalvorn_Click},
+        {"ToolOmberly", &frmMDI::mnuToolsOmberly_Click},
+        {"ToolBrantel", &frmMDI::mnuToolsBrantel_Click},
+        {"ToolSorrin", nullptr},
+        {"ToolSystemQuotes", &frmMDI::mnuProjectSystemQuotes_Click},
+        {"ToolMaterialCosts", &frmMDI::mnuProjectMaterialCosts_Click},
+        {"ToolLaborCosts", &frmMDI::mnuProjectLaborCosts_Click},
+        {"ToolHotWater", &frmMDI::mnuProjectHotWater_Click},
+        {"ToolFootnotes", &frmMDI::mnuProjectFootnotes_Click},
+        {"ToolMaterialLists", &frmMDI::mnuProjectMaterialLists_Click},
+        {"ToolLaborLists", &frmMDI::mnuProjectLaborLists_Click},
+        {"ToolOptions", &frmMDI::mnuToolsOptions_Click},
+        {"ToolProjectExplorer", &frmMDI::mnuProjectExplorer_Click},
+        {"ToolCalculator", &frmMDI::mnuToolsCalculator_Click},
+        {"ToolAlignTop", &frmMDI::mnuToolbarAlignTop_Click},
+        {"ToolAlignLeft", &frmMDI::mnuToolbarAlignLeft_Click},
+        {"ToolAlignRight", &frmMDI::mnuToolbarAlignRight_Click},
+        {"ToolAlignBottom", &frmMDI::mnuToolbarAlignBottom_Click},
+        {"ToolCustomizeToolbar", &frmMDI::mnuToolbarCustomizeToolbar_Click},
+        {"ToolArrangeIcons", &frmMDI::mnuWindowArrange_Click},
+        {"ToolCascade", &frmMDI::mnuWindowCascade_Click},
+        {"ToolTileHorizontal", &frmMDI::mnuWindowTileHorizontal_Click},
+        {"ToolTileVertical", &frmMDI::mnuWindowTileVertical_Click},
+        {"ToolResetWindows", &frmMDI::mnuWindowResetToFullSize_Click},
+        {"ToolResetAll", &frmMDI::mnuWindowResetAllToFullSize_Click},
+        {"ToolCloseWindow", &frmMDI::mnuWindowCloseWindow_Click},
+        {"ToolCloseAllProjectWindows", &frmMDI::mnuWindowCloseAllProjectWindows_Click},
+        {"ToolContents", &frmMDI::mnuHelpContents_Click},
+        {"ToolSearchForHelp", &frmMDI::mnuHelpSearchHelp_Click},
+        {"ToolOverview", &frmMDI::mnuHelpOverview_Click},
+        {"ToolReadme", &frmMDI::mnuHelpReadme_Click},
+        {"ToolSendMailToTechSupport", &frmMDI::mnuHelpSendMailToTechSupport_Click},
+        {"ToolAboutCorvaneSoftware", &frmMDI::mnuHelpAboutCorvaneSoftware_Click},
+        {"ToolAboutTallix", &frmMDI::mnuHelpAbout_Click},
+        {"ToolFreeSoftware", &frmMDI::mnuCorvaneFreeSoftwareDemos_Click},
+        {"ToolNewsRoom", &frmMDI::mnuCorvaneNewsRoom_Click},
+        {"ToolProgramUpdates", &frmMDI::mnuCorvaneProgramUpdates_Click},
+        {"ToolTrainingServices", &frmMDI::mnuCorvaneTrainingServices_Click},
+        {"ToolCorvaneHomePage", &frmMDI::mnuCorvaneHomePage_Click},
+    };
+    for (const auto& [key, command] : commands) {
+        const Command run = command;
+        m_dispatcher.setHandler(QString::fromLatin1(key),
+                                run ? CommandDispatcher::Handler([this, run] { (this->*run)(); })
+                                    : CommandDispatcher::Handler([] {}));
+    }
+    m_dispatcher.setRecentFileHandler([this](int n) { m_lifeCycle->OpenRecentFile(n); });
+}
+
+void frmMDI::ActiveBar_Click(const QString& key)
+{
+    m_dispatcher.dispatch(key);
+}
+
+void frmMDI::PopUpBand(const QString& name, const QPoint& globalPos)
+{
+    if (QMenu* menu = m_bands.value(name))
+        menu->popup(globalPos);
+}
+
+void frmMDI::EnableActiveBarTools()
+{
+    for (const CommandTable::BandTool& tool : CommandTable::projectTools())
+        m_actions.value(tool.key)->setEnabled(true);
+}
+
+void frmMDI::DisableActiveBarTools()
+{
+    for (const CommandTable::BandTool& tool : CommandTable::projectTools())
+        m_actions.value(tool.key)->setEnabled(false);
+}
+
+void frmMDI::BuildRecentFilesMenu()
+{
+    m_recentFiles->Build();
+    const std::vector<RecentFiles::MenuEntry> entries = m_recentFiles->menuEntries();
+    for (int i = 0; i < CommandTable::MaxRecentFiles; ++i) {
+        QAction* action = m_actions.value(QStringLiteral("RecentFile") + QString::number(i + 1));
+        action->setVisible(entries[i].visible);
+        if (entries[i].visible)
+            action->setText(entries[i].caption);
+    }
+}
+
+void frmMDI::MDIForm_Load(const QString& commandLine)
+{
+    gvStartingUp = true;
+    {
+        BusyCursorScope busy;
+        RestoreWindowPlacement(this, QStringLiteral("MDIForm"), false);
+        BuildRecentFilesMenu();
+    }
+    m_lifeCycle->OpenProjectAtStartup(commandLine);
+    {
+        BusyCursorScope busy;
+        const MaterialLoadResult materials = LoadMaterialsDatabase();
+        const bool loaded = materials.ok && gvMaterialsLoaded;
+        for (const char* key : {"ToolMaterialDB", "ToolMaterialLists", "ToolLaborLists"})
+            m_actions.value(QString::fromLatin1(key))->setEnabled(loaded);
+        DrawBackground(true);
+    }
+    if (registryFlag(QStringLiteral("Options"), QStringLiteral("Show Explorer at Startup"),
+                     QStringLiteral("1")))
+        WindowCommands::runQuietly(QStringLiteral("ToolProjectExplorer"));
+    if (registryFlag(QStringLiteral("Options"), QStringLiteral("Show Tips at Startup"),
+                     QStringLiteral("1")))
+        WindowCommands::runQuietly(QStringLiteral("TipOfTheDay"));
+    gvStartingUp = false;
+}
+
+void frmMDI::closeEvent(QCloseEvent* event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    const bool goOn = m_lifeCycle->QueryClose();
+    SaveWindowPlacement(this, QStringLiteral("MDIForm"));
+    if (!goOn) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    MDIForm_Unload();
+    event->accept();
+}
+
+void frmMDI::MDIForm_Unload()
+{
+    // The menu and toolbar layout, for reference only: nothing reads it back.
+    QSaveFile layout(gvProgramDirectory + QStringLiteral("toolbar.lyt"));
+    if (layout.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        QByteArray text;
+        for (const BandDefinition& definition : CommandTable::bands()) {
+            text += "[" + definition.name.toUtf8() + "]\n";
+            for (const BandEntry& entry : definition.entries) {
+                const QAction* action = m_actions.value(entry.key);
+                if (!action)
+                    continue;
+                text += entry.key.toUtf8() + "=" + (action->isVisible() ? "visible" : "hidden") +
+                        "," + (action->isEnabled() ? "enabled" : "disabled") + "\n";
+            }
+        }
+        layout.write(text);
+        layout.commit();
+    }
+    writeRegistryValue(QStringLiteral("Settings"), QStringLiteral("MaterialDatabase"),
+                       gvMaterialDatabasePath);
+    const QString priceDatabase = gvProgramDirectory + QStringLiteral("tallix.mdb");
+    if (FileOps::FileExists(priceDatabase))
+        FileOps::ReplaceCopy(priceDatabase, gvProgramDirectory + QStringLiteral("tallix.md2"));
+    m_lifeCycle->DeleteFilesAtExit();
+    const auto children = m_mdiArea->subWindowList();
+    for (QMdiSubWindow* child : children)
+        child->close();
+}
+
+void frmMDI::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void frmMDI::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasUrls())
+        return;
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    event->acceptProposedAction();
+    // The drop ends before the Open command asks its questions.
+    QTimer::singleShot(0, this, [this, files] { m_lifeCycle->DropFiles(files); });
+}
+
+void frmMDI::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    DrawBackground(true);
+}
+
+bool frmMDI::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_mdiArea->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            PopUpBand(QStringLiteral("File"), mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMDI::DrawBackground(bool fromIni)
+{
+    if (!fromIni)
+        return; // the options dialog draws its own preview
+    const QSize area = m_mdiArea->viewport()->size();
+    const ComposedBackground composed =
+        ComposeBackground(ReadBackgroundSettings(gvIniFileHandler()), area.width(), area.height(),
+                          width(), m_mdiArea->background().color());
+    if (composed.hasPicture)
+        m_mdiArea->setBackground(QBrush(composed.picture));
+    else
+        m_mdiArea->setBackground(QBrush(composed.color));
+}
+
+void frmMDI::OpenAssociatedProgram(QWidget* owner, const QString& target)
+{
+    Q_UNUSED(owner);
+    const QUrl url =
+        target.contains(QStringLiteral("://")) || target.startsWith(QStringLiteral("mailto:"))
+            ? QUrl(target)
+            : QUrl::fromLocalFile(target);
+    if (!QDesktopServices::openUrl(url)) {
+        MsgBox(QStringLiteral("An error has occurred in opening the associated program.") + gvCrLf +
+                   gvCrLf + QStringLiteral("Error = ") + target,
+               MsgButtons::Ok, MsgIcon::Information, QStringLiteral("ShellExecute Error"));
+    }
+}
+
+// ---- File commands ---------------------------------------------------------
+
+void frmMDI::mnuFileNew_Click()
+{
+    m_lifeCycle->mnuFileNew_Click();
+}
+
+void frmMDI::mnuFileOpen_Click()
+{
+    m_lifeCycle->mnuFileOpen_Click();
+}
+
+void frmMDI::mnuFileClose_Click()
+{
+    m_lifeCycle->mnuFileClose_Click();
+}
+
+void frmMDI::mnuFileSave_Click()
+{
+    m_lifeCycle->mnuFileSave_Click();
+}
+
+void frmMDI::mnuFileSaveAs_Click()
+{
+    m_lifeCycle->mnuFileSaveAs_Click();
+}
+
+void frmMDI::mnuFileExit_Click()
+{
+    close();
+}
+
+void frmMDI::mnuFileConvertDOSTALLIXProjectFile()
+{
+    const auto& convert = WindowCommands::services().convertDosProject;
+    if (!convert) {
+        ShowNotYetAvailable();
+        return;
+    }
+    if (!m_lifeCycle->mnuFileClose_Click())
+        return;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open DOS TALLIX Project File...");
+    request.directory = gvProjectsDirectory;
+    request.filter = QStringLiteral("DOS TALLIX File (*.tlx *.TLX)");
+    request.defaultSuffix = QStringLiteral("tlx");
+    const QString dosFile = GetOpenFileName(request, this);
+    if (dosFile.isEmpty())
+        return;
+    BusyCursorScope busy;
+    // Only a conversion that made a project goes on: a failed one leaves no
+    // project open and touches no other project's working copy.
+    if (!convert(dosFile))
+        return;
+    if (!gvProjectFileName.trimmed().isEmpty() &&
+        gvProjectFileName.trimmed().compare(
+            (gvProjectsDirectory + QStringLiteral("Untitled.hid")).trimmed(),
+            Qt::CaseInsensitive) != 0)
+        m_lifeCycle->AddRecentFile(gvProjectFileName);
+    setWindowTitle(MainWindowCaption(gvProjectFileName));
+    EnableActiveBarTools();
+    if (const auto& refresh = WindowCommands::services().refreshExplorer)
+        refresh();
+    // The price summary recomputes and saves the converted project as it
+    // loads and unloads.
+    WindowCommands::runQuietly(QStringLiteral("RecomputeSummary"));
+    WindowCommands::runQuietly(QStringLiteral("ToolGPD"));
+}
+
+void frmMDI::mnuFileImportFromTallix()
+{
+    ::UnloadProjectWindows();
+    WindowCommands::run(QStringLiteral("ToolImportFromTallix"));
+}
+
+void frmMDI::mnuFileImportFromOmberly()
+{
+    ::UnloadProjectWindows();
+    WindowCommands::run(QStringLiteral("ToolImportFromOmberly"));
+}
+
+void frmMDI::mnuFileImportFromHalvorn()
+{
+    ::UnloadProjectWindows();
+    WindowCommands::run(QStringLiteral("ToolImportFromHalvorn"));
+}
+
+void frmMDI::mnuFileImportFromBrantel()
+{
+    ::UnloadProjectWindows();
+    WindowCommands::run(QStringLiteral("ToolImportFromBrantel"));
+}
+
+void frmMDI::mnuFilePreview_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolPreview"));
+}
+
+void frmMDI::mnuFilePrint_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolPrint"));
+}
+
+void frmMDI::mnuFilePrintSetup_Click()
+{
+    static QPrinter printer;
+    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, this);
+    dialog->exec();
+    delete dialog.data();
+}
+
+// ---- Edit commands ---------------------------------------------------------
+
+void frmMDI::mnuEditCut_Click()
+{
+    editFocused([](QLineEdit* e) { e->cut(); }, [](QTextEdit* e) { e->cut(); },
+                [](QPlainTextEdit* e) { e->cut(); });
+}
+
+void frmMDI::mnuEditCopy_Click()
+{
+    editFocused([](QLineEdit* e) { e->copy(); }, [](QTextEdit* e) { e->copy(); },
+                [](QPlainTextEdit* e) { e->copy(); });
+}
+
+void frmMDI::mnuEditPaste_Click()
+{
+    editFocused([](QLineEdit* e) { e->paste(); }, [](QTextEdit* e) { e->paste(); },
+                [](QPlainTextEdit* e) { e->paste(); });
+}
+
+void frmMDI::mnuEditDelete_Click()
+{
+    editFocused([](QLineEdit* e) { e->del(); },
+                [](QTextEdit* e) { e->textCursor().removeSelectedText(); },
+                [](QPlainTextEdit* e) { e->textCursor().removeSelectedText(); });
+}
+
+void frmMDI::mnuEditUndo_Click()
+{
+    editFocused([](QLineEdit* e) { e->undo(); }, [](QTextEdit* e) { e->undo(); },
+                [](QPlainTextEdit* e) { e->undo(); });
+}
+
+void frmMDI::mnuEditSelectAll_Click()
+{
+    editFocused([](QLineEdit* e) { e->selectAll(); }, [](QTextEdit*) {}, [](QPlainTextEdit*) {});
+}
+
+// ---- Project commands ------------------------------------------------------
+
+void frmMDI::mnuProjectGPD_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolGPD"));
+}
+
+void frmMDI::mnuProjectSystemQuotes_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolSystemQuotes"));
+}
+
+void frmMDI::mnuProjectMaterialCosts_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolMaterialCosts"));
+}
+
+void frmMDI::mnuProjectLaborCosts_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolLaborCosts"));
+}
+
+void frmMDI::mnuProjectFootnotes_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolFootnotes"));
+}
+
+void frmMDI::mnuProjectHotWater_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolHotWater"));
+}
+
+void frmMDI::mnuProjectMaterialLists_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolMaterialLists"));
+}
+
+void frmMDI::mnuProjectLaborLists_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolLaborLists"));
+}
+
+void frmMDI::mnuProjectMaterialsDataBase_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolMaterialDB"));
+}
+
+void frmMDI::mnuProjectExplorer_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolProjectExplorer"));
+}
+
+namespace {
+// Starts one of the maker's tools in the common folder.
+void startCommonProgram(const QString& name)
+{
+    const QString path = gvCommonDirectory + name;
+    if (!FileOps::FileExists(path) || !QProcess::startDetached(path, {}, gvCommonDirectory))
+        MsgBox(QStringLiteral("Cannot find ") + path + QStringLiteral("."), MsgButtons::Ok,
+               MsgIcon::Exclamation);
+}
+
+void runMakerProgram(const MakerProgram& program)
+{
+    const QString path = FindMakerProgram(program, WinIniPath());
+    if (path.isEmpty()) {
+        MsgBox(program.aboutText, MsgButtons::Ok, MsgIcon::Information, program.aboutTitle);
+        return;
+    }
+    // A program that cannot be started gives no message, as the launchers
+    // skip every failure of their own.
+    QProcess::startDetached(
+        path, {},
+        FileOps::FileNamePart(path).isEmpty() ? QString() : path.left(path.lastIndexOf('/')));
+}
+} // namespace
+
+void frmMDI::mnuProjectModelDataBase_Click()
+{
+    startCommonProgram(QStringLiteral("Senvale.exe"));
+}
+
+void frmMDI::mnuToolsConvert_Click()
+{
+    startCommonProgram(QStringLiteral("Pormix.exe"));
+}
+
+void frmMDI::mnuConvertMaterialsFromExcelToAccess_Click()
+{
+    if (const auto& import = WindowCommands::services().importMaterialsFromExcel)
+        import();
+    else
+        ShowNotYetAvailable();
+}
+
+// ---- Material database upkeep ----------------------------------------------
+
+void frmMDI::mnuRepairTallixDatabase_Click()
+{
+    QString error;
+    bool repaired;
+    {
+        BusyCursorScope busy;
+        repaired = MaterialDatabaseFile::Repair(gvMaterialDatabasePath, &error);
+    }
+    if (!repaired) {
+        MsgBox(QStringLiteral("Repair unsuccessful!\rError number: 0\r") + error);
+        return;
+    }
+    const MaterialLoadResult reload = LoadMaterialsDatabase();
+    if (!reload.ok)
+        MsgBox(MaterialDatabaseErrorMessage(reload));
+    MsgBox(QStringLiteral("Database repaired."));
+}
+
+void frmMDI::mnuExportTallixDatabaseToDisk_Click()
+{
+    MsgBox(QStringLiteral(
+        "Please insert a blank, formatted 1.44 MB floppy disk into your floppy drive."));
+    if (!FileOps::FileExists(gvMaterialDatabasePath))
+        return;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Export Material/Footnote Database to Disk");
+    request.filter = QStringLiteral("TALLIX Backup Database (*.baq *.BAQ)");
+    request.directory = MaterialDatabaseFile::RemovableMediaFolder();
+    request.fileName = QStringLiteral("tallix.baq");
+    request.defaultSuffix = QStringLiteral("baq");
+    const QString target = GetSaveFileName(request, this).trimmed();
+    if (target.isEmpty())
+        return; // cancelled
+    QString error;
+    bool ok;
+    {
+        BusyCursorScope busy;
+        ok = MaterialDatabaseFile::Export(gvMaterialDatabasePath, target, &error);
+    }
+    if (ok)
+        MsgBox(QStringLiteral("Export complete."));
+    else
+        MsgBox(QStringLiteral("Export failed.  Try another disk.  ") + error);
+}
+
+void frmMDI::mnuImportTallixDatabaseFromDisk_Click()
+{
+    if (const auto& inUse = WindowCommands::services().materialDatabaseInUse; inUse && inUse()) {
+        MsgBox(QStringLiteral(
+            "The material database is open in another window.  Close the material windows "
+            "before importing a database."));
+        return;
+    }
+    MsgBox(QStringLiteral("Please insert the 1.44 MB floppy disk that contains the exported TALLIX "
+                          "materials/footnotes database into your floppy drive."));
+    if (!FileOps::FileExists(gvMaterialDatabasePath))
+        return;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Import Material/Footnote Database from Disk");
+    request.filter = QStringLiteral("TALLIX Backup Database (*.baq *.BAQ)");
+    request.directory = MaterialDatabaseFile::RemovableMediaFolder();
+    const QString chosen = GetOpenFileName(request, this).trimmed();
+    if (!FileOps::FileExists(chosen)) {
+        MsgBox(QStringLiteral("Import failed."));
+        return;
+    }
+    QString error;
+    if (!MaterialDatabaseFile::IsMaterialDatabase(chosen, gvMaterialDatabasePath, &error)) {
+        MsgBox(QStringLiteral("Import failed.  ") + error);
+        return;
+    }
+    bool ok;
+    {
+        BusyCursorScope busy;
+        ok = MaterialDatabaseFile::Import(
+            chosen, gvMaterialDatabasePath,
+            MaterialDatabaseFile::SafetyCopyPath(gvProgramDirectory, gvMaterialDatabasePath),
+            &error);
+    }
+    if (!ok) {
+        MsgBox(QStringLiteral("Import failed.  ") + error);
+        return;
+    }
+    const MaterialLoadResult reload = LoadMaterialsDatabase();
+    if (!reload.ok) {
+        MsgBox(QStringLiteral("The database was imported but could not be loaded.\n\n") +
+               MaterialDatabaseErrorMessage(reload));
+        return;
+    }
+    MsgBox(QStringLiteral("Import complete."));
+}
+
+// ---- Tools -----------------------------------------------------------------
+
+void frmMDI::mnuToolsConvertTallixDB_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolConvertTallixDB"));
+}
+
+void frmMDI::mnuToolsOptions_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolOptions"));
+}
+
+void frmMDI::mnuToolsCalculator_Click()
+{
+    for (const QString& program : CalculatorPrograms()) {
+        if (QProcess::startDetached(program, {}))
+            return;
+    }
+    MsgBox(QStringLiteral("Cannot find Window's Calculator."), MsgButtons::Ok,
+           MsgIcon::Exclamation);
+}
+
+void frmMDI::mnuToolsOmberly_Click()
+{
+    runMakerProgram(OmberlyProgram());
+}
+
+void frmMDI::mnuToolsHalvorn_Click()
+{
+    runMakerProgram(HalvornProgram());
+}
+
+void frmMDI::mnuToolsBrantel_Click()
+{
+    runMakerProgram(BrantelProgram());
+}
+
+void frmMDI::mnuToolsCorvaneToolbar_Click()
+{
+    runMakerProgram(CorvaneToolbarProgram());
+}
+
+// ---- Reports ---------------------------------------------------------------
+
+void frmMDI::mnuReportsReportOptions_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolReportOptions"));
+}
+
+void frmMDI::mnuReportsCustomizeProposalBanner_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolProposalBanner"));
+}
+
+// ---- Toolbar placement -----------------------------------------------------
+
+void frmMDI::dockToolbar(Qt::ToolBarArea area)
+{
+    removeToolBar(m_toolbar);
+    addToolBar(area, m_toolbar);
+    m_toolbar->show();
+}
+
+void frmMDI::mnuToolbarAlignTop_Click()
+{
+    dockToolbar(Qt::TopToolBarArea);
+}
+
+void frmMDI::mnuToolbarAlignLeft_Click()
+{
+    dockToolbar(Qt::LeftToolBarArea);
+}
+
+void frmMDI::mnuToolbarAlignRight_Click()
+{
+    dockToolbar(Qt::RightToolBarArea);
+}
+
+void frmMDI::mnuToolbarAlignBottom_Click()
+{
+    dockToolbar(Qt::BottomToolBarArea);
+}
+
+void frmMDI::mnuToolbarCustomizeToolbar_Click()
+{
+    // The toolbar is shown or hidden from its own context menu; there is no
+    // further customisation.
+    m_toolbar->setVisible(!m_toolbar->isVisible());
+}
+
+// ---- Window ----------------------------------------------------------------
+
+void frmMDI::mnuWindowArrange_Click()
+{
+    const QSize area = m_mdiArea->viewport()->size();
+    int x = 0;
+    for (QMdiSubWindow* child : m_mdiArea->subWindowList()) {
+        if (!child->isMinimized())
+            continue;
+        const QSize size = child->size();
+        child->move(x, area.height() - size.height());
+        x += size.width();
+    }
+}
+
+void frmMDI::mnuWindowCascade_Click()
+{
+    m_mdiArea->cascadeSubWindows();
+    DrawBackground(true);
+}
+
+void frmMDI::mnuWindowTileHorizontal_Click()
+{
+    const QList<QMdiSubWindow*> children = m_mdiArea->subWindowList();
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* child : children)
+        if (child->isVisible() && !child->isMinimized())
+            shown << child;
+    const QSize area = m_mdiArea->viewport()->size();
+    for (int i = 0; i < shown.size(); ++i) {
+        const int h = area.height() / int(shown.size());
+        shown[i]->showNormal();
+        shown[i]->setGeometry(0, i * h, area.width(), h);
+    }
+    DrawBackground(true);
+}
+
+void frmMDI::mnuWindowTileVertical_Click()
+{
+    const QList<QMdiSubWindow*> children = m_mdiArea->subWindowList();
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* child : children)
+        if (child->isVisible() && !child->isMinimized())
+            shown << child;
+    const QSize area = m_mdiArea->viewport()->size();
+    for (int i = 0; i < shown.size(); ++i) {
+        const int w = area.width() / int(shown.size());
+        shown[i]->showNormal();
+        shown[i]->setGeometry(i * w, 0, w, area.height());
+    }
+    DrawBackground(true);
+}
+
+namespace {
+// Lets a window fit its scrolling view port to its size again.
+void resetViewPort(QWidget* window)
+{
+    if (window)
+        QMetaObject::invokeMethod(window, "Form_Resize");
+}
+} // namespace
+
+void frmMDI::mnuWindowResetToFullSize_Click()
+{
+    if (QMdiSubWindow* active = m_mdiArea->activeSubWindow())
+        resetViewPort(active->widget());
+}
+
+void frmMDI::mnuWindowResetAllToFullSize_Click()
+{
+    for (QMdiSubWindow* child : m_mdiArea->subWindowList())
+        resetViewPort(child->widget());
+}
+
+void frmMDI::mnuWindowCloseWindow_Click()
+{
+    if (QMdiSubWindow* active = m_mdiArea->activeSubWindow())
+        active->close();
+}
+
+void frmMDI::mnuWindowCloseAllProjectWindows_Click()
+{
+    ::UnloadProjectWindows();
+}
+
+// ---- Help ------------------------------------------------------------------
+
+void frmMDI::showHelp(const QString& file)
+{
+    if (!FileOps::FileExists(file)) {
+        MsgBox(QStringLiteral("Cannot find the help file ") + file + QStringLiteral("."),
+               MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    OpenAssociatedProgram(this, file);
+}
+
+void frmMDI::mnuHelpContents_Click()
+{
+    showHelp(gvProgramDirectory + QStringLiteral("help/index.html"));
+}
+
+void frmMDI::mnuHelpSearchHelp_Click()
+{
+    mnuHelpContents_Click();
+}
+
+void frmMDI::mnuHelpOverview_Click()
+{
+    showHelp(gvProgramDirectory + QStringLiteral("help/0.html"));
+}
+
+void frmMDI::mnuHelpReadme_Click()
+{
+    OpenAssociatedProgram(this, gvProgramDirectory + QStringLiteral("README.DOC"));
+}
+
+void frmMDI::mnuHelpSendMailToTechSupport_Click()
+{
+    OpenAssociatedProgram(this, kSupportMail);
+}
+
+void frmMDI::mnuHelpAbout_Click()
+{
+    WindowCommands::run(QStringLiteral("ToolAboutTallix"));
+}
+
+void frmMDI::mnuHelpAboutCorvaneSoftware_Click()
+{
+    showHelp(gvCommonDirectory + QStringLiteral("Corvane.html"));
+}
+
+void frmMDI::mnuCorvaneFreeSoftwareDemos_Click()
+{
+    OpenAssociatedProgram(this, kWebSite + QStringLiteral("demos"));
+}
+
+void frmMDI::mnuCorvaneNewsRoom_Click()
+{
+    OpenAssociatedProgram(this, kWebSite + QStringLiteral("news"));
+}
+
+void frmMDI::mnuCorvaneProgramUpdates_Click()
+{
+    OpenAssociatedProgram(this, kWebSite + QStringLiteral("updates"));
+}
+
+void frmMDI::mnuCorvaneTrainingServices_Click()
+{
+    OpenAssociatedProgram(this, kWebSite + QStringLiteral("training"));
+}
+
+void frmMDI::mnuCorvaneHomePage_Click()
+{
+    OpenAssociatedProgram(this, kWebSite);
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "app/Globals.h"
+#include "mainwindow/ProjectLifeCycle.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <deque>
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// A project store whose "project files" are small text files beginning with
+// "PROJECT:" followed by the project's data, so tests can follow which copy
+// went where.
+class FakeProjectStore : public ProjectFileStore
+{
+public:
+    QString fileName;
+    QString working;
+    QString data; // the in-memory project
+    QString date;
+    bool failSave = false; // SaveCurrentProject fails
+    int resets = 0;
+
+    static QString read(const QString& path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("<missing>");
+        return QString::fromUtf8(f.readAll());
+    }
+    static void write(const QString& path, const QString& text)
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(text.toUtf8());
+    }
+    // A project file of the given data, padded with blanks to size bytes.
+    static void writeProject(const QString& path, const QString& projectData, int size = 0)
+    {
+        QString text = QStringLiteral("PROJECT:") + projectData;
+        if (size > text.size())
+            text += QString(size - text.size(), QLatin1Char(' '));
+        write(path, text);
+    }
+    static QString projectData(const QString& path)
+    {
+        const QString text = read(path);
+        return text.startsWith(QStringLiteral("PROJECT:")) ? text.mid(8).trimmed()
+                                                           : QStringLiteral("<bad>");
+    }
+
+    QString& projectFileName() override { return fileName; }
+    QString& workingFileName() override { return working; }
+    void InitializeProjectData() override { data = QStringLiteral("new"); }
+    bool LoadProjectData(const QString& path, QString* error) override
+    {
+        if (!IsProjectFile(path, error))
+            return false;
+        data = projectData(path);
+        return true;
+    }
+    bool SaveCurrentProject(QString* error) override
+    {
+        if (failSave) {
+            *error = QStringLiteral("disk full");
+            return false;
+        }
+        if (QFile::exists(working))
+            writeProject(working, data);
+        return true;
+    }
+    bool LoadCurrentProject(QString* error) override
+    {
+        if (!LoadProjectData(working, error))
+            return false;
+        gvProjectChanged = false;
+        return true;
+    }
+    bool CreateEmptyProjectFile(const QString& path, QString*) override
+    {
+        writeProject(path, QString());
+        return true;
+    }
+    bool IsProjectFile(const QString& path, QString* error) override
+    {
+        if (read(path).startsWith(QStringLiteral("PROJECT:")))
+            return true;
+        if (error)
+            *error = QStringLiteral("not a project file");
+        return false;
+    }
+    void SetProjectDate(const QString& d) override { date = d; }
+    void ResetProjectState() override { ++resets; }
+};
+
+// The main window as the life cycle sees it, recording what it was told.
+class FakeView : public LifeCycleView
+{
+public:
+    QString caption = QStringLiteral("Tallix");
+    bool toolsEnabled = true;
+    int unloads = 0;
+    int gpdShown = 0;
+    int explorerRefreshes = 0;
+    int recentChanges = 0;
+    QString status;
+    QStringList tempCaptions;
+    std::deque<TempFileChoice> tempChoices;
+
+    void UnloadProjectWindows() override { ++unloads; }
+    void SetCaption(const QString& c) override { caption = c; }
+    void SetProjectToolsEnabled(bool enabled) override { toolsEnabled = enabled; }
+    void RefreshExplorer() override { ++explorerRefreshes; }
+    void ShowGPD() override { ++gpdShown; }
+    TempFileChoice AskTempFile(const QString& c) override
+    {
+        tempCaptions << c;
+        if (tempChoices.empty())
+            return TempFileChoice::DoNotOpen;
+        const TempFileChoice choice = tempChoices.front();
+        tempChoices.pop_front();
+        return choice;
+    }
+    void SetStatusText(const QString& text) override { status = text; }
+    void RecentFilesChanged() override { ++recentChanges; }
+    void BusyCursor() override {}
+    void NormalCursor() override {}
+};
