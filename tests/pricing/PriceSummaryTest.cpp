@@ -1,0 +1,375 @@
+#include "PricingTestSupport.h"
+
+#include "app/Globals.h"
+#include "app/INIFileHandler.h"
+#include "app/MessageService.h"
+#include "pricing/EquipmentTotals.h"
+#include "app/Values.h"
+#include "pricing/PriceSummary.h"
+#include "pricing/PricingFormulas.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+// Five systems, each with a cooling unit, a heating unit and a water heater.
+void priceFiveSystems()
+{
+    for (int i = 0; i < NumberOfSystems; ++i) {
+        ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(i)];
+        p.CLGModelDealerCost = 1000.0F + 100.0F * i;
+        p.CLGSalePrice = 1500.0F + 100.0F * i;
+        p.CLGLDPrice = 1800.0F + 100.0F * i;
+        p.HTGModelDealerCost = 800.0F;
+        p.HTGModelDealerOverride = 750.0F;
+        p.HTGSalePrice = 1100.0F;
+        p.HTGLDPrice = 1300.0F;
+        p.WHModelDealerCost = 300.0F;
+        p.WHSalePrice = 420.0F;
+        p.WHLDPrice = 500.0F;
+        CLGModelData[static_cast<std::size_t>(i)].ModelNum = QStringLiteral("AC-%1").arg(i);
+        CLGModelData[static_cast<std::size_t>(i)].ModelQty = 1;
+        HTGModelData[static_cast<std::size_t>(i)].ModelNum = QStringLiteral("FU-%1").arg(i);
+        HTGModelData[static_cast<std::size_t>(i)].ModelType = QStringLiteral("Furnace");
+        HTGModelData[static_cast<std::size_t>(i)].ModelQty = 1;
+        WHModelData[static_cast<std::size_t>(i)].ModelQty = 1;
+    }
+    RecomputeEquipmentTotals();
+    SystemQuotes.TaxMatDealerCost = 500;
+    SystemQuotes.TaxMatDealerOverride = 450;
+    SystemQuotes.TaxMatSalePrice = 700;
+    SystemQuotes.NonTaxDealerCost = 200;
+    SystemQuotes.NonTaxSalePrice = 260;
+    SystemQuotes.LaborDealerCost = 1200;
+    SystemQuotes.LaborSalePrice = 1600;
+}
+} // namespace
+
+// A write that leaves a box's text as it was runs nothing, and a
+// recalculation repeated on unchanged boxes changes nothing: no chain loops.
+TEST_F(PricingTest, ChainsEnd)
+{
+    priceFiveSystems();
+    PriceSummary sheet;
+    sheet.Load();
+    EXPECT_LT(sheet.deepestNesting(), 40);
+
+    const int runs = sheet.changeRuns();
+    sheet.setText(SumBox::txtSubTotalSalePrice, sheet.text(SumBox::txtSubTotalSalePrice));
+    sheet.setText(SumBox::txtProfit, sheet.text(SumBox::txtProfit));
+    EXPECT_EQ(sheet.changeRuns(), runs);
+
+    // Every row derived once more from its cost and sale price: the boxes
+    // already agree, so nothing changes.
+    for (int row = RowModel; row <= RowTotal; ++row) {
+        for (int field : {FieldDealerCost, FieldDealerOverride, FieldSalePrice}) {
+            sheet.ValuesChanged = true;
+            sheet.QuoteCalculations(field, row);
+        }
+    }
+    sheet.QuoteCalculations(FieldNone, RowNone);
+    sheet.RecalcSubTotalSalePrice();
+    EXPECT_EQ(sheet.changeRuns(), runs);
+
+    // A real change runs its chain to the end and leaves the sheet settled.
+    sheet.editText(SumBox::txtTaxMatSalePrice, QStringLiteral("900"));
+    sheet.LostFocus(SumBox::txtTaxMatSalePrice);
+    const int settled = sheet.changeRuns();
+    EXPECT_GT(settled, runs);
+    sheet.ValuesChanged = true;
+    sheet.QuoteCalculations(FieldSalePrice, RowTaxMat);
+    sheet.RecalcSubTotalSalePrice();
+    EXPECT_EQ(sheet.changeRuns(), settled);
+}
+
+// The grid's totals follow their definitions after a full recalculation.
+TEST_F(PricingTest, OpeningPricedProjectShowsConsistentTotals)
+{
+    priceFiveSystems();
+    SystemQuotes.TotalSalePrice = 0; // never set by the windows that priced it
+    SystemQuotes.TaxPercentage = 7.75F;
+    PriceSummary sheet;
+    sheet.Load();
+
+    const EquipmentTotals totals = ComputeEquipmentTotals();
+    EXPECT_EQ(sheet.text(SumBox::txtModelDealerCost), FormatMoney(totals.dealerCost));
+    const double subtotal = static_cast<double>(totals.salePrice) + 700 + 260 + 1600;
+    EXPECT_EQ(sheet.text(SumBox::txtSubTotalSalePrice), FormatMoney(subtotal));
+    const double taxable = static_cast<double>(totals.salePrice) + 700;
+    const float tax = SafeSingle(FormatMoney(static_cast<float>(taxable * 0.0775)));
+    EXPECT_EQ(sheet.text(SumBox::txtTaxSalePrice), FormatMoney(tax));
+    EXPECT_EQ(sheet.text(SumBox::txtTotalSalePrice), FormatMoney(subtotal + tax));
+    EXPECT_EQ(sheet.text(SumBox::txtSuperProfit), QStringLiteral("$0.00"));
+    EXPECT_EQ(sheet.text(SumBox::txtTotalGrossMargin), QStringLiteral("0.0"));
+    // Profit over the rows' costs, overrides counted where given.
+    const double basis = static_cast<double>(totals.dealerOverride) + 450 + 200 + 1200;
+    EXPECT_EQ(sheet.text(SumBox::txtProfit), FormatMoney(subtotal - basis));
+}
+
+// A row with a cost and neither a sale price nor a margin gets the default
+// margin of the options; a typed percentage is taken exactly.
+TEST_F(PricingTest, DefaultMarginAndEnteredPercentages)
+{
+    struct Case
+    {
+        const char* stored; // nullptr: key missing
+        QString margin;
+        QString sale;
+    };
+    const Case cases[] = {
+        {nullptr, "20.0", "$1,250.00"},
+        {"35", "35.0", "$1,538.46"},
+        {"abc", "0.0", "$1,000.00"},
+    };
+    for (const Case& c : cases) {
+        gvProject = ProjectDocument{};
+        QFile::remove(gvIniFileName);
+        if (c.stored)
+            gvIniFileHandler().MyWriteAppProfileString("Options", "DefaultTaxMatGrossMargin",
+                                                       c.stored);
+        SystemQuotes.TaxMatDealerCost = 1000;
+        SystemQuotes.ModelLDPrice = 777;
+        PriceSummary sheet;
+        sheet.Load();
+        EXPECT_EQ(sheet.text(SumBox::txtTaxMatGrossMargin), c.margin) << c.stored;
+        EXPECT_EQ(sheet.text(SumBox::txtTaxMatSalePrice), c.sale) << c.stored;
+        EXPECT_EQ(sheet.text(SumBox::txtSubTotalSalePrice), c.sale) << c.stored;
+        EXPECT_EQ(sheet.text(SumBox::txtTaxMatListDiscount), QStringLiteral("0.0"));
+        // The model's list price is the derived total, never the sale price.
+        EXPECT_EQ(SystemQuotes.ModelLDPrice, 777.0F);
+    }
+
+    gvProject = ProjectDocument{};
+    SystemQuotes.TaxMatDealerCost = 1000;
+    SystemQuotes.TaxMatSalePrice = 1250;
+    PriceSummary sheet;
+    sheet.Load();
+    EXPECT_EQ(sheet.entry(RowTaxMat, FieldGrossMargin), 20.0F);
+    // The program's own rewrite within 0.1 keeps the entry ...
+    sheet.setText(SumBox::txtTaxMatGrossMargin, QStringLiteral("20.1"));
+    EXPECT_EQ(sheet.entry(RowTaxMat, FieldGrossMargin), 20.0F);
+    sheet.setText(SumBox::txtTaxMatGrossMargin, QStringLiteral("20.2"));
+    EXPECT_EQ(sheet.entry(RowTaxMat, FieldGrossMargin), 20.2F);
+    // ... but what the user types is taken exactly.
+    sheet.editText(SumBox::txtTaxMatGrossMargin, QStringLiteral("20.25"));
+    EXPECT_EQ(sheet.entry(RowTaxMat, FieldGrossMargin), 20.25F);
+    sheet.editText(SumBox::txtTaxMatGrossMargin, QStringLiteral("-"));
+    EXPECT_EQ(sheet.entry(RowTaxMat, FieldGrossMargin), 20.25F);
+    sheet.editText(SumBox::txtTaxMatGrossMargin, QStringLiteral("25.05"));
+    sheet.LostFocus(SumBox::txtTaxMatGrossMargin);
+    EXPECT_EQ(sheet.text(SumBox::txtTaxMatSalePrice), QStringLiteral("$1,334.22"));
+}
+
+// The total row: "Profit (%)" is the margin of the total over subtotal plus
+// tax, both when typed and when derived.
+TEST_F(PricingTest, ProfitPercentHasOneMeaning)
+{
+    SystemQuotes.TaxMatSalePrice = 1000;
+    PriceSummary sheet;
+    sheet.Load();
+    EXPECT_EQ(sheet.text(SumBox::txtTotalSalePrice), QStringLiteral("$1,082.50"));
+    EXPECT_EQ(sheet.text(SumBox::txtTotalGrossMargin), QStringLiteral("0.0"));
+
+    sheet.editText(SumBox::txtTotalSalePrice, QStringLiteral("1203"));
+    sheet.LostFocus(SumBox::txtTotalSalePrice);
+    EXPECT_EQ(sheet.text(SumBox::txtTotalSalePrice), QStringLiteral("$1,203.00"));
+    EXPECT_EQ(sheet.text(SumBox::txtTotalGrossMargin), QStringLiteral("10.0"));
+    EXPECT_EQ(sheet.text(SumBox::txtSuperProfit), QStringLiteral("$120.50"));
+    // Typing the shown percentage back gives the same total.
+    sheet.editText(SumBox::txtTotalGrossMargin, QStringLiteral("10"));
+    sheet.LostFocus(SumBox::txtTotalGrossMargin);
+    EXPECT_EQ(sheet.text(SumBox::txtTotalSalePrice), QStringLiteral("$1,202.78"));
+}
+
+// What the view shows of the records, and what it reads back.
+TEST_F(PricingTest, ShowsAndReadsBackRecords)
+{
+    QDir().mkpath(dataRoot.file("Common"));
+    gvCommonDirectory = dataRoot.file("Common/");
+    QFile db(gvCommonDirectory + "Acme.mdb");
+    ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+    db.close();
+
+    SystemQuotes.TaxMatDealerCost = 100;
+    SystemQuotes.TaxMatDealerOverride = 100;
+    SystemQuotes.NonTaxDealerCost = 100;
+    SystemQuotes.NonTaxDealerOverride = 90;
+    SystemQuotes.ModelSalePrice = 1234.567F;
+    SystemQuotes.ModelListDiscount = 12.5F;
+    SystemQuotes.TaxPercentage = 8;
+    CurrentSystem = 4;
+    CLGModelRec& clg = CLGModelData[4];
+    clg.DB = QStringLiteral("Acme");
+    clg.ModelNum = QStringLiteral("AC-100");
+    clg.ModelQty = 2;
+    clg.Cap = 36;
+    clg.EFF = 13;
+    HTGModelRec& htg = HTGModelData[4];
+    htg.DB = QStringLiteral("Nowhere");
+    htg.ModelType = QStringLiteral("Boiler ");
+    htg.EFF = 80;
+    HTGModelData[3].ModelType = QStringLiteral("furnace");
+    HTGModelData[3].EFF = 92.5F;
+
+    PriceSummary sheet;
+    sheet.Load();
+    const std::pair<SumBox, QString> shown[] = {
+        {SumBox::txtTaxMatDealerOverride, "same"},
+        {SumBox::txtNonTaxDealerOverride, "$90.00"},
+        {SumBox::txtModelDealerOverride, "same"},
+        {SumBox::txtModelSalePrice, "$1,234.57"},
+        {SumBox::txtTaxPercentage, "8.0"},
+        {SumBox::txtCLGDB, gvCommonDirectory + "Acme.mdb"},
+        {SumBox::txtCLGModelQty, "2"},
+        {SumBox::txtCLGCap, "36.0 MBH"},
+        {SumBox::txtCLGEFF, "13.00 SEER"},
+        {SumBox::txtHTGDatabase, "Nowhere"},
+        {SumBox::txtHTGEFF, "80.00 AFUE"},
+    };
+    for (const auto& [box, text] : shown)
+        EXPECT_EQ(sheet.text(box), text) << SumBoxName(box).toStdString();
+    EXPECT_EQ(sheet.fraBottomCaption(), QStringLiteral("Model Information for System 5  "));
+
+    // An unknown heating type shows its efficiency without a unit and keeps it.
+    sheet.PreviousSystem();
+    EXPECT_EQ(sheet.text(SumBox::txtHTGEFF), QStringLiteral("92.50"));
+    EXPECT_EQ(sheet.text(SumBox::txtHTGDatabase), QString());
+    sheet.GetSystemQuotes();
+    EXPECT_EQ(HTGModelData[3].EFF, 92.5F);
+    EXPECT_TRUE(HTGModelData[3].DB.isBlank()); // nothing of system 5 read into system 4
+    sheet.NextSystem();
+
+    struct ReadBack
+    {
+        SumBox box;
+        QString text;
+        std::function<bool()> check;
+    };
+    const ReadBack cases[] = {
+        {SumBox::txtNonTaxDealerOverride, "same",
+         [] { return SystemQuotes.NonTaxDealerOverride == 100.0F; }},
+        {SumBox::txtNonTaxDealerOverride, "",
+         [] { return SystemQuotes.NonTaxDealerOverride == 0; }},
+        {SumBox::txtLaborSalesPrice, "$1,234.50",
+         [] { return SystemQuotes.LaborSalePrice == 1234.5F; }},
+        {SumBox::txtCLGCap, "36.0 MBH", [] { return CLGModelData[4].Cap == 36.0F; }},
+        {SumBox::txtHTGEFF, "92.50 AFUE", [] { return HTGModelData[4].EFF == 92.5F; }},
+        {SumBox::txtHTGEFF, "0.00", [] { return HTGModelData[4].EFF == 0.0F; }},
+        {SumBox::txtCLGModelQty, "2.5", [] { return CLGModelData[4].ModelQty == 2; }},
+        {SumBox::txtCLGModelQty, "3.5", [] { return CLGModelData[4].ModelQty == 4; }},
+        {SumBox::txtCLGModelQty, "", [] { return CLGModelData[4].ModelQty == 4; }},
+        {SumBox::txtCLGModelDesc, "  Hi-EFF",
+         [] { return CLGModelData[4].ModelDesc.rtrimmed() == "  Hi-EFF"; }},
+        {SumBox::txtCLGModelType, QString(40, 'x'),
+         [] { return CLGModelData[4].ModelType.text() == QString(40, 'x') + QString(10, ' '); }},
+        {SumBox::txtHTGDatabase, "Acme",
+         [] { return HTGModelData[4].DB.trimmed() == gvCommonDirectory + "Acme.mdb"; }},
+        {SumBox::txtCLGDB, "Missing",
+         [] { return CLGModelData[4].DB.trimmed() == gvCommonDirectory + "Acme.mdb"; }},
+    };
+    for (const ReadBack& c : cases) {
+        sheet.setText(c.box, c.text);
+        sheet.GetSystemQuotes();
+        EXPECT_TRUE(c.check()) << SumBoxName(c.box).toStdString() << " " << c.text.toStdString();
+    }
+
+    // With nothing armed, showing changes nothing.
+    sheet.ValuesChanged = false;
+    SystemQuotes.ModelSalePrice = 5;
+    CurrentSystem = 0;
+    sheet.SetSystemQuotes();
+    EXPECT_EQ(sheet.text(SumBox::txtModelSalePrice), QStringLiteral("$1,234.57"));
+    EXPECT_EQ(sheet.fraBottomCaption(), QStringLiteral("Model Information for System 5  "));
+}
+
+// Blanking a model number wipes the current system's unit and recomputes
+// the equipment totals; showing a system never counts as blanking.
+TEST_F(PricingTest, BlankingModelNumber)
+{
+    priceFiveSystems();
+    CLGModelRec& clg = CLGModelData[1];
+    clg.DB = QStringLiteral("Acme");
+    clg.Manuf = QStringLiteral("Acme");
+    clg.HeatingCapacity = 30;
+    clg.WarrantyOnMicropoc = QStringLiteral("5 years");
+    clg.Notes = QStringLiteral("keep");
+    clg.Cap = 36;
+    clg.AirHandler = QStringLiteral("AH-1");
+    // System 3's cooling number was emptied by another window.
+    CLGModelData[2].ModelNum = QString();
+    RecomputeEquipmentTotals();
+    const SystemQuotesRec before = SystemQuotes;
+
+    PriceSummary sheet;
+    sheet.Load();
+    sheet.NextSystem(); // system 2
+    EXPECT_EQ(SystemQuotes.ModelDealerCost, before.ModelDealerCost);
+    sheet.NextSystem(); // system 3, its box becomes empty: nothing is wiped
+    EXPECT_EQ(ModelInfo[2].CLGModelDealerCost, 1200.0F);
+    EXPECT_EQ(CLGModelData[2].ModelQty, 1);
+    sheet.PreviousSystem();
+
+    sheet.DeleteKey(SumBox::txtCLGModelNum);
+    EXPECT_EQ(ModelInfo[1].CLGModelDealerCost, 0.0F);
+    EXPECT_EQ(ModelInfo[1].CLGSalePrice, 0.0F);
+    EXPECT_EQ(ModelInfo[1].CLGLDPrice, 0.0F);
+    EXPECT_TRUE(clg.ModelNum.isBlank());
+    EXPECT_TRUE(clg.Manuf.isBlank());
+    EXPECT_TRUE(clg.AirHandler.isBlank());
+    EXPECT_EQ(clg.ModelQty, 0);
+    EXPECT_EQ(clg.Cap, 0.0F);
+    EXPECT_EQ(clg.DB.trimmed(), QStringLiteral("Acme"));
+    EXPECT_EQ(clg.HeatingCapacity, 30.0F);
+    EXPECT_EQ(clg.WarrantyOnMicropoc.trimmed(), QStringLiteral("5 years"));
+    EXPECT_EQ(clg.Notes.trimmed(), QStringLiteral("keep"));
+    // The totals lose system 2's cooling unit and the grid shows them.
+    EXPECT_EQ(SystemQuotes.ModelDealerCost, before.ModelDealerCost - 1100.0F);
+    EXPECT_EQ(SystemQuotes.ModelSalePrice, before.ModelSalePrice - 1600.0F);
+    EXPECT_EQ(SystemQuotes.ModelLDPrice, before.ModelLDPrice - 1900.0F);
+    EXPECT_EQ(sheet.text(SumBox::txtModelDealerCost), FormatMoney(SystemQuotes.ModelDealerCost));
+    EXPECT_EQ(sheet.text(SumBox::txtCLGModelQty), QStringLiteral("0"));
+    // Once more on the empty box: nothing happens.
+    const int runs = sheet.changeRuns();
+    sheet.DeleteKey(SumBox::txtCLGModelNum);
+    EXPECT_EQ(sheet.changeRuns(), runs);
+}
+
+// A changed quantity changes the equipment totals as soon as its box is left.
+TEST_F(PricingTest, QuantityLeaveRecomputesEquipmentTotals)
+{
+    priceFiveSystems();
+    PriceSummary sheet;
+    sheet.Load();
+    const float cost = SystemQuotes.ModelDealerCost;
+    sheet.editText(SumBox::txtCLGModelQty, QStringLiteral("3"));
+    sheet.LostFocus(SumBox::txtCLGModelQty);
+    EXPECT_EQ(CLGModelData[0].ModelQty, 3);
+    EXPECT_EQ(SystemQuotes.ModelDealerCost, cost + 2000.0F);
+    EXPECT_EQ(sheet.text(SumBox::txtModelDealerCost), FormatMoney(cost + 2000.0F));
+    EXPECT_EQ(sheet.text(SumBox::txtModelSalePrice), FormatMoney(SystemQuotes.ModelSalePrice));
+    EXPECT_EQ(SystemQuotes.ModelSalePrice, ComputeEquipmentTotals().salePrice);
+}
+
+// The equipment totals: each unit's price times its quantity; an override of
+// 0 stands for the unit's dealer cost.
+TEST_F(PricingTest, EquipmentTotals)
+{
+    ModelInfo[0].CLGModelDealerCost = 2000;
+    ModelInfo[0].CLGModelDealerOverride = 1800;
+    ModelInfo[0].CLGSalePrice = 2600;
+    ModelInfo[0].CLGLDPrice = 3000;
+    CLGModelData[0].ModelQty = 2;
+    ModelInfo[0].HTGModelDealerCost = 1500;
+    ModelInfo[0].HTGSalePrice = 1900;
+    HTGModelData[0].ModelQty = 1;
+    ModelInfo[2].WHModelDealerCost = 400;
+    ModelInfo[2].WHSalePrice = 500;
+    ModelInfo[2].WHLDPrice = 550;
+    WHModelData[2].ModelQty = 1;
+    ModelInfo[3].CLGModelDealerCost = 999; // quantity 0: adds nothing
+    RecomputeEquipmentTotals();
+    EXPECT_EQ(SystemQuotes.ModelDealerCost, 5900.0F);
+    EXPECT_EQ(SystemQuotes.ModelDealerOverride, 3600.0F + 1500.0F + 400.0F);
+    EXPECT_EQ(SystemQuotes.ModelSalePrice, 5200.0F + 1900.0F + 500.0F);
+    EXPECT_EQ(SystemQuotes.ModelLDPrice, 6000.0F + 550.0F);
+}
