@@ -7,18 +7,22 @@ is made up. Run from the repository root:
 """
 import random
 
+# Declared types follow the program's database layer: Text(n) as TEXT(n),
+# Single as REAL, Integer as SMALLINT, Memo as LONGTEXT; text fields that
+# refuse the empty string carry a CHECK.
 SCHEMA = [
-    'CREATE TABLE "Materials" ("Description" TEXT, "UnitCst" REAL, "ListCst" REAL, '
-    '"Part Number" TEXT, "Category" TEXT);',
-    'CREATE INDEX "Key" ON "Materials" ("Description");',
-    'CREATE TABLE "Categories" ("Category" TEXT);',
-    'CREATE TABLE "CheckLists" ("Description" TEXT, "Item" TEXT, "Qty" INTEGER);',
-    'CREATE TABLE "FootNotes" ("FootNoteName" TEXT, "Description" TEXT);',
-    'CREATE TABLE "Material Lists" ("List Name" TEXT, "Description" TEXT, "Accessory" INTEGER, '
-    '"Tax" INTEGER, "UnitCst" REAL, "ListCst" REAL, "ItemQty" INTEGER, "SalePrice" REAL, '
-    '"Part Number" TEXT, "Category" TEXT);',
-    'CREATE TABLE "Labor Lists" ("List Name" TEXT, "Qtyhrs" REAL, "Description" TEXT, '
-    '"LaborPerHour" REAL, "GrossMargin" REAL, "PriceMarkup" REAL, "LaborPrice" REAL);',
+    'CREATE TABLE [Materials] ([Description] TEXT(255), [UnitCst] REAL, [ListCst] REAL, '
+    '[Part Number] TEXT(255), [Category] TEXT(255));',
+    'CREATE INDEX [Materials.Key] ON [Materials] ([Description]);',
+    'CREATE TABLE [Categories] ([Category] TEXT(255));',
+    "CREATE TABLE [CheckLists] ([Description] TEXT(17) CHECK ([Description] <> ''), "
+    "[Item] TEXT(22) CHECK ([Item] <> ''), [Qty] SMALLINT);",
+    'CREATE TABLE [FootNotes] ([FootNoteName] TEXT(255), [Description] LONGTEXT);',
+    'CREATE TABLE [Material Lists] ([List Name] TEXT(255), [Description] TEXT(255), [Accessory] SMALLINT, '
+    '[Tax] SMALLINT, [UnitCst] REAL, [ListCst] REAL, [ItemQty] SMALLINT, [SalePrice] REAL, '
+    '[Part Number] TEXT(255), [Category] TEXT(255));',
+    'CREATE TABLE [Labor Lists] ([List Name] TEXT(255), [Qtyhrs] REAL, [Description] TEXT(255), '
+    '[LaborPerHour] REAL, [GrossMargin] REAL, [PriceMarkup] REAL, [LaborPrice] REAL);',
 ]
 
 rng = random.Random(1907)

@@ -214,6 +214,15 @@ PixelRect TaskbarRectFromScreen(int screenWidthPx, int screenHeightPx, int avail
     return {-2, h, w + 2, h + 2};
 }
 
+QWidget* FindMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("frmMDI"))
+            return widget;
+    }
+    return nullptr;
+}
+
 void CenterForm(QWidget* form)
 {
     if (!form)

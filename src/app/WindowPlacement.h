@@ -108,6 +108,9 @@ PixelRect TaskbarRectFromScreen(int screenWidthPx, int screenHeightPx, int avail
 
 // Widget functions.
 
+// The program's main window (the top-level window named "frmMDI"), or nullptr.
+QWidget* FindMainWindow();
+
 // Centres a window on the screen, or an MDI child inside the main window's
 // client area.
 void CenterForm(QWidget* form);

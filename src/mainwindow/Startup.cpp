@@ -1,16 +1,23 @@
 #include "mainwindow/Startup.h"
 
-#include <QApplication>
+#include "app/Main.h"
+
 #include <QMainWindow>
+#include <QPointer>
 
 int RunTallix(int argc, char** argv)
 {
-    QApplication::setOrganizationName(QStringLiteral("Corvane Software"));
-    QApplication::setApplicationName(QStringLiteral("Tallix"));
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("TALLIX"));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    StartupHooks hooks;
+    hooks.showMainWindow = [] {
+        static QPointer<QMainWindow> window;
+        if (!window) {
+            window = new QMainWindow;
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->setObjectName(QStringLiteral("frmMDI"));
+            window->setWindowTitle(QStringLiteral("TALLIX"));
+            window->resize(1024, 700);
+        }
+        window->show();
+    };
+    return TallixMain(argc, argv, std::move(hooks));
 }

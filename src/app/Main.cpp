@@ -1,0 +1,145 @@
+#include "app/Main.h"
+
+#include "app/ColorHandler.h"
+#include "app/FieldHelpers.h"
+#include "app/FileHelpers.h"
+#include "app/FormBase.h"
+#include "app/Globals.h"
+#include "app/HelpContext.h"
+#include "app/INIFileHandler.h"
+#include "app/IniFunctions.h"
+#include "app/OptionsSettings.h"
+#include "app/ProgramRegistrySettings.h"
+#include "app/ReportStyleSettings.h"
+#include "app/Seeding.h"
+#include "app/StartupLock.h"
+#include "app/UserCompanyDetails.h"
+#include "app/frmSplash.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+StartupHooks& hooks()
+{
+    static StartupHooks installed;
+    return installed;
+}
+
+// A maker's program folder with its trailing "/", or "/" when it is not
+// recorded or no longer exists.
+QString folderOrRoot(const QString& folder)
+{
+    return AddBackslash(folder);
+}
+} // namespace
+
+void SetStartupHooks(StartupHooks installed)
+{
+    hooks() = std::move(installed);
+}
+
+const StartupHooks& CurrentStartupHooks()
+{
+    return hooks();
+}
+
+bool InitializeProgram()
+{
+    gvStartingUp = true;
+    gvProgramDirectory = AddBackslash(DataRootDirectory());
+    gvProjectsDirectory = AddBackslash(gvProgramDirectory + QStringLiteral("Projects"));
+
+    // A fresh data root gets the shipped files, the projects folder and, when
+    // no common folder is recorded, the data root's own "Common" folder.
+    SeedDataRoot(gvProgramDirectory, ShippedFilesDirectory());
+    RecordCommonDirectoryWhenMissing(gvProgramDirectory);
+
+    const QString common = GetCommonDirectory();
+    if (common.isEmpty())
+        return false;
+    gvCommonDirectory = AddBackslash(common);
+
+    gvOmberlyDirectory = folderOrRoot(GetOmberlyDirectory());
+    gvOmberlyProjectsDirectory = AddBackslash(gvOmberlyDirectory + QStringLiteral("Projects"));
+    gvBrantelDirectory = folderOrRoot(GetBrantelDirectory());
+    gvBrantelProjectsDirectory = AddBackslash(gvBrantelDirectory + QStringLiteral("Projects"));
+    gvHalvornDirectory = folderOrRoot(GetHalvornDirectory());
+    gvHalvornProjectsDirectory = AddBackslash(gvHalvornDirectory + QStringLiteral("Projects"));
+
+    gvModelDatabaseBrowseDirectory = AddBackslash(gvCommonDirectory);
+    gvVersionText = QStringLiteral(TALLIX_VERSION);
+
+    // A recorded material database that no longer exists falls back to the
+    // price database for this run; the setting itself is kept.
+    const QString defaultDatabase = gvProgramDirectory + QStringLiteral("tallix.mdb");
+    gvMaterialDatabasePath = ProgramRegistrySettings::GetSetting(
+        QStringLiteral("Settings"), QStringLiteral("MaterialDatabase"), defaultDatabase);
+    if (!FileExists(gvMaterialDatabasePath.trimmed()))
+        gvMaterialDatabasePath = defaultDatabase;
+
+    gvProjectOpen = false;
+    gvIniFileName = gvProgramDirectory + QStringLiteral("Tallix.ini");
+    INIFileHandler& ini = gvIniFileHandler();
+    ini.setAppProfileFileName(gvIniFileName);
+    WriteDefaultOptionsWhenMissing(ini);
+
+    gvShowDefaultColors = ini.MyGetAppProfileBoolean(QStringLiteral("Colors"),
+                                                     QStringLiteral("ShowDefaultColors"), true);
+    ColorHandler& colors = gvColorHandler();
+    colors.setINIFileHandler(&ini);
+    colors.setINIFileColorSection(QStringLiteral("Colors"));
+    colors.setDefaultColorlblDefault(0);
+    colors.setDefaultColorLblHelpCaptionText(0);
+    colors.setDefaultColorLblHelpCaptionBackground(0xC0FFFF);
+    colors.setDefaultColorCheck(0);
+    colors.setDefaultColorFrame(0);
+    colors.setDefaultColorOption(0);
+    colors.setDefaultColorSSCheck(0);
+    colors.setDefaultColorSSOption(0);
+    colors.setDefaultColorTextText(0);
+    colors.GetColorsFromIni();
+    FormBase::setColorPainter([](QWidget* form) { gvColorHandler().SetFormColorsCLASS(form); });
+
+    if (hooks().setProjectStartupValues)
+        hooks().setProjectStartupValues();
+
+    ReportStyleSettings = ReadReportStyleSettings(ini);
+    UserCompanyDetails = ReadUserCompanyDetails(ini);
+    gvProjectChanged = false;
+    return true;
+}
+
+bool Main()
+{
+    BusyCursor();
+    if (!InitializeProgram()) {
+        NormalCursor();
+        return false;
+    }
+    gvLogoFileName = QStringLiteral("tallogo.wmf");
+    frmSplash* splash = Forms::get<frmSplash>();
+    splash->Load();
+    if (splash->anotherCopyRunning()) {
+        splash->Unload();
+        NormalCursor();
+        return false;
+    }
+    splash->show();
+    splash->raise();
+    return true;
+}
+
+int TallixMain(int argc, char** argv, StartupHooks startupHooks)
+{
+    QApplication::setOrganizationName(QStringLiteral("Corvane Software"));
+    QApplication::setApplicationName(QStringLiteral("Tallix"));
+    QApplication app(argc, argv);
+    SetStartupHooks(std::move(startupHooks));
+    InstallHelpKeyFilter();
+    if (!Main())
+        return 1;
+    const int code = app.exec();
+    ReleaseInstanceLock();
+    return code;
+}

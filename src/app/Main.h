@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+// The program's start-up: works out the folders, seeds the data root on the
+// first start, reads and creates the settings file, loads the colour scheme,
+// the report text styles and the user's company, then shows the splash
+// window, which leads to the main window.
+
+struct StartupHooks
+{
+    // Gives the in-memory project its start-up values (called by
+    // InitializeProgram once the folders and settings are known).
+    std::function<void()> setProjectStartupValues;
+    // Creates, loads and shows the main window; the splash window calls it
+    // once. Its loading unloads the splash window.
+    std::function<void()> showMainWindow;
+};
+
+// Installs the hooks used by InitializeProgram and the splash window.
+void SetStartupHooks(StartupHooks hooks);
+const StartupHooks& CurrentStartupHooks();
+
+// Establishes the program's global state; runs once per run before any window.
+// Returns false when the program is to end (the common folder could not be
+// found; the user has been told).
+bool InitializeProgram();
+
+// The hourglass, InitializeProgram, then the splash window. Returns false when
+// the program is to end at once (another copy runs).
+bool Main();
+
+// The whole run: the application object, Main and the event loop. Returns
+// the process exit code.
+int TallixMain(int argc, char** argv, StartupHooks hooks);
