@@ -16,9 +16,13 @@ TempDataRoot::TempDataRoot() : m_dir(std::make_unique<QTemporaryDir>())
     qputenv("XDG_RUNTIME_DIR", root.toUtf8());
     qputenv("TALLIX_SHIPPED_DIR", TestShippedDirectory().toUtf8());
 
-    // The per-user registry settings live in QStandardPaths' test location;
-    // they are emptied so each test starts without any.
+    // The per-user registry settings live in a folder of this test's own, so
+    // tests running in parallel processes never share them; they start empty.
     QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       root + QStringLiteral("settings"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       root + QStringLiteral("settings"));
     QSettings settings;
     settings.clear();
     settings.sync();
