@@ -1,0 +1,316 @@
+#include "ModelFixture.h"
+
+#include "TestEnvironment.h"
+#include "app/FormBase.h"
+#include "app/Globals.h"
+#include "app/MessageService.h"
+#include "equipment/ModelSelection.h"
+#include "equipment/frmModelSelection.h"
+#include "pricing/EquipmentTotals.h"
+#include "project/Project.h"
+#include "project/ProjectSchema.h"
+#include "project/WorkingCopy.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+class ModelSelectionWindowTest : public TallixTest
+{
+protected:
+    void SetUp() override
+    {
+        frostel = gvCommonDirectory + "Frostel.mdb";
+        ASSERT_TRUE(QFile::copy(TestShippedDirectory() + "Common/Frostel.mdb", frostel));
+        QFile::setPermissions(frostel, QFile::ReadOwner | QFile::WriteOwner);
+        gvProject = ProjectDocument{};
+        GPDProjectFormat.DefaultDB = frostel;
+        CurrentSystem = 0;
+        CLGModelData[0].DB = frostel;
+        HTGModelData[0].DB = frostel;
+        WHModelData[0].DB = frostel;
+        gvWorkingFileName = dataRoot.file("working.tlw");
+        ASSERT_EQ(CreateProjectResult::Created, CreateProjectFile(gvWorkingFileName));
+        gvProjectChanged = false;
+    }
+
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+        QApplication::processEvents();
+        gvSelectingCLGModel = gvSelectingHTGModel = gvSelectingWHModel = false;
+    }
+
+    frmModelSelection* open(SelectionKind kind)
+    {
+        gvSelectingCLGModel = kind == SelectionKind::Cooling;
+        gvSelectingHTGModel = kind == SelectionKind::Heating;
+        gvSelectingWHModel = kind == SelectionKind::WaterHeater;
+        window = Forms::get<frmModelSelection>();
+        window->Load();
+        window->show();
+        QApplication::processEvents();
+        return window;
+    }
+
+    template <class T> T* child(const QString& name)
+    {
+        T* found = window->findChild<T*>(name);
+        EXPECT_NE(nullptr, found) << name.toStdString();
+        return found;
+    }
+
+    int countRows(const QString& sql)
+    {
+        auto db = Database::open(frostel, Database::Mode::ReadOnly);
+        QSqlQuery q = db->query(sql);
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+
+    void saveTab(int tab, const QString& name)
+    {
+        child<QTabWidget>("TabModelSelection")->setCurrentIndex(tab);
+        QApplication::processEvents();
+        window->grab().save(TestPngDirectory() + name);
+    }
+
+    void clickRow(int tab, int row)
+    {
+        window->setCurrentRow(tab, row);
+        window->Grid_Click(tab);
+    }
+
+    QString frostel;
+    QPointer<frmModelSelection> window;
+};
+
+} // namespace
+
+TEST_F(ModelSelectionWindowTest, CoolingOpensTheSystemsDatabaseOnItsTabs)
+{
+    open(SelectionKind::Cooling);
+    const int expected = countRows(
+        "SELECT count(*) FROM [AC File] WHERE Capacity >= 0 AND Capacity <= 999.9 AND Seer >= 0");
+    EXPECT_EQ(QString("Selecting Cooling Models - %1 AC Models").arg(expected),
+              window->windowTitle());
+    EXPECT_EQ(0, window->currentTab());
+    auto* tabs = child<QTabWidget>("TabModelSelection");
+    for (int t = 0; t < 6; ++t)
+        EXPECT_EQ(t <= 2, tabs->isTabEnabled(t)) << t;
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ(frostel, child<QLineEdit>(QString("txtDatabase_%1").arg(t))->text());
+    EXPECT_TRUE(child<QLineEdit>("txtDatabase_5")->text().isEmpty());
+    EXPECT_EQ(expected, window->tabSource(0).rows.count());
+    EXPECT_EQ("Set Mi&nimum Capacity = 0", child<QPushButton>("btnSetMinCap")->text());
+    EXPECT_EQ("Set Ma&ximum Capacity = 999.9", child<QPushButton>("btnSetMaxCap")->text());
+
+    saveTab(0, "frmModelSelection_0_AirConditioners.png");
+    saveTab(1, "frmModelSelection_1_HeatPumps.png");
+    EXPECT_EQ(QString("Selecting Cooling Models - %1 HP Models")
+                  .arg(countRows("SELECT count(*) FROM [HP File]")),
+              window->windowTitle());
+    saveTab(2, "frmModelSelection_2_GSHeatPumps.png");
+    EXPECT_EQ(QString("Selecting Cooling Models - %1 GSHP Models")
+                  .arg(countRows("SELECT count(*) FROM [GS HP File]")),
+              window->windowTitle());
+}
+
+TEST_F(ModelSelectionWindowTest, HeatingAndWaterHeaterTabs)
+{
+    open(SelectionKind::Heating);
+    EXPECT_EQ(1, window->currentTab());
+    auto* tabs = child<QTabWidget>("TabModelSelection");
+    for (int t = 0; t < 6; ++t)
+        EXPECT_EQ(t >= 1 && t <= 4, tabs->isTabEnabled(t)) << t;
+    EXPECT_TRUE(window->windowTitle().startsWith("Selecting Heating Models - "));
+    saveTab(3, "frmModelSelection_3_Furnaces.png");
+    EXPECT_EQ(countRows("SELECT count(*) FROM [GAMA File] WHERE FuelType <= 4"),
+              window->tabSource(3).rows.count());
+    saveTab(4, "frmModelSelection_4_Boilers.png");
+    EXPECT_EQ(countRows("SELECT count(*) FROM [GAMA File] WHERE FuelType > 4"),
+              window->tabSource(4).rows.count());
+    window->close();
+    QApplication::processEvents();
+
+    open(SelectionKind::WaterHeater);
+    EXPECT_EQ(5, window->currentTab());
+    EXPECT_EQ(QString("Selecting Water Heater Models - %1 WH Models")
+                  .arg(countRows("SELECT count(*) FROM [WH File]")),
+              window->windowTitle());
+    window->grab().save(TestPngDirectory() + "frmModelSelection_5_WaterHeaters.png");
+}
+
+TEST_F(ModelSelectionWindowTest, SelectAppliesTheClickedRowAndSaves)
+{
+    open(SelectionKind::Cooling);
+    // Another system already has a unit of quantity 3.
+    CLGModelData[3].ModelQty = 3;
+    ModelInfo[3].CLGModelDealerCost = 500.0F;
+    ModelInfo[3].CLGSalePrice = 800.0F;
+    ModelInfo[3].CLGLDPrice = 800.0F;
+
+    clickRow(0, 4);
+    const ModelRecord row = window->tabSource(0).rows.record(4);
+    // Bring the heat-pump tab on top without a click: the row of tab 0 is
+    // applied with the database of tab 0.
+    child<QTabWidget>("TabModelSelection")->setCurrentIndex(1);
+    MessageScript script;
+    window->btnSelectModel_Click();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    EXPECT_EQ(row.value("Model").toString(), CLGModelData[0].ModelNum.trimmed());
+    EXPECT_EQ("Air Conditioner", CLGModelData[0].ModelType.trimmed());
+    EXPECT_EQ(frostel, CLGModelData[0].DB.trimmed());
+    EXPECT_EQ("Frostel Climate Systems", CLGModelData[0].Manuf.trimmed());
+    EXPECT_FLOAT_EQ(row.value("DealerCost").toFloat(), ModelInfo[0].CLGModelDealerCost);
+    const EquipmentTotals derived = ComputeEquipmentTotals();
+    EXPECT_FLOAT_EQ(derived.salePrice, SystemQuotes.ModelSalePrice);
+    EXPECT_FLOAT_EQ(row.value("ListPrice").toFloat() + 3 * 800.0F, SystemQuotes.ModelSalePrice);
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+
+    // The working copy holds the new model.
+    gvProject = ProjectDocument{};
+    ASSERT_TRUE(LoadCurrentProject());
+    EXPECT_EQ(row.value("Model").toString(), CLGModelData[0].ModelNum.trimmed());
+}
+
+TEST_F(ModelSelectionWindowTest, SelectWithoutClickChangesNothing)
+{
+    open(SelectionKind::WaterHeater);
+    const ProjectDocument before = gvProject;
+    MessageScript script;
+    window->btnSelectModel_Click();
+    EXPECT_TRUE(gvProject == before);
+}
+
+TEST_F(ModelSelectionWindowTest, FiltersWidenPerTab)
+{
+    open(SelectionKind::Cooling);
+    auto* minCap = child<QLineEdit>("txtMinCap");
+    minCap->setText("24");
+    EXPECT_EQ("24.00", minCap->text());
+    EXPECT_FLOAT_EQ(24.0F, window->minCapByTab(0));
+    EXPECT_EQ("Set Mi&nimum Capacity = 24", child<QPushButton>("btnSetMinCap")->text());
+    EXPECT_EQ(countRows("SELECT count(*) FROM [AC File] WHERE Capacity >= 21.6 AND "
+                        "Capacity <= 1099.89 AND Seer >= 0"),
+              window->tabSource(0).rows.count());
+    child<QLineEdit>("txtMinEff")->setText("15");
+    EXPECT_EQ(countRows("SELECT count(*) FROM [AC File] WHERE Capacity >= 21.6 AND "
+                        "Capacity <= 1099.89 AND Seer >= 13.5"),
+              window->tabSource(0).rows.count());
+
+    // A text that is not a number stores 0.
+    child<QLineEdit>("txtMaxCap")->setText("lots");
+    EXPECT_EQ("0.00", child<QLineEdit>("txtMaxCap")->text());
+    EXPECT_EQ(0, window->tabSource(0).rows.count());
+    child<QLineEdit>("txtMaxCap")->setText("60");
+
+    // The heat-pump tab keeps its own values; coming back restores tab 0's.
+    child<QTabWidget>("TabModelSelection")->setCurrentIndex(1);
+    EXPECT_FLOAT_EQ(0.0F, window->minCapByTab(1));
+    EXPECT_EQ("Set Mi&nimum Capacity = 0", child<QPushButton>("btnSetMinCap")->text());
+    child<QTabWidget>("TabModelSelection")->setCurrentIndex(0);
+    EXPECT_EQ("Set Mi&nimum Capacity = 24", child<QPushButton>("btnSetMinCap")->text());
+    EXPECT_EQ("Set Ma&ximum Capacity = 60", child<QPushButton>("btnSetMaxCap")->text());
+    EXPECT_EQ(countRows("SELECT count(*) FROM [AC File] WHERE Capacity >= 21.6 AND "
+                        "Capacity <= 66 AND Seer >= 13.5"),
+              window->tabSource(0).rows.count());
+}
+
+TEST_F(ModelSelectionWindowTest, SearchContinuesAndOffersRestart)
+{
+    // A database whose model numbers carry quotes and pattern characters.
+    const QString odd = dataRoot.file("Odd.mdb");
+    {
+        ModelFixture::Builder b(odd);
+        for (const char* model : {"O'NEIL-24", "AB-24", "A*B-36", "X?Y-48", "[Q]#-60", "ab-24x"})
+            b.insert("AC File", {{"EPA", model[0] == 'A' ? -1 : 0},
+                                 {"Model", model},
+                                 {"Capacity", 24.0},
+                                 {"Seer", 13.0}});
+    }
+    open(SelectionKind::Cooling);
+    child<QLineEdit>("txtDatabase_0")->setText(odd);
+    ASSERT_EQ(6, window->tabSource(0).rows.count());
+    EXPECT_EQ(0, window->currentRow(0));
+    EXPECT_FALSE(window->epaIndicatorCompliant(0));
+
+    auto* search = child<QLineEdit>("txtSearch");
+    MessageScript script;
+    search->setText(" ab-24 ");
+    EXPECT_EQ(1, window->currentRow(0));
+    EXPECT_TRUE(window->epaIndicatorCompliant(0));
+    EXPECT_EQ("Search for ab-24", child<QPushButton>("btnSearch")->text());
+    window->btnRepeatSearch_Click();
+    EXPECT_EQ(5, window->currentRow(0));
+
+    // Past the last match: No stays, Yes starts again from the first row.
+    script.answer(MsgResult::No);
+    window->btnRepeatSearch_Click();
+    EXPECT_EQ(5, window->currentRow(0));
+    script.answer(MsgResult::Yes);
+    window->btnRepeatSearch_Click();
+    EXPECT_EQ(1, window->currentRow(0));
+    ASSERT_EQ(2, script.messages().size());
+    EXPECT_EQ("No more records found with ab-24.  Do you wish to search again from the beginning?",
+              script.messages().at(0));
+
+    // Quotes and pattern characters are searched as text.
+    const std::vector<std::pair<const char*, int>> literal = {
+        {"'", 0}, {"*", 2}, {"?", 3}, {"[Q]", 4}, {"#", 4}};
+    for (const auto& [text, row] : literal) {
+        window->setCurrentRow(0, 0);
+        script.answer(MsgResult::Yes);
+        search->setText(text);
+        EXPECT_EQ(row, window->currentRow(0)) << text;
+    }
+
+    // No match anywhere: Yes leaves the first row current and says so.
+    window->setCurrentRow(0, 3);
+    script.answer(MsgResult::Yes);
+    search->setText("ZZZ");
+    EXPECT_EQ(0, window->currentRow(0));
+    EXPECT_EQ("No more records found with ZZZ.", script.messages().last());
+}
+
+TEST_F(ModelSelectionWindowTest, FileThatIsNoModelDatabaseIsRefused)
+{
+    const QString text = dataRoot.file("letter.mdb");
+    {
+        QFile file(text);
+        file.open(QIODevice::WriteOnly);
+        file.write("Dear customer, ...\n");
+    }
+    open(SelectionKind::Cooling);
+    const int listed = window->tabSource(0).rows.count();
+    MessageScript script;
+    script.file(QString()); // the file dialog that follows is cancelled
+    child<QLineEdit>("txtDatabase_0")->setText(text);
+
+    ASSERT_EQ(1, script.messages().size());
+    EXPECT_EQ("The database " + text +
+                  " is not a properly formatted manufacturer's model database for Air "
+                  "Conditioners.  Please choose another database.  Error 3343",
+              script.messages().at(0));
+    EXPECT_EQ(listed, window->tabSource(0).rows.count());
+    EXPECT_EQ(frostel, child<QLineEdit>("txtDatabase_0")->text());
+
+    // Choosing another file in the dialog that follows opens it.
+    const QString other = dataRoot.file("Other.mdb");
+    {
+        ModelFixture::Builder b(other);
+        b.insert("AC File",
+                 {{"EPA", -1}, {"Model", "OTHER-1"}, {"Capacity", 30.0}, {"Seer", 14.0}});
+    }
+    script.file(other);
+    child<QLineEdit>("txtDatabase_0")->setText(text);
+    EXPECT_EQ(other, child<QLineEdit>("txtDatabase_0")->text());
+    EXPECT_EQ(QStringList{"OTHER-1"}, window->tabSource(0).rows.models());
+}
