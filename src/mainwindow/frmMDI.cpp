@@ -5,6 +5,7 @@
 #include "app/INIFileHandler.h"
 #include "app/MessageService.h"
 #include "app/WindowPlacement.h"
+#include "app/frmTempFile.h"
 #include "mainwindow/Background.h"
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/ExternalPrograms.h"
@@ -13,7 +14,6 @@
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/ToolIcons.h"
 #include "mainwindow/WindowCommands.h"
-#include "mainwindow/frmTempFile.h"
 #include "materials/MaterialDatabase.h"
 
 #include <QAction>
@@ -128,7 +128,17 @@ public:
     {
         if (m_window.m_tempFileAsker)
             return m_window.m_tempFileAsker(caption);
-        return frmTempFile::Ask(caption, &m_window);
+        // Shown modally; the choice is read before the window is unloaded.
+        QPointer<frmTempFile> dialog = Forms::get<frmTempFile>();
+        dialog->setWindowTitle(caption);
+        dialog->exec();
+        if (!dialog)
+            return TempFileChoice::DoNotOpen;
+        const int choice = dialog->selectedChoice();
+        dialog->Unload();
+        return choice == 0   ? TempFileChoice::Recover
+               : choice == 1 ? TempFileChoice::Discard
+                             : TempFileChoice::DoNotOpen;
     }
     void SetStatusText(const QString& text) override { m_window.SetStatusText(text); }
     void RecentFilesChanged() override { m_window.BuildRecentFilesMenu(); }

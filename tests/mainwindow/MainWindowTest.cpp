@@ -1,0 +1,190 @@
+#include "LifeCycleFakes.h"
+#include "TestEnvironment.h"
+
+#include "app/Globals.h"
+#include "app/INIFileHandler.h"
+#include "app/MessageService.h"
+#include "mainwindow/CommandTable.h"
+#include "mainwindow/WindowCommands.h"
+#include "mainwindow/frmMDI.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+class MainWindowTest : public TallixTest
+{
+protected:
+    FakeProjectStore* store = nullptr;
+    std::unique_ptr<frmMDI> window;
+
+    void SetUp() override
+    {
+        auto fake = std::make_unique<FakeProjectStore>();
+        store = fake.get();
+        window = std::make_unique<frmMDI>(std::move(fake));
+        window->BuildRecentFilesMenu();
+    }
+
+    QString projects(const QString& name) const { return gvProjectsDirectory + name; }
+
+    // The menu entry of a key inside a band, as the user reaches it.
+    QAction* inBand(const QString& band, const QString& key) const
+    {
+        for (QAction* action : window->band(band)->actions())
+            if (action->objectName() == key)
+                return action;
+        return nullptr;
+    }
+    QAction* onToolbar(const QString& key) const
+    {
+        for (QAction* action : window->mainToolbar()->actions())
+            if (action->objectName() == key)
+                return action;
+        return nullptr;
+    }
+};
+
+TEST_F(MainWindowTest, EveryDesignedToolEitherRunsACommandOrOpensASubMenu)
+{
+    for (const BandDefinition& band : CommandTable::bands()) {
+        for (const BandEntry& entry : band.entries) {
+            const ToolDefinition* tool = CommandTable::find(entry.key);
+            ASSERT_NE(tool, nullptr) << entry.key.toStdString();
+            const bool dispatched = window->dispatcher().hasHandler(entry.key) ||
+                                    CommandTable::recentFileNumber(entry.key) > 0;
+            EXPECT_NE(dispatched, !tool->subMenuBand.isEmpty()) << entry.key.toStdString();
+        }
+    }
+    MessageScript script;
+    window->ActiveBar_Click("ToolSorrin");
+    EXPECT_TRUE(script.shown().empty());
+    window->ActiveBar_Click("toolnew"); // keys are compared exactly
+    EXPECT_EQ(script.messages(), QStringList{"This option is not yet available in this program."});
+}
+
+TEST_F(MainWindowTest, OneCommandFromMenuToolbarAndPopUpBandRunsOnceEach)
+{
+    int runs = 0;
+    WindowCommands::setOpener("ToolPreview", [&runs] { ++runs; });
+    QAction* fromFile = inBand("File", "ToolPreview");
+    QAction* fromReports = inBand("Reports", "ToolPreview");
+    QAction* fromToolbar = onToolbar("ToolPreview");
+    ASSERT_TRUE(fromFile && fromReports && fromToolbar);
+    // One action per key, shared by every place it stands.
+    EXPECT_EQ(fromFile, fromReports);
+    EXPECT_EQ(fromFile, fromToolbar);
+
+    fromFile->trigger();
+    EXPECT_EQ(runs, 1);
+    auto* button = qobject_cast<QToolButton*>(window->mainToolbar()->widgetForAction(fromToolbar));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(runs, 2);
+    fromReports->trigger();
+    EXPECT_EQ(runs, 3);
+    WindowCommands::setOpener("ToolPreview", {});
+
+    MessageScript script;
+    window->ActiveBar_Click("ToolPreview");
+    EXPECT_EQ(script.messages(), QStringList{"This option is not yet available in this program."});
+}
+
+TEST_F(MainWindowTest, CloseDisablesThe22ProjectTools)
+{
+    {
+        MessageScript script;
+        window->mnuFileNew_Click();
+    }
+    ASSERT_TRUE(gvProjectOpen);
+    for (const CommandTable::BandTool& tool : CommandTable::projectTools())
+        EXPECT_TRUE(inBand(tool.band, tool.key)->isEnabled()) << tool.key.toStdString();
+
+    MessageScript script;
+    window->ActiveBar_Click("ToolClose");
+    EXPECT_EQ(CommandTable::projectTools().size(), 22u);
+    for (const CommandTable::BandTool& tool : CommandTable::projectTools())
+        EXPECT_FALSE(inBand(tool.band, tool.key)->isEnabled()) << tool.key.toStdString();
+    for (const char* key :
+         {"ToolNew", "ToolOpen", "ToolExit", "ToolOptions", "ToolRepairTallixDatabase"})
+        EXPECT_TRUE(window->action(key)->isEnabled()) << key;
+    EXPECT_EQ(window->windowTitle(), "Tallix");
+}
+
+TEST_F(MainWindowTest, RecentFileToolsOpenTheirEntry)
+{
+    INIFileHandler& ini = gvIniFileHandler();
+    for (int i = 0; i < 3; ++i) {
+        FakeProjectStore::writeProject(projects(QStringLiteral("P%1.tlw").arg(i)),
+                                       QStringLiteral("p%1").arg(i));
+        ini.MyWriteAppProfileString("RecentFiles", QStringLiteral("File%1").arg(i),
+                                    projects(QStringLiteral("P%1.tlw").arg(i)));
+    }
+    window->BuildRecentFilesMenu();
+    EXPECT_TRUE(window->action("RecentFile3")->isVisible());
+    EXPECT_FALSE(window->action("RecentFile4")->isVisible());
+    EXPECT_EQ(window->action("RecentFile2")->text(), "&2: " + projects("P1.tlw"));
+
+    MessageScript script;
+    window->action("RecentFile3")->trigger();
+    EXPECT_TRUE(script.shown().empty()); // no file dialog for a recent file
+    EXPECT_EQ(store->fileName, projects("P2.tlw"));
+    EXPECT_EQ(store->data, "p2");
+    EXPECT_EQ(window->windowTitle(), "Tallix - P2.TLW");
+    EXPECT_FALSE(window->lifeCycle().gvOpeningRecentFile);
+}
+
+TEST_F(MainWindowTest, TheStatusBarHasItsFivePanels)
+{
+    for (const char* name :
+         {"StatusBarDate", "StatusBarStatus", "StatusBarTime", "StatusBarCaps", "StatusBarNum"})
+        EXPECT_NE(window->findChild<QLabel*>(name), nullptr) << name;
+    EXPECT_EQ(window->statusText(), "Status");
+}
+
+TEST_F(MainWindowTest, PictureOfTheMainWindowWithAProjectAndTheRecentFiles)
+{
+    INIFileHandler& ini = gvIniFileHandler();
+    for (const char* name : {"Smith Residence.tlw", "Office Retrofit.tlw", "Warehouse 12.tlw"}) {
+        FakeProjectStore::writeProject(projects(name), name);
+        MessageScript script;
+        window->FileToOpen() = projects(name);
+        window->mnuFileOpen_Click();
+    }
+    ASSERT_TRUE(gvProjectOpen);
+    ini.MyWriteAppProfileString("Miscellaneous", "WallpaperPictureOrColorOption", "1");
+    ini.MyWriteAppProfileString("Miscellaneous", "WallpaperLastCustomColorSelected",
+                                QString::number(0x806040)); // BGR: a slate blue
+    window->resize(1180, 640);
+    window->show();
+    window->DrawBackground(true);
+    QApplication::processEvents();
+
+    QImage picture = window->grab().toImage();
+    // The File menu with its recent files, drawn over the window where it
+    // drops down.
+    QMenu* file = window->band("File");
+    file->adjustSize();
+    const QPixmap menu = file->grab();
+    QPainter painter(&picture);
+    const QRect fileTitle = window->menuBar()->actionGeometry(window->menuBar()->actions().first());
+    painter.drawPixmap(fileTitle.bottomLeft() + window->menuBar()->pos() + QPoint(0, 1), menu);
+    painter.end();
+    const QString path = TestPngDirectory() + "frmMDI_project_and_recent_files.png";
+    ASSERT_TRUE(picture.save(path));
+    EXPECT_EQ(window->windowTitle(), "Tallix - WAREHOUSE 12.TLW");
+    EXPECT_EQ(window->action("RecentFile1")->text(), "&1: " + projects("Warehouse 12.tlw"));
+    window->hide();
+}
+
+} // namespace
