@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+class INIFileHandler;
+
+// The options the options dialog keeps outside section [Options] (whose
+// reading and writing is OptionsSettings of the program frame): the four
+// per-user registry values of section "Options", the main window's
+// background in section [Miscellaneous], and the margin boxes' key filter.
+
+// Windows colour of the application workspace, the default background.
+inline constexpr qint32 ApplicationWorkspaceColor = qint32(0x8000000Cu);
+
+// True for an RGB value &H00BBGGRR or a known system colour (&H80000000 plus
+// an index of 0 to 24).
+bool IsValidWindowsColor(qint32 value);
+
+// Per-user registry values of section "Options". Check values read as
+// checked when their number is not 0; a value that is no number reads as 0.
+namespace RegistryOptions {
+QString Section();              // "Options"
+bool ShowExplorerAtStartup();   // "Show Explorer at Startup", missing 1
+bool ShowTipsAtStartup();       // "Show Tips at Startup", missing 1
+bool DoubleClickOpensProject(); // "Double-clicking in Explorer": 0 expands, else opens; missing 1
+QString MostRecentlySelectedItems(); // "Number of Most Recently Selected Items", missing "6"
+bool SetShowExplorerAtStartup(int checkValue);
+bool SetShowTipsAtStartup(int checkValue);
+bool SetDoubleClickOpensProject(bool open); // stores "1", or "0" to expand
+bool SetMostRecentlySelectedItems(const QString& text);
+} // namespace RegistryOptions
+
+// The main window's background, section [Miscellaneous]. A stored value out
+// of range (a choice outside 0 to 2, a mode outside 0 to 3, a colour that is
+// no colour) is taken as its default.
+struct BackgroundSettings
+{
+    int WallpaperPictureOrColorOption = 0; // 0 default colour, 1 custom colour, 2 picture
+    QString WallpaperPictureFilename;
+    int WallPaperCenterTileStretchOrFit = 0; // 0 centre, 1 tile, 2 stretch, 3 fit
+    qint32 WallpaperLastCustomColorSelected = ApplicationWorkspaceColor;
+    qint32 MostRecentBackgroundColorWhetherCustomOrDefault = ApplicationWorkspaceColor;
+};
+
+QString BackgroundSection(); // "Miscellaneous"
+BackgroundSettings ReadBackgroundSettings(const INIFileHandler& ini);
+// Writes the five keys in the order the main window's readers expect:
+// mode, choice, file name, custom colour, free-area colour. Returns false
+// when a write failed.
+bool WriteBackgroundSettings(INIFileHandler& ini, const BackgroundSettings& settings);
+
+// The key filter of the gross-margin boxes: "." only when the text holds no
+// "." yet, "-" only when it holds no "-" yet, else digits and Backspace.
+bool MarginKeyAccepted(const QString& text, QChar key);

@@ -1,0 +1,319 @@
+#include "QStringPrinter.h"
+#include "TestEnvironment.h"
+
+#include "app/ColorHandler.h"
+#include "app/Globals.h"
+#include "app/INIFileHandler.h"
+#include "app/MessageService.h"
+#include "app/ProgramRegistrySettings.h"
+#include "dialogs/OptionsModel.h"
+#include "dialogs/frmColorSelect.h"
+#include "dialogs/frmOptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class OptionsTest : public TallixTest
+{
+protected:
+    void SetUp() override
+    {
+        gvIniFileHandler().setAppProfileFileName(gvIniFileName);
+        ColorHandler& scheme = gvColorHandler();
+        scheme = ColorHandler();
+        scheme.setINIFileHandler(&gvIniFileHandler());
+        scheme.setINIFileColorSection(QStringLiteral("Colors"));
+    }
+    void TearDown() override
+    {
+        if (frmOptions* options = Forms::find<frmOptions>()) {
+            options->cmdCancelButton_Click();
+        }
+        if (frmColorSelect* palette = Forms::find<frmColorSelect>()) {
+            palette->setOwnerForm(nullptr);
+            palette->Unload();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    frmOptions* open()
+    {
+        frmOptions* options = Forms::get<frmOptions>();
+        options->show();
+        return options;
+    }
+    template <class T> T* control(const QString& name)
+    {
+        return Forms::find<frmOptions>()->findChild<T*>(name);
+    }
+    QString ini(const QString& section, const QString& key)
+    {
+        return gvIniFileHandler().MyGetAppProfileString(section, key, QStringLiteral("<missing>"));
+    }
+    static QStringList fileLines()
+    {
+        QFile file(gvIniFileName);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+};
+
+} // namespace
+
+TEST_F(OptionsTest, UnseenLoadAndUnloadWriteOnlyTheOptionDefaults)
+{
+    ASSERT_FALSE(QFile::exists(gvIniFileName));
+    frmOptions* options = Forms::get<frmOptions>();
+    options->Load();
+    options->Unload();
+    const QStringList expected{
+        QStringLiteral("[Options]"),
+        QStringLiteral("OpenLastProject=0"),
+        QStringLiteral("NewProjectsCopyAutoload=0"),
+        QStringLiteral("ShowSplashScreen=1"),
+        QStringLiteral("AutoSave=1"),
+        QStringLiteral("AutoSaveInterval=5"),
+        QStringLiteral("DefaultModelGrossMargin=20"),
+        QStringLiteral("DefaultTaxMatGrossMargin=20"),
+        QStringLiteral("DefaultNonTaxGrossMargin=20"),
+        QStringLiteral("DefaultLaborGrossMargin=20"),
+        QStringLiteral("DefaultTotalGrossMargin=10"),
+    };
+    EXPECT_EQ(expected, fileLines());
+}
+
+TEST_F(OptionsTest, CancelKeepsImmediateWritesButNotTheMargins)
+{
+    open();
+    auto* explorer = control<QCheckBox>(QStringLiteral("chkExplorer"));
+    EXPECT_TRUE(explorer->isChecked()); // missing value: shown
+    explorer->click();
+    control<QLineEdit>(QStringLiteral("txtModelGrossMargin"))->setText(QStringLiteral("35"));
+    control<QRadioButton>(QStringLiteral("optExpandProject"))->click();
+    control<QPushButton>(QStringLiteral("cmdCancelButton"))->click();
+    EXPECT_FALSE(Forms::isLoaded<frmOptions>());
+    EXPECT_EQ(QStringLiteral("0"),
+              ProgramRegistrySettings::GetSetting(QStringLiteral("Options"),
+                                                  QStringLiteral("Show Explorer at Startup")));
+    EXPECT_EQ(QStringLiteral("0"),
+              ProgramRegistrySettings::GetSetting(QStringLiteral("Options"),
+                                                  QStringLiteral("Double-clicking in Explorer")));
+    EXPECT_EQ(QStringLiteral("<missing>"),
+              ini(QStringLiteral("Options"), QStringLiteral("DefaultModelGrossMargin")));
+}
+
+TEST_F(OptionsTest, CloseBoxSavesTheOptionsAndAnEmptiedMarginReadsZero)
+{
+    open();
+    control<QLineEdit>(QStringLiteral("txtModelGrossMargin"))->clear();
+    control<QLineEdit>(QStringLiteral("txtLaborGrossMargin"))->setText(QStringLiteral("12.5"));
+    Forms::find<frmOptions>()->close();
+    EXPECT_EQ(QString(), ini(QStringLiteral("Options"), QStringLiteral("DefaultModelGrossMargin")));
+    EXPECT_EQ(0.0f, gvIniFileHandler().MyGetAppProfileSingle(
+                        QStringLiteral("Options"), QStringLiteral("DefaultModelGrossMargin"), 20));
+    EXPECT_EQ(QStringLiteral("12.5"),
+              ini(QStringLiteral("Options"), QStringLiteral("DefaultLaborGrossMargin")));
+
+    // The next opening shows what was stored.
+    open();
+    EXPECT_EQ(QStringLiteral("0"),
+              control<QLineEdit>(QStringLiteral("txtModelGrossMargin"))->text());
+    EXPECT_EQ(QStringLiteral("12.5"),
+              control<QLineEdit>(QStringLiteral("txtLaborGrossMargin"))->text());
+}
+
+TEST(MarginKeyFilterTest, Table)
+{
+    struct Case
+    {
+        const char* text;
+        char key;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"1", '.', true},   {"1.2", '.', false}, {"", '-', true},    {"-5", '-', false},
+        {"5", '-', true},   {"12", '7', true},   {"12", 'a', false}, {"12", ' ', false},
+        {"12", '\b', true}, {"12", ',', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " + " + c.key);
+        EXPECT_EQ(c.accepted, MarginKeyAccepted(QString::fromLatin1(c.text), QLatin1Char(c.key)));
+    }
+}
+
+TEST_F(OptionsTest, MarginBoxesFilterTypedKeys)
+{
+    open();
+    auto* box = control<QLineEdit>(QStringLiteral("txtTaxMatGrossMargin"));
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("1.2.3"));
+    EXPECT_EQ(QStringLiteral("1.23"), box->text());
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("-4-x5"));
+    EXPECT_EQ(QStringLiteral("-45"), box->text());
+}
+
+TEST_F(OptionsTest, RecentFilesLengthIsStoredOnlyWhenChosenFromTheList)
+{
+    open();
+    auto* combo = control<QComboBox>(QStringLiteral("cmbMostRecentlyUsedFiles"));
+    EXPECT_EQ(QStringLiteral("8"), combo->currentText());
+    combo->setEditText(QStringLiteral("15"));
+    EXPECT_EQ(QStringLiteral("<missing>"),
+              ini(QStringLiteral("Options"), QStringLiteral("NumberOfPreviousProjectsOnFileMenu")));
+    combo->setCurrentIndex(15);
+    emit combo->activated(15);
+    EXPECT_EQ(QStringLiteral("15"),
+              ini(QStringLiteral("Options"), QStringLiteral("NumberOfPreviousProjectsOnFileMenu")));
+
+    auto* items = control<QComboBox>(QStringLiteral("cmbMostRecentlySelectedItems"));
+    EXPECT_EQ(QStringLiteral("6"), items->currentText());
+    items->setCurrentIndex(3);
+    emit items->activated(3);
+    EXPECT_EQ(QStringLiteral("3"), RegistryOptions::MostRecentlySelectedItems());
+}
+
+TEST_F(OptionsTest, StoredValuesShowInTheControls)
+{
+    ProgramRegistrySettings::SaveSetting(QStringLiteral("Options"),
+                                         QStringLiteral("Double-clicking in Explorer"),
+                                         QStringLiteral("0"));
+    gvIniFileHandler().MyWriteAppProfileString(QStringLiteral("Options"),
+                                               QStringLiteral("AutoSave"), QStringLiteral("0"));
+    open();
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optExpandProject"))->isChecked());
+    auto* autoSave = control<QCheckBox>(QStringLiteral("chkAutoSave"));
+    auto* interval = control<QLineEdit>(QStringLiteral("txtAutoSave"));
+    EXPECT_FALSE(autoSave->isChecked());
+    EXPECT_FALSE(interval->isEnabled());
+    autoSave->click();
+    EXPECT_TRUE(interval->isEnabled());
+    Forms::find<frmOptions>()->cmdCancelButton_Click();
+
+    ProgramRegistrySettings::SaveSetting(QStringLiteral("Options"),
+                                         QStringLiteral("Double-clicking in Explorer"),
+                                         QStringLiteral("7"));
+    open();
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optOpenProject"))->isChecked());
+}
+
+TEST(BackgroundSettingsTest, OutOfRangeValuesAreTakenAsDefaults)
+{
+    TempDataRoot root;
+    INIFileHandler ini(root.file(QStringLiteral("bg.ini")));
+    const QString section = BackgroundSection();
+    struct Case
+    {
+        const char* choice;
+        const char* mode;
+        const char* custom;
+        int expectedChoice;
+        int expectedMode;
+        qint32 expectedCustom;
+    };
+    const Case cases[] = {
+        {"2", "3", "255", 2, 3, 255},
+        {"3", "4", "-5", 0, 0, ApplicationWorkspaceColor},
+        {"-1", "-1", "16777216", 0, 0, ApplicationWorkspaceColor},
+        {"1", "1", "-2147483633", 1, 1, qint32(0x8000000Fu)}, // a system colour
+        {"1", "0", "-2147483600", 1, 0, ApplicationWorkspaceColor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        ini.MyWriteAppProfileString(section, QStringLiteral("WallpaperPictureOrColorOption"),
+                                    QString::fromLatin1(c.choice));
+        ini.MyWriteAppProfileString(section, QStringLiteral("WallPaperCenterTileStretchOrFit"),
+                                    QString::fromLatin1(c.mode));
+        ini.MyWriteAppProfileString(section, QStringLiteral("WallpaperLastCustomColorSelected"),
+                                    QString::fromLatin1(c.custom));
+        const BackgroundSettings read = ReadBackgroundSettings(ini);
+        EXPECT_EQ(c.expectedChoice, read.WallpaperPictureOrColorOption);
+        EXPECT_EQ(c.expectedMode, read.WallPaperCenterTileStretchOrFit);
+        EXPECT_EQ(c.expectedCustom, read.WallpaperLastCustomColorSelected);
+    }
+    // Nothing stored: the defaults.
+    const BackgroundSettings none = ReadBackgroundSettings(INIFileHandler(root.file("none.ini")));
+    EXPECT_EQ(0, none.WallpaperPictureOrColorOption);
+    EXPECT_EQ(ApplicationWorkspaceColor, none.MostRecentBackgroundColorWhetherCustomOrDefault);
+    EXPECT_EQ(QString(), none.WallpaperPictureFilename);
+}
+
+TEST_F(OptionsTest, CustomBackgroundColourIsAppliedOnOk)
+{
+    int redraws = 0;
+    SetOptionsHooks({nullptr, nullptr, [&redraws] { ++redraws; }});
+    open();
+    auto* apply = control<QPushButton>(QStringLiteral("cmdApplyWallpaper"));
+    EXPECT_FALSE(apply->isEnabled());
+    control<QRadioButton>(QStringLiteral("optPictureOrColor(1)"))->click();
+    EXPECT_TRUE(apply->isEnabled());
+    control<QToolButton>(QStringLiteral("BtnHelp"))->click();
+    frmColorSelect* palette = Forms::find<frmColorSelect>();
+    ASSERT_TRUE(palette && palette->isVisible());
+    palette->lblColor_Click(12); // blue
+    EXPECT_EQ(0x00C00000, Forms::find<frmOptions>()->LastCustomWallpaperColor());
+    EXPECT_EQ(0x00C00000, Forms::find<frmOptions>()->previewColor());
+    // The picker lights up Apply Colors too.
+    EXPECT_TRUE(control<QPushButton>(QStringLiteral("cmdApplyColors"))->isEnabled());
+
+    control<QPushButton>(QStringLiteral("cmdOKButton"))->click();
+    EXPECT_EQ(1, redraws);
+    const QString misc = QStringLiteral("Miscellaneous");
+    EXPECT_EQ(QStringLiteral("1"), ini(misc, QStringLiteral("WallpaperPictureOrColorOption")));
+    EXPECT_EQ(QStringLiteral("12582912"),
+              ini(misc, QStringLiteral("WallpaperLastCustomColorSelected")));
+    EXPECT_EQ(QStringLiteral("12582912"),
+              ini(misc, QStringLiteral("MostRecentBackgroundColorWhetherCustomOrDefault")));
+    EXPECT_EQ(QStringLiteral("0"), ini(misc, QStringLiteral("WallPaperCenterTileStretchOrFit")));
+    // The colours were stored as they stood.
+    EXPECT_EQ(QStringLiteral("0"), ini(QStringLiteral("Colors"), QStringLiteral("Frame")));
+    SetOptionsHooks({});
+}
+
+TEST_F(OptionsTest, PickedFrameColourAndDefaultColoursAreStoredOnApply)
+{
+    gvShowDefaultColors = true;
+    open();
+    Forms::find<frmOptions>()->SampleClick(QStringLiteral("fraColor"));
+    EXPECT_FALSE(gvShowDefaultColors);
+    Forms::find<frmColorSelect>()->lblColor_Click(4); // red
+    EXPECT_EQ(0x000000FF, Forms::find<frmOptions>()->colorSamples().frameText);
+    control<QPushButton>(QStringLiteral("cmdApplyColors"))->click();
+    EXPECT_EQ(QStringLiteral("255"), ini(QStringLiteral("Colors"), QStringLiteral("Frame")));
+    EXPECT_EQ(QStringLiteral("False"),
+              ini(QStringLiteral("Colors"), QStringLiteral("ShowDefaultColors")));
+    EXPECT_EQ(0x000000FF, gvColorHandler().color(ColorHandler::Frame));
+    EXPECT_FALSE(control<QPushButton>(QStringLiteral("cmdApplyColors"))->isEnabled());
+
+    control<QPushButton>(QStringLiteral("cmdDefaultColors"))->click();
+    EXPECT_TRUE(gvShowDefaultColors);
+    control<QPushButton>(QStringLiteral("cmdApplyColors"))->click();
+    EXPECT_EQ(QStringLiteral("0"), ini(QStringLiteral("Colors"), QStringLiteral("Frame")));
+    EXPECT_EQ(QStringLiteral("12648447"),
+              ini(QStringLiteral("Colors"), QStringLiteral("lblHelpCaptionBackground")));
+    EXPECT_EQ(QStringLiteral("True"),
+              ini(QStringLiteral("Colors"), QStringLiteral("ShowDefaultColors")));
+}
+
+TEST_F(OptionsTest, RendersEachTab)
+{
+    frmOptions* options = open();
+    auto* tabs = control<QTabWidget>(QStringLiteral("TabOptions"));
+    static const char* const files[] = {"frmOptions-general.png", "frmOptions-colors.png",
+                                        "frmOptions-background.png", "frmOptions-default.png"};
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        EXPECT_TRUE(options->grab().save(TestPngDirectory() + QString::fromLatin1(files[i])));
+    }
+}
