@@ -50,13 +50,15 @@ frmAbout::frmAbout()
     fraAboutMain->setFrameShadow(QFrame::Sunken);
 
     picLogoPic = makeLabel(fraAboutMain, "picLogoPic");
-    picLogoPic->setFixedSize(224, 135);
+    picLogoPic->setFixedSize(200, 120);
     picLogoPic->setScaledContents(true);
 
     auto* fraAboutProgram = new QGroupBox(QStringLiteral("About TALLIX"), fraAboutMain);
     fraAboutProgram->setObjectName(QStringLiteral("fraAboutProgram"));
     lblAboutProgramDescription = makeLabel(fraAboutProgram, "lblAboutProgramDescription");
     lblAboutProgramDescription->setWordWrap(true);
+    lblAboutProgramDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblAboutProgramDescription->setMinimumHeight(120);
     auto* programLayout = new QVBoxLayout(fraAboutProgram);
     programLayout->addWidget(lblAboutProgramDescription);
 
@@ -112,7 +114,7 @@ frmAbout::frmAbout()
     buttons->addStretch(1);
     buttons->addWidget(cmdOKButton);
     outer->addLayout(buttons);
-    resize(560, 420);
+    resize(640, 470);
 }
 
 void frmAbout::Form_Load()
