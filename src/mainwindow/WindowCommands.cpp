@@ -1,5 +1,8 @@
 #include "mainwindow/WindowCommands.h"
 
+#include "app/FormBase.h"
+#include "app/frmAbout.h"
+#include "app/frmTip.h"
 #include "mainwindow/CommandDispatcher.h"
 #include "mainwindow/frmMDI.h"
 
@@ -17,7 +20,8 @@ namespace {
 QHash<QString, Opener> buildTable()
 {
     return {
-        // {"ToolOptions", [] { ShowAndFront(Forms::get<frmOptions>()); }},
+        {"ToolAboutTallix", [] { Forms::get<frmAbout>()->exec(); }},
+        {"TipOfTheDay", [] { ShowAndFront(Forms::get<frmTip>()); }},
     };
 }
 

@@ -2,9 +2,12 @@
 
 #include "app/FormBase.h"
 #include "app/Globals.h"
+#include "app/HelpContext.h"
 #include "app/INIFileHandler.h"
 #include "app/MessageService.h"
 #include "app/WindowPlacement.h"
+#include "app/frmAbout.h"
+#include "app/frmSplash.h"
 #include "app/frmTempFile.h"
 #include "mainwindow/Background.h"
 #include "mainwindow/CommandTable.h"
@@ -182,6 +185,11 @@ frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
             g_instance->PopUpBand(bandName, globalPos);
     });
 
+    frmAbout::setAssociatedProgramOpener([](QWidget* owner, const QString& target) {
+        if (g_instance)
+            g_instance->OpenAssociatedProgram(owner, target);
+    });
+
     m_tmrAutoSave = new QTimer(this);
     m_tmrAutoSave->setObjectName(QStringLiteral("tmrAutoSave"));
     m_tmrAutoSave->setInterval(kAutoSaveInterval);
@@ -194,6 +202,7 @@ frmMDI::~frmMDI()
     if (g_instance == this) {
         g_instance = nullptr;
         FormBase::setPopupBandHandler({});
+        frmAbout::setAssociatedProgramOpener({});
     }
 }
 
@@ -457,6 +466,8 @@ void frmMDI::MDIForm_Load(const QString& commandLine)
             m_actions.value(QString::fromLatin1(key))->setEnabled(loaded);
         DrawBackground(true);
     }
+    if (frmSplash* splash = Forms::find<frmSplash>())
+        splash->Unload();
     if (registryFlag(QStringLiteral("Options"), QStringLiteral("Show Explorer at Startup"),
                      QStringLiteral("1")))
         WindowCommands::runQuietly(QStringLiteral("ToolProjectExplorer"));
@@ -481,6 +492,8 @@ void frmMDI::closeEvent(QCloseEvent* event)
     m_closing = true;
     MDIForm_Unload();
     event->accept();
+    // The end of the program: every other window goes with it.
+    QCoreApplication::quit();
 }
 
 void frmMDI::MDIForm_Unload()
@@ -1106,7 +1119,7 @@ void frmMDI::showHelp(const QString& file)
 
 void frmMDI::mnuHelpContents_Click()
 {
-    showHelp(gvProgramDirectory + QStringLiteral("help/index.html"));
+    showHelp(gvProgramDirectory + QStringLiteral("Help/index.html"));
 }
 
 void frmMDI::mnuHelpSearchHelp_Click()
@@ -1116,7 +1129,7 @@ void frmMDI::mnuHelpSearchHelp_Click()
 
 void frmMDI::mnuHelpOverview_Click()
 {
-    showHelp(gvProgramDirectory + QStringLiteral("help/0.html"));
+    ShowHelpTopic(0);
 }
 
 void frmMDI::mnuHelpReadme_Click()
@@ -1136,7 +1149,10 @@ void frmMDI::mnuHelpAbout_Click()
 
 void frmMDI::mnuHelpAboutCorvaneSoftware_Click()
 {
-    showHelp(gvCommonDirectory + QStringLiteral("Corvane.html"));
+    // The maker's common help, when it ships as a page; else the program's own.
+    const QString common = gvCommonDirectory + QStringLiteral("Corvane.html");
+    showHelp(FileOps::FileExists(common) ? common
+                                         : gvProgramDirectory + QStringLiteral("Help/index.html"));
 }
 
 void frmMDI::mnuCorvaneFreeSoftwareDemos_Click()
