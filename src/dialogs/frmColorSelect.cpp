@@ -185,3 +185,12 @@ bool frmColorSelect::eventFilter(QObject* watched, QEvent* event)
     }
     return FormBase::eventFilter(watched, event);
 }
+
+EnhancedInput* frmColorSelect::ownerEnhancedInputObject() const
+{
+    if (!m_field) {
+        m_ownField = std::make_unique<EnhancedInput>();
+        m_field = m_ownField.get();
+    }
+    return m_field;
+}

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/FormBase.h"
+#include "dialogs/EnhancedInput.h"
 
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -15,7 +17,7 @@ class QPushButton;
 // the owner's slot SetControlColorToWhatWasOnColorSelectForm by name,
 // enables the owner's cmdApplyColors when it has one, and hides the palette
 // while the owner stays open.
-class frmColorSelect : public FormBase
+class frmColorSelect : public FormBase, public ComboHelpWindow
 {
     Q_OBJECT
 public:
@@ -25,7 +27,12 @@ public:
     static frmColorSelect* instance();
 
     // Shows the palette modeless without placing it.
-    void Display();
+    void Display() override;
+    bool visible() const override { return isVisible(); }
+    // The input-field object the palette serves as a list window; one is
+    // made when it is read before any was set.
+    EnhancedInput* ownerEnhancedInputObject() const override;
+    void setOwnerEnhancedInputObject(EnhancedInput* field) override { m_field = field; }
     // Marks the first cell of the communicator's colour; leaves the mark where
     // it was when no cell has that colour.
     void DrawSquareAroundColorOnOwnerForm();
@@ -58,4 +65,6 @@ private:
     QPointer<QWidget> m_owner;
     qint32 m_communicator = 0;
     int m_marked = -1;
+    mutable EnhancedInput* m_field = nullptr;
+    mutable std::unique_ptr<EnhancedInput> m_ownField;
 };
