@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 const char* const kBoxProperty = "tallixSumBox";
@@ -45,10 +48,14 @@ NavKey navKeyOf(int key)
 SummaryViewBase::SummaryViewBase(SummaryView view, QWidget* parent) : FormBase(parent), m_view(view)
 {
     setWindowTitle(QStringLiteral("Summary Model Data"));
-    setStyleSheet(
-        QStringLiteral("QGroupBox, QCheckBox, QLabel[summaryLabel=\"true\"] { color: rgb(0,0,192); "
-                       "font-weight: bold; }"
-                       "QLineEdit[readOnlyBox=\"true\"] { background: rgb(255,255,192); }"));
+    // The windows were designed for a small 8-point face.
+    setStyleSheet(QStringLiteral(
+        "QWidget { font-family: \"DejaVu Sans Condensed\", \"Liberation Sans Narrow\", "
+        "sans-serif; font-size: 8pt; }"
+        "QGroupBox, QCheckBox, QLabel[summaryLabel=\"true\"] { color: rgb(0,0,192); "
+        "font-weight: bold; }"
+        "QLabel[heading=\"true\"] { font-size: 7pt; }"
+        "QLineEdit[readOnlyBox=\"true\"] { background: rgb(255,255,192); }"));
 }
 
 void SummaryViewBase::buildFrame(int contentHeight)
@@ -69,7 +76,8 @@ void SummaryViewBase::buildFrame(int contentHeight)
     DataPanel->setFrameShadow(QFrame::Raised);
     DataPanel->setGeometry(0, 0, View->width(), View->height());
     View_Port->setWidget(View);
-    resize(View->width() + 2, View->height() + 2);
+    // The window opens at the content's size; smaller, the port scrolls.
+    resize(View->width() + 4, View->height() + 4);
 }
 
 QLineEdit* SummaryViewBase::makeBox(SumBox which, QWidget* parent, int x, int y, int width,
@@ -125,7 +133,14 @@ void SummaryViewBase::buildBottomFrame(int top, int commandsTop)
     fraBottom = new QGroupBox(QStringLiteral("Model Information for System 1  "), DataPanel);
     fraBottom->setObjectName(QStringLiteral("fraBottom"));
     Twips::place(fraBottom, 120, top, 9255, 2055);
-    auto* sysNum = makeHelpButton(fraBottom, QStringLiteral("btnSysNum"), 2840, 0);
+    // The system help button sits on the caption line, clear of the caption.
+    fraBottom->ensurePolished();
+    QFont captionFont = fraBottom->font();
+    captionFont.setBold(true);
+    const int captionEnd = Twips::fromPixelsX(
+        this, QFontMetrics(captionFont).horizontalAdvance(fraBottom->title()) + 16);
+    auto* sysNum =
+        makeHelpButton(fraBottom, QStringLiteral("btnSysNum"), std::max(2840, captionEnd), 0);
     sysNum->setToolTip(QStringLiteral("System Information Help"));
 
     struct Row
@@ -207,6 +222,14 @@ void SummaryViewBase::buildBottomFrame(int top, int commandsTop)
                 commandsTop, 1935);
     makeCommand(QStringLiteral("btnPreviousSystem"), QStringLiteral("<< Previous System"), 7440,
                 second, 1935);
+}
+
+void SummaryViewBase::destroyContent()
+{
+    m_destroying = true;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete child;
+    m_boxes.fill(nullptr);
 }
 
 void SummaryViewBase::setTabOrderList(const std::vector<QWidget*>& order)
@@ -360,6 +383,8 @@ bool SummaryViewBase::boxEvent(SumBox which, QLineEdit* edit, QEvent* event)
 
 bool SummaryViewBase::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_destroying)
+        return false;
     if (event->type() == QEvent::KeyPress && keyPreview(static_cast<QKeyEvent*>(event)))
         return true;
     if (auto* edit = qobject_cast<QLineEdit*>(watched)) {

@@ -47,6 +47,9 @@ protected:
                              int width = 2055, int height = 375);
     // The model frame at the given top and the command buttons below it.
     void buildBottomFrame(int top, int commandsTop);
+    // Destroys the content while the window's own members still exist; each
+    // view's destructor calls it first.
+    void destroyContent();
     void setTabOrderList(const std::vector<QWidget*>& order);
     // Connects the boxes, help buttons and commands; call last.
     void finishWiring();
@@ -78,4 +81,5 @@ private:
     SummaryView m_view;
     std::array<QLineEdit*, kSumBoxCount> m_boxes{};
     bool m_mirroring = false;
+    bool m_destroying = false;
 };

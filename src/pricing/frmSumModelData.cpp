@@ -64,6 +64,7 @@ frmSumModelData::frmSumModelData(QWidget* parent) : SummaryViewBase(SummaryView:
 
 frmSumModelData::~frmSumModelData()
 {
+    destroyContent();
     gvSumModelDataLoaded = false;
 }
 
@@ -93,6 +94,7 @@ void frmSumModelData::buildTopFrame()
                                   h.x, 240, h.width, 450);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         label->setWordWrap(true);
+        label->setProperty("heading", true);
     }
 
     const int columnX[6] = {1920, 3240, 4800, 5760, 6720, 7880};

@@ -86,6 +86,7 @@ frmSumRptData::frmSumRptData(QWidget* parent) : SummaryViewBase(SummaryView::Pri
 
 frmSumRptData::~frmSumRptData()
 {
+    destroyContent();
     gvSumRptDataLoaded = false;
 }
 

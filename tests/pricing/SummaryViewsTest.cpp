@@ -1,0 +1,217 @@
+#include "PricingTestSupport.h"
+
+#include "app/Globals.h"
+#include "app/MessageService.h"
+#include "app/ProgramRegistrySettings.h"
+#include "app/Values.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/PricingFormulas.h"
+#include "pricing/SummaryViews.h"
+#include "pricing/frmSumModelData.h"
+#include "pricing/frmSumRptData.h"
+#include "project/ProjectSchema.h"
+#include "project/ProjectStore.h"
+#include "project/WorkingCopy.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+class SummaryViewsTest : public PricingTest
+{
+protected:
+    SummaryViewsTest()
+    {
+        gvWorkingFileName = dataRoot.file("Job.tmp");
+        QString error;
+        EXPECT_EQ(CreateProjectFile(gvWorkingFileName, &error), CreateProjectResult::Created)
+            << error.toStdString();
+        for (int i = 0; i < NumberOfSystems; ++i) {
+            ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(i)];
+            p.CLGModelDealerCost = 2000.0F + 250.0F * i;
+            p.CLGSalePrice = 2599.99F + 250.0F * i;
+            p.CLGLDPrice = 3100.0F + 250.0F * i;
+            p.HTGModelDealerCost = 900.0F;
+            p.HTGSalePrice = 1250.0F;
+            p.HTGLDPrice = 1400.0F;
+            CLGModelRec& clg = CLGModelData[static_cast<std::size_t>(i)];
+            clg.ModelNum = QStringLiteral("AC-%1").arg(100 + i);
+            clg.ModelType = QStringLiteral("Air Conditioner");
+            clg.ModelDesc = QStringLiteral("Hi-EFF Series");
+            clg.ModelQty = 1;
+            clg.Cap = 36.0F;
+            clg.EFF = 14.5F;
+            HTGModelRec& htg = HTGModelData[static_cast<std::size_t>(i)];
+            htg.ModelNum = QStringLiteral("FU-%1").arg(80 + i);
+            htg.ModelType = QStringLiteral("Furnace");
+            htg.ModelDesc = QStringLiteral("Upflow");
+            htg.ModelQty = 1;
+            htg.Cap = 80.0F;
+            htg.EFF = 95.0F;
+        }
+        RecomputeEquipmentTotals();
+        SystemQuotes.TaxPercentage = 7.75F;
+        SystemQuotes.TaxMatDealerCost = 300;
+        SystemQuotes.TaxMatSalePrice = 412.37F;
+        SystemQuotes.NonTaxDealerCost = 120;
+        SystemQuotes.NonTaxSalePrice = 150;
+        SystemQuotes.LaborDealerCost = 640;
+        SystemQuotes.LaborSalePrice = 850;
+    }
+
+    ~SummaryViewsTest() override
+    {
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void leave(QWidget* box)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &out);
+    }
+
+    static void type(QLineEdit* box, const QString& keys)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, keys);
+        leave(box);
+    }
+
+    static void click(QWidget* window, const char* name)
+    {
+        auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    }
+
+    MessageScript script;
+};
+} // namespace
+
+// Entering units, moving between the systems both ways, switching views and
+// closing leave the records, the totals and the saved working copy consistent.
+TEST_F(SummaryViewsTest, DrivingTheAnalysisView)
+{
+    ShowSystemQuotes();
+    frmSumModelData* analysis = Forms::find<frmSumModelData>();
+    ASSERT_NE(analysis, nullptr);
+    ASSERT_TRUE(gvSumModelDataLoaded);
+    ASSERT_TRUE(gvSumRptDataLoaded);
+    frmSumRptData* prices = Forms::find<frmSumRptData>();
+    EXPECT_TRUE(analysis->isVisible());
+    EXPECT_FALSE(prices->isVisible());
+
+    // Two cooling units on system 1; a letter is refused by the key filter.
+    type(analysis->box(SumBox::txtCLGModelQty), QStringLiteral("2a"));
+    EXPECT_EQ(CLGModelData[0].ModelQty, 2);
+    EXPECT_EQ(SystemQuotes.ModelDealerCost, ComputeEquipmentTotals().dealerCost);
+    EXPECT_EQ(analysis->box(SumBox::txtModelDealerCost)->text(),
+              FormatMoney(ComputeEquipmentTotals().dealerCost));
+
+    // A typed description is kept when the system changes without leaving it.
+    QTest::keyClicks(analysis->box(SumBox::txtHTGModelDesc), QStringLiteral(" 2-stage"));
+    for (int step = 1; step <= 4; ++step)
+        click(analysis, "btnNextSystem");
+    EXPECT_EQ(CurrentSystem, 4);
+    EXPECT_EQ(analysis->fraBottom->title(), QStringLiteral("Model Information for System 5  "));
+    click(analysis, "btnNextSystem");
+    EXPECT_EQ(CurrentSystem, 0);
+    click(analysis, "btnPreviousSystem");
+    EXPECT_EQ(CurrentSystem, 4);
+    click(analysis, "btnNextSystem");
+    EXPECT_EQ(HTGModelData[0].ModelDesc.trimmed(), QStringLiteral("Upflow 2-stage"));
+    EXPECT_EQ(analysis->box(SumBox::txtCLGModelQty)->text(), QStringLiteral("2"));
+    EXPECT_EQ(analysis->box(SumBox::txtCLGModelNum)->text(), QStringLiteral("AC-100"));
+
+    // The prices-only view: same system, its edits go through the analysis view.
+    analysis->chkHideInfo->click();
+    EXPECT_TRUE(prices->isVisible());
+    EXPECT_FALSE(analysis->isVisible());
+    EXPECT_EQ(ProgramRegistrySettings::GetSetting("frmSumModelData", "chkHideInfo"), "1");
+    EXPECT_EQ(prices->fraBottom->title(), analysis->fraBottom->title());
+    type(prices->box(SumBox::txtTaxPercentage), QStringLiteral("8.5"));
+    EXPECT_EQ(prices->box(SumBox::txtTaxPercentage)->text(), QStringLiteral("8.50"));
+    EXPECT_EQ(analysis->box(SumBox::txtTaxPercentage)->text(), QStringLiteral("8.50"));
+    EXPECT_EQ(prices->box(SumBox::txtTotalSalePrice)->text(),
+              analysis->box(SumBox::txtTotalSalePrice)->text());
+    type(prices->box(SumBox::txtHTGModelQty), QStringLiteral("2.6"));
+    EXPECT_EQ(prices->box(SumBox::txtHTGModelQty)->text(), QStringLiteral("3"));
+    EXPECT_EQ(HTGModelData[0].ModelQty, 3);
+    click(prices, "btnPreviousSystem");
+    EXPECT_EQ(CurrentSystem, 4);
+    EXPECT_EQ(prices->fraBottom->title(), QStringLiteral("Model Information for System 5  "));
+    click(prices, "btnNextSystem");
+    prices->chkHideInfo->click();
+    EXPECT_TRUE(analysis->isVisible());
+    EXPECT_FALSE(prices->isVisible());
+    EXPECT_EQ(ProgramRegistrySettings::GetSetting("frmSumModelData", "chkHideInfo"), "0");
+
+    // The project's totals follow their definitions.
+    const EquipmentTotals equipment = ComputeEquipmentTotals();
+    EXPECT_EQ(SystemQuotes.ModelDealerCost, equipment.dealerCost);
+    EXPECT_EQ(FormatMoney(SystemQuotes.ModelSalePrice), FormatMoney(equipment.salePrice));
+    const float taxable = static_cast<float>(static_cast<double>(equipment.salePrice) + 412.37F);
+    const float tax = SafeSingle(FormatMoney(static_cast<float>(0.085 * taxable)));
+    EXPECT_EQ(SystemQuotes.TaxSalePrice, tax);
+    const double subtotal = static_cast<double>(equipment.salePrice) + 412.37F + 150 + 850;
+    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), FormatMoney(subtotal + tax));
+
+    // Closing one view closes both and saves the working copy.
+    analysis->close();
+    EXPECT_FALSE(gvSumModelDataLoaded);
+    EXPECT_FALSE(gvSumRptDataLoaded);
+    ProjectDocument saved;
+    InitializeProjectDocument(saved);
+    ASSERT_TRUE(LoadProject(saved, gvWorkingFileName).loaded());
+    EXPECT_EQ(saved.SystemQuotes, SystemQuotes);
+    EXPECT_EQ(saved.CLGModelData, CLGModelData);
+    EXPECT_EQ(saved.HTGModelData, HTGModelData);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("; ").toStdString();
+}
+
+// Opening when the user last chose the prices-only view shows only that view;
+// a second open brings it to the front.
+TEST_F(SummaryViewsTest, OpensTheViewLastChosen)
+{
+    ProgramRegistrySettings::SaveSetting("frmSumModelData", "chkHideInfo", "1");
+    ShowSystemQuotes();
+    frmSumModelData* analysis = Forms::find<frmSumModelData>();
+    frmSumRptData* prices = Forms::find<frmSumRptData>();
+    ASSERT_TRUE(analysis && prices);
+    EXPECT_FALSE(analysis->isVisible());
+    EXPECT_TRUE(prices->isVisible());
+    ShowSystemQuotes();
+    EXPECT_EQ(Forms::find<frmSumModelData>(), analysis);
+    EXPECT_TRUE(prices->isVisible());
+    // Commands of later parts of the program are not there yet.
+    click(prices, "btnDetailedModelData");
+    EXPECT_TRUE(script.sawMessage("This option is not yet available in this program."));
+    prices->close();
+    EXPECT_FALSE(gvSumModelDataLoaded);
+    EXPECT_FALSE(gvSumRptDataLoaded);
+}
+
+// Pictures of both views with a priced project.
+TEST_F(SummaryViewsTest, RendersBothViews)
+{
+    QFile::copy(TestShippedDirectory() + "tallogo.png", gvProgramDirectory + "tallogo.png");
+    ShowSystemQuotes();
+    frmSumModelData* analysis = Forms::find<frmSumModelData>();
+    ASSERT_NE(analysis, nullptr);
+    const QString folder = TestPngDirectory();
+    QDir().mkpath(folder);
+    QTest::qWait(20); // let the scroll port lay itself out
+    EXPECT_TRUE(analysis->grab().save(folder + "/frmSumModelData.png"));
+    analysis->chkHideInfo->click();
+    frmSumRptData* prices = Forms::find<frmSumRptData>();
+    QTest::qWait(20);
+    EXPECT_TRUE(prices->grab().save(folder + "/frmSumRptData.png"));
+}
