@@ -4,9 +4,11 @@
 #include "app/FormBase.h"
 #include "app/Globals.h"
 #include "app/MessageService.h"
+#include "app/ProgramRegistrySettings.h"
 #include "equipment/ModelSelection.h"
 #include "equipment/frmModelSelection.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
 #include "project/WorkingCopy.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -313,4 +316,40 @@ TEST_F(ModelSelectionWindowTest, FileThatIsNoModelDatabaseIsRefused)
     child<QLineEdit>("txtDatabase_0")->setText(text);
     EXPECT_EQ(other, child<QLineEdit>("txtDatabase_0")->text());
     EXPECT_EQ(QStringList{"OTHER-1"}, window->tabSource(0).rows.models());
+}
+
+TEST_F(ModelSelectionWindowTest, SummaryModelCommandOpensTheWindowForItsKind)
+{
+    InstallModelSelectionHooks();
+    ASSERT_TRUE(SummaryHooks().selectModel);
+    gvSelectingWHModel = true;
+    QString title;
+    int tab = -1;
+    QTimer::singleShot(0, [&] {
+        if (auto* shown = Forms::find<frmModelSelection>()) {
+            title = shown->windowTitle();
+            tab = shown->currentTab();
+            shown->btnClose_Click();
+        }
+    });
+    SummaryHooks().selectModel(ModelKind::Heating, "Model Selection Screen - Heating Models");
+    EXPECT_EQ("Model Selection Screen - Heating Models", title);
+    EXPECT_EQ(1, tab);
+    EXPECT_TRUE(gvSelectingHTGModel);
+    EXPECT_FALSE(gvSelectingCLGModel);
+    EXPECT_FALSE(gvSelectingWHModel);
+    EXPECT_FALSE(gvModelSelectionLoaded);
+}
+
+TEST_F(ModelSelectionWindowTest, HiddenAnalysisInformationHidesTheCostColumn)
+{
+    for (const char* hide : {"0", "1"}) {
+        ProgramRegistrySettings::SaveSetting("frmSumModelData", "chkHideInfo", hide);
+        open(SelectionKind::Cooling);
+        auto* grid = child<QTableView>("DBACGrid");
+        EXPECT_EQ(QString(hide) == "1", grid->isColumnHidden(4)) << hide;
+        EXPECT_FALSE(grid->isColumnHidden(5)) << hide;
+        window->close();
+        QApplication::processEvents();
+    }
 }
