@@ -36,6 +36,11 @@ FormBase::FormBase(QWidget* parent) : QDialog(parent)
 
 FormBase::~FormBase()
 {
+    // The controls are deleted after this destructor's body, by the widget
+    // base; their destroyed signals must not reach the band map then.
+    for (const auto& entry : m_popupBands)
+        disconnect(entry.first, &QObject::destroyed, this, nullptr);
+    m_popupBands.clear();
     auto& forms = registry();
     for (auto it = forms.begin(); it != forms.end(); ++it) {
         if (it->second == this) {
@@ -102,6 +107,21 @@ bool FormBase::eventFilter(QObject* watched, QEvent* event)
 void FormBase::Load()
 {
     runLoad();
+}
+
+int FormBase::ShowModal()
+{
+    // exec() deletes a delete-on-close dialog as soon as it returns.
+    const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QPointer<FormBase> self(this);
+    const int result = exec();
+    if (self) {
+        self->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+        if (deleteOnClose && !self->isFormLoaded())
+            self->deleteLater();
+    }
+    return result;
 }
 
 bool FormBase::Unload()

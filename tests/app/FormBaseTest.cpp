@@ -1,0 +1,144 @@
+#include "TestEnvironment.h"
+
+#include "app/FormBase.h"
+#include "app/Globals.h"
+#include "app/INIFileHandler.h"
+#include "app/Twips.h"
+#include "app/frmTempFile.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+class PlacedForm : public FormBase
+{
+public:
+    PlacedForm()
+    {
+        setObjectName(QStringLiteral("frmMatCosts"));
+        setPlacementSection(QStringLiteral("frmMatCosts"));
+        label = new QLabel(QStringLiteral("Category"), this);
+        label->setObjectName(QStringLiteral("lblCategory"));
+        resize(300, 200);
+    }
+    QLabel* label = nullptr;
+    int loads = 0;
+    bool refuseUnload = false;
+
+protected:
+    void Form_Load() override { ++loads; }
+    void Form_QueryUnload(bool& cancel) override { cancel = refuseUnload; }
+};
+
+class FormBaseTest : public TallixTest
+{
+protected:
+    FormBaseTest() { gvIniFileHandler().setAppProfileFileName(gvIniFileName); }
+    ~FormBaseTest() override
+    {
+        delete Forms::find<PlacedForm>();
+        delete Forms::find<frmTempFile>();
+        FormBase::setColorPainter({});
+        FormBase::setPopupBandHandler({});
+    }
+};
+} // namespace
+
+TEST_F(FormBaseTest, PlacementIsSavedOnUnloadAndRestoredOnLoad)
+{
+    PlacedForm* form = Forms::get<PlacedForm>();
+    form->show();
+    form->move(TwipsToPixelsX(1440), TwipsToPixelsY(720));
+    ASSERT_TRUE(form->Unload());
+    INIFileHandler& ini = gvIniFileHandler();
+    EXPECT_EQ(ini.MyGetAppProfileLong(QStringLiteral("frmMatCosts"), QStringLiteral("Left"), -1),
+              1440);
+    EXPECT_EQ(ini.MyGetAppProfileLong(QStringLiteral("frmMatCosts"), QStringLiteral("Top"), -1),
+              720);
+    EXPECT_EQ(
+        ini.MyGetAppProfileString(QStringLiteral("frmMatCosts"), QStringLiteral("WindowState"), {}),
+        QStringLiteral("0"));
+    delete form;
+
+    // Position only: the designed size stays.
+    ini.MyWriteAppProfileString(QStringLiteral("frmMatCosts"), QStringLiteral("Left"),
+                                QStringLiteral("2880"));
+    form = Forms::get<PlacedForm>();
+    form->Load();
+    EXPECT_EQ(form->pos(), QPoint(TwipsToPixelsX(2880), TwipsToPixelsY(720)));
+    EXPECT_EQ(form->size(), QSize(300, 200));
+}
+
+TEST_F(FormBaseTest, LoadRunsOnceAndUnloadCanBeRefused)
+{
+    PlacedForm* form = Forms::get<PlacedForm>();
+    form->Load();
+    form->show();
+    EXPECT_EQ(form->loads, 1);
+    EXPECT_TRUE(Forms::isLoaded<PlacedForm>());
+    form->refuseUnload = true;
+    EXPECT_FALSE(form->Unload());
+    EXPECT_TRUE(form->isVisible());
+    form->refuseUnload = false;
+    EXPECT_TRUE(form->Unload());
+    EXPECT_FALSE(Forms::isLoaded<PlacedForm>());
+}
+
+TEST_F(FormBaseTest, ColourSchemeIsPaintedOnlyWhenCustomColoursAreChosen)
+{
+    int painted = 0;
+    FormBase::setColorPainter([&](QWidget*) { ++painted; });
+    gvShowDefaultColors = true;
+    Forms::get<PlacedForm>()->Load();
+    EXPECT_EQ(painted, 0);
+    delete Forms::find<PlacedForm>();
+
+    gvShowDefaultColors = false;
+    Forms::get<PlacedForm>()->Load();
+    EXPECT_EQ(painted, 1);
+}
+
+TEST_F(FormBaseTest, RightClickPopsUpTheAttachedBand)
+{
+    QString band;
+    QWidget* source = nullptr;
+    FormBase::setPopupBandHandler([&](QWidget* from, const QString& name, const QPoint&) {
+        source = from;
+        band = name;
+    });
+    PlacedForm* form = Forms::get<PlacedForm>();
+    form->attachPopupBand(form->label, QStringLiteral("Edit"));
+    form->show();
+    QTest::mouseClick(form->label, Qt::LeftButton);
+    EXPECT_EQ(band, QString());
+    QTest::mousePress(form->label, Qt::RightButton);
+    EXPECT_EQ(band, QStringLiteral("Edit"));
+    EXPECT_EQ(source, form);
+}
+
+TEST_F(FormBaseTest, TempFileDialogKeepsTheChoiceUntilUnloaded)
+{
+    frmTempFile* dialog = Forms::get<frmTempFile>();
+    dialog->setWindowTitle(QStringLiteral("Temporary File Detected:  Job.TMP"));
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->optTempFile(1)->setChecked(true);
+        dialog->close(); // the close box, like OK, only hides it
+    });
+    dialog->ShowModal();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isFormLoaded());
+    EXPECT_EQ(dialog->selectedChoice(), 1);
+    EXPECT_TRUE(dialog->Unload());
+    delete dialog; // not waiting for the deferred deletion
+
+    // Each load starts with the first choice; OK untouched returns it.
+    dialog = Forms::get<frmTempFile>();
+    QTimer::singleShot(
+        0, dialog, [dialog] { dialog->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click(); });
+    dialog->ShowModal();
+    EXPECT_EQ(dialog->selectedChoice(), 0);
+}
