@@ -1,12 +1,12 @@
 #include "dialogs/frmHelpInfo.h"
 
+#include "app/WindowPlacement.h"
 #include "dialogs/Twips.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTextEdit>
 
 #include <typeindex>
@@ -287,22 +286,10 @@ void frmHelpInfo::ArrangeHelpInfo()
     mirror();
 }
 
-void frmHelpInfo::centreOnScreen()
-{
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    const int left = std::max(0, (available.width() - outer.width()) / 2);
-    const int top = std::max(0, (available.height() - outer.height()) / 2);
-    move(available.left() + left, available.top() + top);
-}
-
 void frmHelpInfo::Form_Activate()
 {
     ArrangeHelpInfo();
-    centreOnScreen();
+    CenterForm(this);
 }
 
 bool frmHelpInfo::event(QEvent* event)

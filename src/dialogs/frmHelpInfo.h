@@ -80,7 +80,6 @@ private:
     void watchTarget();
     void targetGone();
     void mirror();
-    void centreOnScreen();
 
     HelpInfoModel m_model;
     bool m_mirroring = false;

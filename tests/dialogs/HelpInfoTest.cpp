@@ -355,6 +355,18 @@ TEST_F(HelpInfoTest, YesNoCheckAndNotesWriteTagValueAndText)
     EXPECT_EQ(QStringLiteral("first\nsecond"), host->notes->toPlainText());
 }
 
+TEST_F(HelpInfoTest, ActivationCentresTheDialogAgain)
+{
+    ShowHelpInfo(host->text, {HelpRequestKind::Value, QStringLiteral("Help"), QString(),
+                              QStringLiteral("Amount:")});
+    const QPoint centred = dialog()->pos();
+    dialog()->move(3, 4);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(dialog(), &activate);
+    EXPECT_EQ(centred, dialog()->pos());
+    EXPECT_NE(QPoint(3, 4), centred);
+}
+
 TEST_F(HelpInfoTest, HelpOnlyRequestWritesNothing)
 {
     host->text->setText(QStringLiteral("as is"));
