@@ -598,9 +598,12 @@ LoadProjectResult LoadProject(ProjectDocument& document, const QString& fileName
     {
         QString why;
         auto db = Database::open(path, Database::Mode::ReadOnly, &why);
-        if (!db)
+        if (!db) {
             return unreadable(fileName,
-                              QStringLiteral("it is not a project file, or it is damaged."));
+                              QFileInfo(path).isReadable()
+                                  ? QStringLiteral("it is not a project file, or it is damaged.")
+                                  : QStringLiteral("you have no permission to read it."));
+        }
 
         readGeneralData(*db, loaded, companyIdMissing);
         std::optional<ReadError> error = readSystemQuotes(*db, loaded.SystemQuotes);

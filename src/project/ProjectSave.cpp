@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cmath>
+
 namespace {
 
 QVariant single(float value)
@@ -54,6 +56,13 @@ public:
                 *error = QStringLiteral("the value of %1 in table %2 is longer than %3 characters.")
                              .arg(m_columns[i], m_table)
                              .arg(size);
+                return false;
+            }
+            // SQLite would store a NaN as Null, which no load accepts: a value
+            // that is not a finite number is refused before anything is kept.
+            if (values[i].typeId() == QMetaType::Double && !std::isfinite(values[i].toDouble())) {
+                *error = QStringLiteral("the value of %1 in table %2 is not a number.")
+                             .arg(m_columns[i], m_table);
                 return false;
             }
             m_query.bindValue(static_cast<int>(i), values[i]);

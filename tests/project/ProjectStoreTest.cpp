@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 class ProjectStoreTest : public TallixTest
@@ -141,6 +143,27 @@ TEST_F(ProjectStoreTest, FailedSaveLeavesTheFileAsItWas)
     const SaveProjectResult result = SaveProject(project, path);
     EXPECT_FALSE(result);
     EXPECT_TRUE(result.error.contains(QStringLiteral("disk full"))) << result.error.toStdString();
+    EXPECT_EQ(DumpDatabase(path), before);
+}
+
+TEST_F(ProjectStoreTest, ValuesTheFileCannotHoldAreRefusedBeforeAnythingIsKept)
+{
+    ProjectDocument project = newProject;
+    project.Materials[0].ItemQty = 1;
+    ASSERT_TRUE(SaveProject(project, path));
+    const QStringList before = DumpDatabase(path);
+
+    ProjectDocument notANumber = project;
+    notANumber.Labor[0].QtyHrs = 1.0F;
+    notANumber.Labor[0].LaborCost = std::numeric_limits<float>::quiet_NaN();
+    const SaveProjectResult result = SaveProject(notANumber, path);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("LaborCost"))) << result.error.toStdString();
+    EXPECT_EQ(DumpDatabase(path), before);
+
+    ProjectDocument infinite = project;
+    infinite.SystemQuotes.Profit = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(SaveProject(infinite, path));
     EXPECT_EQ(DumpDatabase(path), before);
 }
 
