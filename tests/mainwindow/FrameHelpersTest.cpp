@@ -1,0 +1,233 @@
+#include "TestEnvironment.h"
+
+#include "app/Globals.h"
+#include "app/INIFileHandler.h"
+#include "mainwindow/Background.h"
+#include "mainwindow/ExternalPrograms.h"
+#include "mainwindow/MaterialDatabaseFile.h"
+
+#include "db/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+namespace {
+
+TEST(BackgroundPlacement, CopiesOfThePictureGoWhereTheModeSays)
+{
+    struct Case
+    {
+        const char* name;
+        int mode;
+        double W, H, Wo, D, s, pw, ph;
+        QRectF first;
+        size_t count;
+    };
+    const Case cases[] = {
+        {"centre", 0, 1000, 600, 1000, 100, 1, 200, 100, {400, 250, 200, 100}, 1},
+        {"centre in a quarter-size preview",
+         0,
+         250,
+         150,
+         250,
+         15,
+         0.25,
+         200,
+         100,
+         {100, 62.5, 50, 25},
+         1},
+        {"tile, small picture enlarged",
+         1,
+         12000,
+         6000,
+         12000,
+         100,
+         1,
+         30,
+         30,
+         {0, 0, 120, 120},
+         101 * 51},
+        {"tile, large picture", 1, 3000, 2000, 3000, 100, 1, 2000, 2000, {0, 0, 2000, 2000}, 2 * 2},
+        {"stretch", 2, 1000, 600, 1000, 100, 1, 30, 70, {0, 0, 1000, 600}, 1},
+        {"fit, wide", 3, 1000, 600, 1000, 100, 1, 400, 100, {0, 175, 1000, 250}, 1},
+        {"fit, tall", 3, 1000, 600, 1000, 100, 1, 100, 400, {425, 0, 150, 600}, 1},
+        {"bad mode", 4, 1000, 600, 1000, 100, 1, 100, 100, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<QRectF> rects =
+            PicturePlacements(c.mode, c.W, c.H, c.Wo, c.D, c.s, c.pw, c.ph);
+        ASSERT_EQ(rects.size(), c.count);
+        if (c.count)
+            EXPECT_EQ(rects.front(), c.first);
+    }
+}
+
+TEST(BackgroundPlacement, ATileStartsExactlyAtTheEdge)
+{
+    const std::vector<QRectF> rects = PicturePlacements(1, 240, 120, 240, 100, 1, 120, 120);
+    // x = 0, 120, 240 and y = 0, 120: the last column and row lie outside.
+    EXPECT_EQ(rects.size(), 6u);
+    EXPECT_EQ(rects.back().topLeft(), QPointF(240, 120));
+}
+
+TEST(ComposedBackground, ChoicesAndBadValues)
+{
+    TempDataRoot root;
+    const QColor workspace = ColorFromWindowsValue(qint32(0x8000000C));
+    const QColor previous(1, 2, 3);
+    BackgroundSettings s;
+    EXPECT_EQ(ComposeBackground(s, 100, 80, 100, previous).color, workspace);
+
+    s.choice = 1;
+    s.customColor = 0x0000FF; // BGR: red
+    EXPECT_EQ(ComposeBackground(s, 100, 80, 100, previous).color, QColor(255, 0, 0));
+
+    // Out-of-range choices and modes fall back to the default, silently.
+    s.choice = 3;
+    EXPECT_EQ(ComposeBackground(s, 100, 80, 100, previous).color, workspace);
+    s.choice = 2;
+    s.mode = 4;
+    EXPECT_FALSE(ComposeBackground(s, 100, 80, 100, previous).hasPicture);
+
+    // A missing or unreadable picture keeps the previous colour, no picture.
+    s.mode = 0;
+    s.pictureFile = root.file("missing.png");
+    ComposedBackground missing = ComposeBackground(s, 100, 80, 100, previous);
+    EXPECT_FALSE(missing.hasPicture);
+    EXPECT_EQ(missing.color, previous);
+    QFile bad(root.file("bad.png"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
+    s.pictureFile = bad.fileName();
+    EXPECT_FALSE(ComposeBackground(s, 100, 80, 100, previous).hasPicture);
+
+    // A real picture is centred on the free-area colour.
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(root.file("pic.png")));
+    s.pictureFile = root.file("pic.png");
+    s.freeAreaColor = 0xFF0000; // BGR: blue
+    const ComposedBackground composed = ComposeBackground(s, 100, 80, 100, previous);
+    ASSERT_TRUE(composed.hasPicture);
+    EXPECT_EQ(composed.picture.size(), QSize(100, 80));
+    EXPECT_EQ(composed.picture.pixelColor(50, 40), QColor(Qt::green));
+    EXPECT_EQ(composed.picture.pixelColor(5, 5), QColor(Qt::blue));
+}
+
+class MakerProgramsTest : public TallixTest
+{
+protected:
+    void record(const QString& key, const QString& folder)
+    {
+        INIFileHandler winIni(WinIniPath());
+        winIni.MyWriteAppProfileString("Corvane Software", key, folder);
+    }
+    static void touch(const QString& path)
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+    }
+};
+
+TEST_F(MakerProgramsTest, FoldersComeFromWinIniWithOrWithoutTrailingSlash)
+{
+    EXPECT_TRUE(
+        FindMakerProgram(OmberlyProgram(), WinIniPath()).isEmpty()); // not installed: About message
+    for (const char* folder : {"/opt/omberly", "/opt/omberly/"}) {
+        record("OMBERLYDirectory", folder);
+        EXPECT_EQ(FindMakerProgram(OmberlyProgram(), WinIniPath()), "/opt/omberly/OMBERLY.EXE");
+    }
+}
+
+TEST_F(MakerProgramsTest, TheResidentialProgramIsTheFirstExecutableThatExists)
+{
+    const QString folder = dataRoot.file("halvorn/");
+    QDir().mkpath(folder);
+    record("HALVORNDirectory", folder);
+    EXPECT_TRUE(FindMakerProgram(HalvornProgram(), WinIniPath()).isEmpty());
+    touch(folder + "Halvorn.exe");
+    EXPECT_EQ(FindMakerProgram(HalvornProgram(), WinIniPath()), folder + "Halvorn.exe");
+    touch(folder + "Halvorn8.exe");
+    EXPECT_EQ(FindMakerProgram(HalvornProgram(), WinIniPath()), folder + "Halvorn8.exe");
+    EXPECT_TRUE(HalvornProgram().aboutText.endsWith(
+        "\nPlease call Corvane Software if you are interested in this program."));
+}
+
+class MaterialDatabaseFileTest : public TallixTest
+{
+protected:
+    // A material database with the given tables.
+    QString makeDatabase(const QString& name, const QStringList& tables)
+    {
+        const QString path = dataRoot.file(name);
+        auto db = Database::create(path);
+        for (const QString& table : tables)
+            db->exec(
+                QStringLiteral("CREATE TABLE \"%1\" (Category TEXT, Description TEXT)").arg(table));
+        db->exec("INSERT INTO Materials VALUES ('Duct', ?)", {name});
+        return path;
+    }
+    static QString firstDescription(const QString& path)
+    {
+        auto db = Database::open(path, Database::Mode::ReadOnly);
+        QSqlQuery q = db->query("SELECT Description FROM Materials");
+        q.exec();
+        return q.next() ? q.value(0).toString() : QString();
+    }
+};
+
+TEST_F(MaterialDatabaseFileTest, RepairChecksAndCompactsTheFile)
+{
+    const QString path = makeDatabase("tallix.mdb", {"Materials", "FootNotes"});
+    QString error;
+    EXPECT_TRUE(MaterialDatabaseFile::Repair(path, &error)) << error.toStdString();
+    EXPECT_EQ(firstDescription(path), "tallix.mdb");
+
+    QFile junk(dataRoot.file("junk.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(5000, 'x'));
+    junk.close();
+    EXPECT_FALSE(MaterialDatabaseFile::Repair(junk.fileName(), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(MaterialDatabaseFileTest, ImportChecksTheTablesAndKeepsASafetyCopy)
+{
+    const QString inUse = makeDatabase("Prices.mdb", {"Materials", "FootNotes", "MaterialLists"});
+    const QString good = makeDatabase("good.baq", {"Materials", "FootNotes", "MaterialLists"});
+    const QString partial = makeDatabase("partial.baq", {"Materials"});
+    QString error;
+    EXPECT_FALSE(MaterialDatabaseFile::IsMaterialDatabase(partial, inUse, &error));
+    EXPECT_TRUE(error.contains("FootNotes"));
+    EXPECT_FALSE(
+        MaterialDatabaseFile::IsMaterialDatabase(dataRoot.file("none.baq"), inUse, &error));
+    EXPECT_TRUE(MaterialDatabaseFile::IsMaterialDatabase(good, inUse, &error));
+
+    const QString safety = MaterialDatabaseFile::SafetyCopyPath(gvProgramDirectory, inUse);
+    EXPECT_EQ(safety, gvProgramDirectory + "Pricesmdb.old");
+    ASSERT_TRUE(MaterialDatabaseFile::Import(good, inUse, safety, &error));
+    EXPECT_EQ(firstDescription(inUse), "good.baq");
+    EXPECT_EQ(firstDescription(safety), "Prices.mdb");
+
+    // An import that cannot read its file leaves the database in use alone.
+    EXPECT_FALSE(MaterialDatabaseFile::Import(dataRoot.file("gone.baq"), inUse, safety, &error));
+    EXPECT_EQ(firstDescription(inUse), "good.baq");
+}
+
+TEST_F(MaterialDatabaseFileTest, ExportReplacesAnOldBackup)
+{
+    const QString inUse = makeDatabase("tallix.mdb", {"Materials"});
+    const QString backup = dataRoot.file("tallix.baq");
+    QFile old(backup);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old backup");
+    old.close();
+    QString error;
+    ASSERT_TRUE(MaterialDatabaseFile::Export(inUse, backup, &error));
+    EXPECT_EQ(firstDescription(backup), "tallix.mdb");
+}
+
+} // namespace
