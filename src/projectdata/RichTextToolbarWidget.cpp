@@ -1,5 +1,6 @@
 #include "projectdata/RichTextToolbarWidget.h"
 
+#include "app/FormBase.h"
 #include "app/Globals.h"
 #include "app/MessageService.h"
 #include "app/ProgramRegistrySettings.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -96,6 +98,15 @@ int recentCount()
 
 } // namespace
 
+void PopUpBandOnRightClick(FormBase* form, QWidget* control, const QString& band)
+{
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(control, &QWidget::customContextMenuRequested, form,
+                     [form, control, band](const QPoint& pos) {
+                         form->PopUpBand(band, control->mapToGlobal(pos));
+                     });
+}
+
 void RichTextToolbarWidget::setColorChooser(ColorChooser chooser)
 {
     colorChooser() = std::move(chooser);
@@ -107,6 +118,7 @@ RichTextToolbarWidget::RichTextToolbarWidget(QWidget* form, QTextEdit* box, Vari
       m_editBand(new QMenu(QStringLiteral("Edit"), form)), m_timer(new QTimer(form))
 {
     m_toolBar->setObjectName(QStringLiteral("ActiveBar"));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_editBand->setObjectName(QStringLiteral("EditBand"));
     m_timer->setObjectName(QStringLiteral("tmrToolbarTimer"));
     m_timer->setInterval(100);
@@ -135,29 +147,37 @@ RichTextToolbarWidget::RichTextToolbarWidget(QWidget* form, QTextEdit* box, Vari
             m_toolBar->addSeparator();
         m_toolBar->addAction(action);
     }
-    m_toolBar->addSeparator();
-    auto* lblFont = new QLabel(QStringLiteral("Font:"), m_toolBar);
+    // The font boxes sit beside the buttons in one band, so they stay visible
+    // however narrow the buttons' bar becomes.
+    m_band = new QWidget(form);
+    m_band->setObjectName(QStringLiteral("FootnotesToolbar"));
+    auto* bandLayout = new QHBoxLayout(m_band);
+    bandLayout->setContentsMargins(0, 0, 0, 0);
+    bandLayout->addWidget(m_toolBar, 1);
+    auto* lblFont = new QLabel(QStringLiteral("Font:"), m_band);
     lblFont->setObjectName(QStringLiteral("lblFont"));
     lblFont->setToolTip(QStringLiteral("Font"));
-    m_toolBar->addWidget(lblFont);
-    m_fonts = new QComboBox(m_toolBar);
+    bandLayout->addWidget(lblFont);
+    m_fonts = new QComboBox(m_band);
     m_fonts->setObjectName(QStringLiteral("ToolFonts"));
     m_fonts->setToolTip(QStringLiteral("Fonts"));
     m_fonts->setEditable(true);
     m_fonts->setInsertPolicy(QComboBox::NoInsert);
-    m_fonts->setMinimumContentsLength(14);
-    m_toolBar->addWidget(m_fonts);
-    auto* lblFontSize = new QLabel(QStringLiteral("Size:"), m_toolBar);
+    m_fonts->setMinimumContentsLength(8);
+    m_fonts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    bandLayout->addWidget(m_fonts);
+    auto* lblFontSize = new QLabel(QStringLiteral("Size:"), m_band);
     lblFontSize->setObjectName(QStringLiteral("lblFontSize"));
     lblFontSize->setToolTip(QStringLiteral("Size"));
-    m_toolBar->addWidget(lblFontSize);
-    m_fontSize = new QComboBox(m_toolBar);
+    bandLayout->addWidget(lblFontSize);
+    m_fontSize = new QComboBox(m_band);
     m_fontSize->setObjectName(QStringLiteral("ToolFontSize"));
     m_fontSize->setToolTip(QStringLiteral("Font Size"));
     m_fontSize->setEditable(true);
     m_fontSize->setInsertPolicy(QComboBox::NoInsert);
     m_fontSize->setMinimumContentsLength(3);
-    m_toolBar->addWidget(m_fontSize);
+    m_fontSize->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    bandLayout->addWidget(m_fontSize);
 
     connect(m_fonts, &QComboBox::activated, this,
             [this] { ActiveBar_ComboSelChange(QStringLiteral("ToolFonts")); });

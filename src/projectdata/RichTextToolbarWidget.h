@@ -13,6 +13,11 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QWidget;
+class FormBase;
+
+// Makes a right click on the control pop up one of the main window's bands
+// for the form (through the form's PopUpBand).
+void PopUpBandOnRightClick(FormBase* form, QWidget* control, const QString& band);
 
 // The formatting toolbar of a footnote window: the band "Footnotes Toolbar"
 // above the rich-text box, the pop-up band "EditBand" on a right click in the
@@ -33,6 +38,8 @@ public:
     RichTextToolbarWidget(QWidget* form, QTextEdit* box, Variant variant);
 
     QToolBar* toolBar() const { return m_toolBar; }
+    // The whole band: the buttons' bar and the two font boxes.
+    QWidget* band() const { return m_band; }
     QMenu* editBand() const { return m_editBand; }
     QTimer* timer() const { return m_timer; }
     QAction* tool(const QString& key) const;
@@ -69,6 +76,7 @@ private:
     QTextEdit* m_box;
     Variant m_variant;
     QToolBar* m_toolBar;
+    QWidget* m_band = nullptr;
     QMenu* m_editBand;
     QTimer* m_timer;
     QComboBox* m_fonts = nullptr;

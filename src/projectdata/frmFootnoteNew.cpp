@@ -46,17 +46,17 @@ frmFootnoteNew::frmFootnoteNew(QWidget* parent) : FormBase(parent)
     nameRow->addWidget(txtNewFootNoteName, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(DataPanel);
-    layout->addWidget(m_toolbar->toolBar());
+    layout->addWidget(m_toolbar->band());
     layout->addWidget(rtxtFootnoteText, 1);
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch();
     closeRow->addWidget(btnClose);
     layout->addLayout(closeRow);
-    resize(720, 420);
+    resize(1000, 420);
 
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
-    attachPopupBand(DataPanel, QStringLiteral("Project"));
-    attachPopupBand(txtNewFootNoteName, QStringLiteral("Edit"));
+    PopUpBandOnRightClick(this, DataPanel, QStringLiteral("Project"));
+    PopUpBandOnRightClick(this, txtNewFootNoteName, QStringLiteral("Edit"));
 }
 
 frmFootnoteNew* frmFootnoteNew::Open(const QString& modeWord)

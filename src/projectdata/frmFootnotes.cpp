@@ -58,6 +58,9 @@ frmFootnotes::frmFootnotes(QWidget* parent) : FormBase(parent)
     lblSelectedFootnotes =
         named(new QLabel(QStringLiteral("Selected Footnotes:"), DataPanel), "lblSelectedFootnotes");
     lstSelectedFootnotes = named(new QListWidget(DataPanel), "lstSelectedFootnotes");
+    // Names are held padded to 255 characters; the padding needs no scrolling.
+    lstSelectedFootnotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstSelectedFootnotes->setTextElideMode(Qt::ElideNone);
     btnSelectedNew = named(new QPushButton(QStringLiteral("Add New"), DataPanel), "btnSelectedNew");
     btnSelectedRename =
         named(new QPushButton(QStringLiteral("Rename"), DataPanel), "btnSelectedRename");
@@ -104,7 +107,7 @@ frmFootnotes::frmFootnotes(QWidget* parent) : FormBase(parent)
     projectButtons->addWidget(btnSelectedRename);
     projectButtons->addWidget(btnSelectedDelete);
     grid->addLayout(projectButtons, 2, 2);
-    grid->addWidget(m_toolbar->toolBar(), 3, 0, 1, 3);
+    grid->addWidget(m_toolbar->band(), 3, 0, 1, 3);
     grid->addWidget(rtxtFootnoteText, 4, 0, 1, 3);
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch();
@@ -117,7 +120,7 @@ frmFootnotes::frmFootnotes(QWidget* parent) : FormBase(parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(DataPanel);
-    resize(760, 560);
+    resize(1000, 580);
 
     connect(DBLFootNoteName, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_synchronising && row >= 0)
@@ -144,7 +147,7 @@ frmFootnotes::frmFootnotes(QWidget* parent) : FormBase(parent)
             [this] { rtxtFootnoteText_Change(); });
     connect(m_toolbar, &RichTextToolbarWidget::ticked, this, [this] { updateBoxState(); });
 
-    attachPopupBand(DataPanel, QStringLiteral("Project"));
+    PopUpBandOnRightClick(this, DataPanel, QStringLiteral("Project"));
     // Any key pressed in the window marks the project changed.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -309,6 +312,7 @@ void frmFootnotes::DBLFootNoteName_Choose(int row)
         lstSelectedFootnotes->clearSelection();
         m_synchronising = false;
     }
+    updateBoxState();
 }
 
 void frmFootnotes::lstSelectedFootnotes_Choose(int row)
@@ -323,6 +327,7 @@ void frmFootnotes::lstSelectedFootnotes_Choose(int row)
     DBLFootNoteName->setCurrentRow(-1);
     DBLFootNoteName->clearSelection();
     m_synchronising = false;
+    updateBoxState();
 }
 
 void frmFootnotes::btnAddToList_Click()

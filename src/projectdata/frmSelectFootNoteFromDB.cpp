@@ -2,6 +2,7 @@
 
 #include "app/MessageService.h"
 #include "app/RtfReader.h"
+#include "projectdata/RichTextToolbarWidget.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -68,8 +69,8 @@ frmSelectFootNoteFromDB::frmSelectFootNoteFromDB(QWidget* parent) : FormBase(par
     connect(btnSelect, &QPushButton::clicked, this, [this] { btnSelect_Click(); });
     connect(btnOk, &QPushButton::clicked, this, [this] { Unload(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { Unload(); });
-    attachPopupBand(DataPanel, QStringLiteral("Project"));
-    attachPopupBand(rtxtFootnoteText, QStringLiteral("Edit"));
+    PopUpBandOnRightClick(this, DataPanel, QStringLiteral("Project"));
+    PopUpBandOnRightClick(this, rtxtFootnoteText, QStringLiteral("Edit"));
 }
 
 frmSelectFootNoteFromDB* frmSelectFootNoteFromDB::Open(FootnoteListKind kind)
