@@ -353,3 +353,30 @@ TEST_F(ModelSelectionWindowTest, HiddenAnalysisInformationHidesTheCostColumn)
         QApplication::processEvents();
     }
 }
+
+TEST_F(ModelSelectionWindowTest, HeatPumpRowsAreChosenForTheKindBeingSelected)
+{
+    CurrentSystem = 2;
+    HTGModelData[2].DB = frostel;
+    open(SelectionKind::Heating);
+    clickRow(1, 2);
+    EXPECT_TRUE(window->rowChoice().HTGRowChosen);
+    EXPECT_EQ(1, window->rowChoice().HTGRowTab);
+    EXPECT_FALSE(window->rowChoice().CLGRowChosen);
+    const ModelRecord row = window->tabSource(1).rows.record(2);
+    MessageScript script;
+    window->btnSelectModel_Click();
+    EXPECT_EQ(row.value("Model").toString(), HTGModelData[2].ModelNum.trimmed());
+    EXPECT_EQ("Heat Pump", HTGModelData[2].ModelType.trimmed());
+    EXPECT_FLOAT_EQ(row.value("HPCap5").toFloat(), HTGModelData[2].Cap);
+    EXPECT_FLOAT_EQ(row.value("HSPF").toFloat(), HTGModelData[2].EFF);
+    EXPECT_TRUE(CLGModelData[2].ModelNum.isBlank());
+    QApplication::processEvents(); // the closed window is deleted
+
+    open(SelectionKind::Cooling);
+    child<QTabWidget>("TabModelSelection")->setCurrentIndex(1);
+    clickRow(1, 2);
+    EXPECT_TRUE(window->rowChoice().CLGRowChosen);
+    EXPECT_EQ(1, window->rowChoice().CLGRowTab);
+    EXPECT_FALSE(window->rowChoice().HTGRowChosen);
+}
