@@ -1,5 +1,6 @@
 #include "app/FormBase.h"
 
+#include "app/ColorHandler.h"
 #include "app/Globals.h"
 #include "app/WindowPlacement.h"
 
@@ -55,8 +56,12 @@ void FormBase::runLoad()
     if (m_loaded)
         return;
     Form_Load();
-    if ((m_alwaysApplyColors || !gvShowDefaultColors) && colorPainter())
-        colorPainter()(this);
+    if (m_alwaysApplyColors || !gvShowDefaultColors) {
+        if (colorPainter())
+            colorPainter()(this);
+        else
+            gvColorHandler().SetFormColorsCLASS(this);
+    }
     if (!m_placementSection.isEmpty() && m_placementRestore != PlacementRestore::Never)
         RestoreWindowPlacement(this, m_placementSection,
                                m_placementRestore == PlacementRestore::PositionOnly);

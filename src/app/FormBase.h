@@ -68,7 +68,8 @@ public:
         std::function<void(QWidget* source, const QString& band, const QPoint& globalPos)>;
     static void setPopupBandHandler(PopupBandHandler handler);
 
-    // Installed once by start-up: paints a window with the colour scheme.
+    // Replaces the painting of a window with the colour scheme (by default
+    // the shared scheme, gvColorHandler); an empty painter restores it.
     using ColorPainter = std::function<void(QWidget* form)>;
     static void setColorPainter(ColorPainter painter);
 

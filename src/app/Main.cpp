@@ -99,7 +99,6 @@ bool InitializeProgram()
     colors.setDefaultColorSSOption(0);
     colors.setDefaultColorTextText(0);
     colors.GetColorsFromIni();
-    FormBase::setColorPainter([](QWidget* form) { gvColorHandler().SetFormColorsCLASS(form); });
 
     if (hooks().setProjectStartupValues)
         hooks().setProjectStartupValues();

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/INIFileHandler.h"
 #include "app/Twips.h"
+#include "app/WindowPlacement.h"
 #include "app/frmTempFile.h"
 
 #include <QLabel>
@@ -141,4 +142,23 @@ TEST_F(FormBaseTest, TempFileDialogKeepsTheChoiceUntilUnloaded)
         0, dialog, [dialog] { dialog->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click(); });
     dialog->ShowModal();
     EXPECT_EQ(dialog->selectedChoice(), 0);
+}
+
+TEST_F(FormBaseTest, UnloadProjectWindowsSparesMainPrintAndExplorer)
+{
+    std::vector<QPointer<FormBase>> forms;
+    for (const char* name : {"frmGPD", "frmPrint", "frmExplorer", "frmExplorer", "frmMDI"}) {
+        auto* form = new FormBase;
+        form->setObjectName(QLatin1String(name));
+        form->Load();
+        forms.emplace_back(form);
+    }
+    UnloadProjectWindows();
+    EXPECT_FALSE(forms[0]->isFormLoaded());
+    for (size_t i = 1; i < forms.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(forms[i]->isFormLoaded());
+    }
+    for (const QPointer<FormBase>& form : forms)
+        delete form.data();
 }
