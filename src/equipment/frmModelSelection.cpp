@@ -115,6 +115,11 @@ void ShowModelSelection(SelectionKind kind, const QString& title)
     gvSelectingCLGModel = kind == SelectionKind::Cooling;
     gvSelectingHTGModel = kind == SelectionKind::Heating;
     gvSelectingWHModel = kind == SelectionKind::WaterHeater;
+    // The window is loaded anew for each selection: an instance that closed
+    // and still waits for its deletion is not reused.
+    if (frmModelSelection* stale = Forms::find<frmModelSelection>();
+        stale && !stale->isFormLoaded() && !stale->isVisible())
+        delete stale;
     QPointer<frmModelSelection> window = Forms::get<frmModelSelection>();
     window->Load();
     if (window && !title.isEmpty())

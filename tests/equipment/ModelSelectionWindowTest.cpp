@@ -380,3 +380,20 @@ TEST_F(ModelSelectionWindowTest, HeatPumpRowsAreChosenForTheKindBeingSelected)
     EXPECT_EQ(1, window->rowChoice().CLGRowTab);
     EXPECT_FALSE(window->rowChoice().HTGRowChosen);
 }
+
+TEST_F(ModelSelectionWindowTest, EachSelectionLoadsTheWindowAnew)
+{
+    InstallModelSelectionHooks();
+    for (ModelKind kind : {ModelKind::Cooling, ModelKind::Heating}) {
+        int tab = -1;
+        QTimer::singleShot(0, [&] {
+            if (auto* shown = Forms::find<frmModelSelection>()) {
+                tab = shown->currentTab();
+                shown->btnClose_Click();
+            }
+        });
+        // No event loop runs between the two selections.
+        SummaryHooks().selectModel(kind, QString());
+        EXPECT_EQ(kind == ModelKind::Cooling ? 0 : 1, tab);
+    }
+}
