@@ -152,6 +152,8 @@ void PriceSummary::setText(SumBox box, const QString& text)
 
 void PriceSummary::editText(SumBox box, const QString& text)
 {
+    if (text != this->text(box))
+        gvProjectChanged = true; // also for values chosen with the mouse alone
     write(box, text, Source::User);
 }
 

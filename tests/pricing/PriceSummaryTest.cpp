@@ -7,6 +7,7 @@
 #include "app/Values.h"
 #include "pricing/PriceSummary.h"
 #include "pricing/PricingFormulas.h"
+#include "pricing/SummaryNavigation.h"
 
 #include <QDir>
 #include <QFile>
@@ -372,4 +373,61 @@ TEST_F(PricingTest, EquipmentTotals)
     EXPECT_EQ(SystemQuotes.ModelDealerOverride, 3600.0F + 1500.0F + 400.0F);
     EXPECT_EQ(SystemQuotes.ModelSalePrice, 5200.0F + 1900.0F + 500.0F);
     EXPECT_EQ(SystemQuotes.ModelLDPrice, 6000.0F + 550.0F);
+}
+
+// Keys: the filters of the numeric boxes and a sample of the navigation maps.
+TEST_F(PricingTest, KeyFiltersAndNavigation)
+{
+    struct Key
+    {
+        char typed;
+        const char* current;
+        bool percent;
+        bool passes;
+    };
+    const Key keys[] = {
+        {'5', "12", false, true}, {'.', "12", false, true},  {'.', "12.5", false, false},
+        {'-', "", false, false},  {'-', "", true, true},     {'-', "-5", true, false},
+        {'a', "", true, false},   {'\b', "12", false, true}, {'\x03', "", false, false},
+    };
+    for (const Key& k : keys) {
+        const QChar typed = QLatin1Char(k.typed);
+        const QString current = QString::fromLatin1(k.current);
+        const QChar result =
+            k.percent ? PercentKeyFilter(typed, current) : MoneyKeyFilter(typed, current);
+        EXPECT_EQ(!result.isNull(), k.passes) << k.typed << " in " << k.current;
+    }
+
+    struct Move
+    {
+        SummaryView view;
+        SumBox from;
+        int direction;
+        std::optional<SumBox> to;
+    };
+    const Move moves[] = {
+        {SummaryView::Analysis, SumBox::txtModelDealerOverride, NavUp,
+         SumBox::txtTotalDealerOverride},
+        {SummaryView::Analysis, SumBox::txtTaxPercentage, NavUp, SumBox::txtLaborPriceMarkup},
+        {SummaryView::Analysis, SumBox::txtLaborSalesPrice, NavDown, SumBox::txtTotalSalePrice},
+        {SummaryView::Analysis, SumBox::txtLaborGrossMargin, NavDown, SumBox::txtTaxPercentage},
+        {SummaryView::Analysis, SumBox::txtHTGModelDesc, NavEnter, SumBox::txtModelDealerOverride},
+        {SummaryView::PricesOnly, SumBox::txtHTGModelDesc, NavEnter, SumBox::txtModelSalePrice},
+        {SummaryView::PricesOnly, SumBox::txtLaborSalesPrice, NavEnter, SumBox::txtTotalSalePrice},
+        {SummaryView::PricesOnly, SumBox::txtModelSalePrice, NavUp, SumBox::txtCLGModelDesc},
+        {SummaryView::Analysis, SumBox::txtCLGCap, NavDown, std::nullopt},
+        {SummaryView::Analysis, SumBox::txtModelSalePrice, NavNone, std::nullopt},
+    };
+    for (const Move& m : moves)
+        EXPECT_EQ(NavigationTarget(m.view, m.from, m.direction), m.to)
+            << SumBoxName(m.from).toStdString() << " " << m.direction;
+
+    // Left and Right leave a box only from its ends or with all selected.
+    EXPECT_EQ(NavigationDirection(NavKey::Right, false, 0, 4, 4), NavRight);
+    EXPECT_EQ(NavigationDirection(NavKey::Right, false, 2, 0, 4), NavNone);
+    EXPECT_EQ(NavigationDirection(NavKey::Right, false, 4, 0, 4), NavRight);
+    EXPECT_EQ(NavigationDirection(NavKey::Left, false, 0, 0, 0), NavLeft);
+    EXPECT_EQ(NavigationDirection(NavKey::Left, false, 1, 0, 4), NavNone);
+    EXPECT_EQ(NavigationDirection(NavKey::Down, true, 0, 0, 4), NavNone);
+    EXPECT_FALSE(IsNavigationKey(NavKey::Enter, true));
 }

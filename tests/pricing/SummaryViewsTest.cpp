@@ -4,6 +4,7 @@
 #include "app/MessageService.h"
 #include "app/ProgramRegistrySettings.h"
 #include "app/Values.h"
+#include "dialogs/frmHelpInfo.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/SummaryViews.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 class SummaryViewsTest : public PricingTest
@@ -214,4 +216,28 @@ TEST_F(SummaryViewsTest, RendersBothViews)
     frmSumRptData* prices = Forms::find<frmSumRptData>();
     QTest::qWait(20);
     EXPECT_TRUE(prices->grab().save(folder + "/frmSumRptData.png"));
+}
+
+// A help button offers the box's text in the help dialog; its OK writes the
+// value back as if typed, and leaving the box recalculates.
+TEST_F(SummaryViewsTest, HelpButtonEntersValue)
+{
+    ShowSystemQuotes();
+    frmSumModelData* analysis = Forms::find<frmSumModelData>();
+    ASSERT_NE(analysis, nullptr);
+    analysis->findChild<QToolButton*>("btnTaxMatGrossMargin")->click();
+    ASSERT_TRUE(gvHelpInfoLoaded);
+    frmHelpInfo* dialog = frmHelpInfo::instance();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Gross Margin Help"));
+    auto* value = dialog->findChild<QLineEdit*>("txtAmountCaption");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->text(), analysis->box(SumBox::txtTaxMatGrossMargin)->text());
+    value->setText(QStringLiteral("27.25"));
+    dialog->btnOk_Click();
+    QLineEdit* margin = analysis->box(SumBox::txtTaxMatGrossMargin);
+    EXPECT_EQ(margin->text(), QStringLiteral("27.25"));
+    EXPECT_EQ(analysis->sheet().entry(RowTaxMat, FieldGrossMargin), 27.25F);
+    leave(margin);
+    // 300 / (1 - 0.2725), to the cent.
+    EXPECT_EQ(analysis->box(SumBox::txtTaxMatSalePrice)->text(), QStringLiteral("$412.37"));
 }
