@@ -80,6 +80,21 @@ std::unique_ptr<Database> Database::open(const QString& path, Mode mode, QString
     }
     QString why;
     if (!checkReadable(result->m_db, &why)) {
+        // A write cut short (a crash, a power failure) leaves a journal that
+        // only a writing connection may roll back; a read-only connection
+        // refuses the file until then. The rollback restores the file as it
+        // was before that write.
+        static thread_local bool recovering = false;
+        if (mode == Mode::ReadOnly && !recovering &&
+            QFileInfo::exists(info.absoluteFilePath() + QStringLiteral("-journal"))) {
+            result.reset();
+            recovering = true;
+            const bool rolledBack = open(path, Mode::ReadWrite, nullptr) != nullptr;
+            auto retry = rolledBack ? open(path, Mode::ReadOnly, error) : nullptr;
+            recovering = false;
+            if (retry)
+                return retry;
+        }
         setError(error, QStringLiteral("The file \"%1\" is not a database: %2").arg(path, why));
         return nullptr;
     }

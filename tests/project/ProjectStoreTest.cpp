@@ -14,6 +14,9 @@
 
 #include <limits>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 class ProjectStoreTest : public TallixTest
@@ -402,4 +405,37 @@ TEST_F(ProjectStoreTest, WorkingCopyLoadClearsTheChangedFlagOnEveryPath)
     EXPECT_FALSE(failed.loaded());
     EXPECT_FALSE(gvProjectChanged);
     EXPECT_TRUE(gvProject == reset);
+}
+
+TEST_F(ProjectStoreTest, SaveInterruptedByACrashIsRolledBackOnTheNextLoad)
+{
+    ProjectDocument full = newProject;
+    FillFullProject(full);
+    ASSERT_TRUE(SaveProject(full, path));
+
+    // A process that dies in the middle of a save leaves the file half
+    // written beside its journal.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto db = Database::open(path, Database::Mode::ReadWrite);
+        db->exec(QStringLiteral("PRAGMA cache_size = 1")); // written to the file before the commit
+        db->exec(QStringLiteral("BEGIN"));
+        db->exec(QStringLiteral("DELETE FROM Materials"));
+        db->exec(QStringLiteral("UPDATE GPDProjectFormat SET Title = 'half written'"));
+        for (int i = 0; i < 200; ++i)
+            db->exec(QStringLiteral("INSERT INTO Labor (QtyHrs, LaborDescription) VALUES (1, ?)"),
+                     {QString(50, QLatin1Char('x'))});
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral("-journal")));
+
+    ProjectDocument loaded = newProject;
+    const LoadProjectResult result = LoadProject(loaded, path);
+    ASSERT_TRUE(result.loaded()) << result.error.toStdString();
+    EXPECT_TRUE(loaded.Materials == full.Materials);
+    EXPECT_TRUE(loaded.GPDProjectFormat.Title == full.GPDProjectFormat.Title);
+    EXPECT_TRUE(loaded.Labor == full.Labor);
 }
