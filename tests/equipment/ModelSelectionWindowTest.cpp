@@ -253,6 +253,10 @@ TEST_F(ModelSelectionWindowTest, SearchContinuesAndOffersRestart)
     EXPECT_EQ("Search for ab-24", child<QPushButton>("btnSearch")->text());
     window->btnRepeatSearch_Click();
     EXPECT_EQ(5, window->currentRow(0));
+    // The same text again is no change: nothing is searched.
+    search->setText(" ab-24 ");
+    EXPECT_EQ(5, window->currentRow(0));
+    EXPECT_TRUE(script.messages().isEmpty());
 
     // Past the last match: No stays, Yes starts again from the first row.
     script.answer(MsgResult::No);
