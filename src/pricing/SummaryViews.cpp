@@ -108,5 +108,9 @@ void RecalculateProjectPrices()
 {
     PriceSummary sheet;
     sheet.Load();
+    // Opening keeps a stored total as if typed; after a change of prices the
+    // total follows the rows and the tax, as the open views' refresh does.
+    sheet.RecalcTotalSalePrice();
+    sheet.RefreshProfitAndTotals();
     sheet.GetSystemQuotes();
 }

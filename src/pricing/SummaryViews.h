@@ -57,7 +57,8 @@ enum class PriceChangeSource
 };
 void RefreshSummaryViews(PriceChangeSource source);
 
-// Recomputes the project's price totals from the records as opening and
-// closing the analysis view would (tax, subtotal, total, profit, the rows'
-// percentages), without a window and without saving.
+// Recomputes the project's price totals from the records as opening the
+// analysis view and refreshing it would (the rows' percentages, subtotal,
+// tax, total as subtotal plus tax, profit), without a window and without
+// saving.
 void RecalculateProjectPrices();

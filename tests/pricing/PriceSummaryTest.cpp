@@ -8,6 +8,7 @@
 #include "pricing/PriceSummary.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/SummaryNavigation.h"
+#include "pricing/SummaryViews.h"
 
 #include <QDir>
 #include <QFile>
@@ -430,4 +431,20 @@ TEST_F(PricingTest, KeyFiltersAndNavigation)
     EXPECT_EQ(NavigationDirection(NavKey::Left, false, 1, 0, 4), NavNone);
     EXPECT_EQ(NavigationDirection(NavKey::Down, true, 0, 0, 4), NavNone);
     EXPECT_FALSE(IsNavigationKey(NavKey::Enter, true));
+}
+
+// A window that changed prices while the summary is closed still leaves the
+// project's totals consistent.
+TEST_F(PricingTest, RefreshWithoutOpenViews)
+{
+    SystemQuotes.TaxMatDealerCost = 500;
+    SystemQuotes.TaxMatSalePrice = 700;
+    SystemQuotes.TotalSalePrice = 757.75F;
+    // The material window raised the taxable materials' price.
+    SystemQuotes.TaxMatSalePrice = 800;
+    RefreshSummaryViews(PriceChangeSource::MaterialsOrLabor);
+    EXPECT_EQ(SystemQuotes.TaxSalePrice, 66.0F);
+    EXPECT_EQ(SystemQuotes.TotalSalePrice, 866.0F);
+    EXPECT_EQ(SystemQuotes.Profit, 300.0F);
+    EXPECT_EQ(SystemQuotes.TaxMatGrossMargin, 37.5F);
 }
