@@ -737,13 +737,19 @@ void PriceSummary::modelNumberChange(bool cooling)
         cooling ? Rec::clg(system).ModelNum.trimmed() : Rec::htg(system).ModelNum.trimmed();
     if (shown == stored)
         return;
-    if (shown.isEmpty()) {
+    const bool blanked = shown.isEmpty();
+    if (blanked) {
         wipeModel(cooling);
         RecomputeEquipmentTotals();
     }
     ValuesChanged = true;
     if (!m_formIsLoading) {
         SetSystemQuotes();
+        if (blanked) {
+            // The equipment row's percentages follow its new totals.
+            ValuesChanged = true;
+            QuoteCalculations(FieldSalePrice, RowModel);
+        }
         GetSystemQuotes();
     }
 }
