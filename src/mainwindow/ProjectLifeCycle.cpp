@@ -530,6 +530,51 @@ void ProjectLifeCycle::OpenRecentFile(int number)
     gvOpeningRecentFile = false;
 }
 
+bool ProjectLifeCycle::ConvertDosProjectFile(const std::function<bool(const QString&)>& convert)
+{
+    BusyGuard busy(m_busy);
+    if (!mnuFileClose_Click())
+        return false;
+    m_doc.InitializeProjectData();
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open DOS TALLIX Project File...");
+    request.directory = gvProjectsDirectory;
+    request.filter = QStringLiteral("DOS TALLIX File (*.tlx *.TLX)");
+    request.defaultSuffix = QStringLiteral("tlx");
+    const QString dosFile = GetOpenFileName(request).trimmed();
+    if (dosFile.isEmpty())
+        return false;
+
+    const QString previous = m_doc.projectFileName();
+    const QString previousWorking = m_doc.workingFileName();
+    const bool previousOpen = gvProjectOpen;
+    m_view.BusyCursor();
+    gvProjectOpen = false;
+    const bool converted = convert(dosFile) && gvProjectOpen;
+    if (!converted) {
+        // The conversion reported its own error. The names go back to the
+        // closed project so nothing later writes into a half-made file.
+        gvProjectOpen = false;
+        m_doc.projectFileName() = previous;
+        m_doc.workingFileName() = previousWorking;
+        m_view.SetProjectToolsEnabled(false);
+        m_view.SetCaption(QStringLiteral("Tallix"));
+        m_view.NormalCursor();
+        return false;
+    }
+    // The closed project was saved or discarded by the user: its working
+    // copy has served.
+    if (previousOpen && previousWorking != m_doc.workingFileName())
+        FileOps::KillIfExists(previousWorking);
+    if (!isUntitled(m_doc.projectFileName()))
+        AddRecentFile(m_doc.projectFileName());
+    m_view.SetCaption(MainWindowCaption(m_doc.projectFileName()));
+    m_view.SetProjectToolsEnabled(true);
+    m_view.RefreshExplorer();
+    m_view.NormalCursor();
+    return true;
+}
+
 bool ProjectLifeCycle::QueryClose()
 {
     BusyGuard busy(m_busy);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class RecentFiles;
 class INIFileHandler;
 
@@ -120,6 +122,12 @@ public:
     // The tool "RecentFile" + number.
     void OpenRecentFile(int number);
     void AddRecentFile(const QString& fileName);
+
+    // Closes the open project and turns an earlier-edition project file into
+    // a new project through convert (which asks for the new file, creates,
+    // saves and opens it). True when a project was made; on failure no
+    // project is open and no other project's working copy is touched.
+    bool ConvertDosProjectFile(const std::function<bool(const QString& dosFile)>& convert);
 
     // The main window's close request; false cancels the close.
     bool QueryClose();

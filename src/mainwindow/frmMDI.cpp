@@ -631,32 +631,10 @@ void frmMDI::mnuFileConvertDOSTALLIXProjectFile()
         ShowNotYetAvailable();
         return;
     }
-    if (!m_lifeCycle->mnuFileClose_Click())
+    if (!m_lifeCycle->ConvertDosProjectFile(convert))
         return;
-    FileDialogRequest request;
-    request.title = QStringLiteral("Open DOS TALLIX Project File...");
-    request.directory = gvProjectsDirectory;
-    request.filter = QStringLiteral("DOS TALLIX File (*.tlx *.TLX)");
-    request.defaultSuffix = QStringLiteral("tlx");
-    const QString dosFile = GetOpenFileName(request, this);
-    if (dosFile.isEmpty())
-        return;
-    BusyCursorScope busy;
-    // Only a conversion that made a project goes on: a failed one leaves no
-    // project open and touches no other project's working copy.
-    if (!convert(dosFile))
-        return;
-    if (!gvProjectFileName.trimmed().isEmpty() &&
-        gvProjectFileName.trimmed().compare(
-            (gvProjectsDirectory + QStringLiteral("Untitled.hid")).trimmed(),
-            Qt::CaseInsensitive) != 0)
-        m_lifeCycle->AddRecentFile(gvProjectFileName);
-    setWindowTitle(MainWindowCaption(gvProjectFileName));
-    EnableActiveBarTools();
-    if (const auto& refresh = WindowCommands::services().refreshExplorer)
-        refresh();
-    // The price summary recomputes and saves the converted project as it
-    // loads and unloads.
+    // The price summary recomputes the converted project as it loads and
+    // saves it into the working copy as it unloads.
     WindowCommands::runQuietly(QStringLiteral("RecomputeSummary"));
     WindowCommands::runQuietly(QStringLiteral("ToolGPD"));
 }

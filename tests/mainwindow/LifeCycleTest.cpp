@@ -377,3 +377,66 @@ TEST_F(LifeCycleTest, NoAnswerOnCloseDiscardsTheWorkingCopy)
 }
 
 } // namespace
+
+namespace {
+
+class ConversionTest : public LifeCycleTest
+{
+protected:
+    // A conversion that makes Converted.tlw and its working copy, or fails
+    // half-way after naming its new file.
+    std::function<bool(const QString&)> converter(bool succeed)
+    {
+        return [this, succeed](const QString&) {
+            store.fileName = projects("Converted.tlw");
+            store.working = projects("Converted.tmp");
+            if (!succeed)
+                return false;
+            FakeProjectStore::writeProject(store.fileName, "converted");
+            FakeProjectStore::writeProject(store.working, "converted");
+            gvProjectOpen = true;
+            return true;
+        };
+    }
+};
+
+TEST_F(ConversionTest, CancelInTheQuestionEndsBeforeTheDialog)
+{
+    openHouse();
+    gvProjectChanged = true;
+    MessageScript script;
+    script.answer(MsgResult::Cancel);
+    EXPECT_FALSE(life.ConvertDosProjectFile(converter(true)));
+    EXPECT_EQ(script.shown().size(), 1u);
+    EXPECT_TRUE(gvProjectOpen);
+    EXPECT_EQ(store.fileName, projects("House1.tlw"));
+}
+
+TEST_F(ConversionTest, AFailedConversionLeavesNoProjectOpenAndOtherFilesAlone)
+{
+    openHouse();
+    MessageScript script;
+    script.file(projects("OLD.tlx"));
+    EXPECT_FALSE(life.ConvertDosProjectFile(converter(false)));
+    EXPECT_FALSE(gvProjectOpen);
+    EXPECT_FALSE(view.toolsEnabled);
+    EXPECT_EQ(view.caption, "Tallix");
+    EXPECT_EQ(store.working, projects("House1.tmp"));
+    EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tmp")), "house");
+    EXPECT_EQ(recent.entry(0), projects("House1.tlw"));
+}
+
+TEST_F(ConversionTest, ASuccessfulConversionIsTheOpenProject)
+{
+    openHouse();
+    MessageScript script;
+    script.file(projects("OLD.tlx"));
+    EXPECT_TRUE(life.ConvertDosProjectFile(converter(true)));
+    EXPECT_TRUE(gvProjectOpen);
+    EXPECT_TRUE(view.toolsEnabled);
+    EXPECT_EQ(view.caption, "Tallix - CONVERTED.TLW");
+    EXPECT_EQ(recent.entry(0), projects("Converted.tlw"));
+    EXPECT_FALSE(QFile::exists(projects("House1.tmp")));
+}
+
+} // namespace

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
@@ -142,6 +143,26 @@ TEST_F(MainWindowTest, RecentFileToolsOpenTheirEntry)
     EXPECT_EQ(store->data, "p2");
     EXPECT_EQ(window->windowTitle(), "Tallix - P2.TLW");
     EXPECT_FALSE(window->lifeCycle().gvOpeningRecentFile);
+}
+
+TEST_F(MainWindowTest, TheRightButtonOnTheBackgroundPopsUpTheFileBand)
+{
+    window->resize(800, 600);
+    window->show();
+    QWidget* background = window->mdiArea()->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50),
+                      background->mapToGlobal(QPointF(50, 50)), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(background, &press);
+    EXPECT_TRUE(window->band("File")->isVisible());
+    window->band("File")->hide();
+
+    QMouseEvent left(QEvent::MouseButtonPress, QPointF(50, 50),
+                     background->mapToGlobal(QPointF(50, 50)), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(background, &left);
+    EXPECT_FALSE(window->band("File")->isVisible());
+    window->hide();
 }
 
 TEST_F(MainWindowTest, TheStatusBarHasItsFivePanels)
