@@ -1,7 +1,7 @@
 #include "project/Project.h"
 
 #include "app/Globals.h"
-#include "app/INIFileHandler.h"
+#include "app/IniFunctions.h"
 #include "materials/MaterialDatabase.h"
 
 #include <cfloat>
@@ -32,9 +32,8 @@ namespace {
 // The maker-wide default equipment database, as the maker's installer records it.
 QString DefaultManufacturer()
 {
-    const INIFileHandler winIni(WindowsDirectory() + QStringLiteral("/WIN.INI"));
-    return winIni.MyGetAppProfileString(QStringLiteral("Corvane Software"),
-                                        QStringLiteral("DefaultManufacturer"), QString());
+    return ReadIniString(CorvaneSoftwareSection(), QStringLiteral("DefaultManufacturer"),
+                         WinIniFileName());
 }
 
 } // namespace
