@@ -99,6 +99,8 @@ int columnWidthFor(const ModelGridColumn& column)
         return 160;
     if (column.field == QLatin1String("EPA"))
         return 40;
+    if (column.format == ModelGridColumn::Format::Currency)
+        return 92;
     return std::max(70, 9 * static_cast<int>(column.caption.size()) + 16);
 }
 
