@@ -1,0 +1,164 @@
+#include "projectdata/GPDData.h"
+
+#include "app/FieldHelpers.h"
+#include "app/Globals.h"
+#include "app/IniFunctions.h"
+#include "app/Values.h"
+
+#include <QLocale>
+
+#include <array>
+
+namespace {
+int checkStateOf(qint16 value)
+{
+    return (value >= 0 && value <= 2) ? value : 0;
+}
+} // namespace
+
+QString DefaultEquipmentDatabase()
+{
+    const QString stored = ReadIniString(CorvaneSoftwareSection(),
+                                         QStringLiteral("DefaultManufacturer"), WinIniFileName())
+                               .trimmed();
+    if (!stored.isEmpty())
+        return stored;
+    // A path is kept whole.
+    return (gvCommonDirectory + QStringLiteral("Frostel.mdb")).trimmed();
+}
+
+QString FormatProjectDate(const QDate& date)
+{
+    return QLocale::c().toString(date, QStringLiteral("MMMM dd, yyyy"));
+}
+
+QString LoadedLaborRateText(float rate)
+{
+    return FormatNumber(rate, QStringLiteral("$##0.00"));
+}
+
+QString EditedLaborRateText(const QString& text)
+{
+    // The box is first formatted "###0.00", then shown as money.
+    const float value = SafeSingle(FormatNumber(SafeSingle(text), QStringLiteral("###0.00")));
+    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
+}
+
+bool LaborRateKeyAccepted(const QString& text, QChar key)
+{
+    if (key == QLatin1Char('.'))
+        return !text.contains(QLatin1Char('.'));
+    return DigitKeyFilter(qint16(key.unicode())) != 0;
+}
+
+GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today)
+{
+    GPDFields f;
+    GPDProjectRec& p = project.GPDProjectFormat;
+    p.Title = p.Title.trimmed();
+    f.ProjectTitle = p.Title.trimmed();
+    p.DesignedBy = p.DesignedBy.trimmed();
+    f.ProjectDesignedBy = p.DesignedBy.trimmed();
+    p.Date = p.Date.trimmed();
+    f.ProjectDate = p.Date.isBlank() ? FormatProjectDate(today) : p.Date.trimmed();
+    p.Comment = p.Comment.trimmed();
+    f.ProjectComment = p.Comment.trimmed();
+    f.ProjectPrintComment = checkStateOf(p.ProjectPrintComment);
+    f.LaborRate = LoadedLaborRateText(p.LaborRate);
+    p.DefaultDB = p.DefaultDB.trimmed();
+    if (p.DefaultDB.isBlank())
+        p.DefaultDB = DefaultEquipmentDatabase();
+    f.DefDB = p.DefaultDB.trimmed();
+    f.SingleProposal = p.SingleProposalType;
+    f.TaxYes = p.TaxLabor;
+    if (p.ImportGPD == 1) {
+        f.ImportData = 1;
+        f.ImportFile = p.ImportGPD_FName.text();
+    }
+
+    GPDClientRec& c = project.GPDClientFormat;
+    const auto trimIn = [](auto& field) {
+        field = field.trimmed();
+        return field.trimmed();
+    };
+    f.ClientName = trimIn(c.Name);
+    f.ClientAddress = trimIn(c.Address);
+    f.ClientCityStateZip = trimIn(c.CityStateZip);
+    f.ClientPhone = trimIn(c.Phone);
+    f.ClientFax = trimIn(c.Fax);
+    f.ClientComment = trimIn(c.Comment);
+    f.ClientPrintComment = checkStateOf(c.ClientPrintComment);
+
+    GPDCompanyRec& m = project.GPDCompanyFormat;
+    f.CompanyName = trimIn(m.Name);
+    f.CompanyRepresentative = trimIn(m.Representative);
+    f.CompanyID = trimIn(m.CompanyIDNumber);
+    f.CompanyAddress = trimIn(m.Address);
+    f.CompanyCityStateZip = trimIn(m.CityStateZip);
+    f.CompanyPhone = trimIn(m.Phone);
+    f.CompanyFax = trimIn(m.Fax);
+    f.CompanyComment = trimIn(m.Comment);
+    f.CompanyPrintComment = checkStateOf(m.CompanyPrintComment);
+    return f;
+}
+
+QString GetGeneralProjectData(const GPDFields& f, ProjectDocument& project)
+{
+    GPDProjectRec& p = project.GPDProjectFormat;
+    p.Title = f.ProjectTitle;
+    p.DesignedBy = f.ProjectDesignedBy;
+    p.Date = f.ProjectDate;
+    p.Comment = f.ProjectComment;
+    p.ProjectPrintComment = qint16(checkStateOf(qint16(f.ProjectPrintComment)));
+    p.TaxLabor = f.TaxYes;
+    p.LaborRate = SafeSingle(f.LaborRate);
+    p.DefaultDB = f.DefDB.trimmed();
+    const QString defaultDB = p.DefaultDB.trimmed();
+    for (int i = 0; i < NumberOfSystems; ++i) {
+        if (project.CLGModelData[i].DB.isBlank())
+            project.CLGModelData[i].DB = defaultDB;
+        if (project.HTGModelData[i].DB.isBlank())
+            project.HTGModelData[i].DB = defaultDB;
+        if (project.WHModelData[i].DB.isBlank())
+            project.WHModelData[i].DB = defaultDB;
+    }
+    p.SingleProposalType = f.SingleProposal;
+    p.ImportGPD = qint16(f.ImportData == 1 ? 1 : 0);
+    p.ImportGPD_FName = p.ImportGPD == 1 ? f.ImportFile : QString();
+
+    GPDClientRec& c = project.GPDClientFormat;
+    c.Name = f.ClientName;
+    c.Address = f.ClientAddress;
+    c.CityStateZip = f.ClientCityStateZip;
+    c.Phone = f.ClientPhone;
+    c.Fax = f.ClientFax;
+    c.Comment = f.ClientComment;
+    c.ClientPrintComment = qint16(checkStateOf(qint16(f.ClientPrintComment)));
+
+    GPDCompanyRec& m = project.GPDCompanyFormat;
+    m.Name = f.CompanyName;
+    m.Representative = f.CompanyRepresentative;
+    m.CompanyIDNumber = f.CompanyID;
+    m.Address = f.CompanyAddress;
+    m.CityStateZip = f.CompanyCityStateZip;
+    m.Phone = f.CompanyPhone;
+    m.Fax = f.CompanyFax;
+    m.Comment = f.CompanyComment;
+    m.CompanyPrintComment = qint16(checkStateOf(qint16(f.CompanyPrintComment)));
+    return defaultDB;
+}
+
+const QStringList& GPDFocusRing(int page)
+{
+    static const std::array<QStringList, 3> rings = {
+        QStringList{"txtProjectTitle", "txtProjectDesignedBy", "txtProjectDate", "txtDefDB",
+                    "txtLaborRate", "txtProjectComment"},
+        QStringList{"txtClientName", "txtClientAddress", "txtClientCityStateZip", "txtClientPhone",
+                    "txtClientFax", "txtClientComment"},
+        QStringList{"txtCompanyName", "txtCompanyRepresentative", "txtCompanyID",
+                    "txtCompanyAddress", "txtCompanyCityStateZip", "txtCompanyPhone",
+                    "txtCompanyFax", "txtCompanyComment"},
+    };
+    static const QStringList none;
+    return (page >= 0 && page < 3) ? rings[page] : none;
+}

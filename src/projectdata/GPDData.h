@@ -1,0 +1,71 @@
+#pragma once
+
+#include "project/Project.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// The general project data window's logic: the three general records to the
+// window's field values and back, the default equipment database, the
+// labour-rate texts and the focus rings. No widgets: the window supplies and
+// shows the field values.
+
+// The window's fields as texts and states. Check states are 0, 1 or 2.
+struct GPDFields
+{
+    QString ProjectTitle;
+    QString ProjectDesignedBy;
+    QString ProjectDate;
+    QString DefDB;
+    QString LaborRate;
+    bool TaxYes = false; // OptTaxYes selected (else OptTaxNo)
+    QString ProjectComment;
+    int ProjectPrintComment = 0;
+    bool SingleProposal = false; // OptSingleProp selected (else OptMultipleProp)
+    int ImportData = 0;          // chkImportData
+    QString ImportFile;          // txtImportFile
+
+    QString ClientName;
+    QString ClientAddress;
+    QString ClientCityStateZip;
+    QString ClientPhone;
+    QString ClientFax;
+    QString ClientComment;
+    int ClientPrintComment = 0;
+
+    QString CompanyName;
+    QString CompanyRepresentative;
+    QString CompanyID;
+    QString CompanyAddress;
+    QString CompanyCityStateZip;
+    QString CompanyPhone;
+    QString CompanyFax;
+    QString CompanyComment;
+    int CompanyPrintComment = 0;
+};
+
+// The default equipment database: WIN.INI's "DefaultManufacturer" of
+// "Corvane Software", else the common folder's "Frostel.mdb"; trimmed.
+QString DefaultEquipmentDatabase();
+
+// A date as the window shows an empty one: "mmmm dd, yyyy" ("March 05, 2026").
+QString FormatProjectDate(const QDate& date);
+
+// The labour rate as the window shows it after loading ("$##0.00") and after
+// an edit ("$#,###,##0.00" of the text's number, 0 for no number).
+QString LoadedLaborRateText(float rate);
+QString EditedLaborRateText(const QString& text);
+// The labour-rate key filter: "." once, digits and Backspace.
+bool LaborRateKeyAccepted(const QString& text, QChar key);
+
+// Records to fields. Trims the records' texts, and gives an empty DefaultDB
+// the default equipment database; an empty date shows as today.
+GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today);
+
+// Fields to records; hands the default database to every system whose
+// database name is empty. Returns the trimmed DefaultDB.
+QString GetGeneralProjectData(const GPDFields& fields, ProjectDocument& project);
+
+// The focus rings of the three pages, in "next" order (object names).
+const QStringList& GPDFocusRing(int page);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/FormBase.h"
+#include "projectdata/GPDData.h"
+
+#include <map>
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class ViewPort;
+
+// True while the general project data window is loaded.
+extern bool gvGPDLoaded;
+
+// The general project data window: the project, client and company blocks
+// of the open project on three tabs. It writes its fields back into the
+// records every 5 seconds while it is the active child, on a change of tab,
+// when the labour rate or the default database loses the focus, and when it
+// closes; closing also saves the project into the working copy.
+class frmGPD : public FormBase
+{
+    Q_OBJECT
+public:
+    explicit frmGPD(QWidget* parent = nullptr);
+
+    // Records to fields, and fields to records.
+    void SetGeneralProjectData();
+    void GetGeneralProjectData();
+    // The field values as they stand.
+    GPDFields fields() const;
+
+    // Handlers.
+    void tmrGPD_Timer();
+    void btnLaborRate_Click();
+    void btnTaxLabor_Click();
+    void btnBrowse_Click();
+    void btnClose_Click();
+    void OptTaxYes_GotFocus();
+    void txtLaborRate_LostFocus();
+    void txtDefDB_Change();
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel) override;
+    void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* lineEdit(QWidget* page, const QString& name, int maxLength);
+    QPlainTextEdit* commentBox(QWidget* page, const QString& name);
+    bool isActiveChild() const;
+    void setTaxLabor(bool yes);
+    bool handleKey(QWidget* field, QKeyEvent* key);
+
+    QWidget* m_view = nullptr;
+    ViewPort* m_viewPort = nullptr;
+    QTabWidget* tabMain = nullptr;
+    QPushButton* btnClose = nullptr;
+    QTimer* tmrGPD = nullptr;
+    bool m_fieldsFilled = false; // the write-back runs only once the fields hold the records
+
+    std::map<QString, QLineEdit*> m_lines;
+    std::map<QString, QPlainTextEdit*> m_comments;
+    QLineEdit* txtLaborRate = nullptr;
+    QLineEdit* txtDefDB = nullptr;
+    QLineEdit* txtImportFile = nullptr;
+    QRadioButton* OptTaxYes = nullptr;
+    QRadioButton* OptTaxNo = nullptr;
+    QRadioButton* OptSingleProp = nullptr;
+    QRadioButton* OptMultipleProp = nullptr;
+    QCheckBox* chkProjectPrintComment = nullptr;
+    QCheckBox* chkClientPrintComment = nullptr;
+    QCheckBox* chkCompanyPrintComment = nullptr;
+    QCheckBox* chkImportData = nullptr;
+    QToolButton* btnLaborRate = nullptr;
+    QToolButton* btnTaxLabor = nullptr;
+    QPushButton* btnBrowse = nullptr;
+};
