@@ -238,8 +238,7 @@ TEST_F(ModelFormatTest, FilesThatAreNoDatabaseAreRefused)
 TEST_F(ModelFormatTest, ShippedDatabasePasses)
 {
     const QString shipped = TestShippedDirectory() + "Common/Frostel.mdb";
-    if (!QFile::exists(shipped))
-        GTEST_SKIP() << "the build has not placed the shipped database";
+    ASSERT_TRUE(QFile::exists(shipped));
     const auto result = ModelDb::CheckModelDatabaseFormat(shipped);
     EXPECT_EQ(ModelDb::FormatCheckResult::Passed, result.outcome) << result.errorText.toStdString();
 }
