@@ -395,6 +395,15 @@ bool SummaryViewBase::eventFilter(QObject* watched, QEvent* event)
     return FormBase::eventFilter(watched, event);
 }
 
+void SummaryViewBase::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}
+
 void SummaryViewBase::helpButton_Click(const QString& name)
 {
     const auto entry = FindSummaryHelpButton(m_view, name);
