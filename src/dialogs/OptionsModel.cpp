@@ -93,16 +93,16 @@ bool SetMostRecentlySelectedItems(const QString& text)
 }
 } // namespace RegistryOptions
 
-QString BackgroundSection()
+QString WallpaperSection()
 {
     return QStringLiteral("Miscellaneous");
 }
 
-BackgroundSettings ReadBackgroundSettings(const INIFileHandler& ini)
+WallpaperSettings ReadWallpaperSettings(const INIFileHandler& ini)
 {
-    const BackgroundSettings defaults;
-    const QString section = BackgroundSection();
-    BackgroundSettings s;
+    const WallpaperSettings defaults;
+    const QString section = WallpaperSection();
+    WallpaperSettings s;
     const int choice = ini.MyGetAppProfileInteger(section, kChoice, 0);
     s.WallpaperPictureOrColorOption = (choice >= 0 && choice <= 2) ? choice : 0;
     s.WallpaperPictureFilename = ini.MyGetAppProfileString(section, kFile, QString());
@@ -117,9 +117,9 @@ BackgroundSettings ReadBackgroundSettings(const INIFileHandler& ini)
     return s;
 }
 
-bool WriteBackgroundSettings(INIFileHandler& ini, const BackgroundSettings& s)
+bool WriteWallpaperSettings(INIFileHandler& ini, const WallpaperSettings& s)
 {
-    const QString section = BackgroundSection();
+    const QString section = WallpaperSection();
     bool ok = true;
     const auto write = [&](const QString& key, const QString& value) {
         ok = ini.MyWriteAppProfileString(section, key, value) && ok;

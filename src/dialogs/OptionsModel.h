@@ -33,7 +33,7 @@ bool SetMostRecentlySelectedItems(const QString& text);
 // The main window's background, section [Miscellaneous]. A stored value out
 // of range (a choice outside 0 to 2, a mode outside 0 to 3, a colour that is
 // no colour) is taken as its default.
-struct BackgroundSettings
+struct WallpaperSettings
 {
     int WallpaperPictureOrColorOption = 0; // 0 default colour, 1 custom colour, 2 picture
     QString WallpaperPictureFilename;
@@ -42,12 +42,12 @@ struct BackgroundSettings
     qint32 MostRecentBackgroundColorWhetherCustomOrDefault = ApplicationWorkspaceColor;
 };
 
-QString BackgroundSection(); // "Miscellaneous"
-BackgroundSettings ReadBackgroundSettings(const INIFileHandler& ini);
+QString WallpaperSection(); // "Miscellaneous"
+WallpaperSettings ReadWallpaperSettings(const INIFileHandler& ini);
 // Writes the five keys in the order the main window's readers expect:
 // mode, choice, file name, custom colour, free-area colour. Returns false
 // when a write failed.
-bool WriteBackgroundSettings(INIFileHandler& ini, const BackgroundSettings& settings);
+bool WriteWallpaperSettings(INIFileHandler& ini, const WallpaperSettings& settings);
 
 // The key filter of the gross-margin boxes: "." only when the text holds no
 // "." yet, "-" only when it holds no "-" yet, else digits and Backspace.

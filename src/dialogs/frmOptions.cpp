@@ -826,14 +826,14 @@ void frmOptions::LoadWallpaperDisplayList()
     cboCenterTileStretchFit->clear();
     cboCenterTileStretchFit->addItems({QStringLiteral("Center"), QStringLiteral("Tile"),
                                        QStringLiteral("Stretch"), QStringLiteral("Fit")});
-    const int mode = ReadBackgroundSettings(gvIniFileHandler()).WallPaperCenterTileStretchOrFit;
+    const int mode = ReadWallpaperSettings(gvIniFileHandler()).WallPaperCenterTileStretchOrFit;
     if (mode >= 0 && mode < cboCenterTileStretchFit->count())
         cboCenterTileStretchFit->setCurrentIndex(mode);
 }
 
 void frmOptions::MyDataGet()
 {
-    const BackgroundSettings stored = ReadBackgroundSettings(gvIniFileHandler());
+    const WallpaperSettings stored = ReadWallpaperSettings(gvIniFileHandler());
     m_previewColor = stored.MostRecentBackgroundColorWhetherCustomOrDefault;
     setBackColor(picPreview, m_previewColor);
     m_lastCustomColor = stored.WallpaperLastCustomColorSelected;
@@ -847,13 +847,13 @@ void frmOptions::SaveBackground()
 {
     if (!cmdApplyWallpaper->isEnabled())
         return;
-    BackgroundSettings settings;
+    WallpaperSettings settings;
     settings.WallPaperCenterTileStretchOrFit = cboCenterTileStretchFit->currentIndex();
     settings.WallpaperPictureOrColorOption = selectedBackgroundChoice();
     settings.WallpaperPictureFilename = txtWallpaperPicture->text();
     settings.WallpaperLastCustomColorSelected = m_lastCustomColor;
     settings.MostRecentBackgroundColorWhetherCustomOrDefault = m_previewColor;
-    WriteBackgroundSettings(gvIniFileHandler(), settings);
+    WriteWallpaperSettings(gvIniFileHandler(), settings);
     if (hooks().drawMainBackground)
         hooks().drawMainBackground();
 }

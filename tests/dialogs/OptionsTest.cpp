@@ -208,11 +208,11 @@ TEST_F(OptionsTest, StoredValuesShowInTheControls)
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optOpenProject"))->isChecked());
 }
 
-TEST(BackgroundSettingsTest, OutOfRangeValuesAreTakenAsDefaults)
+TEST(WallpaperSettingsTest, OutOfRangeValuesAreTakenAsDefaults)
 {
     TempDataRoot root;
     INIFileHandler ini(root.file(QStringLiteral("bg.ini")));
-    const QString section = BackgroundSection();
+    const QString section = WallpaperSection();
     struct Case
     {
         const char* choice;
@@ -237,13 +237,13 @@ TEST(BackgroundSettingsTest, OutOfRangeValuesAreTakenAsDefaults)
                                     QString::fromLatin1(c.mode));
         ini.MyWriteAppProfileString(section, QStringLiteral("WallpaperLastCustomColorSelected"),
                                     QString::fromLatin1(c.custom));
-        const BackgroundSettings read = ReadBackgroundSettings(ini);
+        const WallpaperSettings read = ReadWallpaperSettings(ini);
         EXPECT_EQ(c.expectedChoice, read.WallpaperPictureOrColorOption);
         EXPECT_EQ(c.expectedMode, read.WallPaperCenterTileStretchOrFit);
         EXPECT_EQ(c.expectedCustom, read.WallpaperLastCustomColorSelected);
     }
     // Nothing stored: the defaults.
-    const BackgroundSettings none = ReadBackgroundSettings(INIFileHandler(root.file("none.ini")));
+    const WallpaperSettings none = ReadWallpaperSettings(INIFileHandler(root.file("none.ini")));
     EXPECT_EQ(0, none.WallpaperPictureOrColorOption);
     EXPECT_EQ(ApplicationWorkspaceColor, none.MostRecentBackgroundColorWhetherCustomOrDefault);
     EXPECT_EQ(QString(), none.WallpaperPictureFilename);
