@@ -246,3 +246,26 @@ TEST_F(StartupTest, SecondCopySaysAlreadyRunningAndEnds)
     EXPECT_EQ(script.shown().front().title, QStringLiteral("TALLIX"));
     EXPECT_EQ(shown, 0);
 }
+
+TEST_F(StartupTest, OptionsReadWithDefaultsAndWrittenAsTyped)
+{
+    writeFile(dataFile(QStringLiteral("Tallix.ini")),
+              "[Options]\r\nDefaultModelGrossMargin=12.50\r\nDefaultLaborGrossMargin=\r\n"
+              "AutoSaveInterval=7 minutes\r\nNumberOfPreviousProjectsOnFileMenu=12\r\n");
+    INIFileHandler ini(dataFile(QStringLiteral("Tallix.ini")));
+    OptionsSettings options = ReadOptionsSettings(ini);
+    EXPECT_EQ(options.DefaultModelGrossMargin, QStringLiteral("12.5"));
+    EXPECT_EQ(options.DefaultLaborGrossMargin, QStringLiteral("0")); // present but empty
+    EXPECT_EQ(options.DefaultTotalGrossMargin, QStringLiteral("10"));
+    EXPECT_EQ(options.AutoSaveInterval, QStringLiteral("7 minutes"));
+    EXPECT_EQ(options.AutoSave, 1);
+    EXPECT_EQ(ReadNumberOfPreviousProjects(ini), 12);
+
+    options.DefaultTaxMatGrossMargin = QStringLiteral("1.23");
+    ASSERT_TRUE(WriteOptionsSettings(ini, options));
+    EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("Options"),
+                                        QStringLiteral("DefaultTaxMatGrossMargin"), {}),
+              QStringLiteral("1.23"));
+    // The recent-files length is not among the keys the options write.
+    EXPECT_EQ(ReadNumberOfPreviousProjects(ini), 12);
+}
