@@ -196,9 +196,8 @@ float* PriceSummary::entryFor(int row, int field)
 
 float PriceSummary::entry(int row, int field) const
 {
-    return const_cast<PriceSummary*>(this)->entryFor(row, field)
-               ? *const_cast<PriceSummary*>(this)->entryFor(row, field)
-               : 0.0f;
+    const float* value = const_cast<PriceSummary*>(this)->entryFor(row, field);
+    return value ? *value : 0.0f;
 }
 
 void PriceSummary::trackPercentageEntry(SumBox box, float& entryValue, Source source)
@@ -523,12 +522,10 @@ void PriceSummary::SetLaborTaxCaption()
 
 void PriceSummary::RecalcSubTotalSalePrice()
 {
-    float sum = 0.0f;
     double total = 0.0;
     for (SumBox box : kSaleBoxes)
         total += value(box);
-    sum = static_cast<float>(total);
-    show(SumBox::txtSubTotalSalePrice, sum, true);
+    show(SumBox::txtSubTotalSalePrice, static_cast<float>(total), true);
 }
 
 void PriceSummary::DoAllMiddleItemsAtLoadTime()
