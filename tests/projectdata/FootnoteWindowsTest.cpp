@@ -15,7 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -500,4 +503,56 @@ TEST_F(FootnoteWindows, ToolbarFormatsTheBoxAndRendersPngs)
     editor->close();
     EXPECT_EQ(gvNumOfFootnotes, 3);
     EXPECT_EQ(plain(FootNotes[2].Description), plain(FootNotes[0].Description));
+}
+
+TEST_F(FootnoteWindows, ToolbarImportsFilesAndMovesPlainTextThroughTheClipboard)
+{
+    frmFootnoteNew* editor = frmFootnoteNew::Open(kFootnoteModeSelected);
+    auto* box = child<QTextEdit>(editor, "rtxtFootnoteText");
+    RichTextToolbarWidget* toolbar = editor->toolbar();
+    const QString rtfPath = dataRoot.file(QStringLiteral("terms.rtf"));
+    {
+        QFile file(rtfPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi{\\b Bold caf\\'e9} terms\\par second}");
+    }
+    {
+        MessageScript script;
+        script.file(QString()); // cancelled
+        toolbar->ActiveBar_Click(QStringLiteral("ToolImportTextFile"));
+        EXPECT_TRUE(box->toPlainText().isEmpty());
+        script.file(rtfPath);
+        script.answer(MsgResult::No);
+        toolbar->ActiveBar_Click(QStringLiteral("ToolImportTextFile"));
+        EXPECT_TRUE(box->toPlainText().isEmpty());
+        script.file(rtfPath);
+        script.answer(MsgResult::Yes);
+        toolbar->ActiveBar_Click(QStringLiteral("ToolImportTextFile"));
+        EXPECT_EQ(script.shown()[0].title, QStringLiteral("Import Text File..."));
+        EXPECT_TRUE(script.sawMessage(QStringLiteral(
+            "Opening this file will overwrite this footnote.  Are you sure you want to do this?")));
+        script.file(dataRoot.file(QStringLiteral("missing.txt")));
+        script.answer(MsgResult::Yes);
+        toolbar->ActiveBar_Click(QStringLiteral("ToolImportTextFile"));
+        EXPECT_TRUE(script.sawMessage(QStringLiteral("cannot be read")));
+    }
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Bold caf\u00e9 terms\nsecond"));
+    EXPECT_TRUE(box->document()->begin().begin().fragment().charFormat().fontWeight() >=
+                QFont::Bold);
+
+    // Copy and Cut move plain text; Paste inserts it without formatting.
+    QTextCursor cursor = box->document()->find(QStringLiteral("Bold"));
+    box->setTextCursor(cursor);
+    toolbar->ActiveBar_Click(QStringLiteral("ToolCut"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Bold"));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral(" caf\u00e9 terms\nsecond"));
+    cursor = box->document()->find(QStringLiteral("second"));
+    box->setTextCursor(cursor);
+    toolbar->ActiveBar_Click(QStringLiteral("ToolPaste"));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral(" caf\u00e9 terms\nBold"));
+    cursor = box->document()->find(QStringLiteral("Bold"));
+    EXPECT_LT(cursor.charFormat().fontWeight(), QFont::DemiBold);
+    box->setTextCursor(QTextCursor(box->document()));
+    toolbar->ActiveBar_Click(QStringLiteral("ToolCopy"));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }
