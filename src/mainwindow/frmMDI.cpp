@@ -5,6 +5,7 @@
 #include "app/HelpContext.h"
 #include "app/INIFileHandler.h"
 #include "app/MessageService.h"
+#include "app/ProgramRegistrySettings.h"
 #include "app/WindowPlacement.h"
 #include "app/frmAbout.h"
 #include "app/frmSplash.h"
@@ -43,7 +44,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTime>
@@ -56,18 +56,14 @@ frmMDI* g_instance = nullptr;
 
 constexpr int kAutoSaveInterval = 65535;
 
-// The per-user registry settings of the program, read as text.
 QString registryValue(const QString& section, const QString& key, const QString& defaultValue)
 {
-    QSettings settings;
-    return settings.value(section + QLatin1Char('/') + key, defaultValue).toString();
+    return ProgramRegistrySettings::GetSetting(section, key, defaultValue);
 }
 
 void writeRegistryValue(const QString& section, const QString& key, const QString& value)
 {
-    QSettings settings;
-    settings.setValue(section + QLatin1Char('/') + key, value);
-    settings.sync();
+    ProgramRegistrySettings::SaveSetting(section, key, value);
 }
 
 // Any value other than 0 counts as set; the number is read from the start.
@@ -458,14 +454,17 @@ void frmMDI::MDIForm_Load(const QString& commandLine)
         BuildRecentFilesMenu();
     }
     m_lifeCycle->OpenProjectAtStartup(commandLine);
+    MaterialLoadResult materials;
     {
         BusyCursorScope busy;
-        const MaterialLoadResult materials = LoadMaterialsDatabase();
+        materials = LoadMaterialsDatabase();
         const bool loaded = materials.ok && gvMaterialsLoaded;
         for (const char* key : {"ToolMaterialDB", "ToolMaterialLists", "ToolLaborLists"})
             m_actions.value(QString::fromLatin1(key))->setEnabled(loaded);
         DrawBackground(true);
     }
+    if (!materials.ok)
+        MsgBox(MaterialDatabaseErrorMessage(materials));
     if (frmSplash* splash = Forms::find<frmSplash>())
         splash->Unload();
     if (registryFlag(QStringLiteral("Options"), QStringLiteral("Show Explorer at Startup"),

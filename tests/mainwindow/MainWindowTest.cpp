@@ -4,12 +4,14 @@
 #include "app/Globals.h"
 #include "app/INIFileHandler.h"
 #include "app/MessageService.h"
+#include "app/ProgramRegistrySettings.h"
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/WindowCommands.h"
 #include "mainwindow/frmMDI.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -163,6 +165,35 @@ TEST_F(MainWindowTest, TheRightButtonOnTheBackgroundPopsUpTheFileBand)
     QApplication::sendEvent(background, &left);
     EXPECT_FALSE(window->band("File")->isVisible());
     window->hide();
+}
+
+TEST_F(MainWindowTest, StartUpWithoutProjectOrMaterialDatabase)
+{
+    ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "0");
+    ProgramRegistrySettings::SaveSetting("Options", "Show Explorer at Startup", "0");
+    {
+        MessageScript script;
+        window->MDIForm_Load(QString());
+        EXPECT_EQ(script.messages().size(), 1); // the material database could not be read
+    }
+    EXPECT_FALSE(gvStartingUp);
+    EXPECT_FALSE(gvProjectOpen);
+    for (const CommandTable::BandTool& tool : CommandTable::projectTools())
+        EXPECT_FALSE(window->action(tool.key)->isEnabled()) << tool.key.toStdString();
+    for (const char* key : {"ToolMaterialDB", "ToolMaterialLists", "ToolLaborLists"})
+        EXPECT_FALSE(window->action(key)->isEnabled()) << key;
+    for (const char* key :
+         {"ToolsConvertMaterialDBFromExcel", "ToolRepairTallixDatabase",
+          "ToolExportTallixDatabaseToDisk", "ToolImportTallixDatabaseFromDisk", "ToolNew"})
+        EXPECT_TRUE(window->action(key)->isEnabled()) << key;
+
+    // A failed load falls back to the last good path; name the file again.
+    gvMaterialDatabasePath = gvProgramDirectory + "tallix.mdb";
+    QFile::copy(TestShippedDirectory() + "tallix.mdb", gvMaterialDatabasePath);
+    MessageScript script;
+    window->MDIForm_Load(QString());
+    EXPECT_TRUE(script.messages().isEmpty());
+    EXPECT_TRUE(window->action("ToolMaterialDB")->isEnabled());
 }
 
 TEST_F(MainWindowTest, TheStatusBarHasItsFivePanels)
