@@ -2,9 +2,11 @@
 
 #include "app/Globals.h"
 #include "app/Main.h"
+#include "mainwindow/ProgramProjectStore.h"
+#include "mainwindow/frmMDI.h"
 #include "project/Project.h"
 
-#include <QMainWindow>
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -31,15 +33,16 @@ int RunTallix(int argc, char** argv)
     StartupHooks hooks;
     hooks.setProjectStartupValues = SetProjectStartupValues;
     hooks.showMainWindow = [] {
-        static QPointer<QMainWindow> window;
-        if (!window) {
-            window = new QMainWindow;
-            window->setAttribute(Qt::WA_DeleteOnClose);
-            window->setObjectName(QStringLiteral("frmMDI"));
-            window->setWindowTitle(QStringLiteral("TALLIX"));
-            window->resize(1024, 700);
+        static QPointer<frmMDI> window;
+        if (window) {
+            window->show();
+            return;
         }
+        window = new frmMDI(std::make_unique<ProgramProjectStore>());
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->resize(1024, 700);
         window->show();
+        window->MDIForm_Load(QCoreApplication::arguments().value(1));
     };
     return TallixMain(argc, argv, std::move(hooks));
 }
