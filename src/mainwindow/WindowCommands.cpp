@@ -3,8 +3,10 @@
 #include "app/FormBase.h"
 #include "app/frmAbout.h"
 #include "app/frmTip.h"
+#include "dialogs/frmOptions.h"
 #include "mainwindow/CommandDispatcher.h"
 #include "mainwindow/frmMDI.h"
+#include "projectdata/frmGPD.h"
 
 #include <QHash>
 #include <QMdiArea>
@@ -32,6 +34,8 @@ QHash<QString, Opener> buildTable()
     return {
         {"ToolAboutTallix", [] { Forms::get<frmAbout>()->exec(); }},
         {"TipOfTheDay", [] { ShowAndFront(Forms::get<frmTip>()); }},
+        {"ToolGPD", [] { ShowChildAndFront(Forms::get<frmGPD>()); }},
+        {"ToolOptions", [] { ShowAndFront(Forms::get<frmOptions>()); }},
     };
 }
 
