@@ -2,6 +2,7 @@
 
 #include "app/FormBase.h"
 #include "app/Globals.h"
+#include "app/LogoPicture.h"
 #include "app/Main.h"
 #include "app/MessageService.h"
 #include "app/StartupLock.h"
@@ -93,4 +94,20 @@ TEST_F(SplashTest, TimerShowsTheMainWindow)
     splash->show();
     EXPECT_EQ(mainWindowShown, 0);
     QTRY_COMPARE_WITH_TIMEOUT(mainWindowShown, 1, 3000);
+}
+
+TEST_F(SplashTest, MetafileNameFallsBackToPngOrSvgOfTheSameBaseName)
+{
+    const QString wmf = gvProgramDirectory + QStringLiteral("tallogo.wmf");
+    EXPECT_EQ(ExistingPictureFile(wmf), QString());
+    EXPECT_TRUE(LoadPictureFile(wmf).isNull());
+    copyLogo();
+    EXPECT_EQ(ExistingPictureFile(wmf), gvProgramDirectory + QStringLiteral("tallogo.png"));
+    EXPECT_FALSE(LoadPictureFile(wmf).isNull());
+    // A file that is not a picture reads as no picture.
+    QFile bad(gvProgramDirectory + QStringLiteral("broken.png"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
+    EXPECT_TRUE(LoadPictureFile(bad.fileName()).isNull());
 }
