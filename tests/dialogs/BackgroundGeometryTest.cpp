@@ -1,4 +1,7 @@
 #include "dialogs/BackgroundGeometry.h"
+#include "dialogs/WallpaperComposer.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -99,4 +102,24 @@ TEST(BackgroundGeometryTest, DegenerateInputsAndUnknownModes)
     EXPECT_TRUE(ComputeBackgroundPlacement(3, mainWindow(100, 100, 120, {0, 0})).copies.empty());
     EXPECT_TRUE(ComputeBackgroundPlacement(1, mainWindow(100, 100, 0, {0, 0})).copies.empty());
     EXPECT_EQ(0.0, BackgroundScale({100, 100, 120, 15, 0, {10, 10}}));
+}
+
+TEST(WallpaperComposerTest, DrawsThePictureOnTheFreeAreaColour)
+{
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QImage centred =
+        ComposeWallpaper(0, mainWindow(100, 60, 110, picture.size()), picture, Qt::blue);
+    ASSERT_EQ(QSize(100, 60), centred.size());
+    EXPECT_EQ(QColor(Qt::blue), centred.pixelColor(5, 5));
+    EXPECT_EQ(QColor(Qt::red), centred.pixelColor(50, 30)); // (40, 25) to (60, 35)
+    EXPECT_EQ(QColor(Qt::blue), centred.pixelColor(38, 30));
+
+    // No picture: the colour alone; an unknown mode: nothing composed.
+    EXPECT_EQ(
+        QColor(Qt::blue),
+        ComposeWallpaper(1, mainWindow(100, 60, 110, {}), QImage(), Qt::blue).pixelColor(50, 30));
+    EXPECT_TRUE(
+        ComposeWallpaper(7, mainWindow(100, 60, 110, {20, 10}), picture, Qt::blue).isNull());
+    EXPECT_TRUE(LoadWallpaperPicture(QStringLiteral("/no/such/picture.png")).isNull());
 }

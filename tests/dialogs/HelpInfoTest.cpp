@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -458,4 +459,22 @@ TEST_F(HelpInfoTest, RendersEachRequestKind)
         EXPECT_TRUE(dialog()->grab().save(TestPngDirectory() + QString::fromLatin1(shot.file)));
         CloseHelpInfoWindow();
     }
+}
+
+TEST_F(HelpInfoTest, ModalRequestReturnsWithTheAnswerWritten)
+{
+    host->text->setText(QStringLiteral("10"));
+    HelpRequest request{HelpRequestKind::Value, QStringLiteral("Minimum Capacity"), QString(),
+                        QStringLiteral("Search for:"), QStringLiteral("24000")};
+    request.modal = true;
+    QTimer::singleShot(0, [] {
+        frmHelpInfo* open = Forms::find<frmHelpInfo>();
+        ASSERT_TRUE(open && open->isVisible());
+        open->findChild<QLineEdit*>(QStringLiteral("txtAmountCaption"))
+            ->setText(QStringLiteral("36000"));
+        open->btnOk_Click();
+    });
+    ShowHelpInfo(host->text, request);
+    EXPECT_FALSE(gvHelpInfoLoaded);
+    EXPECT_EQ(QStringLiteral("36000"), host->text->text());
 }
