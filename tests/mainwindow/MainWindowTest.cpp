@@ -8,6 +8,7 @@
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/WindowCommands.h"
 #include "mainwindow/frmMDI.h"
+#include "materials/MaterialDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -194,6 +195,51 @@ TEST_F(MainWindowTest, StartUpWithoutProjectOrMaterialDatabase)
     window->MDIForm_Load(QString());
     EXPECT_TRUE(script.messages().isEmpty());
     EXPECT_TRUE(window->action("ToolMaterialDB")->isEnabled());
+}
+
+TEST_F(MainWindowTest, MaterialDatabaseExportAndImport)
+{
+    QFile::copy(TestShippedDirectory() + "tallix.mdb", gvMaterialDatabasePath);
+    const QString backup = dataRoot.file("tallix.baq");
+    {
+        MessageScript script; // the export dialog is cancelled: quietly
+        window->ActiveBar_Click("ToolExportTallixDatabaseToDisk");
+        EXPECT_EQ(script.messages().size(), 1);
+        script.file(backup);
+        window->ActiveBar_Click("ToolExportTallixDatabaseToDisk");
+        EXPECT_EQ(script.messages().last(), "Export complete.");
+        EXPECT_TRUE(QFile::exists(backup));
+    }
+    {
+        // A file that is not a material database is refused.
+        QFile other(dataRoot.file("notes.baq"));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("hello");
+        other.close();
+        MessageScript script;
+        script.file(other.fileName());
+        window->ActiveBar_Click("ToolImportTallixDatabaseFromDisk");
+        EXPECT_TRUE(script.messages().last().startsWith("Import failed."));
+
+        script.file(backup);
+        window->ActiveBar_Click("ToolImportTallixDatabaseFromDisk");
+        EXPECT_EQ(script.messages().last(), "Import complete.");
+        EXPECT_TRUE(QFile::exists(gvProgramDirectory + "tallixmdb.old"));
+        EXPECT_TRUE(gvMaterialsLoaded);
+    }
+    {
+        // Refused while a material window has the database open.
+        WindowCommands::services().materialDatabaseInUse = [] { return true; };
+        MessageScript script;
+        script.file(backup);
+        window->ActiveBar_Click("ToolImportTallixDatabaseFromDisk");
+        WindowCommands::services().materialDatabaseInUse = {};
+        ASSERT_EQ(script.shown().size(), 1u);
+        EXPECT_TRUE(script.messages().first().contains("open in another window"));
+    }
+    MessageScript script;
+    window->ActiveBar_Click("ToolRepairTallixDatabase");
+    EXPECT_EQ(script.messages(), QStringList{"Database repaired."});
 }
 
 TEST_F(MainWindowTest, TheStatusBarHasItsFivePanels)
