@@ -8,6 +8,7 @@
 #include "app/HelpContext.h"
 #include "app/INIFileHandler.h"
 #include "app/IniFunctions.h"
+#include "app/MessageService.h"
 #include "app/OptionsSettings.h"
 #include "app/ProgramRegistrySettings.h"
 #include "app/ReportStyleSettings.h"
@@ -52,7 +53,9 @@ bool InitializeProgram()
 
     // A fresh data root gets the shipped files, the projects folder and, when
     // no common folder is recorded, the data root's own "Common" folder.
-    SeedDataRoot(gvProgramDirectory, ShippedFilesDirectory());
+    const SeedResult seeded = SeedDataRoot(gvProgramDirectory, ShippedFilesDirectory());
+    if (!seeded.ok)
+        MsgBox(seeded.error, MsgButtons::Ok, MsgIcon::Exclamation);
     RecordCommonDirectoryWhenMissing(gvProgramDirectory);
 
     const QString common = GetCommonDirectory();
