@@ -399,10 +399,8 @@ void frmHelpInfo::Display()
 void frmHelpInfo::DisplayModal()
 {
     watchTarget();
-    QPointer<frmHelpInfo> self(this);
     setWindowModality(Qt::ApplicationModal);
     exec();
-    Q_UNUSED(self);
 }
 
 void frmHelpInfo::btnOk_Click()
