@@ -1,5 +1,6 @@
 #include "projectdata/frmFootnoteNew.h"
 
+#include "app/HelpContext.h"
 #include "app/MessageService.h"
 #include "app/RtfWriter.h"
 #include "projectdata/FootnoteLibrary.h"
@@ -75,6 +76,7 @@ QString frmFootnoteNew::modeWord() const
 
 void frmFootnoteNew::Form_Load()
 {
+    SetHelpContextIDs(this);
     m_toolbar->setUp();
 }
 

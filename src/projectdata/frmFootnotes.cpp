@@ -1,6 +1,7 @@
 #include "projectdata/frmFootnotes.h"
 
 #include "app/Globals.h"
+#include "app/HelpContext.h"
 #include "app/MessageService.h"
 #include "app/RtfReader.h"
 #include "app/RtfWriter.h"
@@ -167,6 +168,7 @@ void frmFootnotes::Form_Load()
     m_toolbar->setUp();
     refillSelectedFootnotes();
     updateBoxState();
+    SetHelpContextIDs(this);
 }
 
 void frmFootnotes::Form_Unload(bool& cancel)
