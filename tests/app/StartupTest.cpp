@@ -94,8 +94,9 @@ TEST_F(StartupTest, ExistingSettingsFileIsNotRewritten)
 TEST_F(StartupTest, FirstStartSeedsShippedFilesAndRecordsCommonFolder)
 {
     ASSERT_TRUE(InitializeProgram());
-    for (const char* name : {"tallix.mdb", "blank.mdb", "TIPOFDAY.TXT", "tallogo.png",
-                             "Help/index.html", "Help/110.html", "Common/CORVANE.HLP"}) {
+    for (const char* name :
+         {"tallix.mdb", "blank.mdb", "Proposals.mdb", "TIPOFDAY.TXT", "tallogo.png",
+          "Help/index.html", "Help/110.html", "Common/CORVANE.HLP"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(QFileInfo(dataFile(QLatin1String(name))).isFile());
     }
