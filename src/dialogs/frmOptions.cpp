@@ -153,6 +153,10 @@ frmOptions::frmOptions(QWidget* parent) : FormBase(parent)
     connect(cmdOKButton, &QPushButton::clicked, this, &frmOptions::cmdOKButton_Click);
     connect(cmdCancelButton, &QPushButton::clicked, this, &frmOptions::cmdCancelButton_Click);
 
+    lblCommandDispatcher = label(QStringLiteral("lblCommandDispatcher"),
+                                 QStringLiteral("Command Dispatcher"), OptPanel);
+    lblCommandDispatcher->hide();
+
     OptPanel->installEventFilter(this);
     TabOptions->installEventFilter(this);
     resize(560, 500);
@@ -549,6 +553,15 @@ void frmOptions::SaveOptions()
     options.DefaultLaborGrossMargin = txtLaborGrossMargin->text();
     options.DefaultTotalGrossMargin = txtTotalGrossMargin->text();
     WriteOptionsSettings(gvIniFileHandler(), options);
+}
+
+void frmOptions::setCommandDispatcherText(const QString& text)
+{
+    if (lblCommandDispatcher->text() == text)
+        return;
+    lblCommandDispatcher->setText(text);
+    if (text == QLatin1String("Put"))
+        SaveOptions();
 }
 
 void frmOptions::cmdOKButton_Click()

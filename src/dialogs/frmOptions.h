@@ -51,6 +51,9 @@ public:
     void MyDataGet();
     // Stores the ten [Options] keys from the controls as they stand.
     void SaveOptions();
+    // The text command of the hidden lblCommandDispatcher: "Put" saves the
+    // options; any other text does nothing.
+    void setCommandDispatcherText(const QString& text);
 
     // The colour-scheme samples (Windows colour values) as the tab shows them.
     struct ColorSamples
@@ -114,6 +117,7 @@ private:
     QTabWidget* TabOptions = nullptr;
     QPushButton* cmdOKButton = nullptr;
     QPushButton* cmdCancelButton = nullptr;
+    QLabel* lblCommandDispatcher = nullptr;
 
     QComboBox* cmbMostRecentlyUsedFiles = nullptr;
     QComboBox* cmbMostRecentlySelectedItems = nullptr;

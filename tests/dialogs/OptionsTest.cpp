@@ -125,6 +125,17 @@ TEST_F(OptionsTest, CloseBoxSavesTheOptionsAndAnEmptiedMarginReadsZero)
     EXPECT_EQ(QStringLiteral("12.5"),
               ini(QStringLiteral("Options"), QStringLiteral("DefaultLaborGrossMargin")));
 
+    // The text command "Put" stores the options without closing.
+    open();
+    control<QLineEdit>(QStringLiteral("txtAutoSave"))->setText(QStringLiteral("12"));
+    Forms::find<frmOptions>()->setCommandDispatcherText(QStringLiteral("Get"));
+    EXPECT_EQ(QStringLiteral("5"),
+              ini(QStringLiteral("Options"), QStringLiteral("AutoSaveInterval")));
+    Forms::find<frmOptions>()->setCommandDispatcherText(QStringLiteral("Put"));
+    EXPECT_EQ(QStringLiteral("12"),
+              ini(QStringLiteral("Options"), QStringLiteral("AutoSaveInterval")));
+    Forms::find<frmOptions>()->cmdCancelButton_Click();
+
     // The next opening shows what was stored.
     open();
     EXPECT_EQ(QStringLiteral("0"),
@@ -304,6 +315,47 @@ TEST_F(OptionsTest, PickedFrameColourAndDefaultColoursAreStoredOnApply)
               ini(QStringLiteral("Colors"), QStringLiteral("lblHelpCaptionBackground")));
     EXPECT_EQ(QStringLiteral("True"),
               ini(QStringLiteral("Colors"), QStringLiteral("ShowDefaultColors")));
+}
+
+TEST_F(OptionsTest, EachColourSampleTakesThePickedColour)
+{
+    struct Case
+    {
+        const char* sample;
+        qint32 frmOptions::ColorSamples::*changed;
+        bool defaultColoursOff;
+    };
+    using S = frmOptions::ColorSamples;
+    const Case cases[] = {
+        {"lblLabelText", &S::labelText, true},
+        {"lblHelpCaption", &S::helpCaptionBackground, true},
+        {"lblHelpCaptionText", &S::helpCaptionText, false},
+        {"fraColor", &S::frameText, true},
+        {"chkColor", &S::checkText, false},
+        {"optColor", &S::optionText, false},
+        {"txtColor", &S::textText, false},
+    };
+    frmOptions* options = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        gvShowDefaultColors = true;
+        const S before = options->colorSamples();
+        options->SampleClick(QString::fromLatin1(c.sample));
+        EXPECT_EQ(!c.defaultColoursOff, gvShowDefaultColors);
+        Forms::find<frmColorSelect>()->lblColor_Click(14); // magenta
+        S expected = before;
+        expected.*c.changed = 0x00FF00FF;
+        const S after = options->colorSamples();
+        for (auto member : {&S::labelText, &S::frameText, &S::checkText, &S::optionText,
+                            &S::textText, &S::helpCaptionText, &S::helpCaptionBackground})
+            EXPECT_EQ(expected.*member, after.*member);
+    }
+    // Applied with default colours still on (the last pick, on the text box, kept them on).
+    control<QPushButton>(QStringLiteral("cmdApplyColors"))->click();
+    EXPECT_EQ(QStringLiteral("True"),
+              ini(QStringLiteral("Colors"), QStringLiteral("ShowDefaultColors")));
+    EXPECT_EQ(QStringLiteral("16711935"),
+              ini(QStringLiteral("Colors"), QStringLiteral("TextColor")));
 }
 
 TEST_F(OptionsTest, RendersEachTab)
