@@ -303,8 +303,8 @@ struct ProjectDocument
     std::array<WHModelRec, NumberOfSystems> WHModelData;
     std::array<MaterialRec, MaterialLineCount> Materials;
     std::array<LaborListItem, LaborRowCount> Labor;
-    std::vector<FootnoteRec> FootNotes{1};
-    std::vector<FootnoteRec> AccRptFootNotes{1};
+    std::vector<FootnoteRec> FootNotes = std::vector<FootnoteRec>(1);
+    std::vector<FootnoteRec> AccRptFootNotes = std::vector<FootnoteRec>(1);
     qint16 NumOfFootnotes = 0;
     qint16 NumOfAccRptFootnotes = 0;
 
