@@ -82,6 +82,14 @@ TEST_F(MaterialDatabaseTest, NewDatabaseHasTheSixTablesOfTheFormat)
     EXPECT_FALSE(writable->exec(QStringLiteral("INSERT INTO CheckLists VALUES ('', 'x', 1)")));
     EXPECT_TRUE(writable->exec(QStringLiteral("INSERT INTO Categories VALUES ('')")));
     EXPECT_FALSE(CreateMaterialDatabase(path)); // never over an existing file
+    writable.reset();
+
+    // An empty price list loads: no records, only the spare entry.
+    gvMaterialDatabasePath = path;
+    ASSERT_TRUE(LoadMaterialsDatabase());
+    EXPECT_TRUE(gvMaterialsLoaded);
+    EXPECT_EQ(gvNumOfMaterials, 0);
+    EXPECT_EQ(MaterialDatabaseRecords.size(), 1U);
 }
 
 TEST_F(MaterialDatabaseTest, LoadReadsEveryRowInCategoryAndDescriptionOrder)
