@@ -241,3 +241,25 @@ TEST_F(SummaryViewsTest, HelpButtonEntersValue)
     // 300 / (1 - 0.2725), to the cent.
     EXPECT_EQ(analysis->box(SumBox::txtTaxMatSalePrice)->text(), QStringLiteral("$412.37"));
 }
+
+// Delete in the prices-only view's model number blanks the unit through the
+// analysis view; both views then show the smaller equipment totals.
+TEST_F(SummaryViewsTest, DeleteModelNumberInPricesOnlyView)
+{
+    ProgramRegistrySettings::SaveSetting("frmSumModelData", "chkHideInfo", "1");
+    ShowSystemQuotes();
+    frmSumRptData* prices = Forms::find<frmSumRptData>();
+    frmSumModelData* analysis = Forms::find<frmSumModelData>();
+    ASSERT_TRUE(prices && analysis);
+    const float before = SystemQuotes.ModelSalePrice;
+    QTest::keyClick(prices->box(SumBox::txtCLGModelNum), Qt::Key_Delete);
+    EXPECT_EQ(prices->box(SumBox::txtCLGModelNum)->text(), QString());
+    EXPECT_EQ(analysis->box(SumBox::txtCLGModelNum)->text(), QString());
+    EXPECT_TRUE(CLGModelData[0].ModelNum.isBlank());
+    EXPECT_EQ(ModelInfo[0].CLGSalePrice, 0.0F);
+    EXPECT_EQ(FormatMoney(SystemQuotes.ModelSalePrice), FormatMoney(before - 2599.99F));
+    leave(prices->box(SumBox::txtCLGModelNum));
+    EXPECT_EQ(prices->box(SumBox::txtModelSalePrice)->text(), FormatMoney(before - 2599.99F));
+    EXPECT_EQ(prices->box(SumBox::txtCLGModelQty)->text(), QStringLiteral("0"));
+    EXPECT_TRUE(gvProjectChanged);
+}
