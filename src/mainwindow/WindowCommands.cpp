@@ -6,6 +6,7 @@
 #include "dialogs/frmOptions.h"
 #include "mainwindow/CommandDispatcher.h"
 #include "mainwindow/frmMDI.h"
+#include "projectdata/frmFootnotes.h"
 #include "projectdata/frmGPD.h"
 
 #include <QHash>
@@ -34,6 +35,7 @@ QHash<QString, Opener> buildTable()
     return {
         {"ToolAboutTallix", [] { Forms::get<frmAbout>()->exec(); }},
         {"TipOfTheDay", [] { ShowAndFront(Forms::get<frmTip>()); }},
+        {"ToolFootnotes", [] { ShowChildAndFront(Forms::get<frmFootnotes>()); }},
         {"ToolGPD", [] { ShowChildAndFront(Forms::get<frmGPD>()); }},
         {"ToolOptions", [] { ShowAndFront(Forms::get<frmOptions>()); }},
     };
@@ -95,20 +97,29 @@ void ShowChildAndFront(QWidget* window)
     if (!window)
         return;
     frmMDI* mdi = frmMDI::instance();
-    if (mdi && !qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-        QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(window);
+    if (!mdi) {
+        ShowAndFront(window);
+        return;
+    }
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!sub) {
+        // Loaded first, so the child window takes the size its load gives it.
+        if (auto* form = qobject_cast<FormBase*>(window))
+            form->Load();
+        if (!window->testAttribute(Qt::WA_Resized))
+            window->adjustSize();
+        sub = mdi->mdiArea()->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose, true);
-        // The child decides when it closes; its subwindow goes with it.
+        // The child decides when it closes; its frame goes with it.
         QObject::connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
     }
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-        sub->show();
-        window->show();
-        mdi->mdiArea()->setActiveSubWindow(sub);
-        sub->raise();
-    } else {
-        ShowAndFront(window);
-    }
+    window->show();
+    sub->show();
+    const QSize needed = sub->sizeHint().expandedTo(window->size() + (sub->size() - sub->contentsRect().size()));
+    if (sub->width() < needed.width() || sub->height() < needed.height())
+        sub->resize(sub->size().expandedTo(needed));
+    mdi->mdiArea()->setActiveSubWindow(sub);
+    sub->raise();
 }
 
 void ShowAndFront(QWidget* window)
