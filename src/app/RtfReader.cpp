@@ -356,6 +356,21 @@ void Reader::handleWord(const QString& word, bool hasParam, int param)
         }
     }
 
+    if (word == QLatin1String("u")) {
+        // In the text and in font names alike.
+        if (hasParam) {
+            m_pendingSkip = 0;
+            const int code = param < 0 ? param + 65536 : param;
+            if (code > 0 && code < 65536)
+                appendText(QChar(static_cast<char16_t>(code)));
+            m_pendingSkip = chars().unicodeSkip;
+        }
+        return;
+    }
+    if (word == QLatin1String("uc")) {
+        chars().unicodeSkip = std::clamp(hasParam ? param : 1, 0, 8);
+        return;
+    }
     if (destination == Destination::FontTable) {
         if (word == QLatin1String("f") && hasParam) {
             m_fontDefinition = param;
@@ -382,16 +397,6 @@ void Reader::handleWord(const QString& word, bool hasParam, int param)
         appendText(QChar::LineSeparator);
     } else if (word == QLatin1String("tab") || word == QLatin1String("cell")) {
         appendText(QLatin1Char('\t'));
-    } else if (word == QLatin1String("u")) {
-        if (hasParam) {
-            m_pendingSkip = 0;
-            const int code = param < 0 ? param + 65536 : param;
-            if (code > 0 && code < 65536)
-                appendText(QChar(static_cast<char16_t>(code)));
-            m_pendingSkip = c.unicodeSkip;
-        }
-    } else if (word == QLatin1String("uc")) {
-        c.unicodeSkip = std::clamp(hasParam ? param : 1, 0, 8);
     } else if (word == QLatin1String("b")) {
         flush();
         c.bold = on;

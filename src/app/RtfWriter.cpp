@@ -242,7 +242,11 @@ QString Writer::run()
         name.remove(QLatin1Char('{'));
         name.remove(QLatin1Char('}'));
         name.remove(QLatin1Char('\\'));
-        return name;
+        // The name is text of the font table, escaped as the body's text is.
+        QTextDocument scratch;
+        Writer escaper(scratch);
+        escaper.text(name);
+        return escaper.m_body;
     };
     for (qsizetype i = 0; i < m_fonts.size(); ++i)
         header += QStringLiteral("{\\f%1\\fnil\\fcharset0 %2;}").arg(i).arg(fontName(m_fonts[i]));

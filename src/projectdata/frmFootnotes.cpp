@@ -232,10 +232,13 @@ void frmFootnotes::refillSelectedFootnotes()
     lstSelectedFootnotes->addItems(FootnoteNames(ProjectFootnoteList(FootnoteListKind::Selected)));
     lstSelectedFootnotes->setCurrentRow(-1);
     m_synchronising = false;
-    if (m_projectState && m_projectEntry >= gvNumOfFootnotes) {
+    // Another window may have reordered or removed entries: the box lets go
+    // of its entry rather than write into whichever entry now has its place.
+    if (m_projectState && m_projectEntry >= 0) {
         m_projectEntry = -1;
         showInBox(QString());
     }
+    updateBoxState();
 }
 
 void frmFootnotes::addSelectedFootnoteName(const QString& name)

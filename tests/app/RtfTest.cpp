@@ -203,7 +203,16 @@ TEST(Rtf, WritesCodePage1252AndUnicodeEscapes)
 {
     QTextDocument document;
     document.setPlainText(QStringLiteral("caf\u00e9 \u20ac \u4e2d"));
+    QTextCursor all(&document);
+    all.select(QTextCursor::Document);
+    QTextCharFormat font;
+    font.setFontFamilies({QStringLiteral("Caf\u00e9 \u660e\u671d")});
+    all.mergeCharFormat(font);
     const QString rtf = DocumentToRtf(document);
+    QTextDocument read;
+    RtfToDocument(rtf, &read);
+    EXPECT_EQ(read.begin().begin().fragment().charFormat().fontFamilies().toStringList(),
+              QStringList{QStringLiteral("Caf\u00e9 \u660e\u671d")});
     EXPECT_TRUE(rtf.contains(QStringLiteral("caf\\'e9")));
     EXPECT_TRUE(rtf.contains(QStringLiteral("\\'80")));
     EXPECT_TRUE(rtf.contains(QStringLiteral("\\u20013?")));
