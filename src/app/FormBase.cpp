@@ -114,13 +114,13 @@ void FormBase::Load()
     runLoad();
 }
 
-int FormBase::ShowModal()
+int FormBase::exec()
 {
-    // exec() deletes a delete-on-close dialog as soon as it returns.
+    // QDialog::exec() deletes a delete-on-close dialog the moment it returns.
     const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_DeleteOnClose, false);
     QPointer<FormBase> self(this);
-    const int result = exec();
+    const int result = QDialog::exec();
     if (self) {
         self->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
         if (deleteOnClose && !self->isFormLoaded())

@@ -38,11 +38,12 @@ public:
     // false when an unload handler cancelled.
     bool Unload();
 
-    // Shows the window modally and returns the dialog result. Unlike exec(),
-    // the window survives the modal display when it is still loaded (hidden
-    // by its own handlers), so the caller can read its choices and then
-    // Unload() it; a window that unloaded is destroyed afterwards.
-    int ShowModal();
+    // Shows the window modally and returns the dialog result. Unlike a plain
+    // QDialog, the window survives the modal display while it is still loaded
+    // (hidden by its own handlers), so the caller can read its choices and
+    // then Unload() it; a window that unloaded is destroyed afterwards.
+    int exec() override;
+    int ShowModal() { return exec(); }
 
     // The Tallix.ini section that keeps the window's placement ("GPDForm" ...);
     // empty: the window keeps none.

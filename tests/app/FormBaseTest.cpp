@@ -129,7 +129,7 @@ TEST_F(FormBaseTest, TempFileDialogKeepsTheChoiceUntilUnloaded)
         dialog->optTempFile(1)->setChecked(true);
         dialog->close(); // the close box, like OK, only hides it
     });
-    dialog->ShowModal();
+    dialog->exec();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(dialog->isFormLoaded());
     EXPECT_EQ(dialog->selectedChoice(), 1);
@@ -140,7 +140,7 @@ TEST_F(FormBaseTest, TempFileDialogKeepsTheChoiceUntilUnloaded)
     dialog = Forms::get<frmTempFile>();
     QTimer::singleShot(
         0, dialog, [dialog] { dialog->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click(); });
-    dialog->ShowModal();
+    dialog->exec();
     EXPECT_EQ(dialog->selectedChoice(), 0);
 }
 
