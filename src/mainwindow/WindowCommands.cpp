@@ -9,7 +9,11 @@
 #include "projectdata/frmFootnotes.h"
 #include "projectdata/frmGPD.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QResizeEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -106,8 +110,6 @@ void ShowChildAndFront(QWidget* window)
         // Loaded first, so the child window takes the size its load gives it.
         if (auto* form = qobject_cast<FormBase*>(window))
             form->Load();
-        if (!window->testAttribute(Qt::WA_Resized))
-            window->adjustSize();
         sub = mdi->mdiArea()->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose, true);
         // The child decides when it closes; its frame goes with it.
@@ -115,9 +117,22 @@ void ShowChildAndFront(QWidget* window)
     }
     window->show();
     sub->show();
-    const QSize needed = sub->sizeHint().expandedTo(window->size() + (sub->size() - sub->contentsRect().size()));
-    if (sub->width() < needed.width() || sub->height() < needed.height())
-        sub->resize(sub->size().expandedTo(needed));
+    // A window that sizes itself as it is shown (its view port) gets a frame
+    // that fits once that has happened.
+    const auto fit = [sub = QPointer<QMdiSubWindow>(sub), window = QPointer<QWidget>(window)] {
+        if (!sub || !window)
+            return;
+        const QSize frame = sub->size() - sub->contentsRect().size();
+        const QSize needed = window->size().expandedTo(window->sizeHint()) + frame;
+        if (sub->width() < needed.width() || sub->height() < needed.height())
+            sub->resize(sub->size().expandedTo(needed));
+        // The window lays out its content for the size its frame gives it,
+        // also when that is the size it already had.
+        QResizeEvent resized(window->size(), window->size());
+        QCoreApplication::sendEvent(window, &resized);
+    };
+    fit();
+    QTimer::singleShot(0, sub, fit);
     mdi->mdiArea()->setActiveSubWindow(sub);
     sub->raise();
 }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -266,6 +267,11 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowWithAProjectAndTheRecentFiles)
     window->resize(1180, 640);
     window->show();
     window->DrawBackground(true);
+    QApplication::processEvents();
+    // The project's windows stand beside the drop-down menu.
+    for (QMdiSubWindow* child : window->mdiArea()->subWindowList())
+        child->move(410, 8);
+    QApplication::processEvents();
     QApplication::processEvents();
 
     QImage picture = window->grab().toImage();
