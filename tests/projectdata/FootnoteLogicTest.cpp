@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/RtfReader.h"
+#include "app/RtfWriter.h"
 #include "materials/MaterialSchema.h"
 #include "projectdata/FootnoteLibrary.h"
 #include "projectdata/FootnoteLists.h"
@@ -444,4 +445,20 @@ TEST_F(FootnoteLogic, ToolbarTimerDecisions)
     EXPECT_FALSE(ToolbarTick(input).applyFontSize);
     EXPECT_EQ(RoundHalfEven(12.5), 12);
     EXPECT_EQ(RoundHalfEven(13.5), 14);
+}
+
+TEST_F(FootnoteLogic, ShippedLibraryFootnotesReadAndSurviveASave)
+{
+    FootnoteLibrary shipped(TestShippedDirectory() + QStringLiteral("tallix.mdb"));
+    const auto rows = shipped.rows();
+    ASSERT_TRUE(rows) << shipped.errorString().toStdString();
+    ASSERT_FALSE(rows->empty());
+    for (const LibraryFootnote& row : *rows) {
+        const QString text = RtfToPlainText(row.description);
+        EXPECT_FALSE(text.trimmed().isEmpty()) << row.name.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1Char('\\'))) << row.name.toStdString();
+        QTextDocument document;
+        RtfToDocument(row.description, &document);
+        EXPECT_EQ(RtfToPlainText(DocumentToRtf(document)), text) << row.name.toStdString();
+    }
 }
