@@ -40,7 +40,16 @@ public:
             const FieldDef* field = def ? def->field(column) : nullptr;
             m_sizes.push_back(field && field->type == FieldType::Text ? field->size : 0);
         }
-        if (!m_query.prepare(InsertStatement(table, m_columns)))
+        // Named placeholders: binding by name skips the text formatting that
+        // Qt does for every positional value, a large share of a save's time.
+        QStringList names;
+        for (qsizetype i = 0; i < m_columns.size(); ++i) {
+            names << QuoteIdentifier(m_columns[i]);
+            m_placeholders << QStringLiteral(":v%1").arg(i);
+        }
+        if (!m_query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(QuoteIdentifier(table), names.join(QStringLiteral(", ")),
+                                      m_placeholders.join(QStringLiteral(", ")))))
             m_error = m_query.lastError().text();
     }
 
@@ -65,7 +74,7 @@ public:
                              .arg(m_columns[i], m_table);
                 return false;
             }
-            m_query.bindValue(static_cast<int>(i), values[i]);
+            m_query.bindValue(m_placeholders[i], values[i]);
         }
         if (!m_query.exec()) {
             *error = QStringLiteral("table %1: %2").arg(m_table, m_query.lastError().text());
@@ -77,6 +86,7 @@ public:
 private:
     QString m_table;
     QStringList m_columns;
+    QStringList m_placeholders;
     QSqlQuery m_query;
     std::vector<int> m_sizes;
     QString m_error;
