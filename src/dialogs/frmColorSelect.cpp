@@ -64,7 +64,7 @@ frmColorSelect::frmColorSelect(QWidget* parent) : FormBase(parent)
     static constexpr Qt::GlobalColor markColours[] = {Qt::black, Qt::white, Qt::black};
     for (int i = 0; i < 3; ++i) {
         shpCurrentColor[i] = new MarkRectangle(this, markColours[i]);
-        shpCurrentColor[i]->setObjectName(QStringLiteral("shpCurrentColor(%1)").arg(i));
+        shpCurrentColor[i]->setObjectName(QStringLiteral("shpCurrentColor_%1").arg(i));
     }
 }
 
@@ -83,7 +83,7 @@ void frmColorSelect::Form_Load()
     setFixedSize(width, height);
     for (int i = 0; i < int(lblColor.size()); ++i) {
         auto* cell = new QLabel(this);
-        cell->setObjectName(QStringLiteral("lblColor(%1)").arg(i));
+        cell->setObjectName(QStringLiteral("lblColor_%1").arg(i));
         cell->setAutoFillBackground(true);
         cell->setMouseTracking(true);
         cell->setFrameShape(QFrame::Box);

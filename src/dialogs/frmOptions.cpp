@@ -415,7 +415,7 @@ QWidget* frmOptions::buildBackgroundTab()
     static const char* const captions[] = {"D&efault", "&Custom color:", "&Wallpaper"};
     for (int i = 0; i < 3; ++i) {
         optPictureOrColor[i] = named(new QRadioButton(QString::fromLatin1(captions[i]), fraMain),
-                                     QStringLiteral("optPictureOrColor(%1)").arg(i));
+                                     QStringLiteral("optPictureOrColor_%1").arg(i));
         connect(optPictureOrColor[i], &QRadioButton::clicked, this,
                 [this, i] { optPictureOrColor_Click(i); });
     }
@@ -438,12 +438,12 @@ QWidget* frmOptions::buildBackgroundTab()
     auto* fraWallpaper = named(new QGroupBox(fraMain), QStringLiteral("fraWallpaper"));
     auto* wallpaper = new QGridLayout(fraWallpaper);
     auto* display =
-        label(QStringLiteral("lblColTitle(0)"), QStringLiteral("&Display:"), fraWallpaper);
+        label(QStringLiteral("lblColTitle_0"), QStringLiteral("&Display:"), fraWallpaper);
     cboCenterTileStretchFit =
         named(new QComboBox(fraWallpaper), QStringLiteral("cboCenterTileStretchFit"));
     display->setBuddy(cboCenterTileStretchFit);
     auto* fileName =
-        label(QStringLiteral("lblColTitle(1)"), QStringLiteral("&Filename:"), fraWallpaper);
+        label(QStringLiteral("lblColTitle_1"), QStringLiteral("&Filename:"), fraWallpaper);
     txtWallpaperPicture = named(new QLineEdit(fraWallpaper), QStringLiteral("txtWallpaperPicture"));
     txtWallpaperPicture->setContextMenuPolicy(Qt::NoContextMenu);
     txtWallpaperPicture->installEventFilter(this);

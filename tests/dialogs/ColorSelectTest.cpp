@@ -82,7 +82,7 @@ TEST_F(ColorSelectTest, ClickHandsTheColourToTheOwnerAndHides)
     palette->DrawSquareAroundColorOnOwnerForm();
     EXPECT_EQ(7, palette->markedCell());
 
-    auto* cell = palette->findChild<QLabel*>(QStringLiteral("lblColor(17)"));
+    auto* cell = palette->findChild<QLabel*>(QStringLiteral("lblColor_17"));
     ASSERT_TRUE(cell);
     QTest::mouseMove(cell);
     QTest::mouseClick(cell, Qt::LeftButton);

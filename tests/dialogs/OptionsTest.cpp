@@ -267,7 +267,7 @@ TEST_F(OptionsTest, CustomBackgroundColourIsAppliedOnOk)
     open();
     auto* apply = control<QPushButton>(QStringLiteral("cmdApplyWallpaper"));
     EXPECT_FALSE(apply->isEnabled());
-    control<QRadioButton>(QStringLiteral("optPictureOrColor(1)"))->click();
+    control<QRadioButton>(QStringLiteral("optPictureOrColor_1"))->click();
     EXPECT_TRUE(apply->isEnabled());
     control<QToolButton>(QStringLiteral("BtnHelp"))->click();
     frmColorSelect* palette = Forms::find<frmColorSelect>();
