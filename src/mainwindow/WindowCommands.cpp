@@ -106,10 +106,12 @@ void ShowChildAndFront(QWidget* window)
         return;
     }
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QSize designed;
     if (!sub) {
-        // Loaded first, so the child window takes the size its load gives it.
+        // Loaded first, so the child window has the size its load gives it.
         if (auto* form = qobject_cast<FormBase*>(window))
             form->Load();
+        designed = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
         sub = mdi->mdiArea()->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose, true);
         // The child decides when it closes; its frame goes with it.
@@ -119,11 +121,12 @@ void ShowChildAndFront(QWidget* window)
     sub->show();
     // A window that sizes itself as it is shown (its view port) gets a frame
     // that fits once that has happened.
-    const auto fit = [sub = QPointer<QMdiSubWindow>(sub), window = QPointer<QWidget>(window)] {
+    const auto fit = [sub = QPointer<QMdiSubWindow>(sub), window = QPointer<QWidget>(window),
+                      designed] {
         if (!sub || !window)
             return;
         const QSize frame = sub->size() - sub->contentsRect().size();
-        const QSize needed = window->size().expandedTo(window->sizeHint()) + frame;
+        const QSize needed = window->size().expandedTo(designed) + frame;
         if (sub->width() < needed.width() || sub->height() < needed.height())
             sub->resize(sub->size().expandedTo(needed));
         // The window lays out its content for the size its frame gives it,

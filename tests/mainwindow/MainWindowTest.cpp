@@ -1,6 +1,7 @@
 #include "LifeCycleFakes.h"
 #include "TestEnvironment.h"
 
+#include "app/FormBase.h"
 #include "app/Globals.h"
 #include "app/INIFileHandler.h"
 #include "app/MessageService.h"
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -241,6 +243,44 @@ TEST_F(MainWindowTest, MaterialDatabaseExportAndImport)
     MessageScript script;
     window->ActiveBar_Click("ToolRepairTallixDatabase");
     EXPECT_EQ(script.messages(), QStringList{"Database repaired."});
+}
+
+TEST_F(MainWindowTest, ChildWindowsLiveInTheFrameAndGoWhenUnloaded)
+{
+    window->show();
+    int shown = 0;
+    WindowCommands::setOpener("ToolHotWater", [&shown] {
+        auto* child = new FormBase;
+        child->setObjectName("frmWHInfo");
+        child->resize(300, 200);
+        WindowCommands::ShowChildAndFront(child);
+        ++shown;
+    });
+    window->ActiveBar_Click("ToolHotWater");
+    QApplication::processEvents();
+    ASSERT_EQ(shown, 1);
+    ASSERT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    QMdiSubWindow* sub = window->mdiArea()->subWindowList().first();
+    EXPECT_GE(sub->width(), 300);
+
+    // Closing the frame unloads the window inside.
+    QPointer<QWidget> child = sub->widget();
+    sub->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(child.isNull());
+    EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+
+    // So does the window command that closes all project windows.
+    window->ActiveBar_Click("ToolHotWater");
+    QApplication::processEvents();
+    ASSERT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    window->ActiveBar_Click("ToolCloseAllProjectWindows");
+    for (int pass = 0; pass < 2; ++pass) // the window, then its frame
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+    WindowCommands::setOpener("ToolHotWater", {});
+    window->hide();
 }
 
 TEST_F(MainWindowTest, TheStatusBarHasItsFivePanels)
