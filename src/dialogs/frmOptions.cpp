@@ -482,14 +482,19 @@ void frmOptions::Form_Load()
     SetHelpContextIDs(this);
     m_optionsCancelled = false;
 
+    // A stored colour that is no colour shows (and is applied) as its default.
     const ColorHandler& scheme = gvColorHandler();
-    m_samples.labelText = scheme.color(ColorHandler::lblDefault);
-    m_samples.frameText = scheme.color(ColorHandler::Frame);
-    m_samples.checkText = scheme.color(ColorHandler::Check);
-    m_samples.optionText = scheme.color(ColorHandler::Option);
-    m_samples.textText = scheme.color(ColorHandler::TextText);
-    m_samples.helpCaptionText = scheme.color(ColorHandler::LblHelpCaptionText);
-    m_samples.helpCaptionBackground = scheme.color(ColorHandler::LblHelpCaptionBackground);
+    const auto current = [&scheme](ColorHandler::Color which) {
+        const qint32 value = scheme.color(which);
+        return IsValidWindowsColor(value) ? value : scheme.defaultColor(which);
+    };
+    m_samples.labelText = current(ColorHandler::lblDefault);
+    m_samples.frameText = current(ColorHandler::Frame);
+    m_samples.checkText = current(ColorHandler::Check);
+    m_samples.optionText = current(ColorHandler::Option);
+    m_samples.textText = current(ColorHandler::TextText);
+    m_samples.helpCaptionText = current(ColorHandler::LblHelpCaptionText);
+    m_samples.helpCaptionBackground = current(ColorHandler::LblHelpCaptionBackground);
     mirrorSamples();
 
     const OptionsSettings options = ReadOptionsSettings(gvIniFileHandler());

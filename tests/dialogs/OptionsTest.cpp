@@ -358,6 +358,16 @@ TEST_F(OptionsTest, EachColourSampleTakesThePickedColour)
               ini(QStringLiteral("Colors"), QStringLiteral("TextColor")));
 }
 
+TEST_F(OptionsTest, OutOfRangeSchemeColoursShowAsTheirDefaults)
+{
+    gvColorHandler().setColor(ColorHandler::Frame, 0x01000000); // no colour
+    gvColorHandler().setColor(ColorHandler::Check, 255);
+    frmOptions* options = open();
+    EXPECT_EQ(0, options->colorSamples().frameText);
+    EXPECT_EQ(255, options->colorSamples().checkText);
+    EXPECT_EQ(0x00C0FFFF, options->colorSamples().helpCaptionBackground);
+}
+
 TEST_F(OptionsTest, RendersEachTab)
 {
     frmOptions* options = open();
