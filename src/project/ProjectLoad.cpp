@@ -53,6 +53,18 @@ public:
         const auto it = m_columns.constFind(name.toLower());
         return it == m_columns.constEnd() ? QVariant() : m_query.value(*it);
     }
+    // The same for a column name the code spells as a literal: the position
+    // found for it is kept, so rows after the first are read without any
+    // name lookup.
+    QVariant value(const char* name) const
+    {
+        auto it = m_literalColumns.constFind(name);
+        if (it == m_literalColumns.constEnd()) {
+            const auto column = m_columns.constFind(QString::fromLatin1(name).toLower());
+            it = m_literalColumns.insert(name, column == m_columns.constEnd() ? -1 : *column);
+        }
+        return *it < 0 ? QVariant() : m_query.value(*it);
+    }
 
     // The first of the given columns that the table lacks, or an empty text.
     QString missingColumn(const QStringList& names) const
@@ -68,6 +80,7 @@ private:
     QString m_table;
     QSqlQuery m_query;
     QHash<QString, int> m_columns;
+    mutable QHash<const char*, int> m_literalColumns;
     bool m_exists = false;
     QString m_failure;
 };
@@ -139,12 +152,11 @@ struct RowReader
     {
         if (error)
             return;
-        const QString name = QString::fromLatin1(column);
-        if (!readValue(reader.value(name), target))
+        if (!readValue(reader.value(column), target))
             error = ReadError{
                 QStringLiteral(
                     "the column %1 of the table %2 holds no value or a value out of range.")
-                    .arg(name, reader.table())};
+                    .arg(QString::fromLatin1(column), reader.table())};
     }
 };
 
@@ -158,7 +170,7 @@ struct TolerantReader
     template <typename T> void operator()(const char* column, T& target) const
     {
         if (hasRow)
-            readValue(reader.value(QString::fromLatin1(column)), target);
+            readValue(reader.value(column), target);
     }
 };
 
@@ -306,7 +318,7 @@ readPerSystem(Database& db, const QString& table, const QStringList& columns,
     while (reader.next()) {
         anyRow = true;
         qint16 systemNumber = 0;
-        if (!readValue(reader.value(QStringLiteral("SystemNumber")), systemNumber))
+        if (!readValue(reader.value("SystemNumber"), systemNumber))
             continue; // a row without a system number belongs to no system
         if (systemNumber < 1 || systemNumber > NumberOfSystems)
             continue;
