@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -276,6 +279,32 @@ TEST_F(GPDWindowTest, TimerWritesOnlyWhileActive)
     control<QLineEdit>("txtProjectDesignedBy")->setText(QStringLiteral("R. Jones"));
     window->tmrGPD_Timer();
     EXPECT_EQ(QStringLiteral("R. Jones"), GPDProjectFormat.DesignedBy.trimmed());
+}
+
+TEST_F(GPDWindowTest, TimerInTheMainWindowWritesOnlyForTheActiveChild)
+{
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("frmMDI"));
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.show();
+    frmGPD* window = Forms::get<frmGPD>();
+    QMdiSubWindow* gpd = area->addSubWindow(window);
+    window->show();
+    auto* other = new QWidget;
+    other->setObjectName(QStringLiteral("frmOther"));
+    QMdiSubWindow* otherSub = area->addSubWindow(other);
+    other->show();
+
+    control<QLineEdit>("txtProjectDesignedBy")->setText(QStringLiteral("A. Lee"));
+    area->setActiveSubWindow(otherSub);
+    window->tmrGPD_Timer();
+    EXPECT_TRUE(GPDProjectFormat.DesignedBy.isBlank());
+    area->setActiveSubWindow(gpd);
+    window->tmrGPD_Timer();
+    EXPECT_EQ(QStringLiteral("A. Lee"), GPDProjectFormat.DesignedBy.trimmed());
+    window->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(GPDWindowTest, RendersEachTab)
