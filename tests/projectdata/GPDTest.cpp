@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "app/Globals.h"
+#include "app/HelpContext.h"
 #include "app/INIFileHandler.h"
 #include "app/MessageService.h"
 #include "dialogs/frmHelpInfo.h"
@@ -305,6 +306,16 @@ TEST_F(GPDWindowTest, TimerInTheMainWindowWritesOnlyForTheActiveChild)
     EXPECT_EQ(QStringLiteral("A. Lee"), GPDProjectFormat.DesignedBy.trimmed());
     window->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(GPDWindowTest, BlocksCarryTheirHelpTopics)
+{
+    open();
+    EXPECT_TRUE(SetHelpContextIDs(Forms::find<frmGPD>()));
+    EXPECT_EQ(110, HelpContextID(control<QLineEdit>("txtLaborRate")));
+    EXPECT_EQ(110, HelpContextID(control<QRadioButton>("OptTaxNo")));
+    EXPECT_EQ(120, HelpContextID(control<QPlainTextEdit>("txtClientComment")));
+    EXPECT_EQ(130, HelpContextID(control<QCheckBox>("chkCompanyPrintComment")));
 }
 
 TEST_F(GPDWindowTest, RendersEachTab)
