@@ -6,6 +6,7 @@
 #include "dialogs/frmOptions.h"
 #include "mainwindow/CommandDispatcher.h"
 #include "mainwindow/frmMDI.h"
+#include "pricing/SummaryViews.h"
 #include "projectdata/frmFootnotes.h"
 #include "projectdata/frmGPD.h"
 
@@ -42,6 +43,12 @@ QHash<QString, Opener> buildTable()
         {"ToolFootnotes", [] { ShowChildAndFront(Forms::get<frmFootnotes>()); }},
         {"ToolGPD", [] { ShowChildAndFront(Forms::get<frmGPD>()); }},
         {"ToolOptions", [] { ShowAndFront(Forms::get<frmOptions>()); }},
+        {"ToolSystemQuotes",
+         [] {
+             SummaryHooks().showChild = [](QWidget* view) { ShowChildAndFront(view); };
+             ShowSystemQuotes();
+         }},
+        {"RecomputeSummary", [] { RecalculateProjectPrices(); }},
     };
 }
 
