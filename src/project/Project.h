@@ -314,7 +314,7 @@ struct ProjectDocument
 // The open project.
 extern ProjectDocument gvProject;
 
-// The Parts' names of the open project's records, bound to gvProject.
+// The open project's records by their own names, bound to gvProject.
 extern GPDProjectRec& GPDProjectFormat;
 extern GPDClientRec& GPDClientFormat;
 extern GPDCompanyRec& GPDCompanyFormat;
