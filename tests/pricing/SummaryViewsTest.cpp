@@ -21,6 +21,8 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -262,4 +264,42 @@ TEST_F(SummaryViewsTest, DeleteModelNumberInPricesOnlyView)
     EXPECT_EQ(prices->box(SumBox::txtModelSalePrice)->text(), FormatMoney(before - 2599.99F));
     EXPECT_EQ(prices->box(SumBox::txtCLGModelQty)->text(), QStringLiteral("0"));
     EXPECT_TRUE(gvProjectChanged);
+}
+
+// Inside the main window's child-window area the views switch by hiding and
+// showing their frames.
+TEST_F(SummaryViewsTest, SwitchingInsideChildWindowArea)
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    SummaryHooks().showChild = [&area](QWidget* view) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+        if (!sub) {
+            sub = area.addSubWindow(view);
+            QObject::connect(view, &QObject::destroyed, sub, &QObject::deleteLater);
+        }
+        view->show();
+        sub->show();
+    };
+    ShowSystemQuotes();
+    frmSumModelData* analysis = Forms::find<frmSumModelData>();
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_TRUE(analysis->isVisible());
+    analysis->chkHideInfo->click();
+    frmSumRptData* prices = Forms::find<frmSumRptData>();
+    EXPECT_TRUE(prices->isVisible());
+    EXPECT_FALSE(analysis->isVisible());
+    ShowSystemQuotes(); // brings the view in use to the front
+    EXPECT_TRUE(prices->isVisible());
+    prices->chkHideInfo->click();
+    EXPECT_TRUE(analysis->isVisible());
+    EXPECT_FALSE(prices->isVisible());
+    analysis->close();
+    // The views go first, then the frames they leave behind.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(gvSumModelDataLoaded);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    SummaryHooks().showChild = nullptr;
 }
