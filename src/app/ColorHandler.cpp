@@ -150,12 +150,25 @@ bool ColorHandler::SaveColorsToIni()
     return written;
 }
 
+bool IsValidWindowsColor(qint32 value)
+{
+    const quint32 bits = quint32(value);
+    if (bits <= 0x00FFFFFFu)
+        return true;
+    return bits >= 0x80000000u && bits <= 0x80000018u;
+}
+
 void ColorHandler::GetColorsFromIni()
 {
     if (!m_ini)
         return;
-    for (int i = 0; i < ColorCount; ++i)
-        m_current[i] = m_ini->MyGetAppProfileLong(m_section, settingsKey(Color(i)), m_default[i]);
+    // A stored value that is no colour is taken as the default, so no window
+    // is painted with it.
+    for (int i = 0; i < ColorCount; ++i) {
+        const qint32 stored =
+            m_ini->MyGetAppProfileLong(m_section, settingsKey(Color(i)), m_default[i]);
+        m_current[i] = IsValidWindowsColor(stored) ? stored : m_default[i];
+    }
 }
 
 void ColorHandler::SetFormColorsCLASS(QWidget* form) const

@@ -19,6 +19,9 @@ constexpr qint32 SystemColorButtonFace = qint32(0x8000000Fu);
 constexpr qint32 SystemColorButtonShadow = qint32(0x80000010u);
 
 QColor WindowsColorToQColor(qint32 value);
+// True for an RGB value &H00BBGGRR or a known system colour (&H80000000 plus
+// an index of 0 to 24).
+bool IsValidWindowsColor(qint32 value);
 QColor WindowsColorToQColor(qint32 value, const QPalette& palette);
 // The RGB value &H00BBGGRR of a colour.
 qint32 QColorToWindowsColor(const QColor& color);

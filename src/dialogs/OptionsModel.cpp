@@ -38,14 +38,6 @@ qint32 colorOrDefault(qint32 value, qint32 fallback)
 }
 } // namespace
 
-bool IsValidWindowsColor(qint32 value)
-{
-    const quint32 bits = quint32(value);
-    if (bits <= 0x00FFFFFFu)
-        return true;
-    return bits >= 0x80000000u && bits <= 0x80000018u;
-}
-
 namespace RegistryOptions {
 QString Section()
 {

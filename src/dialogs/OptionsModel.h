@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ColorHandler.h"
+
 #include <QString>
 
 class INIFileHandler;
@@ -11,10 +13,6 @@ class INIFileHandler;
 
 // Windows colour of the application workspace, the default background.
 inline constexpr qint32 ApplicationWorkspaceColor = qint32(0x8000000Cu);
-
-// True for an RGB value &H00BBGGRR or a known system colour (&H80000000 plus
-// an index of 0 to 24).
-bool IsValidWindowsColor(qint32 value);
 
 // Per-user registry values of section "Options". Check values read as
 // checked when their number is not 0; a value that is no number reads as 0.

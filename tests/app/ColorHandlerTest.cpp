@@ -76,6 +76,14 @@ TEST_F(TallixTest, ColourSchemeDefaultsAndSettings)
     reread.GetColorsFromIni();
     EXPECT_EQ(reread.color(ColorHandler::Frame), 0);
     EXPECT_EQ(reread.color(ColorHandler::Check), 0x0000FF);
+
+    // A stored value that is no colour reads as the default.
+    for (const char* stored : {"16777216", "-1", "-2147483623"}) {
+        gvIniFileHandler().MyWriteAppProfileString(
+            QStringLiteral("Colors"), QStringLiteral("Frame"), QString::fromLatin1(stored));
+        reread.GetColorsFromIni();
+        EXPECT_EQ(reread.color(ColorHandler::Frame), 0x00FF00) << stored;
+    }
 }
 
 TEST_F(TallixTest, ColourSchemePaintsControlsByKind)
