@@ -1,6 +1,6 @@
 #include "app/ProgramRegistrySettings.h"
 
-#include "PerTestSettings.h"
+#include "TestEnvironment.h"
 
 #include <QSettings>
 
@@ -8,7 +8,7 @@
 
 using namespace ProgramRegistrySettings;
 
-using RegistrySettingsTest = PerTestSettingsTest;
+using RegistrySettingsTest = TallixTest;
 
 TEST_F(RegistrySettingsTest, ReadDefaultsAndKeepWrites)
 {

@@ -2,7 +2,7 @@
 
 #include "app/MessageService.h"
 #include "app/ProgramRegistrySettings.h"
-#include "PerTestSettings.h"
+#include "TestEnvironment.h"
 
 #include <QComboBox>
 
@@ -13,7 +13,7 @@ using ProgramRegistrySettings::SaveSetting;
 
 namespace {
 
-class RecentlyUsedListTest : public PerTestSettingsTest
+class RecentlyUsedListTest : public TallixTest
 {
 protected:
     QStringList entries(const QComboBox& box) const
