@@ -20,10 +20,13 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <memory>
 
@@ -281,6 +284,29 @@ TEST_F(MainWindowTest, ChildWindowsLiveInTheFrameAndGoWhenUnloaded)
     EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
     WindowCommands::setOpener("ToolHotWater", {});
     window->hide();
+}
+
+TEST_F(MainWindowTest, ADroppedProjectFileIsOpened)
+{
+    FakeProjectStore::writeProject(projects("PLAN.tlw"), "plan");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(projects("PLAN.tlw"))});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    MessageScript script;
+    // Handed to the window's own event handler, as the desktop's drop would be.
+    static_cast<QObject*>(window.get())->event(&drop);
+    QApplication::processEvents(); // the open runs once the drop has ended
+    EXPECT_EQ(store->fileName, projects("PLAN.tlw"));
+    EXPECT_TRUE(gvProjectOpen);
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST_F(MainWindowTest, TheAutosaveTimerRunsFromTheStart)
+{
+    auto* timer = window->findChild<QTimer*>("tmrAutoSave");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 65535);
 }
 
 TEST_F(MainWindowTest, TheStatusBarHasItsFivePanels)
