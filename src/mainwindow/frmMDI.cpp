@@ -19,6 +19,7 @@
 #include "mainwindow/ToolIcons.h"
 #include "mainwindow/WindowCommands.h"
 #include "materials/MaterialDatabase.h"
+#include "projectdata/frmGPD.h"
 
 #include <QAction>
 #include <QApplication>
@@ -722,6 +723,15 @@ void frmMDI::mnuEditSelectAll_Click()
 
 void frmMDI::mnuProjectGPD_Click()
 {
+    // A minimised general data window is restored; otherwise it is shown
+    // (loading it when needed) and brought to the front.
+    if (frmGPD* gpd = Forms::find<frmGPD>(); gpd && gpd->isFormLoaded()) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(gpd->parentWidget());
+        if (frame && frame->isMinimized()) {
+            frame->showNormal();
+            return;
+        }
+    }
     WindowCommands::run(QStringLiteral("ToolGPD"));
 }
 

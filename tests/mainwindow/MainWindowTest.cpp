@@ -309,6 +309,24 @@ TEST_F(MainWindowTest, TheAutosaveTimerRunsFromTheStart)
     EXPECT_EQ(timer->interval(), 65535);
 }
 
+TEST_F(MainWindowTest, TheGeneralDataCommandRestoresAMinimisedWindow)
+{
+    window->show();
+    {
+        MessageScript script;
+        window->mnuFileNew_Click(); // shows the general data window
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    QMdiSubWindow* frame = window->mdiArea()->subWindowList().first();
+    frame->showMinimized();
+    ASSERT_TRUE(frame->isMinimized());
+    window->ActiveBar_Click("ToolGPD");
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    window->hide();
+}
+
 TEST_F(MainWindowTest, TheStatusBarHasItsFivePanels)
 {
     for (const char* name :
