@@ -56,6 +56,7 @@ public:
         PositionOnly,
         Never
     };
+    PlacementRestore placementRestore() const { return m_placementRestore; }
 
     // Pops up one of the main window's menu bands ("Edit", "Tools" ...) at a
     // screen position, through the handler the main window installed; does

@@ -1,6 +1,7 @@
 #include "mainwindow/WindowCommands.h"
 
 #include "app/FormBase.h"
+#include "app/WindowPlacement.h"
 #include "app/frmAbout.h"
 #include "app/frmTip.h"
 #include "dialogs/frmOptions.h"
@@ -123,6 +124,14 @@ void ShowChildAndFront(QWidget* window)
         sub->setAttribute(Qt::WA_DeleteOnClose, true);
         // The child decides when it closes; its frame goes with it.
         QObject::connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
+        // The window's stored placement belongs to its frame: the load above
+        // placed the window before it had one.
+        if (auto* form = qobject_cast<FormBase*>(window);
+            form && !form->placementSection().isEmpty() &&
+            form->placementRestore() != FormBase::PlacementRestore::Never)
+            RestoreWindowPlacement(window, form->placementSection(),
+                                   form->placementRestore() ==
+                                       FormBase::PlacementRestore::PositionOnly);
     }
     window->show();
     sub->show();

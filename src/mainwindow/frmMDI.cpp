@@ -10,6 +10,8 @@
 #include "app/frmAbout.h"
 #include "app/frmSplash.h"
 #include "app/frmTempFile.h"
+#include "dialogs/frmOptions.h"
+#include "equipment/ModelSelection.h"
 #include "mainwindow/Background.h"
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/ExternalPrograms.h"
@@ -50,6 +52,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 
 namespace {
@@ -187,6 +190,20 @@ frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
             g_instance->OpenAssociatedProgram(owner, target);
     });
 
+    // The options dialog switches this window's tool tips and repaints its
+    // background after storing a new one.
+    SetOptionsHooks({[] { return g_instance && g_instance->toolTipsShown(); },
+                     [](bool shown) {
+                         if (g_instance)
+                             g_instance->setToolTipsShown(shown);
+                     },
+                     [] {
+                         if (g_instance)
+                             g_instance->DrawBackground(true);
+                     }});
+    // The price summary's model commands open the model selection window.
+    InstallModelSelectionHooks();
+
     m_tmrAutoSave = new QTimer(this);
     m_tmrAutoSave->setObjectName(QStringLiteral("tmrAutoSave"));
     m_tmrAutoSave->setInterval(kAutoSaveInterval);
@@ -200,6 +217,7 @@ frmMDI::~frmMDI()
         g_instance = nullptr;
         FormBase::setPopupBandHandler({});
         frmAbout::setAssociatedProgramOpener({});
+        SetOptionsHooks({});
     }
 }
 
@@ -275,6 +293,9 @@ void frmMDI::createBands()
     m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     fill(m_toolbar, *CommandTable::band(QStringLiteral("Main Toolbar")));
     addToolBar(Qt::TopToolBarArea, m_toolbar);
+    // The toolbar's buttons ask this window whether to show their tool tips.
+    for (QToolButton* button : m_toolbar->findChildren<QToolButton*>())
+        button->installEventFilter(this);
 }
 
 void frmMDI::createStatusBar()
@@ -554,6 +575,9 @@ void frmMDI::resizeEvent(QResizeEvent* event)
 
 bool frmMDI::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && !m_toolTipsShown &&
+        qobject_cast<QToolButton*>(watched) && watched->parent() == m_toolbar)
+        return true;
     if (watched == m_mdiArea->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
@@ -570,12 +594,19 @@ void frmMDI::DrawBackground(bool fromIni)
         return; // the options dialog draws its own preview
     const QSize area = m_mdiArea->viewport()->size();
     const ComposedBackground composed =
-        ComposeBackground(ReadBackgroundSettings(gvIniFileHandler()), area.width(), area.height(),
+        ComposeBackground(ReadWallpaperSettings(gvIniFileHandler()), area.width(), area.height(),
                           width(), m_mdiArea->background().color());
     if (composed.hasPicture)
         m_mdiArea->setBackground(QBrush(composed.picture));
     else
         m_mdiArea->setBackground(QBrush(composed.color));
+}
+
+void frmMDI::setToolTipsShown(bool shown)
+{
+    m_toolTipsShown = shown;
+    for (QMenu* menu : std::as_const(m_bands))
+        menu->setToolTipsVisible(shown);
 }
 
 void frmMDI::OpenAssociatedProgram(QWidget* owner, const QString& target)

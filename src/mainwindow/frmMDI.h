@@ -62,6 +62,10 @@ public:
 
     // Paints the background behind the child windows from Tallix.ini.
     void DrawBackground(bool fromIni = true);
+    // Whether the menus and the toolbar show tool tips (the options dialog's
+    // "Show Toolbar Tips"); on at start.
+    bool toolTipsShown() const { return m_toolTipsShown; }
+    void setToolTipsShown(bool shown);
     // Opens a file, web page or mail address with its associated program.
     void OpenAssociatedProgram(QWidget* owner, const QString& target);
 
@@ -183,4 +187,5 @@ private:
     QTimer* m_tmrAutoSave = nullptr;
     QTimer* m_clock = nullptr;
     bool m_closing = false;
+    bool m_toolTipsShown = true;
 };

@@ -6,13 +6,19 @@
 #include "app/INIFileHandler.h"
 #include "app/MessageService.h"
 #include "app/ProgramRegistrySettings.h"
+#include "app/Twips.h"
+#include "dialogs/frmOptions.h"
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/WindowCommands.h"
 #include "mainwindow/frmMDI.h"
 #include "materials/MaterialDatabase.h"
+#include "pricing/SummaryViews.h"
+#include "projectdata/frmGPD.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QHelpEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -23,9 +29,12 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 #include <memory>
@@ -324,6 +333,73 @@ TEST_F(MainWindowTest, TheGeneralDataCommandRestoresAMinimisedWindow)
     window->ActiveBar_Click("ToolGPD");
     EXPECT_FALSE(frame->isMinimized());
     EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    window->hide();
+}
+
+TEST_F(MainWindowTest, TheOptionsDialogSwitchesToolTipsAndRepaintsTheBackground)
+{
+    window->resize(640, 480);
+    window->show();
+    // The price summary's model commands reach the model selection window.
+    EXPECT_TRUE(bool(SummaryHooks().selectModel));
+
+    frmOptions* options = Forms::get<frmOptions>();
+    options->show();
+    auto* tips = options->findChild<QCheckBox*>("chkToolbarTips");
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(tips->isChecked());
+    tips->click();
+    EXPECT_FALSE(window->toolTipsShown());
+    EXPECT_FALSE(window->band("File")->toolTipsVisible());
+    auto* button = qobject_cast<QToolButton*>(
+        window->mainToolbar()->widgetForAction(window->action("ToolNew")));
+    ASSERT_NE(button, nullptr);
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(button, &help);
+    EXPECT_FALSE(QToolTip::isVisible());
+    tips->click();
+    EXPECT_TRUE(window->toolTipsShown());
+    QApplication::sendEvent(button, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    QToolTip::hideText();
+
+    // Apply Background stores the custom colour and repaints the main window.
+    options->findChild<QRadioButton*>("optPictureOrColor_1")->click();
+    options->setLastCustomWallpaperColor(0x0000FF); // BGR: red
+    options->findChild<QPushButton*>("cmdApplyWallpaper")->click();
+    EXPECT_EQ(window->mdiArea()->background().color(), QColor(255, 0, 0));
+    options->cmdCancelButton_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window->hide();
+}
+
+TEST_F(MainWindowTest, AChildWindowsPlacementIsItsFrames)
+{
+    gvIniFileHandler().MyWriteAppProfileString("GPDForm", "Left", "1500");
+    gvIniFileHandler().MyWriteAppProfileString("GPDForm", "Top", "750");
+    window->resize(900, 700);
+    window->show();
+    {
+        MessageScript script;
+        window->mnuFileNew_Click(); // shows the general data window
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    QMdiSubWindow* frame = window->mdiArea()->subWindowList().first();
+    EXPECT_EQ(frame->pos(), QPoint(TwipsToPixelsX(1500), TwipsToPixelsY(750)));
+
+    // Moved, closed and opened again: back where the user left it.
+    frame->move(TwipsToPixelsX(3000), TwipsToPixelsY(1200));
+    Forms::find<frmGPD>()->Unload();
+    for (int pass = 0; pass < 2; ++pass)
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(gvIniFileHandler().MyGetAppProfileString("GPDForm", "Left", ""), "3000");
+    window->ActiveBar_Click("ToolGPD");
+    QApplication::processEvents();
+    ASSERT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(window->mdiArea()->subWindowList().first()->pos(),
+              QPoint(TwipsToPixelsX(3000), TwipsToPixelsY(1200)));
     window->hide();
 }
 
