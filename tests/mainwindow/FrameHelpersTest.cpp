@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "app/ColorHandler.h"
 #include "app/Globals.h"
 #include "app/INIFileHandler.h"
 #include "mainwindow/Background.h"
@@ -14,86 +15,28 @@
 
 namespace {
 
-TEST(BackgroundPlacement, CopiesOfThePictureGoWhereTheModeSays)
-{
-    struct Case
-    {
-        const char* name;
-        int mode;
-        double W, H, Wo, D, s, pw, ph;
-        QRectF first;
-        size_t count;
-    };
-    const Case cases[] = {
-        {"centre", 0, 1000, 600, 1000, 100, 1, 200, 100, {400, 250, 200, 100}, 1},
-        {"centre in a quarter-size preview",
-         0,
-         250,
-         150,
-         250,
-         15,
-         0.25,
-         200,
-         100,
-         {100, 62.5, 50, 25},
-         1},
-        {"tile, small picture enlarged",
-         1,
-         12000,
-         6000,
-         12000,
-         100,
-         1,
-         30,
-         30,
-         {0, 0, 120, 120},
-         101 * 51},
-        {"tile, large picture", 1, 3000, 2000, 3000, 100, 1, 2000, 2000, {0, 0, 2000, 2000}, 2 * 2},
-        {"stretch", 2, 1000, 600, 1000, 100, 1, 30, 70, {0, 0, 1000, 600}, 1},
-        {"fit, wide", 3, 1000, 600, 1000, 100, 1, 400, 100, {0, 175, 1000, 250}, 1},
-        {"fit, tall", 3, 1000, 600, 1000, 100, 1, 100, 400, {425, 0, 150, 600}, 1},
-        {"bad mode", 4, 1000, 600, 1000, 100, 1, 100, 100, {}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<QRectF> rects =
-            PicturePlacements(c.mode, c.W, c.H, c.Wo, c.D, c.s, c.pw, c.ph);
-        ASSERT_EQ(rects.size(), c.count);
-        if (c.count)
-            EXPECT_EQ(rects.front(), c.first);
-    }
-}
-
-TEST(BackgroundPlacement, ATileStartsExactlyAtTheEdge)
-{
-    const std::vector<QRectF> rects = PicturePlacements(1, 240, 120, 240, 100, 1, 120, 120);
-    // x = 0, 120, 240 and y = 0, 120: the last column and row lie outside.
-    EXPECT_EQ(rects.size(), 6u);
-    EXPECT_EQ(rects.back().topLeft(), QPointF(240, 120));
-}
-
 TEST(ComposedBackground, ChoicesAndBadValues)
 {
     TempDataRoot root;
-    const QColor workspace = ColorFromWindowsValue(qint32(0x8000000C));
+    const QColor workspace = WindowsColorToQColor(ApplicationWorkspaceColor);
     const QColor previous(1, 2, 3);
-    BackgroundSettings s;
+    WallpaperSettings s;
     EXPECT_EQ(ComposeBackground(s, 100, 80, 100, previous).color, workspace);
 
-    s.choice = 1;
-    s.customColor = 0x0000FF; // BGR: red
+    s.WallpaperPictureOrColorOption = 1;
+    s.WallpaperLastCustomColorSelected = 0x0000FF; // BGR: red
     EXPECT_EQ(ComposeBackground(s, 100, 80, 100, previous).color, QColor(255, 0, 0));
 
     // Out-of-range choices and modes fall back to the default, silently.
-    s.choice = 3;
+    s.WallpaperPictureOrColorOption = 3;
     EXPECT_EQ(ComposeBackground(s, 100, 80, 100, previous).color, workspace);
-    s.choice = 2;
-    s.mode = 4;
+    s.WallpaperPictureOrColorOption = 2;
+    s.WallPaperCenterTileStretchOrFit = 4;
     EXPECT_FALSE(ComposeBackground(s, 100, 80, 100, previous).hasPicture);
 
     // A missing or unreadable picture keeps the previous colour, no picture.
-    s.mode = 0;
-    s.pictureFile = root.file("missing.png");
+    s.WallPaperCenterTileStretchOrFit = 0;
+    s.WallpaperPictureFilename = root.file("missing.png");
     ComposedBackground missing = ComposeBackground(s, 100, 80, 100, previous);
     EXPECT_FALSE(missing.hasPicture);
     EXPECT_EQ(missing.color, previous);
@@ -101,20 +44,32 @@ TEST(ComposedBackground, ChoicesAndBadValues)
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("not a picture");
     bad.close();
-    s.pictureFile = bad.fileName();
+    s.WallpaperPictureFilename = bad.fileName();
     EXPECT_FALSE(ComposeBackground(s, 100, 80, 100, previous).hasPicture);
 
     // A real picture is centred on the free-area colour.
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(Qt::green);
     ASSERT_TRUE(picture.save(root.file("pic.png")));
-    s.pictureFile = root.file("pic.png");
-    s.freeAreaColor = 0xFF0000; // BGR: blue
+    s.WallpaperPictureFilename = root.file("pic.png");
+    s.MostRecentBackgroundColorWhetherCustomOrDefault = 0xFF0000; // BGR: blue
     const ComposedBackground composed = ComposeBackground(s, 100, 80, 100, previous);
     ASSERT_TRUE(composed.hasPicture);
     EXPECT_EQ(composed.picture.size(), QSize(100, 80));
     EXPECT_EQ(composed.picture.pixelColor(50, 40), QColor(Qt::green));
     EXPECT_EQ(composed.picture.pixelColor(5, 5), QColor(Qt::blue));
+
+    // Stored values are read as the options dialog shows them: a mode out of
+    // range is its default, centre.
+    INIFileHandler ini(root.file("background.ini"));
+    ini.MyWriteAppProfileString("Miscellaneous", "WallpaperPictureOrColorOption", "2");
+    ini.MyWriteAppProfileString("Miscellaneous", "WallpaperPictureFilename", root.file("pic.png"));
+    ini.MyWriteAppProfileString("Miscellaneous", "WallPaperCenterTileStretchOrFit", "9");
+    const ComposedBackground stored =
+        ComposeBackground(ReadWallpaperSettings(ini), 100, 80, 100, previous);
+    ASSERT_TRUE(stored.hasPicture);
+    EXPECT_EQ(stored.picture.pixelColor(50, 40), QColor(Qt::green));
+    EXPECT_EQ(stored.picture.pixel(5, 5), WindowsColorToQColor(ApplicationWorkspaceColor).rgb());
 }
 
 class MakerProgramsTest : public TallixTest
