@@ -84,6 +84,9 @@ void ViewPort::InitViewPort()
     m_form->resize(m_view->width() + TwipsToPixelsX(kSetUpMargin),
                    m_view->height() + TwipsToPixelsY(kSetUpMargin));
     m_resizing = false;
+    // The guarded resize did not reach the resize handling: the scroll area
+    // takes the window's new inside here.
+    m_viewPort->setGeometry(m_form->rect());
 }
 
 void ViewPort::ResizeViewPort()

@@ -64,3 +64,18 @@ TEST(ViewPortWidget, SetUpSizesWindowToContentAndScrollsWhenSmaller)
     EXPECT_GT(port.viewPort()->horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(port.viewPort()->verticalScrollBar()->maximum(), 0);
 }
+
+TEST(ViewPortWidget, SetUpOfAShownWindowFitsTheScrollAreaAtOnce)
+{
+    QWidget form;
+    auto* view = new QWidget;
+    view->resize(400, 300);
+    ViewPort port(&form, view);
+    form.resize(150, 100);
+    form.show();
+    port.InitViewPort();
+    // No later resize is needed for the content to show without bars.
+    EXPECT_EQ(port.viewPort()->geometry(), form.rect());
+    EXPECT_EQ(port.viewPort()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(port.viewPort()->verticalScrollBar()->maximum(), 0);
+}

@@ -11,8 +11,8 @@ TEST(PindleTest, ScrollingMovesTheViewAndEveryFieldIsThere)
 {
     TempDataRoot root;
     frmPindle* page = Forms::get<frmPindle>();
+    page->show(); // the set-up sizes the window to its content
     page->resize(400, 300);
-    page->show();
     auto* port = page->findChild<QScrollArea*>(QStringLiteral("View_Port"));
     ASSERT_TRUE(port);
     port->horizontalScrollBar()->setValue(60);
