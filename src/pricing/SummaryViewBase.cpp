@@ -4,7 +4,9 @@
 #include "app/MessageService.h"
 #include "dialogs/Twips.h"
 #include "dialogs/frmHelpInfo.h"
+#include "pricing/PriceSummary.h"
 #include "pricing/SummaryHelp.h"
+#include "project/WorkingCopy.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -315,7 +317,7 @@ bool SummaryViewBase::boxEvent(SumBox which, QLineEdit* edit, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (const auto target = passFocusTarget(which)) {
+        if (const auto target = PriceSummary::PassFocusTarget(which)) {
             if (QLineEdit* next = box(*target)) {
                 QTimer::singleShot(0, next, [next] { next->setFocus(Qt::OtherFocusReason); });
                 return false;
@@ -425,4 +427,32 @@ void SummaryViewBase::showNotAvailable()
 {
     MsgBox(QStringLiteral("This option is not yet available in this program."), MsgButtons::Ok,
            MsgIcon::Information, QString(), 0, this);
+}
+
+QString SummaryViewBase::chooseModelDatabaseFile()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    request.directory = gvModelDatabaseBrowseDirectory;
+    request.fileName = QStringLiteral("*.mdb");
+    request.filter = QStringLiteral("TALLIX Database (*.mdb *.MDB)");
+    return GetOpenFileName(request, this);
+}
+
+void SummaryViewBase::saveProjectOnClose()
+{
+    const SaveProjectResult saved = SaveCurrentProject();
+    if (!saved) {
+        gvProjectChanged = true;
+        MsgBox(saved.error, MsgButtons::Ok, MsgIcon::Exclamation);
+    }
+}
+
+void SummaryViewBase::appendModelTabOrder(std::vector<QWidget*>& order) const
+{
+    order.push_back(chkHideInfo);
+    for (SumBox which : {SumBox::txtCLGDB, SumBox::txtCLGModelNum, SumBox::txtCLGModelQty,
+                         SumBox::txtCLGModelDesc, SumBox::txtHTGDatabase, SumBox::txtHTGModelNum,
+                         SumBox::txtHTGModelQty, SumBox::txtHTGModelDesc})
+        order.push_back(box(which));
 }

@@ -51,13 +51,15 @@ protected:
     // view's destructor calls it first.
     void destroyContent();
     void setTabOrderList(const std::vector<QWidget*>& order);
+    // Appends the model frame's part of the tab order: the hide check box,
+    // then the cooling and heating units' editable boxes.
+    void appendModelTabOrder(std::vector<QWidget*>& order) const;
     // Connects the boxes, help buttons and commands; call last.
     void finishWiring();
 
     // What the view does on its boxes' events.
     virtual void boxTextChanged(SumBox which, const QString& text) = 0;
     virtual void boxFocusOut(SumBox which) = 0;
-    virtual std::optional<SumBox> passFocusTarget(SumBox which) const = 0;
     virtual QChar filterKey(SumBox which, QChar typed) const = 0;
     virtual void command(const QString& name) = 0;
     virtual void hideInfoClicked(bool ticked) = 0;
@@ -70,6 +72,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void helpButton_Click(const QString& name);
     void showNotAvailable();
+    // The file dialog of the database buttons: a model database file, or
+    // empty when the user cancelled.
+    QString chooseModelDatabaseFile();
+    // Saves the project into its working copy as the view closes; a failed
+    // save is shown and leaves the project marked changed.
+    void saveProjectOnClose();
 
     QScrollArea* View_Port = nullptr;
     QWidget* View = nullptr;

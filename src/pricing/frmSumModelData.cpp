@@ -8,7 +8,6 @@
 #include "pricing/SummaryViews.h"
 #include "pricing/SummaryWindowFrame.h"
 #include "pricing/frmSumRptData.h"
-#include "project/WorkingCopy.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -52,11 +51,7 @@ frmSumModelData::frmSumModelData(QWidget* parent) : SummaryViewBase(SummaryView:
     for (SumBox which :
          {SumBox::txtTotalDealerOverride, SumBox::txtTotalGrossMargin, SumBox::txtTotalSalePrice})
         order.push_back(box(which));
-    order.push_back(chkHideInfo);
-    for (SumBox which : {SumBox::txtCLGDB, SumBox::txtCLGModelNum, SumBox::txtCLGModelQty,
-                         SumBox::txtCLGModelDesc, SumBox::txtHTGDatabase, SumBox::txtHTGModelNum,
-                         SumBox::txtHTGModelQty, SumBox::txtHTGModelDesc})
-        order.push_back(box(which));
+    appendModelTabOrder(order);
     order.push_back(box(SumBox::txtTaxPercentage));
     setTabOrderList(order);
     finishWiring();
@@ -185,11 +180,7 @@ void frmSumModelData::Form_Unload(bool& cancel)
         return;
     m_closing = true;
     m_sheet.GetSystemQuotes();
-    const SaveProjectResult saved = SaveCurrentProject();
-    if (!saved) {
-        gvProjectChanged = true;
-        MsgBox(saved.error, MsgButtons::Ok, MsgIcon::Exclamation);
-    }
+    saveProjectOnClose();
     gvSumModelDataLoaded = false;
     if (frmSumRptData* other = Forms::find<frmSumRptData>())
         other->Unload();
@@ -231,11 +222,6 @@ void frmSumModelData::boxFocusOut(SumBox which)
         m_sheet.LostFocus(which);
 }
 
-std::optional<SumBox> frmSumModelData::passFocusTarget(SumBox which) const
-{
-    return PriceSummary::PassFocusTarget(which);
-}
-
 QChar frmSumModelData::filterKey(SumBox which, QChar typed) const
 {
     if (IsPercentageBox(which))
@@ -258,29 +244,31 @@ void frmSumModelData::btnPreviousSystem_Click()
     m_sheet.PreviousSystem();
 }
 
-void frmSumModelData::btnModelNum_Click(bool cooling)
+bool frmSumModelData::SelectModel(bool cooling, const QString& title)
 {
     m_sheet.GetSystemQuotes();
     m_sheet.ValuesChanged = true;
-    if (!SummaryHooks().selectModel) {
+    if (!SummaryHooks().selectModel)
+        return false;
+    SummaryHooks().selectModel(cooling ? ModelKind::Cooling : ModelKind::Heating, title);
+    m_sheet.RecalcSubTotalSalePrice();
+    m_sheet.GetSystemQuotes();
+    return true;
+}
+
+void frmSumModelData::btnModelNum_Click(bool cooling)
+{
+    if (!SelectModel(cooling, QString())) {
         showNotAvailable();
         return;
     }
-    SummaryHooks().selectModel(cooling ? ModelKind::Cooling : ModelKind::Heating, QString());
-    m_sheet.RecalcSubTotalSalePrice();
-    m_sheet.GetSystemQuotes();
     if (QLineEdit* target = box(SumBox::txtHTGModelNum); target && target->isVisible())
         target->setFocus(Qt::OtherFocusReason);
 }
 
 void frmSumModelData::btnDB_Click(bool cooling)
 {
-    FileDialogRequest request;
-    request.title = QStringLiteral("Open");
-    request.directory = gvModelDatabaseBrowseDirectory;
-    request.fileName = QStringLiteral("*.mdb");
-    request.filter = QStringLiteral("TALLIX Database (*.mdb *.MDB)");
-    const QString chosen = GetOpenFileName(request, this);
+    const QString chosen = chooseModelDatabaseFile();
     const SumBox which = cooling ? SumBox::txtCLGDB : SumBox::txtHTGDatabase;
     if (!chosen.isEmpty())
         m_sheet.ChooseDatabase(which, chosen);

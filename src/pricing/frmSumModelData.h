@@ -29,6 +29,11 @@ public:
     void btnNextSystem_Click();
     void btnPreviousSystem_Click();
     void btnModelNum_Click(bool cooling);
+    // The model command's work without its focus move: reads the records
+    // back, opens the model selection window (title: its caption, or empty
+    // for its own) and recalculates after it closed. False, with nothing
+    // shown, when no selection window is connected.
+    bool SelectModel(bool cooling, const QString& title);
     void btnDB_Click(bool cooling);
     void chkHideInfo_Click();
 
@@ -41,7 +46,6 @@ protected:
 
     void boxTextChanged(SumBox which, const QString& text) override;
     void boxFocusOut(SumBox which) override;
-    std::optional<SumBox> passFocusTarget(SumBox which) const override;
     QChar filterKey(SumBox which, QChar typed) const override;
     void command(const QString& name) override;
     void hideInfoClicked(bool ticked) override;

@@ -11,7 +11,6 @@
 #include "pricing/SummaryViews.h"
 #include "pricing/SummaryWindowFrame.h"
 #include "pricing/frmSumModelData.h"
-#include "project/WorkingCopy.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -74,11 +73,7 @@ frmSumRptData::frmSumRptData(QWidget* parent) : SummaryViewBase(SummaryView::Pri
          {SumBox::txtModelSalePrice, SumBox::txtTaxMatSalePrice, SumBox::txtNonTaxSalePrice,
           SumBox::txtLaborSalesPrice, SumBox::txtTaxPercentage, SumBox::txtTotalSalePrice})
         order.push_back(box(which));
-    order.push_back(chkHideInfo);
-    for (SumBox which : {SumBox::txtCLGDB, SumBox::txtCLGModelNum, SumBox::txtCLGModelQty,
-                         SumBox::txtCLGModelDesc, SumBox::txtHTGDatabase, SumBox::txtHTGModelNum,
-                         SumBox::txtHTGModelQty, SumBox::txtHTGModelDesc})
-        order.push_back(box(which));
+    appendModelTabOrder(order);
     setTabOrderList(order);
     finishWiring();
     attachPopupBand(Picture1, QStringLiteral("Project"));
@@ -159,11 +154,7 @@ void frmSumRptData::Form_Unload(bool& cancel)
     if (m_closing)
         return;
     m_closing = true;
-    const SaveProjectResult saved = SaveCurrentProject();
-    if (!saved) {
-        gvProjectChanged = true;
-        MsgBox(saved.error, MsgButtons::Ok, MsgIcon::Exclamation);
-    }
+    saveProjectOnClose();
     gvSumRptDataLoaded = false;
     if (frmSumModelData* analysis = Forms::find<frmSumModelData>())
         analysis->Unload();
@@ -216,25 +207,6 @@ void frmSumRptData::boxFocusOut(SumBox which)
     }
 }
 
-std::optional<SumBox> frmSumRptData::passFocusTarget(SumBox which) const
-{
-    switch (which) {
-    case SumBox::txtTaxSalePrice:
-    case SumBox::txtSuperProfit:
-        return SumBox::txtTotalSalePrice;
-    case SumBox::txtCLGModelType:
-    case SumBox::txtCLGCap:
-    case SumBox::txtCLGEFF:
-        return SumBox::txtCLGModelDesc;
-    case SumBox::txtHTGModelType:
-    case SumBox::txtHTGCap:
-    case SumBox::txtHTGEFF:
-        return SumBox::txtHTGModelDesc;
-    default:
-        return std::nullopt;
-    }
-}
-
 QChar frmSumRptData::filterKey(SumBox which, QChar typed) const
 {
     if (isMoneyBox(which) || which == SumBox::txtTaxPercentage || which == SumBox::txtCLGModelQty ||
@@ -263,29 +235,19 @@ void frmSumRptData::command(const QString& name)
         }
     };
     auto selectModel = [&](bool cooling) {
-        sheet.GetSystemQuotes();
-        sheet.ValuesChanged = true;
-        if (!hooks.selectModel) {
+        // The analysis view's model command, with this view's caption.
+        if (!analysis->SelectModel(
+                cooling, cooling ? QStringLiteral("Model Selection Screen - Cooling Models")
+                                 : QStringLiteral("Model Selection Screen - Heating Models"))) {
             showNotAvailable();
             return;
         }
-        hooks.selectModel(cooling ? ModelKind::Cooling : ModelKind::Heating,
-                          cooling ? QStringLiteral("Model Selection Screen - Cooling Models")
-                                  : QStringLiteral("Model Selection Screen - Heating Models"));
-        // The same recomputation as the analysis view's model command.
-        sheet.RecalcSubTotalSalePrice();
-        sheet.GetSystemQuotes();
         SetSystemQuotes();
         if (box(SumBox::txtHTGModelNum)->isVisible())
             box(SumBox::txtHTGModelNum)->setFocus(Qt::OtherFocusReason);
     };
     auto chooseDatabase = [&](SumBox which) {
-        FileDialogRequest request;
-        request.title = QStringLiteral("Open");
-        request.directory = gvModelDatabaseBrowseDirectory;
-        request.fileName = QStringLiteral("*.mdb");
-        request.filter = QStringLiteral("TALLIX Database (*.mdb *.MDB)");
-        const QString chosen = GetOpenFileName(request, this);
+        const QString chosen = chooseModelDatabaseFile();
         if (!chosen.isEmpty())
             box(which)->setText(chosen);
     };

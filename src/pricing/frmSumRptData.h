@@ -26,7 +26,6 @@ protected:
 
     void boxTextChanged(SumBox which, const QString& text) override;
     void boxFocusOut(SumBox which) override;
-    std::optional<SumBox> passFocusTarget(SumBox which) const override;
     QChar filterKey(SumBox which, QChar typed) const override;
     void command(const QString& name) override;
     void hideInfoClicked(bool ticked) override;
