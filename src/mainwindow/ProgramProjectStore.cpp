@@ -1,6 +1,7 @@
 #include "mainwindow/ProgramProjectStore.h"
 
 #include "app/MessageService.h"
+#include "equipment/ModelSelection.h"
 #include "mainwindow/FileOps.h"
 #include "materials/MaterialDatabase.h"
 #include "project/Project.h"
@@ -119,4 +120,7 @@ void ProgramProjectStore::ResetProjectState()
     CurrentSystem = 0;
     gvNumOfMaterials = 0;
     gvMaterialsLoaded = false;
+    gvSelectingCLGModel = false;
+    gvSelectingHTGModel = false;
+    gvSelectingWHModel = false;
 }

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/INIFileHandler.h"
 #include "app/MessageService.h"
+#include "equipment/ModelSelection.h"
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/RecentFiles.h"
 #include "project/Project.h"
@@ -60,8 +61,13 @@ TEST_F(ProjectStoreLifeCycleTest, NewSaveAsAndOpenAgain)
     EXPECT_EQ(titleIn(projects("Smith.tlw")), "Smith residence");
     EXPECT_EQ(titleIn(projects("Smith.tmp")), "Smith residence");
 
+    CurrentSystem = 3;
+    gvSelectingHTGModel = true;
     ASSERT_TRUE(life.mnuFileNew_Click());
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "");
+    // The new project starts on the first system with no model kind chosen.
+    EXPECT_EQ(CurrentSystem, 0);
+    EXPECT_FALSE(gvSelectingHTGModel);
     script.file(projects("Smith.tlw"));
     ASSERT_TRUE(life.mnuFileOpen_Click());
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "Smith residence");
