@@ -1,6 +1,7 @@
 #include "mainwindow/RecentFiles.h"
 
 #include "app/INIFileHandler.h"
+#include "app/OptionsSettings.h"
 #include "mainwindow/CommandTable.h"
 
 namespace {
@@ -14,8 +15,7 @@ QString fileKey(int index)
 
 void RecentFiles::Build()
 {
-    int count = m_ini.MyGetAppProfileInteger(
-        QStringLiteral("Options"), QStringLiteral("NumberOfPreviousProjectsOnFileMenu"), 8);
+    int count = ReadNumberOfPreviousProjects(m_ini);
     count = qBound(0, count, CommandTable::MaxRecentFiles);
     m_entries.clear();
     for (int i = 0; i < count; ++i)

@@ -24,18 +24,15 @@ namespace WindowCommands {
 namespace {
 
 // One line per wired command: the tool key and what brings up its window.
-// The keys waiting for their window: ToolGPD (also shown after New and Open),
-// ToolSystemQuotes, ToolMaterialCosts, ToolMaterialDB (both: refuse with
-// "Database already open elsewhere" while the material database is in use,
-// and set the in-use flag only once the window is shown), ToolLaborCosts,
-// ToolFootnotes, ToolHotWater, ToolMaterialLists, ToolLaborLists,
-// ToolConvertTallixDB, ToolOptions, ToolReportOptions, ToolProposalBanner,
-// ToolPreview, ToolPrint (print errors are shown), ToolProjectExplorer (also
-// at start-up), ToolImportFromTallix, ToolImportFromOmberly,
-// ToolImportFromHalvorn, ToolImportFromBrantel (the main window unloads the
-// project windows first), and RecomputeSummary (after a conversion: load and
-// unload the price summary hidden). The services below are wired in
-// buildServices().
+// The keys waiting for their window: ToolMaterialCosts, ToolMaterialDB (both:
+// refuse with "Database already open elsewhere" while the material database
+// is in use, and set the in-use flag only once the window is shown),
+// ToolLaborCosts, ToolHotWater, ToolMaterialLists, ToolLaborLists,
+// ToolConvertTallixDB, ToolReportOptions, ToolProposalBanner, ToolPreview,
+// ToolPrint (print errors are shown), ToolProjectExplorer (also at start-up),
+// ToolImportFromTallix, ToolImportFromOmberly, ToolImportFromHalvorn and
+// ToolImportFromBrantel (the main window unloads the project windows first).
+// The services below are wired in buildServices().
 QHash<QString, Opener> buildTable()
 {
     return {

@@ -10,6 +10,7 @@
 #include "app/frmAbout.h"
 #include "app/frmSplash.h"
 #include "app/frmTempFile.h"
+#include "dialogs/OptionsModel.h"
 #include "dialogs/frmOptions.h"
 #include "equipment/ModelSelection.h"
 #include "mainwindow/Background.h"
@@ -60,23 +61,9 @@ frmMDI* g_instance = nullptr;
 
 constexpr int kAutoSaveInterval = 65535;
 
-QString registryValue(const QString& section, const QString& key, const QString& defaultValue)
-{
-    return ProgramRegistrySettings::GetSetting(section, key, defaultValue);
-}
-
 void writeRegistryValue(const QString& section, const QString& key, const QString& value)
 {
     ProgramRegistrySettings::SaveSetting(section, key, value);
-}
-
-// Any value other than 0 counts as set; the number is read from the start.
-bool registryFlag(const QString& section, const QString& key, const QString& defaultValue)
-{
-    const QString text = registryValue(section, key, defaultValue).trimmed();
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return !ok || value != 0;
 }
 
 class BusyCursorScope
@@ -489,11 +476,10 @@ void frmMDI::MDIForm_Load(const QString& commandLine)
         MsgBox(MaterialDatabaseErrorMessage(materials));
     if (frmSplash* splash = Forms::find<frmSplash>())
         splash->Unload();
-    if (registryFlag(QStringLiteral("Options"), QStringLiteral("Show Explorer at Startup"),
-                     QStringLiteral("1")))
+    // Read as the options dialog shows them.
+    if (RegistryOptions::ShowExplorerAtStartup())
         WindowCommands::runQuietly(QStringLiteral("ToolProjectExplorer"));
-    if (registryFlag(QStringLiteral("Options"), QStringLiteral("Show Tips at Startup"),
-                     QStringLiteral("1")))
+    if (RegistryOptions::ShowTipsAtStartup())
         WindowCommands::runQuietly(QStringLiteral("TipOfTheDay"));
     gvStartingUp = false;
 }
