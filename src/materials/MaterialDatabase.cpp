@@ -1,5 +1,7 @@
 #include "materials/MaterialDatabase.h"
 
+#include "app/ProgramRegistrySettings.h"
+
 #include "app/Globals.h"
 #include "db/Database.h"
 
@@ -126,7 +128,10 @@ MaterialLoadResult LoadMaterialsDatabase()
     if (!result) {
         // The records loaded before stay as they were.
         gvMaterialsLoaded = false;
-        gvMaterialDatabasePath = gvLastGoodMaterialDatabasePath;
+        // Without a database that loaded before, the path stays as it is, so
+        // the user's setting is not replaced by an empty one at the exit.
+        if (!gvLastGoodMaterialDatabasePath.isEmpty())
+            gvMaterialDatabasePath = gvLastGoodMaterialDatabasePath;
         return result;
     }
     MaterialDatabaseRecords = std::move(records);
@@ -134,9 +139,8 @@ MaterialLoadResult LoadMaterialsDatabase()
     gvMaterialsLoaded = true;
 
     // Step 7: remember the material database in use for the next start.
-    QSettings settings;
-    settings.setValue(QStringLiteral("Settings/MaterialDatabase"), gvMaterialDatabasePath);
-    settings.sync();
+    ProgramRegistrySettings::SaveSetting(
+        QStringLiteral("Settings"), QStringLiteral("MaterialDatabase"), gvMaterialDatabasePath);
     return result;
 }
 

@@ -174,6 +174,13 @@ TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
         EXPECT_TRUE(MaterialDatabaseErrorMessage(result).endsWith(
             QStringLiteral(" Error: %1\nLocation = %2").arg(result.errorNumber).arg(c.location)));
     }
+
+    // With no database chosen before, the path is kept, so the setting saved
+    // at the exit still names the user's database.
+    gvLastGoodMaterialDatabasePath.clear();
+    gvMaterialDatabasePath = noTable;
+    EXPECT_FALSE(LoadMaterialsDatabase());
+    EXPECT_EQ(gvMaterialDatabasePath, noTable);
 }
 
 TEST_F(MaterialDatabaseTest, MergeUpdatesMatchesAndAppendsTheRest)
