@@ -25,8 +25,15 @@ QImage LoadPictureFile(const QString& path)
     const QString file = ExistingPictureFile(path);
     if (file.isEmpty())
         return QImage();
+    return ReadPictureByContent(file, 64);
+}
+
+QImage ReadPictureByContent(const QString& file, int allocationLimitMB)
+{
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return QImage();
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(64); // megabytes
+    reader.setAllocationLimit(allocationLimitMB);
     return reader.read();
 }

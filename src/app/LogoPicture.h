@@ -14,3 +14,8 @@ QString ExistingPictureFile(const QString& path);
 // Loads the picture of that name (format read from the content, with an
 // allocation limit); a null image when it is missing or unreadable.
 QImage LoadPictureFile(const QString& path);
+
+// Reads a picture file as it is named, its format taken from its content;
+// a picture that would need more than allocationLimitMB megabytes is refused.
+// A null image when the file is missing, no picture or too large.
+QImage ReadPictureByContent(const QString& file, int allocationLimitMB);

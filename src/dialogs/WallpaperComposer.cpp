@@ -1,17 +1,13 @@
 #include "dialogs/WallpaperComposer.h"
 
-#include <QFileInfo>
-#include <QImageReader>
+#include "app/LogoPicture.h"
+
 #include <QPainter>
 
 QImage LoadWallpaperPicture(const QString& fileName)
 {
-    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
-        return QImage();
-    QImageReader reader(fileName);
-    reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(256); // megabytes
-    return reader.read();
+    // A wallpaper may be a large photograph.
+    return ReadPictureByContent(fileName, 256);
 }
 
 QImage ComposeWallpaper(int mode, const BackgroundGeometryInput& geometry, const QImage& picture,
