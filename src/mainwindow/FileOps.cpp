@@ -66,19 +66,6 @@ bool KillIfExists(const QString& path, QString* error)
     return false;
 }
 
-QString FileNamePart(const QString& path)
-{
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? path : path.mid(slash + 1);
-}
-
-QString ExtractBaseName(const QString& path)
-{
-    const QString name = FileNamePart(path);
-    const int dot = name.indexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
-}
-
 qint64 FileSize(const QString& path)
 {
     const QFileInfo info(path);

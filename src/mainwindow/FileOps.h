@@ -18,12 +18,6 @@ bool ReplaceCopy(const QString& source, const QString& target, QString* error = 
 // and could not be deleted.
 bool KillIfExists(const QString& path, QString* error = nullptr);
 
-// The text after the last "/" (the whole text when it has none).
-QString FileNamePart(const QString& path);
-
-// The file-name part up to its first "." (the whole part when it has none).
-QString ExtractBaseName(const QString& path);
-
 // The file size in bytes, -1 when the file cannot be read.
 qint64 FileSize(const QString& path);
 

@@ -1,5 +1,6 @@
 #include "mainwindow/MaterialDatabaseFile.h"
 
+#include "app/FileHelpers.h"
 #include "db/Database.h"
 #include "mainwindow/FileOps.h"
 
@@ -72,7 +73,7 @@ bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, 
 
 QString SafetyCopyPath(const QString& programDirectory, const QString& databasePath)
 {
-    return programDirectory + FileOps::ExtractBaseName(databasePath) + QStringLiteral("mdb.old");
+    return programDirectory + ExtractBaseName(databasePath) + QStringLiteral("mdb.old");
 }
 
 bool Import(const QString& backupPath, const QString& databasePath, const QString& safetyCopyPath,

@@ -1,5 +1,6 @@
 #include "mainwindow/ProjectLifeCycle.h"
 
+#include "app/FileHelpers.h"
 #include "app/Globals.h"
 #include "app/INIFileHandler.h"
 #include "app/MessageService.h"
@@ -40,7 +41,7 @@ bool endsWithProjectExtension(const QString& name)
 
 QString MainWindowCaption(const QString& projectFileName)
 {
-    const QString name = FileOps::FileNamePart(projectFileName).toUpper();
+    const QString name = ExtractFileName(projectFileName).toUpper();
     return QStringLiteral("Tallix - ") +
            (name == QStringLiteral("UNTITLED.HID") ? QStringLiteral("(UNTITLED)") : name);
 }
@@ -229,7 +230,7 @@ SaveResult ProjectLifeCycle::mnuFileSaveAs_Click()
             m_view.NormalCursor();
             return SaveResult::Cancelled;
         }
-        const QString namePart = FileOps::FileNamePart(chosen);
+        const QString namePart = ExtractFileName(chosen);
         const int dot = namePart.lastIndexOf(QLatin1Char('.'));
         if (dot < 0) {
             accepted = chosen + QStringLiteral(".tlw");
@@ -355,7 +356,7 @@ bool ProjectLifeCycle::recoverUntitled()
 bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, bool previousOpen,
                                       OpenWay way)
 {
-    if (!FileOps::FileNamePart(name).contains(QLatin1Char('.')))
+    if (!ExtractFileName(name).contains(QLatin1Char('.')))
         name += QStringLiteral(".tlw");
 
     if (isDosProjectSize(FileOps::FileSize(name))) {
@@ -387,7 +388,7 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     const QString leftOver = name.left(name.size() - 4) + QStringLiteral(".tmp");
     if (FileOps::FileExists(leftOver)) {
         const QString caption = QStringLiteral("Temporary File Detected:  ") +
-                                FileOps::ExtractBaseName(name) + QStringLiteral(".TMP");
+                                ExtractBaseName(name) + QStringLiteral(".TMP");
         const TempFileChoice choice = m_view.AskTempFile(caption);
         if (choice == TempFileChoice::DoNotOpen) {
             m_doc.projectFileName() = previous;

@@ -1,5 +1,6 @@
 #include "mainwindow/frmMDI.h"
 
+#include "app/FileHelpers.h"
 #include "app/FormBase.h"
 #include "app/Globals.h"
 #include "app/HelpContext.h"
@@ -817,8 +818,7 @@ void runMakerProgram(const MakerProgram& program)
     // A program that cannot be started gives no message, as the launchers
     // skip every failure of their own.
     QProcess::startDetached(
-        path, {},
-        FileOps::FileNamePart(path).isEmpty() ? QString() : path.left(path.lastIndexOf('/')));
+        path, {}, ExtractFileName(path).isEmpty() ? QString() : path.left(path.lastIndexOf('/')));
 }
 } // namespace
 
