@@ -154,11 +154,14 @@ bool DigitKeyEventFilter::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* field = qobject_cast<QLineEdit*>(watched);
-    const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (!field ||
-        (keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return field && dropsKeyEvent(field, static_cast<QKeyEvent*>(event), m_sign);
+}
+
+bool DigitKeyEventFilter::dropsKeyEvent(const QLineEdit* field, const QKeyEvent* key, Sign sign)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    return dropsKey(field, keyEvent->text(), m_sign);
+    return dropsKey(field, key->text(), sign);
 }
 
 DigitKeyEventFilter* InstallDigitKeyFilter(QLineEdit* field, DigitKeyEventFilter::Sign sign)

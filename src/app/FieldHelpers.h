@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -64,6 +65,8 @@ public:
 
     // True when the key of the given text would be dropped from the field.
     static bool dropsKey(const QLineEdit* field, const QString& keyText, Sign sign);
+    // The same for a key press, whose shortcuts (Ctrl, Alt) always pass.
+    static bool dropsKeyEvent(const QLineEdit* field, const QKeyEvent* key, Sign sign);
 
 private:
     Sign m_sign;

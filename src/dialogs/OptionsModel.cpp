@@ -1,6 +1,5 @@
 #include "dialogs/OptionsModel.h"
 
-#include "app/FieldHelpers.h"
 #include "app/INIFileHandler.h"
 #include "app/ProgramRegistrySettings.h"
 #include "app/Values.h"
@@ -122,13 +121,4 @@ bool WriteWallpaperSettings(INIFileHandler& ini, const WallpaperSettings& s)
     write(kCustom, QString::number(s.WallpaperLastCustomColorSelected));
     write(kFreeArea, QString::number(s.MostRecentBackgroundColorWhetherCustomOrDefault));
     return ok;
-}
-
-bool MarginKeyAccepted(const QString& text, QChar key)
-{
-    if (key == QLatin1Char('.'))
-        return !text.contains(QLatin1Char('.'));
-    if (key == QLatin1Char('-'))
-        return !text.contains(QLatin1Char('-'));
-    return DigitKeyFilter(qint16(key.unicode())) != 0;
 }

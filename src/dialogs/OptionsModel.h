@@ -8,8 +8,8 @@ class INIFileHandler;
 
 // The options the options dialog keeps outside section [Options] (whose
 // reading and writing is OptionsSettings of the program frame): the four
-// per-user registry values of section "Options", the main window's
-// background in section [Miscellaneous], and the margin boxes' key filter.
+// per-user registry values of section "Options" and the main window's
+// background in section [Miscellaneous].
 
 // Windows colour of the application workspace, the default background.
 inline constexpr qint32 ApplicationWorkspaceColor = qint32(0x8000000Cu);
@@ -46,7 +46,3 @@ WallpaperSettings ReadWallpaperSettings(const INIFileHandler& ini);
 // mode, choice, file name, custom colour, free-area colour. Returns false
 // when a write failed.
 bool WriteWallpaperSettings(INIFileHandler& ini, const WallpaperSettings& settings);
-
-// The key filter of the gross-margin boxes: "." only when the text holds no
-// "." yet, "-" only when it holds no "-" yet, else digits and Backspace.
-bool MarginKeyAccepted(const QString& text, QChar key);

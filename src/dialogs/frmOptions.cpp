@@ -606,10 +606,10 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
         return std::find(marginBoxes.begin(), marginBoxes.end(), object) != marginBoxes.end();
     };
     if (event->type() == QEvent::KeyPress && isMargin(watched)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        if (typed.size() == 1 &&
-            !MarginKeyAccepted(static_cast<QLineEdit*>(watched)->text(), typed.at(0)))
+        // Digits, one "." and one "-".
+        if (DigitKeyEventFilter::dropsKeyEvent(static_cast<QLineEdit*>(watched),
+                                               static_cast<QKeyEvent*>(event),
+                                               DigitKeyEventFilter::AllowMinus))
             return true;
     } else if (event->type() == QEvent::FocusIn && isMargin(watched)) {
         SelectAllText(static_cast<QWidget*>(watched));

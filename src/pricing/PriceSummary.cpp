@@ -987,32 +987,7 @@ std::optional<SumBox> PriceSummary::PassFocusTarget(SumBox box)
 }
 
 // ---------------------------------------------------------------------------
-// Key filters
-
-namespace {
-QChar digitKeyFilter(QChar typed)
-{
-    if ((typed >= QLatin1Char('0') && typed <= QLatin1Char('9')) || typed == QChar(8))
-        return typed;
-    return QChar();
-}
-} // namespace
-
-QChar MoneyKeyFilter(QChar typed, const QString& current)
-{
-    if (typed == QLatin1Char('.'))
-        return current.contains(QLatin1Char('.')) ? QChar() : typed;
-    return digitKeyFilter(typed);
-}
-
-QChar PercentKeyFilter(QChar typed, const QString& current)
-{
-    if (typed == QLatin1Char('.'))
-        return current.contains(QLatin1Char('.')) ? QChar() : typed;
-    if (typed == QLatin1Char('-'))
-        return current.contains(QLatin1Char('-')) ? QChar() : typed;
-    return digitKeyFilter(typed);
-}
+// Which boxes take which keys
 
 bool IsPercentageBox(SumBox box)
 {

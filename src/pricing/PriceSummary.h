@@ -129,11 +129,6 @@ private:
     int m_deepestNesting = 0;
 };
 
-// Key filters of the price summary's boxes: the typed character, or a null
-// character when it is dropped. Money and quantity boxes take digits,
-// Backspace and one "."; percentage boxes also one "-".
-QChar MoneyKeyFilter(QChar typed, const QString& current);
-QChar PercentKeyFilter(QChar typed, const QString& current);
 // Whether a box of the analysis view takes the percentage key filter.
 bool IsPercentageBox(SumBox box);
 // Whether a box of the analysis view takes typing (the others only show).

@@ -353,12 +353,9 @@ bool SummaryViewBase::boxEvent(SumBox which, QLineEdit* edit, QEvent* event)
         }
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false;
-        const QString typed = key->text();
-        if (typed.size() == 1 && !edit->isReadOnly()) {
-            const QChar c = typed.front();
-            const QChar passed = filterKey(which, c);
-            return passed.isNull() && c != QChar(); // a dropped character never reaches the box
-        }
+        // A dropped character never reaches the box.
+        if (const auto rule = numericKeyRule(which); rule && !edit->isReadOnly())
+            return DigitKeyEventFilter::dropsKeyEvent(edit, key, *rule);
         return false;
     }
     case QEvent::MouseButtonPress: {

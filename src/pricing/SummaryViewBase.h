@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FieldHelpers.h"
 #include "app/FormBase.h"
 #include "pricing/SummaryBoxes.h"
 #include "pricing/SummaryNavigation.h"
@@ -60,7 +61,9 @@ protected:
     // What the view does on its boxes' events.
     virtual void boxTextChanged(SumBox which, const QString& text) = 0;
     virtual void boxFocusOut(SumBox which) = 0;
-    virtual QChar filterKey(SumBox which, QChar typed) const = 0;
+    // The key rule of a numeric box (money and quantities NoMinus,
+    // percentages AllowMinus); none for a box that takes any key.
+    virtual std::optional<DigitKeyEventFilter::Sign> numericKeyRule(SumBox which) const = 0;
     virtual void command(const QString& name) = 0;
     virtual void hideInfoClicked(bool ticked) = 0;
     // Whether the program is writing the view's boxes (no user edit then).

@@ -222,16 +222,16 @@ void frmSumModelData::boxFocusOut(SumBox which)
         m_sheet.LostFocus(which);
 }
 
-QChar frmSumModelData::filterKey(SumBox which, QChar typed) const
+std::optional<DigitKeyEventFilter::Sign> frmSumModelData::numericKeyRule(SumBox which) const
 {
     if (IsPercentageBox(which))
-        return PercentKeyFilter(typed, m_sheet.text(which));
+        return DigitKeyEventFilter::AllowMinus;
     const GridCell cell = GridCellOf(which);
     if ((cell.row != 0 && (cell.field == FieldDealerOverride || cell.field == FieldSalePrice)) ||
         which == SumBox::txtTaxPercentage || which == SumBox::txtTotalSalePrice ||
         which == SumBox::txtCLGModelQty || which == SumBox::txtHTGModelQty)
-        return MoneyKeyFilter(typed, m_sheet.text(which));
-    return typed;
+        return DigitKeyEventFilter::NoMinus;
+    return std::nullopt;
 }
 
 void frmSumModelData::btnNextSystem_Click()

@@ -207,12 +207,12 @@ void frmSumRptData::boxFocusOut(SumBox which)
     }
 }
 
-QChar frmSumRptData::filterKey(SumBox which, QChar typed) const
+std::optional<DigitKeyEventFilter::Sign> frmSumRptData::numericKeyRule(SumBox which) const
 {
     if (isMoneyBox(which) || which == SumBox::txtTaxPercentage || which == SumBox::txtCLGModelQty ||
         which == SumBox::txtHTGModelQty)
-        return MoneyKeyFilter(typed, box(which)->text());
-    return typed;
+        return DigitKeyEventFilter::NoMinus;
+    return std::nullopt;
 }
 
 void frmSumRptData::command(const QString& name)

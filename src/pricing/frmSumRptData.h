@@ -26,7 +26,7 @@ protected:
 
     void boxTextChanged(SumBox which, const QString& text) override;
     void boxFocusOut(SumBox which) override;
-    QChar filterKey(SumBox which, QChar typed) const override;
+    std::optional<DigitKeyEventFilter::Sign> numericKeyRule(SumBox which) const override;
     void command(const QString& name) override;
     void hideInfoClicked(bool ticked) override;
 

@@ -144,8 +144,10 @@ TEST_F(OptionsTest, CloseBoxSavesTheOptionsAndAnEmptiedMarginReadsZero)
               control<QLineEdit>(QStringLiteral("txtLaborGrossMargin"))->text());
 }
 
-TEST(MarginKeyFilterTest, Table)
+TEST_F(OptionsTest, MarginBoxesFilterTypedKeys)
 {
+    open();
+    auto* box = control<QLineEdit>(QStringLiteral("txtTaxMatGrossMargin"));
     struct Case
     {
         const char* text;
@@ -159,20 +161,22 @@ TEST(MarginKeyFilterTest, Table)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " + " + c.key);
-        EXPECT_EQ(c.accepted, MarginKeyAccepted(QString::fromLatin1(c.text), QLatin1Char(c.key)));
+        box->setText(QString::fromLatin1(c.text));
+        box->end(false);
+        QTest::keyClick(box, c.key);
+        EXPECT_EQ(c.accepted, box->text() != QString::fromLatin1(c.text));
     }
-}
-
-TEST_F(OptionsTest, MarginBoxesFilterTypedKeys)
-{
-    open();
-    auto* box = control<QLineEdit>(QStringLiteral("txtTaxMatGrossMargin"));
     box->clear();
     QTest::keyClicks(box, QStringLiteral("1.2.3"));
     EXPECT_EQ(QStringLiteral("1.23"), box->text());
     box->clear();
     QTest::keyClicks(box, QStringLiteral("-4-x5"));
     EXPECT_EQ(QStringLiteral("-45"), box->text());
+    // Typed over a selected value, its "." does not count.
+    box->setText(QStringLiteral("12.5"));
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral(".5"));
+    EXPECT_EQ(QStringLiteral(".5"), box->text());
 }
 
 TEST_F(OptionsTest, RecentFilesLengthIsStoredOnlyWhenChosenFromTheList)

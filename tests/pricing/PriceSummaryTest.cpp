@@ -377,28 +377,8 @@ TEST_F(PricingTest, EquipmentTotals)
 }
 
 // Keys: the filters of the numeric boxes and a sample of the navigation maps.
-TEST_F(PricingTest, KeyFiltersAndNavigation)
+TEST_F(PricingTest, KeyboardNavigation)
 {
-    struct Key
-    {
-        char typed;
-        const char* current;
-        bool percent;
-        bool passes;
-    };
-    const Key keys[] = {
-        {'5', "12", false, true}, {'.', "12", false, true},  {'.', "12.5", false, false},
-        {'-', "", false, false},  {'-', "", true, true},     {'-', "-5", true, false},
-        {'a', "", true, false},   {'\b', "12", false, true}, {'\x03', "", false, false},
-    };
-    for (const Key& k : keys) {
-        const QChar typed = QLatin1Char(k.typed);
-        const QString current = QString::fromLatin1(k.current);
-        const QChar result =
-            k.percent ? PercentKeyFilter(typed, current) : MoneyKeyFilter(typed, current);
-        EXPECT_EQ(!result.isNull(), k.passes) << k.typed << " in " << k.current;
-    }
-
     struct Move
     {
         SummaryView view;

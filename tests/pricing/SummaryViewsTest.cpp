@@ -15,11 +15,13 @@
 #include "project/WorkingCopy.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -302,4 +304,51 @@ TEST_F(SummaryViewsTest, SwitchingInsideChildWindowArea)
     EXPECT_FALSE(gvSumModelDataLoaded);
     EXPECT_TRUE(area.subWindowList().isEmpty());
     SummaryHooks().showChild = nullptr;
+}
+
+// Money boxes take digits and one "."; percentages one "-" too; text boxes
+// any key. A "." inside the selection being typed over does not count, and
+// shortcuts such as copy always reach the box.
+TEST_F(SummaryViewsTest, KeysTypedIntoTheBoxes)
+{
+    ShowSystemQuotes();
+    frmSumModelData* analysis = Forms::find<frmSumModelData>();
+    ASSERT_NE(analysis, nullptr);
+    struct Case
+    {
+        SumBox box;
+        const char* current;
+        char key;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {SumBox::txtModelSalePrice, "12", '5', true},
+        {SumBox::txtModelSalePrice, "12", '.', true},
+        {SumBox::txtModelSalePrice, "12.5", '.', false},
+        {SumBox::txtModelSalePrice, "", '-', false},
+        {SumBox::txtModelSalePrice, "12", 'a', false},
+        {SumBox::txtModelSalePrice, "12", '\b', true},
+        {SumBox::txtCLGModelQty, "1", ',', false},
+        {SumBox::txtModelGrossMargin, "", '-', true},
+        {SumBox::txtModelGrossMargin, "-5", '-', false},
+        {SumBox::txtModelGrossMargin, "5", 'x', false},
+        {SumBox::txtCLGModelDesc, "Split", '-', true},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* box = analysis->box(c.box);
+        SCOPED_TRACE(box->objectName().toStdString() + ": " + c.current + " + " + c.key);
+        box->setText(QString::fromLatin1(c.current));
+        box->end(false);
+        const QString before = box->text();
+        QTest::keyClick(box, c.key);
+        EXPECT_EQ(c.accepted, box->text() != before);
+    }
+
+    QLineEdit* price = analysis->box(SumBox::txtTaxMatSalePrice);
+    price->setText(QStringLiteral("12.50"));
+    price->selectAll();
+    QTest::keyClick(price, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12.50"));
+    QTest::keyClicks(price, QStringLiteral(".5"));
+    EXPECT_EQ(price->text(), QStringLiteral(".5"));
 }
