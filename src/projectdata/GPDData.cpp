@@ -1,6 +1,5 @@
 #include "projectdata/GPDData.h"
 
-#include "app/FieldHelpers.h"
 #include "app/Globals.h"
 #include "app/IniFunctions.h"
 #include "app/Values.h"
@@ -42,13 +41,6 @@ QString EditedLaborRateText(const QString& text)
     // The box is first formatted "###0.00", then shown as money.
     const float value = SafeSingle(FormatNumber(SafeSingle(text), QStringLiteral("###0.00")));
     return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
-}
-
-bool LaborRateKeyAccepted(const QString& text, QChar key)
-{
-    if (key == QLatin1Char('.'))
-        return !text.contains(QLatin1Char('.'));
-    return DigitKeyFilter(qint16(key.unicode())) != 0;
 }
 
 GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today)

@@ -56,8 +56,6 @@ QString FormatProjectDate(const QDate& date);
 // an edit ("$#,###,##0.00" of the text's number, 0 for no number).
 QString LoadedLaborRateText(float rate);
 QString EditedLaborRateText(const QString& text);
-// The labour-rate key filter: "." once, digits and Backspace.
-bool LaborRateKeyAccepted(const QString& text, QChar key);
 
 // Records to fields. Trims the records' texts, and gives an empty DefaultDB
 // the default equipment database; an empty date shows as today.

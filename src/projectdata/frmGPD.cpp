@@ -524,8 +524,9 @@ bool frmGPD::handleKey(QWidget* field, QKeyEvent* key)
     // Enter types nothing into a text box, not even a line break.
     if (textBox && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
         return true;
-    if (field == txtLaborRate && key->text().size() == 1 &&
-        !LaborRateKeyAccepted(txtLaborRate->text(), key->text().at(0)))
+    // The labour rate takes digits and one ".".
+    if (field == txtLaborRate &&
+        DigitKeyEventFilter::dropsKeyEvent(txtLaborRate, key, DigitKeyEventFilter::NoMinus))
         return true;
     return false;
 }

@@ -136,17 +136,39 @@ TEST(GPDDataTest, LaborRateTexts)
     for (const auto& [typed, shown] : edited)
         EXPECT_EQ(QString::fromLatin1(shown), EditedLaborRateText(QString::fromLatin1(typed)))
             << typed;
-    EXPECT_TRUE(LaborRateKeyAccepted(QStringLiteral("12"), '.'));
-    EXPECT_FALSE(LaborRateKeyAccepted(QStringLiteral("12.5"), '.'));
-    EXPECT_FALSE(LaborRateKeyAccepted(QStringLiteral("12"), 'a'));
-    EXPECT_FALSE(LaborRateKeyAccepted(QStringLiteral("12"), '$'));
-    EXPECT_TRUE(LaborRateKeyAccepted(QStringLiteral("12"), '7'));
 
     ProjectDocument project;
     GPDFields fields;
     fields.LaborRate = QStringLiteral("$1,234.50");
     GetGeneralProjectData(fields, project);
     EXPECT_EQ(1234.5f, project.GPDProjectFormat.LaborRate);
+}
+
+TEST_F(GPDWindowTest, LaborRateTakesDigitsAndOnePoint)
+{
+    open();
+    auto* rate = control<QLineEdit>("txtLaborRate");
+    rate->setFocus();
+    struct Case
+    {
+        const char* text;
+        char key;
+        bool accepted;
+    };
+    const Case cases[] = {{"12", '.', true},  {"12.5", '.', false}, {"12", 'a', false},
+                          {"12", '$', false}, {"12", '7', true},    {"12", '-', false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " + " + c.key);
+        rate->setText(QString::fromLatin1(c.text));
+        rate->end(false);
+        QTest::keyClick(rate, c.key);
+        EXPECT_EQ(c.accepted, rate->text() != QString::fromLatin1(c.text));
+    }
+    // The shown "$40.00" typed over: its "." does not count.
+    rate->setText(QStringLiteral("$40.00"));
+    rate->selectAll();
+    QTest::keyClicks(rate, QStringLiteral(".5"));
+    EXPECT_EQ(QStringLiteral(".5"), rate->text());
 }
 
 TEST_F(GPDWindowTest, TypedValuesReachTheRecordsAndTheWorkingCopy)
