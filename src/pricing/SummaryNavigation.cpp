@@ -158,7 +158,7 @@ const NavRow kPricesOnlyMap[] = {
 template <std::size_t N>
 std::optional<SumBox> lookup(const NavRow (&map)[N], SumBox from, int direction)
 {
-    if (direction < NavLeft || direction > NavEnter)
+    if (direction < NavigateLeft || direction > NavigateEnter)
         return std::nullopt;
     for (const NavRow& row : map) {
         if (row.from == from)
@@ -167,35 +167,6 @@ std::optional<SumBox> lookup(const NavRow (&map)[N], SumBox from, int direction)
     return std::nullopt;
 }
 } // namespace
-
-bool IsNavigationKey(NavKey key, bool modifiers)
-{
-    return !modifiers && key != NavKey::Other;
-}
-
-int NavigationDirection(NavKey key, bool modifiers, int selectionStart, int selectionLength,
-                        int textLength)
-{
-    if (modifiers)
-        return NavNone;
-    switch (key) {
-    case NavKey::Enter:
-        return NavEnter;
-    case NavKey::Up:
-        return NavUp;
-    case NavKey::Down:
-        return NavDown;
-    case NavKey::Left:
-        return selectionStart == 0 ? NavLeft : NavNone;
-    case NavKey::Right:
-        if (selectionStart == textLength || (selectionStart == 0 && selectionLength == textLength))
-            return NavRight;
-        return NavNone;
-    case NavKey::Other:
-        break;
-    }
-    return NavNone;
-}
 
 std::optional<SumBox> NavigationTarget(SummaryView view, SumBox from, int direction)
 {

@@ -27,24 +27,6 @@
 namespace {
 const char* const kBoxProperty = "tallixSumBox";
 
-NavKey navKeyOf(int key)
-{
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return NavKey::Enter;
-    case Qt::Key_Left:
-        return NavKey::Left;
-    case Qt::Key_Right:
-        return NavKey::Right;
-    case Qt::Key_Up:
-        return NavKey::Up;
-    case Qt::Key_Down:
-        return NavKey::Down;
-    default:
-        return NavKey::Other;
-    }
-}
 } // namespace
 
 SummaryViewBase::SummaryViewBase(SummaryView view, QWidget* parent) : FormBase(parent), m_view(view)
@@ -293,19 +275,13 @@ void SummaryViewBase::mirrorText(SumBox which, const QString& text)
 bool SummaryViewBase::keyPreview(QKeyEvent* event)
 {
     gvProjectChanged = true;
-    const bool modifiers =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const NavKey key = navKeyOf(event->key());
-    if (!IsNavigationKey(key, modifiers))
+    if (!IsNavigationKey(event))
         return false;
     auto* edit = qobject_cast<QLineEdit*>(focusWidget());
     if (!edit || !edit->property(kBoxProperty).isValid())
         return false;
     const auto which = static_cast<SumBox>(edit->property(kBoxProperty).toInt());
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const int length = edit->hasSelectedText() ? static_cast<int>(edit->selectedText().size()) : 0;
-    const int direction =
-        NavigationDirection(key, modifiers, start, length, static_cast<int>(edit->text().size()));
+    const int direction = NavigationDirection(edit, event->key(), event->modifiers());
     const auto target = NavigationTarget(m_view, which, direction);
     if (!target || !box(*target))
         return false;

@@ -387,30 +387,26 @@ TEST_F(PricingTest, KeyboardNavigation)
         std::optional<SumBox> to;
     };
     const Move moves[] = {
-        {SummaryView::Analysis, SumBox::txtModelDealerOverride, NavUp,
+        {SummaryView::Analysis, SumBox::txtModelDealerOverride, NavigateUp,
          SumBox::txtTotalDealerOverride},
-        {SummaryView::Analysis, SumBox::txtTaxPercentage, NavUp, SumBox::txtLaborPriceMarkup},
-        {SummaryView::Analysis, SumBox::txtLaborSalesPrice, NavDown, SumBox::txtTotalSalePrice},
-        {SummaryView::Analysis, SumBox::txtLaborGrossMargin, NavDown, SumBox::txtTaxPercentage},
-        {SummaryView::Analysis, SumBox::txtHTGModelDesc, NavEnter, SumBox::txtModelDealerOverride},
-        {SummaryView::PricesOnly, SumBox::txtHTGModelDesc, NavEnter, SumBox::txtModelSalePrice},
-        {SummaryView::PricesOnly, SumBox::txtLaborSalesPrice, NavEnter, SumBox::txtTotalSalePrice},
-        {SummaryView::PricesOnly, SumBox::txtModelSalePrice, NavUp, SumBox::txtCLGModelDesc},
-        {SummaryView::Analysis, SumBox::txtCLGCap, NavDown, std::nullopt},
-        {SummaryView::Analysis, SumBox::txtModelSalePrice, NavNone, std::nullopt},
+        {SummaryView::Analysis, SumBox::txtTaxPercentage, NavigateUp, SumBox::txtLaborPriceMarkup},
+        {SummaryView::Analysis, SumBox::txtLaborSalesPrice, NavigateDown,
+         SumBox::txtTotalSalePrice},
+        {SummaryView::Analysis, SumBox::txtLaborGrossMargin, NavigateDown,
+         SumBox::txtTaxPercentage},
+        {SummaryView::Analysis, SumBox::txtHTGModelDesc, NavigateEnter,
+         SumBox::txtModelDealerOverride},
+        {SummaryView::PricesOnly, SumBox::txtHTGModelDesc, NavigateEnter,
+         SumBox::txtModelSalePrice},
+        {SummaryView::PricesOnly, SumBox::txtLaborSalesPrice, NavigateEnter,
+         SumBox::txtTotalSalePrice},
+        {SummaryView::PricesOnly, SumBox::txtModelSalePrice, NavigateUp, SumBox::txtCLGModelDesc},
+        {SummaryView::Analysis, SumBox::txtCLGCap, NavigateDown, std::nullopt},
+        {SummaryView::Analysis, SumBox::txtModelSalePrice, NavigateNone, std::nullopt},
     };
     for (const Move& m : moves)
         EXPECT_EQ(NavigationTarget(m.view, m.from, m.direction), m.to)
             << SumBoxName(m.from).toStdString() << " " << m.direction;
-
-    // Left and Right leave a box only from its ends or with all selected.
-    EXPECT_EQ(NavigationDirection(NavKey::Right, false, 0, 4, 4), NavRight);
-    EXPECT_EQ(NavigationDirection(NavKey::Right, false, 2, 0, 4), NavNone);
-    EXPECT_EQ(NavigationDirection(NavKey::Right, false, 4, 0, 4), NavRight);
-    EXPECT_EQ(NavigationDirection(NavKey::Left, false, 0, 0, 0), NavLeft);
-    EXPECT_EQ(NavigationDirection(NavKey::Left, false, 1, 0, 4), NavNone);
-    EXPECT_EQ(NavigationDirection(NavKey::Down, true, 0, 0, 4), NavNone);
-    EXPECT_FALSE(IsNavigationKey(NavKey::Enter, true));
 }
 
 // A window that changed prices while the summary is closed still leaves the

@@ -14,6 +14,7 @@
 #include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -351,4 +352,13 @@ TEST_F(SummaryViewsTest, KeysTypedIntoTheBoxes)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12.50"));
     QTest::keyClicks(price, QStringLiteral(".5"));
     EXPECT_EQ(price->text(), QStringLiteral(".5"));
+
+    // The arrow keys follow the view's map: Down from the model's sale price
+    // goes to the taxable materials' sale price.
+    QApplication::setActiveWindow(analysis->window());
+    QLineEdit* model = analysis->box(SumBox::txtModelSalePrice);
+    model->setFocus();
+    ASSERT_TRUE(model->hasFocus());
+    QTest::keyClick(model, Qt::Key_Down);
+    EXPECT_TRUE(analysis->box(SumBox::txtTaxMatSalePrice)->hasFocus());
 }
