@@ -190,13 +190,16 @@ void FormatWholeNumberTextBox(QLineEdit* field)
 {
     if (!field)
         return;
-    const std::optional<double> number = ParseNumberText(field->text());
+    setTextWhenChanged(field, WholeNumberText(field->text()));
+}
+
+QString WholeNumberText(const QString& text)
+{
+    const std::optional<double> number = ParseNumberText(text);
     const std::optional<qint16> whole = number ? RoundToInt16(*number) : std::nullopt;
-    if (!whole || *whole < 0) {
-        setTextWhenChanged(field, QStringLiteral("0"));
-        return;
-    }
-    setTextWhenChanged(field, FormatNumber(*number, QStringLiteral("###0")));
+    if (!whole || *whole < 0)
+        return QStringLiteral("0");
+    return FormatNumber(*number, QStringLiteral("###0"));
 }
 
 namespace {

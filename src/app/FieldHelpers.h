@@ -83,6 +83,8 @@ void FormatDecimalTextBox(QLineEdit* field);
 // Rewrites the field's text in the format "###0"; text that is no number, lies
 // outside -32768 to 32767 or is negative gives "0".
 void FormatWholeNumberTextBox(QLineEdit* field);
+// The text FormatWholeNumberTextBox makes of a box's text.
+QString WholeNumberText(const QString& text);
 
 // Locks or unlocks a text box or combo box with the greyed look of button
 // faces and shadows; any other control is left alone.

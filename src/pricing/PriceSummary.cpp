@@ -1,5 +1,6 @@
 #include "pricing/PriceSummary.h"
 
+#include "app/FieldHelpers.h"
 #include "app/Globals.h"
 #include "app/INIFileHandler.h"
 #include "app/MessageService.h"
@@ -719,12 +720,7 @@ void PriceSummary::modelNumberChange(bool cooling)
     const SumBox qtyBox = cooling ? SumBox::txtCLGModelQty : SumBox::txtHTGModelQty;
 
     // The quantity is always rewritten as a whole number first.
-    const float qty = SafeSingle(text(qtyBox));
-    const auto whole = quantityOf(text(qtyBox));
-    if (!whole || *whole < 0 || qty < 0.0f)
-        setText(qtyBox, QStringLiteral("0"));
-    else
-        setText(qtyBox, FormatNumber(*whole, QStringLiteral("###0")));
+    setText(qtyBox, WholeNumberText(text(qtyBox)));
 
     const int system = Rec::currentSystem();
     const QString shown = text(numberBox).trimmed();

@@ -18,8 +18,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 
-#include <cmath>
-
 namespace {
 // The boxes this view copies from the analysis view, in the order it copies.
 constexpr SumBox kCopied[] = {SumBox::txtModelSalePrice,  SumBox::txtTaxMatSalePrice,
@@ -38,20 +36,6 @@ bool isMoneyBox(SumBox which)
     return which == SumBox::txtModelSalePrice || which == SumBox::txtTaxMatSalePrice ||
            which == SumBox::txtNonTaxSalePrice || which == SumBox::txtLaborSalesPrice ||
            which == SumBox::txtTotalSalePrice;
-}
-
-// A whole number as the quantity boxes hold it: "0" for a negative entry, one
-// that is no number, or one beyond the 16-bit range.
-QString wholeNumberText(const QString& text)
-{
-    QString plain = text.trimmed();
-    plain.remove(QLatin1Char(','));
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    const double rounded = ok ? std::nearbyint(value) : 0.0;
-    if (!ok || rounded < 0.0 || rounded > 32767.0)
-        return QStringLiteral("0");
-    return FormatNumber(rounded, QStringLiteral("###0"));
 }
 
 frmSumModelData* analysisView()
@@ -197,7 +181,7 @@ void frmSumRptData::boxFocusOut(SumBox which)
         sheet.LostFocus(which);
         SetSystemQuotes();
     } else if (which == SumBox::txtCLGModelQty || which == SumBox::txtHTGModelQty) {
-        edit->setText(wholeNumberText(edit->text()));
+        edit->setText(WholeNumberText(edit->text()));
         sheet.LostFocus(which);
         SetSystemQuotes();
     } else if (which == SumBox::txtCLGDB || which == SumBox::txtHTGDatabase ||
