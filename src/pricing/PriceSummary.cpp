@@ -92,16 +92,8 @@ float leadingNumber(const QString& text)
 // neighbour); none when the text is no number or out of range.
 std::optional<qint16> quantityOf(const QString& text)
 {
-    QString plain = text.trimmed();
-    plain.remove(QLatin1Char(','));
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    const double rounded = std::nearbyint(value);
-    if (rounded < -32768.0 || rounded > 32767.0)
-        return std::nullopt;
-    return static_cast<qint16>(rounded);
+    const std::optional<double> number = ParseNumberText(text);
+    return number ? RoundToInt16(*number) : std::nullopt;
 }
 
 QString formatEfficiency(float eff, const QString& type)
