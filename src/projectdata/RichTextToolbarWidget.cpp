@@ -1,9 +1,9 @@
 #include "projectdata/RichTextToolbarWidget.h"
 
+#include "app/RecentlyUsedList.h"
 #include "app/FormBase.h"
 #include "app/Globals.h"
 #include "app/MessageService.h"
-#include "app/ProgramRegistrySettings.h"
 #include "app/RtfReader.h"
 #include "projectdata/RichTextToolbar.h"
 
@@ -80,20 +80,6 @@ QString buttonFace(const QString& key)
     };
     const auto it = faces.find(key);
     return it == faces.end() ? QString() : it->second;
-}
-
-const QString kRecentSection = QStringLiteral("Recently Used List");
-const QString kRecentSeparator = QStringLiteral("-------------------------");
-
-int recentCount()
-{
-    bool ok = false;
-    const int count =
-        ProgramRegistrySettings::GetSetting(
-            QStringLiteral("Options"), QStringLiteral("Number of Most Recently Selected Items"),
-            QStringLiteral("6"))
-            .toInt(&ok);
-    return ok ? std::clamp(count, 0, 20) : 6;
 }
 
 } // namespace
@@ -232,12 +218,12 @@ void RichTextToolbarWidget::setUp()
     m_fonts->addItems(families);
     m_fonts->setEditText(m_box->font().family());
     m_lastFontName = ToolbarLastFontName(m_box->font().family());
-    fillRecent(m_fonts, QStringLiteral("ToolFonts"), families);
+    GetMostRecentlyUsedFileListForActivebar(m_fonts);
     m_fonts->setEditText(m_box->font().family());
 
     m_fontSize->clear();
-    const QStringList sizes = ToolbarFontSizes();
-    fillRecent(m_fontSize, QStringLiteral("ToolFontSize"), sizes);
+    m_fontSize->addItems(ToolbarFontSizes());
+    GetMostRecentlyUsedFileListForActivebar(m_fontSize);
     m_fontSize->setEditText(QStringLiteral("8"));
     m_lastFontSize = 8;
     QFont font = m_box->document()->defaultFont();
@@ -245,46 +231,6 @@ void RichTextToolbarWidget::setUp()
     m_box->document()->setDefaultFont(font);
     m_box->setFontPointSize(8);
     m_timer->start();
-}
-
-void RichTextToolbarWidget::fillRecent(QComboBox* box, const QString& key,
-                                       const QStringList& entries)
-{
-    QStringList recent;
-    const int count = recentCount();
-    for (int i = 0; i < count; ++i) {
-        const QString value =
-            ProgramRegistrySettings::GetSetting(kRecentSection, key + QString::number(i));
-        if (!value.isEmpty())
-            recent << value;
-    }
-    QStringList rest;
-    for (const QString& entry : entries) {
-        if (!entry.isEmpty() && entry != kRecentSeparator)
-            rest << entry;
-    }
-    rest.sort();
-    box->clear();
-    box->addItems(recent);
-    if (!recent.isEmpty())
-        box->addItem(kRecentSeparator);
-    box->addItems(rest);
-}
-
-void RichTextToolbarWidget::saveRecent(const QString& key, const QString& text)
-{
-    if (text.isEmpty() || text == kRecentSeparator)
-        return;
-    const int count = recentCount();
-    QStringList recent{text};
-    for (int i = 0; i < count; ++i) {
-        const QString value =
-            ProgramRegistrySettings::GetSetting(kRecentSection, key + QString::number(i));
-        if (!value.isEmpty() && value != text)
-            recent << value;
-    }
-    for (int i = 0; i < count && i < recent.size(); ++i)
-        ProgramRegistrySettings::SaveSetting(kRecentSection, key + QString::number(i), recent[i]);
 }
 
 void RichTextToolbarWidget::applyFontName(const QString& name)
@@ -375,13 +321,13 @@ void RichTextToolbarWidget::ActiveBar_ComboSelChange(const QString& key)
     if (key == QLatin1String("ToolFonts")) {
         const QString name = m_fonts->currentText().trimmed();
         applyFontName(name);
-        saveRecent(key, m_fonts->currentText());
+        SaveMostRecentlyUsedFileListForActivebar(m_fonts);
     } else if (key == QLatin1String("ToolFontSize")) {
         bool ok = false;
         const double size = m_fontSize->currentText().trimmed().toDouble(&ok);
         if (ok)
             applyFontSize(size);
-        saveRecent(key, m_fontSize->currentText());
+        SaveMostRecentlyUsedFileListForActivebar(m_fontSize);
     }
 }
 

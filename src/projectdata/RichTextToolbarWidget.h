@@ -69,8 +69,6 @@ private:
     void importTextFile();
     void applyFontName(const QString& name);
     void applyFontSize(double size);
-    void fillRecent(QComboBox* box, const QString& key, const QStringList& entries);
-    void saveRecent(const QString& key, const QString& text);
 
     QWidget* m_form;
     QTextEdit* m_box;
