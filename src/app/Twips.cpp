@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <cmath>
 
@@ -63,3 +64,11 @@ int ScreenHeightTwips()
 {
     return PixelsToTwipsY(screenPixels(false));
 }
+
+namespace Twips {
+void place(QWidget* child, int left, int top, int width, int height)
+{
+    child->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
+                       TwipsToPixelsY(height));
+}
+} // namespace Twips

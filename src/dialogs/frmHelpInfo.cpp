@@ -1,7 +1,7 @@
 #include "dialogs/frmHelpInfo.h"
 
 #include "app/WindowPlacement.h"
-#include "dialogs/Twips.h"
+#include "app/Twips.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -275,8 +275,8 @@ void frmHelpInfo::mirror()
     Twips::place(btnOk, 1080, m.okTop, 1095, 375);
     Twips::place(btnCancel, 2400, m.cancelTop, 1095, 375);
 
-    setFixedSize(Twips::toPixelsX(this, InsideWidth),
-                 Twips::toPixelsY(this, m.outerHeight - HelpInfoModel::FrameAllowance));
+    setFixedSize(TwipsToPixelsX(InsideWidth),
+                 TwipsToPixelsY(m.outerHeight - HelpInfoModel::FrameAllowance));
     m_mirroring = false;
 }
 

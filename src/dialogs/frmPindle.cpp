@@ -1,7 +1,7 @@
 #include "dialogs/frmPindle.h"
 
 #include "app/ViewPort.h"
-#include "dialogs/Twips.h"
+#include "app/Twips.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -78,7 +78,7 @@ frmPindle::frmPindle(QWidget* parent) : FormBase(parent)
 
     m_view = new QWidget;
     m_view->setObjectName(QStringLiteral("View"));
-    m_view->setFixedSize(Twips::toPixelsX(this, ViewWidth), Twips::toPixelsY(this, ViewHeight));
+    m_view->setFixedSize(TwipsToPixelsX(ViewWidth), TwipsToPixelsY(ViewHeight));
     Placer p{m_view};
 
     // Banner: pictures on both sides, the user's company between them.

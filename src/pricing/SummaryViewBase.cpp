@@ -2,7 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/MessageService.h"
-#include "dialogs/Twips.h"
+#include "app/Twips.h"
 #include "dialogs/frmHelpInfo.h"
 #include "pricing/PriceSummary.h"
 #include "pricing/SummaryHelp.h"
@@ -53,7 +53,7 @@ void SummaryViewBase::buildFrame(int contentHeight)
     layout->addWidget(View_Port);
     View = new QWidget;
     View->setObjectName(QStringLiteral("View"));
-    View->setFixedSize(Twips::toPixelsX(this, 9495), Twips::toPixelsY(this, contentHeight));
+    View->setFixedSize(TwipsToPixelsX(9495), TwipsToPixelsY(contentHeight));
     DataPanel = new QFrame(View);
     DataPanel->setObjectName(QStringLiteral("DataPanel"));
     DataPanel->setFrameShape(QFrame::Panel);
@@ -121,8 +121,8 @@ void SummaryViewBase::buildBottomFrame(int top, int commandsTop)
     fraBottom->ensurePolished();
     QFont captionFont = fraBottom->font();
     captionFont.setBold(true);
-    const int captionEnd = Twips::fromPixelsX(
-        this, QFontMetrics(captionFont).horizontalAdvance(fraBottom->title()) + 16);
+    const int captionEnd =
+        PixelsToTwipsX(QFontMetrics(captionFont).horizontalAdvance(fraBottom->title()) + 16);
     auto* sysNum =
         makeHelpButton(fraBottom, QStringLiteral("btnSysNum"), std::max(2840, captionEnd), 0);
     sysNum->setToolTip(QStringLiteral("System Information Help"));

@@ -3,7 +3,7 @@
 #include "app/Globals.h"
 #include "app/MessageService.h"
 #include "app/ProgramRegistrySettings.h"
-#include "dialogs/Twips.h"
+#include "app/Twips.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
 #include "pricing/SummaryWindowFrame.h"

@@ -5,7 +5,7 @@
 #include "app/MessageService.h"
 #include "app/ProgramRegistrySettings.h"
 #include "app/Values.h"
-#include "dialogs/Twips.h"
+#include "app/Twips.h"
 #include "pricing/PriceSummary.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/SummaryViews.h"

@@ -7,7 +7,7 @@
 #include "app/MessageService.h"
 #include "app/ViewPort.h"
 #include "app/WindowPlacement.h"
-#include "dialogs/Twips.h"
+#include "app/Twips.h"
 #include "dialogs/frmHelpInfo.h"
 #include "project/WorkingCopy.h"
 
@@ -69,7 +69,7 @@ QString plain(const QPlainTextEdit* box)
 QGridLayout* pageGrid(QWidget* page)
 {
     auto* grid = new QGridLayout(page);
-    grid->setVerticalSpacing(Twips::toPixelsY(page, 360) - 22);
+    grid->setVerticalSpacing(TwipsToPixelsY(360) - 22);
     grid->setColumnStretch(1, 1);
     return grid;
 }
@@ -83,7 +83,7 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
 
     m_view = new QWidget;
     m_view->setObjectName(QStringLiteral("View"));
-    m_view->setFixedSize(Twips::toPixelsX(this, 9465), Twips::toPixelsY(this, 6930));
+    m_view->setFixedSize(TwipsToPixelsX(9465), TwipsToPixelsY(6930));
     tabMain = new QTabWidget(m_view);
     tabMain->setObjectName(QStringLiteral("tabMain"));
     Twips::place(tabMain, 120, 120, 9225, 6060);
@@ -129,7 +129,7 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
     rateLayout->addWidget(txtLaborRate);
     rateLayout->addWidget(btnLaborRate);
     rateLayout->addStretch();
-    txtLaborRate->setMaximumWidth(Twips::toPixelsX(this, 1800));
+    txtLaborRate->setMaximumWidth(TwipsToPixelsX(1800));
     addRow(grid, 4, QStringLiteral("Labor Rate:"), rateRow);
 
     auto* taxRow = new QWidget(project);
@@ -274,7 +274,7 @@ QPlainTextEdit* frmGPD::commentBox(QWidget* page, const QString& name)
     box->setObjectName(name);
     box->setTabChangesFocus(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setMinimumHeight(Twips::toPixelsY(page, 1080));
+    box->setMinimumHeight(TwipsToPixelsY(1080));
     box->setContextMenuPolicy(Qt::NoContextMenu);
     box->viewport()->installEventFilter(this);
     // The comment field holds 200 characters.
