@@ -1,5 +1,6 @@
 #include "mainwindow/frmMDI.h"
 
+#include "app/FieldHelpers.h"
 #include "app/FileHelpers.h"
 #include "app/FormBase.h"
 #include "app/Globals.h"
@@ -133,12 +134,9 @@ public:
     }
     void SetStatusText(const QString& text) override { m_window.SetStatusText(text); }
     void RecentFilesChanged() override { m_window.BuildRecentFilesMenu(); }
-    void BusyCursor() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    void NormalCursor() override
-    {
-        if (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    }
+    // The program's hourglass: shown once however often asked for.
+    void BusyCursor() override { ::BusyCursor(); }
+    void NormalCursor() override { ::NormalCursor(); }
 
 private:
     frmMDI& m_window;

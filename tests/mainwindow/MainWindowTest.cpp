@@ -384,6 +384,7 @@ TEST_F(MainWindowTest, AChildWindowsPlacementIsItsFrames)
         MessageScript script;
         window->mnuFileNew_Click(); // shows the general data window
     }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr); // the hourglass is gone
     QApplication::processEvents();
     ASSERT_EQ(window->mdiArea()->subWindowList().size(), 1);
     QMdiSubWindow* frame = window->mdiArea()->subWindowList().first();
