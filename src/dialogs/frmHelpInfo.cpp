@@ -1,7 +1,7 @@
 #include "dialogs/frmHelpInfo.h"
 
-#include "app/WindowPlacement.h"
 #include "app/Twips.h"
+#include "app/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

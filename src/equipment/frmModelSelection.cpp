@@ -7,6 +7,7 @@
 #include "app/ProgramRegistrySettings.h"
 #include "app/Values.h"
 #include "app/WindowPlacement.h"
+#include "dialogs/ModelDatabaseDialog.h"
 #include "dialogs/frmHelpInfo.h"
 #include "equipment/ModelDatabaseFormat.h"
 #include "equipment/ModelGridModel.h"
@@ -582,11 +583,7 @@ void frmModelSelection::btnDB_Click(int index)
 {
     Q_UNUSED(index);
     const int t = currentTab();
-    FileDialogRequest request;
-    request.directory = gvModelDatabaseBrowseDirectory;
-    request.fileName = QStringLiteral("*.mdb");
-    request.filter = QStringLiteral("TALLIX Database (*.mdb *.MDB)");
-    const QString chosen = GetOpenFileName(request, this);
+    const QString chosen = ChooseModelDatabaseFile(this, QString());
     if (!chosen.isEmpty())
         writeDatabaseBox(t, chosen);
 }

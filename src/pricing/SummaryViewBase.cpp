@@ -402,16 +402,6 @@ void SummaryViewBase::showNotAvailable()
            MsgIcon::Information, QString(), 0, this);
 }
 
-QString SummaryViewBase::chooseModelDatabaseFile()
-{
-    FileDialogRequest request;
-    request.title = QStringLiteral("Open");
-    request.directory = gvModelDatabaseBrowseDirectory;
-    request.fileName = QStringLiteral("*.mdb");
-    request.filter = QStringLiteral("TALLIX Database (*.mdb *.MDB)");
-    return GetOpenFileName(request, this);
-}
-
 void SummaryViewBase::saveProjectOnClose()
 {
     const SaveProjectResult saved = SaveCurrentProject();

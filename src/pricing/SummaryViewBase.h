@@ -75,9 +75,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void helpButton_Click(const QString& name);
     void showNotAvailable();
-    // The file dialog of the database buttons: a model database file, or
-    // empty when the user cancelled.
-    QString chooseModelDatabaseFile();
     // Saves the project into its working copy as the view closes; a failed
     // save is shown and leaves the project marked changed.
     void saveProjectOnClose();

@@ -4,6 +4,7 @@
 #include "app/MessageService.h"
 #include "app/ProgramRegistrySettings.h"
 #include "app/Twips.h"
+#include "dialogs/ModelDatabaseDialog.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
 #include "pricing/SummaryWindowFrame.h"
@@ -268,7 +269,7 @@ void frmSumModelData::btnModelNum_Click(bool cooling)
 
 void frmSumModelData::btnDB_Click(bool cooling)
 {
-    const QString chosen = chooseModelDatabaseFile();
+    const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
     const SumBox which = cooling ? SumBox::txtCLGDB : SumBox::txtHTGDatabase;
     if (!chosen.isEmpty())
         m_sheet.ChooseDatabase(which, chosen);

@@ -4,8 +4,9 @@
 #include "app/LogoPicture.h"
 #include "app/MessageService.h"
 #include "app/ProgramRegistrySettings.h"
-#include "app/Values.h"
 #include "app/Twips.h"
+#include "app/Values.h"
+#include "dialogs/ModelDatabaseDialog.h"
 #include "pricing/PriceSummary.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/SummaryViews.h"
@@ -231,7 +232,7 @@ void frmSumRptData::command(const QString& name)
             box(SumBox::txtHTGModelNum)->setFocus(Qt::OtherFocusReason);
     };
     auto chooseDatabase = [&](SumBox which) {
-        const QString chosen = chooseModelDatabaseFile();
+        const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
         if (!chosen.isEmpty())
             box(which)->setText(chosen);
     };

@@ -5,9 +5,10 @@
 #include "app/HelpContext.h"
 #include "app/KeyboardNavigation.h"
 #include "app/MessageService.h"
+#include "app/Twips.h"
 #include "app/ViewPort.h"
 #include "app/WindowPlacement.h"
-#include "app/Twips.h"
+#include "dialogs/ModelDatabaseDialog.h"
 #include "dialogs/frmHelpInfo.h"
 #include "project/WorkingCopy.h"
 
@@ -487,11 +488,7 @@ void frmGPD::btnTaxLabor_Click()
 
 void frmGPD::btnBrowse_Click()
 {
-    FileDialogRequest request;
-    request.title = QStringLiteral("Default Equipment File");
-    request.directory = gvModelDatabaseBrowseDirectory;
-    request.filter = QStringLiteral("TALLIX Database (*.mdb *.MDB)");
-    const QString chosen = GetOpenFileName(request, this);
+    const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Default Equipment File"));
     if (!chosen.isEmpty())
         txtDefDB->setText(chosen);
 }
