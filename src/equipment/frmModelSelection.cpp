@@ -8,6 +8,7 @@
 #include "app/Values.h"
 #include "app/WindowPlacement.h"
 #include "dialogs/ModelDatabaseDialog.h"
+#include "dialogs/WorkingCopySave.h"
 #include "dialogs/frmHelpInfo.h"
 #include "equipment/ModelDatabaseFormat.h"
 #include "equipment/ModelGridModel.h"
@@ -669,11 +670,7 @@ void frmModelSelection::btnSelectModel_Click()
     ApplySelectedModel(input, system);
     m_choice = input.choice;
 
-    const SaveProjectResult saved = SaveCurrentProject();
-    if (!saved) {
-        gvProjectChanged = true;
-        MsgBox(saved.error, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
-    }
+    SaveWorkingCopyReportingFailure(this);
     close();
 }
 

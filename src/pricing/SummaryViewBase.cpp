@@ -6,7 +6,6 @@
 #include "dialogs/frmHelpInfo.h"
 #include "pricing/PriceSummary.h"
 #include "pricing/SummaryHelp.h"
-#include "project/WorkingCopy.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -400,15 +399,6 @@ void SummaryViewBase::showNotAvailable()
 {
     MsgBox(QStringLiteral("This option is not yet available in this program."), MsgButtons::Ok,
            MsgIcon::Information, QString(), 0, this);
-}
-
-void SummaryViewBase::saveProjectOnClose()
-{
-    const SaveProjectResult saved = SaveCurrentProject();
-    if (!saved) {
-        gvProjectChanged = true;
-        MsgBox(saved.error, MsgButtons::Ok, MsgIcon::Exclamation);
-    }
 }
 
 void SummaryViewBase::appendModelTabOrder(std::vector<QWidget*>& order) const

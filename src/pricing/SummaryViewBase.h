@@ -75,9 +75,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void helpButton_Click(const QString& name);
     void showNotAvailable();
-    // Saves the project into its working copy as the view closes; a failed
-    // save is shown and leaves the project marked changed.
-    void saveProjectOnClose();
 
     QScrollArea* View_Port = nullptr;
     QWidget* View = nullptr;

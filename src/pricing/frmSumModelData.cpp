@@ -5,6 +5,7 @@
 #include "app/ProgramRegistrySettings.h"
 #include "app/Twips.h"
 #include "dialogs/ModelDatabaseDialog.h"
+#include "dialogs/WorkingCopySave.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
 #include "pricing/SummaryWindowFrame.h"
@@ -181,7 +182,7 @@ void frmSumModelData::Form_Unload(bool& cancel)
         return;
     m_closing = true;
     m_sheet.GetSystemQuotes();
-    saveProjectOnClose();
+    SaveWorkingCopyReportingFailure(this);
     gvSumModelDataLoaded = false;
     if (frmSumRptData* other = Forms::find<frmSumRptData>())
         other->Unload();

@@ -7,6 +7,7 @@
 #include "app/Twips.h"
 #include "app/Values.h"
 #include "dialogs/ModelDatabaseDialog.h"
+#include "dialogs/WorkingCopySave.h"
 #include "pricing/PriceSummary.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/SummaryViews.h"
@@ -139,7 +140,7 @@ void frmSumRptData::Form_Unload(bool& cancel)
     if (m_closing)
         return;
     m_closing = true;
-    saveProjectOnClose();
+    SaveWorkingCopyReportingFailure(this);
     gvSumRptDataLoaded = false;
     if (frmSumModelData* analysis = Forms::find<frmSumModelData>())
         analysis->Unload();

@@ -5,6 +5,7 @@
 #include "app/MessageService.h"
 #include "app/RtfReader.h"
 #include "app/RtfWriter.h"
+#include "dialogs/WorkingCopySave.h"
 #include "project/WorkingCopy.h"
 #include "projectdata/FootnoteLists.h"
 #include "projectdata/RichTextToolbarWidget.h"
@@ -176,13 +177,8 @@ void frmFootnotes::Form_Unload(bool& cancel)
     Q_UNUSED(cancel);
     m_toolbar->timer()->stop();
     flushLibraryEdit();
-    if (!gvWorkingFileName.isEmpty() && QFileInfo::exists(gvWorkingFileName)) {
-        const SaveProjectResult saved = SaveCurrentProject();
-        if (!saved) {
-            gvProjectChanged = true;
-            MsgBox(saved.error, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
-        }
-    }
+    if (!gvWorkingFileName.isEmpty() && QFileInfo::exists(gvWorkingFileName))
+        SaveWorkingCopyReportingFailure(this);
     RefreshReportOptionsFootnotes(ReportOptionsListClear::None);
     gvFootnotesFormLoaded = false;
 }

@@ -9,6 +9,7 @@
 #include "app/ViewPort.h"
 #include "app/WindowPlacement.h"
 #include "dialogs/ModelDatabaseDialog.h"
+#include "dialogs/WorkingCopySave.h"
 #include "dialogs/frmHelpInfo.h"
 #include "project/WorkingCopy.h"
 
@@ -310,11 +311,8 @@ void frmGPD::Form_QueryUnload(bool& cancel)
     tmrGPD->stop();
     GetGeneralProjectData();
     // Only a project that has a working copy is saved into it.
-    if (!gvWorkingFileName.isEmpty() && QFile::exists(gvWorkingFileName)) {
-        const SaveProjectResult saved = SaveCurrentProject();
-        if (!saved)
-            MsgBox(saved.error, MsgButtons::Ok, MsgIcon::Exclamation);
-    }
+    if (!gvWorkingFileName.isEmpty() && QFile::exists(gvWorkingFileName))
+        SaveWorkingCopyReportingFailure(this);
 }
 
 void frmGPD::Form_Unload(bool& cancel)

@@ -1,0 +1,15 @@
+#include "dialogs/WorkingCopySave.h"
+
+#include "app/Globals.h"
+#include "app/MessageService.h"
+#include "project/WorkingCopy.h"
+
+bool SaveWorkingCopyReportingFailure(QWidget* parent)
+{
+    const SaveProjectResult saved = SaveCurrentProject();
+    if (saved)
+        return true;
+    gvProjectChanged = true;
+    MsgBox(saved.error, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
+    return false;
+}

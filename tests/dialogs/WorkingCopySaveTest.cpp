@@ -1,0 +1,31 @@
+#include "TestEnvironment.h"
+
+#include "app/Globals.h"
+#include "app/MessageService.h"
+#include "dialogs/WorkingCopySave.h"
+#include "project/Project.h"
+#include "project/ProjectSchema.h"
+#include "project/WorkingCopy.h"
+
+TEST(WorkingCopySaveTest, AFailedSaveIsShownAndKeepsTheProjectChanged)
+{
+    TempDataRoot root;
+    gvProject = ProjectDocument();
+    gvWorkingFileName = root.file("Job.tmp"); // no such file yet
+    gvProjectChanged = false;
+    {
+        MessageScript script;
+        EXPECT_FALSE(SaveWorkingCopyReportingFailure(nullptr));
+        ASSERT_EQ(script.messages().size(), 1);
+        EXPECT_TRUE(script.messages().first().contains("Job.tmp"));
+        EXPECT_TRUE(gvProjectChanged);
+    }
+
+    QString error;
+    ASSERT_EQ(CreateProjectFile(gvWorkingFileName, &error), CreateProjectResult::Created)
+        << error.toStdString();
+    MessageScript script;
+    EXPECT_TRUE(SaveWorkingCopyReportingFailure(nullptr));
+    EXPECT_TRUE(script.messages().isEmpty());
+    gvWorkingFileName.clear();
+}
