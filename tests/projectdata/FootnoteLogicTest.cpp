@@ -1,4 +1,4 @@
-#include "TestEnvironment.h"
+#include "FootnoteTestSupport.h"
 
 #include "app/Globals.h"
 #include "app/RtfReader.h"
@@ -18,24 +18,9 @@
 
 namespace {
 
-class FootnoteLogic : public TallixTest
+class FootnoteLogic : public FootnoteTest
 {
 protected:
-    void SetUp() override
-    {
-        gvProject = ProjectDocument();
-        gvProjectChanged = false;
-        QString error;
-        ASSERT_TRUE(CreateMaterialDatabase(FootnoteLibraryPath(), &error)) << error.toStdString();
-    }
-
-    static QStringList names(FootnoteListKind kind)
-    {
-        QStringList result;
-        for (const QString& name : FootnoteNames(ProjectFootnoteList(kind)))
-            result << name.trimmed();
-        return result;
-    }
     static QStringList texts(FootnoteListKind kind)
     {
         QStringList result;

@@ -1,4 +1,4 @@
-#include "TestEnvironment.h"
+#include "FootnoteTestSupport.h"
 
 #include "app/Globals.h"
 #include "app/MessageService.h"
@@ -36,17 +36,9 @@ QString rtfOf(const QString& text)
     return PlainTextToRtf(text);
 }
 
-class FootnoteWindows : public TallixTest
+class FootnoteWindows : public FootnoteTest
 {
 protected:
-    void SetUp() override
-    {
-        gvProject = ProjectDocument();
-        gvProjectChanged = false;
-        QString error;
-        ASSERT_TRUE(CreateMaterialDatabase(FootnoteLibraryPath(), &error)) << error.toStdString();
-    }
-
     void TearDown() override
     {
         // The tests' refresh handlers capture their locals: gone before the windows close.
@@ -154,12 +146,7 @@ TEST_F(FootnoteWindows, ProjectListRemoveMoveAndRename)
     frmFootnotes* form = openFootnotes();
     auto* selected = child<QListWidget>(form, "lstSelectedFootnotes");
     auto* box = child<QTextEdit>(form, "rtxtFootnoteText");
-    const auto names = [] {
-        QStringList result;
-        for (const QString& n : FootnoteNames(ProjectFootnoteList(FootnoteListKind::Selected)))
-            result << n.trimmed();
-        return result;
-    };
+    const auto selectedNames = [] { return names(FootnoteListKind::Selected); };
 
     // Up on the first line does nothing; B up gives B, A, C with B chosen.
     selected->setCurrentRow(0);
@@ -169,7 +156,7 @@ TEST_F(FootnoteWindows, ProjectListRemoveMoveAndRename)
     selected->setCurrentRow(1);
     form->btnSelectedMoveUp_Click();
     EXPECT_TRUE(gvProjectChanged);
-    EXPECT_EQ(names(),
+    EXPECT_EQ(selectedNames(),
               (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C")}));
     EXPECT_EQ(selected->currentRow(), 0);
     EXPECT_EQ(box->toPlainText(), QStringLiteral("b"));
@@ -191,7 +178,7 @@ TEST_F(FootnoteWindows, ProjectListRemoveMoveAndRename)
         EXPECT_EQ(script.shown()[0].text,
                   QStringLiteral("Please enter a new name for the footnote."));
     }
-    EXPECT_EQ(names(),
+    EXPECT_EQ(selectedNames(),
               (QStringList{QStringLiteral("B"), QStringLiteral("Renamed"), QStringLiteral("C")}));
     EXPECT_EQ(selected->item(1)->text(), QStringLiteral("Renamed").leftJustified(255));
 
@@ -206,7 +193,7 @@ TEST_F(FootnoteWindows, ProjectListRemoveMoveAndRename)
         EXPECT_TRUE(
             script.sawMessage(QStringLiteral("Are you sure you want to remove this footnote?")));
     }
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("Renamed"), QStringLiteral("C")}));
+    EXPECT_EQ(selectedNames(), (QStringList{QStringLiteral("Renamed"), QStringLiteral("C")}));
     EXPECT_TRUE(box->toPlainText().isEmpty())
         << "the removed entry's text is not left tied to nothing";
     {
