@@ -55,6 +55,7 @@ void FormBase::runLoad()
 {
     if (m_loaded)
         return;
+    m_unloading = false;
     Form_Load();
     if (m_alwaysApplyColors || !gvShowDefaultColors) {
         if (colorPainter())
@@ -123,8 +124,10 @@ int FormBase::exec()
     const int result = QDialog::exec();
     if (self) {
         self->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
-        if (deleteOnClose && !self->isFormLoaded())
+        if (deleteOnClose && !self->isFormLoaded()) {
+            self->m_goingAway = true;
             self->deleteLater();
+        }
     }
     return result;
 }
@@ -157,6 +160,9 @@ void FormBase::closeEvent(QCloseEvent* event)
     if (m_loaded && m_wasShown && !m_placementSection.isEmpty())
         SaveWindowPlacement(this, m_placementSection);
     m_loaded = false;
+    // Qt deletes the window once the close completes (and clears the
+    // attribute as it schedules the deletion).
+    m_goingAway = testAttribute(Qt::WA_DeleteOnClose);
     event->accept();
     QDialog::closeEvent(event);
 }
@@ -179,7 +185,15 @@ FormBase* lookup(std::type_index type)
 {
     auto& forms = registry();
     const auto it = forms.find(type);
-    return it == forms.end() ? nullptr : it->second.data();
+    if (it == forms.end())
+        return nullptr;
+    // A window that closed but is not deleted yet is never handed out again:
+    // whoever asks for the window gets a new one.
+    if (!it->second || it->second->isGoingAway()) {
+        forms.erase(it);
+        return nullptr;
+    }
+    return it->second.data();
 }
 
 void store(std::type_index type, FormBase* form)

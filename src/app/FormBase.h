@@ -30,6 +30,9 @@ public:
 
     // True from the end of Form_Load until the window unloads.
     bool isFormLoaded() const { return m_loaded; }
+    // True once the window has unloaded and is waiting for its deletion; the
+    // registry then hands out a new instance instead.
+    bool isGoingAway() const { return m_goingAway; }
 
     // Loads the window when it is not loaded (runs Form_Load once) without
     // showing it.
@@ -108,6 +111,7 @@ private:
     bool m_loaded = false;
     bool m_alwaysApplyColors = false;
     bool m_unloading = false;
+    bool m_goingAway = false;
     bool m_wasShown = false; // placement is stored only for a window that was shown
 };
 

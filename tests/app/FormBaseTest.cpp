@@ -7,7 +7,9 @@
 #include "app/WindowPlacement.h"
 #include "app/frmTempFile.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,6 +89,18 @@ TEST_F(FormBaseTest, LoadRunsOnceAndUnloadCanBeRefused)
     form->refuseUnload = false;
     EXPECT_TRUE(form->Unload());
     EXPECT_FALSE(Forms::isLoaded<PlacedForm>());
+
+    // The unloaded window waits for its deletion; asking for the window
+    // again gives a new one that loads and shows, never the one going away.
+    const QPointer<PlacedForm> old(form);
+    PlacedForm* again = Forms::get<PlacedForm>();
+    EXPECT_NE(again, form);
+    again->show();
+    EXPECT_EQ(again->loads, 1);
+    EXPECT_TRUE(Forms::isLoaded<PlacedForm>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(Forms::find<PlacedForm>(), again);
 }
 
 TEST_F(FormBaseTest, ColourSchemeIsPaintedOnlyWhenCustomColoursAreChosen)
