@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/INIFileHandler.h"
 #include "app/MessageService.h"
+#include "app/OptionsSettings.h"
 #include "mainwindow/FileOps.h"
 #include "mainwindow/RecentFiles.h"
 
@@ -137,9 +138,7 @@ bool ProjectLifeCycle::mnuFileNew_Click()
     QString error;
     bool ok = true;
     const QString autoload = untitledFile(QStringLiteral("AUTOLOAD.TLW"));
-    if (m_ini.MyGetAppProfileInteger(QStringLiteral("Options"),
-                                     QStringLiteral("NewProjectsCopyAutoload"), 0) != 0 &&
-        FileOps::FileExists(autoload)) {
+    if (ReadOptionsSettings(m_ini).NewProjectsCopyAutoload != 0 && FileOps::FileExists(autoload)) {
         ok = m_doc.LoadProjectData(autoload, &error) &&
              FileOps::ReplaceCopy(autoload, m_doc.workingFileName(), &error);
     } else {
@@ -316,7 +315,15 @@ bool ProjectLifeCycle::mnuFileOpen_Click()
         }
     }
     FileToOpen.clear();
-    return openChosenFile(chosen, previous, previousOpen, way);
+    if (openChosenFile(chosen, previous, previousOpen, way))
+        return true;
+    // The close above may have let the previous project go (its changes were
+    // saved or discarded); as with a cancelled dialog, it becomes the open
+    // project again, so the error message's promise holds.
+    if (way == OpenWay::Chosen && previousOpen && !gvProjectOpen && chosen != previous &&
+        !previous.trimmed().isEmpty() && !isUntitled(previous) && FileOps::FileExists(previous))
+        openChosenFile(previous, previous, previousOpen, way);
+    return false;
 }
 
 bool ProjectLifeCycle::recoverUntitled()
@@ -487,9 +494,7 @@ bool ProjectLifeCycle::failOpen(OpenWay way, const QString& previous, const QStr
 void ProjectLifeCycle::OpenProjectAtStartup(const QString& commandLine)
 {
     FileToOpen = commandLine;
-    if (FileToOpen.isEmpty() &&
-        m_ini.MyGetAppProfileInteger(QStringLiteral("Options"), QStringLiteral("OpenLastProject"),
-                                     0) != 0)
+    if (FileToOpen.isEmpty() && ReadOptionsSettings(m_ini).OpenLastProject != 0)
         FileToOpen = m_recent.LastOpened(m_doc.projectFileName());
 
     QString name = FileToOpen.trimmed();
