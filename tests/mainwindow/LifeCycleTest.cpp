@@ -249,6 +249,23 @@ TEST_F(LifeCycleTest, AnUnreadableFileLeavesTheOpenProjectAsItWas)
     EXPECT_TRUE(view.toolsEnabled);
 }
 
+TEST_F(LifeCycleTest, AnUnreadableFileAfterADiscardedChangeReopensThePreviousProject)
+{
+    openHouse();
+    gvProjectChanged = true;
+    FakeProjectStore::write(projects("Broken.tlw"), "garbage");
+    MessageScript script;
+    script.answer(MsgResult::No); // discard the changes
+    script.file(projects("Broken.tlw"));
+    EXPECT_FALSE(life.mnuFileOpen_Click());
+    EXPECT_TRUE(script.sawMessage("is the current project"));
+    EXPECT_TRUE(gvProjectOpen);
+    EXPECT_EQ(store.fileName, projects("House1.tlw"));
+    EXPECT_TRUE(exists(projects("House1.tmp")));
+    EXPECT_EQ(view.caption, "Tallix - HOUSE1.TLW");
+    EXPECT_TRUE(view.toolsEnabled);
+}
+
 TEST_F(LifeCycleTest, CancelInTheOpenDialog)
 {
     // Without a project open before, nothing happens and nothing is said.
