@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 // An arithmetic failure inside one step of the recalculation; caught by the
@@ -156,6 +157,7 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
     if (current == text)
         return; // no change: nothing runs, which ends every chain
     current = text;
+    m_enteredByUser[static_cast<std::size_t>(box)] = source == Source::User;
     if (onTextChanged)
         onTextChanged(box);
     ++m_nesting;
@@ -233,10 +235,17 @@ void PriceSummary::change(SumBox box, Source source)
     }
     switch (box) {
     case SumBox::txtTaxPercentage:
-    case SumBox::txtTotalSalePrice:
     case SumBox::txtCLGModelQty:
     case SumBox::txtHTGModelQty:
         ValuesChanged = true;
+        break;
+    case SumBox::txtTotalSalePrice:
+        ValuesChanged = true;
+        // A total the program shows (recalculated, restored, reformatted)
+        // gives "Profit (%)" at once; a total being typed does so when its
+        // box is left.
+        if (source == Source::Program)
+            showProfitPercent();
         break;
     case SumBox::txtTotalGrossMargin:
         trackPercentageEntry(box, m_totalGrossMarginEntry, source);
@@ -250,13 +259,17 @@ void PriceSummary::change(SumBox box, Source source)
         QuoteCalculations(FieldDealerOverride, RowTotal);
         break;
     case SumBox::txtSubTotalSalePrice:
-        QuoteCalculations(FieldSalePrice, RowTotal);
+        // Tax and total follow the new subtotal first, so that the total
+        // row's step derives "Profit (%)" from the current values.
         CalcSalesTax();
         RecalcTotalSalePrice();
-        RefreshProfitAndTotals();
+        QuoteCalculations(FieldSalePrice, RowTotal);
+        // The totals changed and are not yet read back.
+        ValuesChanged = true;
         break;
     case SumBox::txtTaxSalePrice:
         RefreshProfitAndTotals();
+        showProfitPercent();
         break;
     case SumBox::txtProfit: {
         const float subtotal = value(SumBox::txtSubTotalSalePrice);
@@ -265,12 +278,7 @@ void PriceSummary::change(SumBox box, Source source)
             const double withTax = static_cast<double>(subtotal) + value(SumBox::txtTaxSalePrice);
             setText(SumBox::txtTotalSalePrice, FormatMoney(static_cast<float>(withTax)));
         }
-        const double withTax = static_cast<double>(value(SumBox::txtSubTotalSalePrice)) +
-                               value(SumBox::txtTaxSalePrice);
-        const FormulaResult margin =
-            CalcGrossMargin(static_cast<float>(withTax), value(SumBox::txtTotalSalePrice));
-        if (margin.ok())
-            show(SumBox::txtTotalGrossMargin, margin.value, false);
+        showProfitPercent();
         break;
     }
     case SumBox::txtCLGModelNum:
@@ -321,12 +329,16 @@ void PriceSummary::QuoteCalculations(int field, int row)
 {
     if (m_formIsLoading)
         return;
+    const bool fromEnteredProfit = row == RowTotal && field == FieldGrossMargin;
+    const bool outerFromEnteredProfit = m_totalFromEnteredProfit;
+    m_totalFromEnteredProfit = outerFromEnteredProfit || fromEnteredProfit;
     if (row >= RowModel && row <= RowLabor)
         rowSteps(field, row);
     CalcSalesTax();
     if (row == RowTotal)
         totalRowSteps(field);
     RefreshProfitAndTotals();
+    m_totalFromEnteredProfit = outerFromEnteredProfit;
     ValuesChanged = false;
 }
 
@@ -444,6 +456,20 @@ void PriceSummary::totalRowSteps(int field)
                  take(CalcGrossMargin(withTax, value(SumBox::txtTotalSalePrice))), false);
         });
     }
+}
+
+// "Profit (%)": the margin of the total over subtotal plus tax, as they
+// stand now.
+void PriceSummary::showProfitPercent()
+{
+    if (m_totalFromEnteredProfit)
+        return;
+    const double withTax =
+        static_cast<double>(value(SumBox::txtSubTotalSalePrice)) + value(SumBox::txtTaxSalePrice);
+    const FormulaResult margin =
+        CalcGrossMargin(static_cast<float>(withTax), value(SumBox::txtTotalSalePrice));
+    if (margin.ok())
+        show(SumBox::txtTotalGrossMargin, margin.value, false);
 }
 
 void PriceSummary::CalcSalesTax()
@@ -848,6 +874,9 @@ void PriceSummary::PreviousSystem()
 
 void PriceSummary::LostFocus(SumBox box)
 {
+    // A percentage box recalculates only from what the user entered in it:
+    // its shown text is rounded to one decimal and would move the price.
+    const bool entered = std::exchange(m_enteredByUser[static_cast<std::size_t>(box)], false);
     const GridCell cell = GridCellOf(box);
     auto sameTest = [&](SumBox costBox, SumBox overrideBox) {
         if (IsOverrideSameAsCost(value(costBox), value(overrideBox))) {
@@ -883,7 +912,7 @@ void PriceSummary::LostFocus(SumBox box)
             return;
         default:
             GetSystemQuotes();
-            if (ValuesChanged) {
+            if (entered) {
                 QuoteCalculations(cell.field, r);
                 RecalcSubTotalSalePrice();
                 GetSystemQuotes();
@@ -904,7 +933,7 @@ void PriceSummary::LostFocus(SumBox box)
         break;
     case SumBox::txtTotalGrossMargin:
         GetSystemQuotes();
-        if (ValuesChanged) {
+        if (entered) {
             QuoteCalculations(FieldGrossMargin, RowTotal);
             GetSystemQuotes();
         }

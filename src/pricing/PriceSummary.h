@@ -99,6 +99,7 @@ private:
     void write(SumBox box, const QString& text, Source source);
     void change(SumBox box, Source source);
     void trackPercentageEntry(SumBox box, float& entryValue, Source source);
+    void showProfitPercent();
     void modelNumberChange(bool cooling);
     void wipeModel(bool cooling);
     void quantityLeave();
@@ -123,6 +124,12 @@ private:
     // four rows, and the total row's gross margin ("Profit (%)").
     std::array<std::array<float, 3>, 4> m_entries{};
     float m_totalGrossMarginEntry = 0.0f;
+    // Set while the total is derived from the "Profit (%)" the user entered:
+    // the box keeps what was entered instead of showing it recomputed.
+    bool m_totalFromEnteredProfit = false;
+    // Boxes whose text the user changed since the program last wrote them or
+    // since they were last left.
+    std::array<bool, kSumBoxCount> m_enteredByUser{};
 
     int m_nesting = 0;
     int m_changeRuns = 0;

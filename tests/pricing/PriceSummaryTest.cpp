@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace {
 // Five systems, each with a cooling unit, a heating unit and a water heater.
 void priceFiveSystems()
@@ -181,6 +183,121 @@ TEST_F(PricingTest, ProfitPercentHasOneMeaning)
     sheet.editText(SumBox::txtTotalGrossMargin, QStringLiteral("10"));
     sheet.LostFocus(SumBox::txtTotalGrossMargin);
     EXPECT_EQ(sheet.text(SumBox::txtTotalSalePrice), QStringLiteral("$1,202.78"));
+}
+
+namespace {
+// "Profit (%)" as the subtotal, tax and total shown give it.
+QString profitPercentOf(const PriceSummary& sheet)
+{
+    const double withTax =
+        static_cast<double>(SafeSingle(sheet.text(SumBox::txtSubTotalSalePrice))) +
+        SafeSingle(sheet.text(SumBox::txtTaxSalePrice));
+    const FormulaResult margin = CalcGrossMargin(static_cast<float>(withTax),
+                                                 SafeSingle(sheet.text(SumBox::txtTotalSalePrice)));
+    return FormatPercent(margin.value);
+}
+} // namespace
+
+// "Profit (%)" follows the subtotal, tax and total as they stand after every
+// change, and the project stores that value.
+TEST_F(PricingTest, ProfitPercentFollowsCurrentTotals)
+{
+    ModelInfo[0].CLGModelDealerCost = 1000;
+    ModelInfo[0].CLGSalePrice = 1500;
+    CLGModelData[0].ModelNum = QStringLiteral("AC-0");
+    CLGModelData[0].ModelQty = 1;
+    RecomputeEquipmentTotals();
+    SystemQuotes.TaxMatDealerCost = 700;
+    SystemQuotes.TaxMatSalePrice = 1000;
+    // Saved with a profit on top of subtotal plus tax ($2,706.25).
+    SystemQuotes.TotalSalePrice = 3006.25F;
+    SystemQuotes.Profit = 800;
+    PriceSummary sheet;
+    sheet.Load();
+
+    auto typeAndLeave = [&](SumBox box, const char* text) {
+        sheet.editText(box, QString::fromLatin1(text));
+        sheet.LostFocus(box);
+    };
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        const char* percent; // nullptr: a typed total, any margin
+    };
+    const Step steps[] = {
+        {"opened", [] {}, "10.0"},
+        {"row margin", [&] { typeAndLeave(SumBox::txtTaxMatGrossMargin, "40"); }, "0.0"},
+        {"total typed", [&] { typeAndLeave(SumBox::txtTotalSalePrice, "3500"); }, nullptr},
+        {"quantity", [&] { typeAndLeave(SumBox::txtCLGModelQty, "2"); }, "0.0"},
+        {"total typed again", [&] { typeAndLeave(SumBox::txtTotalSalePrice, "5000"); }, nullptr},
+        {"tax rate", [&] { typeAndLeave(SumBox::txtTaxPercentage, "10"); }, "0.0"},
+        {"total typed once more", [&] { typeAndLeave(SumBox::txtTotalSalePrice, "6000"); },
+         nullptr},
+        {"row sale price", [&] { typeAndLeave(SumBox::txtTaxMatSalePrice, "1500"); }, "0.0"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        const QString shown = sheet.text(SumBox::txtTotalGrossMargin);
+        EXPECT_EQ(shown, profitPercentOf(sheet)) << step.what;
+        if (step.percent) {
+            EXPECT_EQ(shown, QString::fromLatin1(step.percent)) << step.what;
+            if (QLatin1String(step.percent) == QLatin1String("0.0"))
+                EXPECT_EQ(sheet.text(SumBox::txtSuperProfit), QStringLiteral("$0.00")) << step.what;
+        }
+        sheet.GetSystemQuotes();
+        EXPECT_EQ(SystemQuotes.TotalGrossMargin, SafeSingle(shown)) << step.what;
+    }
+}
+
+// Passing through a percentage box without typing leaves every price as it
+// is; a percentage typed is still taken exactly.
+TEST_F(PricingTest, PassingThroughPercentageKeepsPrices)
+{
+    SystemQuotes.TaxMatDealerCost = 1000;
+    SystemQuotes.TaxMatSalePrice = 1250;
+    SystemQuotes.TaxMatLDPrice = 2000;
+    SystemQuotes.NonTaxDealerCost = 4000;
+    SystemQuotes.NonTaxSalePrice = 5000;
+    SystemQuotes.NonTaxLDPrice = 7000;
+    PriceSummary sheet;
+    sheet.Load();
+    sheet.editText(SumBox::txtNonTaxSalePrice, QStringLiteral("6099.96"));
+    sheet.LostFocus(SumBox::txtNonTaxSalePrice);
+    sheet.editText(SumBox::txtTaxMatGrossMargin, QStringLiteral("30"));
+    sheet.LostFocus(SumBox::txtTaxMatGrossMargin);
+    ASSERT_EQ(sheet.text(SumBox::txtTaxMatSalePrice), QStringLiteral("$1,428.57"));
+    ASSERT_EQ(sheet.text(SumBox::txtTaxMatPriceMarkup), QStringLiteral("42.9"));
+    ASSERT_EQ(sheet.text(SumBox::txtNonTaxSalePrice), QStringLiteral("$6,099.96"));
+    const QString total = sheet.text(SumBox::txtTotalSalePrice);
+
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int row : {RowTaxMat, RowNonTax}) {
+            for (int field : {FieldPriceMarkup, FieldListDiscount, FieldGrossMargin}) {
+                sheet.LostFocus(GridBox(row, field));
+                EXPECT_EQ(sheet.text(SumBox::txtTaxMatSalePrice), QStringLiteral("$1,428.57"))
+                    << row << ' ' << field;
+                EXPECT_EQ(sheet.text(SumBox::txtNonTaxSalePrice), QStringLiteral("$6,099.96"))
+                    << row << ' ' << field;
+                EXPECT_EQ(sheet.text(SumBox::txtTotalSalePrice), total) << row << ' ' << field;
+            }
+        }
+    }
+
+    // The total's "Profit (%)" likewise, even with other changes pending.
+    sheet.editText(SumBox::txtTotalSalePrice, QStringLiteral("9000"));
+    sheet.LostFocus(SumBox::txtTotalSalePrice);
+    sheet.ValuesChanged = true;
+    sheet.LostFocus(SumBox::txtTotalGrossMargin);
+    EXPECT_EQ(sheet.text(SumBox::txtTotalSalePrice), QStringLiteral("$9,000.00"));
+
+    // Typed percentages are taken exactly.
+    sheet.editText(SumBox::txtTaxMatPriceMarkup, QStringLiteral("42.86"));
+    sheet.LostFocus(SumBox::txtTaxMatPriceMarkup);
+    EXPECT_EQ(sheet.text(SumBox::txtTaxMatSalePrice), QStringLiteral("$1,428.60"));
+    sheet.editText(SumBox::txtNonTaxListDiscount, QStringLiteral("12.86"));
+    sheet.LostFocus(SumBox::txtNonTaxListDiscount);
+    EXPECT_EQ(sheet.text(SumBox::txtNonTaxSalePrice), QStringLiteral("$6,099.80"));
 }
 
 // What the view shows of the records, and what it reads back.
