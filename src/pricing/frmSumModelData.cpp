@@ -1,5 +1,6 @@
 #include "pricing/frmSumModelData.h"
 
+#include "app/HelpContext.h"
 #include "app/Globals.h"
 #include "app/MessageService.h"
 #include "app/ProgramRegistrySettings.h"
@@ -171,6 +172,7 @@ void frmSumModelData::Form_Load()
 {
     gvSumModelDataLoaded = true;
     m_sheet.Load();
+    SetHelpContextIDs(this);
     // The other view is loaded with this one, hidden.
     Forms::get<frmSumRptData>()->Load();
 }

@@ -1,5 +1,6 @@
 #include "pricing/frmSumRptData.h"
 
+#include "app/HelpContext.h"
 #include "app/Globals.h"
 #include "app/LogoPicture.h"
 #include "app/MessageService.h"
@@ -127,6 +128,7 @@ void frmSumRptData::Form_Load()
     if (!gvSumModelDataLoaded)
         analysis->Load();
     SetSystemQuotes();
+    SetHelpContextIDs(this);
     OuterFrame(this)->move(OuterFrame(analysis)->pos());
     // A missing or unreadable logo leaves the picture empty.
     const QImage logo = LoadPictureFile(gvProgramDirectory + QStringLiteral("tallogo.wmf"));

@@ -1,5 +1,6 @@
 #include "PricingTestSupport.h"
 
+#include "app/HelpContext.h"
 #include "app/Globals.h"
 #include "app/MessageService.h"
 #include "app/ProgramRegistrySettings.h"
@@ -198,6 +199,9 @@ TEST_F(SummaryViewsTest, OpensTheViewLastChosen)
     ShowSystemQuotes();
     EXPECT_EQ(Forms::find<frmSumModelData>(), analysis);
     EXPECT_TRUE(prices->isVisible());
+    // F1 in either view opens the summary's help topic.
+    EXPECT_EQ(HelpContextID(analysis->findChild<QLineEdit*>("txtCLGModelNum")), 8);
+    EXPECT_EQ(HelpContextID(prices->findChild<QLineEdit*>("txtCLGModelNum")), 8);
     // Commands of later parts of the program are not there yet.
     click(prices, "btnDetailedModelData");
     EXPECT_TRUE(script.sawMessage("This option is not yet available in this program."));
