@@ -2,8 +2,8 @@
 // and decides the tools' states on every tick; the footnote text goes through
 // the RTF writer on every edit of a project footnote. Both on a long footnote
 // (200 formatted paragraphs, all selected).
-#include "app/RtfReader.h"
-#include "app/RtfWriter.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 #include "projectdata/RichTextToolbar.h"
 
 #include <QGuiApplication>

@@ -24,6 +24,9 @@ function(tallix_test module)
   endif()
   add_executable(test_${module} ${sources})
   target_link_libraries(test_${module} PRIVATE ${module} testsupport testmain)
+  # Tests find their fixture files beside their sources.
+  target_compile_definitions(test_${module} PRIVATE
+    TALLIX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   gtest_discover_tests(test_${module}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)

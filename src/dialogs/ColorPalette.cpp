@@ -1,6 +1,6 @@
 #include "dialogs/ColorPalette.h"
 
-#include "app/Values.h"
+#include "values/Values.h"
 
 int PaletteWidthForHeight(int outerHeight)
 {

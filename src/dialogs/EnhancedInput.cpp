@@ -1,7 +1,7 @@
 #include "dialogs/EnhancedInput.h"
 
-#include "app/MessageService.h"
-#include "app/Twips.h"
+#include "platform/MessageService.h"
+#include "ui/Twips.h"
 
 namespace {
 constexpr const char* SansSerif = "MS Sans Serif";

@@ -1,7 +1,7 @@
 #include "dialogs/ModelDatabaseDialog.h"
 
-#include "app/Globals.h"
-#include "app/MessageService.h"
+#include "settings/Globals.h"
+#include "platform/MessageService.h"
 
 QString ChooseModelDatabaseFile(QWidget* parent, const QString& title)
 {

@@ -1,8 +1,8 @@
 #include "dialogs/OptionsModel.h"
 
-#include "app/INIFileHandler.h"
-#include "app/ProgramRegistrySettings.h"
-#include "app/Values.h"
+#include "settings/INIFileHandler.h"
+#include "settings/ProgramRegistrySettings.h"
+#include "values/Values.h"
 
 #include <cmath>
 

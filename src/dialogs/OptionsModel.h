@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ColorHandler.h"
+#include "ui/ColorHandler.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "dialogs/WallpaperComposer.h"
 
-#include "app/LogoPicture.h"
+#include "platform/LogoPicture.h"
 
 #include <QPainter>
 

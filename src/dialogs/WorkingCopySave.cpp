@@ -1,7 +1,7 @@
 #include "dialogs/WorkingCopySave.h"
 
-#include "app/Globals.h"
-#include "app/MessageService.h"
+#include "settings/Globals.h"
+#include "platform/MessageService.h"
 #include "project/WorkingCopy.h"
 
 bool SaveWorkingCopyReportingFailure(QWidget* parent)

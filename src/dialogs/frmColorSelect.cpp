@@ -1,8 +1,8 @@
 #include "dialogs/frmColorSelect.h"
 
-#include "app/ColorHandler.h"
-#include "app/FieldHelpers.h"
-#include "app/Twips.h"
+#include "ui/ColorHandler.h"
+#include "ui/FieldHelpers.h"
+#include "ui/Twips.h"
 #include "dialogs/ColorPalette.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "dialogs/frmHelpInfo.h"
 
-#include "app/Twips.h"
-#include "app/WindowPlacement.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/FormBase.h"
-#include "app/OptionsSettings.h"
+#include "ui/FormBase.h"
+#include "settings/OptionsSettings.h"
 
 #include <QPointer>
 

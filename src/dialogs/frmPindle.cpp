@@ -1,7 +1,7 @@
 #include "dialogs/frmPindle.h"
 
-#include "app/Twips.h"
-#include "app/ViewPort.h"
+#include "ui/Twips.h"
+#include "ui/ViewPort.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "equipment/ModelApply.h"
 
-#include "app/Globals.h"
+#include "settings/Globals.h"
 #include "db/Database.h"
 #include "equipment/ModelDatabaseFormat.h"
 #include "equipment/ModelSelectionSetup.h"

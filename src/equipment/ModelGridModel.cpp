@@ -1,6 +1,6 @@
 #include "equipment/ModelGridModel.h"
 
-#include "app/Values.h"
+#include "values/Values.h"
 #include "equipment/ModelQueries.h"
 #include "equipment/ModelRowSet.h"
 

@@ -1,6 +1,6 @@
 #include "equipment/ModelSelectionSetup.h"
 
-#include "app/Globals.h"
+#include "settings/Globals.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormBase.h"
+#include "ui/FormBase.h"
 #include "equipment/ModelApply.h"
 #include "equipment/ModelQueries.h"
 #include "equipment/ModelRowSet.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/Background.h"
 
-#include "app/ColorHandler.h"
+#include "ui/ColorHandler.h"
 #include "dialogs/WallpaperComposer.h"
 #include "mainwindow/FileOps.h"
 

@@ -1,6 +1,6 @@
 #include "mainwindow/CommandDispatcher.h"
 
-#include "app/MessageService.h"
+#include "platform/MessageService.h"
 #include "mainwindow/CommandTable.h"
 
 void ShowNotYetAvailable()

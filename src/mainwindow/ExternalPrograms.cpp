@@ -1,7 +1,7 @@
 #include "mainwindow/ExternalPrograms.h"
 
-#include "app/Globals.h"
-#include "app/INIFileHandler.h"
+#include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
 #include "mainwindow/FileOps.h"
 
 namespace {

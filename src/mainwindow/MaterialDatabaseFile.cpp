@@ -1,6 +1,6 @@
 #include "mainwindow/MaterialDatabaseFile.h"
 
-#include "app/FileHelpers.h"
+#include "values/FileHelpers.h"
 #include "db/Database.h"
 #include "mainwindow/FileOps.h"
 

@@ -1,6 +1,6 @@
 #include "mainwindow/ProgramProjectStore.h"
 
-#include "app/MessageService.h"
+#include "platform/MessageService.h"
 #include "equipment/ModelSelection.h"
 #include "mainwindow/FileOps.h"
 #include "materials/MaterialDatabase.h"

@@ -1,10 +1,10 @@
 #include "mainwindow/ProjectLifeCycle.h"
 
-#include "app/FileHelpers.h"
-#include "app/Globals.h"
-#include "app/INIFileHandler.h"
-#include "app/MessageService.h"
-#include "app/OptionsSettings.h"
+#include "values/FileHelpers.h"
+#include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "platform/MessageService.h"
+#include "settings/OptionsSettings.h"
 #include "mainwindow/FileOps.h"
 #include "mainwindow/RecentFiles.h"
 

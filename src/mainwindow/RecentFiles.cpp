@@ -1,7 +1,7 @@
 #include "mainwindow/RecentFiles.h"
 
-#include "app/INIFileHandler.h"
-#include "app/OptionsSettings.h"
+#include "settings/INIFileHandler.h"
+#include "settings/OptionsSettings.h"
 #include "mainwindow/CommandTable.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "mainwindow/Startup.h"
 
-#include "app/Globals.h"
-#include "app/Main.h"
+#include "settings/Globals.h"
+#include "startup/Main.h"
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/frmMDI.h"
 #include "project/Project.h"

@@ -1,9 +1,9 @@
 #include "mainwindow/WindowCommands.h"
 
-#include "app/FormBase.h"
-#include "app/WindowPlacement.h"
-#include "app/frmAbout.h"
-#include "app/frmTip.h"
+#include "ui/FormBase.h"
+#include "ui/WindowPlacement.h"
+#include "startup/frmAbout.h"
+#include "startup/frmTip.h"
 #include "dialogs/frmOptions.h"
 #include "mainwindow/CommandDispatcher.h"
 #include "mainwindow/frmMDI.h"

@@ -1,8 +1,8 @@
 #include "materials/MaterialDatabase.h"
 
-#include "app/ProgramRegistrySettings.h"
+#include "settings/ProgramRegistrySettings.h"
 
-#include "app/Globals.h"
+#include "settings/Globals.h"
 #include "db/Database.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "pricing/PricingFormulas.h"
 
-#include "app/Values.h"
+#include "values/Values.h"
 
 #include <cmath>
 #include <limits>

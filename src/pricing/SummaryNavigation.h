@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/KeyboardNavigation.h"
+#include "ui/KeyboardNavigation.h"
 #include "pricing/SummaryBoxes.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "pricing/SummaryViewBase.h"
 
-#include "app/Globals.h"
-#include "app/MessageService.h"
-#include "app/Twips.h"
+#include "settings/Globals.h"
+#include "platform/MessageService.h"
+#include "ui/Twips.h"
 #include "dialogs/frmHelpInfo.h"
 #include "pricing/PriceSummary.h"
 #include "pricing/SummaryHelp.h"

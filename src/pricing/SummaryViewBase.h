@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/FieldHelpers.h"
-#include "app/FormBase.h"
+#include "ui/FieldHelpers.h"
+#include "ui/FormBase.h"
 #include "pricing/SummaryBoxes.h"
 #include "pricing/SummaryNavigation.h"
 

@@ -1,7 +1,7 @@
 #include "pricing/SummaryViews.h"
 
-#include "app/FormBase.h"
-#include "app/ProgramRegistrySettings.h"
+#include "ui/FormBase.h"
+#include "settings/ProgramRegistrySettings.h"
 #include "pricing/PriceSummary.h"
 #include "pricing/SummaryWindowFrame.h"
 #include "pricing/frmSumModelData.h"

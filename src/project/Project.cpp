@@ -1,7 +1,7 @@
 #include "project/Project.h"
 
-#include "app/Globals.h"
-#include "app/IniFunctions.h"
+#include "settings/Globals.h"
+#include "settings/IniFunctions.h"
 #include "materials/MaterialDatabase.h"
 
 #include <cfloat>

@@ -1,7 +1,7 @@
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
 
-#include "app/Globals.h"
+#include "settings/Globals.h"
 #include "db/Database.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "project/WorkingCopy.h"
 
-#include "app/Globals.h"
+#include "settings/Globals.h"
 
 QString gvWorkingFileName;
 

@@ -1,6 +1,6 @@
 #include "projectdata/FootnoteLibrary.h"
 
-#include "app/Globals.h"
+#include "settings/Globals.h"
 #include "db/Database.h"
 
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #include "projectdata/FootnoteLists.h"
 
-#include "app/Globals.h"
+#include "settings/Globals.h"
 
 #include <limits>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "projectdata/GPDData.h"
 
-#include "app/Globals.h"
-#include "app/IniFunctions.h"
-#include "app/Values.h"
+#include "settings/Globals.h"
+#include "settings/IniFunctions.h"
+#include "values/Values.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "projectdata/RichTextToolbar.h"
 
-#include "app/RtfReader.h"
+#include "richtext/RtfReader.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

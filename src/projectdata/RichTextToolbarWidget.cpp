@@ -1,10 +1,10 @@
 #include "projectdata/RichTextToolbarWidget.h"
 
-#include "app/RecentlyUsedList.h"
-#include "app/FormBase.h"
-#include "app/Globals.h"
-#include "app/MessageService.h"
-#include "app/RtfReader.h"
+#include "ui/RecentlyUsedList.h"
+#include "ui/FormBase.h"
+#include "settings/Globals.h"
+#include "platform/MessageService.h"
+#include "richtext/RtfReader.h"
 #include "projectdata/RichTextToolbar.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "projectdata/frmFootnoteNew.h"
 
-#include "app/HelpContext.h"
-#include "app/MessageService.h"
-#include "app/RtfWriter.h"
+#include "ui/HelpContext.h"
+#include "platform/MessageService.h"
+#include "richtext/RtfWriter.h"
 #include "projectdata/FootnoteLibrary.h"
 #include "projectdata/FootnoteLists.h"
 #include "projectdata/RichTextToolbarWidget.h"

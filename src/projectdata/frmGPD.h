@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormBase.h"
+#include "ui/FormBase.h"
 #include "projectdata/GPDData.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "projectdata/frmSelectFootNoteFromDB.h"
 
-#include "app/MessageService.h"
-#include "app/RtfReader.h"
+#include "platform/MessageService.h"
+#include "richtext/RtfReader.h"
 #include "projectdata/RichTextToolbarWidget.h"
 
 #include <QFrame>

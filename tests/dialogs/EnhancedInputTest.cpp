@@ -1,6 +1,6 @@
 #include "QStringPrinter.h"
 
-#include "app/Twips.h"
+#include "ui/Twips.h"
 #include "dialogs/EnhancedInput.h"
 
 #include <gtest/gtest.h>

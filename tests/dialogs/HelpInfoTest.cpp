@@ -1,7 +1,7 @@
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
 
-#include "app/FormBase.h"
+#include "ui/FormBase.h"
 #include "dialogs/HelpInfoModel.h"
 #include "dialogs/frmHelpInfo.h"
 

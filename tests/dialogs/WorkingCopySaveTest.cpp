@@ -1,7 +1,7 @@
 #include "TestEnvironment.h"
 
-#include "app/Globals.h"
-#include "app/MessageService.h"
+#include "settings/Globals.h"
+#include "platform/MessageService.h"
 #include "dialogs/WorkingCopySave.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"

@@ -1,7 +1,7 @@
 #include "ModelFixture.h"
 
 #include "TestEnvironment.h"
-#include "app/Globals.h"
+#include "settings/Globals.h"
 #include "equipment/ModelApply.h"
 #include "equipment/ModelRowSet.h"
 #include "pricing/EquipmentTotals.h"

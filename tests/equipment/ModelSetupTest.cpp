@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "settings/Globals.h"
 #include "equipment/ModelSelectionSetup.h"
 #include "TestEnvironment.h"
 

@@ -1,8 +1,8 @@
 #include "TestEnvironment.h"
 
-#include "app/ColorHandler.h"
-#include "app/Globals.h"
-#include "app/INIFileHandler.h"
+#include "ui/ColorHandler.h"
+#include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
 #include "mainwindow/Background.h"
 #include "mainwindow/ExternalPrograms.h"
 #include "mainwindow/MaterialDatabaseFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Globals.h"
+#include "settings/Globals.h"
 #include "mainwindow/ProjectLifeCycle.h"
 
 #include <QFile>

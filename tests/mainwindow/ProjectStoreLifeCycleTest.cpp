@@ -1,9 +1,9 @@
 #include "LifeCycleFakes.h"
 #include "TestEnvironment.h"
 
-#include "app/Globals.h"
-#include "app/INIFileHandler.h"
-#include "app/MessageService.h"
+#include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "platform/MessageService.h"
 #include "equipment/ModelSelection.h"
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/RecentFiles.h"

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 
-#include "app/INIFileHandler.h"
+#include "settings/INIFileHandler.h"
 #include "mainwindow/RecentFiles.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "materials/MaterialDatabase.h"
 #include "materials/MaterialSchema.h"
 
-#include "app/Globals.h"
+#include "settings/Globals.h"
 #include "db/Database.h"
 
 #include "TestEnvironment.h"

@@ -1,7 +1,7 @@
 #include "PricingTestSupport.h"
 
-#include "app/MessageService.h"
-#include "app/Values.h"
+#include "platform/MessageService.h"
+#include "values/Values.h"
 #include "pricing/PriceSummary.h"
 #include "pricing/PricingFormulas.h"
 

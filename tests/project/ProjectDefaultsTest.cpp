@@ -1,6 +1,6 @@
 #include "project/Project.h"
 
-#include "app/Globals.h"
+#include "settings/Globals.h"
 #include "materials/MaterialDatabase.h"
 
 #include "TestEnvironment.h"

@@ -2,7 +2,7 @@
 #include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
 
-#include "app/Globals.h"
+#include "settings/Globals.h"
 #include "db/Database.h"
 
 #include "FullProject.h"

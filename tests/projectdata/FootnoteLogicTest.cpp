@@ -1,8 +1,8 @@
 #include "FootnoteTestSupport.h"
 
-#include "app/Globals.h"
-#include "app/RtfReader.h"
-#include "app/RtfWriter.h"
+#include "settings/Globals.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 #include "materials/MaterialSchema.h"
 #include "projectdata/FootnoteLibrary.h"
 #include "projectdata/FootnoteLists.h"

@@ -2,7 +2,7 @@
 
 #include "TestEnvironment.h"
 
-#include "app/Globals.h"
+#include "settings/Globals.h"
 #include "materials/MaterialSchema.h"
 #include "project/Project.h"
 #include "projectdata/FootnoteLibrary.h"

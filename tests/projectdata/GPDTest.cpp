@@ -1,9 +1,9 @@
 #include "TestEnvironment.h"
 
-#include "app/Globals.h"
-#include "app/HelpContext.h"
-#include "app/INIFileHandler.h"
-#include "app/MessageService.h"
+#include "settings/Globals.h"
+#include "ui/HelpContext.h"
+#include "settings/INIFileHandler.h"
+#include "platform/MessageService.h"
 #include "dialogs/frmHelpInfo.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 
-#include "app/Globals.h"
+#include "settings/Globals.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,0 +1,194 @@
+#include "platform/MessageService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+MessageScript* g_script = nullptr;
+
+QString titleOrDefault(const QString& title)
+{
+    return title.isEmpty() ? ApplicationTitle() : title;
+}
+
+QList<QMessageBox::StandardButton> buttonList(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok: return {QMessageBox::Ok};
+    case MsgButtons::OkCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
+    case MsgButtons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
+    case MsgButtons::YesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case MsgButtons::RetryCancel: return {QMessageBox::Retry, QMessageBox::Cancel};
+    case MsgButtons::AbortRetryIgnore:
+        return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
+    }
+    return {QMessageBox::Ok};
+}
+
+MsgResult toResult(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return MsgResult::Ok;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Retry: return MsgResult::Retry;
+    case QMessageBox::Abort: return MsgResult::Abort;
+    case QMessageBox::Ignore: return MsgResult::Ignore;
+    default: return MsgResult::Cancel;
+    }
+}
+
+QWidget* dialogParent(QWidget* parent)
+{
+    return parent ? parent : QApplication::activeWindow();
+}
+} // namespace
+
+QString ApplicationTitle()
+{
+    return QStringLiteral("TALLIX");
+}
+
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                 int defaultButton, QWidget* parent)
+{
+    const QList<QMessageBox::StandardButton> list = buttonList(buttons);
+    const int defaultIndex = qBound(0, defaultButton, int(list.size()) - 1);
+    if (g_script) {
+        g_script->m_shown.push_back(
+            {ShownMessage::Message, text, titleOrDefault(title), buttons, icon});
+        if (g_script->m_answers.empty())
+            return toResult(list.at(defaultIndex));
+        const MsgResult result = g_script->m_answers.front();
+        g_script->m_answers.pop_front();
+        return result;
+    }
+    QPointer<QMessageBox> box = new QMessageBox(dialogParent(parent));
+    box->setWindowTitle(titleOrDefault(title));
+    box->setText(text);
+    switch (icon) {
+    case MsgIcon::None: box->setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box->setIcon(QMessageBox::Information); break;
+    }
+    QMessageBox::StandardButtons standard;
+    for (QMessageBox::StandardButton b : list)
+        standard |= b;
+    box->setStandardButtons(standard);
+    box->setDefaultButton(list.at(defaultIndex));
+    const int shown = box->exec();
+    const MsgResult result = toResult(static_cast<QMessageBox::StandardButton>(shown));
+    delete box.data();
+    return result;
+}
+
+std::optional<QString> InputBox(const QString& prompt, const QString& title,
+                                const QString& defaultText, QWidget* parent)
+{
+    if (g_script) {
+        g_script->m_shown.push_back({ShownMessage::Input, prompt, titleOrDefault(title),
+                                     MsgButtons::OkCancel, MsgIcon::None});
+        if (g_script->m_inputs.empty())
+            return std::nullopt;
+        std::optional<QString> value = g_script->m_inputs.front();
+        g_script->m_inputs.pop_front();
+        return value;
+    }
+    bool ok = false;
+    const QString value = QInputDialog::getText(dialogParent(parent), titleOrDefault(title), prompt,
+                                                QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+QString MessageScript::takeFile(ShownMessage::Kind kind, const QString& title)
+{
+    m_shown.push_back({kind, title, titleOrDefault(title), MsgButtons::OkCancel, MsgIcon::None});
+    if (m_files.empty())
+        return QString();
+    const QString path = m_files.front();
+    m_files.pop_front();
+    return path;
+}
+
+namespace {
+
+QString startPath(const FileDialogRequest& request)
+{
+    if (request.fileName.isEmpty())
+        return request.directory;
+    if (request.directory.isEmpty())
+        return request.fileName;
+    QString dir = request.directory;
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir + request.fileName;
+}
+} // namespace
+
+QString GetOpenFileName(const FileDialogRequest& request, QWidget* parent)
+{
+    if (g_script)
+        return g_script->takeFile(ShownMessage::OpenFile, request.title);
+    return QFileDialog::getOpenFileName(dialogParent(parent), request.title, startPath(request),
+                                        request.filter);
+}
+
+QString GetSaveFileName(const FileDialogRequest& request, QWidget* parent)
+{
+    if (g_script)
+        return g_script->takeFile(ShownMessage::SaveFile, request.title);
+    QFileDialog dialog(dialogParent(parent), request.title, startPath(request), request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+QString GetExistingDirectory(const QString& title, const QString& directory, QWidget* parent)
+{
+    if (g_script)
+        return g_script->takeFile(ShownMessage::Directory, title);
+    return QFileDialog::getExistingDirectory(dialogParent(parent), title, directory);
+}
+
+MessageScript::MessageScript() : m_previous(g_script)
+{
+    g_script = this;
+}
+
+MessageScript::~MessageScript()
+{
+    g_script = m_previous;
+}
+
+MessageScript* MessageScript::active()
+{
+    return g_script;
+}
+
+QStringList MessageScript::messages() const
+{
+    QStringList texts;
+    for (const ShownMessage& m : m_shown)
+        if (m.kind == ShownMessage::Message)
+            texts << m.text;
+    return texts;
+}
+
+bool MessageScript::sawMessage(const QString& part) const
+{
+    for (const ShownMessage& m : m_shown)
+        if (m.kind == ShownMessage::Message && m.text.contains(part))
+            return true;
+    return false;
+}

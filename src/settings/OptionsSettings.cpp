@@ -1,0 +1,95 @@
+#include "settings/OptionsSettings.h"
+
+#include "settings/INIFileHandler.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString kOpenLastProject = QStringLiteral("OpenLastProject");
+const QString kNewProjectsCopyAutoload = QStringLiteral("NewProjectsCopyAutoload");
+const QString kShowSplashScreen = QStringLiteral("ShowSplashScreen");
+const QString kAutoSave = QStringLiteral("AutoSave");
+const QString kAutoSaveInterval = QStringLiteral("AutoSaveInterval");
+const QString kDefaultModelGrossMargin = QStringLiteral("DefaultModelGrossMargin");
+const QString kDefaultTaxMatGrossMargin = QStringLiteral("DefaultTaxMatGrossMargin");
+const QString kDefaultNonTaxGrossMargin = QStringLiteral("DefaultNonTaxGrossMargin");
+const QString kDefaultLaborGrossMargin = QStringLiteral("DefaultLaborGrossMargin");
+const QString kDefaultTotalGrossMargin = QStringLiteral("DefaultTotalGrossMargin");
+const QString kNumberOfPreviousProjects = QStringLiteral("NumberOfPreviousProjectsOnFileMenu");
+
+// The shortest decimal text of a single-precision value: 20 as "20", twelve
+// and a half as "12.5".
+QString shortestText(float value)
+{
+    return QString::number(double(value), 'g', 7);
+}
+
+QString readMargin(const INIFileHandler& ini, const QString& key, float defaultValue)
+{
+    return shortestText(ini.MyGetAppProfileSingle(OptionsSection(), key, defaultValue));
+}
+} // namespace
+
+QString OptionsSection()
+{
+    return QStringLiteral("Options");
+}
+
+OptionsSettings ReadOptionsSettings(const INIFileHandler& ini)
+{
+    const OptionsSettings defaults;
+    const QString section = OptionsSection();
+    OptionsSettings options;
+    options.ShowSplashScreen =
+        ini.MyGetAppProfileInteger(section, kShowSplashScreen, qint16(defaults.ShowSplashScreen));
+    options.OpenLastProject =
+        ini.MyGetAppProfileInteger(section, kOpenLastProject, qint16(defaults.OpenLastProject));
+    options.NewProjectsCopyAutoload = ini.MyGetAppProfileInteger(
+        section, kNewProjectsCopyAutoload, qint16(defaults.NewProjectsCopyAutoload));
+    options.AutoSave = ini.MyGetAppProfileInteger(section, kAutoSave, qint16(defaults.AutoSave));
+    options.AutoSaveInterval =
+        ini.MyGetAppProfileString(section, kAutoSaveInterval, defaults.AutoSaveInterval);
+    options.DefaultModelGrossMargin = readMargin(ini, kDefaultModelGrossMargin, 20.0f);
+    options.DefaultTaxMatGrossMargin = readMargin(ini, kDefaultTaxMatGrossMargin, 20.0f);
+    options.DefaultNonTaxGrossMargin = readMargin(ini, kDefaultNonTaxGrossMargin, 20.0f);
+    options.DefaultLaborGrossMargin = readMargin(ini, kDefaultLaborGrossMargin, 20.0f);
+    options.DefaultTotalGrossMargin = readMargin(ini, kDefaultTotalGrossMargin, 10.0f);
+    return options;
+}
+
+bool WriteOptionsSettings(INIFileHandler& ini, const OptionsSettings& options)
+{
+    const QString section = OptionsSection();
+    bool ok = true;
+    auto write = [&](const QString& key, const QString& value) {
+        ok = ini.MyWriteAppProfileString(section, key, value) && ok;
+    };
+    write(kOpenLastProject, QString::number(options.OpenLastProject));
+    write(kNewProjectsCopyAutoload, QString::number(options.NewProjectsCopyAutoload));
+    write(kShowSplashScreen, QString::number(options.ShowSplashScreen));
+    write(kAutoSave, QString::number(options.AutoSave));
+    write(kAutoSaveInterval, options.AutoSaveInterval);
+    write(kDefaultModelGrossMargin, options.DefaultModelGrossMargin);
+    write(kDefaultTaxMatGrossMargin, options.DefaultTaxMatGrossMargin);
+    write(kDefaultNonTaxGrossMargin, options.DefaultNonTaxGrossMargin);
+    write(kDefaultLaborGrossMargin, options.DefaultLaborGrossMargin);
+    write(kDefaultTotalGrossMargin, options.DefaultTotalGrossMargin);
+    return ok;
+}
+
+int ReadNumberOfPreviousProjects(const INIFileHandler& ini)
+{
+    return ini.MyGetAppProfileInteger(OptionsSection(), kNumberOfPreviousProjects, 8);
+}
+
+bool WriteNumberOfPreviousProjects(INIFileHandler& ini, const QString& text)
+{
+    return ini.MyWriteAppProfileString(OptionsSection(), kNumberOfPreviousProjects, text);
+}
+
+bool WriteDefaultOptionsWhenMissing(INIFileHandler& ini)
+{
+    if (QFileInfo::exists(ini.appProfileFileName()))
+        return true;
+    return WriteOptionsSettings(ini, ReadOptionsSettings(ini));
+}

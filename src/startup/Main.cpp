@@ -1,0 +1,131 @@
+#include "startup/Main.h"
+
+#include "ui/ColorHandler.h"
+#include "ui/FieldHelpers.h"
+#include "values/FileHelpers.h"
+#include "ui/FormBase.h"
+#include "settings/Globals.h"
+#include "ui/HelpContext.h"
+#include "settings/INIFileHandler.h"
+#include "settings/IniFunctions.h"
+#include "platform/MessageService.h"
+#include "settings/OptionsSettings.h"
+#include "settings/ProgramRegistrySettings.h"
+#include "settings/ReportStyleSettings.h"
+#include "startup/Seeding.h"
+#include "startup/StartupLock.h"
+#include "settings/UserCompanyDetails.h"
+#include "startup/frmSplash.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+// A maker's program folder with its trailing "/", or "/" when it is not
+// recorded or no longer exists.
+QString folderOrRoot(const QString& folder)
+{
+    return AddBackslash(folder);
+}
+} // namespace
+
+bool InitializeProgram()
+{
+    gvStartingUp = true;
+    gvProgramDirectory = AddBackslash(DataRootDirectory());
+    gvProjectsDirectory = AddBackslash(gvProgramDirectory + QStringLiteral("Projects"));
+
+    // A fresh data root gets the shipped files, the projects folder and, when
+    // no common folder is recorded, the data root's own "Common" folder.
+    const SeedResult seeded = SeedDataRoot(gvProgramDirectory, ShippedFilesDirectory());
+    if (!seeded.ok)
+        MsgBox(seeded.error, MsgButtons::Ok, MsgIcon::Exclamation);
+    RecordCommonDirectoryWhenMissing(gvProgramDirectory);
+
+    const QString common = GetCommonDirectory();
+    if (common.isEmpty())
+        return false;
+    gvCommonDirectory = AddBackslash(common);
+
+    gvOmberlyDirectory = folderOrRoot(GetOmberlyDirectory());
+    gvOmberlyProjectsDirectory = AddBackslash(gvOmberlyDirectory + QStringLiteral("Projects"));
+    gvBrantelDirectory = folderOrRoot(GetBrantelDirectory());
+    gvBrantelProjectsDirectory = AddBackslash(gvBrantelDirectory + QStringLiteral("Projects"));
+    gvHalvornDirectory = folderOrRoot(GetHalvornDirectory());
+    gvHalvornProjectsDirectory = AddBackslash(gvHalvornDirectory + QStringLiteral("Projects"));
+
+    gvModelDatabaseBrowseDirectory = AddBackslash(gvCommonDirectory);
+    gvVersionText = QStringLiteral(TALLIX_VERSION);
+
+    // A recorded material database that no longer exists falls back to the
+    // price database for this run; the setting itself is kept.
+    const QString defaultDatabase = gvProgramDirectory + QStringLiteral("tallix.mdb");
+    gvMaterialDatabasePath = ProgramRegistrySettings::GetSetting(
+        QStringLiteral("Settings"), QStringLiteral("MaterialDatabase"), defaultDatabase);
+    if (!FileExists(gvMaterialDatabasePath.trimmed()))
+        gvMaterialDatabasePath = defaultDatabase;
+
+    gvProjectOpen = false;
+    gvIniFileName = gvProgramDirectory + QStringLiteral("Tallix.ini");
+    INIFileHandler& ini = gvIniFileHandler();
+    ini.setAppProfileFileName(gvIniFileName);
+    WriteDefaultOptionsWhenMissing(ini);
+
+    gvShowDefaultColors = ini.MyGetAppProfileBoolean(QStringLiteral("Colors"),
+                                                     QStringLiteral("ShowDefaultColors"), true);
+    ColorHandler& colors = gvColorHandler();
+    colors.setINIFileHandler(&ini);
+    colors.setINIFileColorSection(QStringLiteral("Colors"));
+    colors.setDefaultColorlblDefault(0);
+    colors.setDefaultColorLblHelpCaptionText(0);
+    colors.setDefaultColorLblHelpCaptionBackground(0xC0FFFF);
+    colors.setDefaultColorCheck(0);
+    colors.setDefaultColorFrame(0);
+    colors.setDefaultColorOption(0);
+    colors.setDefaultColorSSCheck(0);
+    colors.setDefaultColorSSOption(0);
+    colors.setDefaultColorTextText(0);
+    colors.GetColorsFromIni();
+
+    if (CurrentStartupHooks().setProjectStartupValues)
+        CurrentStartupHooks().setProjectStartupValues();
+
+    ReportStyleSettings = ReadReportStyleSettings(ini);
+    UserCompanyDetails = ReadUserCompanyDetails(ini);
+    gvProjectChanged = false;
+    return true;
+}
+
+bool Main()
+{
+    BusyCursor();
+    if (!InitializeProgram()) {
+        NormalCursor();
+        return false;
+    }
+    gvLogoFileName = QStringLiteral("tallogo.wmf");
+    frmSplash* splash = Forms::get<frmSplash>();
+    splash->Load();
+    if (splash->anotherCopyRunning()) {
+        splash->Unload();
+        NormalCursor();
+        return false;
+    }
+    splash->show();
+    splash->raise();
+    return true;
+}
+
+int TallixMain(int argc, char** argv, StartupHooks startupHooks)
+{
+    QApplication::setOrganizationName(QStringLiteral("Corvane Software"));
+    QApplication::setApplicationName(QStringLiteral("Tallix"));
+    QApplication app(argc, argv);
+    SetStartupHooks(std::move(startupHooks));
+    InstallHelpKeyFilter();
+    if (!Main())
+        return 1;
+    const int code = app.exec();
+    ReleaseInstanceLock();
+    return code;
+}

@@ -1,0 +1,133 @@
+#include "startup/frmTempFile.h"
+
+#include "ui/FieldHelpers.h"
+#include "ui/WindowPlacement.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+frmTempFile::frmTempFile()
+{
+    setObjectName(QStringLiteral("frmTempFile"));
+    setWindowTitle(QStringLiteral("Temporary File Detected"));
+    setModal(true);
+
+    auto* Label1 = new QLabel(
+        QStringLiteral("Tallix has detected a temporary file which was in use when this project "
+                       "was last being edited.  Please select an option below."),
+        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+
+    auto* fraTempFile = new QGroupBox(this);
+    fraTempFile->setObjectName(QStringLiteral("fraTempFile"));
+    const char* captions[] = {"Open the temporary file and preserve the most recent inputs",
+                              "Delete the temporary file and open the most recently",
+                              "Do not open this project right now."};
+    for (int i = 0; i < 3; ++i) {
+        m_optTempFile[i] = new QRadioButton(QLatin1String(captions[i]), fraTempFile);
+        m_optTempFile[i]->setObjectName(QStringLiteral("optTempFile_%1").arg(i));
+    }
+    auto* lblMore1 = new QLabel(QStringLiteral("(recommended)."), fraTempFile);
+    lblMore1->setObjectName(QStringLiteral("lblMore_1"));
+    auto* lblMore0 = new QLabel(QStringLiteral("saved version of this project."), fraTempFile);
+    lblMore0->setObjectName(QStringLiteral("lblMore_0"));
+    const int indent = 22;
+    lblMore1->setIndent(indent);
+    lblMore0->setIndent(indent);
+
+    auto* choices = new QVBoxLayout(fraTempFile);
+    choices->setSpacing(2);
+    choices->addWidget(m_optTempFile[0]);
+    choices->addWidget(lblMore1);
+    choices->addSpacing(6);
+    choices->addWidget(m_optTempFile[1]);
+    choices->addWidget(lblMore0);
+    choices->addSpacing(6);
+    choices->addWidget(m_optTempFile[2]);
+
+    cmdOk = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    connect(cmdOk, &QPushButton::clicked, this, &frmTempFile::cmdOK_Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(fraTempFile);
+    layout->addSpacing(cmdOk->sizeHint().height() + 8);
+    resize(480, 260);
+    m_optTempFile[0]->setChecked(true);
+}
+
+int frmTempFile::selectedChoice() const
+{
+    for (int i = 0; i < 3; ++i) {
+        if (m_optTempFile[i]->isChecked())
+            return i;
+    }
+    return 0;
+}
+
+void frmTempFile::centreOkButton()
+{
+    const QSize size = cmdOk->sizeHint().expandedTo(QSize(90, 0));
+    cmdOk->setGeometry(width() / 2 - size.width() / 2, height() - size.height() - 10, size.width(),
+                       size.height());
+}
+
+void frmTempFile::resizeEvent(QResizeEvent* event)
+{
+    FormBase::resizeEvent(event);
+    centreOkButton();
+}
+
+void frmTempFile::Form_Load()
+{
+    m_optTempFile[0]->setChecked(true);
+    centreOkButton();
+    CenterFormOver(this, FindMainWindow());
+    NormalCursor();
+}
+
+void frmTempFile::Form_QueryUnload(bool& cancel)
+{
+    // OK and the close box end the modal display but keep the choice loaded
+    // for the caller, who unloads the hidden window.
+    if (isVisible()) {
+        hide();
+        cancel = true;
+    }
+}
+
+void frmTempFile::cmdOK_Click()
+{
+    close();
+}
+
+frmStatus::frmStatus()
+{
+    setObjectName(QStringLiteral("frmStatus"));
+    setWindowTitle(QStringLiteral("Converting..."));
+    lblStatus = new QLabel(
+        QStringLiteral("Converting DOS Tallix Project File to Windows TALLIX Project File"), this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setWordWrap(true);
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblStatus);
+    layout->addWidget(ProgressBar);
+    resize(420, 100);
+}
+
+void frmStatus::Form_Load()
+{
+    CenterForm(this);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/FormBase.h"
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// Asks what to do with a project whose working copy was left by an earlier
+// run. The caller sets the caption, shows the window modally, reads the
+// choice and unloads it: OK and the close box only hide the window, so the
+// choice stays readable until the caller unloads it.
+class frmTempFile : public FormBase
+{
+    Q_OBJECT
+public:
+    frmTempFile();
+
+    // 0: open the working copy with the recent inputs; 1: discard it and
+    // open the last saved project; 2: do not open the project.
+    int selectedChoice() const;
+    QRadioButton* optTempFile(int index) const { return m_optTempFile.at(index); }
+
+    void cmdOK_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void centreOkButton();
+
+    std::array<QRadioButton*, 3> m_optTempFile{};
+    QPushButton* cmdOk = nullptr;
+};
+
+// A modeless progress window with a text line and a progress bar, driven by
+// long operations: they show it, write lblStatus, step or hide ProgressBar
+// and unload it at the end.
+class QProgressBar;
+class frmStatus : public FormBase
+{
+    Q_OBJECT
+public:
+    frmStatus();
+
+    QLabel* lblStatus = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+
+protected:
+    void Form_Load() override;
+};

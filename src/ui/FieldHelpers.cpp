@@ -1,0 +1,263 @@
+#include "ui/FieldHelpers.h"
+
+#include "ui/ColorHandler.h"
+#include "platform/MessageService.h"
+#include "values/Values.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <algorithm>
+
+void BusyCursor()
+{
+    const QCursor* current = QGuiApplication::overrideCursor();
+    if (!current)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (current->shape() != Qt::WaitCursor)
+        QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
+}
+
+void NormalCursor()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+namespace {
+std::optional<double> numberOf(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return 0.0;
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        if (text.isEmpty())
+            return 0.0;
+        return ParseNumberText(text);
+    }
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+} // namespace
+
+QVariant SafeDivide(const QVariant& a, const QVariant& b)
+{
+    const std::optional<double> divisor = numberOf(b);
+    const std::optional<double> dividend = numberOf(a);
+    if (!divisor || (*divisor != 0.0 && !dividend)) {
+        MsgBox(QStringLiteral("Fix this bug!"));
+        return QVariant::fromValue<qint16>(0);
+    }
+    if (*divisor == 0.0)
+        return QVariant::fromValue<qint16>(0);
+    return *dividend / *divisor;
+}
+
+void SelectAllText(QWidget* field)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        line->selectAll();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(field)) {
+        plain->selectAll();
+    } else if (auto* rich = qobject_cast<QTextEdit*>(field)) {
+        rich->selectAll();
+    }
+}
+
+namespace {
+class SelectAllOnFocus : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto* field = qobject_cast<QWidget*>(watched);
+            QMetaObject::invokeMethod(
+                field, [field] { SelectAllText(field); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+} // namespace
+
+void InstallSelectAllOnFocus(QWidget* field)
+{
+    if (field)
+        field->installEventFilter(new SelectAllOnFocus(field));
+}
+
+DigitKeyEventFilter::DigitKeyEventFilter(QLineEdit* field, Sign sign) : QObject(field), m_sign(sign)
+{
+}
+
+bool DigitKeyEventFilter::dropsKey(const QLineEdit* field, const QString& keyText, Sign sign)
+{
+    if (keyText.size() != 1)
+        return false;
+    const QChar key = keyText.at(0);
+    if (key.unicode() < 32 || key.unicode() == 127)
+        return false; // Backspace, Enter and the other control keys
+    if (key == QLatin1Char('.') || (key == QLatin1Char('-') && sign == AllowMinus)) {
+        // What the field keeps besides the selection that the key replaces.
+        QString kept = field->text();
+        if (field->hasSelectedText())
+            kept.remove(field->selectionStart(), field->selectedText().size());
+        return kept.contains(key);
+    }
+    return DigitKeyFilter(static_cast<qint16>(key.unicode() > 0x7FFF ? 0 : key.unicode())) == 0;
+}
+
+bool DigitKeyEventFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    return field && dropsKeyEvent(field, static_cast<QKeyEvent*>(event), m_sign);
+}
+
+bool DigitKeyEventFilter::dropsKeyEvent(const QLineEdit* field, const QKeyEvent* key, Sign sign)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return dropsKey(field, key->text(), sign);
+}
+
+DigitKeyEventFilter* InstallDigitKeyFilter(QLineEdit* field, DigitKeyEventFilter::Sign sign)
+{
+    auto* filter = new DigitKeyEventFilter(field, sign);
+    field->installEventFilter(filter);
+    return filter;
+}
+
+namespace {
+void setTextWhenChanged(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+} // namespace
+
+void FormatDecimalTextBox(QLineEdit* field)
+{
+    if (!field)
+        return;
+    setTextWhenChanged(field, FormatNumber(SafeSingle(field->text()), QStringLiteral("###0.00")));
+}
+
+void FormatWholeNumberTextBox(QLineEdit* field)
+{
+    if (!field)
+        return;
+    setTextWhenChanged(field, WholeNumberText(field->text()));
+}
+
+namespace {
+
+// Blocks the user's changes to a combo box that has no edit field of its own
+// while it is locked.
+class ComboLock : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+const char* const LockObjectName = "tallixComboLock";
+
+} // namespace
+
+void SetControlLocked(bool locked, QWidget* field, bool setEnabled, bool setForeColor)
+{
+    auto* line = qobject_cast<QLineEdit*>(field);
+    auto* plain = qobject_cast<QPlainTextEdit*>(field);
+    auto* rich = qobject_cast<QTextEdit*>(field);
+    auto* combo = qobject_cast<QComboBox*>(field);
+    if (!line && !plain && !rich && !combo)
+        return;
+
+    if (line)
+        line->setReadOnly(locked);
+    if (plain)
+        plain->setReadOnly(locked);
+    if (rich)
+        rich->setReadOnly(locked);
+    if (combo) {
+        if (combo->lineEdit())
+            combo->lineEdit()->setReadOnly(locked);
+        auto* lock =
+            combo->findChild<ComboLock*>(QLatin1String(LockObjectName), Qt::FindDirectChildrenOnly);
+        if (locked && !lock) {
+            lock = new ComboLock(combo);
+            lock->setObjectName(QLatin1String(LockObjectName));
+            combo->installEventFilter(lock);
+        } else if (!locked && lock) {
+            delete lock;
+        }
+    }
+
+    QPalette palette = field->palette();
+    const QColor back = WindowsColorToQColor(locked ? SystemColorButtonFace : SystemColorWindow);
+    palette.setColor(QPalette::Base, back);
+    if (combo)
+        palette.setColor(QPalette::Button, back);
+    field->setPalette(palette);
+
+    if (setEnabled)
+        field->setEnabled(!locked);
+
+    if (setForeColor) {
+        palette = field->palette();
+        const QColor fore =
+            WindowsColorToQColor(locked ? SystemColorButtonShadow : SystemColorWindowText);
+        palette.setColor(QPalette::Text, fore);
+        if (combo)
+            palette.setColor(QPalette::ButtonText, fore);
+        field->setPalette(palette);
+    }
+}
+
+qint16 SelectedOptionIndex(const QList<QAbstractButton*>& group, qint16 lowestIndex)
+{
+    for (qsizetype i = 0; i < group.size(); ++i) {
+        if (group.at(i) && group.at(i)->isChecked())
+            return static_cast<qint16>(lowestIndex + i);
+    }
+    return lowestIndex;
+}
+
+qint16 SelectedOptionIndex(const QButtonGroup* group)
+{
+    if (!group || group->buttons().isEmpty())
+        return 0;
+    QList<int> ids;
+    for (QAbstractButton* button : group->buttons())
+        ids << group->id(button);
+    std::sort(ids.begin(), ids.end());
+    for (const int id : ids) {
+        if (group->button(id)->isChecked())
+            return static_cast<qint16>(id);
+    }
+    return static_cast<qint16>(ids.first());
+}
+

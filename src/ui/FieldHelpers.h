@@ -1,0 +1,88 @@
+#pragma once
+
+#include "values/NumberHelpers.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+class QAbstractButton;
+class QButtonGroup;
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+
+// Small shared helpers of the windows' event handlers: the hourglass pointer,
+// numeric entry fields, locked fields and option groups. The helpers without
+// a widget are in values/NumberHelpers.h.
+
+// The application-wide busy pointer: one state, not a stack. BusyCursor shows
+// the hourglass until NormalCursor, and one NormalCursor ends it whatever
+// number of BusyCursor calls came before (a nested handler ending its work
+// ends the hourglass of the outer one too).
+void BusyCursor();
+void NormalCursor();
+
+// 0 when b is 0, else a / b. The variant form takes numbers or number texts
+// in the fixed notation (an empty value counts as 0); when an operand holds
+// anything else it shows "Fix this bug!" and gives 0. Zero results of a zero
+// divisor are the integer 0, other results doubles.
+QVariant SafeDivide(const QVariant& a, const QVariant& b);
+
+// Selects the whole text of a text box (QLineEdit, QPlainTextEdit, QTextEdit)
+// with the caret at its end; any other control is left alone.
+void SelectAllText(QWidget* field);
+
+// Makes the field select its whole text whenever it gains the focus, also
+// when a mouse click gave it (the selection is made after the click has
+// placed the caret).
+void InstallSelectAllOnFocus(QWidget* field);
+
+// The key handling of a numeric entry field, installed on a QLineEdit: a typed
+// "." (and "-" where allowed) passes unless the text that stays beside the
+// selection already holds one; every other typed character goes through
+// DigitKeyFilter. Editing and navigation keys and shortcuts pass.
+class DigitKeyEventFilter : public QObject
+{
+public:
+    enum Sign
+    {
+        NoMinus,
+        AllowMinus
+    };
+    explicit DigitKeyEventFilter(QLineEdit* field, Sign sign = NoMinus);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // True when the key of the given text would be dropped from the field.
+    static bool dropsKey(const QLineEdit* field, const QString& keyText, Sign sign);
+    // The same for a key press, whose shortcuts (Ctrl, Alt) always pass.
+    static bool dropsKeyEvent(const QLineEdit* field, const QKeyEvent* key, Sign sign);
+
+private:
+    Sign m_sign;
+};
+
+// Installs a DigitKeyEventFilter (owned by the field) and returns it.
+DigitKeyEventFilter*
+InstallDigitKeyFilter(QLineEdit* field,
+                      DigitKeyEventFilter::Sign sign = DigitKeyEventFilter::NoMinus);
+
+// Rewrites the field's text in the format "###0.00" (text that is no number
+// gives "0.00"). The text is only set when it changes.
+void FormatDecimalTextBox(QLineEdit* field);
+// Rewrites the field's text in the format "###0"; text that is no number, lies
+// outside -32768 to 32767 or is negative gives "0".
+void FormatWholeNumberTextBox(QLineEdit* field);
+
+// Locks or unlocks a text box or combo box with the greyed look of button
+// faces and shadows; any other control is left alone.
+void SetControlLocked(bool locked, QWidget* field, bool setEnabled, bool setForeColor);
+
+// The index of the first checked button, walking up from the lowest index;
+// the lowest index when none is checked. For a list, index i is element i
+// counted from lowestIndex; for a group, the buttons' ids.
+qint16 SelectedOptionIndex(const QList<QAbstractButton*>& group, qint16 lowestIndex = 0);
+qint16 SelectedOptionIndex(const QButtonGroup* group);
+

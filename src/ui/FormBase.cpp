@@ -1,0 +1,224 @@
+#include "ui/FormBase.h"
+
+#include "ui/ColorHandler.h"
+#include "settings/Globals.h"
+#include "ui/WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QShowEvent>
+
+#include <map>
+#include <vector>
+
+namespace {
+FormBase::PopupBandHandler& popupBandHandler()
+{
+    static FormBase::PopupBandHandler handler;
+    return handler;
+}
+
+FormBase::ColorPainter& colorPainter()
+{
+    static FormBase::ColorPainter painter;
+    return painter;
+}
+
+std::map<std::type_index, QPointer<FormBase>>& registry()
+{
+    static std::map<std::type_index, QPointer<FormBase>> forms;
+    return forms;
+}
+} // namespace
+
+FormBase::FormBase(QWidget* parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose, true);
+}
+
+FormBase::~FormBase()
+{
+    // The controls are deleted after this destructor's body, by the widget
+    // base; their destroyed signals must not reach the band map then.
+    for (const auto& entry : m_popupBands)
+        disconnect(entry.first, &QObject::destroyed, this, nullptr);
+    m_popupBands.clear();
+    auto& forms = registry();
+    for (auto it = forms.begin(); it != forms.end(); ++it) {
+        if (it->second == this) {
+            forms.erase(it);
+            break;
+        }
+    }
+}
+
+void FormBase::runLoad()
+{
+    if (m_loaded)
+        return;
+    m_unloading = false;
+    Form_Load();
+    if (m_alwaysApplyColors || !gvShowDefaultColors) {
+        if (colorPainter())
+            colorPainter()(this);
+        else
+            gvColorHandler().SetFormColorsCLASS(this);
+    }
+    if (!m_placementSection.isEmpty() && m_placementRestore != PlacementRestore::Never)
+        RestoreWindowPlacement(this, m_placementSection,
+                               m_placementRestore == PlacementRestore::PositionOnly);
+    m_loaded = true;
+}
+
+void FormBase::setPopupBandHandler(PopupBandHandler handler)
+{
+    popupBandHandler() = std::move(handler);
+}
+
+void FormBase::setColorPainter(ColorPainter painter)
+{
+    colorPainter() = std::move(painter);
+}
+
+void FormBase::PopUpBand(const QString& band, const QPoint& globalPos)
+{
+    if (popupBandHandler())
+        popupBandHandler()(this, band, globalPos);
+}
+
+void FormBase::attachPopupBand(QWidget* control, const QString& band)
+{
+    if (!control)
+        return;
+    if (m_popupBands.find(control) == m_popupBands.end()) {
+        control->installEventFilter(this);
+        connect(control, &QObject::destroyed, this,
+                [this](QObject* gone) { m_popupBands.erase(gone); });
+    }
+    m_popupBands[control] = band;
+}
+
+bool FormBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto it = m_popupBands.find(watched);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (it != m_popupBands.end() && mouse->button() == Qt::RightButton) {
+            PopUpBand(it->second, mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FormBase::Load()
+{
+    runLoad();
+}
+
+int FormBase::exec()
+{
+    // QDialog::exec() deletes a delete-on-close dialog the moment it returns.
+    const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QPointer<FormBase> self(this);
+    const int result = QDialog::exec();
+    if (self) {
+        self->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+        if (deleteOnClose && !self->isFormLoaded()) {
+            self->m_goingAway = true;
+            self->deleteLater();
+        }
+    }
+    return result;
+}
+
+bool FormBase::Unload()
+{
+    if (m_unloading)
+        return true;
+    return close();
+}
+
+void FormBase::showEvent(QShowEvent* event)
+{
+    runLoad();
+    m_wasShown = true;
+    QDialog::showEvent(event);
+}
+
+void FormBase::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    Form_QueryUnload(cancel);
+    if (!cancel)
+        Form_Unload(cancel);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    m_unloading = true;
+    if (m_loaded && m_wasShown && !m_placementSection.isEmpty())
+        SaveWindowPlacement(this, m_placementSection);
+    m_loaded = false;
+    // Qt deletes the window once the close completes (and clears the
+    // attribute as it schedules the deletion).
+    m_goingAway = testAttribute(Qt::WA_DeleteOnClose);
+    event->accept();
+    QDialog::closeEvent(event);
+}
+
+namespace Forms {
+bool unloadAll()
+{
+    std::vector<QPointer<FormBase>> forms;
+    for (auto& entry : registry())
+        forms.push_back(entry.second);
+    for (const QPointer<FormBase>& form : forms) {
+        if (form && !form->Unload())
+            return false;
+    }
+    return true;
+}
+
+namespace detail {
+FormBase* lookup(std::type_index type)
+{
+    auto& forms = registry();
+    const auto it = forms.find(type);
+    if (it == forms.end())
+        return nullptr;
+    // A window that closed but is not deleted yet is never handed out again:
+    // whoever asks for the window gets a new one.
+    if (!it->second || it->second->isGoingAway()) {
+        forms.erase(it);
+        return nullptr;
+    }
+    return it->second.data();
+}
+
+void store(std::type_index type, FormBase* form)
+{
+    registry()[type] = form;
+}
+} // namespace detail
+} // namespace Forms
+
+void UnloadProjectWindows()
+{
+    static const QStringList spared = {QStringLiteral("frmMDI"), QStringLiteral("frmPrint"),
+                                       QStringLiteral("frmExplorer")};
+    std::vector<QPointer<FormBase>> forms;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* form = qobject_cast<FormBase*>(widget)) {
+            if (form->isFormLoaded() && !spared.contains(form->objectName()))
+                forms.emplace_back(form);
+        }
+    }
+    for (const QPointer<FormBase>& form : forms) {
+        if (form)
+            form->Unload();
+    }
+}

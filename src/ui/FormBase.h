@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <typeindex>
+
+class QCloseEvent;
+class QPoint;
+class QShowEvent;
+
+// The base of every window of the program. It gives each window class one
+// instance (created on first use through Forms::get<T>() and destroyed when
+// it unloads), a loaded flag, unloading through closeEvent (Form_QueryUnload /
+// Form_Unload may cancel), optional placement in a section of Tallix.ini in
+// twips, the colour scheme applied as the window loads, and the right-click
+// pop-up bands of the main window. Unloading runs Form_QueryUnload and
+// Form_Unload, then stores the placement; loading runs Form_Load, paints the
+// colour scheme (when the user chose custom colours, or always where asked)
+// and restores the placement.
+class FormBase : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FormBase(QWidget* parent = nullptr);
+    ~FormBase() override;
+
+    // True from the end of Form_Load until the window unloads.
+    bool isFormLoaded() const { return m_loaded; }
+    // True once the window has unloaded and is waiting for its deletion; the
+    // registry then hands out a new instance instead.
+    bool isGoingAway() const { return m_goingAway; }
+
+    // Loads the window when it is not loaded (runs Form_Load once) without
+    // showing it.
+    void Load();
+    // Closes and destroys the window, running the unload handlers; returns
+    // false when an unload handler cancelled.
+    bool Unload();
+
+    // Shows the window modally and returns the dialog result. Unlike a plain
+    // QDialog, the window survives the modal display while it is still loaded
+    // (hidden by its own handlers), so the caller can read its choices and
+    // then Unload() it; a window that unloaded is destroyed afterwards.
+    int exec() override;
+    int ShowModal() { return exec(); }
+
+    // The Tallix.ini section that keeps the window's placement ("GPDForm" ...);
+    // empty: the window keeps none.
+    const QString& placementSection() const { return m_placementSection; }
+
+    // What the window restores from its placement section as it loads.
+    enum class PlacementRestore
+    {
+        PositionAndSize,
+        PositionOnly,
+        Never
+    };
+    PlacementRestore placementRestore() const { return m_placementRestore; }
+
+    // Pops up one of the main window's menu bands ("Edit", "Tools" ...) at a
+    // screen position, through the handler the main window installed; does
+    // nothing when none is installed.
+    void PopUpBand(const QString& band, const QPoint& globalPos);
+    // Makes a right-button press on the control pop up the given band.
+    void attachPopupBand(QWidget* control, const QString& band);
+
+    // Installed once by the main window: shows a band for a window.
+    using PopupBandHandler =
+        std::function<void(QWidget* source, const QString& band, const QPoint& globalPos)>;
+    static void setPopupBandHandler(PopupBandHandler handler);
+
+    // Replaces the painting of a window with the colour scheme (by default
+    // the shared scheme, gvColorHandler); an empty painter restores it.
+    using ColorPainter = std::function<void(QWidget* form)>;
+    static void setColorPainter(ColorPainter painter);
+
+protected:
+    // Called once before the window is first shown (or by Load()).
+    virtual void Form_Load() {}
+    // Called when the window is asked to close; set cancel to keep it open.
+    virtual void Form_QueryUnload(bool& cancel) { Q_UNUSED(cancel); }
+    // Called when the window unloads; set cancel to keep it open.
+    virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
+
+    // Sets the section that keeps the window's placement: restored (by the
+    // given rule) after Form_Load, saved when the window unloads.
+    void setPlacementSection(const QString& section,
+                             PlacementRestore restore = PlacementRestore::PositionOnly)
+    {
+        m_placementSection = section;
+        m_placementRestore = restore;
+    }
+    // Whether the window applies the colour scheme as it loads even when the
+    // user keeps the default colours (the help-and-input and options dialogs).
+    void setAlwaysApplyColors(bool always) { m_alwaysApplyColors = always; }
+
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void runLoad();
+
+    QString m_placementSection;
+    PlacementRestore m_placementRestore = PlacementRestore::PositionOnly;
+    std::map<QObject*, QString> m_popupBands;
+    bool m_loaded = false;
+    bool m_alwaysApplyColors = false;
+    bool m_unloading = false;
+    bool m_goingAway = false;
+    bool m_wasShown = false; // placement is stored only for a window that was shown
+};
+
+// The registry of window instances: one per window class.
+namespace Forms {
+// The window's instance, created (not loaded, not shown) when there is none.
+template <class T> T* get();
+// The instance when one exists, else nullptr.
+template <class T> T* find();
+// True while the window class has a loaded instance.
+template <class T> bool isLoaded();
+
+// Unloads every window; false when one refused.
+bool unloadAll();
+
+namespace detail {
+FormBase* lookup(std::type_index type);
+void store(std::type_index type, FormBase* form);
+} // namespace detail
+
+template <class T> T* find()
+{
+    return static_cast<T*>(detail::lookup(std::type_index(typeid(T))));
+}
+
+template <class T> T* get()
+{
+    if (T* existing = find<T>())
+        return existing;
+    T* form = new T();
+    detail::store(std::type_index(typeid(T)), form);
+    return form;
+}
+
+template <class T> bool isLoaded()
+{
+    T* form = find<T>();
+    return form && form->isFormLoaded();
+}
+} // namespace Forms
+
+
+// Unloads every loaded program window except the main window, the hidden
+// print window and the project explorer windows (by object name "frmMDI",
+// "frmPrint", "frmExplorer"), running their closing handlers.
+void UnloadProjectWindows();

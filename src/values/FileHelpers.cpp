@@ -1,0 +1,89 @@
+#include "values/FileHelpers.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QString AddBackslash(const QString& path)
+{
+    if (path.endsWith(QLatin1Char('/')))
+        return path;
+    return path + QLatin1Char('/');
+}
+
+QString ParentPath(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+qint16 LastCharPosition(const QString& text, const QString& character)
+{
+    if (character.isEmpty())
+        return 0;
+    return static_cast<qint16>(text.lastIndexOf(character.at(0)) + 1);
+}
+
+qint16 CharsBeforeFirst(const QString& text, const QString& character)
+{
+    if (character.isEmpty())
+        return 0;
+    const qsizetype at = text.indexOf(character.at(0));
+    return static_cast<qint16>(at < 0 ? 0 : at);
+}
+
+QString ExtractFileName(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString ExtractBaseName(const QString& path)
+{
+    const QString name = ExtractFileName(path);
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+bool FileExists(const QString& path)
+{
+    if (path.isEmpty() || ExtractFileName(path).isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.isFile() && !info.isHidden();
+}
+
+bool DirExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QString s = path;
+    if (s.size() > 1 && s.endsWith(QLatin1Char('/'))) {
+        s.chop(1);
+        return QFileInfo(s).isDir();
+    }
+    return QFileInfo::exists(s);
+}
+
+bool KillIfExists(const QString& path)
+{
+    if (!FileExists(path))
+        return true;
+    return QFile::remove(path);
+}
+
+QString BlankIfEmpty(QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral(" ");
+    if (text.at(0) == QChar(0)) {
+        text = QStringLiteral(" ");
+        return text;
+    }
+    return text;
+}
+
+QString DoubleAmpersands(const QString& text)
+{
+    QString doubled = text;
+    doubled.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return doubled;
+}

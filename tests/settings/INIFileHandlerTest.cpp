@@ -1,0 +1,259 @@
+#include "settings/INIFileHandler.h"
+
+#include "settings/Globals.h"
+#include "TestEnvironment.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+class INIFileHandlerTest : public TallixTest
+{
+protected:
+    INIFileHandler handlerWith(const QByteArray& content)
+    {
+        writeFile(path, content);
+        return INIFileHandler(path);
+    }
+
+    QString path = dataRoot.file(QStringLiteral("Test.ini"));
+};
+
+} // namespace
+
+TEST_F(INIFileHandlerTest, BooleanReadings)
+{
+    struct Case
+    {
+        const char* value;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"TRUE", true}, {"  true  ", true}, {"1 'True", true}, {"-1", true},
+        {"7", true},    {"0.5", true},      {"False", false},  {"0 'False", false},
+        {"no", false},  {"", false},        {"&H0", false},    {"&HFF", true},
+    };
+    for (const Case& c : cases) {
+        INIFileHandler ini = handlerWith(QByteArray("[Options]\nFlag=") + c.value + "\n");
+        EXPECT_EQ(ini.MyGetAppProfileBoolean(QStringLiteral("Options"), QStringLiteral("Flag"),
+                                             !c.expected),
+                  c.expected)
+            << c.value;
+    }
+    INIFileHandler ini = handlerWith("[Options]\n");
+    EXPECT_TRUE(
+        ini.MyGetAppProfileBoolean(QStringLiteral("Options"), QStringLiteral("Missing"), true));
+    EXPECT_FALSE(
+        ini.MyGetAppProfileBoolean(QStringLiteral("Options"), QStringLiteral("Missing"), false));
+}
+
+TEST_F(INIFileHandlerTest, IntegerReadingsRoundHalfToEvenAndFallBackOutOfRange)
+{
+    struct Case
+    {
+        const char* value;
+        qint16 expected;
+    };
+    const Case cases[] = {
+        {"2.5", 2},     {"3.5", 4},     {"-2.5", -2},  {"12 ;comment", 12}, {"16abc", 16},
+        {"abc", 0},     {"", 0},        {"1 2", 12},   {"&H10", 16},        {"&O17", 15},
+        {"&HFFFF", -1}, {"1.5E1", 15},  {"2D1", 20},   {"32767", 32767},    {"-32768", -32768},
+        {"32768", 99},  {"-40000", 99}, {"1e400", 99}, {"32767.5", 99},
+    };
+    for (const Case& c : cases) {
+        INIFileHandler ini = handlerWith(QByteArray("[Options]\nNumber=") + c.value + "\n");
+        EXPECT_EQ(
+            ini.MyGetAppProfileInteger(QStringLiteral("Options"), QStringLiteral("Number"), 99),
+            c.expected)
+            << c.value;
+    }
+    INIFileHandler ini = handlerWith("[Options]\nNumber=70000\nEmpty=\n");
+    EXPECT_EQ(ini.MyGetAppProfileInteger(QStringLiteral("Options"), QStringLiteral("Missing"), 16),
+              16);
+    EXPECT_EQ(ini.MyGetAppProfileInteger(QStringLiteral("Options"), QStringLiteral("Empty"), 16),
+              0);
+    EXPECT_EQ(ini.MyGetAppProfileLong(QStringLiteral("Options"), QStringLiteral("Number"), 5),
+              70000);
+    EXPECT_EQ(ini.MyGetAppProfileLong(QStringLiteral("Options"), QStringLiteral("Missing"), -7),
+              -7);
+    EXPECT_FLOAT_EQ(
+        ini.MyGetAppProfileSingle(QStringLiteral("Options"), QStringLiteral("Number"), 1.0f),
+        70000.0f);
+    EXPECT_FLOAT_EQ(
+        ini.MyGetAppProfileSingle(QStringLiteral("Options"), QStringLiteral("Empty"), 1.0f), 0.0f);
+}
+
+TEST_F(INIFileHandlerTest, ColourValuesReadAsLongs)
+{
+    INIFileHandler ini = handlerWith("[Colors]\nlblHelpCaptionBackground=12648447\n"
+                                     "TextColor=-2147483643\nFrame=2147483648\n");
+    EXPECT_EQ(ini.MyGetAppProfileLong(QStringLiteral("colors"),
+                                      QStringLiteral("LBLHELPCAPTIONBACKGROUND"), 0),
+              12648447);
+    EXPECT_EQ(ini.MyGetAppProfileLong(QStringLiteral("Colors"), QStringLiteral("TextColor"), 0),
+              -2147483643);
+    EXPECT_EQ(ini.MyGetAppProfileLong(QStringLiteral("Colors"), QStringLiteral("Frame"), 5), 5);
+}
+
+TEST_F(INIFileHandlerTest, StringsMatchNamesWithoutCaseAndTakeTheFirstDuplicate)
+{
+    INIFileHandler ini = handlerWith("; leading comment\n"
+                                     "Stray=before any section\n"
+                                     "[Options]\n"
+                                     ";Name=commented out\n"
+                                     "  Name  =  first value  \n"
+                                     "NAME=second\n"
+                                     "Quoted=\"  kept blanks  \"\n"
+                                     "[options]\n"
+                                     "Other=in the duplicate section\n");
+    const QString options = QStringLiteral("OPTIONS");
+    EXPECT_EQ(ini.MyGetAppProfileString(options, QStringLiteral("name"), QStringLiteral("d")),
+              QStringLiteral("first value"));
+    EXPECT_EQ(ini.MyGetAppProfileString(options, QStringLiteral("Quoted"), QString()),
+              QStringLiteral("  kept blanks  "));
+    EXPECT_EQ(ini.MyGetAppProfileString(options, QStringLiteral("Other"), QStringLiteral("d")),
+              QStringLiteral("d"));
+    EXPECT_EQ(ini.MyGetAppProfileString(QString(), QStringLiteral("Stray"), QStringLiteral("d")),
+              QStringLiteral("d"));
+    EXPECT_EQ(INIFileHandler(dataRoot.file(QStringLiteral("none.ini")))
+                  .MyGetAppProfileString(options, QStringLiteral("Name"), QStringLiteral("d")),
+              QStringLiteral("d"));
+}
+
+TEST_F(INIFileHandlerTest, StringsAreCutAt255Characters)
+{
+    const QByteArray longValue(300, 'x');
+    INIFileHandler ini = handlerWith("[S]\nLong=" + longValue + "\n");
+    EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Long"), QString()),
+              QString(255, QLatin1Char('x')));
+}
+
+TEST_F(INIFileHandlerTest, WriteKeepsOtherLinesCommentsAndKeyOrder)
+{
+    INIFileHandler ini = handlerWith("; settings\r\n"
+                                     "[options]\r\n"
+                                     "A=1\r\n"
+                                     "; about B\r\n"
+                                     "b=2\r\n"
+                                     "C=3\r\n"
+                                     "odd line without equals\r\n"
+                                     "\r\n"
+                                     "[Other]\r\n"
+                                     "A=x\r\n");
+    ASSERT_TRUE(ini.MyWriteAppProfileString(QStringLiteral("Options"), QStringLiteral("B"),
+                                            QStringLiteral("twenty")));
+    ASSERT_TRUE(ini.MyWriteAppProfileString(QStringLiteral("OPTIONS"), QStringLiteral("D"),
+                                            QStringLiteral("4")));
+    ASSERT_TRUE(
+        ini.MyWriteAppProfileBoolean(QStringLiteral("Other"), QStringLiteral("Flag"), false));
+    EXPECT_EQ(readFile(path), QByteArray("; settings\r\n"
+                                         "[options]\r\n"
+                                         "A=1\r\n"
+                                         "; about B\r\n"
+                                         "b=twenty\r\n"
+                                         "C=3\r\n"
+                                         "odd line without equals\r\n"
+                                         "D=4\r\n"
+                                         "\r\n"
+                                         "[Other]\r\n"
+                                         "A=x\r\n"
+                                         "Flag=0 'False\r\n"));
+
+    ASSERT_TRUE(ini.MyDeleteAppProfileItem(QStringLiteral("OPTIONS"), QStringLiteral("a")));
+    ASSERT_TRUE(ini.MyDeleteAppProfileItem(QStringLiteral("Options"), QStringLiteral("Missing")));
+    EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("Options"), QStringLiteral("A"),
+                                        QStringLiteral("gone")),
+              QStringLiteral("gone"));
+    EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("Other"), QStringLiteral("A"), QString()),
+              QStringLiteral("x"));
+}
+
+TEST_F(INIFileHandlerTest, WriteCreatesAMissingFileAndSection)
+{
+    const QString fresh = dataRoot.file(QStringLiteral("sub/New.ini"));
+    INIFileHandler ini(fresh);
+    ASSERT_TRUE(ini.MyWriteAppProfileString(QStringLiteral("Colors"), QStringLiteral("Frame"),
+                                            QStringLiteral("0")));
+    ASSERT_TRUE(
+        ini.MyWriteAppProfileBoolean(QStringLiteral("Options"), QStringLiteral("Tips"), true));
+    EXPECT_EQ(readFile(fresh), QByteArray("[Colors]\nFrame=0\n\n[Options]\nTips=1 'True\n"));
+    EXPECT_TRUE(
+        ini.MyGetAppProfileBoolean(QStringLiteral("Options"), QStringLiteral("Tips"), false));
+
+    // Deleting from a missing file creates nothing.
+    const QString none = dataRoot.file(QStringLiteral("None.ini"));
+    EXPECT_TRUE(
+        INIFileHandler(none).MyDeleteAppProfileItem(QStringLiteral("S"), QStringLiteral("K")));
+    EXPECT_FALSE(QFileInfo::exists(none));
+}
+
+TEST_F(INIFileHandlerTest, ValuesStayOnOneLineAndBadNamesAreRefused)
+{
+    INIFileHandler ini = handlerWith("[S]\nK=old\n");
+    ASSERT_TRUE(ini.MyWriteAppProfileString(QStringLiteral("S"), QStringLiteral("K"),
+                                            QStringLiteral("a\r\n[Evil]\nInjected=1\rz")));
+    EXPECT_EQ(readFile(path), QByteArray("[S]\nK=a [Evil] Injected=1 z\n"));
+    EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("Evil"), QStringLiteral("Injected"),
+                                        QStringLiteral("no")),
+              QStringLiteral("no"));
+
+    const QString badNames[] = {QStringLiteral("a=b"),
+                                QStringLiteral("[x"),
+                                QStringLiteral("x]"),
+                                QStringLiteral("a\nb"),
+                                QString(),
+                                QStringLiteral("  ")};
+    for (const QString& name : badNames) {
+        EXPECT_FALSE(ini.MyWriteAppProfileString(name, QStringLiteral("K"), QStringLiteral("v")))
+            << name.toStdString();
+        EXPECT_FALSE(ini.MyWriteAppProfileString(QStringLiteral("S"), name, QStringLiteral("v")))
+            << name.toStdString();
+    }
+    EXPECT_EQ(readFile(path), QByteArray("[S]\nK=a [Evil] Injected=1 z\n"));
+}
+
+TEST_F(INIFileHandlerTest, WriteToAnUnwritablePlaceReportsFailure)
+{
+    writeFile(dataRoot.file(QStringLiteral("plain")), "file, not a folder");
+    INIFileHandler ini(dataRoot.file(QStringLiteral("plain/Test.ini")));
+    EXPECT_FALSE(
+        ini.MyWriteAppProfileString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v")));
+    EXPECT_FALSE(INIFileHandler().MyWriteAppProfileString(QStringLiteral("S"), QStringLiteral("K"),
+                                                          QStringLiteral("v")));
+}
+
+TEST_F(INIFileHandlerTest, LatinOneFilesKeepTheirEncoding)
+{
+    INIFileHandler ini = handlerWith("[S]\nName=Caf\xe9\n");
+    EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Name"), QString()),
+              QStringLiteral("Caf\u00e9"));
+    ASSERT_TRUE(ini.MyWriteAppProfileString(QStringLiteral("S"), QStringLiteral("Other"),
+                                            QStringLiteral("x")));
+    EXPECT_EQ(readFile(path), QByteArray("[S]\nName=Caf\xe9\nOther=x\n"));
+}
+
+TEST_F(INIFileHandlerTest, SharedHandlerServesTheProgramSettingsFile)
+{
+    ASSERT_TRUE(gvIniFileHandler().MyWriteAppProfileString(
+        QStringLiteral("Options"), QStringLiteral("K"), QStringLiteral("v")));
+    EXPECT_EQ(gvIniFileHandler().appProfileFileName(), gvIniFileName);
+    EXPECT_TRUE(QFileInfo::exists(gvProgramDirectory + QStringLiteral("Tallix.ini")));
+}

@@ -1,0 +1,161 @@
+#include "settings/IniFunctions.h"
+
+#include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "platform/MessageService.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class IniFunctionsTest : public TallixTest
+{
+protected:
+    void SetUp() override
+    {
+        commonFolder = dataRoot.file(QStringLiteral("Elsewhere"));
+        QDir().mkpath(commonFolder);
+        helpFile = commonFolder + QStringLiteral("/corvane.hlp");
+        writeFile(helpFile, "help");
+    }
+
+    QString commonFolder;
+    QString helpFile;
+};
+
+} // namespace
+
+TEST_F(IniFunctionsTest, RecordedFoldersAreReadFromWinIni)
+{
+    const QString missing = dataRoot.file(QStringLiteral("Deleted"));
+    writeFile(WinIniFileName(), QStringLiteral("[CORVANE SOFTWARE]\n"
+                                               "CommonDirectory=%1\n"
+                                               "OMBERLYDirectory=%1\n"
+                                               "BRANTELDirectory=%2\n"
+                                               "HALVORNDirectory=\n")
+                                    .arg(commonFolder, missing)
+                                    .toUtf8());
+    EXPECT_EQ(WinIniFileName(), WindowsDirectory() + QStringLiteral("/WIN.INI"));
+
+    MessageScript script;
+    EXPECT_EQ(GetCommonDirectory(), commonFolder);
+    EXPECT_TRUE(script.shown().empty());
+    EXPECT_EQ(GetOmberlyDirectory(), commonFolder);
+    EXPECT_EQ(GetBrantelDirectory(), QString());
+    EXPECT_EQ(GetHalvornDirectory(), QString());
+}
+
+TEST_F(IniFunctionsTest, MissingCommonFolderIsLocatedThroughTheHelpFile)
+{
+    writeFile(WinIniFileName(), "; shared\n[Corvane Software]\nCommonDirectory=/no/such/folder\n"
+                                "DefaultManufacturer=Acme\n");
+    MessageScript script;
+    script.file(helpFile);
+    EXPECT_EQ(GetCommonDirectory(), commonFolder);
+
+    ASSERT_EQ(script.shown().size(), 2u);
+    EXPECT_EQ(script.shown()[0].title, QStringLiteral("Directory Not Found"));
+    EXPECT_TRUE(script.sawMessage(QStringLiteral("Please locate the file CORVANE.HLP")));
+    EXPECT_EQ(script.shown()[1].kind, ShownMessage::OpenFile);
+    EXPECT_EQ(script.shown()[1].text,
+              QStringLiteral("Locate CORVANE.HLP in the Corvane Common Directory"));
+
+    // Recorded in the existing section, whose header and other keys stay.
+    QFile winIni(WinIniFileName());
+    ASSERT_TRUE(winIni.open(QIODevice::ReadOnly));
+    EXPECT_EQ(winIni.readAll(),
+              QStringLiteral(
+                  "; shared\n[Corvane Software]\nCommonDirectory=%1\nDefaultManufacturer=Acme\n")
+                  .arg(commonFolder)
+                  .toUtf8());
+}
+
+TEST_F(IniFunctionsTest, CommonFolderNotFoundEndsTheProgram)
+{
+    struct Case
+    {
+        QString chosen;
+        const char* number;
+    };
+    writeFile(dataRoot.file(QStringLiteral("Other.hlp")), "x");
+    const Case cases[] = {
+        {dataRoot.file(QStringLiteral("Other.hlp")), "0"},
+        {commonFolder + QStringLiteral("/CORVANE.HLP.missing"), "0"},
+        {QString(), "32755"},
+    };
+    for (const Case& c : cases) {
+        MessageScript script;
+        script.file(c.chosen);
+        EXPECT_EQ(GetCommonDirectory(), QString());
+        const QStringList messages = script.messages();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages.at(1),
+                  QStringLiteral("The Corvane Software common directory was not found.  \n"
+                                 "Since Zazivara requires files in this directory, the "
+                                 "program will have to end: ") +
+                      QLatin1String(c.number));
+        EXPECT_EQ(script.shown().back().title, QStringLiteral("File Not Found"));
+        EXPECT_EQ(script.shown().back().icon, MsgIcon::Exclamation);
+    }
+    EXPECT_FALSE(QFile::exists(WinIniFileName()));
+}
+
+TEST_F(IniFunctionsTest, SaveCommonDirectoryCreatesTheSection)
+{
+    QDir(WindowsDirectory()).removeRecursively();
+    ASSERT_TRUE(SaveCommonDirectory(commonFolder));
+    QFile winIni(WinIniFileName());
+    ASSERT_TRUE(winIni.open(QIODevice::ReadOnly));
+    EXPECT_EQ(
+        winIni.readAll(),
+        QStringLiteral("[Corvane SoftWare]\nCommonDirectory=%1\n").arg(commonFolder).toUtf8());
+    MessageScript script;
+    EXPECT_EQ(GetCommonDirectory(), commonFolder);
+}
+
+TEST_F(IniFunctionsTest, ReadIniStringCutsAt254)
+{
+    const QString file = dataRoot.file(QStringLiteral("Other.ini"));
+    writeFile(file, "[S]\nLong=" + QByteArray(300, 'y') + "\nShort=v\n");
+    EXPECT_EQ(ReadIniString(QStringLiteral("s"), QStringLiteral("LONG"), file),
+              QString(254, QLatin1Char('y')));
+    EXPECT_EQ(ReadIniString(QStringLiteral("S"), QStringLiteral("Short"), file),
+              QStringLiteral("v"));
+    EXPECT_EQ(ReadIniString(QStringLiteral("S"), QStringLiteral("None"), file), QString());
+    EXPECT_EQ(
+        ReadIniString(QStringLiteral("S"), QStringLiteral("Short"), file + QStringLiteral("x")),
+        QString());
+}
+
+TEST(IniFunctions, AppendWithSeparator)
+{
+    struct Case
+    {
+        const char* text;
+        const char* item;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Client", "Company", "Client; Company"},
+        {"Client; ", "Company", "Client; Company"},
+        {"", "Company", "Company"},
+        {"  ", "Company", "  Company"},
+        {"Client", "  ", "Client  "},
+        {"Client", "", "Client"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AppendWithSeparator(QString::fromLatin1(c.text), QString::fromLatin1(c.item)),
+                  QString::fromLatin1(c.expected))
+            << c.text << "|" << c.item;
+}

@@ -1,0 +1,272 @@
+#include "TestEnvironment.h"
+
+#include "ui/ColorHandler.h"
+#include "ui/FormBase.h"
+#include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "settings/IniFunctions.h"
+#include "startup/Main.h"
+#include "platform/MessageService.h"
+#include "settings/OptionsSettings.h"
+#include "settings/ProgramRegistrySettings.h"
+#include "settings/ReportStyleSettings.h"
+#include "startup/Seeding.h"
+#include "startup/StartupLock.h"
+#include "settings/UserCompanyDetails.h"
+#include "startup/frmSplash.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// Every start-up test begins from an empty data root, as on a new machine.
+class StartupTest : public TallixTest
+{
+protected:
+    StartupTest()
+    {
+        QDir(DataRootDirectory()).removeRecursively();
+        QDir().mkpath(DataRootDirectory());
+    }
+    ~StartupTest() override
+    {
+        if (frmSplash* splash = Forms::find<frmSplash>())
+            delete splash;
+        SetStartupHooks({});
+        ReleaseInstanceLock();
+    }
+
+    QString dataFile(const QString& name) const { return DataRootDirectory() + name; }
+};
+} // namespace
+
+TEST_F(StartupTest, FirstStartCreatesSettingsWithOptionDefaultsInOrder)
+{
+    ASSERT_TRUE(InitializeProgram());
+    const QString ini = readFile(dataFile(QStringLiteral("Tallix.ini")));
+    const QStringList lines =
+        ini.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    const QStringList expected = {
+        QStringLiteral("[Options]"),
+        QStringLiteral("OpenLastProject=0"),
+        QStringLiteral("NewProjectsCopyAutoload=0"),
+        QStringLiteral("ShowSplashScreen=1"),
+        QStringLiteral("AutoSave=1"),
+        QStringLiteral("AutoSaveInterval=5"),
+        QStringLiteral("DefaultModelGrossMargin=20"),
+        QStringLiteral("DefaultTaxMatGrossMargin=20"),
+        QStringLiteral("DefaultNonTaxGrossMargin=20"),
+        QStringLiteral("DefaultLaborGrossMargin=20"),
+        QStringLiteral("DefaultTotalGrossMargin=10"),
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(gvIniFileName, dataFile(QStringLiteral("Tallix.ini")));
+    EXPECT_EQ(gvIniFileHandler().appProfileFileName(), gvIniFileName);
+}
+
+TEST_F(StartupTest, ExistingSettingsFileIsNotRewritten)
+{
+    writeFile(dataFile(QStringLiteral("Tallix.ini")), "[Options]\r\nAutoSave=0\r\n");
+    ASSERT_TRUE(InitializeProgram());
+    EXPECT_EQ(readFile(dataFile(QStringLiteral("Tallix.ini"))),
+              QStringLiteral("[Options]\r\nAutoSave=0\r\n"));
+    EXPECT_EQ(ReadOptionsSettings(gvIniFileHandler()).AutoSave, 0);
+}
+
+TEST_F(StartupTest, FirstStartSeedsShippedFilesAndRecordsCommonFolder)
+{
+    ASSERT_TRUE(InitializeProgram());
+    for (const char* name :
+         {"tallix.mdb", "blank.mdb", "Proposals.mdb", "TIPOFDAY.TXT", "tallogo.png",
+          "Help/index.html", "Help/110.html", "Common/CORVANE.HLP"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(QFileInfo(dataFile(QLatin1String(name))).isFile());
+    }
+    EXPECT_TRUE(QFileInfo(dataFile(QStringLiteral("Projects"))).isDir());
+    EXPECT_EQ(ReadIniString(QStringLiteral("Corvane Software"), QStringLiteral("CommonDirectory"),
+                            WinIniFileName()),
+              dataFile(QStringLiteral("Common")));
+    EXPECT_EQ(gvCommonDirectory, dataFile(QStringLiteral("Common/")));
+    EXPECT_EQ(gvModelDatabaseBrowseDirectory, gvCommonDirectory);
+    EXPECT_EQ(gvProjectsDirectory, dataFile(QStringLiteral("Projects/")));
+    EXPECT_EQ(gvMaterialDatabasePath, dataFile(QStringLiteral("tallix.mdb")));
+    EXPECT_EQ(gvHalvornDirectory, QStringLiteral("/"));
+    EXPECT_EQ(gvHalvornProjectsDirectory, QStringLiteral("/Projects/"));
+    EXPECT_TRUE(gvStartingUp);
+    EXPECT_FALSE(gvProjectOpen);
+    EXPECT_FALSE(gvProjectChanged);
+}
+
+TEST_F(StartupTest, SeedingKeepsTheUsersFilesAndARecordedCommonFolder)
+{
+    writeFile(dataFile(QStringLiteral("TIPOFDAY.TXT")), "My own tip\n");
+    const QString elsewhere = dataRoot.file(QStringLiteral("maker/common"));
+    QDir().mkpath(elsewhere);
+    ASSERT_TRUE(SaveCommonDirectory(elsewhere));
+
+    ASSERT_TRUE(InitializeProgram());
+    EXPECT_EQ(readFile(dataFile(QStringLiteral("TIPOFDAY.TXT"))), QStringLiteral("My own tip\n"));
+    EXPECT_EQ(gvCommonDirectory, elsewhere + QLatin1Char('/'));
+
+    const SeedResult again = SeedDataRoot(DataRootDirectory(), ShippedFilesDirectory());
+    EXPECT_TRUE(again.ok);
+    EXPECT_TRUE(again.copied.isEmpty());
+}
+
+TEST_F(StartupTest, ShippedPriceDatabaseHoldsTheSixTablesAndItsData)
+{
+    const QString db = ShippedFilesDirectory() + QStringLiteral("tallix.mdb");
+    QProcess sqlite;
+    sqlite.start(
+        QStringLiteral("sqlite3"),
+        {QStringLiteral("-batch"), db,
+         QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid;"
+                        "SELECT count(*) >= 300 FROM Materials;"
+                        "SELECT count(*) FROM Materials WHERE Category NOT IN "
+                        "(SELECT Category FROM Categories);"
+                        "SELECT count(DISTINCT [List Name]) FROM [Material Lists];"
+                        "SELECT count(DISTINCT [List Name]) FROM [Labor Lists];"
+                        "SELECT count(*) >= 8 FROM FootNotes WHERE Description LIKE '{\\rtf1%';")});
+    ASSERT_TRUE(sqlite.waitForFinished(10000));
+    const QStringList out = QString::fromUtf8(sqlite.readAllStandardOutput())
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected = {QStringLiteral("Materials"),
+                                  QStringLiteral("Categories"),
+                                  QStringLiteral("CheckLists"),
+                                  QStringLiteral("FootNotes"),
+                                  QStringLiteral("Material Lists"),
+                                  QStringLiteral("Labor Lists"),
+                                  QStringLiteral("1"),
+                                  QStringLiteral("0"),
+                                  QStringLiteral("2"),
+                                  QStringLiteral("2"),
+                                  QStringLiteral("1")};
+    EXPECT_EQ(out, expected);
+}
+
+TEST_F(StartupTest, MaterialDatabaseSettingNamingADeletedFileFallsBack)
+{
+    const QString gone = dataRoot.file(QStringLiteral("gone/prices.mdb"));
+    ProgramRegistrySettings::SaveSetting(QStringLiteral("Settings"),
+                                         QStringLiteral("MaterialDatabase"), gone);
+    ASSERT_TRUE(InitializeProgram());
+    EXPECT_EQ(gvMaterialDatabasePath, dataFile(QStringLiteral("tallix.mdb")));
+
+    // An existing path with blanks around it is accepted and kept as it is.
+    const QString other = dataRoot.file(QStringLiteral("other.mdb"));
+    writeFile(other, "x");
+    ProgramRegistrySettings::SaveSetting(QStringLiteral("Settings"),
+                                         QStringLiteral("MaterialDatabase"),
+                                         QStringLiteral("  ") + other + QStringLiteral(" "));
+    ASSERT_TRUE(InitializeProgram());
+    EXPECT_EQ(gvMaterialDatabasePath, QStringLiteral("  ") + other + QStringLiteral(" "));
+}
+
+TEST_F(StartupTest, ReportStylesAndCompanyComeFromTheSettingsFile)
+{
+    writeFile(dataFile(QStringLiteral("Tallix.ini")),
+              "[ReportOptions]\r\nBodyFont=\r\nMainHeaderFontSize=\r\nlblBody=255\r\n"
+              "[UserCompany]\r\nName=Hale & Sons Heating\r\nAddress1=12 Birch Road\r\n"
+              "CityStateZip=Milford, OH 45150\r\nPhone=(513) 555-0142\r\n");
+    ASSERT_TRUE(InitializeProgram());
+    EXPECT_EQ(ReportStyleSettings.BodyFont, QString());         // present but empty
+    EXPECT_EQ(ReportStyleSettings.MainHeaderFontSize, 0);       // present but empty
+    EXPECT_EQ(ReportStyleSettings.BodyBackColor, 255);          // present
+    EXPECT_EQ(ReportStyleSettings.SecondaryHeaderFontSize, 14); // missing: default
+    EXPECT_EQ(ReportStyleSettings.MainHeaderBackColor, 0xC0E0FF);
+    EXPECT_EQ(ReportStyleSettings.LineSpacing, 100);
+    EXPECT_EQ(UserCompanyDetails.Name, QStringLiteral("Hale & Sons Heating"));
+    EXPECT_EQ(UserCompanyDetails.Address2, QString());
+    EXPECT_EQ(UserCompanyDetails.Phone, QStringLiteral("(513) 555-0142"));
+}
+
+TEST_F(StartupTest, ColourSchemeIsSetUpFromTheSettingsFile)
+{
+    writeFile(dataFile(QStringLiteral("Tallix.ini")),
+              "[Colors]\r\nShowDefaultColors=False\r\nTextColor=255\r\n");
+    ASSERT_TRUE(InitializeProgram());
+    EXPECT_FALSE(gvShowDefaultColors);
+    EXPECT_EQ(gvColorHandler().color(ColorHandler::TextText), 255);
+    EXPECT_EQ(gvColorHandler().color(ColorHandler::LblHelpCaptionBackground), 0xC0FFFF);
+    EXPECT_EQ(gvColorHandler().iniFileColorSection(), QStringLiteral("Colors"));
+}
+
+TEST_F(StartupTest, StartShowsSplashThenMainWindowOnce)
+{
+    int shown = 0;
+    StartupHooks hooks;
+    hooks.showMainWindow = [&] { ++shown; };
+    SetStartupHooks(hooks);
+    MessageScript script;
+    ASSERT_TRUE(Main());
+    frmSplash* splash = Forms::find<frmSplash>();
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(gvLogoFileName, QStringLiteral("tallogo.wmf"));
+
+    // A key, a click and the timer: the main window comes once.
+    splash->DismissSplash();
+    splash->DismissSplash();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(gvStartingUp);
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST_F(StartupTest, SecondCopySaysAlreadyRunningAndEnds)
+{
+    // The first copy holds the lock.
+    QLockFile firstCopy(InstanceLockPath());
+    ASSERT_TRUE(firstCopy.tryLock(0));
+
+    int shown = 0;
+    StartupHooks hooks;
+    hooks.showMainWindow = [&] { ++shown; };
+    SetStartupHooks(hooks);
+    MessageScript script;
+    EXPECT_FALSE(Main());
+    ASSERT_EQ(script.messages(), QStringList{QStringLiteral("TALLIX is already running.")});
+    EXPECT_EQ(script.shown().front().icon, MsgIcon::Critical);
+    EXPECT_EQ(script.shown().front().title, QStringLiteral("TALLIX"));
+    EXPECT_EQ(shown, 0);
+}
+
+TEST_F(StartupTest, OptionsReadWithDefaultsAndWrittenAsTyped)
+{
+    writeFile(dataFile(QStringLiteral("Tallix.ini")),
+              "[Options]\r\nDefaultModelGrossMargin=12.50\r\nDefaultLaborGrossMargin=\r\n"
+              "AutoSaveInterval=7 minutes\r\nNumberOfPreviousProjectsOnFileMenu=12\r\n");
+    INIFileHandler ini(dataFile(QStringLiteral("Tallix.ini")));
+    OptionsSettings options = ReadOptionsSettings(ini);
+    EXPECT_EQ(options.DefaultModelGrossMargin, QStringLiteral("12.5"));
+    EXPECT_EQ(options.DefaultLaborGrossMargin, QStringLiteral("0")); // present but empty
+    EXPECT_EQ(options.DefaultTotalGrossMargin, QStringLiteral("10"));
+    EXPECT_EQ(options.AutoSaveInterval, QStringLiteral("7 minutes"));
+    EXPECT_EQ(options.AutoSave, 1);
+    EXPECT_EQ(ReadNumberOfPreviousProjects(ini), 12);
+
+    options.DefaultTaxMatGrossMargin = QStringLiteral("1.23");
+    ASSERT_TRUE(WriteOptionsSettings(ini, options));
+    EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("Options"),
+                                        QStringLiteral("DefaultTaxMatGrossMargin"), {}),
+              QStringLiteral("1.23"));
+    // The recent-files length is not among the keys the options write.
+    EXPECT_EQ(ReadNumberOfPreviousProjects(ini), 12);
+}

@@ -1,0 +1,153 @@
+#include "TestEnvironment.h"
+
+#include "ui/FormBase.h"
+#include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+class PlacedForm : public FormBase
+{
+public:
+    PlacedForm()
+    {
+        setObjectName(QStringLiteral("frmMatCosts"));
+        setPlacementSection(QStringLiteral("frmMatCosts"));
+        label = new QLabel(QStringLiteral("Category"), this);
+        label->setObjectName(QStringLiteral("lblCategory"));
+        resize(300, 200);
+    }
+    QLabel* label = nullptr;
+    int loads = 0;
+    bool refuseUnload = false;
+
+protected:
+    void Form_Load() override { ++loads; }
+    void Form_QueryUnload(bool& cancel) override { cancel = refuseUnload; }
+};
+
+class FormBaseTest : public TallixTest
+{
+protected:
+    FormBaseTest() { gvIniFileHandler().setAppProfileFileName(gvIniFileName); }
+    ~FormBaseTest() override
+    {
+        delete Forms::find<PlacedForm>();
+        FormBase::setColorPainter({});
+        FormBase::setPopupBandHandler({});
+    }
+};
+} // namespace
+
+TEST_F(FormBaseTest, PlacementIsSavedOnUnloadAndRestoredOnLoad)
+{
+    PlacedForm* form = Forms::get<PlacedForm>();
+    form->show();
+    form->move(TwipsToPixelsX(1440), TwipsToPixelsY(720));
+    ASSERT_TRUE(form->Unload());
+    INIFileHandler& ini = gvIniFileHandler();
+    EXPECT_EQ(ini.MyGetAppProfileLong(QStringLiteral("frmMatCosts"), QStringLiteral("Left"), -1),
+              1440);
+    EXPECT_EQ(ini.MyGetAppProfileLong(QStringLiteral("frmMatCosts"), QStringLiteral("Top"), -1),
+              720);
+    EXPECT_EQ(
+        ini.MyGetAppProfileString(QStringLiteral("frmMatCosts"), QStringLiteral("WindowState"), {}),
+        QStringLiteral("0"));
+    delete form;
+
+    // Position only: the designed size stays.
+    ini.MyWriteAppProfileString(QStringLiteral("frmMatCosts"), QStringLiteral("Left"),
+                                QStringLiteral("2880"));
+    form = Forms::get<PlacedForm>();
+    form->Load();
+    EXPECT_EQ(form->pos(), QPoint(TwipsToPixelsX(2880), TwipsToPixelsY(720)));
+    EXPECT_EQ(form->size(), QSize(300, 200));
+}
+
+TEST_F(FormBaseTest, LoadRunsOnceAndUnloadCanBeRefused)
+{
+    PlacedForm* form = Forms::get<PlacedForm>();
+    form->Load();
+    form->show();
+    EXPECT_EQ(form->loads, 1);
+    EXPECT_TRUE(Forms::isLoaded<PlacedForm>());
+    form->refuseUnload = true;
+    EXPECT_FALSE(form->Unload());
+    EXPECT_TRUE(form->isVisible());
+    form->refuseUnload = false;
+    EXPECT_TRUE(form->Unload());
+    EXPECT_FALSE(Forms::isLoaded<PlacedForm>());
+
+    // The unloaded window waits for its deletion; asking for the window
+    // again gives a new one that loads and shows, never the one going away.
+    const QPointer<PlacedForm> old(form);
+    PlacedForm* again = Forms::get<PlacedForm>();
+    EXPECT_NE(again, form);
+    again->show();
+    EXPECT_EQ(again->loads, 1);
+    EXPECT_TRUE(Forms::isLoaded<PlacedForm>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(Forms::find<PlacedForm>(), again);
+}
+
+TEST_F(FormBaseTest, ColourSchemeIsPaintedOnlyWhenCustomColoursAreChosen)
+{
+    int painted = 0;
+    FormBase::setColorPainter([&](QWidget*) { ++painted; });
+    gvShowDefaultColors = true;
+    Forms::get<PlacedForm>()->Load();
+    EXPECT_EQ(painted, 0);
+    delete Forms::find<PlacedForm>();
+
+    gvShowDefaultColors = false;
+    Forms::get<PlacedForm>()->Load();
+    EXPECT_EQ(painted, 1);
+}
+
+TEST_F(FormBaseTest, RightClickPopsUpTheAttachedBand)
+{
+    QString band;
+    QWidget* source = nullptr;
+    FormBase::setPopupBandHandler([&](QWidget* from, const QString& name, const QPoint&) {
+        source = from;
+        band = name;
+    });
+    PlacedForm* form = Forms::get<PlacedForm>();
+    form->attachPopupBand(form->label, QStringLiteral("Edit"));
+    form->show();
+    QTest::mouseClick(form->label, Qt::LeftButton);
+    EXPECT_EQ(band, QString());
+    QTest::mousePress(form->label, Qt::RightButton);
+    EXPECT_EQ(band, QStringLiteral("Edit"));
+    EXPECT_EQ(source, form);
+}
+
+TEST_F(FormBaseTest, UnloadProjectWindowsSparesMainPrintAndExplorer)
+{
+    std::vector<QPointer<FormBase>> forms;
+    for (const char* name : {"frmGPD", "frmPrint", "frmExplorer", "frmExplorer", "frmMDI"}) {
+        auto* form = new FormBase;
+        form->setObjectName(QLatin1String(name));
+        form->Load();
+        forms.emplace_back(form);
+    }
+    UnloadProjectWindows();
+    EXPECT_FALSE(forms[0]->isFormLoaded());
+    for (size_t i = 1; i < forms.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(forms[i]->isFormLoaded());
+    }
+    for (const QPointer<FormBase>& form : forms)
+        delete form.data();
+}

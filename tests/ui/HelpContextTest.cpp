@@ -1,0 +1,137 @@
+#include "TestEnvironment.h"
+
+#include "settings/Globals.h"
+#include "ui/HelpContext.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+class HelpContextTest : public TallixTest
+{
+protected:
+    HelpContextTest()
+    {
+        SetHelpOpener([this](const QUrl& url) { opened << url.toLocalFile(); });
+        QDir().mkpath(gvProgramDirectory + QStringLiteral("Help"));
+        for (const char* page : {"index.html", "110.html", "14.html"}) {
+            QFile file(gvProgramDirectory + QStringLiteral("Help/") + QLatin1String(page));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    ~HelpContextTest() override { SetHelpOpener({}); }
+
+    template <class T> T* add(QWidget* parent, const char* name)
+    {
+        auto* widget = new T(parent);
+        widget->setObjectName(QLatin1String(name));
+        return widget;
+    }
+
+    QStringList opened;
+};
+} // namespace
+
+TEST(HelpTopics, WindowTable)
+{
+    struct Case
+    {
+        const char* window;
+        const char* caption;
+        ModelSelectionFlags flags;
+        int topic;
+    };
+    const Case cases[] = {
+        {"frmMatCosts", "", {}, 14},
+        {"frmSumModelData", "", {}, 8},
+        {"frmSumRptData", "", {}, 8},
+        {"frmPreview", "", {}, 1100},
+        {"FRMMATCOSTS", "", {}, 0}, // letter case counts
+        {"frmAbout", "", {}, 0},
+        {"frmListAddDelete", "  Add/Edit/Delete Labor List ", {}, 6},
+        {"frmListAddDelete", "Add/Edit/Delete Material List", {}, 16},
+        {"frmModelSelection", "", {true, true, false}, 37},
+        {"frmModelSelection", "", {false, true, true}, 30},
+        {"frmModelSelection", "", {false, false, true}, 35},
+        {"frmModelSelection", "", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window << " '" << c.caption << "'");
+        EXPECT_EQ(HelpContextForWindow(QLatin1String(c.window), QLatin1String(c.caption), c.flags),
+                  c.topic);
+    }
+}
+
+TEST_F(HelpContextTest, ListedWindowGivesItsTopicToTheHelpTakingKindsOnly)
+{
+    QDialog form;
+    form.setObjectName(QStringLiteral("frmMatCosts"));
+    auto* text = add<QLineEdit>(&form, "txtSearch");
+    auto* check = add<QCheckBox>(&form, "chkPartNumber");
+    auto* combo = add<QComboBox>(&form, "cboCategory");
+    auto* label = add<QLabel>(&form, "lblTitle");
+    auto* button = add<QPushButton>(&form, "cmdClose");
+    SetHelpContextID(button, 3);
+    ASSERT_TRUE(SetHelpContextIDs(&form));
+    EXPECT_EQ(HelpContextID(text), 14);
+    EXPECT_EQ(HelpContextID(check), 14);
+    EXPECT_EQ(HelpContextID(combo), 14);
+    EXPECT_EQ(HelpContextID(label), 0);
+    EXPECT_EQ(HelpContextID(button), 3);
+}
+
+TEST_F(HelpContextTest, GeneralDataWindowBlocksByName)
+{
+    QDialog form;
+    form.setObjectName(QStringLiteral("frmGPD"));
+    auto* title = add<QLineEdit>(&form, "txtProjectTitle");
+    auto* taxYes = add<QRadioButton>(&form, "OptTaxYes");
+    auto* client = add<QLineEdit>(&form, "txtClientName");
+    auto* company = add<QCheckBox>(&form, "chkCompanyPrintComment");
+    auto* other = add<QLineEdit>(&form, "txtSomethingElse");
+    // Not every named control exists: reported, the others still set.
+    EXPECT_FALSE(SetHelpContextIDs(&form));
+    EXPECT_EQ(HelpContextID(title), 110);
+    EXPECT_EQ(HelpContextID(taxYes), 110);
+    EXPECT_EQ(HelpContextID(client), 120);
+    EXPECT_EQ(HelpContextID(company), 130);
+    EXPECT_EQ(HelpContextID(other), 0);
+}
+
+TEST_F(HelpContextTest, F1OpensTheTopicPageOrTheIndex)
+{
+    InstallHelpKeyFilter();
+    QDialog form;
+    form.setObjectName(QStringLiteral("frmMatCosts"));
+    auto* text = add<QLineEdit>(&form, "txtSearch");
+    auto* plain = add<QLineEdit>(&form, "txtNoTopic");
+    SetHelpContextIDs(&form);
+    SetHelpContextID(plain, 999); // no page for it
+    form.show();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_F1);
+    plain->setFocus();
+    QTest::keyClick(plain, Qt::Key_F1);
+    EXPECT_EQ(opened, (QStringList{gvProgramDirectory + QStringLiteral("Help/14.html"),
+                                   gvProgramDirectory + QStringLiteral("Help/index.html")}));
+}
+
+TEST(HelpTopics, ShippedPagesCoverEveryTopic)
+{
+    for (int topic : {110, 120, 130, 4,  6,  7,  8,  9,  10, 11, 13, 14,
+                      16,  17,  19,  20, 21, 23, 28, 30, 35, 37, 39, 1100}) {
+        SCOPED_TRACE(topic);
+        EXPECT_TRUE(
+            QFile::exists(TestShippedDirectory() + QStringLiteral("Help/%1.html").arg(topic)));
+    }
+    EXPECT_TRUE(QFile::exists(TestShippedDirectory() + QStringLiteral("Help/index.html")));
+}

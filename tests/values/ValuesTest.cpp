@@ -1,0 +1,156 @@
+#include "values/Values.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(Values, FormatNumberTable)
+{
+    struct Case
+    {
+        double value;
+        const char* format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1234.5, "$#,###,##0.00", "$1,234.50"},
+        {-12, "$#,###,##0.00", "-$12.00"},
+        {0, "$#,###,##0.00", "$0.00"},
+        {1234567.891, "$###,###,##0.00", "$1,234,567.89"},
+        {0.125, "##0.00", "0.13"},
+        {2.675, "##0.00", "2.68"},
+        {-2.675, "##0.00", "-2.68"},
+        {2.5, "###0", "3"},
+        {-2.5, "###0", "-3"},
+        {12345.5, "###0", "12346"},
+        {12.34, "##0.0", "12.3"},
+        {0.05, "##0.0", "0.1"},
+        {1234.5, "###0.00", "1234.50"},
+        {1234.5, "#,##0.00", "1,234.50"},
+        {999.995, "#,##0.00", "1,000.00"},
+        {-0.001, "0.00", "0.00"},
+        {7.5, "0", "8"},
+        {0.004, "##.0%", ".4%"},
+        {0.125, "##0.0%", "12.5%"},
+        {6.5, "##0.0#", "6.5"},
+        {6.125, "##0.0#", "6.13"},
+        {6, "##0.0#", "6.0"},
+        {42, "\\$#####0", "$42"},
+        {1234.5, "Currency", "$1,234.50"},
+        {1234.5, "Standard", "1,234.50"},
+        {0, "#", ""},
+        {-5, "0;(0)", "(5)"},
+        {0, "0;(0);\"nil\"", "nil"},
+        {1e39, "#,##0", "1,000,000,000,000,000,000,000,000,000,000,000,000,000"},
+        {std::numeric_limits<double>::infinity(), "0.00", "0.00"},
+        {1234.5, "", "1234.5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatNumber(c.value, QString::fromLatin1(c.format)),
+                  QString::fromLatin1(c.expected))
+            << c.value << " " << c.format;
+}
+
+TEST(Values, FormatNumberRoundsSinglesOnTheirOwnDecimalForm)
+{
+    EXPECT_EQ(FormatNumber(0.125f, QStringLiteral("##0.00")), QStringLiteral("0.13"));
+    EXPECT_EQ(FormatNumber(2.675f, QStringLiteral("##0.00")), QStringLiteral("2.68"));
+    EXPECT_EQ(FormatNumber(1.005f, QStringLiteral("##0.00")), QStringLiteral("1.01"));
+    EXPECT_EQ(FormatNumber(float(0.1) * 3.0f, QStringLiteral("##0.0")), QStringLiteral("0.3"));
+    EXPECT_EQ(FormatNumber(3, QStringLiteral("###0.00")), QStringLiteral("3.00"));
+    EXPECT_EQ(FormatNumber(qint16(-4), QStringLiteral("###0")), QStringLiteral("-4"));
+}
+
+TEST(Values, SafeSingleReadsTheProgramsOwnTexts)
+{
+    struct Case
+    {
+        const char* text;
+        float expected;
+    };
+    const Case cases[] = {
+        {"$1,234.50", 1234.5f},
+        {"-$12.00", -12.0f},
+        {"$-12", -12.0f},
+        {"12.5", 12.5f},
+        {"  7 ", 7.0f},
+        {".5", 0.5f},
+        {"-.5", -0.5f},
+        {"5.", 5.0f},
+        {"+3", 3.0f},
+        {"1e3", 1000.0f},
+        {"1,234,567", 1234567.0f},
+        {"abc", 0.0f},
+        {"", 0.0f},
+        {"   ", 0.0f},
+        {"1e39", 0.0f},
+        {"-1e39", 0.0f},
+        {"12abc", 0.0f},
+        {"(12.00)", 0.0f},
+        {"12,5", 0.0f},
+        {",5", 0.0f},
+        {"1,,5", 0.0f},
+        {"$", 0.0f},
+        {"-", 0.0f},
+        {"1e", 0.0f},
+        {"1e-400", 0.0f},
+        {"12.5.1", 0.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SafeSingle(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+TEST(Values, FormatAndParseRoundTrip)
+{
+    const float values[] = {1234.5f, -12.0f, 0.01f, 99999.99f, 1234567.0f};
+    for (const float value : values) {
+        const QString money = FormatNumber(value, QStringLiteral("$#,###,##0.00"));
+        EXPECT_EQ(SafeSingle(money), value) << money.toStdString();
+    }
+    EXPECT_EQ(FormatNumber(1234.5, QStringLiteral("$#,###,##0.00")), QStringLiteral("$1,234.50"));
+    EXPECT_EQ(SafeSingle(QStringLiteral("$1,234.50")), 1234.5f);
+}
+
+TEST(Values, NumbersIgnoreTheUsersLocale)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(SafeSingle(QStringLiteral("12.5")), 12.5f);
+    EXPECT_EQ(FormatNumber(1234.5, QStringLiteral("#,##0.00")), QStringLiteral("1,234.50"));
+    QLocale::setDefault(saved);
+}
+
+TEST(Values, ValReadsTheLeadingNumber)
+{
+    struct Case
+    {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"1 'True", 1},     {"16abc", 16},      {"", 0},        {"abc", 0},  {" - 1 2 . 5", -12.5},
+        {"1.5e2x", 150},    {"1.5D-1", 0.15},   {"1e", 1},      {".5", 0.5}, {"&HFF", 255},
+        {"&h8000", -32768}, {"&HFFFFFFFF", -1}, {"&O777", 511}, {"&Hzz", 0}, {"&", 0},
+        {"\t7\n", 7},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.expected) << c.text;
+    EXPECT_TRUE(std::isinf(Val(QStringLiteral("1e400"))));
+    EXPECT_TRUE(std::isinf(Val(QStringLiteral("&H100000000"))));
+}
+
+TEST(Values, RoundingToWholeNumbers)
+{
+    EXPECT_EQ(RoundToInt16(2.5), 2);
+    EXPECT_EQ(RoundToInt16(3.5), 4);
+    EXPECT_EQ(RoundToInt16(-2.5), -2);
+    EXPECT_EQ(RoundToInt16(7.6), 8);
+    EXPECT_EQ(RoundToInt16(-32768.4), -32768);
+    EXPECT_EQ(RoundToInt16(32767.5), std::nullopt);
+    EXPECT_EQ(RoundToInt16(std::nan("")), std::nullopt);
+    EXPECT_EQ(RoundToInt32(2147483647.0), 2147483647);
+    EXPECT_EQ(RoundToInt32(2147483648.0), std::nullopt);
+}
