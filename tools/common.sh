@@ -6,7 +6,8 @@ TALLIX_PACKAGES=(g++ cmake ninja-build pkg-config git
   qt6-base-dev libqt6sql6-sqlite libgl-dev
   libzip-dev libfreexl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xdg-utils sqlite3)
+  fonts-dejavu-core xdg-utils sqlite3
+  libxml2-utils poppler-utils libreoffice-writer-nogui fonts-liberation2)
 
 tallix_install_packages() {
   local missing=()
