@@ -1,0 +1,677 @@
+#include "report/ReportCanvas.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextList>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Tables: the room between a cell's text and its column's edges.
+constexpr double CellPadX = 60;
+constexpr double CellPadY = 15;
+// Running header: the first line's top; footer: its first line's top.
+constexpr double HeaderTop = 60;
+constexpr double FooterTop = ReportCanvas::MarginBottom + 120;
+
+// Text is measured on a device of 1440 dots per inch: a twip is a pixel.
+const QPaintDevice* measureDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        const int dotsPerMeter = qRound(1440 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return &device;
+}
+
+QString drawnFamily(const QString& family)
+{
+    const QString key = family.trimmed().toLower();
+    if (key == QLatin1String("arial") || key.isEmpty())
+        return QStringLiteral("Liberation Sans");
+    if (key == QLatin1String("times new roman"))
+        return QStringLiteral("Liberation Serif");
+    if (key == QLatin1String("courier new"))
+        return QStringLiteral("Liberation Mono");
+    return family.trimmed();
+}
+
+int pointsToTwips(double points)
+{
+    return std::max(1, static_cast<int>(std::lround(points * 20.0)));
+}
+
+QFontMetricsF metrics(const OpFont& font)
+{
+    return QFontMetricsF(ReportFont(font), measureDevice());
+}
+
+Qt::PenStyle toPenStyle(int style)
+{
+    switch (style) {
+    case 1:
+        return Qt::DashLine;
+    case 2:
+        return Qt::DotLine;
+    case 3:
+        return Qt::DashDotLine;
+    case 4:
+        return Qt::DashDotDotLine;
+    case 5:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+Qt::BrushStyle toBrushStyle(int style)
+{
+    switch (style) {
+    case 0:
+        return Qt::SolidPattern;
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4:
+        return Qt::BDiagPattern;
+    case 5:
+        return Qt::FDiagPattern;
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::NoBrush;
+    }
+}
+
+// The lines of one header or footer part: "{" "}" around it are dropped and
+// "\line" breaks it.
+QStringList partLines(QString part)
+{
+    part = part.trimmed();
+    if (part.startsWith(QLatin1Char('{')))
+        part.remove(0, 1);
+    if (part.endsWith(QLatin1Char('}')))
+        part.chop(1);
+    QStringList lines = part.split(QStringLiteral("\\line"));
+    for (QString& line : lines) {
+        if (line.startsWith(QLatin1Char(' ')))
+            line.remove(0, 1);
+    }
+    while (!lines.isEmpty() && lines.constLast().trimmed().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The three parts of a header or footer text: left, centre, right.
+QStringList headerParts(const QString& text)
+{
+    QStringList parts = text.split(QLatin1Char('|'));
+    while (parts.size() > 3) {
+        parts[2] += QLatin1Char('|') + parts[3];
+        parts.removeAt(3);
+    }
+    while (parts.size() < 3)
+        parts.append(QString());
+    return parts;
+}
+
+} // namespace
+
+QColor ReportColor(qint32 windowsColor)
+{
+    const auto bits = static_cast<quint32>(windowsColor);
+    if (bits & 0x80000000u) {
+        switch (bits & 0xFFu) {
+        case 5:  // window
+        case 14: // highlight text
+            return QColor(255, 255, 255);
+        case 15: // button face
+        case 4:  // menu
+            return QColor(240, 240, 240);
+        case 16: // button shadow
+            return QColor(160, 160, 160);
+        case 13: // highlight
+            return QColor(0, 120, 215);
+        default: // texts and frames
+            return QColor(0, 0, 0);
+        }
+    }
+    return QColor(static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
+                  static_cast<int>((bits >> 16) & 0xFFu));
+}
+
+QFont ReportFont(const OpFont& font)
+{
+    QFont qfont(drawnFamily(font.family));
+    qfont.setPixelSize(std::max(1, font.sizeTwips));
+    qfont.setBold(font.bold);
+    qfont.setItalic(font.italic);
+    qfont.setUnderline(font.underline);
+    qfont.setHintingPreference(QFont::PreferNoHinting);
+    return qfont;
+}
+
+ReportCanvas::ReportCanvas(const QString& name) : m_name(name) {}
+
+void ReportCanvas::setFontSize(double points)
+{
+    m_font.sizeTwips = pointsToTwips(points);
+}
+
+void ReportCanvas::setHdrFontSize(double points)
+{
+    m_hdrFont.sizeTwips = pointsToTwips(points);
+}
+
+// ---- Documents and pages
+
+bool ReportCanvas::startDoc()
+{
+    m_pages.clear();
+    m_drawing = true;
+    beginPage();
+    return true;
+}
+
+void ReportCanvas::endDoc()
+{
+    if (m_drawing && !m_pages.empty())
+        finishPage();
+    m_drawing = false;
+}
+
+void ReportCanvas::newPage()
+{
+    if (m_pages.empty()) {
+        startDoc();
+        return;
+    }
+    finishPage();
+    beginPage();
+}
+
+void ReportCanvas::ensureDocument()
+{
+    if (m_pages.empty())
+        startDoc();
+}
+
+ReportPage& ReportCanvas::page()
+{
+    ensureDocument();
+    return m_pages.back();
+}
+
+void ReportCanvas::beginPage()
+{
+    ReportPage next;
+    next.number = static_cast<int>(m_pages.size()) + 1;
+    m_pages.push_back(std::move(next));
+    m_x = MarginLeft;
+    m_y = MarginTop;
+    m_pageContentTop = m_y;
+    if (m_newPageHandler && !m_inNewPage) {
+        m_inNewPage = true;
+        m_newPageHandler(*this);
+        m_inNewPage = false;
+    }
+    m_pageContentTop = m_y;
+}
+
+void ReportCanvas::finishPage()
+{
+    drawPageBorder();
+    drawHeaderFooter();
+    m_pages.back().header = m_header;
+    m_pages.back().footer = m_footer;
+}
+
+double ReportCanvas::fitOnPage(double y, double height)
+{
+    if (m_inNewPage)
+        return y;
+    if (y + height > MarginBottom && y > m_pageContentTop + 0.5) {
+        newPage();
+        return m_y;
+    }
+    return y;
+}
+
+// ---- Text
+
+double ReportCanvas::lineHeight() const
+{
+    return metrics(m_font).lineSpacing() * m_lineSpacing / 100.0;
+}
+
+double ReportCanvas::textWidth(const QString& text) const
+{
+    return metrics(m_font).horizontalAdvance(text);
+}
+
+std::vector<ReportCanvas::Line> ReportCanvas::breakLines(const QString& text, const OpFont& font,
+                                                         double width) const
+{
+    std::vector<Line> lines;
+    QString all = text;
+    all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QFont qfont = ReportFont(font);
+    const QFontMetricsF fm(qfont, measureDevice());
+    const QStringList pieces = all.split(QLatin1Char('\n'));
+    for (const QString& piece : pieces) {
+        if (piece.trimmed().isEmpty()) {
+            lines.push_back({});
+            continue;
+        }
+        QTextLayout layout(piece, qfont, measureDevice());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString part = piece.mid(line.textStart(), line.textLength());
+            while (part.endsWith(QLatin1Char(' ')))
+                part.chop(1);
+            lines.push_back({part, fm.horizontalAdvance(part)});
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+void ReportCanvas::emitText(double x, double baseline, const OpFont& font, qint32 color,
+                            const QString& text, double width)
+{
+    if (text.isEmpty())
+        return;
+    page().ops.push_back(TextOp{QPointF(x, baseline), font, ReportColor(color), text, width});
+}
+
+void ReportCanvas::paragraph(const QString& text)
+{
+    ensureDocument();
+    const QFontMetricsF fm = metrics(m_font);
+    const double height = fm.lineSpacing() * m_lineSpacing / 100.0;
+    const double columnWidth = MarginRight - MarginLeft;
+    const std::vector<Line> lines = breakLines(text, m_font, columnWidth);
+    for (const Line& line : lines) {
+        const double top = fitOnPage(m_y, height);
+        double x = MarginLeft;
+        if (m_textAlign == 1)
+            x = MarginLeft + (columnWidth - line.width) / 2;
+        else if (m_textAlign == 2)
+            x = MarginRight - line.width;
+        emitText(x, top + fm.ascent(), m_font, m_textColor, line.text, line.width);
+        m_y = top + height;
+    }
+    m_x = MarginLeft;
+}
+
+void ReportCanvas::text(const QString& text)
+{
+    ensureDocument();
+    if (text.isEmpty())
+        return;
+    const QFontMetricsF fm = metrics(m_font);
+    const double width = fm.horizontalAdvance(text);
+    double x = m_x;
+    if (m_textAlign == 1)
+        x = MarginLeft + (MarginRight - MarginLeft - width) / 2;
+    else if (m_textAlign == 2)
+        x = MarginRight - width;
+    else
+        m_x += width;
+    emitText(x, m_y + fm.ascent(), m_font, m_textColor, text, width);
+}
+
+void ReportCanvas::richParagraph(const QTextDocument& source)
+{
+    ensureDocument();
+    std::unique_ptr<QTextDocument> doc(source.clone());
+    // The fonts are those drawn, and the layout measures at the canvas's
+    // resolution, so the lines break as they are drawn.
+    QFont defaultFont = ReportFont(m_font);
+    defaultFont.setPointSizeF(m_font.sizeTwips / 20.0);
+    doc->setDefaultFont(defaultFont);
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const QStringList families = format.fontFamilies().toStringList();
+            const QString family = families.value(0);
+            if (family.isEmpty() || drawnFamily(family) == family)
+                continue;
+            QTextCursor cursor(doc.get());
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            QTextCharFormat mapped;
+            mapped.setFontFamilies(QStringList{drawnFamily(family)});
+            cursor.mergeCharFormat(mapped);
+        }
+    }
+    doc->documentLayout()->setPaintDevice(const_cast<QPaintDevice*>(measureDevice()));
+    doc->setDocumentMargin(0);
+    doc->setTextWidth(MarginRight - MarginLeft);
+    doc->documentLayout()->documentSize(); // lays the document out
+
+    double offset = m_y; // page y minus document y
+    double bottom = m_y;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QRectF box = doc->documentLayout()->blockBoundingRect(block);
+        const QTextLayout* layout = block.layout();
+        const QPointF origin = layout->position();
+        const QString blockText = block.text();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const double docTop = origin.y() + line.y();
+            double top = docTop + offset;
+            const double placed = fitOnPage(top, line.height());
+            if (placed != top) {
+                offset = placed - docTop;
+                top = placed;
+            }
+            const double baseline = top + line.ascent();
+            const double left = MarginLeft + origin.x();
+            if (i == 0 && block.textList()) {
+                const QFont bulletFont = block.charFormat().font();
+                OpFont font = m_font;
+                font.sizeTwips =
+                    pointsToTwips(bulletFont.pointSizeF() > 0 ? bulletFont.pointSizeF()
+                                                              : m_font.sizeTwips / 20.0);
+                const QString bullet(QChar(0x2022));
+                const double width = metrics(font).horizontalAdvance(bullet);
+                emitText(left + line.x() - width - 120, baseline, font, m_textColor, bullet, width);
+            }
+            const int lineStart = line.textStart();
+            const int lineEnd = lineStart + line.textLength();
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const int fragmentStart = fragment.position() - block.position();
+                const int start = std::max(fragmentStart, lineStart);
+                const int end = std::min(fragmentStart + fragment.length(), lineEnd);
+                if (start >= end)
+                    continue;
+                const QTextCharFormat format = fragment.charFormat();
+                const QFont qfont = format.font();
+                OpFont font;
+                font.family = qfont.families().value(0, qfont.family());
+                font.sizeTwips = pointsToTwips(qfont.pointSizeF() > 0 ? qfont.pointSizeF()
+                                                                      : m_font.sizeTwips / 20.0);
+                font.bold = qfont.bold();
+                font.italic = qfont.italic();
+                font.underline = qfont.underline();
+                const QBrush foreground = format.foreground();
+                const QColor color = foreground.style() == Qt::NoBrush ? ReportColor(m_textColor)
+                                                                       : foreground.color();
+                // One run per stretch between tabs, each placed where the layout put it.
+                int runStart = start;
+                while (runStart < end) {
+                    int runEnd = runStart;
+                    while (runEnd < end && blockText.at(runEnd) != QLatin1Char('\t') &&
+                           blockText.at(runEnd) != QChar::LineSeparator)
+                        ++runEnd;
+                    QString run = blockText.mid(runStart, runEnd - runStart);
+                    if (runEnd == lineEnd)
+                        while (run.endsWith(QLatin1Char(' ')))
+                            run.chop(1);
+                    if (!run.isEmpty()) {
+                        const double x = left + line.cursorToX(runStart);
+                        const double width = metrics(font).horizontalAdvance(run);
+                        page().ops.push_back(TextOp{QPointF(x, baseline), font, color, run, width});
+                    }
+                    runStart = runEnd + 1;
+                }
+            }
+            bottom = top + line.height();
+        }
+        bottom = std::max(bottom, box.bottom() + offset);
+    }
+    m_y = bottom;
+    m_x = MarginLeft;
+}
+
+// ---- Tables
+
+double ReportCanvas::rowHeight(const ReportTable& table, const QStringList& cells,
+                               const OpFont& font) const
+{
+    const double line = metrics(font).lineSpacing() * m_lineSpacing / 100.0;
+    std::size_t most = 1;
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        const QString cell = cells.value(static_cast<qsizetype>(c));
+        if (cell.isEmpty())
+            continue;
+        const double width = table.columns[c].widthTwips - 2 * CellPadX;
+        most = std::max(most, breakLines(cell, font, std::max(width, 1.0)).size());
+    }
+    return static_cast<double>(most) * line + 2 * CellPadY;
+}
+
+void ReportCanvas::drawRow(const ReportTable& table, const QStringList& cells, const OpFont& font,
+                           double top, double height)
+{
+    Q_UNUSED(height);
+    const QFontMetricsF fm = metrics(font);
+    const double line = fm.lineSpacing() * m_lineSpacing / 100.0;
+    double left = MarginLeft;
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        const TableColumn& column = table.columns[c];
+        const QString cell = cells.value(static_cast<qsizetype>(c));
+        if (!cell.isEmpty()) {
+            const double width = column.widthTwips - 2 * CellPadX;
+            const std::vector<Line> lines = breakLines(cell, font, std::max(width, 1.0));
+            double y = top + CellPadY;
+            for (const Line& l : lines) {
+                double x = left + CellPadX;
+                if (column.align == TableColumn::Align::Right)
+                    x = left + column.widthTwips - CellPadX - l.width;
+                else if (column.align == TableColumn::Align::Center)
+                    x = left + (column.widthTwips - l.width) / 2;
+                emitText(x, y + fm.ascent(), font, m_textColor, l.text, l.width);
+                y += line;
+            }
+        }
+        left += column.widthTwips;
+    }
+}
+
+void ReportCanvas::drawTableLines(const ReportTable& table, double top, double headerBottom,
+                                  const std::vector<double>& rowBottoms)
+{
+    if (m_tableBorder <= 0 || m_tableBorder > 7)
+        return;
+    const double bottom = rowBottoms.empty() ? headerBottom : rowBottoms.back();
+    double right = MarginLeft;
+    for (const TableColumn& column : table.columns)
+        right += column.widthTwips;
+    const OpPen pen{QColor(0, 0, 0), 0, Qt::SolidLine};
+    auto hline = [&](double y) {
+        page().ops.push_back(LineOp{QLineF(MarginLeft, y, right, y), pen});
+    };
+    auto vline = [&](double x) { page().ops.push_back(LineOp{QLineF(x, top, x, bottom), pen}); };
+    const int b = m_tableBorder;
+    if (b == 2 || b == 3 || b == 4 || b == 6 || b == 7)
+        hline(top);
+    if (headerBottom > top)
+        hline(headerBottom);
+    if (b == 7) {
+        for (std::size_t i = 0; i + 1 < rowBottoms.size(); ++i)
+            hline(rowBottoms[i]);
+    }
+    if ((b == 1 || b == 3 || b == 4 || b == 6 || b == 7) && bottom > headerBottom)
+        hline(bottom);
+    if (b == 5 || b == 6 || b == 7) {
+        double x = MarginLeft;
+        for (std::size_t c = 0; c + 1 < table.columns.size(); ++c) {
+            x += table.columns[c].widthTwips;
+            vline(x);
+        }
+    }
+    if (b == 4 || b == 7) {
+        vline(MarginLeft);
+        vline(right);
+    }
+}
+
+void ReportCanvas::addTable(const ReportTable& table)
+{
+    ensureDocument();
+    if (table.columns.empty())
+        return;
+    OpFont headerFont = m_font;
+    headerFont.bold = true;
+    const bool hasHeader = !table.header.isEmpty();
+    const double headerHeight = hasHeader ? rowHeight(table, table.header, headerFont) : 0;
+    double tableWidth = 0;
+    for (const TableColumn& column : table.columns)
+        tableWidth += column.widthTwips;
+
+    auto drawHeader = [&](double top) {
+        if (!hasHeader)
+            return top;
+        if (table.headerShade) {
+            const QColor shade = ReportColor(*table.headerShade);
+            page().ops.push_back(RectOp{QRectF(MarginLeft, top, tableWidth, headerHeight),
+                                        OpPen{shade, 0, Qt::NoPen},
+                                        OpBrush{shade, Qt::SolidPattern}});
+        }
+        drawRow(table, table.header, headerFont, top, headerHeight);
+        return top + headerHeight;
+    };
+
+    // The header row does not stand alone at the foot of a page.
+    const double firstRow = table.rows.empty() ? 0 : rowHeight(table, table.rows.front(), m_font);
+    double top = fitOnPage(m_y, headerHeight + firstRow);
+    double headerBottom = drawHeader(top);
+    double y = headerBottom;
+    std::vector<double> rowBottoms;
+    for (const QStringList& row : table.rows) {
+        const double height = rowHeight(table, row, m_font);
+        if (!m_inNewPage && y + height > MarginBottom &&
+            (!rowBottoms.empty() || top > m_pageContentTop + 0.5)) {
+            drawTableLines(table, top, headerBottom, rowBottoms);
+            rowBottoms.clear();
+            newPage();
+            top = m_y;
+            headerBottom = drawHeader(top);
+            y = headerBottom;
+        }
+        drawRow(table, row, m_font, y, height);
+        y += height;
+        rowBottoms.push_back(y);
+    }
+    drawTableLines(table, top, headerBottom, rowBottoms);
+    m_y = y;
+    m_x = MarginLeft;
+}
+
+// ---- Header, footer and page border
+
+void ReportCanvas::drawHeaderFooter()
+{
+    const QFontMetricsF fm = metrics(m_hdrFont);
+    auto drawParts = [&](const QString& text, double top) {
+        const QStringList parts = headerParts(text);
+        for (int p = 0; p < 3; ++p) {
+            const QStringList lines = partLines(parts[p]);
+            double y = top;
+            for (const QString& line : lines) {
+                const double width = fm.horizontalAdvance(line);
+                double x = MarginLeft;
+                if (p == 1)
+                    x = MarginLeft + (MarginRight - MarginLeft - width) / 2;
+                else if (p == 2)
+                    x = MarginRight - width;
+                emitText(x, y + fm.ascent(), m_hdrFont, m_hdrColor, line, width);
+                y += fm.lineSpacing();
+            }
+        }
+    };
+    drawParts(m_header, HeaderTop);
+    drawParts(m_footer, FooterTop);
+}
+
+void ReportCanvas::drawPageBorder()
+{
+    const OpPen pen{QColor(0, 0, 0), 0, Qt::SolidLine};
+    std::vector<PageOp> lines;
+    auto hline = [&](double y) {
+        lines.push_back(LineOp{QLineF(MarginLeft, y, MarginRight, y), pen});
+    };
+    switch (m_pageBorder) {
+    case 1:
+        hline(MarginBottom);
+        break;
+    case 2:
+        hline(MarginTop);
+        break;
+    case 3:
+        hline(MarginTop);
+        hline(MarginBottom);
+        break;
+    case 4:
+        lines.push_back(
+            RectOp{QRectF(QPointF(MarginLeft, MarginTop), QPointF(MarginRight, MarginBottom)), pen,
+                   OpBrush{QColor(255, 255, 255), Qt::NoBrush}});
+        break;
+    default:
+        return;
+    }
+    // Under everything else on the page.
+    auto& ops = m_pages.back().ops;
+    ops.insert(ops.begin(), lines.begin(), lines.end());
+}
+
+// ---- Boxes, lines and pictures
+
+OpPen ReportCanvas::currentPen() const
+{
+    return OpPen{ReportColor(m_penColor), static_cast<double>(std::max(0, m_penWidth)),
+                 toPenStyle(m_penStyle)};
+}
+
+OpBrush ReportCanvas::currentBrush() const
+{
+    return OpBrush{ReportColor(m_brushColor), toBrushStyle(m_brushStyle)};
+}
+
+void ReportCanvas::drawRectangle()
+{
+    page().ops.push_back(RectOp{QRectF(QPointF(m_x1, m_y1), QPointF(m_x2, m_y2)).normalized(),
+                                currentPen(), currentBrush()});
+}
+
+void ReportCanvas::drawLine(double x1, double y1, double x2, double y2)
+{
+    page().ops.push_back(LineOp{QLineF(x1, y1, x2, y2), currentPen()});
+}
+
+void ReportCanvas::drawPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return;
+    page().ops.push_back(
+        ImageOp{QRectF(QPointF(m_x1, m_y1), QPointF(m_x2, m_y2)).normalized(), picture});
+}
+
+void ReportCanvas::drawChart(const ChartSpec& chart)
+{
+    page().ops.push_back(
+        ChartOp{QRectF(QPointF(m_x1, m_y1), QPointF(m_x2, m_y2)).normalized(), chart});
+}

@@ -1,0 +1,138 @@
+#include "report/ReportPrimitives.h"
+
+#include "report/ReportCanvas.h"
+#include "settings/ReportStyleSettings.h"
+#include "values/Values.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr qint32 WindowColor = qint32(0x80000005u);
+
+qint32 nearestEven(double value)
+{
+    return RoundToInt32(value).value_or(0);
+}
+
+} // namespace
+
+qint32 InchHundredthsToTwips(qint32 hundredths)
+{
+    return nearestEven(static_cast<double>(hundredths) / 100.0 * 1440.0);
+}
+
+qint32 TwipsToInchHundredths(qint32 twips)
+{
+    return nearestEven(static_cast<double>(twips) / 1440.0 * 100.0);
+}
+
+qint32 HeadingBoxTop(const ReportCanvas& canvas)
+{
+    return TwipsToInchHundredths(nearestEven(canvas.currentY())) - 5;
+}
+
+void ApplyMainHeaderStyle(ReportCanvas& canvas)
+{
+    const ReportStyleFormat& s = ReportStyleSettings;
+    canvas.setFontName(s.MainHeaderFont);
+    canvas.setFontSize(s.MainHeaderFontSize);
+    canvas.setFontBold(s.MainHeaderFontBold);
+    canvas.setFontItalic(s.MainHeaderFontItalic);
+    canvas.setTextColor(s.MainHeaderTextColor);
+}
+
+void ApplySecondaryHeaderStyle(ReportCanvas& canvas)
+{
+    const ReportStyleFormat& s = ReportStyleSettings;
+    canvas.setFontName(s.SecondaryHeaderFont);
+    canvas.setFontSize(s.SecondaryHeaderFontSize);
+    canvas.setFontBold(s.SecondaryHeaderFontBold);
+    canvas.setFontItalic(s.SecondaryHeaderFontItalic);
+    canvas.setTextColor(s.SecondaryHeaderTextColor);
+}
+
+void ApplyBodyStyle(ReportCanvas& canvas)
+{
+    const ReportStyleFormat& s = ReportStyleSettings;
+    canvas.setFontName(s.BodyFont);
+    canvas.setFontSize(s.BodyFontSize);
+    canvas.setFontBold(s.BodyFontBold);
+    canvas.setFontItalic(s.BodyFontItalic);
+    canvas.setTextColor(s.BodyTextColor);
+}
+
+void DrawHeaderBox(ReportCanvas& canvas, qint32 color, qint32 left, qint32 top, qint32 right,
+                   qint32 bottom)
+{
+    canvas.setBrushColor(color);
+    canvas.setBrushStyle(0);
+    canvas.setPenWidth(0);
+    canvas.setPenColor(0);
+    canvas.setX1(InchHundredthsToTwips(left));
+    canvas.setY1(InchHundredthsToTwips(top));
+    canvas.setX2(InchHundredthsToTwips(right));
+    canvas.setY2(InchHundredthsToTwips(bottom));
+    canvas.drawRectangle();
+    canvas.setBrushColor(WindowColor);
+}
+
+void DrawSecondaryHeaderBox(ReportCanvas& canvas, qint32 left, qint32 top, qint32 right,
+                            qint32 bottom)
+{
+    DrawHeaderBox(canvas, ReportStyleSettings.SecondaryHeaderBackColor, left, top, right, bottom);
+}
+
+void DrawMainHeaderBar(ReportCanvas& canvas, qint32 left, qint32 top, qint32 right, qint32 bottom)
+{
+    DrawHeaderBox(canvas, ReportStyleSettings.MainHeaderBackColor, left, top, right, bottom + 10);
+}
+
+void PrintCenteredText(ReportCanvas& canvas, const QString& text, double centre)
+{
+    const double width = canvas.textWidth(text);
+    const qint32 x = InchHundredthsToTwips(nearestEven(centre));
+    canvas.setCurrentX(x - width / 2);
+    canvas.setTextAlign(0);
+    canvas.text(text);
+}
+
+void NewPageIfNearBottom(ReportCanvas& canvas)
+{
+    if (canvas.currentY() + InchHundredthsToTwips(100) > InchHundredthsToTwips(1000))
+        canvas.newPage();
+}
+
+QString FormatModelMoney(float value, const QString& modelNumber)
+{
+    if (modelNumber.trimmed().isEmpty())
+        return QString();
+    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
+}
+
+QString FormatModelNumber(float value, const QString& modelNumber)
+{
+    if (modelNumber.trimmed().isEmpty())
+        return QString();
+    return FormatNumber(value, QStringLiteral("#,##0.00"));
+}
+
+void CalcCostPercentages(float cost, float& grossMargin, float& priceMarkup, float& listDiscount,
+                         float listPrice, float salePrice)
+{
+    const double c = cost;
+    const double s = salePrice;
+    const double l = listPrice;
+    if (s != 0)
+        grossMargin = static_cast<float>((s - c) / s * 100.0);
+    else if (c != 0)
+        grossMargin = static_cast<float>((s - c) * 100.0);
+    if (s != 0 && c != 0)
+        priceMarkup = static_cast<float>((s - c) / c * 100.0);
+    else if (s == 0 && c != 0)
+        priceMarkup = -100.0F;
+    if (s != 0 && l != 0)
+        listDiscount = static_cast<float>((l - s) / l * 100.0);
+    else if (s == 0 && l != 0)
+        listDiscount = 100.0F;
+}

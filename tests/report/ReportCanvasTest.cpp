@@ -1,0 +1,306 @@
+#include "report/ReportCanvas.h"
+#include "report/ReportPainter.h"
+#include "report/ReportPrimitives.h"
+#include "settings/ReportStyleSettings.h"
+
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+namespace {
+
+class ReportCanvasTest : public TallixTest
+{
+protected:
+    void SetUp() override { ReportStyleSettings = ReportStyleFormat(); }
+};
+
+std::vector<const TextOp*> texts(const ReportPage& page)
+{
+    std::vector<const TextOp*> out;
+    for (const PageOp& op : page.ops)
+        if (const auto* t = std::get_if<TextOp>(&op))
+            out.push_back(t);
+    return out;
+}
+
+const TextOp* findText(const std::vector<ReportPage>& pages, const QString& text, int* pageNo)
+{
+    for (const ReportPage& page : pages)
+        for (const TextOp* t : texts(page))
+            if (t->text == text) {
+                if (pageNo)
+                    *pageNo = page.number;
+                return t;
+            }
+    return nullptr;
+}
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(ReportUnits, ConvertHundredthsAndTwips)
+{
+    struct Case
+    {
+        qint32 hundredths;
+        qint32 twips;
+    };
+    for (const Case c : {Case{22, 317}, Case{2, 29}, Case{50, 720}, Case{100, 1440},
+                         Case{778, 11203}, Case{1000, 14400}})
+        EXPECT_EQ(InchHundredthsToTwips(c.hundredths), c.twips) << c.hundredths;
+    for (const Case c : {Case{22, 317}, Case{50, 720}, Case{2, 36}, Case{8, 108}})
+        EXPECT_EQ(TwipsToInchHundredths(c.twips), c.hundredths) << c.twips;
+}
+
+TEST(ReportUnits, ModelCellsAreEmptyWithoutAModelNumber)
+{
+    EXPECT_EQ(FormatModelMoney(0.0F, "X1"), "$0.00");
+    EXPECT_EQ(FormatModelMoney(1234.5F, "X1"), "$1,234.50");
+    EXPECT_EQ(FormatModelMoney(-12.0F, "X1"), "-$12.00");
+    EXPECT_EQ(FormatModelMoney(1234.5F, "    "), "");
+    EXPECT_EQ(FormatModelNumber(2.5F, "X1"), "2.50");
+    EXPECT_EQ(FormatModelNumber(1234.5F, "X1"), "1,234.50");
+    EXPECT_EQ(FormatModelNumber(13.0F, ""), "");
+}
+
+TEST(ReportUnits, CostPercentagesKeepWhatCannotBeComputed)
+{
+    struct Case
+    {
+        float cost, list, sale;
+        float gm, pm, ld; // expected, starting from 7, 8, 9
+    };
+    const Case cases[] = {
+        {500, 800, 0, -50000, -100, 100}, // no sale price
+        {0, 0, 0, 7, 8, 9},               // nothing to compute from
+        {0, 0, 1000, 100, 8, 9},          // no cost: mark-up kept
+        {800, 1250, 1000, 20, 25, 20},
+    };
+    for (const Case& c : cases) {
+        float gm = 7, pm = 8, ld = 9;
+        CalcCostPercentages(c.cost, gm, pm, ld, c.list, c.sale);
+        EXPECT_FLOAT_EQ(gm, c.gm) << c.cost << " " << c.sale;
+        EXPECT_FLOAT_EQ(pm, c.pm) << c.cost << " " << c.sale;
+        EXPECT_FLOAT_EQ(ld, c.ld) << c.cost << " " << c.sale;
+    }
+}
+
+TEST_F(ReportCanvasTest, NewPageEventRunsForEveryPageAndPagesBreakAtTheBottom)
+{
+    ReportCanvas canvas;
+    std::vector<int> begun;
+    canvas.setNewPageHandler([&](ReportCanvas& c) { begun.push_back(c.currentPage()); });
+    canvas.startDoc();
+    for (int i = 0; i < 120; ++i)
+        canvas.paragraph(QStringLiteral("Line %1").arg(i));
+    canvas.endDoc();
+    ASSERT_GE(canvas.pageCount(), 2);
+    EXPECT_EQ(begun.size(), std::size_t(canvas.pageCount()));
+    EXPECT_EQ(begun.front(), 1);
+    for (const ReportPage& page : canvas.pages())
+        for (const TextOp* t : texts(page))
+            EXPECT_LE(t->pos.y(), ReportCanvas::MarginBottom) << t->text.toStdString();
+    int page = 0;
+    ASSERT_TRUE(findText(canvas.pages(), "Line 119", &page));
+    EXPECT_EQ(page, canvas.pageCount());
+    // A new document replaces the old one.
+    canvas.startDoc();
+    canvas.endDoc();
+    EXPECT_EQ(canvas.pageCount(), 1);
+}
+
+TEST_F(ReportCanvasTest, NearBottomTestBreaksOnlyPastNineInches)
+{
+    ReportCanvas canvas;
+    canvas.startDoc();
+    canvas.setCurrentY(12960);
+    NewPageIfNearBottom(canvas);
+    EXPECT_EQ(canvas.currentPage(), 1);
+    canvas.setCurrentY(12961);
+    NewPageIfNearBottom(canvas);
+    EXPECT_EQ(canvas.currentPage(), 2);
+}
+
+TEST_F(ReportCanvasTest, HeadingBoxesFillTheirRectangleAndLeaveTheWindowBrush)
+{
+    ReportCanvas canvas;
+    canvas.startDoc();
+    DrawMainHeaderBar(canvas, 25, 100, 775, 122);
+    DrawSecondaryHeaderBox(canvas, 25, 100, 775, 122);
+    EXPECT_EQ(canvas.brushColor(), qint32(0x80000005u));
+    const auto& ops = canvas.pages().front().ops;
+    ASSERT_EQ(ops.size(), 2u);
+    const auto& bar = std::get<RectOp>(ops[0]);
+    const auto& box = std::get<RectOp>(ops[1]);
+    EXPECT_EQ(bar.rect, QRectF(QPointF(360, 1440), QPointF(11160, 1901)));
+    EXPECT_EQ(box.rect, QRectF(QPointF(360, 1440), QPointF(11160, 1757)));
+    EXPECT_EQ(bar.brush.color, QColor(0xFF, 0xE0, 0xC0)); // &HC0E0FF is blue-green-red
+    EXPECT_EQ(box.brush.style, Qt::SolidPattern);
+}
+
+TEST_F(ReportCanvasTest, AlignmentPlacesTextInTheColumn)
+{
+    ReportCanvas canvas;
+    canvas.startDoc();
+    canvas.setTextAlign(1);
+    canvas.paragraph("Centred");
+    canvas.setTextAlign(2);
+    canvas.paragraph("Right");
+    canvas.setTextAlign(0);
+    canvas.paragraph("Left");
+    PrintCenteredText(canvas, "Q", 600);
+    const auto t = texts(canvas.pages().front());
+    ASSERT_EQ(t.size(), 4u);
+    const double middle = (ReportCanvas::MarginLeft + ReportCanvas::MarginRight) / 2;
+    EXPECT_NEAR(t[0]->pos.x() + t[0]->width / 2, middle, 1);
+    EXPECT_NEAR(t[1]->pos.x() + t[1]->width, ReportCanvas::MarginRight, 1);
+    EXPECT_DOUBLE_EQ(t[2]->pos.x(), ReportCanvas::MarginLeft);
+    EXPECT_NEAR(t[3]->pos.x() + t[3]->width / 2, 8640, 1);
+    EXPECT_LT(t[0]->pos.y(), t[1]->pos.y());
+    // Arial is measured and drawn as Liberation Sans.
+    EXPECT_EQ(ReportFont(t[0]->font).family(), "Liberation Sans");
+}
+
+TEST_F(ReportCanvasTest, TableCellsHoldSeparatorsAndTablesBreakUnderTheirHeader)
+{
+    ReportCanvas canvas;
+    canvas.startDoc();
+    canvas.setTableBorder(7);
+    ReportTable table = ReportTable::fromFormat("<+3000|>+2000", "Name|Price");
+    table.addEmptyRow();
+    table.addRow({"Acme | Sons; Ltd", "$1.00"});
+    for (int i = 0; i < 80; ++i)
+        table.addRow({QStringLiteral("Row %1").arg(i), "$2.00"});
+    canvas.addTable(table);
+    canvas.endDoc();
+
+    int page = 0;
+    const TextOp* cell = findText(canvas.pages(), "Acme | Sons; Ltd", &page);
+    ASSERT_TRUE(cell);
+    EXPECT_DOUBLE_EQ(cell->pos.x(), ReportCanvas::MarginLeft + 60);
+    const TextOp* price = findText(canvas.pages(), "$1.00", nullptr);
+    ASSERT_TRUE(price);
+    EXPECT_NEAR(price->pos.x() + price->width, ReportCanvas::MarginLeft + 5000 - 60, 1);
+    ASSERT_GE(canvas.pageCount(), 2);
+    // Every page of the table starts with its header row.
+    for (const ReportPage& p : canvas.pages()) {
+        const auto t = texts(p);
+        ASSERT_GE(t.size(), 2u);
+        EXPECT_EQ(t[0]->text, "Name");
+        EXPECT_TRUE(t[0]->font.bold);
+    }
+    ASSERT_TRUE(findText(canvas.pages(), "Row 79", &page));
+    EXPECT_EQ(page, canvas.pageCount());
+}
+
+TEST(ReportTableFormat, ReadsAlignmentAndWidth)
+{
+    const auto columns = ParseTableFormat("<+2090|>+1400|^+600|<~3600|x");
+    ASSERT_EQ(columns.size(), 5u);
+    EXPECT_EQ(columns[0], (TableColumn{2090, TableColumn::Align::Left}));
+    EXPECT_EQ(columns[1], (TableColumn{1400, TableColumn::Align::Right}));
+    EXPECT_EQ(columns[2], (TableColumn{600, TableColumn::Align::Center}));
+    EXPECT_EQ(columns[3], (TableColumn{3600, TableColumn::Align::Left}));
+    EXPECT_EQ(columns[4].widthTwips, 1440);
+    EXPECT_EQ(SplitTableHeader("|COOLING|HEATING|"), QStringList({"", "COOLING", "HEATING", ""}));
+    EXPECT_TRUE(SplitTableHeader("").isEmpty());
+}
+
+TEST_F(ReportCanvasTest, HeaderAndFooterAreDrawnWithTheTextsInForceAtPageEnd)
+{
+    ReportCanvas canvas;
+    canvas.setNewPageHandler([](ReportCanvas& c) {
+        c.setHeader(QStringLiteral("{Left one\\line Left two}||{Right\\line Page %1}")
+                        .arg(c.currentPage()));
+        c.setFooter(QStringLiteral("||Monday"));
+    });
+    canvas.startDoc();
+    canvas.paragraph("Body");
+    canvas.newPage();
+    canvas.endDoc();
+    ASSERT_EQ(canvas.pageCount(), 2);
+    EXPECT_EQ(canvas.pages()[1].footer, "||Monday");
+    const QString page2 = PageText(canvas.pages()[1]);
+    EXPECT_TRUE(page2.contains("Left one\nLeft two\nRight\nPage 2\nMonday")) << page2.toStdString();
+    const TextOp* right = findText({canvas.pages()[1]}, "Page 2", nullptr);
+    ASSERT_TRUE(right);
+    EXPECT_NEAR(right->pos.x() + right->width, ReportCanvas::MarginRight, 1);
+}
+
+TEST_F(ReportCanvasTest, RichTextKeepsItsFormattingAndBreaksPages)
+{
+    QTextDocument doc;
+    doc.setHtml("<p>Plain <b>bold</b> <i>italic</i></p>" +
+                QString("<p>filler paragraph</p>").repeated(100));
+    ReportCanvas canvas;
+    canvas.startDoc();
+    canvas.richParagraph(doc);
+    canvas.endDoc();
+    const TextOp* bold = findText(canvas.pages(), "bold", nullptr);
+    const TextOp* italic = findText(canvas.pages(), "italic", nullptr);
+    ASSERT_TRUE(bold);
+    ASSERT_TRUE(italic);
+    EXPECT_TRUE(bold->font.bold);
+    EXPECT_TRUE(italic->font.italic);
+    EXPECT_GT(italic->pos.x(), bold->pos.x());
+    EXPECT_GE(canvas.pageCount(), 2);
+    for (const ReportPage& page : canvas.pages())
+        for (const TextOp* t : texts(page))
+            EXPECT_LE(t->pos.y(), ReportCanvas::MarginBottom);
+}
+
+TEST_F(ReportCanvasTest, PdfHoldsTheTextInOrderOnLetterPages)
+{
+    ReportCanvas canvas;
+    canvas.setNewPageHandler(
+        [](ReportCanvas& c) { c.setHeader(QStringLiteral("||Page %1").arg(c.currentPage())); });
+    canvas.startDoc();
+    canvas.setFontSize(14);
+    canvas.setFontBold(true);
+    canvas.paragraph("Quarterly Heating Proposal");
+    canvas.setFontSize(10);
+    canvas.setFontBold(false);
+    ReportTable table = ReportTable::fromFormat("<+3000|>+2000", "Unit|Price");
+    table.addRow({"Furnace", "$1,234.50"});
+    canvas.addTable(table);
+    canvas.newPage();
+    canvas.paragraph("Second page text");
+    canvas.endDoc();
+
+    const QString pdf = dataRoot.file("report.pdf");
+    QString error;
+    ASSERT_TRUE(WritePdf(canvas.pages(), pdf, &error)) << error.toStdString();
+    const QString info = runTool("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2"))) << info.toStdString();
+    EXPECT_TRUE(info.contains("612 x 792 pts")) << info.toStdString();
+    const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
+    const qsizetype title = text.indexOf("Quarterly Heating Proposal");
+    const qsizetype furnace = text.indexOf("Furnace");
+    const qsizetype second = text.indexOf("Second page text");
+    EXPECT_GE(title, 0) << text.toStdString();
+    EXPECT_GT(furnace, title);
+    EXPECT_GT(second, furnace);
+    EXPECT_TRUE(text.contains("$1,234.50"));
+    EXPECT_TRUE(text.contains("Page 2"));
+
+    // A file that cannot be written is reported and not left half-written.
+    EXPECT_FALSE(WritePdf(canvas.pages(), dataRoot.file("missing/dir/x.pdf"), &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    const QImage image = RenderPageImage(canvas.pages().front(), 96);
+    EXPECT_EQ(image.size(), QSize(816, 1056));
+    image.save(QDir(TestPngDirectory()).filePath("report-canvas-page1.png"));
+}
