@@ -182,6 +182,7 @@ void ReportCanvas::setHdrFontSize(double points)
 bool ReportCanvas::startDoc()
 {
     m_pages.clear();
+    m_warnings.clear();
     m_drawing = true;
     beginPage();
     return true;
@@ -674,4 +675,10 @@ void ReportCanvas::drawChart(const ChartSpec& chart)
 {
     page().ops.push_back(
         ChartOp{QRectF(QPointF(m_x1, m_y1), QPointF(m_x2, m_y2)).normalized(), chart});
+}
+
+void ReportCanvas::addWarning(const QString& text)
+{
+    if (!m_warnings.contains(text))
+        m_warnings.append(text);
 }

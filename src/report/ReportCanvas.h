@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -169,6 +170,11 @@ public:
     // Draws the chart in the rectangle X1, Y1, X2, Y2.
     void drawChart(const ChartSpec& chart);
 
+    // ---- Problems met while drawing (a picture that could not be read ...),
+    // for the window that shows the document to report; cleared by startDoc.
+    void addWarning(const QString& text);
+    const QStringList& warnings() const { return m_warnings; }
+
 private:
     struct Line
     {
@@ -199,6 +205,7 @@ private:
 
     QString m_name;
     std::vector<ReportPage> m_pages;
+    QStringList m_warnings;
     NewPageHandler m_newPageHandler;
     bool m_drawing = false;
     bool m_inNewPage = false;
