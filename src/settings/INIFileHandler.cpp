@@ -266,34 +266,63 @@ bool INIFileHandler::MyWriteAppProfileBoolean(const QString& section, const QStr
                                    value ? QStringLiteral("1 'True") : QStringLiteral("0 'False"));
 }
 
-bool INIFileHandler::MyWriteAppProfileString(const QString& section, const QString& entry,
-                                             const QString& value)
-{
-    if (!isAcceptableName(section) || !isAcceptableName(entry))
-        return false;
-    const QString text = oneLine(value);
+namespace {
 
-    IniText ini = readIniText(m_fileName);
-    const SectionRange range = findSection(ini.lines, section);
-    const qsizetype line = findKey(ini.lines, range, entry);
+// Sets one key in the lines of a file: replaced in place, added at the end of
+// its section, or added with a new section at the end of the file.
+void setKey(QStringList& lines, const QString& section, const QString& entry, const QString& value)
+{
+    const QString text = oneLine(value);
+    const SectionRange range = findSection(lines, section);
+    const qsizetype line = findKey(lines, range, entry);
     if (line >= 0) {
-        const QString& old = ini.lines.at(line);
-        ini.lines[line] =
-            old.left(old.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + text;
+        const QString& old = lines.at(line);
+        lines[line] = old.left(old.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + text;
     } else if (range.header >= 0) {
         // A new key goes after the section's last non-blank line, so the blank
         // line that parts it from the next section stays where it is.
         qsizetype at = range.end;
-        while (at > range.header + 1 && ini.lines.at(at - 1).trimmed().isEmpty())
+        while (at > range.header + 1 && lines.at(at - 1).trimmed().isEmpty())
             --at;
-        ini.lines.insert(at, entry.trimmed() + QLatin1Char('=') + text);
+        lines.insert(at, entry.trimmed() + QLatin1Char('=') + text);
     } else {
-        if (!ini.lines.isEmpty() && !ini.lines.constLast().trimmed().isEmpty())
-            ini.lines.append(QString());
-        ini.lines.append(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
-        ini.lines.append(entry.trimmed() + QLatin1Char('=') + text);
+        if (!lines.isEmpty() && !lines.constLast().trimmed().isEmpty())
+            lines.append(QString());
+        lines.append(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
+        lines.append(entry.trimmed() + QLatin1Char('=') + text);
     }
+}
+
+} // namespace
+
+bool INIFileHandler::MyWriteAppProfileString(const QString& section, const QString& entry,
+                                             const QString& value)
+{
+    return MyWriteAppProfileStrings(section, {{entry, value}});
+}
+
+bool INIFileHandler::MyWriteAppProfileStrings(const QString& section,
+                                              const QList<QPair<QString, QString>>& entries)
+{
+    if (!isAcceptableName(section))
+        return false;
+    for (const auto& entry : entries) {
+        if (!isAcceptableName(entry.first))
+            return false;
+    }
+    IniText ini = readIniText(m_fileName);
+    for (const auto& entry : entries)
+        setKey(ini.lines, section, entry.first, entry.second);
     return writeIniText(m_fileName, ini);
+}
+
+std::optional<QString> INIFileHandler::MyGetAppProfileValue(const QString& section,
+                                                            const QString& entry) const
+{
+    const std::optional<QString> value = readValue(m_fileName, section, entry);
+    if (!value)
+        return std::nullopt;
+    return value->left(MaxValueLength);
 }
 
 INIFileHandler& gvIniFileHandler()

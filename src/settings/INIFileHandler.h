@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
+
+#include <optional>
 
 // Typed reading and writing of keys in one initialisation file, with the
 // Windows profile semantics: section and key names match regardless of case,
@@ -31,6 +35,15 @@ public:
     bool MyWriteAppProfileBoolean(const QString& section, const QString& entry, bool value);
     // Returns false when the name is refused or the file could not be written.
     bool MyWriteAppProfileString(const QString& section, const QString& entry, const QString& value);
+    // Writes several keys of one section as MyWriteAppProfileString would, one
+    // after the other, in one replacement of the file: either every key is
+    // written or the file stays as it was. Returns false when a name is
+    // refused (nothing is written) or the file could not be written.
+    bool MyWriteAppProfileStrings(const QString& section,
+                                  const QList<QPair<QString, QString>>& entries);
+    // The value of a key as stored (cut at 255 characters); no value when the
+    // file, the section or the key is missing.
+    std::optional<QString> MyGetAppProfileValue(const QString& section, const QString& entry) const;
 
 private:
     QString m_fileName;

@@ -257,3 +257,20 @@ TEST_F(INIFileHandlerTest, SharedHandlerServesTheProgramSettingsFile)
     EXPECT_EQ(gvIniFileHandler().appProfileFileName(), gvIniFileName);
     EXPECT_TRUE(QFileInfo::exists(gvProgramDirectory + QStringLiteral("Tallix.ini")));
 }
+
+TEST_F(INIFileHandlerTest, SeveralKeysAreWrittenTogetherOrNotAtAll)
+{
+    INIFileHandler ini = handlerWith("[Options]\nA=1\n");
+    EXPECT_FALSE(ini.MyWriteAppProfileStrings(QStringLiteral("Options"),
+                                              {{QStringLiteral("B"), QStringLiteral("2")},
+                                               {QStringLiteral("C=D"), QStringLiteral("3")}}));
+    EXPECT_EQ(readFile(path), QByteArray("[Options]\nA=1\n"));
+    EXPECT_TRUE(ini.MyWriteAppProfileStrings(QStringLiteral("Options"),
+                                             {{QStringLiteral("B"), QStringLiteral("2")},
+                                              {QStringLiteral("a"), QStringLiteral("")}}));
+    EXPECT_EQ(readFile(path), QByteArray("[Options]\nA=\nB=2\n"));
+    // A key present with an empty value is told apart from a missing one.
+    EXPECT_EQ(ini.MyGetAppProfileValue(QStringLiteral("Options"), QStringLiteral("A")),
+              std::optional<QString>(QString()));
+    EXPECT_FALSE(ini.MyGetAppProfileValue(QStringLiteral("Options"), QStringLiteral("Z")));
+}

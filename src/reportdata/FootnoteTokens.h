@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QTextDocument;
+
+// The placeholders a footnote may hold, matched exactly (upper case).
+inline const QString FinalPriceToken = QStringLiteral("<$$$$>");  // the project's total price
+inline const QString EndFootnoteToken = QStringLiteral("<STOP>"); // the note ends here
+inline const QString PageBreakToken = QStringLiteral("<PAGE>");   // the note goes on on a new page
+
+// A footnote ready to print or export. Its rich text is decoded first, so
+// the placeholders are found in the text the reader sees, also where
+// formatting runs through them: every "<$$$$>" becomes the total price
+// (FormatFinalPrice) in the formatting it stood in; the note ends before the
+// first "<STOP>"; each "<PAGE>" ends a piece, and the next piece starts on a
+// new page. The stored note is not changed. There is always at least one
+// piece (an empty note gives one empty piece).
+std::vector<std::unique_ptr<QTextDocument>> ExpandFootnote(const QString& rtf,
+                                                           float totalSalePrice);
+
+// The same pieces as plain text, paragraphs separated by "\n".
+QStringList ExpandFootnoteText(const QString& rtf, float totalSalePrice);

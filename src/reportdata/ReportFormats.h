@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The cell texts of the report tables.
+
+// Empty when the unit's model number is blank (the system has no such unit);
+// otherwise the value as "#,##0.00" (1234.5 gives "1,234.50").
+QString FormatModelNumber(float value, const QString& modelNumber);
+
+// Empty when the model number is blank; otherwise the value as
+// "$#,###,##0.00" ("$1,234.50", "-$12.00").
+QString FormatModelMoney(float value, const QString& modelNumber);
+
+// A value as plain decimal text: at most seven significant digits, no
+// trailing zeros, no grouping ("1200", "1187.5", "0").
+QString PlainNumberText(float value);
+
+// The project's total as the footnotes' price placeholder shows it:
+// "$###,###,##0.00".
+QString FormatFinalPrice(float value);
+
+// The text without the blanks at either end (only the blank character is
+// removed, as the records pad with it).
+QString TrimBlanks(const QString& text);
