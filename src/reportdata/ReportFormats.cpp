@@ -13,20 +13,6 @@ QString TrimBlanks(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-QString FormatModelNumber(float value, const QString& modelNumber)
-{
-    if (TrimBlanks(modelNumber).isEmpty())
-        return QString();
-    return FormatNumber(value, QStringLiteral("#,##0.00"));
-}
-
-QString FormatModelMoney(float value, const QString& modelNumber)
-{
-    if (TrimBlanks(modelNumber).isEmpty())
-        return QString();
-    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
-}
-
 QString PlainNumberText(float value)
 {
     QString text = QString::number(static_cast<double>(value), 'g', 7).toUpper();

@@ -4,14 +4,6 @@
 
 // The cell texts of the report tables.
 
-// Empty when the unit's model number is blank (the system has no such unit);
-// otherwise the value as "#,##0.00" (1234.5 gives "1,234.50").
-QString FormatModelNumber(float value, const QString& modelNumber);
-
-// Empty when the model number is blank; otherwise the value as
-// "$#,###,##0.00" ("$1,234.50", "-$12.00").
-QString FormatModelMoney(float value, const QString& modelNumber);
-
 // A value as plain decimal text: at most seven significant digits, no
 // trailing zeros, no grouping ("1200", "1187.5", "0").
 QString PlainNumberText(float value);
