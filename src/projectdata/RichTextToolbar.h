@@ -1,5 +1,7 @@
 #pragma once
 
+#include "richtext/FootnotePlaceholders.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -12,10 +14,8 @@ class QTextCursor;
 // The decisions of the footnote formatting toolbar, on a selection's
 // properties, so they run without a window. Indents are in twips.
 
-// The three footnote tokens the toolbar types.
-inline const QString FinalPriceToken = QStringLiteral("<$$$$>");
-inline const QString EndFootnoteToken = QStringLiteral("<STOP>");
-inline const QString PageBreakToken = QStringLiteral("<PAGE>");
+// The three footnote tokens the toolbar types are FinalPriceToken,
+// EndFootnoteToken and PageBreakToken.
 
 inline constexpr int kToolbarIndentStep = 200;
 inline constexpr int kToolbarIndentLimit = 10000;

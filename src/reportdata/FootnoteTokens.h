@@ -1,5 +1,7 @@
 #pragma once
 
+#include "richtext/FootnotePlaceholders.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,11 +9,6 @@
 #include <vector>
 
 class QTextDocument;
-
-// The placeholders a footnote may hold, matched exactly (upper case).
-inline const QString FinalPriceToken = QStringLiteral("<$$$$>");  // the project's total price
-inline const QString EndFootnoteToken = QStringLiteral("<STOP>"); // the note ends here
-inline const QString PageBreakToken = QStringLiteral("<PAGE>");   // the note goes on on a new page
 
 // A footnote ready to print or export. Its rich text is decoded first, so
 // the placeholders are found in the text the reader sees, also where
