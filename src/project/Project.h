@@ -1,6 +1,7 @@
 #pragma once
 
 #include "values/FixedText.h"
+#include "materials/LaborListItem.h"
 #include "materials/MaterialRec.h"
 
 #include <QString>
@@ -262,20 +263,6 @@ struct WHModelRec
     qint16 WHIsHydroAirComponent = 0; // 1 = also provides space heat
 
     bool operator==(const WHModelRec&) const = default;
-};
-
-// One labour line. A row belongs to the project when QtyHrs > 0.
-struct LaborListItem
-{
-    float QtyHrs = 0.0F;
-    FixedText<50> LaborDescription;
-    float LaborPerHour = 0.0F;
-    float LaborCost = 0.0F;
-    float GrossMargin = 0.0F;
-    float PriceMarkup = 0.0F;
-    float LaborPrice = 0.0F;
-
-    bool operator==(const LaborListItem&) const = default;
 };
 
 // One footnote; Description is rich text (RTF).

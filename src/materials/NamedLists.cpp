@@ -1,0 +1,423 @@
+#include "materials/NamedLists.h"
+
+#include "db/Database.h"
+#include "settings/Globals.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+std::array<LaborListItem, 16> WorkingLaborList;
+
+namespace {
+
+ListResult failed(int errorNumber, const QString& detail)
+{
+    ListResult result;
+    result.ok = false;
+    result.errorNumber = errorNumber;
+    result.detail = detail;
+    return result;
+}
+
+QString tableName(ListTable table)
+{
+    return table == ListTable::Material ? QStringLiteral("Material Lists")
+                                        : QStringLiteral("Labor Lists");
+}
+
+const QStringList& materialListFields()
+{
+    static const QStringList fields = {QStringLiteral("List Name"),   QStringLiteral("Description"),
+                                       QStringLiteral("Accessory"),   QStringLiteral("Tax"),
+                                       QStringLiteral("UnitCst"),     QStringLiteral("ListCst"),
+                                       QStringLiteral("ItemQty"),     QStringLiteral("SalePrice"),
+                                       QStringLiteral("Part Number"), QStringLiteral("Category")};
+    return fields;
+}
+
+const QStringList& laborListFields()
+{
+    static const QStringList fields = {
+        QStringLiteral("List Name"),   QStringLiteral("Qtyhrs"),
+        QStringLiteral("Description"), QStringLiteral("LaborPerHour"),
+        QStringLiteral("GrossMargin"), QStringLiteral("PriceMarkup"),
+        QStringLiteral("LaborPrice")};
+    return fields;
+}
+
+const QStringList& fieldsOf(ListTable table)
+{
+    return table == ListTable::Material ? materialListFields() : laborListFields();
+}
+
+// Opens the database and checks that the list table and its fields exist.
+std::unique_ptr<Database> openListTable(const QString& path, ListTable table, Database::Mode mode,
+                                        ListResult& result)
+{
+    if (!QFileInfo(path).isFile()) {
+        result = failed(ListError::FileNotFound,
+                        QStringLiteral("The file \"%1\" does not exist.").arg(path));
+        return nullptr;
+    }
+    QString why;
+    auto db = Database::open(path, mode, &why);
+    if (!db) {
+        result = failed(ListError::NotADatabase, why);
+        return nullptr;
+    }
+    if (!db->hasTable(tableName(table))) {
+        result = failed(ListError::TableMissing,
+                        QStringLiteral("The table %1 is missing.").arg(tableName(table)));
+        return nullptr;
+    }
+    const QStringList columns = db->columns(tableName(table));
+    for (const QString& field : fieldsOf(table)) {
+        if (!columns.contains(field, Qt::CaseInsensitive)) {
+            result = failed(
+                ListError::FieldMissing,
+                QStringLiteral("The field %1 of %2 is missing.").arg(field, tableName(table)));
+            return nullptr;
+        }
+    }
+    result = ListResult();
+    return db;
+}
+
+QString columnList(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted << QLatin1Char('[') + field + QLatin1Char(']');
+    return quoted.join(QStringLiteral(", "));
+}
+
+// Runs a SELECT of the table's fields (and rowid) in stored order; calls
+// visit for every row of the list named (or every row when name is null).
+template <class Visit>
+ListResult selectRows(Database& db, ListTable table, const QString& wanted, Visit visit)
+{
+    QSqlQuery query = db.query(QStringLiteral("SELECT rowid, %1 FROM [%2] ORDER BY rowid")
+                                   .arg(columnList(fieldsOf(table)), tableName(table)));
+    if (!query.isActive())
+        return failed(ListError::TableMissing, query.lastError().text());
+    while (query.next()) {
+        const QString name = DbValue::text(query.value(1)).trimmed();
+        if (!wanted.isNull() && name != wanted)
+            continue;
+        if (!visit(query))
+            break;
+    }
+    if (query.lastError().isValid())
+        return failed(ListError::TableMissing, query.lastError().text());
+    return {};
+}
+
+LaborListItem clearedLaborRow(float laborRate)
+{
+    LaborListItem row;
+    row.LaborPerHour = laborRate;
+    return row;
+}
+
+} // namespace
+
+QString MaterialListsErrorText(const ListResult& result)
+{
+    return QStringLiteral("Unable to Access Material Lists Table in tallix.mdb. Error: ") +
+           QString::number(result.errorNumber);
+}
+
+QString LaborListsErrorText(const ListResult& result)
+{
+    return QStringLiteral("Unable to Access Labor Lists Table in tallix.mdb. Error: ") +
+           QString::number(result.errorNumber);
+}
+
+QString PriceDatabasePath()
+{
+    return gvProgramDirectory + QStringLiteral("tallix.mdb");
+}
+
+QString NoListText()
+{
+    return QStringLiteral("(None)");
+}
+
+bool IsReservedListName(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    return trimmed == NoListText() || trimmed == QStringLiteral("-------------------------");
+}
+
+ListResult ReadListNames(const QString& databasePath, ListTable table, QStringList& names)
+{
+    ListResult result;
+    auto db = openListTable(databasePath, table, Database::Mode::ReadOnly, result);
+    if (!db)
+        return result;
+    QStringList found;
+    QStringList trimmed;
+    result = selectRows(*db, table, QString(), [&](const QSqlQuery& row) {
+        const QString name = DbValue::text(row.value(1));
+        if (!trimmed.contains(name.trimmed())) {
+            trimmed << name.trimmed();
+            found << name;
+        }
+        return true;
+    });
+    if (result)
+        names = found;
+    return result;
+}
+
+ListResult ReadMaterialList(const QString& databasePath, const QString& listName,
+                            std::vector<MaterialRec>& lines)
+{
+    ListResult result;
+    auto db = openListTable(databasePath, ListTable::Material, Database::Mode::ReadOnly, result);
+    if (!db)
+        return result;
+    std::vector<MaterialRec> read;
+    // Columns: 0 rowid, then the fields in the order of materialListFields().
+    result = selectRows(*db, ListTable::Material, listName.trimmed(), [&](const QSqlQuery& row) {
+        MaterialRec line;
+        line.Description = DbValue::text(row.value(2));
+        line.Accessory = DbValue::integer(row.value(3));
+        line.Tax = DbValue::integer(row.value(4));
+        line.UnitCst = DbValue::single(row.value(5));
+        line.ListCst = DbValue::single(row.value(6));
+        line.ItemQty = DbValue::integer(row.value(7));
+        line.SalePrice = DbValue::single(row.value(8));
+        line.PartNumber = DbValue::text(row.value(9));
+        read.push_back(std::move(line));
+        return true;
+    });
+    if (result)
+        lines = std::move(read);
+    return result;
+}
+
+ListResult ApplyMaterialList(const QString& databasePath, const QString& listName,
+                             std::vector<MaterialRec>& records, qint16& count)
+{
+    std::vector<MaterialRec> lines;
+    ListResult result = ReadMaterialList(databasePath, listName, lines);
+    if (!result)
+        return result;
+
+    const int candidates = std::min<int>(count, static_cast<int>(records.size()));
+    std::vector<bool> taken(static_cast<std::size_t>(std::max(candidates, 0)), false);
+    std::vector<const MaterialRec*> unmatched;
+    for (const MaterialRec& line : lines) {
+        const QString description = line.Description.trimmed();
+        bool matched = false;
+        for (int i = 0; i < candidates; ++i) {
+            MaterialRec& record = records[static_cast<std::size_t>(i)];
+            if (taken[static_cast<std::size_t>(i)] || record.Description.trimmed() != description)
+                continue;
+            record.Accessory = line.Accessory;
+            record.Description = line.Description.text();
+            record.Tax = line.Tax;
+            record.PartNumber = line.PartNumber.text();
+            record.UnitCst = line.UnitCst;
+            record.ListCst = line.ListCst;
+            record.ItemQty = line.ItemQty;
+            record.SalePrice = line.SalePrice;
+            taken[static_cast<std::size_t>(i)] = true;
+            matched = true;
+            break;
+        }
+        if (!matched && line.ItemQty > 0)
+            unmatched.push_back(&line);
+    }
+    for (const MaterialRec* line : unmatched) {
+        if (count >= 32767)
+            break;
+        MaterialRec appended;
+        appended.Accessory = line->Accessory;
+        appended.Description = line->Description.text();
+        appended.Tax = line->Tax;
+        appended.PartNumber = line->PartNumber.text();
+        appended.UnitCst = line->UnitCst;
+        appended.ListCst = line->ListCst;
+        appended.ItemQty = line->ItemQty;
+        appended.SalePrice = line->SalePrice;
+        records.resize(static_cast<std::size_t>(count) + 1);
+        records[static_cast<std::size_t>(count)] = appended;
+        ++count;
+        records.emplace_back(); // the spare entry past the last record
+    }
+    return result;
+}
+
+ListResult ReadLaborList(const QString& databasePath, const QString& listName,
+                         std::vector<LaborListItem>& lines)
+{
+    ListResult result;
+    auto db = openListTable(databasePath, ListTable::Labor, Database::Mode::ReadOnly, result);
+    if (!db)
+        return result;
+    std::vector<LaborListItem> read;
+    result = selectRows(*db, ListTable::Labor, listName.trimmed(), [&](const QSqlQuery& row) {
+        LaborListItem line;
+        line.QtyHrs = DbValue::single(row.value(2));
+        line.LaborDescription = DbValue::text(row.value(3));
+        line.LaborPerHour = DbValue::single(row.value(4));
+        line.GrossMargin = DbValue::single(row.value(5));
+        line.PriceMarkup = DbValue::single(row.value(6));
+        line.LaborPrice = DbValue::single(row.value(7));
+        // The table keeps no cost: it is the hours at the line's rate.
+        line.LaborCost = line.QtyHrs * line.LaborPerHour;
+        read.push_back(std::move(line));
+        return true;
+    });
+    if (result)
+        lines = std::move(read);
+    return result;
+}
+
+ListResult LoadLaborList(const QString& databasePath, const QString& listName,
+                         std::span<LaborListItem, 16> target, float laborRate)
+{
+    std::vector<LaborListItem> lines;
+    ListResult result = ReadLaborList(databasePath, listName, lines);
+    if (!result)
+        return result;
+    for (LaborListItem& row : target)
+        row = clearedLaborRow(laborRate);
+    const std::size_t filled = std::min(lines.size(), target.size());
+    for (std::size_t k = 0; k < filled; ++k)
+        target[k] = lines[k];
+    if (lines.size() > target.size())
+        return failed(ListError::SubscriptOutOfRange,
+                      QStringLiteral("The labour list \"%1\" holds more than %2 rows.")
+                          .arg(listName.trimmed())
+                          .arg(target.size()));
+    return result;
+}
+
+void ClearLaborList(std::span<LaborListItem, 16> rows, float laborRate)
+{
+    for (std::size_t k = 0; k < 15; ++k) {
+        LaborListItem& row = rows[k];
+        row.QtyHrs = 0.0F;
+        row.LaborDescription = QString();
+        row.LaborPerHour = laborRate;
+        row.GrossMargin = 0.0F;
+        row.PriceMarkup = 0.0F;
+        row.LaborPrice = 0.0F;
+    }
+}
+
+namespace {
+
+// Deletes the rows of the list named; false and the error when it failed.
+bool deleteRows(Database& db, ListTable table, const QString& wanted, ListResult& result)
+{
+    QList<qint64> rowids;
+    result = selectRows(db, table, wanted, [&](const QSqlQuery& row) {
+        rowids << row.value(0).toLongLong();
+        return true;
+    });
+    if (!result)
+        return false;
+    QString why;
+    for (qint64 rowid : rowids) {
+        if (!db.exec(QStringLiteral("DELETE FROM [%1] WHERE rowid = ?").arg(tableName(table)),
+                     {rowid}, &why)) {
+            result = failed(ListError::WriteFailed, why);
+            return false;
+        }
+    }
+    return true;
+}
+
+ListResult textTooLong(const QString& what)
+{
+    return failed(ListError::FieldTooSmall,
+                  QStringLiteral("%1 is longer than its field of 255 characters.").arg(what));
+}
+
+} // namespace
+
+ListResult DeleteList(const QString& databasePath, ListTable table, const QString& listName)
+{
+    ListResult result;
+    auto db = openListTable(databasePath, table, Database::Mode::ReadWrite, result);
+    if (!db)
+        return result;
+    Transaction transaction(*db);
+    if (!deleteRows(*db, table, listName.trimmed(), result))
+        return result;
+    QString why;
+    if (!transaction.commit(&why))
+        return failed(ListError::WriteFailed, why);
+    return result;
+}
+
+ListResult SaveMaterialList(const QString& databasePath, const QString& listName,
+                            std::span<const MaterialRec> entries)
+{
+    const QString name = listName.trimmed();
+    if (name.size() > 255)
+        return textTooLong(QStringLiteral("The list name"));
+    ListResult result;
+    auto db = openListTable(databasePath, ListTable::Material, Database::Mode::ReadWrite, result);
+    if (!db)
+        return result;
+    Transaction transaction(*db);
+    if (!deleteRows(*db, ListTable::Material, name, result))
+        return result;
+    const QString insert = QStringLiteral("INSERT INTO [Material Lists] (%1) VALUES (?, ?, ?, ?, "
+                                          "?, ?, ?, ?, ?, ?)")
+                               .arg(columnList(materialListFields()));
+    QString why;
+    for (const MaterialRec& entry : entries) {
+        if (entry.ItemQty <= 0)
+            continue;
+        if (!db->exec(insert,
+                      {name, entry.Description.trimmed(), int(entry.Accessory), int(entry.Tax),
+                       double(entry.UnitCst), double(entry.ListCst), int(entry.ItemQty),
+                       double(entry.SalePrice), entry.PartNumber.text(), entry.Category.trimmed()},
+                      &why))
+            return failed(ListError::WriteFailed, why);
+    }
+    if (!transaction.commit(&why))
+        return failed(ListError::WriteFailed, why);
+    return result;
+}
+
+ListResult SaveLaborList(const QString& databasePath, const QString& listName,
+                         std::span<const LaborListRow> lines)
+{
+    const QString name = listName.trimmed();
+    if (name.size() > 255)
+        return textTooLong(QStringLiteral("The list name"));
+    ListResult result;
+    auto db = openListTable(databasePath, ListTable::Labor, Database::Mode::ReadWrite, result);
+    if (!db)
+        return result;
+    Transaction transaction(*db);
+    if (!deleteRows(*db, ListTable::Labor, name, result))
+        return result;
+    const QString insert =
+        QStringLiteral("INSERT INTO [Labor Lists] (%1) VALUES (?, ?, ?, ?, ?, ?, ?)")
+            .arg(columnList(laborListFields()));
+    QString why;
+    for (const LaborListRow& line : lines) {
+        if (!(line.hours > 0.0F))
+            continue;
+        const QString description = line.description.trimmed();
+        if (description.size() > 255)
+            return textTooLong(QStringLiteral("A labor description"));
+        if (!db->exec(insert,
+                      {name, double(line.hours), description, double(line.ratePerHour),
+                       double(line.grossMargin), double(line.priceMarkup), double(line.price)},
+                      &why))
+            return failed(ListError::WriteFailed, why);
+    }
+    if (!transaction.commit(&why))
+        return failed(ListError::WriteFailed, why);
+    return result;
+}
