@@ -15,6 +15,7 @@
 #include <cmath>
 
 std::vector<MaterialRec> MaterialDatabaseRecords(1);
+bool gvMaterialDatabaseInUse = false;
 qint16 gvNumOfMaterials = 0;
 bool gvMaterialsLoaded = false;
 QString gvLastGoodMaterialDatabasePath;
@@ -138,9 +139,12 @@ MaterialLoadResult LoadMaterialsDatabase()
     gvNumOfMaterials = static_cast<qint16>(MaterialDatabaseRecords.size() - 1);
     gvMaterialsLoaded = true;
 
-    // Step 7: remember the material database in use for the next start.
-    ProgramRegistrySettings::SaveSetting(
-        QStringLiteral("Settings"), QStringLiteral("MaterialDatabase"), gvMaterialDatabasePath);
+    // Step 7: remember the material database in use for the next start
+    // (written only when it changed: writing the settings is slow).
+    const QString section = QStringLiteral("Settings");
+    const QString key = QStringLiteral("MaterialDatabase");
+    if (ProgramRegistrySettings::GetSetting(section, key) != gvMaterialDatabasePath)
+        ProgramRegistrySettings::SaveSetting(section, key, gvMaterialDatabasePath);
     return result;
 }
 
@@ -161,30 +165,37 @@ QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result)
 
 void MergeProjectMaterials(std::span<const MaterialRec> projectLines)
 {
-    // Only the records present at the start are candidates; appended lines
-    // never match later ones.
+    // Only the records present at the start are candidates, and each takes
+    // at most one line: two project lines of the same description and cost
+    // stay two lines.
     const int startingCount =
         std::min<int>(gvNumOfMaterials, static_cast<int>(MaterialDatabaseRecords.size()));
+    std::vector<bool> taken(static_cast<std::size_t>(std::max(startingCount, 0)), false);
     for (const MaterialRec& line : projectLines) {
         const QString description = line.Description.trimmed();
+        // A blank line is no material: it is passed over, never kept.
+        if (description.isEmpty())
+            continue;
         bool matched = false;
         for (int i = 0; i < startingCount; ++i) {
             MaterialRec& record = MaterialDatabaseRecords[static_cast<std::size_t>(i)];
-            if (record.UnitCst == line.UnitCst && record.Description.trimmed() == description) {
-                record.Accessory = line.Accessory;
-                record.ItemQty = line.ItemQty;
-                record.Tax = line.Tax;
-                record.GrossMargin = line.GrossMargin;
-                record.PriceMarkup = line.PriceMarkup;
-                record.ListDiscount = line.ListDiscount;
-                record.SalePrice = line.SalePrice;
-                matched = true;
-                break;
-            }
+            if (taken[static_cast<std::size_t>(i)] || record.UnitCst != line.UnitCst ||
+                record.Description.trimmed() != description)
+                continue;
+            record.Accessory = line.Accessory;
+            record.ItemQty = line.ItemQty;
+            record.Tax = line.Tax;
+            record.GrossMargin = line.GrossMargin;
+            record.PriceMarkup = line.PriceMarkup;
+            record.ListDiscount = line.ListDiscount;
+            record.SalePrice = line.SalePrice;
+            taken[static_cast<std::size_t>(i)] = true;
+            matched = true;
+            break;
         }
         if (matched)
             continue;
-        if (description.isEmpty() || gvNumOfMaterials >= 32767)
+        if (gvNumOfMaterials >= 32767)
             return;
         MaterialRec appended = line;
         appended.Category = QString();
@@ -211,4 +222,24 @@ void ClearMaterialSelections()
         record.Tax = 0;
         record.Accessory = 0;
     }
+}
+
+bool ReadMaterialCategories(const QString& path, QStringList& categories)
+{
+    categories.clear();
+    if (!QFileInfo(path).isFile())
+        return false;
+    auto db = Database::open(path, Database::Mode::ReadOnly);
+    if (!db || !db->hasTable(QStringLiteral("Categories")))
+        return false;
+    QSqlQuery query = db->query(QStringLiteral(
+        "SELECT [Category] FROM [Categories] ORDER BY [Category] COLLATE NOCASE, rowid"));
+    if (!query.isActive())
+        return false;
+    while (query.next()) {
+        const QString category = DbValue::text(query.value(0));
+        if (!category.trimmed().isEmpty())
+            categories << category;
+    }
+    return !query.lastError().isValid();
 }

@@ -3,6 +3,7 @@
 #include "materials/MaterialRec.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 #include <vector>
@@ -16,6 +17,9 @@ extern std::vector<MaterialRec> MaterialDatabaseRecords;
 extern qint16 gvNumOfMaterials;
 // MaterialDatabaseRecords holds the material database in use.
 extern bool gvMaterialsLoaded;
+// The material database is open in the material selection window or in the
+// material database editor; the main window opens neither while it is set.
+extern bool gvMaterialDatabaseInUse;
 // The material database that the material windows last loaded successfully;
 // a failed load falls back to it. Empty until then.
 extern QString gvLastGoodMaterialDatabasePath;
@@ -63,15 +67,21 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
 // The message the caller shows for a failed load.
 QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result);
 
-// Merges the project's material lines (packed from line 0) into the records:
-// a line matching a record (equal UnitCst, equal trimmed Description, case
-// counts; only the records present at the start are candidates) gives it its
-// Accessory, ItemQty, Tax, GrossMargin, PriceMarkup, ListDiscount and
-// SalePrice; an unmatched line with a description is appended with an empty
-// category; the first unmatched line with an empty description ends the merge.
+// Merges the project's material lines into the records: a line matching a
+// record (equal UnitCst, equal trimmed Description, case counts; only the
+// records present at the start are candidates, and each record takes one
+// line at most) gives it its Accessory, ItemQty, Tax, GrossMargin,
+// PriceMarkup, ListDiscount and SalePrice; an unmatched line is appended with
+// an empty category. Lines with a blank description are passed over.
 void MergeProjectMaterials(std::span<const MaterialRec> projectLines);
 
 // Removes every selection from records 0 to gvNumOfMaterials - 1 (ItemQty,
 // GrossMargin, PriceMarkup, ListDiscount, SalePrice, Tax, Accessory to 0),
 // keeping the database data.
 void ClearMaterialSelections();
+
+// The category names of the Categories table in category order ("Select *
+// from Categories order by Category"); empty names are left out. False when
+// the file cannot be read or has no Categories table (categories then stays
+// empty).
+bool ReadMaterialCategories(const QString& path, QStringList& categories);

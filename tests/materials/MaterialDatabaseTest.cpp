@@ -196,12 +196,13 @@ TEST_F(MaterialDatabaseTest, MergeUpdatesMatchesAndAppendsTheRest)
         line(QStringLiteral("Elbow"), 2.5F, 1), // unit cost changed: appended
         line(QStringLiteral("Gone"), 1.0F, 2),  // not in the database: appended
         line(QStringLiteral("tee"), 4.0F, 9),   // case counts: appended
-        MaterialRec(),                          // ends the merge
-        line(QStringLiteral("After end"), 1.0F, 1)};
+        MaterialRec(),                          // a blank line is passed over
+        line(QStringLiteral("Tee"), 4.0F, 5),   // a second Tee stays a line of its own
+        line(QStringLiteral("After blank"), 1.0F, 1)};
     MergeProjectMaterials(project);
 
-    ASSERT_EQ(gvNumOfMaterials, 5);
-    EXPECT_EQ(MaterialDatabaseRecords.size(), 6U);
+    ASSERT_EQ(gvNumOfMaterials, 7);
+    EXPECT_EQ(MaterialDatabaseRecords.size(), 8U);
     const MaterialRec& tee = MaterialDatabaseRecords[1];
     EXPECT_EQ(tee.ItemQty, 3);
     EXPECT_EQ(tee.Accessory, 1);
@@ -216,6 +217,9 @@ TEST_F(MaterialDatabaseTest, MergeUpdatesMatchesAndAppendsTheRest)
     EXPECT_EQ(MaterialDatabaseRecords[3].Description.trimmed(), QStringLiteral("Gone"));
     EXPECT_EQ(MaterialDatabaseRecords[3].ListCst, 99.0F);
     EXPECT_EQ(MaterialDatabaseRecords[4].Description.trimmed(), QStringLiteral("tee"));
+    EXPECT_EQ(MaterialDatabaseRecords[5].Description.trimmed(), QStringLiteral("Tee"));
+    EXPECT_EQ(MaterialDatabaseRecords[5].ItemQty, 5);
+    EXPECT_EQ(MaterialDatabaseRecords[6].Description.trimmed(), QStringLiteral("After blank"));
 
     ClearMaterialSelections();
     for (int i = 0; i < gvNumOfMaterials; ++i) {

@@ -1,0 +1,31 @@
+#include "materials/MaterialTotals.h"
+
+MaterialGroupTotals ComputeMaterialTotals(std::span<const MaterialRec> lines)
+{
+    MaterialGroupTotals totals;
+    for (const MaterialRec& line : lines) {
+        // A line without a quantity is no part of the job, whatever price it
+        // still carries; accessories are priced on their own report.
+        if (line.ItemQty <= 0 || line.Accessory != 0 || line.Description.isBlank())
+            continue;
+        const float cost = line.UnitCst * static_cast<float>(line.ItemQty);
+        if (line.Tax == 1) {
+            totals.taxableCost += cost;
+            totals.taxableSale += line.SalePrice;
+        } else {
+            totals.nonTaxableCost += cost;
+            totals.nonTaxableSale += line.SalePrice;
+        }
+    }
+    return totals;
+}
+
+LaborGroupTotals ComputeLaborTotals(std::span<const LaborListItem> lines)
+{
+    LaborGroupTotals totals;
+    for (const LaborListItem& line : lines) {
+        totals.cost += line.LaborCost;
+        totals.sale += line.LaborPrice;
+    }
+    return totals;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "materials/LaborListItem.h"
+#include "materials/MaterialRec.h"
+
+#include <span>
+
+// The costs and sale prices of the taxable-material, non-taxable-material and
+// labour groups of the project price totals, summed from the lines in single
+// precision as the totals have always been kept.
+
+struct MaterialGroupTotals
+{
+    float taxableCost = 0.0F;
+    float taxableSale = 0.0F;
+    float nonTaxableCost = 0.0F;
+    float nonTaxableSale = 0.0F;
+
+    bool operator==(const MaterialGroupTotals&) const = default;
+};
+
+// Sums the material lines: a line counts when its quantity is above 0, it is
+// no accessory and it has a description; a line with Tax = 1 is taxable,
+// any other non-taxable. The cost is UnitCst x ItemQty, the sale SalePrice.
+MaterialGroupTotals ComputeMaterialTotals(std::span<const MaterialRec> lines);
+
+struct LaborGroupTotals
+{
+    float cost = 0.0F;
+    float sale = 0.0F;
+
+    bool operator==(const LaborGroupTotals&) const = default;
+};
+
+// Sums LaborCost and LaborPrice of the given lines (the caller passes lines
+// 0 to 14).
+LaborGroupTotals ComputeLaborTotals(std::span<const LaborListItem> lines);
