@@ -7,6 +7,9 @@
 #include "dialogs/frmOptions.h"
 #include "mainwindow/CommandDispatcher.h"
 #include "mainwindow/frmMDI.h"
+#include "materials/MaterialDatabase.h"
+#include "materialwindows/MaterialWindowHooks.h"
+#include "materialwindows/frmMatCosts.h"
 #include "pricing/SummaryViews.h"
 #include "projectdata/frmFootnotes.h"
 #include "projectdata/frmGPD.h"
@@ -24,17 +27,26 @@ namespace WindowCommands {
 namespace {
 
 // One line per wired command: the tool key and what brings up its window.
-// The keys waiting for their window: ToolMaterialCosts, ToolMaterialDB (both:
-// refuse with "Database already open elsewhere" while the material database
-// is in use, and set the in-use flag only once the window is shown),
-// ToolLaborCosts, ToolHotWater, ToolMaterialLists, ToolLaborLists,
+// The keys waiting for their window: ToolMaterialDB (refuses with "Database
+// already open elsewhere" while the material database is in use, and sets the
+// in-use flag only once the window is shown), ToolLaborCosts, ToolHotWater, ToolMaterialLists, ToolLaborLists,
 // ToolConvertTallixDB, ToolReportOptions, ToolProposalBanner, ToolPreview,
 // ToolPrint (print errors are shown), ToolProjectExplorer (also at start-up),
 // ToolImportFromTallix, ToolImportFromOmberly, ToolImportFromHalvorn and
 // ToolImportFromBrantel (the main window unloads the project windows first).
 // The services below are wired in buildServices().
+// The windows that the material and labour windows and the summary views
+// open, wired once.
+void installWindowHooks()
+{
+    MaterialWindowHooks& material = MaterialHooks();
+    material.showChild = [](QWidget* window) { ShowChildAndFront(window); };
+    SummaryHooks().showMaterialCosts = [] { OpenMaterialCosts(); };
+}
+
 QHash<QString, Opener> buildTable()
 {
+    installWindowHooks();
     return {
         {"ToolAboutTallix", [] { Forms::get<frmAbout>()->exec(); }},
         {"TipOfTheDay", [] { ShowAndFront(Forms::get<frmTip>()); }},
@@ -47,6 +59,7 @@ QHash<QString, Opener> buildTable()
              ShowSystemQuotes();
          }},
         {"RecomputeSummary", [] { RecalculateProjectPrices(); }},
+        {"ToolMaterialCosts", [] { OpenMaterialCosts(); }},
     };
 }
 
@@ -58,7 +71,9 @@ QHash<QString, Opener>& table()
 
 Services buildServices()
 {
+    installWindowHooks();
     Services s;
+    s.materialDatabaseInUse = [] { return gvMaterialDatabaseInUse; };
     return s;
 }
 } // namespace

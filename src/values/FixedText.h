@@ -2,19 +2,20 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 
 // A text field of exactly N characters, as the project records and files
 // hold them: assigning cuts a longer value and pads a shorter one with
 // blanks. A field never assigned holds N blanks. Readers that compare or
 // show the value use trimmed().
-template <std::size_t N>
-class FixedText
+template <std::size_t N> class FixedText
 {
 public:
     static constexpr std::size_t Width = N;
 
-    FixedText() : m_text(static_cast<qsizetype>(N), QLatin1Char(' ')) {}
+    // Blank fields share one text until they are assigned.
+    FixedText() : m_text(blanks()) {}
     FixedText(const QString& value) { assign(value); } // NOLINT: assignment semantics wanted
     FixedText& operator=(const QString& value)
     {
@@ -40,11 +41,29 @@ public:
     bool operator!=(const FixedText& other) const { return m_text != other.m_text; }
 
 private:
+    static const QString& blanks()
+    {
+        static const QString text(static_cast<qsizetype>(N), QLatin1Char(' '));
+        return text;
+    }
+
     void assign(const QString& value)
     {
-        m_text = value.left(static_cast<qsizetype>(N));
-        if (m_text.size() < static_cast<qsizetype>(N))
-            m_text.append(QString(static_cast<qsizetype>(N) - m_text.size(), QLatin1Char(' ')));
+        constexpr auto width = static_cast<qsizetype>(N);
+        if (value.size() >= width) {
+            m_text = value.left(width);
+            return;
+        }
+        if (value.isEmpty()) {
+            m_text = blanks();
+            return;
+        }
+        // One allocation: the value, then the padding.
+        QString padded(width, Qt::Uninitialized);
+        QChar* out = padded.data();
+        std::copy(value.cbegin(), value.cend(), out);
+        std::fill(out + value.size(), out + width, QLatin1Char(' '));
+        m_text = std::move(padded);
     }
 
     QString m_text;

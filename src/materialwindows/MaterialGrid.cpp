@@ -1,0 +1,597 @@
+#include "materialwindows/MaterialGrid.h"
+
+#include "dialogs/frmHelpInfo.h"
+#include "ui/FieldHelpers.h"
+#include "ui/KeyboardNavigation.h"
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace {
+
+const char* const kRowProperty = "materialRow";
+const char* const kFieldProperty = "materialField";
+
+// Column names as the controls are named.
+const char* fieldName(MatField field)
+{
+    switch (field) {
+    case MatField::ItemQty:
+        return "txtItemQty";
+    case MatField::ItemDesc:
+        return "txtItemDesc";
+    case MatField::Category:
+        return "txtCategory";
+    case MatField::PartNum:
+        return "txtPartNum";
+    case MatField::UnitCost:
+        return "txtUnitCost";
+    case MatField::QtyCost:
+        return "txtQtyCost";
+    case MatField::GrossMargin:
+        return "txtGrossMargin";
+    case MatField::PriceMarkup:
+        return "txtPriceMarkup";
+    case MatField::ListDiscount:
+        return "txtListDiscount";
+    case MatField::SalePrice:
+        return "txtSalePrice";
+    }
+    return "";
+}
+
+constexpr MatField kEntryFields[] = {MatField::ItemQty, MatField::GrossMargin,
+                                     MatField::PriceMarkup, MatField::ListDiscount,
+                                     MatField::SalePrice};
+
+bool isEntryField(MatField field)
+{
+    return std::find(std::begin(kEntryFields), std::end(kEntryFields), field) !=
+           std::end(kEntryFields);
+}
+
+bool isLocked(MatField field)
+{
+    return !isEntryField(field);
+}
+
+// The help buttons of a row, in the order of MaterialGrid::m_buttons.
+enum Button
+{
+    ButtonItemQty,
+    ButtonAccessory,
+    ButtonGrossMargin,
+    ButtonPriceMarkup,
+    ButtonListDiscount,
+    ButtonSalesPrice
+};
+
+const QColor kLockedBack(255, 224, 192);
+const QColor kFoundBack(0, 255, 0);
+
+QColor colourOf(LineColour colour)
+{
+    switch (colour) {
+    case LineColour::Red:
+        return {255, 0, 0};
+    case LineColour::DarkBlue:
+        return {0, 0, 192};
+    case LineColour::Black:
+        break;
+    }
+    return {0, 0, 0};
+}
+
+QToolButton* helpButton(QWidget* parent, const QString& name, const QString& tip, int x, int y)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(QStringLiteral("?"));
+    button->setToolTip(tip);
+    button->setFocusPolicy(Qt::NoFocus);
+    Twips::place(button, x, y, 255, 255);
+    return button;
+}
+
+QLabel* heading(QWidget* parent, const QString& name, const QString& text, int x, int width)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    Twips::place(label, x, 0, width, 465);
+    return label;
+}
+
+} // namespace
+
+MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int top)
+    : QWidget(parent), m_page(page)
+{
+    setObjectName(QStringLiteral("MaterialGrid"));
+    Twips::place(this, left, top, 12135, 4335);
+
+    heading(this, QStringLiteral("lblAccessory"), QStringLiteral("Acc- essory"), 60, 735);
+    heading(this, QStringLiteral("lblItemQty"), QStringLiteral("Item Qty"), 720, 615);
+    lblPartNum =
+        heading(this, QStringLiteral("lblPartNum"), QStringLiteral("Part Number"), 1560, 1095);
+
+    PnlLabelSlider = new QFrame(this);
+    PnlLabelSlider->setObjectName(QStringLiteral("PnlLabelSlider"));
+    struct Heading
+    {
+        const char* name;
+        const char* text;
+        int x;
+        int width;
+    };
+    const Heading headings[] = {
+        {"lblCategory", "Item Category", 0, 1095},
+        {"lblItemDesc", "Item Description", 1200, 1935},
+        {"lblTax", "Sales Tax?", 3120, 495},
+        {"lblLaborPerHour", "Unit Cost", 3600, 735},
+        {"lblLaborCost", "Qty Cost", 4440, 735},
+        {"lblLaborGrossMargin", "Gross Margin%", 5220, 840},
+        {"lblLaborPriceMarkup", "Price% Markup", 6060, 840},
+        {"lblListDsct", "List Dsct%", 6900, 840},
+        {"lblSalePrice", "Sales Price", 7740, 1140},
+    };
+    for (const Heading& h : headings)
+        heading(PnlLabelSlider, QString::fromLatin1(h.name), QString::fromLatin1(h.text), h.x,
+                h.width);
+
+    PnlMain = new QFrame(this);
+    PnlMain->setObjectName(QStringLiteral("PnlMain"));
+    PnlMain->setFrameShape(QFrame::StyledPanel);
+    PnlSlider = new QFrame(PnlMain);
+    PnlSlider->setObjectName(QStringLiteral("PnlSlider"));
+
+    for (int r = 0; r < kMaterialPageRows; ++r)
+        buildRow(r);
+
+    ScrMatCosts = new QScrollBar(Qt::Vertical, PnlSlider);
+    ScrMatCosts->setObjectName(QStringLiteral("ScrMatCosts"));
+    ScrMatCosts->setSingleStep(1);
+    ScrMatCosts->setPageStep(15);
+    // Taking the focus on a click makes the field left before the page moves.
+    ScrMatCosts->setFocusPolicy(Qt::StrongFocus);
+    ScrMatCosts->installEventFilter(this);
+    Twips::place(ScrMatCosts, 8880, 0, 252, 3612);
+    connect(ScrMatCosts, &QScrollBar::valueChanged, this, &MaterialGrid::scrollChanged);
+
+    setPartNumbersShown(false);
+
+    m_page.onRowChanged = [this](int r) { mirrorRow(r); };
+    m_page.onPageChanged = [this] { mirrorPage(); };
+    mirrorAll();
+}
+
+void MaterialGrid::buildRow(int r)
+{
+    const int mainTop = 120 + 240 * r;
+    const int sliderTop = 240 * r;
+    const QString suffix = QLatin1Char('_') + QString::number(r);
+    const auto makeField = [&](MatField f, QWidget* parent, int x, int y, int width) {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(QString::fromLatin1(fieldName(f)) + suffix);
+        edit->setProperty(kRowProperty, r);
+        edit->setProperty(kFieldProperty, static_cast<int>(f));
+        Twips::place(edit, x, y, width, 285);
+        if (isLocked(f)) {
+            edit->setReadOnly(true);
+            edit->setFocusPolicy(Qt::ClickFocus);
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Base, kLockedBack);
+            edit->setPalette(palette);
+        }
+        if (f == MatField::UnitCost || f == MatField::QtyCost || f == MatField::GrossMargin ||
+            f == MatField::PriceMarkup || f == MatField::ListDiscount || f == MatField::SalePrice)
+            edit->setAlignment(Qt::AlignRight);
+        if (f == MatField::ItemQty || f == MatField::SalePrice)
+            InstallDigitKeyFilter(edit);
+        else if (isEntryField(f))
+            InstallDigitKeyFilter(edit, DigitKeyEventFilter::AllowMinus);
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textChanged, this, [this, r, f](const QString& text) {
+            if (!m_mirroring)
+                m_page.editText(r, f, text);
+        });
+        m_fields[static_cast<std::size_t>(r)][static_cast<int>(f)] = edit;
+        return edit;
+    };
+    const auto makeCheck = [&](const QString& name, QWidget* parent, int x, int y) {
+        auto* box = new QCheckBox(parent);
+        box->setObjectName(name + suffix);
+        Twips::place(box, x, y, 255, 255);
+        return box;
+    };
+    auto& buttons = m_buttons[static_cast<std::size_t>(r)];
+
+    m_accessory[static_cast<std::size_t>(r)] =
+        makeCheck(QStringLiteral("chkAccessory"), PnlMain, 120, mainTop);
+    buttons[ButtonAccessory] = helpButton(PnlMain, QStringLiteral("btnAccessory") + suffix,
+                                          QStringLiteral("Accessory Help"), 360, mainTop);
+    makeField(MatField::ItemQty, PnlMain, 720, mainTop, 375);
+    buttons[ButtonItemQty] = helpButton(PnlMain, QStringLiteral("btnItemQty") + suffix,
+                                        QStringLiteral("Item Qty Help"), 1080, mainTop);
+    makeField(MatField::PartNum, PnlMain, 1440, mainTop, 1095);
+
+    makeField(MatField::Category, PnlSlider, 0, sliderTop, 1095);
+    makeField(MatField::ItemDesc, PnlSlider, 1200, sliderTop, 1935);
+    m_tax[static_cast<std::size_t>(r)] =
+        makeCheck(QStringLiteral("chkTax"), PnlSlider, 3240, sliderTop);
+    makeField(MatField::UnitCost, PnlSlider, 3600, sliderTop, 735);
+    makeField(MatField::QtyCost, PnlSlider, 4440, sliderTop, 735);
+    makeField(MatField::GrossMargin, PnlSlider, 5280, sliderTop, 495);
+    buttons[ButtonGrossMargin] = helpButton(PnlSlider, QStringLiteral("btnGrossMargin") + suffix,
+                                            QStringLiteral("Gross Margin Help"), 5760, sliderTop);
+    makeField(MatField::PriceMarkup, PnlSlider, 6120, sliderTop, 495);
+    buttons[ButtonPriceMarkup] = helpButton(PnlSlider, QStringLiteral("btnPriceMarkup") + suffix,
+                                            QStringLiteral("Price Markup Help"), 6600, sliderTop);
+    makeField(MatField::ListDiscount, PnlSlider, 6960, sliderTop, 495);
+    buttons[ButtonListDiscount] = helpButton(PnlSlider, QStringLiteral("btnListDiscount") + suffix,
+                                             QStringLiteral("List Discount Help"), 7440, sliderTop);
+    makeField(MatField::SalePrice, PnlSlider, 7800, sliderTop, 855);
+    buttons[ButtonSalesPrice] = helpButton(PnlSlider, QStringLiteral("btnSalesPrice") + suffix,
+                                           QStringLiteral("Sale Price Help"), 8640, sliderTop);
+
+    // A check box's value reaches the page however it changes: a click, or
+    // the accessory help writing it.
+    connect(m_accessory[static_cast<std::size_t>(r)], &QCheckBox::stateChanged, this,
+            [this, r](int state) {
+                if (!m_mirroring)
+                    m_page.setAccessory(r, state == Qt::Unchecked ? 0 : 1);
+            });
+    connect(m_tax[static_cast<std::size_t>(r)], &QCheckBox::stateChanged, this,
+            [this, r](int state) {
+                if (!m_mirroring)
+                    m_page.setTax(r, state == Qt::Unchecked ? 0 : 1);
+            });
+
+    const auto wire = [this, r](QToolButton* button, MatField f) {
+        connect(button, &QToolButton::clicked, this, [this, r, f] {
+            if (onHelp)
+                onHelp(field(r, f), FieldHelp(f));
+        });
+    };
+    wire(buttons[ButtonItemQty], MatField::ItemQty);
+    wire(buttons[ButtonGrossMargin], MatField::GrossMargin);
+    wire(buttons[ButtonPriceMarkup], MatField::PriceMarkup);
+    wire(buttons[ButtonListDiscount], MatField::ListDiscount);
+    wire(buttons[ButtonSalesPrice], MatField::SalePrice);
+    connect(buttons[ButtonAccessory], &QToolButton::clicked, this, [this, r] {
+        if (onHelp)
+            onHelp(accessoryBox(r), AccessoryHelp(field(r, MatField::ItemDesc)->text()));
+    });
+}
+
+QLineEdit* MaterialGrid::field(int r, MatField f) const
+{
+    return m_fields[static_cast<std::size_t>(r)][static_cast<int>(f)];
+}
+
+QList<QWidget*> MaterialGrid::entryFields() const
+{
+    QList<QWidget*> fields;
+    for (int r = 0; r < kMaterialPageRows; ++r)
+        for (MatField f : kEntryFields)
+            fields << field(r, f);
+    return fields;
+}
+
+int MaterialGrid::widthTwips() const
+{
+    return m_partNumbersShown ? 12135 : 10800;
+}
+
+void MaterialGrid::setPartNumbersShown(bool shown)
+{
+    m_partNumbersShown = shown;
+    layOutSlider();
+    lblPartNum->setVisible(shown);
+    for (int r = 0; r < kMaterialPageRows; ++r)
+        field(r, MatField::PartNum)->setVisible(shown && m_page.row(r).visible);
+}
+
+void MaterialGrid::layOutSlider()
+{
+    // Part numbers hidden: the sliding columns lie over the part-number
+    // column; shown: they move 1200 twips to the right.
+    const int shift = m_partNumbersShown ? 1200 : 0;
+    Twips::place(PnlMain, 120, 480, 10680 + (m_partNumbersShown ? 1215 : 0), 3855);
+    Twips::place(PnlSlider, 1440 + shift, 120, 9135, 3615);
+    Twips::place(PnlLabelSlider, 1560 + shift, 0, 9135, 480);
+    resize(TwipsToPixelsX(widthTwips()), TwipsToPixelsY(4335));
+}
+
+void MaterialGrid::mirrorAll()
+{
+    for (int r = 0; r < kMaterialPageRows; ++r)
+        mirrorRow(r);
+    mirrorPage();
+}
+
+void MaterialGrid::mirrorRow(int r)
+{
+    const MaterialRowState& row = m_page.row(r);
+    const bool wasMirroring = m_mirroring;
+    m_mirroring = true;
+    for (int f = 0; f < kMatFieldCount; ++f) {
+        QLineEdit* edit = m_fields[static_cast<std::size_t>(r)][static_cast<std::size_t>(f)];
+        if (edit->text() != row.text[static_cast<std::size_t>(f)]) {
+            edit->setText(row.text[static_cast<std::size_t>(f)]);
+            edit->setCursorPosition(edit->hasFocus() ? edit->text().size() : 0);
+        }
+    }
+    field(r, MatField::ItemDesc)->setToolTip(row[MatField::ItemDesc]);
+    field(r, MatField::Category)->setToolTip(row[MatField::Category]);
+    const auto checkState = [](int value) {
+        return value == 0 ? Qt::Unchecked : (value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+    };
+    accessoryBox(r)->setCheckState(checkState(row.accessory));
+    taxBox(r)->setCheckState(checkState(row.tax));
+
+    const QColor text = colourOf(row.colour);
+    for (MatField f : {MatField::ItemQty, MatField::ItemDesc, MatField::UnitCost, MatField::QtyCost,
+                       MatField::GrossMargin, MatField::PriceMarkup, MatField::ListDiscount,
+                       MatField::SalePrice}) {
+        QLineEdit* edit = field(r, f);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, text);
+        if (f == MatField::ItemQty)
+            palette.setColor(QPalette::Base,
+                             row.found ? kFoundBack : QWidget::palette().color(QPalette::Base));
+        edit->setPalette(palette);
+    }
+
+    for (int f = 0; f < kMatFieldCount; ++f) {
+        QLineEdit* edit = m_fields[static_cast<std::size_t>(r)][static_cast<std::size_t>(f)];
+        const bool visible =
+            row.visible && (static_cast<MatField>(f) != MatField::PartNum || m_partNumbersShown);
+        if (edit->isVisibleTo(this) != visible)
+            edit->setVisible(visible);
+    }
+    accessoryBox(r)->setVisible(row.visible);
+    taxBox(r)->setVisible(row.visible);
+    for (QToolButton* button : m_buttons[static_cast<std::size_t>(r)])
+        button->setVisible(row.visible);
+    m_mirroring = wasMirroring;
+}
+
+void MaterialGrid::mirrorPage()
+{
+    const bool wasMirroring = m_mirroring;
+    m_mirroring = true;
+    ScrMatCosts->setRange(0, m_page.scrollMax());
+    ScrMatCosts->setValue(m_page.scrollValue());
+    ScrMatCosts->setVisible(m_page.scrollVisible());
+    m_mirroring = wasMirroring;
+    if (onPageChanged)
+        onPageChanged();
+}
+
+void MaterialGrid::scrollChanged(int value)
+{
+    if (m_mirroring)
+        return;
+    m_page.setScrollValue(value);
+}
+
+bool MaterialGrid::locate(const QObject* control, int& r, MatField& f) const
+{
+    const QVariant row = control->property(kRowProperty);
+    const QVariant which = control->property(kFieldProperty);
+    if (!row.isValid() || !which.isValid())
+        return false;
+    r = row.toInt();
+    f = static_cast<MatField>(which.toInt());
+    return true;
+}
+
+bool MaterialGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ScrMatCosts) {
+        if (event->type() == QEvent::FocusIn && !m_page.viewingAll() && m_page.scrollMax() == 0)
+            field(0, MatField::ItemQty)->setFocus(Qt::OtherFocusReason);
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (IsNavigationKey(key)) {
+                if (key->key() == Qt::Key_Left)
+                    field(0, MatField::ItemQty)->setFocus(Qt::OtherFocusReason);
+                else if (key->key() == Qt::Key_Right)
+                    field(kMaterialPageRows - 1, MatField::ItemQty)->setFocus(Qt::OtherFocusReason);
+                return key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
+                       key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    int r = 0;
+    MatField f = MatField::ItemQty;
+    if (!locate(watched, r, f))
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // The fields that only show pass the focus on in their row.
+        if (f == MatField::ItemDesc || f == MatField::Category || f == MatField::PartNum)
+            field(r, MatField::ItemQty)->setFocus(Qt::OtherFocusReason);
+        else if (f == MatField::UnitCost)
+            taxBox(r)->setFocus(Qt::OtherFocusReason);
+        else if (f == MatField::QtyCost)
+            field(r, MatField::GrossMargin)->setFocus(Qt::OtherFocusReason);
+        else
+            SelectAllText(field(r, f));
+        break;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A focus-out caused by a pop-up or a window switch is no leave.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+            isEntryField(f))
+            m_page.leave(r, f);
+        break;
+    }
+    case QEvent::KeyRelease:
+        if (isEntryField(f))
+            m_page.keyReleased(r);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool MaterialGrid::handleKey(QWidget* focused, QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {
+        // The page keys act whichever control has the focus and go on to it.
+        if (event->key() == Qt::Key_PageDown)
+            m_page.pageDown();
+        else
+            m_page.pageUp();
+        return false;
+    }
+    int r = 0;
+    MatField f = MatField::ItemQty;
+    if (!focused || !locate(focused, r, f) || !isEntryField(f) || !IsNavigationKey(event))
+        return false;
+    const qint16 direction = NavigationDirection(focused, event->key(), event->modifiers());
+    const int up = std::max(r - 1, 0);
+    const int down = std::min(r + 1, kMaterialPageRows - 1);
+    const auto at = [this](int row, MatField which) -> QWidget* { return field(row, which); };
+    QWidget* left = nullptr;
+    QWidget* right = nullptr;
+    switch (f) {
+    case MatField::ItemQty:
+        left = at(up, MatField::SalePrice);
+        right = at(r, MatField::GrossMargin);
+        break;
+    case MatField::GrossMargin:
+        left = at(r, MatField::ItemQty);
+        right = at(r, MatField::PriceMarkup);
+        break;
+    case MatField::PriceMarkup:
+        left = at(r, MatField::GrossMargin);
+        right = at(r, MatField::ListDiscount);
+        break;
+    case MatField::ListDiscount:
+        left = at(r, MatField::PriceMarkup);
+        right = at(r, MatField::SalePrice);
+        break;
+    case MatField::SalePrice:
+        left = at(r, MatField::ListDiscount);
+        right = at(down, MatField::ItemQty);
+        break;
+    default:
+        return false;
+    }
+    bool moved = false;
+    if (direction == NavigateUp && r == 0) {
+        // The focus stays in the top row, which shows the line above.
+        m_page.lineUpAtTop();
+        moved = true;
+    } else if (direction == NavigateDown && r == kMaterialPageRows - 1) {
+        m_page.lineDownAtBottom();
+        moved = true;
+    } else {
+        moved = MoveFocus(direction, left, right, at(up, f), at(down, f), right);
+    }
+    return moved;
+}
+
+HelpRequest MaterialGrid::FieldHelp(MatField field)
+{
+    HelpRequest request;
+    request.kind = HelpRequestKind::Value;
+    switch (field) {
+    case MatField::ItemQty:
+        request.caption = QStringLiteral("Item Quantity Help");
+        request.prompt = QStringLiteral("Please Enter the Item Quantity:");
+        request.helpText = QStringLiteral(
+            "This field is used to select the quantity required of this particular material.  "
+            "Enter the quantity desired of this item.  Entering '0' causes TALLIX to remove this "
+            "item from the takeoff list.  Note that clicking the 'View Materials' button causes "
+            "TALLIX to toggle between displaying all materials and displaying only selected "
+            "materials.  Clicking on the 'View Checklist' causes TALLIX to load the checklist and "
+            "compare the items taken off and the items stored in the checklist.  This is very "
+            "useful as a reminder of materials required for a quote.");
+        break;
+    case MatField::GrossMargin:
+        request.caption = QStringLiteral("Gross Margin Help");
+        request.prompt = QStringLiteral("Please Enter the Gross Margin:");
+        request.helpText = QStringLiteral(
+            "This field is used to identify the gross margin for the sale price of the item.  "
+            "Gross profit margin is defined as the percentage of the final price that is your "
+            "gross profit.  Positive gross margin means you are earning a profit, a negative "
+            "indicates a loss.  As an example, let's look at a unit that costs you $750, has a "
+            "list price of $1200, and you sell for $1000.  The profit is $250 (1000 - 750).  So "
+            "the gross profit margin is 250/1000 which is 25%, as 25% of the price is sheer "
+            "profit.  If you modify this number, TALLIX will recalculate the gross margin, price "
+            "markup, and sale price for this item.");
+        break;
+    case MatField::PriceMarkup:
+        request.caption = QStringLiteral("Price Markup Help");
+        request.prompt = QStringLiteral("Please Enter the Price Markup:");
+        request.helpText = QStringLiteral(
+            "This field is used to identify the price markup for the sale price of the item.  "
+            "Price markup is defined as the percentage of your cost that you mark (or change) the "
+            "selling price.  Positive price markup means you are earning a profit, negative means "
+            "a loss.  As an example, let's look at a unit that costs you $750, has a list price "
+            "of $1200, and you sell for $1000.  The price of the item has been marked up from "
+            "$750 to $1000, which is an increase of $250.  So the price markup is 33.3%, as you "
+            "marked up a unit costing $750 by $250, one third of your cost.  If you modify this "
+            "number, TALLIX will recalculate the gross margin, price markup, and sale price for "
+            "this item.");
+        break;
+    case MatField::ListDiscount:
+        request.caption = QStringLiteral("List Discount Help");
+        request.prompt = QStringLiteral("Please Enter List Discount:");
+        request.helpText = QStringLiteral(
+            "This field is used to identify the list discount for the sale price of the item.  "
+            "List discount is defined as the percent change in list price relative to the "
+            "selling price.  A positive list discount means that you sell below list price, a "
+            "negative list discount means that you sell above list price.  As an example, let's "
+            "look at a unit that costs you $750, has a list price of $1200, and you sell for "
+            "$1000, which is a reduction in price by $200.  So the list discount is %16.7, since "
+            "you discounted a $1200 unit by $200 (one sixth).  If you modify this number TALLIX "
+            "will recalculate the gross margin, price markup, and sale price for this item.");
+        break;
+    case MatField::SalePrice:
+        request.caption = QStringLiteral("Sales Price Help");
+        request.prompt = QStringLiteral("Please Enter the Sales Price:");
+        request.helpText = QStringLiteral(
+            "This field is used to identify the selling prices of the item that your customer "
+            "will pay.  If you modify this number, Tallix will recalculate the gross margin, "
+            "price markup, and list discount relative to this item.  On the other hand, if you "
+            "enter or modify the gross margin, price markup, or list discount the final sales "
+            "price will be calculated.");
+        break;
+    default:
+        request.kind = HelpRequestKind::HelpOnly;
+        break;
+    }
+    return request;
+}
+
+HelpRequest MaterialGrid::AccessoryHelp(const QString& description)
+{
+    HelpRequest request;
+    request.kind = HelpRequestKind::Check;
+    request.caption = QStringLiteral("Accessory Help for ") + description.trimmed();
+    request.helpText = QStringLiteral(
+        "In TALLIX, you can select a material as an Accessory.  An accessory is a material that "
+        "does not appear on your sales quote but is still needed to complete the job you are "
+        "quoting for.  Click on the checkbox below to select the current material as an "
+        "accessory.");
+    request.checkCaption = QStringLiteral("Select Material as an Accessory");
+    return request;
+}

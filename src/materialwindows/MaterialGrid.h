@@ -1,0 +1,94 @@
+#pragma once
+
+#include "materialwindows/MaterialPage.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QToolButton;
+struct HelpRequest;
+
+// The 15 rows of a material window and their headings, mirroring a
+// MaterialPage: the fixed columns (accessory, quantity, part number) on the
+// main panel, the sliding columns (category to sale price) and the page
+// scroll bar ScrMatCosts on the slider panel, which moves right to uncover
+// the part numbers. The controls carry the names of their columns with the
+// row appended ("txtItemQty_3"); the windows find them by name.
+class MaterialGrid : public QWidget
+{
+    Q_OBJECT
+public:
+    // Builds the grid inside parent with its top-left corner at (left, top)
+    // in twips: the headings first, the rows 480 twips below.
+    MaterialGrid(MaterialPage& page, QWidget* parent, int left, int top);
+
+    // The controls of a row.
+    QLineEdit* field(int r, MatField f) const;
+    QCheckBox* accessoryBox(int r) const { return m_accessory[static_cast<std::size_t>(r)]; }
+    QCheckBox* taxBox(int r) const { return m_tax[static_cast<std::size_t>(r)]; }
+    QScrollBar* scrollBar() const { return ScrMatCosts; }
+    // The editable line fields of every row and the help buttons: the
+    // windows pop up the "Edit" band on them.
+    QList<QWidget*> entryFields() const;
+
+    // Shows or hides the part-number column (the slider panels move).
+    void setPartNumbersShown(bool shown);
+    bool partNumbersShown() const { return m_partNumbersShown; }
+    // Width of the grid in twips as laid out now.
+    int widthTwips() const;
+
+    // The window's key preview for a key pressed in the grid: the arrow keys
+    // and Enter move between the five entry fields of the rows and scroll at
+    // the page's edges; Page Up and Page Down page through the list. True
+    // when the key was used up.
+    bool handleKey(QWidget* focused, QKeyEvent* event);
+
+    // Shows the whole page again (after the window replaced its list).
+    void mirrorAll();
+
+    // A help button of a row was pressed; the window shows the request.
+    std::function<void(QWidget* target, const HelpRequest& request)> onHelp;
+    // The page's caption or scroll bar changed.
+    std::function<void()> onPageChanged;
+
+    // The field help of the line fields, shared by the two material windows.
+    static HelpRequest FieldHelp(MatField field);
+    static HelpRequest AccessoryHelp(const QString& description);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildRow(int r);
+    void mirrorRow(int r);
+    void mirrorPage();
+    void layOutSlider();
+    void scrollChanged(int value);
+    // The row and field of a control; false when it is none of the rows'.
+    bool locate(const QObject* control, int& r, MatField& field) const;
+
+    MaterialPage& m_page;
+    bool m_mirroring = false;
+    bool m_partNumbersShown = false;
+
+    QFrame* PnlMain = nullptr;
+    QFrame* PnlSlider = nullptr;
+    QFrame* PnlLabelSlider = nullptr;
+    QLabel* lblPartNum = nullptr;
+    QScrollBar* ScrMatCosts = nullptr;
+    std::array<std::array<QLineEdit*, kMatFieldCount>, kMaterialPageRows> m_fields{};
+    std::array<QCheckBox*, kMaterialPageRows> m_accessory{};
+    std::array<QCheckBox*, kMaterialPageRows> m_tax{};
+    // btnItemQty, btnAccessory, btnGrossMargin, btnPriceMarkup,
+    // btnListDiscount, btnSalesPrice of each row.
+    std::array<std::array<QToolButton*, 6>, kMaterialPageRows> m_buttons{};
+};

@@ -1,0 +1,388 @@
+// The line pricing of the material page: what a row does when one of its
+// fields changes or is left.
+
+#include "materialwindows/MaterialPage.h"
+
+#include "platform/MessageService.h"
+#include "values/NumberHelpers.h"
+#include "values/Values.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString kPercentFormat = QStringLiteral("##0.0");
+const QString kLineMoney = QStringLiteral("$###,###,##0.00");
+const QString kPriceMoney = QStringLiteral("$#,###,##0.00");
+
+bool quantitySet(const QString& text)
+{
+    return text != QLatin1String("0") && !text.isEmpty();
+}
+
+// The quantity text as a 16-bit whole number; none when it is no number or
+// lies outside the 16-bit range.
+std::optional<qint16> quantityOf(const QString& text)
+{
+    const std::optional<double> number = ParseNumberText(text);
+    if (!number)
+        return std::nullopt;
+    return RoundToInt16(*number);
+}
+
+// A single-precision result, or none when it does not fit.
+std::optional<float> single(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > 3.4028234663852886e38)
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
+} // namespace
+
+void MaterialPage::write(int r, MatField field, const QString& text, EditSource source)
+{
+    QString& current = m_rows[static_cast<std::size_t>(r)].text[static_cast<int>(field)];
+    if (current == text)
+        return;
+    current = text;
+    notifyRow(r);
+    changed(r, field, source);
+}
+
+void MaterialPage::editText(int r, MatField field, const QString& text)
+{
+    write(r, field, text, EditSource::User);
+}
+
+void MaterialPage::setText(int r, MatField field, const QString& text)
+{
+    write(r, field, text, EditSource::Program);
+}
+
+void MaterialPage::setAccessory(int r, int value)
+{
+    setCheck(r, true, value);
+}
+
+void MaterialPage::setTax(int r, int value)
+{
+    setCheck(r, false, value);
+}
+
+void MaterialPage::setCheck(int r, bool accessory, int value)
+{
+    MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
+    int& current = accessory ? row.accessory : row.tax;
+    if (current == value)
+        return;
+    current = value;
+    notifyRow(r);
+    if (accessory)
+        accessoryClick(r);
+}
+
+void MaterialPage::changed(int r, MatField field, EditSource source)
+{
+    switch (field) {
+    case MatField::ItemQty:
+        quantityChange(r);
+        break;
+    case MatField::QtyCost:
+        quantityCostChange(r);
+        break;
+    case MatField::SalePrice:
+        salePriceChange(r);
+        break;
+    case MatField::GrossMargin:
+    case MatField::PriceMarkup:
+    case MatField::ListDiscount:
+        pendingPercentEdit(r, field, source);
+        break;
+    default:
+        break;
+    }
+}
+
+void MaterialPage::leave(int r, MatField field)
+{
+    switch (field) {
+    case MatField::ItemQty:
+        quantityLeave(r);
+        break;
+    case MatField::GrossMargin:
+        grossMarginLeave(r);
+        break;
+    case MatField::PriceMarkup:
+        priceMarkupLeave(r);
+        break;
+    case MatField::ListDiscount:
+        listDiscountLeave(r);
+        break;
+    case MatField::SalePrice:
+        salePriceLeave(r);
+        break;
+    default:
+        break;
+    }
+}
+
+float MaterialPage::listCost(int k) const
+{
+    if (!validPosition(k))
+        return 0.0F;
+    return m_view == MatView::All ? (*m_records)[static_cast<std::size_t>(k)].ListCst
+                                  : m_filteredList[static_cast<std::size_t>(k)].ListCst;
+}
+
+// ---- Quantity and accessory ------------------------------------------------
+
+void MaterialPage::colourRow(int r, bool tickTaxWhenUnpriced)
+{
+    MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
+    LineColour colour = LineColour::Black;
+    bool tick = false;
+    if (quantitySet(row[MatField::ItemQty])) {
+        if (row.accessory == 0) {
+            colour = LineColour::Red;
+            tick = true;
+        } else if (row.accessory == 1) {
+            colour = LineColour::DarkBlue;
+            tick = true;
+        }
+    }
+    if (row.colour != colour) {
+        row.colour = colour;
+        notifyRow(r);
+    }
+    // A newly chosen line is taxable until the user says otherwise.
+    if (tick && (!tickTaxWhenUnpriced || row[MatField::SalePrice] == QLatin1String("$0.00")))
+        setCheck(r, false, 1);
+}
+
+void MaterialPage::quantityChange(int r)
+{
+    colourRow(r, true);
+    if (m_options.quantityRecomputesOnChange)
+        quantityLeave(r);
+}
+
+void MaterialPage::accessoryClick(int r)
+{
+    colourRow(r, false);
+}
+
+void MaterialPage::quantityLeave(int r)
+{
+    write(r, MatField::ItemQty,
+          WholeNumberText(m_rows[static_cast<std::size_t>(r)][MatField::ItemQty]),
+          EditSource::Program);
+    const MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
+    if (row[MatField::ItemQty] == QLatin1String("0")) {
+        if (m_options.zeroingClearsAccessory)
+            setCheck(r, true, 0);
+        setCheck(r, false, 0);
+        write(r, MatField::QtyCost, QStringLiteral("$0.00"), EditSource::Program);
+        for (MatField f : {MatField::GrossMargin, MatField::PriceMarkup, MatField::ListDiscount})
+            write(r, f, QStringLiteral("0.0"), EditSource::Program);
+        write(r, MatField::SalePrice, QStringLiteral("$0.00"), EditSource::Program);
+        return;
+    }
+    const float cost = SafeSingle(row[MatField::ItemQty]) * SafeSingle(row[MatField::UnitCost]);
+    write(r, MatField::QtyCost, FormatNumber(cost, kLineMoney), EditSource::Program);
+}
+
+// ---- Quantity cost and sale price --------------------------------------------
+
+void MaterialPage::quantityCostChange(int r)
+{
+    // A new quantity cost puts the list price of the quantity into the sale
+    // price, whatever price the line had.
+    const int k = position(r);
+    const qint16 quantity =
+        quantityOf(m_rows[static_cast<std::size_t>(r)][MatField::ItemQty]).value_or(0);
+    const float price = listCost(k) * static_cast<float>(quantity);
+    write(r, MatField::SalePrice, FormatNumber(price, kPriceMoney), EditSource::Program);
+}
+
+void MaterialPage::salePriceChange(int r)
+{
+    const int k = position(r);
+    const auto& row = [this, r]() -> const MaterialRowState& {
+        return m_rows[static_cast<std::size_t>(r)];
+    };
+    const QString costText = row()[MatField::QtyCost];
+    const double c = SafeSingle(costText);
+    const double s = SafeSingle(row()[MatField::SalePrice]);
+    const std::optional<qint16> quantity = quantityOf(row()[MatField::ItemQty]);
+    const bool priced = !costText.isEmpty() && s != 0.0;
+
+    // Each step stands alone: one that cannot be computed (a division by
+    // zero) shows the remembered value again.
+    float& markup = remembered(m_priceMarkups, k);
+    if (priced) {
+        if (c != 0.0)
+            if (const auto value = single((s - c) / c * 100.0))
+                markup = *value;
+    } else if (!costText.trimmed().isEmpty()) {
+        if (c != 0.0)
+            if (const auto value = single((s - c) / c * 100.0))
+                markup = *value;
+    } else {
+        markup = -100.0F;
+    }
+    write(r, MatField::PriceMarkup, FormatNumber(markup, kPercentFormat), EditSource::Program);
+
+    float& margin = remembered(m_grossMargins, k);
+    const std::optional<float> newMargin =
+        priced ? single((s - c) / s * 100.0) : single((s - c) * 100.0);
+    if (newMargin)
+        margin = *newMargin;
+    write(r, MatField::GrossMargin, FormatNumber(margin, kPercentFormat), EditSource::Program);
+
+    float& discount = remembered(m_listDiscounts, k);
+    // The list discount needs more than one unit for a line without a price.
+    const int leastQuantity = priced ? 0 : 1;
+    if (!quantity || *quantity > leastQuantity) {
+        if (quantity) {
+            const double list = static_cast<double>(listCost(k)) * *quantity;
+            if (list != 0.0)
+                if (const auto value = single((list - s) / list * 100.0))
+                    discount = *value;
+        }
+        write(r, MatField::ListDiscount, FormatNumber(discount, kPercentFormat),
+              EditSource::Program);
+    }
+    m_percentEdited = false;
+}
+
+void MaterialPage::salePriceLeave(int r)
+{
+    const MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
+    write(r, MatField::SalePrice,
+          FormatNumber(SafeSingle(row[MatField::SalePrice]), QStringLiteral("###0.00")),
+          EditSource::Program);
+    write(r, MatField::SalePrice, FormatNumber(SafeSingle(row[MatField::SalePrice]), kPriceMoney),
+          EditSource::Program);
+}
+
+// ---- Percentages -------------------------------------------------------------
+
+void MaterialPage::pendingPercentEdit(int r, MatField field, EditSource source)
+{
+    // Only what the user enters asks for a new price; the program's own
+    // writes of the derived percentages never do.
+    if (source != EditSource::User)
+        return;
+    const QString text = m_rows[static_cast<std::size_t>(r)].text[static_cast<int>(field)];
+    if (text.isEmpty() || text == QLatin1String("-"))
+        return;
+    const int k = position(r);
+    std::vector<float>& values = field == MatField::GrossMargin   ? m_grossMargins
+                                 : field == MatField::PriceMarkup ? m_priceMarkups
+                                                                  : m_listDiscounts;
+    const float stored = remembered(values, k);
+    const float difference = std::fabs(SafeSingle(text) - stored);
+    const bool discount = field == MatField::ListDiscount;
+    const float tolerance = discount ? 0.01F : 0.1F;
+    if (difference >= tolerance || (discount && stored == 0.0F))
+        m_percentEdited = true;
+}
+
+void MaterialPage::grossMarginLeave(int r)
+{
+    const int k = position(r);
+    float& margin = remembered(m_grossMargins, k);
+    const QString text = m_rows[static_cast<std::size_t>(r)][MatField::GrossMargin];
+    const std::optional<double> entered = ParseNumberText(text);
+    const std::optional<float> value = entered ? single(*entered) : std::nullopt;
+    const auto showRemembered = [&] {
+        write(r, MatField::GrossMargin, FormatNumber(margin, kPercentFormat), EditSource::Program);
+        m_percentEdited = false;
+    };
+    if (!value) {
+        showRemembered();
+        return;
+    }
+    const QString costText = m_rows[static_cast<std::size_t>(r)][MatField::QtyCost];
+    if (m_percentEdited && !costText.isEmpty()) {
+        // A margin of 100% or more has no price: the line keeps its price.
+        if (*value >= 100.0F) {
+            m_percentEdited = false;
+            MsgBox(QStringLiteral("A gross margin must be less than 100%.  The sale price of "
+                                  "this line is kept."),
+                   MsgButtons::Ok, MsgIcon::Exclamation);
+            showRemembered();
+            return;
+        }
+        const double cost = SafeSingle(costText);
+        const std::optional<float> price = single(100.0 * cost / (100.0 - *value));
+        if (!price) {
+            showRemembered();
+            return;
+        }
+        if (FormatNumber(*value, kPercentFormat) != FormatNumber(margin, kPercentFormat))
+            margin = *value;
+        write(r, MatField::SalePrice, FormatNumber(*price, kLineMoney), EditSource::Program);
+    } else if (FormatNumber(*value, kPercentFormat) != FormatNumber(margin, kPercentFormat)) {
+        margin = *value;
+    }
+    showRemembered();
+}
+
+void MaterialPage::priceMarkupLeave(int r)
+{
+    const int k = position(r);
+    float& markup = remembered(m_priceMarkups, k);
+    const QString text = m_rows[static_cast<std::size_t>(r)][MatField::PriceMarkup];
+    const std::optional<double> entered = ParseNumberText(text);
+    const std::optional<float> value = entered ? single(*entered) : std::nullopt;
+    if (!value) {
+        // Text that is no number shows as 0.0; the line keeps its mark-up
+        // and price.
+        write(r, MatField::PriceMarkup, FormatNumber(SafeSingle(text), QStringLiteral("###0.00")),
+              EditSource::Program);
+        write(r, MatField::PriceMarkup,
+              FormatNumber(SafeSingle(m_rows[static_cast<std::size_t>(r)][MatField::PriceMarkup]),
+                           kPercentFormat),
+              EditSource::Program);
+        m_percentEdited = false;
+        return;
+    }
+    if (FormatNumber(*value, kPercentFormat) != FormatNumber(markup, kPercentFormat))
+        markup = *value;
+    const QString costText = m_rows[static_cast<std::size_t>(r)][MatField::QtyCost];
+    if (m_percentEdited && !costText.isEmpty()) {
+        const double cost = SafeSingle(costText);
+        if (const auto price = single(cost * markup / 100.0 + cost))
+            write(r, MatField::SalePrice, FormatNumber(*price, kLineMoney), EditSource::Program);
+    }
+    write(r, MatField::PriceMarkup, FormatNumber(markup, kPercentFormat), EditSource::Program);
+    m_percentEdited = false;
+}
+
+void MaterialPage::listDiscountLeave(int r)
+{
+    const int k = position(r);
+    float& discount = remembered(m_listDiscounts, k);
+    const QString text = m_rows[static_cast<std::size_t>(r)][MatField::ListDiscount];
+    const std::optional<double> entered = ParseNumberText(text);
+    const std::optional<float> value = entered ? single(*entered) : std::nullopt;
+    if (!value) {
+        discount = 0.0F;
+        write(r, MatField::ListDiscount, QStringLiteral("0.0"), EditSource::Program);
+        m_percentEdited = false;
+        return;
+    }
+    if (FormatNumber(*value, kPercentFormat) != FormatNumber(discount, kPercentFormat))
+        discount = *value;
+    const QString quantityText = m_rows[static_cast<std::size_t>(r)][MatField::ItemQty];
+    if (quantityText != QLatin1String("0") && m_percentEdited) {
+        const double list = static_cast<double>(listCost(k)) * Val(quantityText);
+        if (const auto price = single(list - list * discount / 100.0))
+            write(r, MatField::SalePrice, FormatNumber(*price, kLineMoney), EditSource::Program);
+    }
+    write(r, MatField::ListDiscount, FormatNumber(discount, kPercentFormat), EditSource::Program);
+    m_percentEdited = false;
+}

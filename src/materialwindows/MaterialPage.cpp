@@ -1,0 +1,596 @@
+#include "materialwindows/MaterialPage.h"
+
+#include "platform/MessageService.h"
+#include "values/Values.h"
+
+#include <algorithm>
+
+namespace {
+
+bool qualifies(const MaterialRec& record, MatView view)
+{
+    if (record.ItemQty <= 0)
+        return false;
+    switch (view) {
+    case MatView::SelectedMaterials:
+        return record.Accessory == 0;
+    case MatView::SelectedAccessories:
+        return record.Accessory == 1;
+    case MatView::SelectedBoth:
+        return true;
+    case MatView::All:
+        break;
+    }
+    return false;
+}
+
+QString viewWords(MatView view, bool positionCaption)
+{
+    switch (view) {
+    case MatView::All:
+        return QStringLiteral(" - Viewing All Materials and Accessories - ");
+    case MatView::SelectedMaterials:
+        return QStringLiteral(" - Viewing Selected Materials - ");
+    case MatView::SelectedAccessories:
+        return positionCaption ? QStringLiteral(" - Viewing Selected Accessories - ")
+                               : QStringLiteral(" - Viewing Selected Accessories- ");
+    case MatView::SelectedBoth:
+        return positionCaption ? QStringLiteral(" - Viewing Selected Materials and Accessories - ")
+                               : QStringLiteral(" - Viewing Selected Materials and Accessories- ");
+    }
+    return {};
+}
+
+const MaterialRec& blankRecord()
+{
+    static const MaterialRec blank;
+    return blank;
+}
+
+} // namespace
+
+QString MaterialViewCaptionPrefix(const QString& title, MatView view, bool positionCaption)
+{
+    return title + viewWords(view, positionCaption);
+}
+
+MaterialPage::MaterialPage(MaterialPageOptions options) : m_options(std::move(options))
+{
+    for (MaterialRowState& row : m_rows)
+        row.text[static_cast<int>(MatField::ItemQty)] = QStringLiteral("0");
+}
+
+void MaterialPage::attach(std::vector<MaterialRec>* records, qint16* count)
+{
+    m_records = records;
+    m_count = count;
+}
+
+int MaterialPage::count() const
+{
+    if (!m_records || !m_count)
+        return 0;
+    return std::clamp<int>(*m_count, 0, static_cast<int>(m_records->size()));
+}
+
+const MaterialRec& MaterialPage::filtered(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_filteredList.size()))
+        return blankRecord();
+    return m_filteredList[static_cast<std::size_t>(index)];
+}
+
+float MaterialPage::lineGrossMargin(int k) const
+{
+    return k >= 0 && k < static_cast<int>(m_grossMargins.size())
+               ? m_grossMargins[static_cast<std::size_t>(k)]
+               : 0.0F;
+}
+
+float MaterialPage::linePriceMarkup(int k) const
+{
+    return k >= 0 && k < static_cast<int>(m_priceMarkups.size())
+               ? m_priceMarkups[static_cast<std::size_t>(k)]
+               : 0.0F;
+}
+
+float MaterialPage::lineListDiscount(int k) const
+{
+    return k >= 0 && k < static_cast<int>(m_listDiscounts.size())
+               ? m_listDiscounts[static_cast<std::size_t>(k)]
+               : 0.0F;
+}
+
+bool MaterialPage::validPosition(int k) const
+{
+    if (k < 0)
+        return false;
+    if (m_view == MatView::All)
+        return k < count();
+    return k < static_cast<int>(m_filteredList.size());
+}
+
+MaterialRec& MaterialPage::entry(int k)
+{
+    static MaterialRec scratch;
+    if (!validPosition(k)) {
+        scratch = MaterialRec();
+        return scratch;
+    }
+    if (m_view == MatView::All)
+        return (*m_records)[static_cast<std::size_t>(k)];
+    return m_filteredList[static_cast<std::size_t>(k)];
+}
+
+void MaterialPage::ensurePositions(int size)
+{
+    const auto wanted = static_cast<std::size_t>(std::max(size, 0));
+    for (auto* values : {&m_grossMargins, &m_priceMarkups, &m_listDiscounts})
+        if (values->size() < wanted)
+            values->resize(wanted, 0.0F);
+}
+
+float& MaterialPage::remembered(std::vector<float>& values, int k)
+{
+    static float scratch = 0.0F;
+    if (k < 0) {
+        scratch = 0.0F;
+        return scratch;
+    }
+    if (static_cast<std::size_t>(k) >= values.size())
+        ensurePositions(k + 1);
+    return values[static_cast<std::size_t>(k)];
+}
+
+void MaterialPage::notifyRow(int r)
+{
+    if (onRowChanged)
+        onRowChanged(r);
+}
+
+void MaterialPage::notifyPage()
+{
+    if (onPageChanged)
+        onPageChanged();
+}
+
+void MaterialPage::showAllCaption()
+{
+    m_caption = MaterialViewCaptionPrefix(m_options.title, MatView::All, false) +
+                QString::number(count()) + QStringLiteral(" Materials");
+}
+
+void MaterialPage::Restart()
+{
+    m_view = MatView::All;
+    m_grossMargins.assign(static_cast<std::size_t>(std::max(count(), 0)) + 1, 0.0F);
+    m_priceMarkups = m_grossMargins;
+    m_listDiscounts = m_grossMargins;
+    m_percentEdited = false;
+    m_scrollVisible = true;
+    for (MaterialRowState& row : m_rows)
+        row.visible = true;
+    m_scrollMax = std::max(count() - kMaterialPageRows, 0);
+    m_scrollValue = std::min(m_scrollValue, m_scrollMax);
+    m_pageReady = false;
+    fillRows(m_scrollValue);
+    m_pageTop = m_scrollValue;
+    m_pageReady = true;
+    showAllCaption();
+    for (int r = 0; r < kMaterialPageRows; ++r)
+        notifyRow(r);
+    notifyPage();
+}
+
+void MaterialPage::ListGrew()
+{
+    ensurePositions(count() + 1);
+    if (m_view == MatView::All)
+        m_scrollMax = std::max(count() - kMaterialPageRows, 0);
+    notifyPage();
+}
+
+// ---- Filling and storing the page ------------------------------------------
+
+void MaterialPage::fillRow(int r, const MaterialRec& e, bool fromView)
+{
+    setCheck(r, true, e.Accessory);
+    write(r, MatField::ItemDesc, e.Description.trimmed(), EditSource::Program);
+    write(r, MatField::Category, e.Category.trimmed(), EditSource::Program);
+    write(r, MatField::PartNum, e.PartNumber.text(), EditSource::Program);
+    write(r, MatField::UnitCost, FormatNumber(e.UnitCst, QStringLiteral("$#,##0.00")),
+          EditSource::Program);
+    write(r, MatField::ItemQty, FormatNumber(e.ItemQty, QStringLiteral("##0")),
+          EditSource::Program);
+    write(r, MatField::QtyCost,
+          FormatNumber(static_cast<float>(e.ItemQty) * e.UnitCst, QStringLiteral("$#,##0.00")),
+          EditSource::Program);
+    // The full list shows no price for a line that is not selected; a view
+    // keeps the price the user gave its line.
+    const QString price = !fromView && e.ItemQty < 1
+                              ? QStringLiteral("$0.00")
+                              : FormatNumber(e.SalePrice, QStringLiteral("$#,###,##0.00"));
+    write(r, MatField::SalePrice, price, EditSource::Program);
+    quantityChange(r);
+    quantityLeave(r);
+    setCheck(r, false, e.Tax);
+    salePriceChange(r);
+    const QString discount = m_rows[static_cast<std::size_t>(r)][MatField::ListDiscount].trimmed();
+    if (discount == QLatin1String("-1.0") || discount == QLatin1String("-1.$"))
+        write(r, MatField::ListDiscount, QStringLiteral("0.00"), EditSource::Program);
+    MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
+    if (row.found) {
+        row.found = false;
+        notifyRow(r);
+    }
+}
+
+void MaterialPage::fillRows(int top)
+{
+    const bool fromView = m_view != MatView::All;
+    for (int r = 0; r < kMaterialPageRows; ++r) {
+        const int k = top + r;
+        const MaterialRec e = validPosition(k) ? entry(k) : MaterialRec();
+        fillRow(r, e, fromView);
+    }
+}
+
+void MaterialPage::storeRows(int top)
+{
+    for (int r = 0; r < kMaterialPageRows; ++r) {
+        const int k = top + r;
+        if (!validPosition(k))
+            continue;
+        MaterialRec& e = entry(k);
+        const MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
+        e.Accessory = static_cast<qint16>(row.accessory);
+        const std::optional<double> quantity = ParseNumberText(row[MatField::ItemQty]);
+        const std::optional<qint16> whole = quantity ? RoundToInt16(*quantity) : std::nullopt;
+        e.ItemQty = whole.value_or(0);
+        e.Tax = static_cast<qint16>(row.tax);
+        e.GrossMargin = SafeSingle(row[MatField::GrossMargin]);
+        e.PriceMarkup = SafeSingle(row[MatField::PriceMarkup]);
+        e.ListDiscount = SafeSingle(row[MatField::ListDiscount]);
+        e.SalePrice = SafeSingle(row[MatField::SalePrice]);
+    }
+}
+
+void MaterialPage::StorePage()
+{
+    storeRows(m_scrollValue);
+}
+
+void MaterialPage::setScrollValue(int value)
+{
+    value = std::clamp(value, 0, m_scrollMax);
+    if (value == m_scrollValue)
+        return;
+    m_pageReady = false;
+    storeRows(m_pageTop);
+    m_scrollValue = value;
+    fillRows(value);
+    m_pageTop = value;
+    m_pageReady = true;
+    notifyPage();
+}
+
+bool MaterialPage::pageDown()
+{
+    if (!m_pageReady)
+        return false;
+    setScrollValue(m_scrollValue < m_scrollMax - 14 ? m_scrollValue + 14 : m_scrollMax);
+    return true;
+}
+
+bool MaterialPage::pageUp()
+{
+    if (!m_pageReady)
+        return false;
+    setScrollValue(m_scrollValue > 13 ? m_scrollValue - 14 : 0);
+    return true;
+}
+
+bool MaterialPage::lineUpAtTop()
+{
+    if (m_scrollValue <= 0 || !m_pageReady)
+        return false;
+    setScrollValue(m_scrollValue - 1);
+    return true;
+}
+
+bool MaterialPage::lineDownAtBottom()
+{
+    if (!m_pageReady || m_scrollValue >= count() - kMaterialPageRows ||
+        m_scrollValue >= m_scrollMax)
+        return false;
+    setScrollValue(m_scrollValue + 1);
+    return true;
+}
+
+void MaterialPage::CommitQuantities()
+{
+    for (int r = 0; r < kMaterialPageRows; ++r)
+        quantityLeave(r);
+}
+
+void MaterialPage::keyReleased(int r)
+{
+    int rows = kMaterialPageRows;
+    if (m_scrollMax < 15) {
+        rows = 0;
+        for (int i = 0; i < kMaterialPageRows; ++i)
+            if (m_rows[static_cast<std::size_t>(i)].visible)
+                rows = i + 1;
+    }
+    const int total = m_scrollMax < 15 ? m_scrollMax + rows : m_scrollMax + 15;
+    m_caption = MaterialViewCaptionPrefix(m_options.title, m_view, true) +
+                QString::number(m_scrollValue + r + 1) + QStringLiteral(" of ") +
+                QString::number(total) + QStringLiteral(" Materials");
+    notifyPage();
+}
+
+bool MaterialPage::AnySelected() const
+{
+    const int n = count();
+    for (int i = 0; i < n; ++i)
+        if ((*m_records)[static_cast<std::size_t>(i)].ItemQty > 0)
+            return true;
+    return false;
+}
+
+// ---- Views ----------------------------------------------------------------
+
+void MaterialPage::ShowAllMaterials()
+{
+    // The view's page goes into its lines first.
+    storeRows(m_scrollValue);
+    m_view = MatView::All;
+    showAllCaption();
+    for (int r = 0; r < kMaterialPageRows; ++r) {
+        for (MatField f : {MatField::GrossMargin, MatField::PriceMarkup, MatField::ListDiscount})
+            write(r, f, QStringLiteral("0.0"), EditSource::Program);
+        MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
+        if (!row.visible) {
+            row.visible = true;
+            notifyRow(r);
+        }
+    }
+    m_scrollVisible = true;
+
+    // The view holds its lines in list order, so one forward pass pairs each
+    // with its own line. Every line of the view is folded back: edits made
+    // on any of its pages reach the full list, and a line whose quantity was
+    // set to 0 leaves the selection.
+    const int n = count();
+    int j = 0;
+    for (int i = 0; i < n && j < m_filteredCount; ++i) {
+        const MaterialRec& s = m_filteredList[static_cast<std::size_t>(j)];
+        MaterialRec& w = (*m_records)[static_cast<std::size_t>(i)];
+        if (s.Description.trimmed() != w.Description.trimmed() || w.ItemQty <= 0)
+            continue;
+        if (s.ItemQty != 0) {
+            w = s;
+        } else {
+            w.Accessory = 0;
+            w.ItemQty = 0;
+            w.Tax = 0;
+            w.GrossMargin = 0.0F;
+            w.PriceMarkup = 0.0F;
+            w.ListDiscount = 0.0F;
+            w.SalePrice = 0.0F;
+            w.Description = s.Description;
+            w.PartNumber = s.PartNumber;
+            w.Category = s.Category;
+            w.UnitCst = s.UnitCst;
+            w.ListCst = s.ListCst;
+        }
+        ++j;
+    }
+
+    // The full list's first page, the rows working on the full list's
+    // positions from the start.
+    m_scrollMax = std::max(n - kMaterialPageRows, 0);
+    m_scrollValue = 0;
+    m_pageReady = false;
+    fillRows(0);
+    m_pageTop = 0;
+    m_pageReady = true;
+    notifyPage();
+}
+
+void MaterialPage::ViewAll()
+{
+    if (m_view == MatView::All)
+        return;
+    ShowAllMaterials();
+}
+
+void MaterialPage::ShowView(MatView view)
+{
+    if (view == MatView::All) {
+        ViewAll();
+        return;
+    }
+    // Another filtered view is folded back into the full list first.
+    if (m_view != MatView::All && m_view != view)
+        ShowAllMaterials();
+    if (view == MatView::SelectedMaterials)
+        setScrollValue(0);
+    if (m_view == view) {
+        notifyPage();
+        return;
+    }
+    buildView(view);
+}
+
+void MaterialPage::buildView(MatView view)
+{
+    // The edits of the page shown reach the full list before it is copied.
+    storeRows(m_scrollValue);
+    setScrollValue(0);
+    m_view = view;
+
+    m_filteredList.clear();
+    const int n = count();
+    for (int i = 0; i < n; ++i) {
+        const MaterialRec& record = (*m_records)[static_cast<std::size_t>(i)];
+        if (qualifies(record, view))
+            m_filteredList.push_back(record);
+    }
+    m_filteredCount = static_cast<int>(m_filteredList.size());
+    // Blank entries after the lines: the hidden rows of a short view store
+    // into them.
+    m_filteredList.resize(static_cast<std::size_t>(std::max(m_filteredCount, kMaterialPageRows)) +
+                          1);
+    ensurePositions(static_cast<int>(m_filteredList.size()));
+
+    m_scrollValue = 0;
+    for (int r = 0; r < std::min(m_filteredCount, kMaterialPageRows); ++r) {
+        const MaterialRec e = m_filteredList[static_cast<std::size_t>(r)];
+        setCheck(r, true, e.Accessory);
+        write(r, MatField::ItemQty, FormatNumber(e.ItemQty, QStringLiteral("##0")),
+              EditSource::Program);
+        write(r, MatField::ItemDesc, e.Description.trimmed(), EditSource::Program);
+        write(r, MatField::PartNum, e.PartNumber.trimmed(), EditSource::Program);
+        write(r, MatField::Category, e.Category.trimmed(), EditSource::Program);
+        setCheck(r, false, e.Tax);
+        write(r, MatField::UnitCost, FormatNumber(e.UnitCst, QStringLiteral("$#,##0.00")),
+              EditSource::Program);
+        write(r, MatField::QtyCost,
+              FormatNumber(static_cast<float>(e.ItemQty) * e.UnitCst, QStringLiteral("$#,##0.00")),
+              EditSource::Program);
+        write(r, MatField::GrossMargin, FormatNumber(e.GrossMargin, QStringLiteral("##0.0")),
+              EditSource::Program);
+        write(r, MatField::PriceMarkup, FormatNumber(e.PriceMarkup, QStringLiteral("##0.0")),
+              EditSource::Program);
+        write(r, MatField::ListDiscount, FormatNumber(e.ListDiscount, QStringLiteral("##0.0")),
+              EditSource::Program);
+        write(r, MatField::SalePrice, FormatNumber(e.SalePrice, QStringLiteral("$#,###,##0.00")),
+              EditSource::Program);
+        // The percentages shown derive from the price shown, also for a line
+        // whose stored percentages were never worked out (a list applied).
+        salePriceChange(r);
+        MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
+        if (row.found) {
+            row.found = false;
+            notifyRow(r);
+        }
+    }
+    for (int r = m_filteredCount; r < kMaterialPageRows; ++r) {
+        write(r, MatField::ItemQty, QStringLiteral("0"), EditSource::Program);
+        for (MatField f : {MatField::ItemDesc, MatField::Category, MatField::PartNum})
+            write(r, f, QString(), EditSource::Program);
+        setCheck(r, true, 0);
+        setCheck(r, false, 0);
+        for (MatField f : {MatField::UnitCost, MatField::QtyCost, MatField::GrossMargin,
+                           MatField::PriceMarkup, MatField::ListDiscount, MatField::SalePrice})
+            write(r, f, QStringLiteral("0"), EditSource::Program);
+        MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
+        row.visible = false;
+        row.found = false;
+        notifyRow(r);
+        m_scrollVisible = false;
+    }
+    m_scrollMax = m_filteredCount >= kMaterialPageRows ? m_filteredCount - kMaterialPageRows : 0;
+    m_caption = MaterialViewCaptionPrefix(m_options.title, view, false) +
+                QString::number(m_filteredCount) + QStringLiteral(" Selected");
+    m_pageTop = 0;
+    notifyPage();
+}
+
+void MaterialPage::ClearSelections()
+{
+    ViewAll();
+    storeRows(m_scrollValue);
+    const int n = count();
+    for (int i = 0; i < n; ++i) {
+        MaterialRec& record = (*m_records)[static_cast<std::size_t>(i)];
+        record.ItemQty = 0;
+        record.Tax = 0;
+        record.Accessory = 0;
+    }
+    m_pageReady = false;
+    fillRows(m_scrollValue);
+    m_pageReady = true;
+    notifyPage();
+}
+
+// ---- Search and categories ---------------------------------------------------
+
+void MaterialPage::placeFound(int index)
+{
+    const int top = index <= m_scrollMax ? (index >= 8 ? index - 7 : 0) : m_scrollMax;
+    setScrollValue(top);
+    const int r = index - m_scrollValue;
+    if (r >= 0 && r < kMaterialPageRows) {
+        m_rows[static_cast<std::size_t>(r)].found = true;
+        notifyRow(r);
+    }
+}
+
+void MaterialPage::Search(const QString& text)
+{
+    static const QString notFound = QStringLiteral("Not Found");
+    m_searchBoxText = text;
+    for (;;) {
+        for (int r = 0; r < kMaterialPageRows; ++r) {
+            MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
+            if (row.found) {
+                row.found = false;
+                notifyRow(r);
+            }
+        }
+        const int start = text == m_searchText ? m_foundIndex + 1 : 0;
+        const int end = m_view == MatView::All ? count() : m_filteredCount;
+        int hit = -1;
+        for (int i = std::max(start, 0); i < end; ++i) {
+            const MaterialRec& line = m_view == MatView::All
+                                          ? (*m_records)[static_cast<std::size_t>(i)]
+                                          : m_filteredList[static_cast<std::size_t>(i)];
+            // The description as stored, padding included.
+            if (line.Description.text().contains(text, Qt::CaseInsensitive)) {
+                hit = i;
+                break;
+            }
+        }
+        if (hit >= 0) {
+            placeFound(hit);
+            m_searchText = text;
+            m_foundIndex = hit;
+        } else {
+            m_searchText = notFound;
+        }
+        const QString remembered = m_searchText.trimmed();
+        if (remembered != notFound && !remembered.isEmpty()) {
+            m_repeatSearchCaption = QStringLiteral("Repeat Search for ") + text;
+            notifyPage();
+            return;
+        }
+        const MsgResult answer =
+            MsgBox(QStringLiteral("No more records found with ") + text.trimmed() +
+                       QStringLiteral(".  Restart search from the beginning?"),
+                   MsgButtons::YesNo, MsgIcon::None, QString(), 1);
+        if (answer != MsgResult::Yes) {
+            notifyPage();
+            return;
+        }
+        m_repeatSearchCaption = QStringLiteral("Repeat Search for ") + text;
+    }
+}
+
+void MaterialPage::JumpToCategory(const QString& category)
+{
+    const QString wanted = category.trimmed();
+    const int end = m_view == MatView::All ? count() : m_filteredCount;
+    int target = 0;
+    for (int i = 0; i < end; ++i) {
+        const MaterialRec& line = m_view == MatView::All
+                                      ? (*m_records)[static_cast<std::size_t>(i)]
+                                      : m_filteredList[static_cast<std::size_t>(i)];
+        if (line.Category.trimmed() == wanted) {
+            target = std::min(i, m_scrollMax);
+            break;
+        }
+    }
+    setScrollValue(target);
+}

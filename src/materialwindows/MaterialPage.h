@@ -1,0 +1,236 @@
+#pragma once
+
+#include "materials/MaterialRec.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+// The page engine of the two material windows (the material selection window
+// and the material list editor): a list of material lines of any length
+// shown 15 rows at a time, three filtered views of the selected lines, the
+// pricing of each line, the search and the category jump. The rows are plain
+// texts here; the windows mirror them into their controls and forward the
+// user's typing, clicks and focus changes.
+//
+// A write into a row field runs the field's change handling at once, before
+// the writer goes on, and only when the text really changes. The handlers
+// nest as the line pricing needs: a new quantity gives a new quantity cost,
+// a new quantity cost resets the sale price to the list price, and a new sale
+// price derives the line's mark-up, gross margin and list discount.
+
+constexpr int kMaterialPageRows = 15;
+
+// The text fields of a row.
+enum class MatField
+{
+    ItemQty,
+    ItemDesc,
+    Category,
+    PartNum,
+    UnitCost,
+    QtyCost,
+    GrossMargin,
+    PriceMarkup,
+    ListDiscount,
+    SalePrice,
+};
+constexpr int kMatFieldCount = 10;
+
+// Which list the rows show.
+enum class MatView
+{
+    All,                 // every line
+    SelectedMaterials,   // lines with a quantity that are no accessories
+    SelectedAccessories, // accessory lines with a quantity
+    SelectedBoth,        // every line with a quantity
+};
+
+// The text colour of a row's eight price and description boxes.
+enum class LineColour
+{
+    Black,
+    Red,     // a material with a quantity (RGB 255, 0, 0)
+    DarkBlue // an accessory with a quantity (RGB 0, 0, 192)
+};
+
+struct MaterialRowState
+{
+    std::array<QString, kMatFieldCount> text;
+    int accessory = 0; // check box value
+    int tax = 0;       // check box value
+    bool visible = true;
+    LineColour colour = LineColour::Black;
+    bool found = false; // the search's green mark on the quantity box
+
+    const QString& operator[](MatField field) const { return text[static_cast<int>(field)]; }
+};
+
+// Who changed a field: the program's own writes never count as an entry.
+enum class EditSource
+{
+    Program,
+    User
+};
+
+// What tells the two windows apart.
+struct MaterialPageOptions
+{
+    QString title; // "Select Material Costs" / "Edit/Add Material List"
+    // The selection window normalises the quantity and prices the line on
+    // every keystroke; the list editor when the quantity box is left.
+    bool quantityRecomputesOnChange = true;
+    // Zeroing a quantity also clears the line's accessory box.
+    bool zeroingClearsAccessory = true;
+};
+
+class MaterialPage
+{
+public:
+    explicit MaterialPage(MaterialPageOptions options);
+
+    // Called after a row's texts, boxes, colour or visibility changed.
+    std::function<void(int row)> onRowChanged;
+    // Called after the caption, the scroll bar or the repeat caption changed.
+    std::function<void()> onPageChanged;
+
+    // The list shown in the full view: entries 0 to *count - 1 of records
+    // (the vector holds at least *count entries). The lists must outlive the
+    // page. Showing starts with Restart().
+    void attach(std::vector<MaterialRec>* records, qint16* count);
+    // Back to the full view: the remembered percentages zeroed, the scroll
+    // range taken from the count (the value kept within it) and the page at
+    // the scroll value filled. The caption tells the count.
+    void Restart();
+    // After the list grew (a list applied): the scroll range and the
+    // remembered percentages cover the new lines.
+    void ListGrew();
+
+    const MaterialPageOptions& options() const { return m_options; }
+    const MaterialRowState& row(int r) const { return m_rows[static_cast<std::size_t>(r)]; }
+    MatView view() const { return m_view; }
+    bool viewingAll() const { return m_view == MatView::All; }
+    int scrollValue() const { return m_scrollValue; }
+    int scrollMax() const { return m_scrollMax; }
+    bool scrollVisible() const { return m_scrollVisible; }
+    bool pageReady() const { return m_pageReady; }
+    int pageTop() const { return m_pageTop; }
+    const QString& caption() const { return m_caption; }
+    const QString& repeatSearchCaption() const { return m_repeatSearchCaption; }
+    int count() const;
+    // The lines of the filtered view shown (or last shown).
+    int filteredCount() const { return m_filteredCount; }
+    const MaterialRec& filtered(int index) const;
+    bool percentFieldEdited() const { return m_percentEdited; }
+    float lineGrossMargin(int k) const;
+    float linePriceMarkup(int k) const;
+    float lineListDiscount(int k) const;
+    // The position of a row's line in the list shown.
+    int position(int r) const { return m_scrollValue + r; }
+
+    // A field written by the user (typed or entered in the help dialog).
+    void editText(int r, MatField field, const QString& text);
+    // A field written by the program.
+    void setText(int r, MatField field, const QString& text);
+    void setAccessory(int r, int value);
+    void setTax(int r, int value);
+    // The focus left an entry field: its leave handling.
+    void leave(int r, MatField field);
+    // A key was released in an entry field: the caption tells the position.
+    void keyReleased(int r);
+
+    // The scroll bar's value changed: the page shown is stored into its list,
+    // then the page at the new value is shown (the value is kept in range).
+    void setScrollValue(int value);
+    // Keyboard paging: 14 lines at a time; false when the page is refilling.
+    bool pageDown();
+    bool pageUp();
+    // Up in row 0 / Down in row 14: the page moves one line when it can.
+    bool lineUpAtTop();
+    bool lineDownAtBottom();
+
+    // The page rows into the list they show (the full list or the view).
+    void StorePage();
+    // Every quantity box normalised and priced as if left (the Close command).
+    void CommitQuantities();
+
+    // The view buttons and View All.
+    void ShowView(MatView view);
+    void ViewAll();
+    // Quantity, tax and accessory of every line become 0 (their prices
+    // stay); a filtered view goes back to the full list first.
+    void ClearSelections();
+
+    // The description search: the text of the search box changed (or Repeat
+    // Search): finds the next line whose description holds the text, in any
+    // case, and marks it green on the page; asks to restart when none is left.
+    void Search(const QString& text);
+    void RepeatSearch() { Search(m_searchBoxText); }
+    // Moves the page to the first line of the category (exact, trimmed).
+    void JumpToCategory(const QString& category);
+
+    // True when any line of the full list has a quantity above 0.
+    bool AnySelected() const;
+
+private:
+    MaterialRec& entry(int k);
+    bool validPosition(int k) const;
+    float& remembered(std::vector<float>& values, int k);
+    void ensurePositions(int size);
+    void write(int r, MatField field, const QString& text, EditSource source);
+    void setCheck(int r, bool accessory, int value);
+    void changed(int r, MatField field, EditSource source);
+    void notifyRow(int r);
+    void notifyPage();
+
+    // Row handlers.
+    void quantityChange(int r);
+    void quantityLeave(int r);
+    void accessoryClick(int r);
+    void colourRow(int r, bool tickTaxWhenUnpriced);
+    void quantityCostChange(int r);
+    void salePriceChange(int r);
+    void pendingPercentEdit(int r, MatField field, EditSource source);
+    void grossMarginLeave(int r);
+    void priceMarkupLeave(int r);
+    void listDiscountLeave(int r);
+    void salePriceLeave(int r);
+    float listCost(int k) const;
+
+    // Page engine.
+    void fillRows(int top);
+    void fillRow(int r, const MaterialRec& e, bool fromView);
+    void storeRows(int top);
+    void ShowAllMaterials();
+    void buildView(MatView view);
+    void showAllCaption();
+    void placeFound(int index);
+
+    MaterialPageOptions m_options;
+    std::vector<MaterialRec>* m_records = nullptr;
+    qint16* m_count = nullptr;
+    std::vector<MaterialRec> m_filteredList; // the view's lines, blank entries after them
+    int m_filteredCount = 0;
+    std::array<MaterialRowState, kMaterialPageRows> m_rows;
+    MatView m_view = MatView::All;
+    int m_scrollValue = 0;
+    int m_scrollMax = 0;
+    bool m_scrollVisible = true;
+    int m_pageTop = 0;
+    bool m_pageReady = true;
+    bool m_percentEdited = false;
+    std::vector<float> m_grossMargins;
+    std::vector<float> m_priceMarkups;
+    std::vector<float> m_listDiscounts;
+    QString m_caption;
+    QString m_repeatSearchCaption = QStringLiteral("&Repeat Search");
+    QString m_searchBoxText; // the text searched for last
+    QString m_searchText;    // the text of the last hit, or "Not Found"
+    int m_foundIndex = 0;
+};
+
+// The caption prefix of a view: title + " - Viewing All Materials and
+// Accessories - " and the like.
+QString MaterialViewCaptionPrefix(const QString& title, MatView view, bool positionCaption);

@@ -1,0 +1,196 @@
+#include "materialwindows/MaterialSelection.h"
+
+#include "dialogs/WorkingCopySave.h"
+#include "materials/MaterialDatabase.h"
+#include "materials/NamedLists.h"
+#include "materialwindows/QuoteCalcs.h"
+#include "platform/MessageService.h"
+#include "pricing/SummaryViews.h"
+#include "project/Project.h"
+#include "project/WorkingCopy.h"
+#include "settings/Globals.h"
+#include "ui/FieldHelpers.h"
+#include "values/NumberHelpers.h"
+
+#include <QFile>
+
+bool gvMatCostsLoaded = false;
+
+namespace {
+
+MaterialPageOptions selectionOptions()
+{
+    MaterialPageOptions options;
+    options.title = QStringLiteral("Select Material Costs");
+    options.quantityRecomputesOnChange = true;
+    options.zeroingClearsAccessory = true;
+    return options;
+}
+
+} // namespace
+
+MaterialSelection::MaterialSelection() : m_page(selectionOptions())
+{
+    m_page.attach(&MaterialDatabaseRecords, &gvNumOfMaterials);
+}
+
+QString MaterialSelection::OpenDatabase(const QString& path, QWidget* parent)
+{
+    BusyCursor();
+    gvMaterialDatabasePath = path.trimmed();
+    if (!gvMaterialsLoaded) {
+        const QString failedPath = gvMaterialDatabasePath;
+        const MaterialLoadResult loaded = LoadMaterialsDatabase();
+        if (!loaded) {
+            NormalCursor();
+            MsgBox(MaterialDatabaseErrorMessage(loaded), MsgButtons::Ok, MsgIcon::None, QString(),
+                   0, parent);
+            // The load fell back to the database shown last; that one is
+            // read again, so the window never shows a half-read list.
+            if (!gvLastGoodMaterialDatabasePath.isEmpty() &&
+                gvLastGoodMaterialDatabasePath != failedPath)
+                return OpenDatabase(gvLastGoodMaterialDatabasePath, parent);
+            BusyCursor();
+        }
+    }
+    MergeProjectMaterials(std::span<const MaterialRec>(Materials.data(), Materials.size()));
+    // The page always has 15 lines to show.
+    if (gvNumOfMaterials < kMaterialPageRows) {
+        gvNumOfMaterials = kMaterialPageRows;
+        MaterialDatabaseRecords.resize(kMaterialPageRows + 1);
+    }
+    m_page.Restart();
+    if (gvMaterialsLoaded)
+        gvLastGoodMaterialDatabasePath = gvMaterialDatabasePath;
+    NormalCursor();
+    return gvMaterialDatabasePath;
+}
+
+int MaterialSelection::SaveMaterialSelections()
+{
+    for (int i = 0; i < kProjectLineLimit; ++i) {
+        MaterialRec& line = Materials[static_cast<std::size_t>(i)];
+        const FixedText<255> category = line.Category;
+        line = MaterialRec();
+        line.Category = category; // the project file keeps no category
+    }
+    int written = 0;
+    int overflow = 0;
+    const int count =
+        std::min<int>(gvNumOfMaterials, static_cast<int>(MaterialDatabaseRecords.size()));
+    for (int i = 0; i < count; ++i) {
+        const MaterialRec& record = MaterialDatabaseRecords[static_cast<std::size_t>(i)];
+        if (record.ItemQty <= 0 || record.Description.isBlank())
+            continue;
+        if (written >= kProjectLineLimit) {
+            ++overflow;
+            continue;
+        }
+        MaterialRec& line = Materials[static_cast<std::size_t>(written++)];
+        const FixedText<255> category = line.Category;
+        line = record;
+        line.Category = category;
+    }
+    return overflow;
+}
+
+void MaterialSelection::Close(QWidget* parent)
+{
+    const std::array<MaterialRec, MaterialLineCount> linesBefore = Materials;
+    const SystemQuotesRec quotesBefore = SystemQuotes;
+
+    m_page.ViewAll();
+    m_page.StorePage();
+    const int overflow = SaveMaterialSelections();
+    SumMaterialTotals();
+    SystemQuotes.TaxMatLDPrice = SystemQuotes.TaxMatSalePrice;
+    SystemQuotes.NonTaxLDPrice = SystemQuotes.NonTaxSalePrice;
+    UpdateTotalListPrice();
+    RefreshSummaryViews(PriceChangeSource::MaterialsOrLabor);
+    // The tax follows the new totals in the refresh; the list-price total
+    // takes the tax as it now is.
+    UpdateTotalListPrice();
+    // Changes made with the mouse alone count as well.
+    if (Materials != linesBefore || !(SystemQuotes == quotesBefore))
+        gvProjectChanged = true;
+    if (overflow > 0)
+        MsgBox(QStringLiteral("A project keeps at most %1 material lines.  The %2 selected lines "
+                              "after the first %1 were not kept in the project.")
+                   .arg(kProjectLineLimit)
+                   .arg(overflow),
+               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
+    // Only a project that has a working copy is saved into it.
+    if (!gvWorkingFileName.isEmpty() && QFile::exists(gvWorkingFileName))
+        SaveWorkingCopyReportingFailure(parent);
+    ClearMaterialSelections();
+    gvMaterialDatabaseInUse = false;
+    gvMatCostsLoaded = false;
+}
+
+bool MaterialSelection::MayChangeDatabase(QWidget* parent)
+{
+    m_page.StorePage();
+    if (m_page.AnySelected() &&
+        MsgBox(QStringLiteral("Selecting a different material database will overwrite all of "
+                              "your current material selections.  Are you sure you want to do "
+                              "this?"),
+               MsgButtons::YesNo, MsgIcon::None, QString(), 0, parent) != MsgResult::Yes)
+        return false;
+    gvMaterialsLoaded = false;
+    return true;
+}
+
+bool MaterialSelection::ChooseList(const QString& name, QWidget* parent)
+{
+    // The selections of a filtered view are folded back first, so the list
+    // replaces all of them and the full list shows the result.
+    m_page.ViewAll();
+    m_page.StorePage();
+    if (m_page.AnySelected() &&
+        MsgBox(QStringLiteral("Selecting a material list will overwrite all of your current "
+                              "material selections.  Are you sure you want to do this?"),
+               MsgButtons::YesNo, MsgIcon::None, QString(), 0, parent) != MsgResult::Yes)
+        return false;
+    if (name.isEmpty())
+        return false;
+    BusyCursor();
+    const std::vector<MaterialRec> recordsBefore = MaterialDatabaseRecords;
+    const qint16 countBefore = gvNumOfMaterials;
+    ClearMaterialSelections();
+    const ListResult applied =
+        ApplyMaterialList(gvMaterialDatabasePath, name, MaterialDatabaseRecords, gvNumOfMaterials);
+    if (!applied) {
+        MaterialDatabaseRecords = recordsBefore;
+        gvNumOfMaterials = countBefore;
+    }
+    m_page.Restart();
+    NormalCursor();
+    if (!applied) {
+        MsgBox(MaterialListsErrorText(applied), MsgButtons::Ok, MsgIcon::None, QString(), 0,
+               parent);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QStringList> MaterialSelection::ListNames(QWidget* parent) const
+{
+    QStringList names;
+    const ListResult read = ReadListNames(gvMaterialDatabasePath, ListTable::Material, names);
+    if (!read) {
+        MsgBox(MaterialListsErrorText(read), MsgButtons::Ok, MsgIcon::None, QString(), 0, parent);
+        return std::nullopt;
+    }
+    QStringList trimmed;
+    for (const QString& name : names)
+        trimmed << name.trimmed();
+    SortStrings(trimmed, static_cast<qint16>(trimmed.size() - 2));
+    return trimmed;
+}
+
+QStringList MaterialSelection::Categories() const
+{
+    QStringList categories;
+    ReadMaterialCategories(gvMaterialDatabasePath.trimmed(), categories);
+    return categories;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "materialwindows/MaterialPage.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+// True while the material selection window is loaded.
+extern bool gvMatCostsLoaded;
+
+// The work of the material selection window without its controls: the
+// material database in use in memory (MaterialDatabaseRecords) with the
+// project's lines merged in, shown by one page engine, and the project's
+// materials written back when the window closes.
+class MaterialSelection
+{
+public:
+    static constexpr int kProjectLineLimit = 1000; // lines 0 to 999 of Materials
+
+    MaterialSelection();
+
+    MaterialPage& page() { return m_page; }
+    const MaterialPage& page() const { return m_page; }
+
+    // The database box changed: loads the material database at path when the
+    // records are not loaded (a failed load is reported and the last good
+    // database is taken instead), merges the project's lines into the
+    // records, pads them to 15 and shows the page at the scroll value.
+    // Returns the path of the material database now shown.
+    QString OpenDatabase(const QString& path, QWidget* parent = nullptr);
+
+    // Writes the selected records (quantity above 0, with a description) into
+    // the project's lines 0 to 999 in record order; returns how many selected
+    // records did not fit.
+    int SaveMaterialSelections();
+
+    // The window closes: the full list back, the page stored, the selections
+    // into the project (a selection beyond 1000 lines is told), the material
+    // totals and list prices, the summary views refreshed, the project saved
+    // into its working copy, the records' selections cleared.
+    void Close(QWidget* parent = nullptr);
+
+    // Chooses a named material list: asks before replacing selections, then
+    // applies the list to a fresh set of selections; a list that cannot be
+    // read is reported and the selections come back as they were. Returns
+    // false when the user kept the selections or the list failed.
+    bool ChooseList(const QString& name, QWidget* parent = nullptr);
+
+    // Asks before the database is changed when any line is selected; false
+    // when the user kept it. Then the records count as not loaded.
+    bool MayChangeDatabase(QWidget* parent = nullptr);
+
+    // The material list names of the material database in use, trimmed and
+    // sorted; no value (after the message) when they cannot be read.
+    std::optional<QStringList> ListNames(QWidget* parent = nullptr) const;
+    // The categories of the material database in use.
+    QStringList Categories() const;
+
+private:
+    MaterialPage m_page;
+};

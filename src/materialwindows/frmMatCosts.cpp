@@ -1,0 +1,450 @@
+#include "materialwindows/frmMatCosts.h"
+
+#include "dialogs/frmHelpInfo.h"
+#include "materials/MaterialDatabase.h"
+#include "materials/NamedLists.h"
+#include "materialwindows/MaterialGrid.h"
+#include "materialwindows/MaterialWindowHooks.h"
+#include "platform/MessageService.h"
+#include "settings/Globals.h"
+#include "ui/FieldHelpers.h"
+#include "ui/HelpContext.h"
+#include "ui/RecentlyUsedList.h"
+#include "ui/Twips.h"
+#include "ui/ViewPort.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kGridTop = 1440;
+constexpr int kCommandsTop = kGridTop + 4335 + 105;
+constexpr int kViewHeight = kCommandsTop + 435 + 375 + 120;
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y, int width)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    Twips::place(l, x, y, width, 285);
+    return l;
+}
+
+QToolButton* toolButton(QWidget* parent, const QString& name, const QString& text,
+                        const QString& tip, int x, int y)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    Twips::place(b, x, y, 285, 285);
+    return b;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, int x, int y,
+                    int width, int height = 375)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    Twips::place(b, x, y, width, height);
+    return b;
+}
+
+HelpRequest helpOnly(const QString& caption, const QString& text)
+{
+    HelpRequest request;
+    request.kind = HelpRequestKind::HelpOnly;
+    request.caption = caption;
+    request.helpText = text;
+    return request;
+}
+
+} // namespace
+
+frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
+{
+    setObjectName(QStringLiteral("frmMatCosts"));
+    setWindowTitle(QStringLiteral("Select Material Costs"));
+    setPlacementSection(QStringLiteral("frmMatCosts"), PlacementRestore::PositionOnly);
+
+    View = new QWidget;
+    View->setObjectName(QStringLiteral("View"));
+    buildOptions();
+    m_grid = new MaterialGrid(page(), View, 0, kGridTop);
+    buildCommands(kCommandsTop);
+    layOutView();
+
+    m_grid->onHelp = [](QWidget* target, const HelpRequest& request) {
+        ShowHelpInfo(target, request);
+    };
+    m_grid->onPageChanged = [this] { updateCaption(); };
+    for (QWidget* entry : m_grid->entryFields())
+        attachPopupBand(entry, QStringLiteral("Edit"));
+    attachPopupBand(View, QStringLiteral("Project"));
+
+    // Every key pressed anywhere in the window passes here first.
+    for (QWidget* child : View->findChildren<QWidget*>())
+        child->installEventFilter(this);
+
+    m_viewPort = new ViewPort(this, View);
+}
+
+frmMatCosts::~frmMatCosts()
+{
+    gvMatCostsLoaded = false;
+}
+
+void frmMatCosts::buildOptions()
+{
+    auto* PnlOptions = new QFrame(View);
+    PnlOptions->setObjectName(QStringLiteral("PnlOptions"));
+    PnlOptions->setFrameShape(QFrame::StyledPanel);
+    Twips::place(PnlOptions, 120, 120, 10560, 1215);
+
+    label(PnlOptions, QStringLiteral("lblDBName"), QStringLiteral("Database:"), 120, 135, 1740);
+    txtDBLocation = new QLineEdit(PnlOptions);
+    txtDBLocation->setObjectName(QStringLiteral("txtDBLocation"));
+    txtDBLocation->setReadOnly(true);
+    Twips::place(txtDBLocation, 1920, 120, 4860, 285);
+    connect(txtDBLocation, &QLineEdit::textChanged, this, [this] { txtDBLocation_Change(); });
+    auto* btnChangeDB = toolButton(PnlOptions, QStringLiteral("btnChangeDB"), QStringLiteral("..."),
+                                   QStringLiteral("Change Material Database"), 6840, 120);
+    connect(btnChangeDB, &QToolButton::clicked, this, &frmMatCosts::btnChangeDB_Click);
+    auto* btnDatabaseHelp =
+        toolButton(PnlOptions, QStringLiteral("btnDatabaseHelp"), QStringLiteral("?"),
+                   QStringLiteral("Database Help"), 7185, 120);
+    connect(btnDatabaseHelp, &QToolButton::clicked, this, [this] {
+        ShowHelpInfo(
+            txtDBLocation,
+            helpOnly(QStringLiteral("Material Database Help"),
+                     QStringLiteral("Any material database in the TALLIX format (a database file "
+                                    "*.mdb) can be used to select your materials from.  Your "
+                                    "materials vendor may supply you with a database of their "
+                                    "materials and prices.  Click the button beside the database "
+                                    "name to choose another material database.")));
+    });
+
+    label(PnlOptions, QStringLiteral("lblMaterialList"), QStringLiteral("Material Checklist:"), 120,
+          480, 1740);
+    ComboSelectMatList = new QComboBox(PnlOptions);
+    ComboSelectMatList->setObjectName(QStringLiteral("ComboSelectMatList"));
+    ComboSelectMatList->setEditable(true);
+    ComboSelectMatList->setInsertPolicy(QComboBox::NoInsert);
+    Twips::place(ComboSelectMatList, 1920, 450, 3120, 315);
+    connect(ComboSelectMatList, &QComboBox::activated, this,
+            [this](int index) { ComboSelectMatList_Click(ComboSelectMatList->itemText(index)); });
+    auto* btnSelectMaterialList =
+        toolButton(PnlOptions, QStringLiteral("btnSelectMaterialList"), QStringLiteral("?"),
+                   QStringLiteral("Material List Help"), 5100, 465);
+    connect(btnSelectMaterialList, &QToolButton::clicked, this, [this] {
+        ShowHelpInfo(
+            ComboSelectMatList,
+            helpOnly(QStringLiteral("Model List Help"),
+                     QStringLiteral("Material Lists can be used to speed up the entry of your "
+                                    "project by making TALLIX automatically select common "
+                                    "materials for you!  All you have to do is define a Material "
+                                    "List once and let TALLIX do the rest of the work!  Once a "
+                                    "Material List has been defined, select which Material List "
+                                    "you want to use, and TALLIX will automatically select all of "
+                                    "the Materials within that List for you!")));
+    });
+    auto* btnEditAddAssembly =
+        button(PnlOptions, QStringLiteral("btnEditAddAssembly"),
+               QStringLiteral("Edit/Add/Delete Material Checklist"), 5460, 450, 3180, 330);
+    btnEditAddAssembly->setToolTip(QStringLiteral("Edit/Add/Delete Material Checklist"));
+    connect(btnEditAddAssembly, &QPushButton::clicked, this,
+            &frmMatCosts::btnEditAddAssembly_Click);
+
+    label(PnlOptions, QStringLiteral("lblCategoryName"), QStringLiteral("Category:"), 120, 840,
+          1740);
+    cmbCategory = new QComboBox(PnlOptions);
+    cmbCategory->setObjectName(QStringLiteral("cmbCategory"));
+    cmbCategory->setEditable(true);
+    cmbCategory->setInsertPolicy(QComboBox::NoInsert);
+    Twips::place(cmbCategory, 1920, 810, 3120, 315);
+    connect(cmbCategory, &QComboBox::activated, this,
+            [this](int index) { cmbCategory_Click(cmbCategory->itemText(index)); });
+    auto* btnCategoryHelp =
+        toolButton(PnlOptions, QStringLiteral("btnCategoryHelp"), QStringLiteral("?"),
+                   QStringLiteral("Category Help"), 5100, 825);
+    connect(btnCategoryHelp, &QToolButton::clicked, this, [this] {
+        ShowHelpInfo(
+            cmbCategory,
+            helpOnly(QStringLiteral("Categories Help"),
+                     QStringLiteral(
+                         "Categories allow you to logically group your materials.  When you "
+                         "select a category, you will be automatically taken to the materials "
+                         "that are within that category.  If you wish to add, edit, or delete "
+                         "any categories, click on the Edit/Add Materials button and you will be "
+                         "able to do so from the Edit/Add Materials screen.  In this screen, you "
+                         "can also select and determine which materials go into which "
+                         "category.")));
+    });
+    ChkPartNum = new QCheckBox(QStringLiteral("View Part Numbers"), PnlOptions);
+    ChkPartNum->setObjectName(QStringLiteral("ChkPartNum"));
+    Twips::place(ChkPartNum, 5460, 840, 2235, 285);
+    connect(ChkPartNum, &QCheckBox::toggled, this, [this] { ChkPartNum_Click(); });
+
+    txtSearch = new QLineEdit(PnlOptions);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    Twips::place(txtSearch, 8760, 120, 1680, 285);
+    connect(txtSearch, &QLineEdit::textChanged, this,
+            [this](const QString& text) { page().Search(text); });
+    auto* btnSearch = button(PnlOptions, QStringLiteral("btnSearch"), QStringLiteral("&Search"),
+                             8760, 450, 1680, 330);
+    btnSearch->setToolTip(QStringLiteral("Search the Material List for a particular Material"));
+    connect(btnSearch, &QPushButton::clicked, this, &frmMatCosts::btnSearch_Click);
+    btnRepeatSearch = button(PnlOptions, QStringLiteral("btnRepeatSearch"),
+                             QStringLiteral("&Repeat Search"), 8760, 810, 1680, 330);
+    btnRepeatSearch->setToolTip(QStringLiteral("Repeat your previous search"));
+    connect(btnRepeatSearch, &QPushButton::clicked, this, [this] { page().RepeatSearch(); });
+}
+
+void frmMatCosts::buildCommands(int top)
+{
+    struct Command
+    {
+        const char* name;
+        const char* text;
+        int x;
+        int y;
+        int width;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"btnViewMaterials", "View Selected Materials", 120, 0, 2280,
+         [this] { page().ShowView(MatView::SelectedMaterials); }},
+        {"btnViewAccessories", "View Selected Accessories", 2460, 0, 2460,
+         [this] { page().ShowView(MatView::SelectedAccessories); }},
+        {"btnViewBoth", "View Selected Materials and Accessories", 4980, 0, 3780,
+         [this] { page().ShowView(MatView::SelectedBoth); }},
+        {"btnViewAll", "View All", 8820, 0, 1860, [this] { page().ViewAll(); }},
+        {"btnClear", "&Clear Selections", 120, 435, 2280, [this] { btnClear_Click(); }},
+        {"btnEditAddMaterials", "Edit/Add &Materials", 2460, 435, 2460,
+         [this] { btnEditAddMaterials_Click(); }},
+        {"btnEditLaborCosts", "Edit &Labor Costs", 4980, 435, 3780,
+         [this] { btnEditLaborCosts_Click(); }},
+        {"btnClose", "&Close", 8820, 435, 1860, [this] { btnClose_Click(); }},
+    };
+    for (const Command& command : commands) {
+        QPushButton* b =
+            button(View, QString::fromLatin1(command.name), QString::fromLatin1(command.text),
+                   command.x, top + command.y, command.width);
+        connect(b, &QPushButton::clicked, this, command.run);
+        m_commands << b;
+        if (b->objectName() == QLatin1String("btnClose"))
+            btnClose = b;
+    }
+}
+
+void frmMatCosts::layOutView()
+{
+    View->setFixedSize(TwipsToPixelsX(m_grid->widthTwips() + 120), TwipsToPixelsY(kViewHeight));
+}
+
+void frmMatCosts::Form_Load()
+{
+    BusyCursor();
+    gvMatCostsLoaded = true;
+    m_viewPort->InitViewPort();
+    SetHelpContextIDs(this);
+    if (txtDBLocation->text() == gvMaterialDatabasePath)
+        txtDBLocation_Change();
+    else
+        txtDBLocation->setText(gvMaterialDatabasePath);
+    cmbCategory->addItems(m_selection.Categories());
+    cmbCategory->setCurrentText(NoListText());
+    NormalCursor();
+}
+
+void frmMatCosts::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    CloseHelpInfoWindow();
+    m_selection.Close(this);
+}
+
+void frmMatCosts::txtDBLocation_Change()
+{
+    if (m_changingDatabase)
+        return;
+    m_changingDatabase = true;
+    const QString shown = m_selection.OpenDatabase(txtDBLocation->text(), this);
+    if (shown != txtDBLocation->text())
+        txtDBLocation->setText(shown);
+    m_changingDatabase = false;
+    SetComboList();
+    updateCaption();
+}
+
+void frmMatCosts::SetComboList()
+{
+    const std::optional<QStringList> names = m_selection.ListNames(this);
+    if (!names)
+        return;
+    ComboSelectMatList->clear();
+    ComboSelectMatList->addItems(*names);
+    GetMostRecentlyUsedFileList(ComboSelectMatList);
+    ComboSelectMatList->setCurrentIndex(-1);
+    ComboSelectMatList->setCurrentText(NoListText());
+}
+
+void frmMatCosts::updateCaption()
+{
+    setWindowTitle(page().caption());
+    btnRepeatSearch->setText(page().repeatSearchCaption());
+}
+
+void frmMatCosts::btnChangeDB_Click()
+{
+    BusyCursor();
+    if (!m_selection.MayChangeDatabase(this)) {
+        NormalCursor();
+        return;
+    }
+    FileDialogRequest request;
+    request.title = QStringLiteral("Select Material Database");
+    request.filter = QStringLiteral("TALLIX Database (*.mdb *.MDB)");
+    request.directory = gvProgramDirectory;
+    request.defaultSuffix = QStringLiteral("mdb");
+    NormalCursor();
+    const QString chosen = GetOpenFileName(request, this);
+    if (chosen.isEmpty())
+        return;
+    const bool same = chosen == txtDBLocation->text();
+    txtDBLocation->setText(chosen);
+    // The same file again: its records are read afresh.
+    if (same)
+        txtDBLocation_Change();
+}
+
+void frmMatCosts::btnClear_Click()
+{
+    if (MsgBox(QStringLiteral("You have chosen to clear the selected materials.  Are you sure you "
+                              "want to do this?"),
+               MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
+        return;
+    page().ClearSelections();
+    ComboSelectMatList->setCurrentText(NoListText());
+}
+
+void frmMatCosts::btnClose_Click()
+{
+    page().CommitQuantities();
+    close();
+}
+
+void frmMatCosts::btnEditAddMaterials_Click()
+{
+    const auto editor = MaterialHooks().showMaterialDatabaseEditor;
+    if (!editor) {
+        RunMaterialHook(editor, this);
+        return;
+    }
+    // This window saves its selections and gives up the material database
+    // before the editor takes it.
+    close();
+    editor();
+}
+
+void frmMatCosts::btnEditAddAssembly_Click()
+{
+    RunMaterialHook(MaterialHooks().openMaterialListManager, this);
+}
+
+void frmMatCosts::btnEditLaborCosts_Click()
+{
+    RunMaterialHook(MaterialHooks().showLaborCosts, this);
+}
+
+void frmMatCosts::btnSearch_Click()
+{
+    HelpRequest request;
+    request.kind = HelpRequestKind::Value;
+    request.caption = QStringLiteral("Model Search Help");
+    request.helpText = QStringLiteral("The Search option allows you to search the Materials "
+                                      "database by typing in a Material name in the Search "
+                                      "textbox and clicking Search.");
+    request.prompt = QStringLiteral("Search for:");
+    request.modal = true;
+    ShowHelpInfo(txtSearch, request);
+}
+
+void frmMatCosts::ComboSelectMatList_Click(const QString& name)
+{
+    m_selection.ChooseList(name, this);
+    SaveMostRecentlyUsedFileList(ComboSelectMatList);
+    QLineEdit* first = m_grid->field(0, MatField::ItemQty);
+    if (first->isVisible())
+        first->setFocus(Qt::OtherFocusReason);
+    else
+        btnClose->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMatCosts::cmbCategory_Click(const QString& category)
+{
+    BusyCursor();
+    page().JumpToCategory(category);
+    NormalCursor();
+}
+
+void frmMatCosts::ChkPartNum_Click()
+{
+    m_grid->setPartNumbersShown(ChkPartNum->isChecked());
+    layOutView();
+    m_viewPort->InitViewPort();
+}
+
+bool frmMatCosts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        gvProjectChanged = true;
+        if (m_grid->handleKey(qobject_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+            return true;
+    } else if (event->type() == QEvent::FocusIn && watched == txtDBLocation) {
+        // The database box takes no typing; the database is changed with
+        // its button.
+        ComboSelectMatList->setFocus(Qt::OtherFocusReason);
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void frmMatCosts::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not hide the window: it closes through its commands.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}
+
+bool OpenMaterialCosts()
+{
+    if (Forms::isLoaded<frmMatCosts>()) {
+        ShowMaterialWindow(Forms::get<frmMatCosts>());
+        return true;
+    }
+    if (gvMaterialDatabaseInUse) {
+        MsgBox(QStringLiteral("You will not be able to open the Materials database, as it is "
+                              "already open in another screen.  You can only open the database "
+                              "to edit or open the database to select from, but not both at the "
+                              "same time."),
+               MsgButtons::Ok, MsgIcon::Exclamation,
+               QStringLiteral("Database already open elsewhere"));
+        return false;
+    }
+    BusyCursor();
+    gvMaterialDatabaseInUse = true;
+    ShowMaterialWindow(Forms::get<frmMatCosts>());
+    NormalCursor();
+    return true;
+}

@@ -1,0 +1,239 @@
+#include "materialwindows/MaterialGrid.h"
+#include "materialwindows/frmMatCosts.h"
+
+#include "db/Database.h"
+#include "materials/MaterialDatabase.h"
+#include "materials/MaterialSchema.h"
+#include "platform/MessageService.h"
+#include "project/Project.h"
+#include "project/ProjectSchema.h"
+#include "project/WorkingCopy.h"
+#include "settings/Globals.h"
+
+#include "MaterialTestSupport.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MaterialSelectionTest : public TallixTest
+{
+protected:
+    void SetUp() override
+    {
+        gvMaterialDatabasePath = gvProgramDirectory + QStringLiteral("tallix.mdb");
+        ASSERT_TRUE(QFile::copy(TestShippedDirectory() + "tallix.mdb", gvMaterialDatabasePath));
+        QFile::setPermissions(gvMaterialDatabasePath, QFile::ReadOwner | QFile::WriteOwner);
+        MaterialDatabaseRecords.assign(1, MaterialRec());
+        gvNumOfMaterials = 0;
+        gvMaterialsLoaded = false;
+        gvMaterialDatabaseInUse = false;
+        gvLastGoodMaterialDatabasePath.clear();
+        gvProject = ProjectDocument{};
+        InitializeProjectDocument(gvProject);
+        gvWorkingFileName = dataRoot.file("working.tlw");
+        ASSERT_EQ(CreateProjectResult::Created, CreateProjectFile(gvWorkingFileName));
+        gvProjectChanged = false;
+    }
+
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+        QApplication::processEvents();
+    }
+
+    frmMatCosts* open()
+    {
+        EXPECT_TRUE(OpenMaterialCosts());
+        window = Forms::find<frmMatCosts>();
+        QApplication::processEvents();
+        return window;
+    }
+
+    void closeWindow()
+    {
+        window->btnClose_Click();
+        QApplication::processEvents();
+    }
+
+    QLineEdit* field(int r, MatField f) { return window->grid()->field(r, f); }
+
+    QPointer<frmMatCosts> window;
+};
+
+} // namespace
+
+TEST_F(MaterialSelectionTest, OpeningAndClosingUnchangedKeepsTheProjectsLines)
+{
+    open();
+    EXPECT_TRUE(gvMaterialDatabaseInUse);
+    EXPECT_TRUE(gvMatCostsLoaded);
+    EXPECT_EQ(window->windowTitle(),
+              QString("Select Material Costs - Viewing All Materials and Accessories - %1 "
+                      "Materials")
+                  .arg(gvNumOfMaterials));
+    MaterialPage& page = window->page();
+    page.editText(0, MatField::ItemQty, "2");
+    page.editText(1, MatField::ItemQty, "1");
+    page.setTax(1, 0);
+    page.editText(2, MatField::ItemQty, "3");
+    page.setAccessory(2, 1);
+    page.editText(1, MatField::GrossMargin, "30");
+    page.leave(1, MatField::GrossMargin);
+    closeWindow();
+    EXPECT_FALSE(gvMaterialDatabaseInUse);
+    EXPECT_FALSE(gvMatCostsLoaded);
+    EXPECT_TRUE(gvProjectChanged);
+
+    const MaterialRec first = MaterialDatabaseRecords[0];
+    EXPECT_EQ(first.ItemQty, 0); // the records keep no selections once closed
+    EXPECT_EQ(Materials[0].ItemQty, 2);
+    EXPECT_EQ(Materials[2].Accessory, 1);
+    EXPECT_TRUE(Materials[3].Description.isBlank());
+    const float line0 = Materials[0].SalePrice;
+    const float line1 = Materials[1].SalePrice;
+    EXPECT_EQ(SystemQuotes.TaxMatSalePrice, line0); // the accessory does not count
+    EXPECT_EQ(SystemQuotes.NonTaxSalePrice, line1); // tax cleared by the user
+    EXPECT_EQ(SystemQuotes.NonTaxDealerOverride, SystemQuotes.NonTaxDealerCost);
+    EXPECT_EQ(SystemQuotes.TaxMatLDPrice, line0);
+
+    // The working copy holds what the window wrote.
+    ProjectDocument saved;
+    InitializeProjectDocument(saved);
+    ASSERT_TRUE(LoadProject(saved, gvWorkingFileName));
+    EXPECT_EQ(saved.Materials[1].GrossMargin, 30.0F);
+
+    const auto linesBefore = Materials;
+    const SystemQuotesRec quotesBefore = SystemQuotes;
+    gvProjectChanged = false;
+    open();
+    EXPECT_EQ(window->page().row(0)[MatField::ItemQty], "2");
+    closeWindow();
+    EXPECT_EQ(Materials, linesBefore);
+    EXPECT_EQ(SystemQuotes, quotesBefore);
+    EXPECT_FALSE(gvProjectChanged);
+}
+
+TEST_F(MaterialSelectionTest, TheCommandRefusesWhileTheEditorHasTheDatabase)
+{
+    MessageScript script;
+    gvMaterialDatabaseInUse = true;
+    EXPECT_FALSE(OpenMaterialCosts());
+    ASSERT_EQ(script.shown().size(), 1U);
+    EXPECT_EQ(script.shown()[0].title, "Database already open elsewhere");
+    EXPECT_EQ(script.shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(Forms::isLoaded<frmMatCosts>());
+    gvMaterialDatabaseInUse = false;
+
+    // A second command while the window is open brings it forward.
+    open();
+    EXPECT_TRUE(OpenMaterialCosts());
+    EXPECT_EQ(script.shown().size(), 1U);
+}
+
+TEST_F(MaterialSelectionTest, AListThatCannotBeReadLeavesTheSelections)
+{
+    open();
+    MaterialPage& page = window->page();
+    page.editText(3, MatField::ItemQty, "4");
+    page.StorePage();
+    {
+        auto db = Database::open(gvMaterialDatabasePath, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec("DROP TABLE [Material Lists]"));
+    }
+    MessageScript script;
+    script.answer(MsgResult::Yes); // overwrite the selections
+    EXPECT_FALSE(window->selection().ChooseList("Split System Changeout", window));
+    EXPECT_TRUE(script.sawMessage("Unable to Access Material Lists Table in tallix.mdb. Error: "));
+    EXPECT_EQ(MaterialDatabaseRecords[3].ItemQty, 4);
+    EXPECT_EQ(page.row(3)[MatField::ItemQty], "4");
+}
+
+TEST_F(MaterialSelectionTest, AShippedListReplacesTheSelections)
+{
+    open();
+    MaterialPage& page = window->page();
+    page.editText(0, MatField::ItemQty, "9");
+    MessageScript script;
+    script.answer(MsgResult::Yes);
+    EXPECT_TRUE(window->selection().ChooseList("Split System Changeout", window));
+    EXPECT_EQ(MaterialDatabaseRecords[0].ItemQty, 0);
+    page.ShowView(MatView::SelectedBoth);
+    EXPECT_EQ(page.filteredCount(), 12);
+    EXPECT_EQ(page.caption(),
+              "Select Material Costs - Viewing Selected Materials and Accessories- 12 Selected");
+    window->grab().save(TestPngDirectory() + "frmMatCosts_SelectedView.png");
+}
+
+TEST_F(MaterialSelectionTest, MoreThanAThousandSelectedLinesAreTold)
+{
+    // A database of 1001 materials, every one selected.
+    const QString big = dataRoot.file("big.mdb");
+    ASSERT_TRUE(CreateMaterialDatabase(big));
+    {
+        auto db = Database::open(big, Database::Mode::ReadWrite);
+        Transaction transaction(*db);
+        for (int i = 0; i < 1001; ++i)
+            ASSERT_TRUE(db->exec("INSERT INTO Materials VALUES (?, 1, 2, 'P', 'C')",
+                                 {QString("Part %1").arg(i, 4, 10, QLatin1Char('0'))}));
+        ASSERT_TRUE(transaction.commit());
+    }
+    gvMaterialDatabasePath = big;
+    open();
+    for (int i = 0; i < gvNumOfMaterials; ++i)
+        MaterialDatabaseRecords[static_cast<std::size_t>(i)].ItemQty = 1;
+    window->page().Restart();
+    MessageScript script;
+    closeWindow();
+    EXPECT_TRUE(script.sawMessage("The 1 selected lines after the first 1000 were not kept"));
+    EXPECT_EQ(Materials[999].Description.trimmed(), "Part 0999");
+    EXPECT_EQ(Materials[1000].ItemQty, 0);
+}
+
+TEST_F(MaterialSelectionTest, TheWindowDrivenByKeysKeepsWhatWasTyped)
+{
+    open();
+    window->resize(900, 640);
+    QLineEdit* quantity = field(0, MatField::ItemQty);
+    quantity->setFocus();
+    QTest::keyClicks(quantity, "3");
+    EXPECT_EQ(field(0, MatField::QtyCost)->text(), window->page().row(0)[MatField::QtyCost]);
+    EXPECT_TRUE(gvProjectChanged);
+    // A letter and a second point never reach the box.
+    QTest::keyClicks(quantity, "x");
+    EXPECT_EQ(quantity->text(), "3");
+
+    // Down in the last row moves the page one line; the typed line stays.
+    QLineEdit* last = field(14, MatField::ItemQty);
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Down);
+    EXPECT_EQ(window->grid()->scrollBar()->value(), 1);
+    EXPECT_TRUE(last->hasFocus());
+    window->grid()->scrollBar()->setValue(0);
+    EXPECT_EQ(field(0, MatField::ItemQty)->text(), "3");
+
+    // Enter walks the row's entry fields.
+    quantity->setFocus();
+    QTest::keyClick(quantity, Qt::Key_Return);
+    EXPECT_TRUE(field(0, MatField::GrossMargin)->hasFocus());
+
+    // A click into a description puts the caret into the quantity.
+    field(5, MatField::ItemDesc)->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(field(5, MatField::ItemQty)->hasFocus());
+
+    window->findChild<QCheckBox*>("ChkPartNum")->setChecked(true);
+    QApplication::processEvents();
+    window->grab().save(TestPngDirectory() + "frmMatCosts.png");
+    closeWindow();
+    EXPECT_EQ(Materials[0].ItemQty, 3);
+}
