@@ -1,8 +1,9 @@
 #include "mainwindow/FileOps.h"
 
+#include "values/FileReplace.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace FileOps {
 
@@ -16,42 +17,7 @@ bool FileExists(const QString& path)
 
 bool ReplaceCopy(const QString& source, const QString& target, QString* error)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot read %1: %2").arg(source, in.errorString());
-        return false;
-    }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(target, out.errorString());
-        return false;
-    }
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            if (error)
-                *error = QStringLiteral("Cannot read %1: %2").arg(source, in.errorString());
-            out.cancelWriting();
-            return false;
-        }
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n) {
-            if (error)
-                *error = QStringLiteral("Cannot write %1: %2").arg(target, out.errorString());
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (!out.commit()) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(target, out.errorString());
-        return false;
-    }
-    return true;
+    return ReplaceFileByCopy(source, target, error);
 }
 
 bool KillIfExists(const QString& path, QString* error)

@@ -10,8 +10,9 @@ namespace FileOps {
 bool FileExists(const QString& path);
 
 // Copies source over target through a temporary file beside target that is
-// renamed into place, so target keeps its old content when the copy fails.
-// Returns false and sets the error text.
+// renamed into place, so target keeps its old content when the copy fails;
+// the journal files of an SQLite target never outlive its old content
+// (ReplaceFileByCopy). Returns false and sets the error text.
 bool ReplaceCopy(const QString& source, const QString& target, QString* error = nullptr);
 
 // Deletes the file when it exists; false and the error text when it exists

@@ -8,11 +8,9 @@
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
+#include "values/FileReplace.h"
 
 #include <QFile>
-#include <QUuid>
-
-#include <cstdio>
 
 QString gvProjectFileName;
 
@@ -77,19 +75,20 @@ bool ProgramProjectStore::LoadCurrentProject(QString* error)
 
 bool ProgramProjectStore::CreateEmptyProjectFile(const QString& path, QString* error)
 {
-    // Built beside the target and renamed over it, so an old file of that
-    // name stays until the new one is complete.
-    const QString building =
-        path + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128);
-    if (CreateProjectFile(building, error) != CreateProjectResult::Created) {
-        QFile::remove(building);
+    // Built beside the target and moved over it, so an old file of that name
+    // stays until the new one is complete, and a journal the old one left
+    // behind is never played into the new one. A file left by a creation cut
+    // short has the same name and goes first.
+    const QString building = path + QStringLiteral(".new");
+    QFile::remove(building);
+    const CreateProjectResult made = CreateProjectFile(building, error);
+    if (made != CreateProjectResult::Created) {
+        if (made == CreateProjectResult::AlreadyExists && error)
+            *error = QStringLiteral("Cannot write %1.").arg(building);
         return false;
     }
-    if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) !=
-        0) {
+    if (!MoveFileOver(building, path, error)) {
         QFile::remove(building);
-        if (error)
-            *error = QStringLiteral("Cannot write %1.").arg(path);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
 #include "platform/MessageService.h"
+#include "db/Database.h"
 #include "equipment/ModelSelection.h"
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/RecentFiles.h"
@@ -12,7 +13,10 @@
 #include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <csignal>
 
 namespace {
 
@@ -103,6 +107,167 @@ TEST_F(ProjectStoreLifeCycleTest, AnEarlierEditionFileIsRefusedBySize)
     EXPECT_FALSE(life.mnuFileOpen_Click());
     EXPECT_TRUE(script.sawMessage("This is a DOS TALLIX Project File."));
     EXPECT_FALSE(gvProjectOpen);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeProject(const QString& path, const QString& title)
+{
+    if (!QFile::exists(path))
+        ASSERT_EQ(CreateProjectFile(path), CreateProjectResult::Created);
+    ProjectDocument document;
+    InitializeProjectDocument(document);
+    document.GPDProjectFormat.Title = title;
+    ASSERT_TRUE(SaveProject(document, path).ok);
+}
+
+// Runs in the child: changes the title and writes far more than a small page
+// cache holds, so SQLite spills changed pages into the file itself before the
+// transaction ends; then the process is killed, as by a crash.
+[[noreturn]] void writeThenDie(const QString& path)
+{
+    std::unique_ptr<Database> db = Database::open(path, Database::Mode::ReadWrite);
+    if (!db)
+        std::_Exit(2);
+    db->exec(QStringLiteral("PRAGMA cache_size = 8"));
+    Transaction transaction(*db);
+    db->exec(QStringLiteral("UPDATE GPDProjectFormat SET Title = 'Half written'"));
+    db->exec(QStringLiteral("CREATE TABLE Filler (Data BLOB)"));
+    for (int i = 0; i < 100; ++i)
+        db->exec(QStringLiteral("INSERT INTO Filler VALUES (?)"),
+                 {QByteArray(4000, char('a' + i % 26))});
+    std::raise(SIGKILL);
+    std::_Exit(3);
+}
+
+// A program killed in the middle of writing the working copy leaves a hot
+// SQLite journal beside it. Whatever replaces that working copy afterwards
+// must not inherit the journal.
+class CrashRecoveryTest : public ProjectStoreLifeCycleTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjectStoreLifeCycleTest::SetUp();
+        gvProjectOpen = false;
+        gvProjectChanged = false;
+    }
+
+    // Leaves a hot journal beside the database, from a write cut short after
+    // SQLite had already changed the file.
+    void crashWhileWriting(const QString& path)
+    {
+        const QByteArray before = contentOf(path);
+        EXPECT_EXIT(writeThenDie(path), ::testing::KilledBySignal(SIGKILL), "");
+        ASSERT_GT(QFileInfo(path + "-journal").size(), 0) << "no journal was left";
+        ASSERT_NE(contentOf(path), before) << "SQLite wrote nothing into the file";
+    }
+
+    // No journal beside the file, and the file is a sound project file made
+    // of the project's own tables only.
+    void expectIntact(const QString& path)
+    {
+        for (const char* suffix : {"-journal", "-wal", "-shm"})
+            EXPECT_FALSE(QFile::exists(path + suffix)) << (path + suffix).toStdString();
+        std::unique_ptr<Database> db = Database::open(path, Database::Mode::ReadOnly);
+        ASSERT_NE(db, nullptr);
+        QSqlQuery check = db->query(QStringLiteral("PRAGMA integrity_check"));
+        ASSERT_TRUE(check.next());
+        EXPECT_EQ(check.value(0).toString(), "ok");
+        EXPECT_EQ(db->tables().size(), ProjectTables().size());
+    }
+
+    // Nothing but the named files is left in the projects folder (no
+    // temporary files of a copy, no files set aside).
+    void expectOnlyFiles(QStringList names)
+    {
+        QStringList found =
+            QDir(gvProjectsDirectory)
+                .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        names.sort();
+        EXPECT_EQ(found, names);
+    }
+};
+
+TEST_F(CrashRecoveryTest, EachAnswerOpensTheProjectItPromises)
+{
+    struct Case
+    {
+        TempFileChoice choice;
+        const char* opened;
+    };
+    const Case cases[] = {{TempFileChoice::Recover, "Typed since saving"},
+                          {TempFileChoice::Discard, "As saved"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened);
+        // The project as saved, and its working copy holding newer, committed
+        // typing, then a crash in the middle of the next write.
+        QFile::remove(projects("House.tlw"));
+        QFile::remove(projects("House.tmp"));
+        writeProject(projects("House.tlw"), "As saved");
+        ASSERT_TRUE(QFile::copy(projects("House.tlw"), projects("House.tmp")));
+        writeProject(projects("House.tmp"), "Typed since saving");
+        crashWhileWriting(projects("House.tmp"));
+
+        MessageScript script;
+        view.tempChoices = {c.choice};
+        script.file(projects("House.tlw"));
+        ASSERT_TRUE(life.mnuFileOpen_Click()) << script.messages().join("|").toStdString();
+        EXPECT_EQ(GPDProjectFormat.Title.trimmed(), c.opened);
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+
+        // Both files now hold what was opened, and the working copy loads.
+        expectIntact(projects("House.tmp"));
+        EXPECT_EQ(titleIn(projects("House.tmp")), c.opened);
+        EXPECT_EQ(titleIn(projects("House.tlw")), c.opened);
+        ASSERT_TRUE(store.LoadCurrentProject(nullptr));
+        EXPECT_EQ(GPDProjectFormat.Title.trimmed(), c.opened);
+        expectOnlyFiles({"House.tlw", "House.tmp"});
+        life.DeleteFilesAtExit();
+        gvProjectOpen = false;
+    }
+}
+
+TEST_F(CrashRecoveryTest, NewReplacesAnOldUntitledCopyAndItsJournal)
+{
+    writeProject(projects("Untitled.tmp"), "Left by a crash");
+    {
+        // A table of its own, so any page of the old file that reached the
+        // new one would show.
+        auto db = Database::open(projects("Untitled.tmp"), Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE Leftover (Data TEXT)")));
+    }
+    crashWhileWriting(projects("Untitled.tmp"));
+
+    MessageScript script;
+    ASSERT_TRUE(life.mnuFileNew_Click()) << script.messages().join("|").toStdString();
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "");
+    expectIntact(projects("Untitled.tmp"));
+    EXPECT_EQ(titleIn(projects("Untitled.tmp")), "");
+    EXPECT_EQ(titleIn(projects("Untitled.hid")), "");
+    expectOnlyFiles({"Untitled.hid", "Untitled.tmp"});
+}
+
+TEST_F(CrashRecoveryTest, SaveAsOntoANameWithALeftOverWorkingCopy)
+{
+    MessageScript script;
+    ASSERT_TRUE(life.mnuFileNew_Click());
+    GPDProjectFormat.Title = QStringLiteral("Saved under a used name");
+    gvProjectChanged = true;
+
+    writeProject(projects("Barn.tmp"), "Left by a crash");
+    crashWhileWriting(projects("Barn.tmp"));
+
+    script.file(projects("Barn"));
+    ASSERT_EQ(life.mnuFileSaveAs_Click(), SaveResult::Saved)
+        << script.messages().join("|").toStdString();
+    expectIntact(projects("Barn.tmp"));
+    EXPECT_EQ(titleIn(projects("Barn.tlw")), "Saved under a used name");
+    EXPECT_EQ(titleIn(projects("Barn.tmp")), "Saved under a used name");
 }
 
 } // namespace
