@@ -1,10 +1,14 @@
 #include "db/Database.h"
 
+#include "values/Values.h"
+
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
 
 #include <atomic>
+#include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -227,9 +231,15 @@ QString text(const QVariant& value)
     return value.isNull() ? QString() : value.toString();
 }
 
+// Stored numbers are range-checked before they are narrowed: a value that
+// does not fit the field's type reads as 0, never as an overflowed conversion.
 float single(const QVariant& value)
 {
-    return value.isNull() ? 0.0F : value.toFloat();
+    bool ok = false;
+    const double number = value.isNull() ? 0.0 : value.toDouble(&ok);
+    if (!ok || !std::isfinite(number) || std::fabs(number) > double(FLT_MAX))
+        return 0.0F;
+    return static_cast<float>(number);
 }
 
 double dbl(const QVariant& value)
@@ -239,12 +249,16 @@ double dbl(const QVariant& value)
 
 qint16 integer(const QVariant& value)
 {
-    return value.isNull() ? qint16(0) : static_cast<qint16>(value.toInt());
+    bool ok = false;
+    const double number = value.isNull() ? 0.0 : value.toDouble(&ok);
+    return ok ? RoundToInt16(number).value_or(0) : qint16(0);
 }
 
 qint32 longInt(const QVariant& value)
 {
-    return value.isNull() ? 0 : value.toInt();
+    bool ok = false;
+    const double number = value.isNull() ? 0.0 : value.toDouble(&ok);
+    return ok ? RoundToInt32(number).value_or(0) : 0;
 }
 
 bool boolean(const QVariant& value)

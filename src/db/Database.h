@@ -85,7 +85,8 @@ namespace DbValue {
 QVariant field(const QSqlQuery& query, const QString& name);
 // NULL and missing read as the empty text.
 QString text(const QVariant& value);
-// NULL and missing read as 0.
+// NULL and missing read as 0. So does a value outside the range of the
+// type; whole numbers are rounded, halves to even.
 float single(const QVariant& value);
 double dbl(const QVariant& value);
 qint16 integer(const QVariant& value);

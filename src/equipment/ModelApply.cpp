@@ -42,8 +42,10 @@ private:
 
 QString fuelText(qint64 code, const std::array<QString, 4>& texts, qint64 first)
 {
-    const qint64 index = code - first;
-    return index >= 0 && index < 4 ? texts[static_cast<std::size_t>(index)] : QString();
+    // Compared before subtracting, so no code can overflow the difference.
+    if (code < first || code > first + 3)
+        return {};
+    return texts[static_cast<std::size_t>(code - first)];
 }
 
 const std::array<QString, 4>& gamaFuels()

@@ -202,8 +202,9 @@ QString ModelGridModel::cellText(int row, int column) const
         return {};
     switch (m_columns[static_cast<std::size_t>(column)].format) {
     case Format::YesNo:
-        return value.toLongLong() != 0 || value.toDouble() != 0.0 ? QStringLiteral("Yes")
-                                                                  : QStringLiteral("No");
+        // Read as a double: a whole-number conversion of a huge stored value
+        // would overflow.
+        return value.toDouble() != 0.0 ? QStringLiteral("Yes") : QStringLiteral("No");
     case Format::Currency: {
         bool ok = false;
         const double amount = value.toDouble(&ok);

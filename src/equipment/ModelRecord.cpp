@@ -36,8 +36,13 @@ bool toText(const QVariant& value, QString& out)
 
 bool toWhole(const QVariant& value, qint64& out)
 {
+    // Whole numbers are the database's Long fields: a value outside their
+    // range is no code at all rather than a conversion that overflows.
+    constexpr double kLowest = -2147483648.0;
+    constexpr double kHighest = 2147483647.0;
     float number = 0.0F;
-    if (!toSingle(value, number) || std::floor(number) != number)
+    if (!toSingle(value, number) || std::floor(number) != number || number < kLowest ||
+        number > kHighest)
         return false;
     out = static_cast<qint64>(number);
     return true;

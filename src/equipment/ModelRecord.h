@@ -45,5 +45,6 @@ private:
 namespace ModelField {
 bool toSingle(const QVariant& value, float& out);
 bool toText(const QVariant& value, QString& out);
+// A whole number within the range of a Long field (32 bits).
 bool toWhole(const QVariant& value, qint64& out);
 } // namespace ModelField

@@ -114,3 +114,41 @@ TEST_F(DatabaseTest, ConnectionsAreIndependentAndReleased)
     }
     EXPECT_EQ(QSqlDatabase::connectionNames().size(), before);
 }
+
+TEST_F(DatabaseTest, StoredNumbersOutsideTheFieldRangeReadAsZero)
+{
+    const QString path = dataRoot.file(QStringLiteral("range.db"));
+    auto db = Database::create(path);
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE T (Value DOUBLE)")));
+    struct Case
+    {
+        QVariant stored;
+        float single;
+        qint16 integer;
+        qint32 longInt;
+    };
+    const Case cases[] = {
+        {12.5, 12.5F, 12, 12},
+        {13.5, 13.5F, 14, 14},
+        {-7, -7.0F, -7, -7},
+        {40000, 40000.0F, 0, 40000},
+        {1e30, 1e30F, 0, 0},
+        {-1e300, 0.0F, 0, 0},
+        {QVariant(std::numeric_limits<qint64>::min()), -9.223372e18F, 0, 0},
+        {QVariant(std::numeric_limits<qint64>::max()), 9.223372e18F, 0, 0},
+        {QStringLiteral("many"), 0.0F, 0, 0},
+        {QVariant(), 0.0F, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(db->exec(QStringLiteral("DELETE FROM T")));
+        ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO T VALUES (?)"), {c.stored}));
+        QSqlQuery q = db->query(QStringLiteral("SELECT Value FROM T"));
+        ASSERT_TRUE(q.next());
+        const QVariant value = q.value(0);
+        SCOPED_TRACE(value.toString().toStdString());
+        EXPECT_FLOAT_EQ(DbValue::single(value), c.single);
+        EXPECT_EQ(DbValue::integer(value), c.integer);
+        EXPECT_EQ(DbValue::longInt(value), c.longInt);
+    }
+}

@@ -375,3 +375,64 @@ TEST_F(ModelApplyTest, UnreadableFieldsStayClearedAndTextsAreCut)
     EXPECT_FLOAT_EQ(36.0F, r.Cap);
     expectDerivedTotals();
 }
+
+TEST_F(ModelApplyTest, FuelCodesOutsideEveryRangeReadAsUnknown)
+{
+    // Values a hostile or damaged database can hold: no fuel text, nothing
+    // else of the row lost.
+    const QVariant hostile[] = {1e30,
+                                -1e30,
+                                QVariant(qint64(std::numeric_limits<qint64>::min())),
+                                QVariant(qint64(std::numeric_limits<qint64>::max())),
+                                2147483653.0,
+                                "1e30"};
+    {
+        ModelFixture::Builder b(dataRoot.file("Hostile.mdb"));
+        int n = 0;
+        for (const QVariant& fuel : hostile) {
+            ++n;
+            b.insert("GAMA File", {{"EPA", 0},
+                                   {"Model", QString("G-%1").arg(n)},
+                                   {"FuelType", fuel},
+                                   {"DealerCost", 900.0},
+                                   {"Capacity", 80.0}});
+            b.insert("WH File", {{"EPA", 0},
+                                 {"Model", QString("W-%1").arg(n)},
+                                 {"FuelType", fuel},
+                                 {"DealerCost", 400.0},
+                                 {"StorVol", 50.0}});
+        }
+    }
+    path = dataRoot.file("Hostile.mdb");
+    // Each furnace or boiler row is listed on one of the two tabs, by its code.
+    int applied = 0;
+    for (int tab : {ModelTabs::Furnaces, ModelTabs::Boilers}) {
+        ModelRowSet rows;
+        ASSERT_TRUE(rows.load(path, ModelFilter::baseQuery(tab)));
+        for (const QString& model : rows.models()) {
+            SCOPED_TRACE(model.toStdString());
+            gvProject = ProjectDocument{};
+            auto input = chosen(SelectionKind::Heating, tab, model);
+            ASSERT_TRUE(ApplySelectedModel(input, 0));
+            EXPECT_TRUE(HTGModelData[0].FuelType.isBlank());
+            EXPECT_FLOAT_EQ(80.0F, HTGModelData[0].Cap);
+            EXPECT_FLOAT_EQ(900.0F, ModelInfo[0].HTGModelDealerCost);
+            ++applied;
+        }
+    }
+    EXPECT_EQ(applied, int(std::size(hostile)));
+    for (int n = 1; n <= int(std::size(hostile)); ++n) {
+        SCOPED_TRACE(n);
+        gvProject = ProjectDocument{};
+        auto input = chosen(SelectionKind::WaterHeater, ModelTabs::WH, QString("W-%1").arg(n));
+        ASSERT_TRUE(ApplySelectedModel(input, 0));
+        EXPECT_TRUE(WHModelData[0].FuelType.isBlank());
+        EXPECT_FLOAT_EQ(50.0F, WHModelData[0].StorVol);
+    }
+    // The lookups themselves take any code.
+    for (qint64 code : {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()}) {
+        EXPECT_EQ(FurnaceFuelText(code), "");
+        EXPECT_EQ(BoilerFuelText(code), "");
+        EXPECT_EQ(WaterHeaterFuelText(code), "");
+    }
+}
