@@ -621,8 +621,14 @@ void RtfToDocument(const QString& rtf, QTextDocument* document)
         document->setPlainText(text);
         return;
     }
+    // One edit block around the whole read: the document lays out once at
+    // its end instead of after every inserted run, which made a paragraph of
+    // many formatted runs take time quadratic in their number.
+    QTextCursor editBlock(document);
+    editBlock.beginEditBlock();
     Reader reader(rtf, document);
     reader.run();
+    editBlock.endEditBlock();
 }
 
 QString RtfToPlainText(const QString& rtf)
