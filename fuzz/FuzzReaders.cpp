@@ -1,0 +1,157 @@
+#include "FuzzReaders.h"
+
+#include "equipment/ModelApply.h"
+#include "equipment/ModelDatabaseFormat.h"
+#include "equipment/ModelQueries.h"
+#include "equipment/ModelRowSet.h"
+#include "materials/MaterialDatabase.h"
+#include "platform/LogoPicture.h"
+#include "project/Project.h"
+#include "project/ProjectStore.h"
+#include "richtext/RtfReader.h"
+#include "settings/INIFileHandler.h"
+#include "settings/IniFunctions.h"
+#include "settings/OptionsSettings.h"
+#include "settings/ReportStyleSettings.h"
+#include "settings/UserCompanyDetails.h"
+#include "startup/frmTip.h"
+#include "values/FileReplace.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// The input as a file of the given name in a scratch folder of its own. Any
+// file an earlier run left beside it (an SQLite journal) goes first, so runs
+// do not depend on each other.
+QString asFile(const QByteArray& bytes, const QString& name)
+{
+    static QTemporaryDir scratch;
+    const QString path = scratch.filePath(name);
+    QFile::remove(path);
+    for (const char* suffix : SqliteCompanionSuffixes)
+        QFile::remove(path + QLatin1String(suffix));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+    return path;
+}
+
+void readFootnote(const QByteArray& bytes)
+{
+    const QString text = DecodeImportedText(bytes);
+    QTextDocument document;
+    RtfToDocument(text, &document);
+    RtfToPlainText(text);
+}
+
+void readProject(const QByteArray& bytes)
+{
+    const QString path = asFile(bytes, QStringLiteral("Fuzz.tlw"));
+    IsEarlierEditionProjectFile(path);
+    ProjectDocument document;
+    InitializeProjectDocument(document);
+    LoadProject(document, path);
+}
+
+// The model database as the model selection window uses it: the format check
+// (which may upgrade the file), the rows of every tab, and each of the first
+// rows copied into a system.
+void readModelDatabase(const QByteArray& bytes)
+{
+    const QString path = asFile(bytes, QStringLiteral("Fuzz.mdb"));
+    ReadManufacturerName(path);
+    if (ModelDb::CheckModelDatabaseFormat(path).outcome == ModelDb::FormatCheckResult::Refused)
+        return;
+    for (int tab = 0; tab < ModelTabs::Count; ++tab) {
+        ModelRowSet rows;
+        if (!rows.load(path, ModelFilter::baseQuery(tab)))
+            continue;
+        for (int i = 0; i < rows.count() && i < 16; ++i) {
+            ModelSelectionInput input;
+            input.kind = tab == ModelTabs::WH ? SelectionKind::WaterHeater
+                         : tab == ModelTabs::Furnaces || tab == ModelTabs::Boilers
+                             ? SelectionKind::Heating
+                             : SelectionKind::Cooling;
+            input.databaseText.fill(path);
+            input.currentRow[static_cast<std::size_t>(tab)] = rows.record(i);
+            if (input.kind == SelectionKind::Cooling)
+                input.choice = {true, tab, false, 0, false, 0};
+            else if (input.kind == SelectionKind::Heating)
+                input.choice = {false, 0, true, tab, false, 0};
+            else
+                input.choice = {false, 0, false, 0, true, tab};
+            ApplySelectedModel(input, i % 5);
+        }
+    }
+}
+
+void readMaterialDatabase(const QByteArray& bytes)
+{
+    const QString path = asFile(bytes, QStringLiteral("Fuzz materials.mdb"));
+    std::vector<MaterialRec> records;
+    ReadMaterialsDatabase(path, records);
+}
+
+void readSettings(const QByteArray& bytes)
+{
+    const QString path = asFile(bytes, QStringLiteral("Fuzz.ini"));
+    const INIFileHandler ini(path);
+    ReadOptionsSettings(ini);
+    ReadReportStyleSettings(ini);
+    ReadUserCompanyDetails(ini);
+    ReadNumberOfPreviousProjects(ini);
+    ini.MyGetAppProfileInteger(QStringLiteral("Options"), QStringLiteral("AutoSaveInterval"), 5);
+    ini.MyGetAppProfileLong(QStringLiteral("Colors"), QStringLiteral("BackColor"), 0);
+    ini.MyGetAppProfileSingle(QStringLiteral("Options"), QStringLiteral("GrossMargin"), 0.0F);
+    ini.MyGetAppProfileBoolean(QStringLiteral("Options"), QStringLiteral("AutoSave"), false);
+    ReadIniString(CorvaneSoftwareSection(), QStringLiteral("CommonDirectory"), path);
+}
+
+void readTips(const QByteArray& bytes)
+{
+    ReadTipLines(bytes);
+}
+
+void readPicture(const QByteArray& bytes)
+{
+    ReadPictureByContent(asFile(bytes, QStringLiteral("Fuzz.pic")), 64);
+}
+
+const std::map<QString, std::function<void(const QByteArray&)>>& readers()
+{
+    static const std::map<QString, std::function<void(const QByteArray&)>> all = {
+        {QStringLiteral("footnote"), readFootnote},
+        {QStringLiteral("project"), readProject},
+        {QStringLiteral("modeldb"), readModelDatabase},
+        {QStringLiteral("materialdb"), readMaterialDatabase},
+        {QStringLiteral("settings"), readSettings},
+        {QStringLiteral("tips"), readTips},
+        {QStringLiteral("picture"), readPicture},
+    };
+    return all;
+}
+
+} // namespace
+
+QStringList FuzzReaderNames()
+{
+    QStringList names;
+    for (const auto& [name, reader] : readers())
+        names << name;
+    return names;
+}
+
+bool RunFuzzReader(const QString& reader, const QByteArray& bytes)
+{
+    const auto found = readers().find(reader);
+    if (found == readers().end())
+        return false;
+    found->second(bytes);
+    return true;
+}
