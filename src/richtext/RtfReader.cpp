@@ -1,5 +1,7 @@
 #include "richtext/RtfReader.h"
 
+#include "richtext/CodePages.h"
+
 #include <QColor>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -137,6 +139,15 @@ private:
     bool m_bulletMark = false;   // the paragraph carried a bullet text or level
 
     std::map<int, QString> m_fonts;
+    // The code page of each font: its \cpg, else that of its \fcharset.
+    struct FontCodePage
+    {
+        int fromCharset = 0;
+        int explicitPage = 0;
+    };
+    std::map<int, FontCodePage> m_fontCodePages;
+    int m_documentCodePage = 1252; // \ansicpg
+    int codePageOfFont(int font) const;
     int m_defaultFont = 0;
     int m_fontDefinition = -1;
     QString m_fontName;
@@ -375,7 +386,16 @@ void Reader::handleWord(const QString& word, bool hasParam, int param)
         if (word == QLatin1String("f") && hasParam) {
             m_fontDefinition = param;
             m_fontName.clear();
+        } else if (word == QLatin1String("fcharset") && hasParam && m_fontDefinition >= 0) {
+            m_fontCodePages[m_fontDefinition].fromCharset = CodePageOfCharset(param);
+        } else if (word == QLatin1String("cpg") && hasParam && m_fontDefinition >= 0 &&
+                   IsKnownCodePage(param)) {
+            m_fontCodePages[m_fontDefinition].explicitPage = param;
         }
+        return;
+    }
+    if (word == QLatin1String("ansicpg") && hasParam && IsKnownCodePage(param)) {
+        m_documentCodePage = param;
         return;
     }
     if (destination == Destination::ColorTable) {
@@ -474,9 +494,26 @@ void Reader::handleWord(const QString& word, bool hasParam, int param)
     }
 }
 
+int Reader::codePageOfFont(int font) const
+{
+    const auto it = m_fontCodePages.find(font);
+    if (it != m_fontCodePages.end()) {
+        if (it->second.explicitPage != 0)
+            return it->second.explicitPage;
+        if (it->second.fromCharset != 0)
+            return it->second.fromCharset;
+    }
+    return m_documentCodePage;
+}
+
 void Reader::appendCodePageByte(int byte)
 {
-    appendText(Cp1252ToUnicode(static_cast<unsigned char>(byte)));
+    // A byte is a character of the code page of the font it is written in
+    // (in the font table, of the font being defined).
+    const int font = chars().destination == Destination::FontTable ? m_fontDefinition
+                     : chars().font >= 0                           ? chars().font
+                                                                   : m_defaultFont;
+    appendText(CodePageToUnicode(codePageOfFont(font), static_cast<unsigned char>(byte)));
 }
 
 void Reader::appendText(QChar ch)

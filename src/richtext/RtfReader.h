@@ -8,10 +8,11 @@ class QTextDocument;
 // Footnotes are stored as RTF. These functions read that RTF into a
 // QTextDocument for editing, printing and export. They read the formatting
 // the footnote toolbar produces (bold, italic, underline, colour, font, size,
-// alignment, indents, bullets, paragraphs, line breaks, tabs), code page 1252
-// and Unicode escapes. Destinations they do not know, pictures, objects and
-// binary data are skipped; group nesting is limited. They never fail: what
-// cannot be read is left out and the text that can be read is kept.
+// alignment, indents, bullets, paragraphs, line breaks, tabs), Unicode
+// escapes, and bytes in the code page of their font's character set (Western,
+// Central European, Cyrillic, Greek, Turkish; CodePages.h), 1252 by default. Destinations they do
+// not know, pictures, objects and binary data are skipped; group nesting is limited. They never
+// fail: what cannot be read is left out and the text that can be read is kept.
 
 // Paragraph indents are held in the document in pixels of a 96 dpi screen.
 inline constexpr double RtfTwipsPerPixel = 15.0;

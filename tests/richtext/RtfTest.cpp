@@ -250,6 +250,53 @@ TEST(Rtf, ReadsEscapesAndSpecialCharacters)
         EXPECT_EQ(Read(QString::fromLatin1(c.rtf)), c.text) << c.rtf;
 }
 
+TEST(Rtf, ReadsBytesInTheCodePageOfTheirFont)
+{
+    // One word per character set, written as a word processor saves it: the
+    // bytes of the font's code page.
+    const QString fonts = QStringLiteral(
+        "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fswiss\\fcharset238 Arial CE;}"
+        "{\\f2\\fswiss\\fcharset204 Arial Cyr;}{\\f3\\fswiss\\fcharset161 Arial Greek;}"
+        "{\\f4\\fswiss\\fcharset162 Arial Tur;}{\\f5\\fnil\\fcharset0\\cpg1251 Courier;}}");
+    struct Case
+    {
+        const char* body;
+        QString text;
+    };
+    const Case cases[] = {
+        {"\\f0 caf\\'e9 \\'b3", QStringLiteral("caf\u00e9 \u00b3")},
+        {"\\f1 \\'b3\\'f3d\\'9f", QStringLiteral("\u0142\u00f3d\u017a")}, // łódź
+        {"\\f2 \\'cc\\'ee\\'f1\\'ea\\'e2\\'e0",
+         QStringLiteral("\u041c\u043e\u0441\u043a\u0432\u0430")},
+        {"\\f3 \\'c1\\'e8\\'de\\'ed\\'e1", QStringLiteral("\u0391\u03b8\u03ae\u03bd\u03b1")},
+        {"\\f4 \\'dd\\'fe\\'f0", QStringLiteral("\u0130\u015f\u011f")},
+        {"\\f5 \\'e0", QStringLiteral("\u0430")}, // \cpg wins
+        {"\\f9 \\'e9", QStringLiteral("\u00e9")}, // unknown font
+    };
+    for (const Case& c : cases) {
+        const QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0") + fonts +
+                            QString::fromLatin1(c.body) + QStringLiteral("}");
+        EXPECT_EQ(Read(rtf), c.text) << c.body;
+    }
+    // The document's code page stands for fonts without a character set.
+    EXPECT_EQ(Read(QStringLiteral("{\\rtf1\\ansi\\ansicpg1251 \\'e0}")), QStringLiteral("\u0430"));
+}
+
+TEST(Rtf, CyrillicFootnoteSurvivesReadAndWriteBack)
+{
+    const QString stored = QStringLiteral(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset204 Arial;}}"
+        "\\f0\\fs20 \\'c3\\'e0\\'f0\\'e0\\'ed\\'f2\\'e8\\'ff 5 \\'eb\\'e5\\'f2\\par}");
+    const QString expected = QStringLiteral("\u0413\u0430\u0440\u0430\u043d\u0442\u0438\u044f 5 "
+                                            "\u043b\u0435\u0442");
+    QTextDocument read;
+    RtfToDocument(stored, &read);
+    ASSERT_EQ(read.toPlainText(), expected);
+    QTextDocument again;
+    RtfToDocument(DocumentToRtf(read), &again);
+    EXPECT_EQ(again.toPlainText(), expected);
+}
+
 TEST(Rtf, MalformedRtfGivesTextWithoutCrashing)
 {
     struct Case
