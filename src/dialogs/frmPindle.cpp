@@ -3,6 +3,7 @@
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -203,6 +205,44 @@ frmPindle::frmPindle(QWidget* parent) : FormBase(parent)
     auto* dispatcher = p.add(new QLabel(QStringLiteral("Command Dispatcher"), m_view),
                              QStringLiteral("lblCommandDispatcher"), 11640, 840, 1300, 240);
     dispatcher->hide();
+
+    // The toolbar band of the footnote text, over the right of its heading;
+    // like every control of this page it does nothing of its own.
+    auto* toolbar = new QToolBar(m_view);
+    toolbar->setObjectName(QStringLiteral("FootnoteActiveBar"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolbar->setIconSize(QSize(12, 12));
+    const std::pair<const char*, const char*> tools[] = {
+        {"ToolCut", "Cut"},
+        {"ToolCopy", "Copy"},
+        {"ToolPaste", "Paste"},
+        {nullptr, nullptr},
+        {"ToolBold", "B"},
+        {"ToolItalics", "I"},
+        {"ToolUnderline", "U"},
+        {nullptr, nullptr},
+        {"ToolLeftJustify", "Left"},
+        {"ToolCenterJustify", "Center"},
+        {"ToolRightJustify", "Right"},
+    };
+    for (const auto& [key, caption] : tools) {
+        if (!key) {
+            toolbar->addSeparator();
+            continue;
+        }
+        QAction* action = toolbar->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(key));
+    }
+    Twips::place(toolbar, 3120, 8040, 8175, 330);
+    toolbar->raise();
+
+    // The raised panel under the whole page.
+    auto* panel = new QFrame(m_view);
+    panel->setObjectName(QStringLiteral("DataPanel"));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setGeometry(m_view->rect());
+    panel->lower();
 
     m_viewPort = new ViewPort(this, m_view);
 }

@@ -2,13 +2,14 @@
 
 #include <QObject>
 
-class QScrollArea;
+class QFrame;
+class QScrollBar;
 class QWidget;
 
 // Scrolling view ports: a window whose fields may not fit on the screen lays
-// them on one content widget ("View") shown through a scroll area
-// ("View_Port"). When the window's inside is smaller than the content, scroll
-// bars move the content; when it is larger, the content is centred, with a
+// them on one content widget ("View") shown through a frame ("View_Port").
+// When the window's inside is smaller than the content, scroll bars beside
+// the frame move the content; when it is larger, the frame is centred, with a
 // border once the margin reaches 11 twips.
 
 // Where the frame and the bars go for an inside of W x H and content of
@@ -41,34 +42,70 @@ struct InsideSize
 };
 InsideSize ShrunkInsideSize(int insideWidth, int insideHeight, int contentWidth, int contentHeight);
 
-// The view port of one window: makes `view` the content of a scroll area
-// named "View_Port" that fills the window, and refits on every resize of the
-// window (the window's resize handler), guarded against its own moves.
+// The range of one scroll bar after the frame changed size: frame fw, content
+// w, present offset (scroll position) ox, all twips. The maximum is how far
+// the content exceeds the frame (at least 0); a page is a quarter of the
+// frame plus 1; an offset beyond the new maximum is pulled back to it.
+struct ViewScrollRange
+{
+    int maximum = 0;
+    int largeChange = 1;
+    int offset = 0;
+    bool valueSet = false; // the bar's value was set (to the new maximum)
+
+    bool operator==(const ViewScrollRange&) const = default;
+};
+ViewScrollRange ViewScrollRangeFor(int frameSize, int contentSize, int offset);
+
+// The view port of one window. The content widget `view` ("View") lies in
+// the frame "View_Port", which the window's inside shows; the scroll bars
+// "View_Hscr" and "View_Vscr" and the corner box "View_Corner" lie beside it
+// on the window. The window lays out nothing else: its inside belongs to the
+// view port. A window inside the main window is sized through its frame.
 class ViewPort : public QObject
 {
     Q_OBJECT
 public:
     ViewPort(QWidget* form, QWidget* view);
 
-    QScrollArea* viewPort() const { return m_viewPort; }
-    QWidget* view() const { return m_view; }
+    // The view port a window carries, or nullptr.
+    static ViewPort* of(QWidget* form);
 
-    // The set-up: content at the origin, no border; in the normal state the
-    // window's inside becomes the content plus 10 twips on each axis.
-    void InitViewPort();
+    QFrame* viewPort() const { return m_viewPort; }
+    QWidget* view() const { return m_view; }
+    QScrollBar* horizontalBar() const { return m_hscr; }
+    QScrollBar* verticalBar() const { return m_vscr; }
+    QWidget* corner() const { return m_corner; }
+
+    // The set-up: bars and corner hidden, content at the origin, no border;
+    // in the normal state the window's inside becomes the content plus 10
+    // twips on each axis. With guardResize the window's own resize handling
+    // stays quiet during that move.
+    void InitViewPort(bool guardResize = true);
     // The resize handling: a normal window is trimmed to its content, then
     // the frame and bars are laid out (not while minimised).
     void ResizeViewPort();
+    // The main window's "Reset to Full Size": the set-up with the window's
+    // resize handling running, then that handling once more.
+    void ResetToFullSize();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* frameWindow() const; // the window whose size and state count
+    Qt::WindowStates windowState() const;
+    void resizeInside(int widthPx, int heightPx);
     void ShrinkFormToView();
     void SetViewScrollBars();
+    void ViewPortResized();
 
     QWidget* m_form = nullptr;
     QWidget* m_view = nullptr;
-    QScrollArea* m_viewPort = nullptr;
-    bool m_resizing = false; // the resize flag: set while the window is moved here
+    QFrame* m_viewPort = nullptr;
+    QScrollBar* m_hscr = nullptr;
+    QScrollBar* m_vscr = nullptr;
+    QWidget* m_corner = nullptr;
+    bool m_resizing = false;  // the resize flag: set while the window is moved here
+    bool m_scrolling = false; // the scroll flag: set while the ranges are set
 };

@@ -3,7 +3,8 @@
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
 
-#include <QScrollArea>
+#include <QCoreApplication>
+#include <QFrame>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -46,36 +47,116 @@ TEST(ViewPortLayout, ShrinkNeverEnlarges)
     EXPECT_EQ(ShrunkInsideSize(3000, 2000, 5000, 4000), (InsideSize{3000, 2000}));
 }
 
-TEST(ViewPortWidget, SetUpSizesWindowToContentAndScrollsWhenSmaller)
+TEST(ViewPortLayout, ScrollRangeAfterTheFrameChanged)
 {
-    QWidget form;
-    auto* view = new QWidget;
-    view->resize(400, 300);
-    ViewPort port(&form, view);
-    port.InitViewPort();
-    EXPECT_EQ(form.size(), QSize(400 + TwipsToPixelsX(10), 300 + TwipsToPixelsY(10)));
-    EXPECT_EQ(port.viewPort()->objectName(), QStringLiteral("View_Port"));
-    EXPECT_EQ(view->objectName(), QStringLiteral("View"));
-
-    form.show();
-    form.resize(200, 150);
-    port.ResizeViewPort();
-    EXPECT_EQ(port.viewPort()->geometry(), form.rect());
-    EXPECT_GT(port.viewPort()->horizontalScrollBar()->maximum(), 0);
-    EXPECT_GT(port.viewPort()->verticalScrollBar()->maximum(), 0);
+    // frame, content, offset -> maximum, page, offset, value set
+    EXPECT_EQ(ViewScrollRangeFor(3000, 5000, 600), (ViewScrollRange{2000, 751, 600, false}));
+    EXPECT_EQ(ViewScrollRangeFor(4700, 5000, 600), (ViewScrollRange{300, 1176, 300, true}));
+    EXPECT_EQ(ViewScrollRangeFor(6000, 5000, 0), (ViewScrollRange{0, 1501, 0, false}));
+    EXPECT_EQ(ViewScrollRangeFor(0, 5000, 0), (ViewScrollRange{5000, 1, 0, false}));
 }
 
-TEST(ViewPortWidget, SetUpOfAShownWindowFitsTheScrollAreaAtOnce)
+namespace {
+// A window with a view port over content of 6000 x 4500 twips.
+struct PortWindow
 {
+    explicit PortWindow(int width = 6000, int height = 4500)
+    {
+        view = new QWidget;
+        view->resize(TwipsToPixelsX(width), TwipsToPixelsY(height));
+        port = new ViewPort(&form, view);
+    }
+    // The content's offset inside the frame, in twips.
+    QPoint offset() const
+    {
+        const QPoint inside = port->viewPort()->contentsRect().topLeft() - view->pos();
+        return {PixelsToTwipsX(inside.x()), PixelsToTwipsY(inside.y())};
+    }
     QWidget form;
-    auto* view = new QWidget;
-    view->resize(400, 300);
-    ViewPort port(&form, view);
-    form.resize(150, 100);
-    form.show();
-    port.InitViewPort();
-    // No later resize is needed for the content to show without bars.
-    EXPECT_EQ(port.viewPort()->geometry(), form.rect());
-    EXPECT_EQ(port.viewPort()->horizontalScrollBar()->maximum(), 0);
-    EXPECT_EQ(port.viewPort()->verticalScrollBar()->maximum(), 0);
+    QWidget* view = nullptr;
+    ViewPort* port = nullptr;
+};
+} // namespace
+
+TEST(ViewPortWidget, SetUpSizesTheWindowAndTheFirstResizeTrimsIt)
+{
+    PortWindow w;
+    w.port->InitViewPort();
+    EXPECT_EQ(w.form.size(), QSize(TwipsToPixelsX(6000 + 10), TwipsToPixelsY(4500 + 10)));
+    EXPECT_EQ(w.port->viewPort()->objectName(), QStringLiteral("View_Port"));
+    EXPECT_EQ(w.view->parentWidget(), w.port->viewPort());
+    w.form.show();
+    w.port->ResizeViewPort();
+    EXPECT_EQ(w.form.size(), w.view->size());
+    EXPECT_EQ(w.port->viewPort()->geometry(), w.form.rect());
+    EXPECT_FALSE(w.port->horizontalBar()->isVisible());
+    EXPECT_FALSE(w.port->verticalBar()->isVisible());
+    EXPECT_EQ(w.port->viewPort()->frameShape(), QFrame::NoFrame);
+}
+
+TEST(ViewPortWidget, ASmallerWindowScrollsAPageAQuarterOfTheFrame)
+{
+    PortWindow w;
+    w.port->InitViewPort();
+    w.form.show();
+    w.form.resize(TwipsToPixelsX(3000), TwipsToPixelsY(2400)); // wider and taller
+    ASSERT_TRUE(w.port->horizontalBar()->isVisible());
+    ASSERT_TRUE(w.port->verticalBar()->isVisible());
+    EXPECT_TRUE(w.port->corner()->isVisible());
+    EXPECT_EQ(w.port->corner()->pos(),
+              QPoint(TwipsToPixelsX(3000 - 255), TwipsToPixelsY(2400 - 255)));
+    // The frame fills the rest from the top left corner.
+    EXPECT_EQ(w.port->viewPort()->geometry(),
+              QRect(0, 0, TwipsToPixelsX(3000 - 255), TwipsToPixelsY(2400 - 255)));
+    EXPECT_EQ(w.port->horizontalBar()->maximum(), 6000 - (3000 - 255));
+    EXPECT_EQ(w.port->horizontalBar()->pageStep(), (3000 - 255) / 4 + 1);
+    EXPECT_EQ(w.port->verticalBar()->pageStep(), (2400 - 255) / 4 + 1);
+
+    // Scrolling moves the content; a larger window pulls a scroll beyond the
+    // new range back, and the content fits again at the origin.
+    w.port->horizontalBar()->setValue(600);
+    w.port->verticalBar()->setValue(1500);
+    EXPECT_EQ(w.offset(), QPoint(600, 1500));
+    w.form.resize(TwipsToPixelsX(5400), TwipsToPixelsY(2400));
+    EXPECT_EQ(w.offset(), QPoint(600, 1500));
+    w.form.resize(TwipsToPixelsX(5895), TwipsToPixelsY(3000));
+    EXPECT_EQ(w.offset().x(), 6000 - (5895 - 255));
+    EXPECT_EQ(w.port->horizontalBar()->value(), 6000 - (5895 - 255));
+    w.form.resize(TwipsToPixelsX(8000), TwipsToPixelsY(7000));
+    EXPECT_EQ(w.offset(), QPoint(0, 0));
+    // Trimmed to the content: no bars, no border.
+    EXPECT_EQ(w.form.size(), w.view->size());
+    EXPECT_FALSE(w.port->horizontalBar()->isVisible());
+}
+
+TEST(ViewPortWidget, AMaximisedWindowCentresTheFrameWithABorder)
+{
+    PortWindow w(1500, 1200);
+    w.port->InitViewPort();
+    w.form.show();
+    w.form.setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents(); // the platform sizes a maximised window later
+    const QSize screen = w.form.size();
+    ASSERT_GT(screen.width(), w.view->width() + 2);
+    w.port->ResizeViewPort();
+    EXPECT_EQ(w.form.size(), screen); // not trimmed
+    EXPECT_EQ(w.port->viewPort()->frameShape(), QFrame::Box);
+    EXPECT_EQ(w.port->viewPort()->contentsRect().size(), w.view->size());
+    const QRect frame = w.port->viewPort()->geometry();
+    EXPECT_NEAR(frame.center().x(), w.form.rect().center().x(), 1);
+    EXPECT_NEAR(frame.center().y(), w.form.rect().center().y(), 1);
+}
+
+TEST(ViewPortWidget, ResetToFullSizeBringsAShrunkWindowBackToItsContent)
+{
+    PortWindow w;
+    w.port->InitViewPort();
+    w.form.show();
+    w.form.resize(TwipsToPixelsX(2000), TwipsToPixelsY(1500));
+    w.port->verticalBar()->setValue(900);
+    w.port->ResetToFullSize();
+    EXPECT_EQ(w.form.size(), w.view->size());
+    EXPECT_EQ(w.offset(), QPoint(0, 0));
+    EXPECT_FALSE(w.port->verticalBar()->isVisible());
+    EXPECT_EQ(ViewPort::of(&w.form), w.port);
 }
