@@ -361,12 +361,16 @@ QWidget* frmOptions::buildColorsTab()
     lblHelpCaptionText = label(QStringLiteral("lblHelpCaptionText"), QString(), fraColor1);
     lblHelpCaptionText->setGeometry(214, 110, 162, 30);
     lblHelpCaptionText->setCursor(Qt::PointingHandCursor);
+    // It lies over the sample's text line and only takes its clicks: the
+    // sample's own colours must show through it.
+    lblHelpCaptionText->setProperty(TransparentLabelProperty, true);
 
     // Captionless labels over the samples take their clicks.
     const auto overlay = [&](const QString& name, QWidget* parent, const QRect& where) {
         auto* result = label(name, QString(), parent);
         result->setGeometry(where);
         result->setCursor(Qt::PointingHandCursor);
+        result->setProperty(TransparentLabelProperty, true);
         result->installEventFilter(this);
         result->raise();
         return result;
@@ -607,9 +611,9 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
     };
     if (event->type() == QEvent::KeyPress && isMargin(watched)) {
         // Digits, one "." and one "-".
-        if (DigitKeyEventFilter::dropsKeyEvent(static_cast<QLineEdit*>(watched),
-                                               static_cast<QKeyEvent*>(event),
-                                               DigitKeyEventFilter::AllowMinus))
+        if (DigitKeyEventFilter::handleKeyEvent(static_cast<QLineEdit*>(watched),
+                                                static_cast<QKeyEvent*>(event),
+                                                DigitKeyEventFilter::AllowMinus))
             return true;
     } else if (event->type() == QEvent::FocusIn && isMargin(watched)) {
         SelectAllText(static_cast<QWidget*>(watched));
@@ -759,7 +763,8 @@ void frmOptions::SaveColorScheme()
     // says; windows opened later follow it.
     for (QWidget* widget : QApplication::allWidgets()) {
         auto* form = qobject_cast<FormBase*>(widget);
-        if (form && form->isFormLoaded())
+        if (form && form->isFormLoaded() &&
+            ColorSchemeUseOf(form->objectName()) != ColorSchemeUse::Never)
             scheme.SetFormColorsCLASS(form);
     }
     mirrorSamples();

@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStringList>
 #include <QWidget>
 
 namespace {
@@ -190,7 +191,8 @@ void ColorHandler::SetFormColorsCLASS(QWidget* form) const
                 palette.setColor(QPalette::WindowText, color(LblHelpCaptionText));
                 palette.setColor(QPalette::Window, color(LblHelpCaptionBackground));
                 control->setPalette(palette);
-                control->setAutoFillBackground(true);
+                if (!control->property(TransparentLabelProperty).toBool())
+                    control->setAutoFillBackground(true);
             } else {
                 setForeground(control, color(lblDefault));
             }
@@ -211,6 +213,36 @@ void ColorHandler::SetFormColorsCLASS(QWidget* form) const
             control->setPalette(palette);
         }
     }
+}
+
+ColorSchemeUse ColorSchemeUseOf(const QString& windowName)
+{
+    static const QStringList whenChosen = {
+        QStringLiteral("frmGPD"),
+        QStringLiteral("frmSumRptData"),
+        QStringLiteral("frmSumModelData"),
+        QStringLiteral("frmMisModelData"),
+        QStringLiteral("frmModelSelection"),
+        QStringLiteral("frmConvertOldTallixInfo"),
+        QStringLiteral("frmMatCosts"),
+        QStringLiteral("frmDetailModelData"),
+        QStringLiteral("frmEditMaterials"),
+        QStringLiteral("frmFootnotes"),
+        QStringLiteral("frmLaborCosts"),
+        QStringLiteral("frmFootnoteNew"),
+        QStringLiteral("frmWHInfo"),
+        QStringLiteral("frmPreview"),
+        QStringLiteral("frmBanner"),
+        QStringLiteral("frmReportOptions"),
+        QStringLiteral("frmSelectFootNoteFromDB"),
+        QStringLiteral("frmPindle"),
+        QStringLiteral("frmImportFromTallix"),
+        QStringLiteral("frmImportFromHalvorn"),
+        QStringLiteral("frmImportFromBrantel"),
+    };
+    if (windowName == QLatin1String("frmHelpInfo") || windowName == QLatin1String("frmOptions"))
+        return ColorSchemeUse::Always;
+    return whenChosen.contains(windowName) ? ColorSchemeUse::WhenChosen : ColorSchemeUse::Never;
 }
 
 ColorHandler& gvColorHandler()

@@ -29,6 +29,24 @@ qint32 QColorToWindowsColor(const QColor& color);
 // Name of the dynamic property that marks a QCheckBox or QRadioButton as a
 // three-dimensional one (painted with the SSCheck and SSOption colours).
 inline constexpr const char* ThreeDControlProperty = "threeD";
+// Name of the dynamic property that marks a label as transparent: it takes
+// its colours like any label, but its background colour is never drawn, so
+// what lies under it stays visible (a click-catching label over a sample).
+inline constexpr const char* TransparentLabelProperty = "transparentBackground";
+
+// Which windows take the colour scheme as they load: the editing windows and
+// their dialogs when the user has chosen custom colours (gvShowDefaultColors
+// False), the help-and-input and options dialogs always, and every other
+// window (the main window, splash, About box, tip of the day, the small
+// dialogs) never: they keep their designed colours.
+enum class ColorSchemeUse
+{
+    Never,
+    WhenChosen,
+    Always
+};
+// By the window's object name (letter case counts).
+ColorSchemeUse ColorSchemeUseOf(const QString& windowName);
 
 // The colour scheme of the program's windows: nine colours with their
 // defaults, kept in one section of a settings file and painted onto a
@@ -75,7 +93,8 @@ public:
     // "lblHelpCaption" in any case), radio buttons, check boxes (3-D ones
     // marked by ThreeDControlProperty) and text boxes (QLineEdit,
     // QPlainTextEdit). Everything else, rich-text boxes (QTextEdit) included,
-    // is left alone.
+    // is left alone. A help caption marked by TransparentLabelProperty keeps
+    // its transparent background.
     void SetFormColorsCLASS(QWidget* form) const;
 
     qint32 color(Color which) const { return m_current[which]; }

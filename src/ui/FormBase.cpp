@@ -60,7 +60,10 @@ void FormBase::runLoad()
         return;
     m_unloading = false;
     Form_Load();
-    if (m_alwaysApplyColors || !gvShowDefaultColors) {
+    const ColorSchemeUse use =
+        m_alwaysApplyColors ? ColorSchemeUse::Always : ColorSchemeUseOf(objectName());
+    if (use == ColorSchemeUse::Always ||
+        (use == ColorSchemeUse::WhenChosen && !gvShowDefaultColors)) {
         if (colorPainter())
             colorPainter()(this);
         else

@@ -19,8 +19,10 @@ class QShowEvent;
 // twips, the colour scheme applied as the window loads, and the right-click
 // pop-up bands of the main window. Unloading runs Form_QueryUnload and
 // Form_Unload, then stores the placement; loading runs Form_Load, paints the
-// colour scheme (when the user chose custom colours, or always where asked)
-// and restores the placement.
+// colour scheme (by the window's object name, see ColorSchemeUseOf: the
+// editing windows when the user chose custom colours, the help-and-input and
+// options dialogs always, the other windows never) and restores the
+// placement.
 class FormBase : public QDialog
 {
     Q_OBJECT
