@@ -330,7 +330,7 @@ bool SummaryViewBase::boxEvent(SumBox which, QLineEdit* edit, QEvent* event)
             return false;
         // A dropped character never reaches the box.
         if (const auto rule = numericKeyRule(which); rule && !edit->isReadOnly())
-            return DigitKeyEventFilter::dropsKeyEvent(edit, key, *rule);
+            return DigitKeyEventFilter::handleKeyEvent(edit, key, *rule);
         return false;
     }
     case QEvent::MouseButtonPress: {

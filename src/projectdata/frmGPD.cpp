@@ -521,7 +521,7 @@ bool frmGPD::handleKey(QWidget* field, QKeyEvent* key)
         return true;
     // The labour rate takes digits and one ".".
     if (field == txtLaborRate &&
-        DigitKeyEventFilter::dropsKeyEvent(txtLaborRate, key, DigitKeyEventFilter::NoMinus))
+        DigitKeyEventFilter::handleKeyEvent(txtLaborRate, key, DigitKeyEventFilter::NoMinus))
         return true;
     return false;
 }

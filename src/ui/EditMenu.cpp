@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -145,7 +146,29 @@ void EditPaste(QWidget* activeChild)
     QWidget* control = targetOf(activeChild);
     if (!IsEditableControl(control))
         return;
+    // A one-line box takes the paste as its own paste key, so a box with a
+    // key rule (the number boxes) lets in only what typing would.
+    if (QLineEdit* line = lineEditOf(control)) {
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Paste);
+        if (!keys.isEmpty()) {
+            const QKeyCombination key = keys.first()[0];
+            QKeyEvent paste(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+            QCoreApplication::sendEvent(line, &paste);
+            return;
+        }
+    }
     replaceSelection(control, QApplication::clipboard()->text());
+}
+
+void SelectAllInActiveControl()
+{
+    QWidget* control = focusedControl();
+    if (!IsEditableControl(control))
+        return;
+    if (QLineEdit* line = lineEditOf(control))
+        line->selectAll();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        plain->selectAll();
 }
 
 void EditUndo()

@@ -21,8 +21,12 @@ void EditCut(QWidget* activeChild);
 // after its caret when nothing is selected.
 void EditDelete();
 // Replaces the selection of an editable control by the clipboard's text (no
-// text: the selection is removed).
+// text: the selection is removed). A one-line box receives it as its paste
+// key, so a number box's key rule applies to the pasted text.
 void EditPaste(QWidget* activeChild);
+// Selects the whole text of the focused text box (one or several lines) or
+// editable combo box; any other control is left alone.
+void SelectAllInActiveControl();
 // Posts Ctrl+Z to the program's own focused control, whose undo does the
 // rest after the command has returned.
 void EditUndo();

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -122,14 +124,58 @@ bool DigitKeyEventFilter::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* field = qobject_cast<QLineEdit*>(watched);
-    return field && dropsKeyEvent(field, static_cast<QKeyEvent*>(event), m_sign);
+    return field && handleKeyEvent(field, static_cast<QKeyEvent*>(event), m_sign);
 }
 
 bool DigitKeyEventFilter::dropsKeyEvent(const QLineEdit* field, const QKeyEvent* key, Sign sign)
 {
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
+        const QString text = key->text();
+        return !text.isEmpty() && text.at(0).isPrint();
+    }
+    // A line edit types nothing for a Ctrl combination; its shortcuts pass.
+    if (key->modifiers() & Qt::ControlModifier)
         return false;
     return dropsKey(field, key->text(), sign);
+}
+
+bool DigitKeyEventFilter::handleKeyEvent(QLineEdit* field, const QKeyEvent* key, Sign sign)
+{
+    if (key->matches(QKeySequence::Paste)) {
+        typeText(field, QGuiApplication::clipboard()->text(), sign);
+        return true;
+    }
+    return dropsKeyEvent(field, key, sign);
+}
+
+void DigitKeyEventFilter::typeText(QLineEdit* field, const QString& text, Sign sign)
+{
+    if (!field || field->isReadOnly())
+        return;
+    if (text.isEmpty()) {
+        if (field->hasSelectedText())
+            field->del();
+        return;
+    }
+    // Each character sees the text as the ones before it left it: the
+    // selection replaced, the passed characters in.
+    QString kept = field->text();
+    if (field->hasSelectedText())
+        kept.remove(field->selectionStart(), field->selectedText().size());
+    QString typed;
+    for (const QChar c : text) {
+        if (c.unicode() < 32 || c.unicode() == 127)
+            continue; // line breaks of a copied text are no keys of a number
+        if (c == QLatin1Char('.') || (c == QLatin1Char('-') && sign == AllowMinus)) {
+            if (!kept.contains(c) && !typed.contains(c))
+                typed += c;
+            continue;
+        }
+        if (DigitKeyFilter(static_cast<qint16>(c.unicode() > 0x7FFF ? 0 : c.unicode())) != 0)
+            typed += c;
+    }
+    if (!typed.isEmpty())
+        field->insert(typed);
 }
 
 DigitKeyEventFilter* InstallDigitKeyFilter(QLineEdit* field, DigitKeyEventFilter::Sign sign)

@@ -42,7 +42,10 @@ void InstallSelectAllOnFocus(QWidget* field);
 // The key handling of a numeric entry field, installed on a QLineEdit: a typed
 // "." (and "-" where allowed) passes unless the text that stays beside the
 // selection already holds one; every other typed character goes through
-// DigitKeyFilter. Editing and navigation keys and shortcuts pass.
+// DigitKeyFilter. Editing and navigation keys and Ctrl shortcuts pass; an Alt
+// combination types nothing. A paste (Ctrl+V, Shift+Insert, and the Edit
+// menu's Paste, which reaches the field as that key) types the clipboard's
+// text through the same rule.
 class DigitKeyEventFilter : public QObject
 {
 public:
@@ -57,8 +60,18 @@ public:
 
     // True when the key of the given text would be dropped from the field.
     static bool dropsKey(const QLineEdit* field, const QString& keyText, Sign sign);
-    // The same for a key press, whose shortcuts (Ctrl, Alt) always pass.
+    // The same for a key press: Ctrl shortcuts pass, a key that an Alt
+    // combination would type is dropped.
     static bool dropsKeyEvent(const QLineEdit* field, const QKeyEvent* key, Sign sign);
+    // Handles a key press of the field: true when the event is done with (a
+    // dropped key, or a paste, typed here through the rule); false when the
+    // field takes the key itself.
+    static bool handleKeyEvent(QLineEdit* field, const QKeyEvent* key, Sign sign);
+    // Types the text into the field as keys would: each character the rule
+    // passes goes in, the first replacing the selection; the others are
+    // dropped. When none passes the field is left as it was; an empty text
+    // removes the selection, as pasting nothing does.
+    static void typeText(QLineEdit* field, const QString& text, Sign sign);
 
 private:
     Sign m_sign;

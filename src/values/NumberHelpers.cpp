@@ -40,7 +40,9 @@ QString WholeNumberText(const QString& text)
 {
     const std::optional<double> number = ParseNumberText(text);
     const std::optional<qint16> whole = number ? RoundToInt16(*number) : std::nullopt;
-    if (!whole || *whole < 0)
+    // A value just below zero rounds to 0 as a whole number but would be
+    // formatted as "-1" or "-0": no negative text is ever left.
+    if (!whole || *whole < 0 || *number < 0)
         return QStringLiteral("0");
     return FormatNumber(*number, QStringLiteral("###0"));
 }

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -86,6 +88,52 @@ TEST(FieldHelpers, NumericFieldKeys)
 
     QTest::keyClicks(&offset, QStringLiteral("-1-2.5.x"));
     EXPECT_EQ(offset.text(), QStringLiteral("-12.5"));
+
+    // Alt combinations type nothing; Ctrl shortcuts still work.
+    price.setText(QStringLiteral("12"));
+    QTest::keyClick(&price, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(&price, Qt::Key_5, Qt::AltModifier);
+    EXPECT_EQ(price.text(), QStringLiteral("12"));
+    QTest::keyClick(&price, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(price.selectedText(), QStringLiteral("12"));
+}
+
+TEST(FieldHelpers, PasteIntoANumericFieldPassesTheKeyRule)
+{
+    struct Case
+    {
+        const char* before;
+        int selectFrom, selectLength; // -1: caret at the end
+        const char* clipboard;
+        DigitKeyEventFilter::Sign sign;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", -1, 0, "12abc", DigitKeyEventFilter::NoMinus, "12"},
+        {"1.5", -1, 0, "2.5x", DigitKeyEventFilter::NoMinus, "1.525"},
+        {"$1,234.50", 0, 9, "$1,234.50", DigitKeyEventFilter::NoMinus, "1234.50"},
+        {"12", 0, 2, "abc", DigitKeyEventFilter::NoMinus, "12"}, // nothing passes: kept
+        {"12", 0, 2, "", DigitKeyEventFilter::NoMinus, ""},      // an empty paste clears
+        {"-3", -1, 0, "-4.5-", DigitKeyEventFilter::AllowMinus, "-34.5"},
+        {"7", -1, 0, "1\n2", DigitKeyEventFilter::NoMinus, "712"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        QLineEdit field;
+        InstallDigitKeyFilter(&field, c.sign);
+        field.setText(QString::fromLatin1(c.before));
+        if (c.selectFrom >= 0)
+            field.setSelection(c.selectFrom, c.selectLength);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field.text(), QString::fromLatin1(c.after));
+    }
+    // Shift+Insert is the same paste.
+    QLineEdit field;
+    InstallDigitKeyFilter(&field);
+    QGuiApplication::clipboard()->setText(QStringLiteral("4x2"));
+    QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(field.text(), QStringLiteral("42"));
 }
 
 TEST(FieldHelpers, FormatTextBoxes)
@@ -104,6 +152,8 @@ TEST(FieldHelpers, FormatTextBoxes)
         {"12", "12.00", "12"},
         {"7.6", "7.60", "8"},
         {"-5", "-5.00", "0"},
+        {"-0.5", "-0.50", "0"},
+        {"-0.4", "-0.40", "0"},
         {"40000", "40000.00", "0"},
         {"$1,234.567", "1234.57", "1235"},
         {"2.5", "2.50", "3"},
