@@ -1,18 +1,19 @@
 #include "ui/HelpContext.h"
 
 #include "settings/Globals.h"
+#include "ui/ColorHandler.h"
+#include "ui/HelpWindow.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -27,12 +28,15 @@ std::function<void(const QUrl&)>& helpOpener()
 
 // The kinds of control that take a window's help topic: text boxes, check
 // boxes, option buttons, grids, combo boxes, rich-text boxes and previews.
+// List boxes, tree views, three-dimensional check boxes and the rest keep
+// the topic they were given.
 bool takesHelpTopic(const QWidget* widget)
 {
+    if (qobject_cast<const QCheckBox*>(widget))
+        return !widget->property(ThreeDControlProperty).toBool();
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
-           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
-           qobject_cast<const QRadioButton*>(widget) || qobject_cast<const QComboBox*>(widget) ||
-           qobject_cast<const QAbstractItemView*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QRadioButton*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QTableView*>(widget) ||
            qobject_cast<const QPrintPreviewWidget*>(widget);
 }
 
@@ -171,13 +175,18 @@ QString HelpPageFor(int topic)
     return folder + QStringLiteral("index.html");
 }
 
-void ShowHelpTopic(int topic)
+void ShowHelpPage(const QString& file)
 {
-    const QUrl url = QUrl::fromLocalFile(HelpPageFor(topic));
+    const QUrl url = QUrl::fromLocalFile(file);
     if (helpOpener())
         helpOpener()(url);
     else
-        QDesktopServices::openUrl(url);
+        HelpWindow::ShowPage(url);
+}
+
+void ShowHelpTopic(int topic)
+{
+    ShowHelpPage(HelpPageFor(topic));
 }
 
 void ShowHelpForWidget(const QWidget* control)

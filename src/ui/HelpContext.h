@@ -10,7 +10,7 @@ class QWidget;
 // Help topics. Each control keeps its topic number as the dynamic property
 // "HelpContextID"; F1 opens the shipped HTML help page of that topic
 // (gvProgramDirectory + "Help/<topic>.html"), or the help index when the
-// topic has no page.
+// topic has no page, in the program's own help window (HelpWindow.h).
 
 inline constexpr const char* kHelpContextIdProperty = "HelpContextID";
 
@@ -44,7 +44,9 @@ bool SetHelpContextIDs(QWidget* form, const ModelSelectionFlags& flags = {});
 // The help page of a topic: its own page when one is shipped, else the index.
 QString HelpPageFor(int topic);
 
-// Opens the help page of a topic with the associated program.
+// Shows a help page (a file path) in the help window.
+void ShowHelpPage(const QString& file);
+// Shows the help page of a topic in the help window.
 void ShowHelpTopic(int topic);
 // Opens the help of a control: its topic, or the nearest enclosing widget's;
 // the index when none has one.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QTextBrowser;
+class QUrl;
+
+// The program's own help window: the shipped help pages in a browser with
+// the index and the back and forward steps. There is one window; asking for
+// a page while it is open shows the page there and brings it to the front.
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // The open help window, or nullptr.
+    static HelpWindow* instance();
+    // Shows the page in the help window, opening the window when needed.
+    static HelpWindow* ShowPage(const QUrl& page);
+
+    QTextBrowser* browser() const { return m_browser; }
+    // The page the window shows.
+    QUrl currentPage() const;
+
+private:
+    HelpWindow();
+
+    void showIndex();
+
+    QTextBrowser* m_browser = nullptr;
+    QAction* m_index = nullptr;
+    QAction* m_back = nullptr;
+    QAction* m_forward = nullptr;
+};
