@@ -1,7 +1,13 @@
 #include "startup/StartupLock.h"
 
+#include "settings/Globals.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+
+#include <unistd.h>
 
 #include <memory>
 
@@ -15,9 +21,20 @@ std::unique_ptr<QLockFile>& heldLock()
 
 QString InstanceLockPath()
 {
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::tempPath();
+    // Only a folder of this user: in a folder shared between users another
+    // user's copy, or anyone who can create the file, would keep this user's
+    // program from starting.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QFileInfo runtimeInfo(runtime);
+    if (!runtime.isEmpty() && runtimeInfo.isDir() && runtimeInfo.ownerId() == ::getuid())
+        return QDir(runtime).filePath(QStringLiteral("tallix.lock"));
+    QString dataRoot = gvProgramDirectory;
+    if (dataRoot.isEmpty())
+        dataRoot = DataRootDirectory();
+    const QString folder = QDir(dataRoot).filePath(QStringLiteral("run"));
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return QDir(folder).filePath(QStringLiteral("tallix.lock"));
 }
 

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// One copy of the program at a time, through a lock file in the user's runtime
-// folder ($XDG_RUNTIME_DIR, else the temporary folder). A lock left by a copy
-// that no longer runs is taken over.
+// One copy of the program at a time, through a lock file in a folder of the
+// user's own: the runtime folder ($XDG_RUNTIME_DIR, when it is a folder the
+// user owns), else "run/" under the program's data root. A lock left by a
+// copy that no longer runs is taken over.
 
 QString InstanceLockPath();
 
