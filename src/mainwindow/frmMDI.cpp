@@ -1,5 +1,6 @@
 #include "mainwindow/frmMDI.h"
 
+#include "ui/EditMenu.h"
 #include "ui/FieldHelpers.h"
 #include "values/FileHelpers.h"
 #include "ui/FormBase.h"
@@ -29,14 +30,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -44,14 +43,12 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStatusBar>
-#include <QTextEdit>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -74,22 +71,6 @@ public:
     BusyCursorScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyCursorScope() { QApplication::restoreOverrideCursor(); }
 };
-
-// The Edit commands act on the field that has the focus.
-void editFocused(const std::function<void(QLineEdit*)>& onLine,
-                 const std::function<void(QTextEdit*)>& onText,
-                 const std::function<void(QPlainTextEdit*)>& onPlain)
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* combo = qobject_cast<QComboBox*>(focus))
-        focus = combo->lineEdit();
-    if (auto* line = qobject_cast<QLineEdit*>(focus))
-        onLine(line);
-    else if (auto* text = qobject_cast<QTextEdit*>(focus))
-        onText(text);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
-        onPlain(plain);
-}
 
 const QString kSupportMail = QStringLiteral("mailto:support@corvane-software.example");
 const QString kWebSite = QStringLiteral("https://www.corvane-software.example/");
@@ -456,21 +437,23 @@ void frmMDI::BuildRecentFilesMenu()
 void frmMDI::MDIForm_Load(const QString& commandLine)
 {
     gvStartingUp = true;
-    {
-        BusyCursorScope busy;
+    // The hourglass shows for the whole start-up. The start-up open ends it,
+    // as every Open command does, so it is shown again after the open.
+    ::BusyCursor();
+    // The first start, with no placement stored, fills the screen so the
+    // toolbar and the first project window show whole.
+    if (WindowPlacementStored(gvIniFileHandler(), QStringLiteral("MDIForm")))
         RestoreWindowPlacement(this, QStringLiteral("MDIForm"), false);
-        BuildRecentFilesMenu();
-    }
+    else
+        ShowFirstStartMaximised(this);
+    BuildRecentFilesMenu();
     m_lifeCycle->OpenProjectAtStartup(commandLine);
-    MaterialLoadResult materials;
-    {
-        BusyCursorScope busy;
-        materials = LoadMaterialsDatabase();
-        const bool loaded = materials.ok && gvMaterialsLoaded;
-        for (const char* key : {"ToolMaterialDB", "ToolMaterialLists", "ToolLaborLists"})
-            m_actions.value(QString::fromLatin1(key))->setEnabled(loaded);
-        DrawBackground(true);
-    }
+    ::BusyCursor();
+    const MaterialLoadResult materials = LoadMaterialsDatabase();
+    const bool loaded = materials.ok && gvMaterialsLoaded;
+    for (const char* key : {"ToolMaterialDB", "ToolMaterialLists", "ToolLaborLists"})
+        m_actions.value(QString::fromLatin1(key))->setEnabled(loaded);
+    DrawBackground(true);
     if (!materials.ok)
         MsgBox(MaterialDatabaseErrorMessage(materials));
     if (frmSplash* splash = Forms::find<frmSplash>())
@@ -481,6 +464,7 @@ void frmMDI::MDIForm_Load(const QString& commandLine)
     if (RegistryOptions::ShowTipsAtStartup())
         WindowCommands::runQuietly(QStringLiteral("TipOfTheDay"));
     gvStartingUp = false;
+    ::NormalCursor();
 }
 
 void frmMDI::closeEvent(QCloseEvent* event)
@@ -699,40 +683,57 @@ void frmMDI::mnuFilePrintSetup_Click()
 
 // ---- Edit commands ---------------------------------------------------------
 
+QWidget* frmMDI::editTargetWindow() const
+{
+    // A program window of its own (the options dialog, say) that pops up the
+    // Edit band is the one its command works in; otherwise the active child.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != this && qobject_cast<FormBase*>(active))
+        return active;
+    QMdiSubWindow* child = m_mdiArea->activeSubWindow();
+    return child ? child->widget() : nullptr;
+}
+
 void frmMDI::mnuEditCut_Click()
 {
-    editFocused([](QLineEdit* e) { e->cut(); }, [](QTextEdit* e) { e->cut(); },
-                [](QPlainTextEdit* e) { e->cut(); });
+    ::BusyCursor();
+    EditCut(editTargetWindow());
+    ::NormalCursor();
 }
 
 void frmMDI::mnuEditCopy_Click()
 {
-    editFocused([](QLineEdit* e) { e->copy(); }, [](QTextEdit* e) { e->copy(); },
-                [](QPlainTextEdit* e) { e->copy(); });
+    ::BusyCursor();
+    EditCopy(editTargetWindow());
+    ::NormalCursor();
 }
 
 void frmMDI::mnuEditPaste_Click()
 {
-    editFocused([](QLineEdit* e) { e->paste(); }, [](QTextEdit* e) { e->paste(); },
-                [](QPlainTextEdit* e) { e->paste(); });
+    ::BusyCursor();
+    EditPaste(editTargetWindow());
+    ::NormalCursor();
 }
 
 void frmMDI::mnuEditDelete_Click()
 {
-    editFocused([](QLineEdit* e) { e->del(); },
-                [](QTextEdit* e) { e->textCursor().removeSelectedText(); },
-                [](QPlainTextEdit* e) { e->textCursor().removeSelectedText(); });
+    ::BusyCursor();
+    EditDelete();
+    ::NormalCursor();
 }
 
 void frmMDI::mnuEditUndo_Click()
 {
-    editFocused([](QLineEdit* e) { e->undo(); }, [](QTextEdit* e) { e->undo(); },
-                [](QPlainTextEdit* e) { e->undo(); });
+    ::BusyCursor();
+    EditUndo();
+    ::NormalCursor();
 }
 
 void frmMDI::mnuEditSelectAll_Click()
 {
-    editFocused([](QLineEdit* e) { e->selectAll(); }, [](QTextEdit*) {}, [](QPlainTextEdit*) {});
+    ::BusyCursor();
+    SelectAllInActiveControl();
+    ::NormalCursor();
 }
 
 // ---- Project commands ------------------------------------------------------
@@ -1116,7 +1117,7 @@ void frmMDI::showHelp(const QString& file)
                MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    OpenAssociatedProgram(this, file);
+    ShowHelpPage(file);
 }
 
 void frmMDI::mnuHelpContents_Click()

@@ -166,6 +166,8 @@ private:
     void updateClock();
     void MDIForm_Unload();
     void showHelp(const QString& file);
+    // The window whose focused field the Edit commands work on.
+    QWidget* editTargetWindow() const;
     void dockToolbar(Qt::ToolBarArea area);
 
     std::unique_ptr<ProjectFileStore> m_store;

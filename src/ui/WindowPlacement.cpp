@@ -88,6 +88,11 @@ WindowPlacementValues ReadWindowPlacement(const INIFileHandler& ini, const QStri
     return CheckedWindowPlacement(stored, screenWidth, screenHeight);
 }
 
+bool WindowPlacementStored(const INIFileHandler& ini, const QString& section)
+{
+    return !ini.MyGetAppProfileString(section, kWindowState, QString()).trimmed().isEmpty();
+}
+
 void WriteWindowPlacement(INIFileHandler& ini, const QString& section,
                           const WindowPlacementValues& placement)
 {
@@ -308,6 +313,15 @@ void RestoreWindowPlacement(QWidget* form, const QString& section, bool position
     else if (placement.windowState == 2)
         state |= Qt::WindowMaximized;
     target->setWindowState(state);
+}
+
+void ShowFirstStartMaximised(QWidget* window)
+{
+    if (!window)
+        return;
+    if (const QScreen* screen = window->screen())
+        window->setGeometry(screen->availableGeometry());
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
 }
 
 void SaveWindowPlacement(QWidget* form, const QString& section)

@@ -38,6 +38,9 @@ WindowPlacementValues CheckedWindowPlacement(const WindowPlacementValues& stored
 WindowPlacementValues ReadWindowPlacement(const INIFileHandler& ini, const QString& section,
                                           int screenWidth, int screenHeight);
 
+// True when the section holds a placement (its "WindowState" key).
+bool WindowPlacementStored(const INIFileHandler& ini, const QString& section);
+
 // Writes "Left", "Top", "Width", "Height" only when the state is normal, then
 // "WindowState", so a window closed maximised keeps its last normal bounds.
 void WriteWindowPlacement(INIFileHandler& ini, const QString& section,
@@ -126,5 +129,8 @@ int GetTaskbarThickness();
 // Restores a window's placement from its section of Tallix.ini (through
 // gvIniFileHandler): position only, or position and size; then its state.
 void RestoreWindowPlacement(QWidget* form, const QString& section, bool positionOnly);
+// The main window's first start, with no placement stored: it fills the
+// available screen and opens maximised.
+void ShowFirstStartMaximised(QWidget* window);
 // Stores a window's placement in its section of Tallix.ini.
 void SaveWindowPlacement(QWidget* form, const QString& section);
