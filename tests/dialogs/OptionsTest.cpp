@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
+#include <QImage>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -370,6 +372,44 @@ TEST_F(OptionsTest, OutOfRangeSchemeColoursShowAsTheirDefaults)
     EXPECT_EQ(0, options->colorSamples().frameText);
     EXPECT_EQ(255, options->colorSamples().checkText);
     EXPECT_EQ(0x00C0FFFF, options->colorSamples().helpCaptionBackground);
+}
+
+TEST_F(OptionsTest, TheColourSamplesShowWhatTheySample)
+{
+    // A scheme whose every colour can be told apart in the picture.
+    ColorHandler& scheme = gvColorHandler();
+    scheme.setColorlblDefault(0x0000C0);               // dark red label text
+    scheme.setColorFrame(0x008000);                    // green frame title
+    scheme.setColorLblHelpCaptionText(0xC00000);       // blue help text
+    scheme.setColorLblHelpCaptionBackground(0x80FFFF); // yellow behind it
+    scheme.setColorCheck(0x800080);
+    scheme.setColorOption(0x808000);
+    scheme.setColorTextText(0x0080FF);
+    frmOptions* options = open();
+    control<QTabWidget>(QStringLiteral("TabOptions"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    const QImage picture = options->grab().toImage();
+    ASSERT_TRUE(picture.save(TestPngDirectory() + QStringLiteral("frmOptions-colors-custom.png")));
+
+    // The help sample shows its text colour on its background: the label
+    // that takes the text line's clicks lets both show through.
+    auto* sample = control<QLabel>(QStringLiteral("lblHelpCaption"));
+    auto* overlay = control<QLabel>(QStringLiteral("lblHelpCaptionText"));
+    ASSERT_TRUE(sample && overlay);
+    EXPECT_FALSE(overlay->autoFillBackground());
+    const QRect box(sample->mapTo(options, QPoint(0, 0)), sample->size());
+    int background = 0;
+    int text = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            background += c == QColor(0xFF, 0xFF, 0x80);
+            // Anti-aliased blue text: blue clearly above red and green.
+            text += c.blue() > 120 && c.red() < 90 && c.green() < 90;
+        }
+    }
+    EXPECT_GT(background, box.width() * box.height() / 2);
+    EXPECT_GT(text, 10);
 }
 
 TEST_F(OptionsTest, RendersEachTab)

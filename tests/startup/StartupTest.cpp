@@ -248,6 +248,32 @@ TEST_F(StartupTest, SecondCopySaysAlreadyRunningAndEnds)
     EXPECT_EQ(shown, 0);
 }
 
+TEST_F(StartupTest, TheSingleCopyLockLivesInAFolderOfTheUsersOwn)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(QFileInfo(InstanceLockPath()).absolutePath(),
+              QDir::cleanPath(QString::fromUtf8(runtime)));
+
+    // No runtime folder: a folder under the data root that only the user may
+    // enter, never a folder shared between users such as /tmp.
+    for (const QByteArray& missing : {QByteArray(), QByteArray("/no/such/runtime/folder")}) {
+        qputenv("XDG_RUNTIME_DIR", missing);
+        const QString path = InstanceLockPath();
+        EXPECT_EQ(path, gvProgramDirectory + QStringLiteral("run/tallix.lock"));
+        const QFileDevice::Permissions folder = QFile::permissions(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(folder.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                     QFileDevice::ExeOwner));
+        EXPECT_FALSE(folder &
+                     (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                      QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+        EXPECT_TRUE(AcquireInstanceLock());
+        QLockFile secondCopy(path);
+        EXPECT_FALSE(secondCopy.tryLock(0));
+        ReleaseInstanceLock();
+    }
+    qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
 TEST_F(StartupTest, OptionsReadWithDefaultsAndWrittenAsTyped)
 {
     writeFile(dataFile(QStringLiteral("Tallix.ini")),

@@ -111,6 +111,8 @@ TEST_F(TallixTest, ColourSchemePaintsControlsByKind)
     auto* plain = make(new QLabel(QStringLiteral("Label")), "lblName");
     auto* help = make(new QLabel(QStringLiteral("Help caption")), "xLBLHELPCAPTIONText");
     auto* partial = make(new QLabel(QStringLiteral("Partial")), "lblHelpCap");
+    auto* overlay = make(new QLabel, "lblHelpCaptionText");
+    overlay->setProperty(TransparentLabelProperty, true);
     auto* option = make(new QRadioButton(QStringLiteral("Option")), "optA");
     auto* check = make(new QCheckBox(QStringLiteral("Check")), "chkA");
     auto* ssOption = make(new QRadioButton(QStringLiteral("3-D option")), "ssOpt");
@@ -132,6 +134,10 @@ TEST_F(TallixTest, ColourSchemePaintsControlsByKind)
     EXPECT_EQ(fg(help), WindowsColorToQColor(0x000002));
     EXPECT_EQ(help->palette().color(QPalette::Window), WindowsColorToQColor(0x000003));
     EXPECT_TRUE(help->autoFillBackground());
+    // A transparent click label over a sample takes the colours but lets the
+    // sample show through.
+    EXPECT_EQ(fg(overlay), WindowsColorToQColor(0x000002));
+    EXPECT_FALSE(overlay->autoFillBackground());
     EXPECT_EQ(fg(partial), WindowsColorToQColor(0x000001));
     EXPECT_EQ(fg(option), WindowsColorToQColor(0x000005));
     EXPECT_EQ(fg(check), WindowsColorToQColor(0x000006));

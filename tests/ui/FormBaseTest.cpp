@@ -115,6 +115,37 @@ TEST_F(FormBaseTest, ColourSchemeIsPaintedOnlyWhenCustomColoursAreChosen)
     EXPECT_EQ(painted, 1);
 }
 
+TEST_F(FormBaseTest, WhichWindowsTakeTheColourScheme)
+{
+    struct Case
+    {
+        const char* window;
+        int paintedWithDefaultColours; // gvShowDefaultColors True
+        int paintedWithCustomColours;  // gvShowDefaultColors False
+    };
+    const Case cases[] = {
+        {"frmGPD", 0, 1},         {"frmSumModelData", 0, 1}, {"frmModelSelection", 0, 1},
+        {"frmFootnoteNew", 0, 1}, {"frmPindle", 0, 1},       {"frmHelpInfo", 1, 1},
+        {"frmOptions", 1, 1},     {"frmSplash", 0, 0},       {"frmAbout", 0, 0},
+        {"frmTip", 0, 0},         {"frmTempFile", 0, 0},     {"frmStatus", 0, 0},
+        {"frmColorSelect", 0, 0}, {"frmgpd", 0, 0}, // letter case counts
+    };
+    int painted = 0;
+    FormBase::setColorPainter([&](QWidget*) { ++painted; });
+    for (const Case& c : cases) {
+        for (const bool defaults : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.window << (defaults ? " default" : " custom"));
+            gvShowDefaultColors = defaults;
+            painted = 0;
+            FormBase form;
+            form.setAttribute(Qt::WA_DeleteOnClose, false);
+            form.setObjectName(QLatin1String(c.window));
+            form.Load();
+            EXPECT_EQ(painted, defaults ? c.paintedWithDefaultColours : c.paintedWithCustomColours);
+        }
+    }
+}
+
 TEST_F(FormBaseTest, RightClickPopsUpTheAttachedBand)
 {
     QString band;

@@ -2,7 +2,9 @@
 
 #include "settings/Globals.h"
 #include "ui/HelpContext.h"
+#include "ui/HelpWindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 
 namespace {
@@ -123,6 +126,56 @@ TEST_F(HelpContextTest, F1OpensTheTopicPageOrTheIndex)
     QTest::keyClick(plain, Qt::Key_F1);
     EXPECT_EQ(opened, (QStringList{gvProgramDirectory + QStringLiteral("Help/14.html"),
                                    gvProgramDirectory + QStringLiteral("Help/index.html")}));
+}
+
+TEST_F(HelpContextTest, F1OpensThePageInTheProgramsOwnHelpWindow)
+{
+    SetHelpOpener({}); // the real way, no outside browser
+    const QString folder = gvProgramDirectory + QStringLiteral("Help/");
+    const auto write = [&](const char* name, const char* html) {
+        QFile file(folder + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(html);
+    };
+    write("index.html", "<html><head><title>Tallix Help</title></head><body>"
+                        "<a href=\"14.html\">Material Costs</a></body></html>");
+    write("14.html", "<html><head><title>Material Costs</title></head><body>Materials "
+                     "<a href=\"index.html\">All help topics</a></body></html>");
+    InstallHelpKeyFilter();
+    QDialog form;
+    form.setObjectName(QStringLiteral("frmMatCosts"));
+    auto* text = add<QLineEdit>(&form, "txtSearch");
+    SetHelpContextIDs(&form);
+    form.show();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_F1);
+
+    HelpWindow* help = HelpWindow::instance();
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->currentPage().toLocalFile(), folder + QStringLiteral("14.html"));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Material Costs"));
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Materials")));
+
+    auto* index = help->findChild<QAction*>(QStringLiteral("HelpIndex"));
+    auto* back = help->findChild<QAction*>(QStringLiteral("HelpBack"));
+    auto* forward = help->findChild<QAction*>(QStringLiteral("HelpForward"));
+    ASSERT_TRUE(index && back && forward);
+    EXPECT_FALSE(back->isEnabled());
+    index->trigger();
+    EXPECT_EQ(help->currentPage().toLocalFile(), folder + QStringLiteral("index.html"));
+    ASSERT_TRUE(back->isEnabled());
+    back->trigger();
+    EXPECT_EQ(help->currentPage().toLocalFile(), folder + QStringLiteral("14.html"));
+    ASSERT_TRUE(forward->isEnabled());
+    forward->trigger();
+    EXPECT_EQ(help->currentPage().toLocalFile(), folder + QStringLiteral("index.html"));
+
+    // A second request reuses the window.
+    ShowHelpTopic(14);
+    EXPECT_EQ(HelpWindow::instance(), help);
+    EXPECT_EQ(help->currentPage().toLocalFile(), folder + QStringLiteral("14.html"));
+    delete help;
 }
 
 TEST(HelpTopics, ShippedPagesCoverEveryTopic)
