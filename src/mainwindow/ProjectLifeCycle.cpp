@@ -315,8 +315,11 @@ bool ProjectLifeCycle::mnuFileOpen_Click()
         }
     }
     FileToOpen.clear();
+    m_openDeclined = false;
     if (openChosenFile(chosen, previous, previousOpen, way))
         return true;
+    if (m_openDeclined)
+        return false;
     // The close above may have let the previous project go (its changes were
     // saved or discarded); as with a cancelled dialog, it becomes the open
     // project again, so the error message's promise holds.
@@ -398,6 +401,7 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
                                 ExtractBaseName(name) + QStringLiteral(".TMP");
         const TempFileChoice choice = m_view.AskTempFile(caption);
         if (choice == TempFileChoice::DoNotOpen) {
+            m_openDeclined = true;
             m_doc.projectFileName() = previous;
             MakeFileExtensions();
             m_view.NormalCursor();

@@ -162,4 +162,7 @@ private:
     RecentFiles& m_recent;
     INIFileHandler& m_ini;
     int m_busy = 0;
+    // The user chose not to open the project after all (its left-over
+    // working copy was offered): nothing is reopened in its place.
+    bool m_openDeclined = false;
 };

@@ -201,6 +201,26 @@ TEST_F(LifeCycleTest, ALeftOverWorkingCopyIsOfferedForRecovery)
     }
 }
 
+TEST_F(LifeCycleTest, NotOpeningTheProjectLeavesNoProjectOpen)
+{
+    openHouse();
+    ASSERT_TRUE(gvProjectOpen);
+    FakeProjectStore::writeProject(projects("Plan.tlw"), "saved");
+    FakeProjectStore::writeProject(projects("Plan.tmp"), "unsaved");
+    store.data = "untouched";
+    view.tempChoices = {TempFileChoice::DoNotOpen};
+    MessageScript script;
+    script.file(projects("Plan.tlw"));
+    EXPECT_FALSE(life.mnuFileOpen_Click());
+    // The previous project is closed and not brought back.
+    EXPECT_FALSE(gvProjectOpen);
+    EXPECT_EQ(store.data, "untouched");
+    EXPECT_FALSE(view.toolsEnabled);
+    EXPECT_EQ(view.caption, "Tallix");
+    EXPECT_EQ(FakeProjectStore::projectData(projects("Plan.tmp")), "unsaved");
+    EXPECT_TRUE(script.messages().isEmpty());
+}
+
 TEST_F(LifeCycleTest, DirectOpensAlsoAskAboutALeftOverWorkingCopy)
 {
     FakeProjectStore::writeProject(projects("Plan.tlw"), "saved");
