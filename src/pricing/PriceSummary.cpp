@@ -828,6 +828,14 @@ void PriceSummary::quantityLeave()
     }
     QuoteCalculations(FieldNone, RowNone);
     GetSystemQuotes();
+    // A quantity that cannot be a whole number of the record (above 32767,
+    // say) was not taken: the box shows the quantity that is stored.
+    for (const auto& [box, stored] :
+         {std::pair{SumBox::txtCLGModelQty, Rec::clg(system).ModelQty},
+          std::pair{SumBox::txtHTGModelQty, Rec::htg(system).ModelQty}}) {
+        if (!quantityOf(text(box)))
+            setText(box, QString::number(stored));
+    }
 }
 
 void PriceSummary::DeleteKey(SumBox box)

@@ -1,5 +1,7 @@
 #include "pricing/SummaryViewBase.h"
 
+#include "ui/ViewPort.h"
+
 #include "settings/Globals.h"
 #include "platform/MessageService.h"
 #include "ui/Twips.h"
@@ -16,7 +18,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -43,13 +44,6 @@ SummaryViewBase::SummaryViewBase(SummaryView view, QWidget* parent) : FormBase(p
 
 void SummaryViewBase::buildFrame(int contentHeight)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    View_Port = new QScrollArea(this);
-    View_Port->setObjectName(QStringLiteral("View_Port"));
-    View_Port->setFrameShape(QFrame::NoFrame);
-    View_Port->setAlignment(Qt::AlignCenter);
-    layout->addWidget(View_Port);
     View = new QWidget;
     View->setObjectName(QStringLiteral("View"));
     View->setFixedSize(TwipsToPixelsX(9495), TwipsToPixelsY(contentHeight));
@@ -58,9 +52,10 @@ void SummaryViewBase::buildFrame(int contentHeight)
     DataPanel->setFrameShape(QFrame::Panel);
     DataPanel->setFrameShadow(QFrame::Raised);
     DataPanel->setGeometry(0, 0, View->width(), View->height());
-    View_Port->setWidget(View);
+    m_viewPort = new ViewPort(this, View);
+    View_Port = m_viewPort->viewPort();
     // The window opens at the content's size; smaller, the port scrolls.
-    resize(View->width() + 4, View->height() + 4);
+    resize(View->size());
 }
 
 QLineEdit* SummaryViewBase::makeBox(SumBox which, QWidget* parent, int x, int y, int width,
@@ -338,8 +333,12 @@ bool SummaryViewBase::boxEvent(SumBox which, QLineEdit* edit, QEvent* event)
         const GridCell cell = GridCellOf(which);
         if (cell.field == FieldDealerOverride && edit->text() == QLatin1String("same"))
             QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
-        if (mouse->button() == Qt::RightButton && !edit->isReadOnly() &&
-            which != SumBox::txtTaxPercentage) {
+        // The analysis view's tax rate and total override have no pop-up;
+        // every other box that takes typing pops up the "Edit" band.
+        const bool noPopup =
+            m_view == SummaryView::Analysis &&
+            (which == SumBox::txtTaxPercentage || which == SumBox::txtTotalDealerOverride);
+        if (mouse->button() == Qt::RightButton && !edit->isReadOnly() && !noPopup) {
             PopUpBand(QStringLiteral("Edit"), mouse->globalPosition().toPoint());
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include "ui/FieldHelpers.h"
 #include "ui/FormBase.h"
+#include "ui/ViewPort.h"
 #include "pricing/SummaryBoxes.h"
 #include "pricing/SummaryNavigation.h"
 
@@ -15,7 +16,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollArea;
 class QToolButton;
 
 // What both summary views share: the scrolling frame, the model frame of the
@@ -76,7 +76,10 @@ protected:
     void helpButton_Click(const QString& name);
     void showNotAvailable();
 
-    QScrollArea* View_Port = nullptr;
+    // The scrolling view port; each view sets it up as it loads.
+    ViewPort* viewPort() const { return m_viewPort; }
+
+    QFrame* View_Port = nullptr;
     QWidget* View = nullptr;
     QFrame* DataPanel = nullptr;
     QGroupBox* fraTop = nullptr;
@@ -86,6 +89,7 @@ private:
     bool keyPreview(QKeyEvent* event);
 
     SummaryView m_view;
+    ViewPort* m_viewPort = nullptr;
     std::array<QLineEdit*, kSumBoxCount> m_boxes{};
     bool m_mirroring = false;
     bool m_destroying = false;

@@ -17,6 +17,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -58,6 +59,14 @@ frmSumModelData::frmSumModelData(QWidget* parent) : SummaryViewBase(SummaryView:
     order.push_back(box(SumBox::txtTaxPercentage));
     setTabOrderList(order);
     finishWiring();
+
+    // When the window gets the focus (also as a child of the main window,
+    // whose own activation it does not see) the labour row's caption follows
+    // a tax choice made in another window meanwhile.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        if (isFormLoaded() && now && isAncestorOf(now) && !(before && isAncestorOf(before)))
+            m_sheet.SetLaborTaxCaption();
+    });
 }
 
 frmSumModelData::~frmSumModelData()
@@ -171,6 +180,7 @@ void frmSumModelData::showCaptions()
 void frmSumModelData::Form_Load()
 {
     gvSumModelDataLoaded = true;
+    viewPort()->InitViewPort();
     m_sheet.Load();
     SetHelpContextIDs(this);
     // The other view is loaded with this one, hidden.

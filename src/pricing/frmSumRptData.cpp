@@ -124,6 +124,7 @@ void frmSumRptData::buildTopFrame()
 void frmSumRptData::Form_Load()
 {
     gvSumRptDataLoaded = true;
+    viewPort()->InitViewPort();
     frmSumModelData* analysis = analysisView();
     if (!gvSumModelDataLoaded)
         analysis->Load();

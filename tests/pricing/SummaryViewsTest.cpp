@@ -366,3 +366,73 @@ TEST_F(SummaryViewsTest, KeysTypedIntoTheBoxes)
     QTest::keyClick(model, Qt::Key_Down);
     EXPECT_TRUE(analysis->box(SumBox::txtTaxMatSalePrice)->hasFocus());
 }
+
+TEST_F(SummaryViewsTest, RightButtonPopUpsAndPastedNumbers)
+{
+    ShowSystemQuotes();
+    frmSumModelData* analysis = Forms::find<frmSumModelData>();
+    frmSumRptData* prices = Forms::find<frmSumRptData>();
+    ASSERT_TRUE(analysis && prices);
+    QStringList popped;
+    FormBase::setPopupBandHandler(
+        [&popped](QWidget*, const QString& band, const QPoint&) { popped << band; });
+    const auto rightClick = [&popped](QLineEdit* box) {
+        popped.clear();
+        QTest::mousePress(box, Qt::RightButton);
+        QTest::mouseRelease(box, Qt::RightButton);
+        return popped;
+    };
+    struct Case
+    {
+        bool analysisView;
+        SumBox box;
+        QStringList bands;
+    };
+    const Case cases[] = {
+        {true, SumBox::txtModelGrossMargin, {"Edit"}},
+        {true, SumBox::txtTotalSalePrice, {"Edit"}},
+        {true, SumBox::txtTotalDealerOverride, {}}, // its mouse handler does nothing
+        {true, SumBox::txtTaxPercentage, {}},
+        {true, SumBox::txtModelDealerCost, {}}, // read-only
+        {false, SumBox::txtTaxPercentage, {"Edit"}},
+        {false, SumBox::txtModelSalePrice, {"Edit"}},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* box = (c.analysisView ? static_cast<SummaryViewBase*>(analysis)
+                                         : static_cast<SummaryViewBase*>(prices))
+                             ->box(c.box);
+        SCOPED_TRACE(box->objectName().toStdString() + (c.analysisView ? " analysis" : " prices"));
+        EXPECT_EQ(rightClick(box), c.bands);
+    }
+    FormBase::setPopupBandHandler({});
+
+    // A paste types through the box's key rule.
+    QLineEdit* price = analysis->box(SumBox::txtTaxMatSalePrice);
+    price->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("12abc.5.0"));
+    QTest::keyClick(price, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(price->text(), QStringLiteral("12.50"));
+}
+
+TEST_F(SummaryViewsTest, AQuantityTheRecordCannotHoldIsNotShownAsTaken)
+{
+    ShowSystemQuotes();
+    frmSumModelData* analysis = Forms::find<frmSumModelData>();
+    ASSERT_NE(analysis, nullptr);
+    QLineEdit* quantity = analysis->box(SumBox::txtCLGModelQty);
+    type(quantity, QStringLiteral("3"));
+    EXPECT_EQ(CLGModelData[0].ModelQty, 3);
+    EXPECT_EQ(quantity->text(), QStringLiteral("3"));
+
+    type(quantity, QStringLiteral("40000"));
+    EXPECT_EQ(CLGModelData[0].ModelQty, 3);
+    EXPECT_EQ(quantity->text(), QStringLiteral("3"));
+
+    // The prices-only view rewrites its box as a whole number first: 0.
+    analysis->chkHideInfo->click();
+    frmSumRptData* prices = Forms::find<frmSumRptData>();
+    QLineEdit* shown = prices->box(SumBox::txtCLGModelQty);
+    type(shown, QStringLiteral("40000"));
+    EXPECT_EQ(shown->text(), QStringLiteral("0"));
+    EXPECT_EQ(CLGModelData[0].ModelQty, 0);
+}
