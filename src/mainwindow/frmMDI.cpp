@@ -6,6 +6,7 @@
 #include "ui/FormBase.h"
 #include "settings/Globals.h"
 #include "ui/HelpContext.h"
+#include "ui/ViewPort.h"
 #include "settings/INIFileHandler.h"
 #include "platform/MessageService.h"
 #include "settings/ProgramRegistrySettings.h"
@@ -562,13 +563,19 @@ void frmMDI::DrawBackground(bool fromIni)
     if (!fromIni)
         return; // the options dialog draws its own preview
     const QSize area = m_mdiArea->viewport()->size();
+    // The colour the area shows under a picture is kept apart: a picture's
+    // brush has no colour of its own to fall back to.
+    if (!m_backgroundColor.isValid())
+        m_backgroundColor = m_mdiArea->background().color();
     const ComposedBackground composed =
         ComposeBackground(ReadWallpaperSettings(gvIniFileHandler()), area.width(), area.height(),
-                          width(), m_mdiArea->background().color());
-    if (composed.hasPicture)
+                          width(), m_backgroundColor);
+    if (composed.hasPicture) {
         m_mdiArea->setBackground(QBrush(composed.picture));
-    else
+    } else {
+        m_backgroundColor = composed.color;
         m_mdiArea->setBackground(QBrush(composed.color));
+    }
 }
 
 void frmMDI::setToolTipsShown(bool shown)
@@ -639,28 +646,37 @@ void frmMDI::mnuFileConvertDOSTALLIXProjectFile()
     WindowCommands::runQuietly(QStringLiteral("ToolGPD"));
 }
 
+void frmMDI::runImport(const QString& key)
+{
+    // An import that is not built yet says so before it closes any window.
+    if (!WindowCommands::isWired(key)) {
+        ShowNotYetAvailable();
+        return;
+    }
+    ::BusyCursor();
+    ::UnloadProjectWindows();
+    WindowCommands::run(key);
+    ::NormalCursor();
+}
+
 void frmMDI::mnuFileImportFromTallix()
 {
-    ::UnloadProjectWindows();
-    WindowCommands::run(QStringLiteral("ToolImportFromTallix"));
+    runImport(QStringLiteral("ToolImportFromTallix"));
 }
 
 void frmMDI::mnuFileImportFromOmberly()
 {
-    ::UnloadProjectWindows();
-    WindowCommands::run(QStringLiteral("ToolImportFromOmberly"));
+    runImport(QStringLiteral("ToolImportFromOmberly"));
 }
 
 void frmMDI::mnuFileImportFromHalvorn()
 {
-    ::UnloadProjectWindows();
-    WindowCommands::run(QStringLiteral("ToolImportFromHalvorn"));
+    runImport(QStringLiteral("ToolImportFromHalvorn"));
 }
 
 void frmMDI::mnuFileImportFromBrantel()
 {
-    ::UnloadProjectWindows();
-    WindowCommands::run(QStringLiteral("ToolImportFromBrantel"));
+    runImport(QStringLiteral("ToolImportFromBrantel"));
 }
 
 void frmMDI::mnuFilePreview_Click()
@@ -1076,25 +1092,39 @@ void frmMDI::mnuWindowTileVertical_Click()
     DrawBackground(true);
 }
 
-namespace {
-// Lets a window fit its scrolling view port to its size again.
-void resetViewPort(QWidget* window)
-{
-    if (window)
-        QMetaObject::invokeMethod(window, "Form_Resize");
-}
-} // namespace
-
 void frmMDI::mnuWindowResetToFullSize_Click()
 {
+    ::BusyCursor();
+    // A window without a view port stays as it is.
     if (QMdiSubWindow* active = m_mdiArea->activeSubWindow())
-        resetViewPort(active->widget());
+        if (ViewPort* port = ViewPort::of(active->widget()))
+            port->ResetToFullSize();
+    ::NormalCursor();
 }
 
 void frmMDI::mnuWindowResetAllToFullSize_Click()
 {
-    for (QMdiSubWindow* child : m_mdiArea->subWindowList())
-        resetViewPort(child->widget());
+    ::BusyCursor();
+    // Every loaded program window with a view port but the frame's own and
+    // the small dialogs.
+    static const QStringList skipped = {
+        QStringLiteral("frmMDI"),      QStringLiteral("frmPrint"),
+        QStringLiteral("frmExplorer"), QStringLiteral("BrowseForm"),
+        QStringLiteral("frmAbout"),    QStringLiteral("frmColorSelect"),
+        QStringLiteral("frmHelpInfo"), QStringLiteral("frmSplash"),
+        QStringLiteral("frmTempFile"), QStringLiteral("frmTip"),
+        QStringLiteral("frmPreview")};
+    std::vector<QPointer<FormBase>> forms;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* form = qobject_cast<FormBase*>(widget);
+        if (form && form->isFormLoaded() && !skipped.contains(form->objectName()))
+            forms.emplace_back(form);
+    }
+    for (const QPointer<FormBase>& form : forms) {
+        if (ViewPort* port = form ? ViewPort::of(form) : nullptr)
+            port->ResetToFullSize();
+    }
+    ::NormalCursor();
 }
 
 void frmMDI::mnuWindowCloseWindow_Click()

@@ -4,6 +4,7 @@
 #include "mainwindow/ProjectLifeCycle.h"
 #include "mainwindow/RecentFiles.h"
 
+#include <QColor>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -166,6 +167,9 @@ private:
     void updateClock();
     void MDIForm_Unload();
     void showHelp(const QString& file);
+    // Runs an import command: unloads the project windows, then opens the
+    // import's window.
+    void runImport(const QString& key);
     // The window whose focused field the Edit commands work on.
     QWidget* editTargetWindow() const;
     void dockToolbar(Qt::ToolBarArea area);
@@ -188,6 +192,7 @@ private:
     QLabel* m_panelNum = nullptr;
     QTimer* m_tmrAutoSave = nullptr;
     QTimer* m_clock = nullptr;
+    QColor m_backgroundColor; // the background's colour, behind any picture
     bool m_closing = false;
     bool m_toolTipsShown = true;
 };
