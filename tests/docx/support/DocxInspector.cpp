@@ -374,6 +374,7 @@ std::optional<RenderedPdf> RenderWithLibreOffice(const QString& docxPath, const 
     }
 
     RenderedPdf rendered;
+    rendered.pdfPath = pdf;
     QByteArray info;
     if (!RunTool(QStringLiteral("pdfinfo"), {pdf}, 60000, environment, &info, &reason)) {
         if (error)

@@ -7,7 +7,14 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <vector>
+
+// Failing comparisons print texts as texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Reads a written .docx back for tests: the package's entries, each XML part
 // as a small element tree, the body's tables and paragraphs; checks parts
@@ -97,6 +104,7 @@ struct RenderedPdf
     int pageCount = 0;
     QString pageSize;  // as pdfinfo prints it: "612 x 792 pts (letter)"
     QStringList pages; // the text of each page (pdftotext -layout)
+    QString pdfPath;   // the PDF written
 };
 
 // Converts the file with LibreOffice in headless mode, with a profile and home

@@ -1,0 +1,118 @@
+#include "wordproposal/ProposalSections.h"
+
+#include "project/Project.h"
+#include "reportdata/FootnoteTokens.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+using Docx::InchesToPoints;
+
+namespace {
+
+bool IsSet(qint16 flag)
+{
+    return PassesKeyTest(flag, KeyTest::NotZero);
+}
+
+// One row of the summary table: four cell texts.
+using SummaryRow = std::array<QString, 4>;
+
+std::vector<SummaryRow> SummaryRows(const ProposalContext& context)
+{
+    const GPDClientRec& client = context.input.project.GPDClientFormat;
+    const GPDCompanyRec& company = context.input.project.GPDCompanyFormat;
+    const ReportOptions& options = context.options;
+    const auto label = [](const char* text) { return QString::fromLatin1(text); };
+
+    // Values are typed as stored, blanks included; a value that a setting
+    // leaves out is an empty cell beside its label.
+    std::vector<SummaryRow> rows;
+    rows.push_back({QString(), QString(), label("Company:"), company.Name.text()});
+    rows.push_back({label("Client:"), client.Name.text(), label("Company Rep:"),
+                    IsSet(options.CompanyRep) ? company.Representative.text() : QString()});
+    if (!company.CompanyIDNumber.isBlank())
+        rows.push_back({QString(), QString(), label("ID Number:"),
+                        IsSet(options.CompanyID) ? company.CompanyIDNumber.text() : QString()});
+    rows.push_back(
+        {label("Address:"), client.Address.text(), label("Address:"), company.Address.text()});
+    rows.push_back(
+        {label("City:"), client.CityStateZip.text(), label("City:"), company.CityStateZip.text()});
+    rows.push_back({label("Phone:"), client.Phone.text(), label("Phone:"), company.Phone.text()});
+    rows.push_back({label("Fax:"), IsSet(options.ClientFax) ? client.Fax.text() : QString(),
+                    label("Fax:"), IsSet(options.CompanyFax) ? company.Fax.text() : QString()});
+    if (!client.Comment.isBlank() || !company.Comment.isBlank()) {
+        const bool clientComment = !client.Comment.isBlank() && client.ClientPrintComment != 0;
+        const bool companyComment = !company.Comment.isBlank() && company.CompanyPrintComment != 0;
+        rows.push_back({label("Comment:"), clientComment ? client.Comment.text() : QString(),
+                        label("Comment:"), companyComment ? company.Comment.text() : QString()});
+    }
+    return rows;
+}
+
+} // namespace
+
+void TypeHeadingBox(ProposalContext& context, const QString& text)
+{
+    ProposalCursor& cursor = context.cursor;
+    cursor.setAlignment(Docx::Alignment::Left);
+    Docx::Table& box = cursor.addTable({ProposalTextWidth()});
+    box.borders = Docx::TableBorders::box(Docx::Border::single(0.5));
+    box.shading = Docx::Shading{};
+    box.addRow().cell(0).addParagraph({}, context.heading).addText(text, context.heading);
+}
+
+void TypeProjectSummary(ProposalContext& context)
+{
+    ProposalCursor& cursor = context.cursor;
+    TypeHeadingBox(context, QStringLiteral("Project Summary"));
+    cursor.typeParagraph();
+
+    // Eight rows whatever is used, so the table keeps its height; the rows
+    // not used stay empty.
+    cursor.setFormat(context.body);
+    Docx::Table& table = cursor.addTable(
+        {InchesToPoints(1.25F), InchesToPoints(2.5F), InchesToPoints(1.25F), InchesToPoints(2.5F)});
+    const std::vector<SummaryRow> rows = SummaryRows(context);
+    for (int r = 0; r < 8; ++r) {
+        Docx::Row& row = table.addRow();
+        if (r >= static_cast<int>(rows.size()))
+            continue;
+        for (int c = 0; c < 4; ++c) {
+            const QString& text = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            if (!text.isEmpty())
+                row.cell(c).addParagraph({}, context.body).addText(text, context.body);
+        }
+    }
+    // The next heading stands below the table, however many rows were used.
+    cursor.typeParagraph();
+}
+
+void TypeFootnotes(ProposalContext& context)
+{
+    const ProjectDocument& project = context.input.project;
+    const int count =
+        std::clamp<int>(project.NumOfFootnotes, 0, static_cast<int>(project.FootNotes.size()));
+    if (count <= 0)
+        return;
+    ProposalCursor& cursor = context.cursor;
+    cursor.typeParagraph();
+    TypeHeadingBox(context, QStringLiteral("Footnotes"));
+    cursor.typeParagraph();
+    cursor.setFormat(context.body);
+
+    // Each note in a paragraph of its own; its placeholders are applied to
+    // its decoded text, and each page-break placeholder starts a new page.
+    for (int i = 0; i < count; ++i) {
+        const QStringList pieces =
+            ExpandFootnoteText(project.FootNotes[static_cast<std::size_t>(i)].Description,
+                               project.SystemQuotes.TotalSalePrice);
+        for (qsizetype p = 0; p < pieces.size(); ++p) {
+            if (p > 0)
+                cursor.insertPageBreak();
+            cursor.typeText(pieces[p]);
+        }
+        cursor.typeParagraph();
+    }
+}
