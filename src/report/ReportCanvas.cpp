@@ -16,7 +16,7 @@
 namespace {
 
 // Tables: the room between a cell's text and its column's edges.
-constexpr double CellPadX = 60;
+constexpr double CellPadX = 40;
 constexpr double CellPadY = 15;
 // Running header: the first line's top; footer: its first line's top.
 constexpr double HeaderTop = 60;

@@ -190,10 +190,10 @@ TEST_F(ReportCanvasTest, TableCellsHoldSeparatorsAndTablesBreakUnderTheirHeader)
     int page = 0;
     const TextOp* cell = findText(canvas.pages(), "Acme | Sons; Ltd", &page);
     ASSERT_TRUE(cell);
-    EXPECT_DOUBLE_EQ(cell->pos.x(), ReportCanvas::MarginLeft + 60);
+    EXPECT_DOUBLE_EQ(cell->pos.x(), ReportCanvas::MarginLeft + 40);
     const TextOp* price = findText(canvas.pages(), "$1.00", nullptr);
     ASSERT_TRUE(price);
-    EXPECT_NEAR(price->pos.x() + price->width, ReportCanvas::MarginLeft + 5000 - 60, 1);
+    EXPECT_NEAR(price->pos.x() + price->width, ReportCanvas::MarginLeft + 5000 - 40, 1);
     ASSERT_GE(canvas.pageCount(), 2);
     // Every page of the table starts with its header row.
     for (const ReportPage& p : canvas.pages()) {
