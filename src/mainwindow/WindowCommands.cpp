@@ -13,6 +13,8 @@
 #include "pricing/SummaryViews.h"
 #include "projectdata/frmFootnotes.h"
 #include "projectdata/frmGPD.h"
+#include "reports/frmPreview.h"
+#include "reports/frmPrint.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -26,12 +28,26 @@
 namespace WindowCommands {
 namespace {
 
+// A preview window already open comes to the front as it is; a new one opens
+// at the top left of the main window and draws every selected report.
+void ShowPreviewWindow()
+{
+    const bool loaded = Forms::isLoaded<frmPreview>();
+    frmPreview* preview = Forms::get<frmPreview>();
+    ShowChildAndFront(preview);
+    if (loaded)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(preview->parentWidget()))
+        sub->move(0, 0);
+    preview->DrawAllReports();
+}
+
 // One line per wired command: the tool key and what brings up its window.
 // The keys waiting for their window: ToolMaterialDB (refuses with "Database
 // already open elsewhere" while the material database is in use, and sets the
 // in-use flag only once the window is shown), ToolLaborCosts, ToolHotWater, ToolMaterialLists, ToolLaborLists,
-// ToolConvertTallixDB, ToolReportOptions, ToolProposalBanner, ToolPreview,
-// ToolPrint (print errors are shown), ToolProjectExplorer (also at start-up),
+// ToolConvertTallixDB, ToolReportOptions, ToolProposalBanner,
+// ToolProjectExplorer (also at start-up),
 // ToolImportFromTallix, ToolImportFromOmberly, ToolImportFromHalvorn and
 // ToolImportFromBrantel (the main window unloads the project windows first).
 // The services below are wired in buildServices().
@@ -60,6 +76,8 @@ QHash<QString, Opener> buildTable()
          }},
         {"RecomputeSummary", [] { RecalculateProjectPrices(); }},
         {"ToolMaterialCosts", [] { OpenMaterialCosts(); }},
+        {"ToolPreview", [] { ShowPreviewWindow(); }},
+        {"ToolPrint", [] { PrintSelectedReportsCommand(frmMDI::instance()); }},
     };
 }
 
@@ -108,6 +126,11 @@ void setOpener(const QString& key, Opener opener)
         table().insert(key, std::move(opener));
     else
         table().remove(key);
+}
+
+Opener opener(const QString& key)
+{
+    return table().value(key);
 }
 
 Services& services()

@@ -23,6 +23,8 @@ bool runQuietly(const QString& key);
 bool isWired(const QString& key);
 // Replaces (or with an empty opener removes) the opener of a key.
 void setOpener(const QString& key, Opener opener);
+// The opener of a key; empty when the key has none.
+Opener opener(const QString& key);
 
 // Services of other subsystems that the frame's own commands call. Each is
 // empty until wired in WindowCommands.cpp.

@@ -95,6 +95,7 @@ TEST_F(MainWindowTest, EveryDesignedToolEitherRunsACommandOrOpensASubMenu)
 TEST_F(MainWindowTest, OneCommandFromMenuToolbarAndPopUpBandRunsOnceEach)
 {
     int runs = 0;
+    const WindowCommands::Opener wired = WindowCommands::opener("ToolPreview");
     WindowCommands::setOpener("ToolPreview", [&runs] { ++runs; });
     QAction* fromFile = inBand("File", "ToolPreview");
     QAction* fromReports = inBand("Reports", "ToolPreview");
@@ -117,6 +118,7 @@ TEST_F(MainWindowTest, OneCommandFromMenuToolbarAndPopUpBandRunsOnceEach)
     MessageScript script;
     window->ActiveBar_Click("ToolPreview");
     EXPECT_EQ(script.messages(), QStringList{"This option is not yet available in this program."});
+    WindowCommands::setOpener("ToolPreview", wired);
 }
 
 TEST_F(MainWindowTest, CloseDisablesThe22ProjectTools)

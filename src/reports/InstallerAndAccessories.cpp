@@ -1,0 +1,126 @@
+#include "project/Project.h"
+#include "report/ReportCanvas.h"
+#include "report/ReportPrimitives.h"
+#include "reportdata/ReportFormats.h"
+#include "reports/EquipmentSpecTables.h"
+#include "reports/FootnotePrinting.h"
+#include "reports/PageFrame.h"
+#include "reports/ProjectReports.h"
+#include "reports/ReportHelpers.h"
+#include "values/FileHelpers.h"
+#include "values/Values.h"
+
+namespace {
+
+const QString WriteIn = QString(27, QLatin1Char('_'));
+const QString LongWriteIn = QString(46, QLatin1Char('_'));
+
+// A section of the installer's report: an empty line, the heading on its
+// box, then the body style and an empty line.
+void installerSection(ReportCanvas& canvas, const QString& title)
+{
+    ApplySecondaryHeaderStyle(canvas);
+    canvas.paragraph(QString());
+    SectionHeadingBox(canvas, title);
+    ApplyBodyStyle(canvas);
+    canvas.paragraph(QString());
+}
+
+} // namespace
+
+void PrintOptionalAccessoriesReport(ReportCanvas& canvas)
+{
+    DrawPageHeaderFooter(canvas);
+    ApplyMainHeaderStyle(canvas);
+    SetReportDefaults(canvas, 1, 0);
+    TitleBar(canvas, QStringLiteral("Optional Accessories Report"));
+
+    ApplyBodyStyle(canvas);
+    SetReportDefaults(canvas, 0, 3);
+    canvas.paragraph(QString());
+    PrintAccRptFirstFootnote(canvas);
+    canvas.paragraph(QString());
+    canvas.setTextAlign(4);
+
+    ReportTable table =
+        ReportTable::fromFormat(QStringLiteral("<+1000|<+1000|<+4000|>+1500"),
+                                QStringLiteral("Item|Qty|Item Description|Sale Price"));
+    table.addEmptyRow();
+    int item = 0;
+    for (int i = 0; i < SavedMaterialLineCount; ++i) {
+        const MaterialRec& line = Materials[static_cast<std::size_t>(i)];
+        if (line.ItemQty > 0 && line.Accessory == 1) {
+            ++item;
+            table.addRow({QString::number(item), QString::number(line.ItemQty),
+                          line.Description.trimmed(),
+                          FormatNumber(line.SalePrice, QStringLiteral("$#,###,##0.00"))});
+        }
+    }
+    canvas.addTable(table);
+
+    canvas.paragraph(QString());
+    PrintAccRptFootnotes(canvas);
+}
+
+void PrintInstallersReport(ReportCanvas& canvas)
+{
+    ApplyMainHeaderStyle(canvas);
+    SetReportDefaults(canvas, 1, 0);
+    TitleBar(canvas, QStringLiteral("Installer's Report"));
+
+    ApplyBodyStyle(canvas);
+    SetReportDefaults(canvas, 0, 0);
+    canvas.paragraph(QString());
+
+    ReportTable project = ReportTable::fromFormat(QStringLiteral("<+1500|<+6500"));
+    project.addRow({QStringLiteral("Project:"), GPDProjectFormat.Title.text()});
+    project.addRow({QStringLiteral("Client:"), GPDClientFormat.Name.text()});
+    project.addRow({QStringLiteral("Designer:"), GPDProjectFormat.DesignedBy.text()});
+    canvas.addTable(project);
+
+    installerSection(canvas, QStringLiteral("Equipment Specification"));
+    PrintEquipmentSpec(canvas, EquipmentSpecStyle::InstallersReport);
+
+    canvas.paragraph(QString());
+    NewPageIfNearBottom(canvas);
+    installerSection(canvas, QStringLiteral("Material List for All Systems"));
+    ReportTable materials = ReportTable::fromFormat(
+        QStringLiteral("<+3600|<+2000|>+1500|>+3500"),
+        QStringLiteral("Material Description|Part Number|Estimated Qty|Quantity Used"));
+    materials.addEmptyRow();
+    for (int i = 0; i < SavedMaterialLineCount; ++i) {
+        const MaterialRec& line = Materials[static_cast<std::size_t>(i)];
+        if (line.ItemQty > 0 && line.Accessory != 1) {
+            QString partNumber = line.PartNumber.text();
+            materials.addRow({line.Description.trimmed(), BlankIfEmpty(partNumber).trimmed(),
+                              QString::number(line.ItemQty), WriteIn});
+        }
+    }
+    canvas.addTable(materials);
+
+    canvas.paragraph(QString());
+    NewPageIfNearBottom(canvas);
+    installerSection(canvas, QStringLiteral("Labor List for All Systems"));
+    ReportTable labor = ReportTable::fromFormat(
+        QStringLiteral("<+3600|>+3500|>+3500"),
+        QStringLiteral("Labor Description|Estimated Labor Hours|Actual Time"));
+    labor.addEmptyRow();
+    for (int i = 0; i < SavedLaborRowCount; ++i) {
+        const LaborListItem& line = Labor[static_cast<std::size_t>(i)];
+        if (line.QtyHrs > 0)
+            labor.addRow({line.LaborDescription.trimmed(), PlainNumberText(line.QtyHrs), WriteIn});
+    }
+    canvas.setTableBorder(0);
+    canvas.addTable(labor);
+
+    canvas.paragraph(QString());
+    NewPageIfNearBottom(canvas);
+    installerSection(canvas, QStringLiteral("Labor Summary"));
+    ReportTable summary = ReportTable::fromFormat(QStringLiteral("<+2500|<+7600"));
+    for (const char* label : {"Start Time:", "End Time:", "Date Work Performed:", "Technician:"})
+        summary.addRow({QString::fromLatin1(label), LongWriteIn});
+    summary.addEmptyRow();
+    summary.addRow({QStringLiteral("Notes:"), QString()});
+    canvas.setTableBorder(0);
+    canvas.addTable(summary);
+}

@@ -1,0 +1,66 @@
+#include "reports/ReportHelpers.h"
+
+#include "platform/LogoPicture.h"
+#include "report/ReportCanvas.h"
+#include "report/ReportPrimitives.h"
+#include "settings/ReportStyleSettings.h"
+
+#include <QDir>
+
+void SetReportDefaults(ReportCanvas& canvas, int textAlign, int tableBorder)
+{
+    canvas.setLineSpacing(ReportStyleSettings.LineSpacing);
+    canvas.setTextAlign(textAlign);
+    canvas.setTableBorder(tableBorder);
+    canvas.setPageBorder(4);
+    canvas.setPenStyle(0);
+    canvas.setBrushStyle(0);
+    canvas.setPenWidth(2);
+    canvas.setPenColor(0);
+    canvas.setBrushColor(0);
+    canvas.setColumns(1);
+}
+
+void KeepWithNext(ReportCanvas& canvas, double needed)
+{
+    if (canvas.currentY() + needed > ReportCanvas::MarginBottom)
+        canvas.newPage();
+}
+
+double HeadingRoom(ReportCanvas& canvas)
+{
+    // The heading's own line and an inch for the first lines of what follows
+    // it (a table's header row and first rows).
+    return canvas.lineHeight() + 1440;
+}
+
+void SectionHeadingBox(ReportCanvas& canvas, const QString& text)
+{
+    KeepWithNext(canvas, HeadingRoom(canvas));
+    const qint32 y = HeadingBoxTop(canvas);
+    DrawSecondaryHeaderBox(canvas, 25, y, 775, y + 22);
+    canvas.paragraph(text);
+}
+
+void TitleBar(ReportCanvas& canvas, const QString& text)
+{
+    KeepWithNext(canvas, HeadingRoom(canvas));
+    const qint32 y = HeadingBoxTop(canvas);
+    DrawMainHeaderBar(canvas, 25, y, 775, y + 22);
+    canvas.paragraph(text);
+}
+
+QImage ReportPicture(ReportCanvas& canvas, const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return QImage();
+    const QString file = ExistingPictureFile(path);
+    if (file.isEmpty())
+        return QImage();
+    const QImage picture = LoadPictureFile(path);
+    if (picture.isNull())
+        canvas.addWarning(QStringLiteral("The picture \"%1\" could not be read; the report is "
+                                         "printed without it.")
+                              .arg(QDir::toNativeSeparators(file)));
+    return picture;
+}

@@ -1,0 +1,91 @@
+#include "project/Project.h"
+#include "report/ReportCanvas.h"
+#include "report/ReportPrimitives.h"
+#include "reportdata/ReportOptionsSettings.h"
+#include "reports/FootnotePrinting.h"
+#include "reports/ProjectReports.h"
+#include "reports/ProposalTables.h"
+#include "reports/ReportHelpers.h"
+#include "reports/TitleAndBanner.h"
+#include "settings/INIFileHandler.h"
+
+namespace {
+
+void heading(ReportCanvas& canvas, const QString& title)
+{
+    ApplySecondaryHeaderStyle(canvas);
+    SectionHeadingBox(canvas, title);
+}
+
+// The client beside the contracting company, four cells a row.
+ReportTable projectSummary(const ReportOptions& options)
+{
+    const GPDClientRec& client = GPDClientFormat;
+    const GPDCompanyRec& company = GPDCompanyFormat;
+    ReportTable table = ReportTable::fromFormat(QStringLiteral("<1540|<+3600|<1540|<+3600"));
+    if (OptionOn(options.CompanyRep)) {
+        table.addRow({QString(), QString(), QStringLiteral("Company:"), company.Name.trimmed()});
+        table.addRow({QStringLiteral("Client:"), client.Name.trimmed(),
+                      QStringLiteral("Company Rep:"), company.Representative.trimmed()});
+    } else {
+        table.addRow({QStringLiteral("Client:"), client.Name.trimmed(), QStringLiteral("Company:"),
+                      company.Name.trimmed()});
+    }
+    if (OptionOn(options.CompanyID) && !company.CompanyIDNumber.isBlank())
+        table.addRow({QString(), QString(), QStringLiteral("ID Number:"),
+                      company.CompanyIDNumber.trimmed()});
+    table.addRow({QStringLiteral("Address:"), client.Address.trimmed(), QStringLiteral("Address:"),
+                  company.Address.trimmed()});
+    table.addRow({QStringLiteral("City:"), client.CityStateZip.trimmed(), QStringLiteral("City:"),
+                  company.CityStateZip.trimmed()});
+    table.addRow({QStringLiteral("Phone:"), client.Phone.trimmed(), QStringLiteral("Phone:"),
+                  company.Phone.trimmed()});
+    QStringList fax;
+    fax << (OptionOn(options.ClientFax) ? QStringLiteral("Fax:") : QString())
+        << (OptionOn(options.ClientFax) ? client.Fax.trimmed() : QString())
+        << (OptionOn(options.CompanyFax) ? QStringLiteral("Fax:") : QString())
+        << (OptionOn(options.CompanyFax) ? company.Fax.trimmed() : QString());
+    table.addRow(fax);
+    const QString clientComment = client.Comment.trimmed();
+    const QString companyComment = company.Comment.trimmed();
+    if (!clientComment.isEmpty() || !companyComment.isEmpty()) {
+        const bool clientShown = !clientComment.isEmpty() && client.ClientPrintComment == 1;
+        const bool companyShown = !companyComment.isEmpty() && company.CompanyPrintComment == 1;
+        table.addRow({clientShown ? QStringLiteral("Comment:") : QString(),
+                      clientShown ? clientComment : QString(),
+                      companyShown ? QStringLiteral("Comment:") : QString(),
+                      companyShown ? companyComment : QString()});
+    }
+    return table;
+}
+
+} // namespace
+
+void PrintSalesProposal(ReportCanvas& canvas)
+{
+    PrintReportBanner(canvas);
+    ApplySecondaryHeaderStyle(canvas);
+    SetReportDefaults(canvas, 0, 0);
+
+    canvas.paragraph(QString());
+    heading(canvas, QStringLiteral("Project Summary"));
+    ApplyBodyStyle(canvas);
+    canvas.paragraph(QString());
+    canvas.addTable(projectSummary(ReadReportOptions(gvIniFileHandler())));
+
+    canvas.paragraph(QString());
+    heading(canvas, QStringLiteral("Sales Report"));
+    ApplyBodyStyle(canvas);
+    canvas.paragraph(QString());
+    PrintProposalSystems(canvas);
+
+    canvas.paragraph(QString());
+    NewPageIfNearBottom(canvas);
+    ApplySecondaryHeaderStyle(canvas);
+    if (gvNumOfFootnotes > 0) {
+        SectionHeadingBox(canvas, QStringLiteral("Footnotes"));
+        ApplyBodyStyle(canvas);
+        canvas.paragraph(QString());
+        PrintProposalFootnotes(canvas);
+    }
+}

@@ -1,0 +1,174 @@
+#include "ReportFixture.h"
+
+#include "report/ReportPainter.h"
+#include "reports/PageFrame.h"
+#include "reports/ReportDrivers.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class ReportDriversTest : public ReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        canvas.setNewPageHandler(ReportPageFrameRule);
+    }
+
+    ReportOptions select(bool title, bool proposal, bool cost, bool accessories, bool installer)
+    {
+        ReportOptions o;
+        o.PrintTitleReport = title ? 1 : 0;
+        o.PrintSalesReport = proposal ? 1 : 0;
+        o.PrintDetailedCostReport = cost ? 1 : 0;
+        o.PrintOptionalAccessoriesRpt = accessories ? 1 : 0;
+        o.PrintInstallersReport = installer ? 1 : 0;
+        return o;
+    }
+
+    // The right block of the running header of the page, as the frame wrote it.
+    QString pageHeader(int page) const
+    {
+        return canvas.pages()[static_cast<std::size_t>(page - 1)].header;
+    }
+
+    ReportCanvas canvas{QStringLiteral("frmPreview")};
+};
+
+} // namespace
+
+TEST_F(ReportDriversTest, AllReportsInOrderEachFromANewPageWithTheFrameRules)
+{
+    priceSystems({0, 1}, true);
+    addMaterial(0, "Duct tape", 2, 5.0F, 12.0F);
+    addMaterial(1, "Humidifier", 1, 150.0F, 250.0F, true);
+    addLabor(0, "Install furnace", 8.0F, 40.0F, 400.0F);
+    addFootnote("Prices hold for 30 days.");
+    writeOptions(select(true, true, true, true, true));
+
+    PrintSelectedReports(canvas);
+    savePngs(canvas, "all-reports");
+
+    const int title = pageOf(canvas, "TALLIX SALES PROPOSAL");
+    const int proposal = pageOf(canvas, "Project Summary");
+    const int cost = pageOf(canvas, "Detailed Cost Report");
+    const int accessories = pageOf(canvas, "Optional Accessories Report");
+    const int installer = pageOf(canvas, "Installer's Report");
+    EXPECT_EQ(title, 1);
+    EXPECT_EQ(proposal, 2);
+    EXPECT_GT(cost, proposal);
+    EXPECT_GT(accessories, cost);
+    EXPECT_GT(installer, accessories);
+
+    // The title page and the proposal's first page carry no running header;
+    // the cost report draws its own frame on its first page.
+    EXPECT_EQ(pageHeader(1), "");
+    EXPECT_FALSE(pageHeader(proposal).contains("Page"));
+    EXPECT_TRUE(pageHeader(cost).contains(QStringLiteral("Page %1}").arg(cost)))
+        << pageHeader(cost).toStdString();
+    EXPECT_TRUE(pageHeader(installer).contains("Smith Residence"));
+    EXPECT_TRUE(canvas.pages().back().footer.contains("2024"));
+    // The accessories report draws the frame itself on a page the event framed:
+    // the band is drawn twice there.
+    int bands = 0;
+    for (const PageOp& op : canvas.pages()[static_cast<std::size_t>(accessories - 1)].ops)
+        if (const auto* r = std::get_if<RectOp>(&op);
+            r && r->brush.color == QColor(0xE0, 0xE0, 0xE0))
+            ++bands;
+    EXPECT_EQ(bands, 2);
+}
+
+TEST_F(ReportDriversTest, PageBreaksDependOnlyOnTitleAndProposal)
+{
+    priceSystems({0});
+    addMaterial(0, "Accessory", 1, 10.0F, 20.0F, true);
+    // Cost report and accessories only: the accessories follow on the same page.
+    writeOptions(select(false, false, true, true, false));
+    PrintSelectedReports(canvas);
+    EXPECT_EQ(pageOf(canvas, "Optional Accessories Report"),
+              pageOf(canvas, "Labor Costs for All Systems"));
+
+    // Nothing selected: an empty document of one page (the footer stays as
+    // the last report left it).
+    writeOptions(select(false, false, false, false, false));
+    PrintSelectedReports(canvas);
+    ASSERT_EQ(canvas.pageCount(), 1);
+    EXPECT_FALSE(PageText(canvas.pages().front()).contains("Report"));
+}
+
+TEST_F(ReportDriversTest, ProposalAloneLeavesItsSecondPageUnframed)
+{
+    priceSystems({0});
+    for (int i = 0; i < 30; ++i)
+        addFootnote(QStringLiteral("Footnote %1 ").arg(i) + QString("long text ").repeated(60));
+    writeOptions(select(false, true, false, false, false));
+    PrintSelectedReports(canvas);
+    ASSERT_GE(canvas.pageCount(), 3);
+    EXPECT_FALSE(pageHeader(2).contains("Page"));
+    EXPECT_TRUE(pageHeader(3).contains("Page 3}"));
+    EXPECT_FALSE(gvSuppressPageHeader);
+}
+
+TEST_F(ReportDriversTest, PageNumbersFollowTheStartingNumberAndSwitches)
+{
+    priceSystems({0});
+    ReportStyleSettings.StartingPageNo = 5;
+    for (int i = 0; i < 30; ++i)
+        addLabor(i % 15, QStringLiteral("Labour %1").arg(i), 1.0F, 40.0F, 50.0F);
+    PreviewInstallersReport(canvas);
+    ASSERT_GE(canvas.pageCount(), 1);
+    canvas.startDoc();
+    canvas.newPage();
+    canvas.endDoc();
+    EXPECT_TRUE(pageHeader(2).endsWith(" Page 6}")) << pageHeader(2).toStdString();
+    EXPECT_TRUE(pageHeader(2).startsWith("{TALLIX - RADA Riduvuzevu var Odoro Dovodavi "
+                                         "Divazad\\line Acme Heating\\line 555-0100}||{Corvane "
+                                         "Software Development, Inc.\\line Smith Residence\\line"));
+
+    ReportStyleSettings.PrintPageNumbers = 0;
+    ReportStyleSettings.PrintDate = 0;
+    canvas.startDoc();
+    canvas.newPage();
+    canvas.endDoc();
+    EXPECT_TRUE(pageHeader(2).endsWith("Smith Residence\\line}")) << pageHeader(2).toStdString();
+    EXPECT_EQ(canvas.pages()[1].footer, "||");
+}
+
+TEST_F(ReportDriversTest, CostReportViewFollowsTheDealerSwitch)
+{
+    priceSystems({0});
+    PreviewDetailedCostReport(canvas); // no settings file: the customer's view
+    EXPECT_EQ(pageOf(canvas, "Systems Profit:"), 0);
+    ReportOptions o;
+    o.ShowDealersCost = 1;
+    writeOptions(o);
+    PreviewDetailedCostReport(canvas);
+    EXPECT_GT(pageOf(canvas, "Systems Profit:"), 0);
+}
+
+TEST_F(ReportDriversTest, AllReportsAsPdfAtLetterSize)
+{
+    priceSystems({0, 2}, true);
+    addMaterial(0, "Duct tape", 2, 5.0F, 12.0F);
+    addFootnote("Total price <$$$$> includes installation.");
+    PrintSelectedReports(canvas);
+    const QString pdf = dataRoot.file("all.pdf");
+    QString error;
+    ASSERT_TRUE(WritePdf(canvas.pages(), pdf, &error)) << error.toStdString();
+    const QString info = pdfInfo(pdf);
+    EXPECT_TRUE(info.contains("612 x 792 pts")) << info.toStdString();
+    EXPECT_TRUE(info.contains(
+        QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(canvas.pageCount()))));
+    const QString text = pdfText(pdf);
+    const qsizetype title = text.indexOf("TALLIX SALES PROPOSAL");
+    const qsizetype summary = text.indexOf("Project Summary");
+    const qsizetype installer = text.indexOf("Installer's Report");
+    EXPECT_GE(title, 0);
+    EXPECT_GT(summary, title);
+    EXPECT_GT(installer, summary);
+    EXPECT_TRUE(text.contains("John Smith"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Total price $5,612.00 includes installation.")))
+        << text.toStdString();
+}
