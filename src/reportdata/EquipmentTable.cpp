@@ -2,24 +2,9 @@
 
 #include "reportdata/PricedSystems.h"
 #include "reportdata/ReportFormats.h"
-#include "values/Values.h"
+#include "report/ReportPrimitives.h"
 
 namespace {
-
-// The cells of a unit's values: empty when the unit has no model number.
-QString numberCell(float value, const QString& modelNumber)
-{
-    if (TrimBlanks(modelNumber).isEmpty())
-        return QString();
-    return FormatNumber(value, QStringLiteral("#,##0.00"));
-}
-
-QString moneyCell(float value, const QString& modelNumber)
-{
-    if (TrimBlanks(modelNumber).isEmpty())
-        return QString();
-    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
-}
 
 struct Builder
 {
@@ -67,18 +52,18 @@ struct Builder
         case CellKind::Text:
             return text(cell.text(project, s));
         case CellKind::Number:
-            return numberCell(cell.value(project, s), model);
+            return FormatModelNumber(cell.value(project, s), model);
         case CellKind::Money:
-            return moneyCell(cell.value(project, s), model);
+            return FormatModelMoney(cell.value(project, s), model);
         case CellKind::AirFlow:
             return profile.plainAirFlow ? PlainNumberText(cell.value(project, s))
-                                        : numberCell(cell.value(project, s), model);
+                                        : FormatModelNumber(cell.value(project, s), model);
         case CellKind::OpCost: {
             const std::optional<int> compared = ComparedSystem(project, unit, s);
-            return compared ? moneyCell(opCost(unit, *compared), model) : QString();
+            return compared ? FormatModelMoney(opCost(unit, *compared), model) : QString();
         }
         case CellKind::ListPrice:
-            return moneyCell(listPrice(unit, s), model);
+            return FormatModelMoney(listPrice(unit, s), model);
         }
         return QString();
     }
