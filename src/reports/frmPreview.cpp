@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <exception>
 
 bool gvPreviewLoaded = false;
 
@@ -211,11 +212,19 @@ bool frmPreview::drawReport(const QString& name)
         driver = PreviewInstallersReport;
     if (!driver)
         return false;
+    QString failure;
     {
         BusyGuard busy;
-        driver(m_canvas);
+        try {
+            driver(m_canvas);
+        } catch (const std::exception& error) {
+            failure = QString::fromLocal8Bit(error.what());
+        }
         vsPreview->documentChanged();
     }
+    if (!failure.isEmpty())
+        MsgBox(QStringLiteral("The report could not be drawn: ") + failure, MsgButtons::Ok,
+               MsgIcon::Exclamation, QString(), 0, this);
     ShowDrawingProblems();
     return true;
 }

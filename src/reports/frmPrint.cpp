@@ -6,6 +6,8 @@
 #include "reports/ReportPrinting.h"
 #include "ui/FieldHelpers.h"
 
+#include <exception>
+
 frmPrint::frmPrint(QWidget* parent) : FormBase(parent)
 {
     setObjectName(QStringLiteral("frmPrint"));
@@ -16,7 +18,15 @@ void PrintSelectedReportsCommand(QWidget* parent)
 {
     ReportCanvas& canvas = Forms::get<frmPrint>()->canvas();
     BusyCursor();
-    PrintSelectedReports(canvas);
+    try {
+        PrintSelectedReports(canvas);
+    } catch (const std::exception& error) {
+        NormalCursor();
+        MsgBox(QStringLiteral("The reports could not be drawn: ") +
+                   QString::fromLocal8Bit(error.what()),
+               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
+        return;
+    }
     NormalCursor();
     if (!canvas.warnings().isEmpty())
         MsgBox(canvas.warnings().join(QLatin1Char('\n')), MsgButtons::Ok, MsgIcon::Exclamation,

@@ -7,10 +7,13 @@
 #include "reports/PageFrame.h"
 #include "reports/ProjectReports.h"
 #include "reports/ReportDrivers.h"
+#include "reports/ReportHelpers.h"
 #include "reports/TitleAndBanner.h"
+#include "richtext/RtfWriter.h"
 
 #include <QFile>
 #include <QImage>
+#include <QTextCursor>
 
 namespace {
 
@@ -272,6 +275,42 @@ TEST_F(ReportBuildersTest, FootnotePlaceholdersAreActedOn)
     EXPECT_TRUE(all.contains("Shown"));
     EXPECT_FALSE(all.contains("Hidden"));
     EXPECT_TRUE(all.contains("Kept <page> and <Stop> as typed."));
+}
+
+TEST_F(ReportBuildersTest, PlaceholdersWorkInsideFormattedText)
+{
+    SystemQuotes.TotalSalePrice = 99.5F;
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    cursor.insertText("Price <$$", bold);
+    cursor.insertText("$$> end<PA", italic);
+    cursor.insertText("GE>next", bold);
+    canvas.startDoc();
+    PrintFootnote(canvas, DocumentToRtf(doc));
+    canvas.endDoc();
+    EXPECT_TRUE(text().contains("$99.50")) << text().toStdString();
+    EXPECT_EQ(pageOf(canvas, "next"), 2);
+}
+
+TEST_F(ReportBuildersTest, AHeadingNearThePageEndMovesWithItsBox)
+{
+    canvas.startDoc();
+    canvas.setCurrentY(14000);
+    ApplySecondaryHeaderStyle(canvas);
+    SectionHeadingBox(canvas, "Late Heading");
+    canvas.endDoc();
+    ASSERT_EQ(canvas.pageCount(), 2);
+    EXPECT_EQ(pageOf(canvas, "Late Heading"), 2);
+    int boxes = 0;
+    for (const PageOp& op : canvas.pages()[1].ops)
+        if (const auto* r = std::get_if<RectOp>(&op);
+            r && r->brush.color == QColor(0xFF, 0xFF, 0xC0))
+            ++boxes;
+    EXPECT_EQ(boxes, 1);
 }
 
 // ---- Optional accessories and installer's report
