@@ -7,6 +7,7 @@
 #include "ui/HelpContext.h"
 #include "settings/INIFileHandler.h"
 #include "platform/MessageService.h"
+#include "ui/ViewPort.h"
 #include "ui/WindowPlacement.h"
 #include "dialogs/OptionsModel.h"
 #include "dialogs/WallpaperComposer.h"
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -122,15 +122,11 @@ frmOptions::frmOptions(QWidget* parent) : FormBase(parent)
     setWindowTitle(QStringLiteral("Options"));
     setAlwaysApplyColors(true);
 
-    auto* outer = new QVBoxLayout(this);
+    auto* view = named(new QWidget(this), QStringLiteral("View"));
+    auto* outer = new QVBoxLayout(view);
     outer->setContentsMargins(0, 0, 0, 0);
-    View_Port = named(new QScrollArea(this), QStringLiteral("View_Port"));
-    View_Port->setWidgetResizable(true);
-    View_Port->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(View_Port);
-
-    OptPanel = named(new QWidget, QStringLiteral("OptPanel"));
-    View_Port->setWidget(OptPanel);
+    OptPanel = named(new QWidget(view), QStringLiteral("OptPanel"));
+    outer->addWidget(OptPanel);
     auto* panel = new QVBoxLayout(OptPanel);
     TabOptions = named(new QTabWidget(OptPanel), QStringLiteral("TabOptions"));
     TabOptions->addTab(buildGeneralTab(), QStringLiteral("General Options"));
@@ -159,6 +155,8 @@ frmOptions::frmOptions(QWidget* parent) : FormBase(parent)
 
     OptPanel->installEventFilter(this);
     TabOptions->installEventFilter(this);
+    m_viewPort = InstallViewPort(this, view, 560, 500);
+    View_Port = m_viewPort->viewPort();
     resize(560, 500);
 }
 
@@ -204,10 +202,10 @@ QWidget* frmOptions::buildGeneralTab()
     grid->addWidget(cmbMostRecentlyUsedFiles, 0, 3);
     grid->addWidget(lblNumItemsOnCombos, 1, 0, 1, 3);
     grid->addWidget(cmbMostRecentlySelectedItems, 1, 3);
-    connect(cmbMostRecentlyUsedFiles, &QComboBox::activated, this,
-            &frmOptions::cmbMostRecentlyUsedFiles_Click);
-    connect(cmbMostRecentlySelectedItems, &QComboBox::activated, this,
-            &frmOptions::cmbMostRecentlySelectedItems_Click);
+    // Only an entry chosen from the list counts; a typed number is no choice.
+    OnChosenFromList(cmbMostRecentlyUsedFiles, [this] { cmbMostRecentlyUsedFiles_Click(); });
+    OnChosenFromList(cmbMostRecentlySelectedItems,
+                     [this] { cmbMostRecentlySelectedItems_Click(); });
 
     grid->addWidget(label(QStringLiteral("lblProjectExplorer"),
                           QStringLiteral("Double-clicking on a project in the Project Explorer "
@@ -483,6 +481,7 @@ QWidget* frmOptions::buildBackgroundTab()
 void frmOptions::Form_Load()
 {
     CenterFormOver(this, FindMainWindow());
+    m_viewPort->InitViewPort();
     SetHelpContextIDs(this);
     m_optionsCancelled = false;
 

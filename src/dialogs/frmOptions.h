@@ -15,7 +15,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
+class QFrame;
+class ViewPort;
 class QTabWidget;
 class QToolButton;
 
@@ -112,7 +113,8 @@ private:
     bool m_optionsCancelled = false;
     bool m_busyWithPicker = false;
 
-    QScrollArea* View_Port = nullptr;
+    QFrame* View_Port = nullptr;
+    ViewPort* m_viewPort = nullptr;
     QWidget* OptPanel = nullptr;
     QTabWidget* TabOptions = nullptr;
     QPushButton* cmdOKButton = nullptr;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class ViewPort;
 class ModelGridModel;
 class QCheckBox;
 class QLabel;
@@ -84,6 +85,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ViewPort* m_viewPort = nullptr;
     void buildWindow();
     QWidget* buildTab(int tab);
     void InitModelSelectionTabs();

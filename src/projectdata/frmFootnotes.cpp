@@ -1,4 +1,5 @@
 #include "projectdata/frmFootnotes.h"
+#include "ui/ViewPort.h"
 
 #include "settings/Globals.h"
 #include "ui/HelpContext.h"
@@ -119,9 +120,12 @@ frmFootnotes::frmFootnotes(QWidget* parent) : FormBase(parent)
     grid->setRowStretch(4, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
-    auto* outer = new QVBoxLayout(this);
+    auto* view = new QWidget(this);
+    view->setObjectName(QStringLiteral("View"));
+    auto* outer = new QVBoxLayout(view);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(DataPanel);
+    m_viewPort = InstallViewPort(this, view, 1000, 580);
     resize(1000, 580);
 
     connect(DBLFootNoteName, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -165,6 +169,7 @@ bool frmFootnotes::eventFilter(QObject* watched, QEvent* event)
 void frmFootnotes::Form_Load()
 {
     gvFootnotesFormLoaded = true;
+    m_viewPort->InitViewPort();
     fillLibraryList();
     m_toolbar->setUp();
     refillSelectedFootnotes();

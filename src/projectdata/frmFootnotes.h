@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+class ViewPort;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -59,6 +60,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ViewPort* m_viewPort = nullptr;
     void rtxtFootnoteText_Change();
     void showInBox(const QString& rtf);
     void flushLibraryEdit();

@@ -1,4 +1,6 @@
 #include "projectdata/frmSelectFootNoteFromDB.h"
+#include "ui/ViewPort.h"
+#include "ui/WindowPlacement.h"
 
 #include "platform/MessageService.h"
 #include "richtext/RtfReader.h"
@@ -59,9 +61,12 @@ frmSelectFootNoteFromDB::frmSelectFootNoteFromDB(QWidget* parent) : FormBase(par
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
     grid->addLayout(buttons, 2, 0, 1, 2);
-    auto* outer = new QVBoxLayout(this);
+    auto* view = new QWidget(this);
+    view->setObjectName(QStringLiteral("View"));
+    auto* outer = new QVBoxLayout(view);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(DataPanel);
+    m_viewPort = InstallViewPort(this, view, 640, 360);
     resize(640, 360);
 
     connect(DBLFootNoteName, &QListWidget::currentRowChanged, this,
@@ -94,6 +99,8 @@ QString frmSelectFootNoteFromDB::modeWord() const
 
 void frmSelectFootNoteFromDB::Form_Load()
 {
+    m_viewPort->InitViewPort();
+    CenterForm(this);
     FootnoteLibrary library;
     const auto rows = library.rows();
     if (!rows) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class ViewPort;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -35,6 +36,7 @@ protected:
     void Form_Load() override;
 
 private:
+    ViewPort* m_viewPort = nullptr;
     QLabel* lblFootnotesInDatabase;
     QListWidget* DBLFootNoteName;
     QLabel* Label1;

@@ -111,6 +111,12 @@ ViewPort::ViewPort(QWidget* form, QWidget* view) : QObject(form), m_form(form), 
     m_viewPort->installEventFilter(this);
 }
 
+ViewPort* InstallViewPort(QWidget* form, QWidget* content, int widthPx, int heightPx)
+{
+    content->setFixedSize(widthPx, heightPx);
+    return new ViewPort(form, content);
+}
+
 ViewPort* ViewPort::of(QWidget* form)
 {
     return form ? form->findChild<ViewPort*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;

@@ -57,6 +57,11 @@ struct ViewScrollRange
 };
 ViewScrollRange ViewScrollRangeFor(int frameSize, int contentSize, int offset);
 
+// Puts a window's content (a widget that lays out its own controls) at the
+// given size into a new view port of the window.
+class ViewPort;
+ViewPort* InstallViewPort(QWidget* form, QWidget* content, int widthPx, int heightPx);
+
 // The view port of one window. The content widget `view` ("View") lies in
 // the frame "View_Port", which the window's inside shows; the scroll bars
 // "View_Hscr" and "View_Vscr" and the corner box "View_Corner" lie beside it
