@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -170,6 +171,12 @@ RichTextToolbarWidget::RichTextToolbarWidget(QWidget* form, QTextEdit* box, Vari
     connect(m_fontSize, &QComboBox::activated, this,
             [this] { ActiveBar_ComboSelChange(QStringLiteral("ToolFontSize")); });
     if (m_variant == Variant::Editor) {
+        // A click on either box applies what it shows, without recording it
+        // as a recent entry.
+        for (QComboBox* box : {m_fonts, m_fontSize}) {
+            box->installEventFilter(this);
+            box->lineEdit()->installEventFilter(this);
+        }
         // In the editor a typed font or size counts as soon as it is confirmed.
         connect(m_fonts->lineEdit(), &QLineEdit::returnPressed, this,
                 [this] { applyFontName(m_fonts->currentText().trimmed()); });
@@ -314,6 +321,22 @@ void RichTextToolbarWidget::ActiveBar_Click(const QString& key)
     }
     m_box->setTextCursor(cursor);
     emit edited();
+}
+
+bool RichTextToolbarWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == m_fonts || watched == m_fonts->lineEdit()) {
+            applyFontName(m_fonts->currentText().trimmed());
+        } else if (watched == m_fontSize || watched == m_fontSize->lineEdit()) {
+            bool ok = false;
+            const double size = m_fontSize->currentText().trimmed().toDouble(&ok);
+            if (ok)
+                applyFontSize(size);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void RichTextToolbarWidget::ActiveBar_ComboSelChange(const QString& key)

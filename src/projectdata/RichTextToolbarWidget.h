@@ -65,6 +65,10 @@ signals:
     // After a tool changed the box's content or formatting.
     void edited();
 
+protected:
+    // In the editor a click on the font or size box applies the box's text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void importTextFile();
     void applyFontName(const QString& name);

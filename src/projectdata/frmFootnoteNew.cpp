@@ -1,4 +1,6 @@
 #include "projectdata/frmFootnoteNew.h"
+#include "ui/FieldHelpers.h"
+#include "ui/ViewPort.h"
 
 #include "ui/HelpContext.h"
 #include "platform/MessageService.h"
@@ -45,7 +47,9 @@ frmFootnoteNew::frmFootnoteNew(QWidget* parent) : FormBase(parent)
     auto* nameRow = new QHBoxLayout(DataPanel);
     nameRow->addWidget(lblFootNoteName);
     nameRow->addWidget(txtNewFootNoteName, 1);
-    auto* layout = new QVBoxLayout(this);
+    auto* view = new QWidget(this);
+    view->setObjectName(QStringLiteral("View"));
+    auto* layout = new QVBoxLayout(view);
     layout->addWidget(DataPanel);
     layout->addWidget(m_toolbar->band());
     layout->addWidget(rtxtFootnoteText, 1);
@@ -53,7 +57,10 @@ frmFootnoteNew::frmFootnoteNew(QWidget* parent) : FormBase(parent)
     closeRow->addStretch();
     closeRow->addWidget(btnClose);
     layout->addLayout(closeRow);
+    m_viewPort = InstallViewPort(this, view, 1000, 420);
     resize(1000, 420);
+    // Arriving in the name box selects the whole name, so typing replaces it.
+    InstallSelectAllOnFocus(txtNewFootNoteName);
 
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
     PopUpBandOnRightClick(this, DataPanel, QStringLiteral("Project"));
@@ -76,6 +83,7 @@ QString frmFootnoteNew::modeWord() const
 
 void frmFootnoteNew::Form_Load()
 {
+    m_viewPort->InitViewPort();
     SetHelpContextIDs(this);
     m_toolbar->setUp();
 }

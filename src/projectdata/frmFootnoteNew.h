@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class ViewPort;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +42,7 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
+    ViewPort* m_viewPort = nullptr;
     void storeDatabaseEntry();
     void storeProjectEntry(bool accessories);
 

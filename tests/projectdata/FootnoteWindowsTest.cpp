@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -542,4 +543,55 @@ TEST_F(FootnoteWindows, ToolbarImportsFilesAndMovesPlainTextThroughTheClipboard)
     box->setTextCursor(QTextCursor(box->document()));
     toolbar->ActiveBar_Click(QStringLiteral("ToolCopy"));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(FootnoteWindows, TheEditorsNameBoxAndFontBoxesOnAClick)
+{
+    frmFootnoteNew* editor = frmFootnoteNew::Open(kFootnoteModeSelected);
+    QApplication::setActiveWindow(editor);
+    auto* name = child<QLineEdit>(editor, "txtNewFootNoteName");
+    auto* box = child<QTextEdit>(editor, "rtxtFootnoteText");
+    // Arriving in the name box selects the whole name.
+    box->setFocus();
+    QTest::mouseClick(name, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name->selectedText(), QStringLiteral("New FootNote"));
+
+    // A click on the font or size box applies the text it shows to the
+    // selection, as choosing from its list would.
+    typeInto(box, QStringLiteral("Terms apply"));
+    box->selectAll();
+    auto* fonts = child<QComboBox>(editor, "ToolFonts");
+    auto* sizes = child<QComboBox>(editor, "ToolFontSize");
+    fonts->setEditText(QStringLiteral("Liberation Serif"));
+    sizes->setEditText(QStringLiteral("14"));
+    QTest::mouseClick(fonts->lineEdit(), Qt::LeftButton);
+    QTest::mouseClick(sizes->lineEdit(), Qt::LeftButton);
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(3);
+    EXPECT_EQ(cursor.charFormat().fontFamilies().toStringList().value(0),
+              QStringLiteral("Liberation Serif"));
+    EXPECT_DOUBLE_EQ(cursor.charFormat().fontPointSize(), 14.0);
+
+    // In the footnotes window such a click does nothing.
+    frmFootnotes* footnotes = openFootnotes();
+    auto* listBox = child<QTextEdit>(footnotes, "rtxtFootnoteText");
+    auto* listFonts = child<QComboBox>(footnotes, "ToolFonts");
+    listBox->setEnabled(true);
+    listBox->setPlainText(QStringLiteral("Plain"));
+    listBox->selectAll();
+    const QString before =
+        listBox->textCursor().charFormat().fontFamilies().toStringList().value(0);
+    listFonts->setEditText(QStringLiteral("Liberation Serif"));
+    QTest::mouseClick(listFonts->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(listBox->textCursor().charFormat().fontFamilies().toStringList().value(0), before);
+}
+
+TEST_F(FootnoteWindows, TheSelectionDialogOpensCentred)
+{
+    frmSelectFootNoteFromDB* dialog = frmSelectFootNoteFromDB::Open(FootnoteListKind::Selected);
+    const QRect screen = dialog->screen()->availableGeometry();
+    const QRect frame = dialog->frameGeometry();
+    EXPECT_NEAR(frame.center().x(), screen.center().x(), 2);
+    EXPECT_NEAR(frame.center().y(), screen.center().y(), 2);
 }
