@@ -1,7 +1,9 @@
 #include "equipment/frmModelSelection.h"
+#include "ui/ViewPort.h"
 
 #include "ui/FieldHelpers.h"
 #include "settings/Globals.h"
+#include "settings/IniFunctions.h"
 #include "ui/HelpContext.h"
 #include "platform/MessageService.h"
 #include "settings/ProgramRegistrySettings.h"
@@ -150,9 +152,27 @@ frmModelSelection::frmModelSelection(QWidget* parent) : FormBase(parent)
 
 frmModelSelection::~frmModelSelection() = default;
 
+namespace {
+// The project's default equipment database; a project whose general data
+// have not been shown yet has none recorded and uses the program's default.
+QString projectDefaultDatabase()
+{
+    const QString recorded = GPDProjectFormat.DefaultDB.trimmed();
+    return recorded.isEmpty() ? DefaultEquipmentDatabase() : recorded;
+}
+
+// The database a unit's record names; a unit that names none yet is chosen
+// from the project's default database.
+template <std::size_t N> QString unitDatabase(const FixedText<N>& recorded)
+{
+    const QString name = recorded.trimmed();
+    return name.isEmpty() ? projectDefaultDatabase() : name;
+}
+} // namespace
+
 QString frmModelSelection::CheckToSeeIfDbaseExists(const QString& name)
 {
-    return ::CheckToSeeIfDbaseExists(name, GPDProjectFormat.DefaultDB.trimmed());
+    return ::CheckToSeeIfDbaseExists(name, projectDefaultDatabase());
 }
 
 QPixmap frmModelSelection::epaPicture(bool compliant)
@@ -181,8 +201,10 @@ QPixmap frmModelSelection::epaPicture(bool compliant)
 
 void frmModelSelection::buildWindow()
 {
-    auto* layout = new QVBoxLayout(this);
-    TabModelSelection = new QTabWidget(this);
+    auto* view = new QWidget(this);
+    view->setObjectName(QStringLiteral("View"));
+    auto* layout = new QVBoxLayout(view);
+    TabModelSelection = new QTabWidget(view);
     TabModelSelection->setObjectName(QStringLiteral("TabModelSelection"));
     for (int t = 0; t < ModelTabs::Count; ++t)
         TabModelSelection->addTab(buildTab(t), QString::fromLatin1(TabCaptions[t]));
@@ -192,7 +214,7 @@ void frmModelSelection::buildWindow()
             TabModelSelection_Click();
     });
 
-    auto* panel = new QFrame(this);
+    auto* panel = new QFrame(view);
     panel->setObjectName(QStringLiteral("PnlBottomPanel"));
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Raised);
@@ -240,6 +262,7 @@ void frmModelSelection::buildWindow()
     connect(txtMinEff, &QLineEdit::textChanged, this, [this] { txtMinEff_Change(); });
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { txtSearch_Change(); });
 
+    m_viewPort = InstallViewPort(this, view, 1060, 660);
     resize(1060, 660);
 }
 
@@ -389,6 +412,7 @@ void frmModelSelection::Form_Load()
         m_minEffByTab[static_cast<std::size_t>(t)] = 0.0F;
         m_searchTextByTab[static_cast<std::size_t>(t)].clear();
     }
+    m_viewPort->InitViewPort();
     CenterForm(this);
     SetHelpContextIDs(
         this, ModelSelectionFlags{gvSelectingCLGModel, gvSelectingHTGModel, gvSelectingWHModel});
@@ -413,20 +437,20 @@ void frmModelSelection::InitModelSelectionTabs()
     if (gvSelectingCLGModel) {
         for (int t = ModelTabs::AC; t <= ModelTabs::GSHP; ++t) {
             setTabOnTop(t);
-            writeDatabaseBox(t, CLGModelData[system].DB.trimmed());
+            writeDatabaseBox(t, unitDatabase(CLGModelData[system].DB));
         }
         setTabOnTop(ModelTabs::AC);
         TabModelSelection_Click();
     } else if (gvSelectingHTGModel) {
         for (int t = ModelTabs::HP; t <= ModelTabs::Boilers; ++t) {
             setTabOnTop(t);
-            writeDatabaseBox(t, HTGModelData[system].DB.trimmed());
+            writeDatabaseBox(t, unitDatabase(HTGModelData[system].DB));
         }
         setTabOnTop(ModelTabs::HP);
         TabModelSelection_Click();
     } else if (gvSelectingWHModel) {
         setTabOnTop(ModelTabs::WH);
-        writeDatabaseBox(currentTab(), WHModelData[system].DB.trimmed());
+        writeDatabaseBox(currentTab(), unitDatabase(WHModelData[system].DB));
         TabModelSelection_Click();
     }
 }

@@ -15,17 +15,6 @@ int checkStateOf(qint16 value)
 }
 } // namespace
 
-QString DefaultEquipmentDatabase()
-{
-    const QString stored = ReadIniString(CorvaneSoftwareSection(),
-                                         QStringLiteral("DefaultManufacturer"), WinIniFileName())
-                               .trimmed();
-    if (!stored.isEmpty())
-        return stored;
-    // A path is kept whole.
-    return (gvCommonDirectory + QStringLiteral("Frostel.mdb")).trimmed();
-}
-
 QString FormatProjectDate(const QDate& date)
 {
     return QLocale::c().toString(date, QStringLiteral("MMMM dd, yyyy"));

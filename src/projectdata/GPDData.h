@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/IniFunctions.h"
 #include "project/Project.h"
 
 #include <QDate>
@@ -44,10 +45,6 @@ struct GPDFields
     QString CompanyComment;
     int CompanyPrintComment = 0;
 };
-
-// The default equipment database: WIN.INI's "DefaultManufacturer" of
-// "Corvane Software", else the common folder's "Frostel.mdb"; trimmed.
-QString DefaultEquipmentDatabase();
 
 // A date as the window shows an empty one: "mmmm dd, yyyy" ("March 05, 2026").
 QString FormatProjectDate(const QDate& date);

@@ -113,3 +113,14 @@ QString AppendWithSeparator(const QString& text, const QString& item)
         return text + QStringLiteral("; ") + item;
     return text + item;
 }
+
+QString DefaultEquipmentDatabase()
+{
+    const QString stored = ReadIniString(CorvaneSoftwareSection(),
+                                         QStringLiteral("DefaultManufacturer"), WinIniFileName())
+                               .trimmed();
+    if (!stored.isEmpty())
+        return stored;
+    // A path is kept whole.
+    return (gvCommonDirectory + QStringLiteral("Frostel.mdb")).trimmed();
+}

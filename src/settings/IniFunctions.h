@@ -32,6 +32,10 @@ QString GetHalvornDirectory();
 // could not be written.
 bool SaveCommonDirectory(const QString& folder);
 
+// The default equipment database: WIN.INI's "DefaultManufacturer" of
+// "Corvane Software", else the common folder's "Frostel.mdb"; trimmed.
+QString DefaultEquipmentDatabase();
+
 // The value of a key of any initialisation file, "" when missing; at most 254
 // characters.
 QString ReadIniString(const QString& section, const QString& key, const QString& fileName);

@@ -401,3 +401,25 @@ TEST_F(ModelSelectionWindowTest, EachSelectionLoadsTheWindowAnew)
         EXPECT_EQ(kind == ModelKind::Cooling ? 0 : 1, tab);
     }
 }
+
+TEST_F(ModelSelectionWindowTest, BeforeTheGeneralDataWindowTheProjectsDefaultDatabaseIsUsed)
+{
+    // A new project whose general data have not been shown: no database is
+    // recorded for the project or its units yet.
+    gvProject = ProjectDocument{};
+    ASSERT_TRUE(GPDProjectFormat.DefaultDB.isBlank());
+    MessageScript script;
+    open(SelectionKind::Cooling);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ(frostel, child<QLineEdit>(QString("txtDatabase_%1").arg(t))->text());
+    ASSERT_GT(window->tabSource(0).rows.count(), 0);
+
+    clickRow(0, 0);
+    window->btnSelectModel_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    EXPECT_EQ(frostel, CLGModelData[0].DB.trimmed());
+    EXPECT_EQ("Frostel Climate Systems", CLGModelData[0].Manuf.trimmed());
+    EXPECT_TRUE(GPDProjectFormat.DefaultDB.isBlank());
+}
