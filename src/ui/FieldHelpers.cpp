@@ -5,6 +5,7 @@
 #include "values/Values.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -205,6 +207,44 @@ void FormatWholeNumberTextBox(QLineEdit* field)
     if (!field)
         return;
     setTextWhenChanged(field, WholeNumberText(field->text()));
+}
+
+namespace {
+
+// Notes that a combo box's drop-down list has just closed: a choice made in
+// the list closes it and then activates the box, within the same event.
+class ListChoiceWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+    bool justClosed = false;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !justClosed) {
+            justClosed = true;
+            // Closing the list without a choice (Esc, a click elsewhere)
+            // activates nothing: the mark goes with the event.
+            QTimer::singleShot(0, this, [this] { justClosed = false; });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void OnChosenFromList(QComboBox* box, std::function<void()> handler)
+{
+    if (!box || !handler)
+        return;
+    auto* watcher = new ListChoiceWatcher(box);
+    box->view()->installEventFilter(watcher);
+    QObject::connect(box, &QComboBox::activated, watcher, [watcher, handler = std::move(handler)] {
+        const bool chosen = watcher->justClosed;
+        watcher->justClosed = false;
+        if (chosen)
+            handler();
+    });
 }
 
 namespace {

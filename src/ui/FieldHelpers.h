@@ -7,8 +7,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class QAbstractButton;
 class QButtonGroup;
+class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
@@ -88,6 +91,11 @@ void FormatDecimalTextBox(QLineEdit* field);
 // Rewrites the field's text in the format "###0"; text that is no number, lies
 // outside -32768 to 32767 or is negative gives "0".
 void FormatWholeNumberTextBox(QLineEdit* field);
+
+// Runs the handler when the user chooses an entry from the combo box's
+// drop-down list (a click on it, or Enter while the list is open); a text
+// typed into the box and confirmed is no choice.
+void OnChosenFromList(QComboBox* box, std::function<void()> handler);
 
 // Locks or unlocks a text box or combo box with the greyed look of button
 // faces and shadows; any other control is left alone.

@@ -10,6 +10,7 @@
 #include "dialogs/frmColorSelect.h"
 #include "dialogs/frmOptions.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -53,6 +54,14 @@ protected:
         frmOptions* options = Forms::get<frmOptions>();
         options->show();
         return options;
+    }
+    // Opens the box's list and chooses the entry as a user does.
+    static void chooseFromList(QComboBox* combo, int index)
+    {
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        list->setCurrentIndex(list->model()->index(index, 0));
+        QTest::keyClick(list, Qt::Key_Return);
     }
     template <class T> T* control(const QString& name)
     {
@@ -189,15 +198,22 @@ TEST_F(OptionsTest, RecentFilesLengthIsStoredOnlyWhenChosenFromTheList)
     combo->setEditText(QStringLiteral("15"));
     EXPECT_EQ(QStringLiteral("<missing>"),
               ini(QStringLiteral("Options"), QStringLiteral("NumberOfPreviousProjectsOnFileMenu")));
-    combo->setCurrentIndex(15);
-    emit combo->activated(15);
+    // Typed as a user types it, confirmed with Enter and left with Tab.
+    QApplication::setActiveWindow(Forms::find<frmOptions>());
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("15"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(QStringLiteral("<missing>"),
+              ini(QStringLiteral("Options"), QStringLiteral("NumberOfPreviousProjectsOnFileMenu")));
+    chooseFromList(combo, 15);
     EXPECT_EQ(QStringLiteral("15"),
               ini(QStringLiteral("Options"), QStringLiteral("NumberOfPreviousProjectsOnFileMenu")));
 
     auto* items = control<QComboBox>(QStringLiteral("cmbMostRecentlySelectedItems"));
     EXPECT_EQ(QStringLiteral("6"), items->currentText());
-    items->setCurrentIndex(3);
-    emit items->activated(3);
+    chooseFromList(items, 3);
     EXPECT_EQ(QStringLiteral("3"), RegistryOptions::MostRecentlySelectedItems());
 }
 
