@@ -7,6 +7,8 @@
 #include "dialogs/frmOptions.h"
 #include "mainwindow/CommandDispatcher.h"
 #include "mainwindow/frmMDI.h"
+#include "labor/frmLaborCosts.h"
+#include "labor/frmListAddDelete.h"
 #include "materials/MaterialDatabase.h"
 #include "materialwindows/MaterialWindowHooks.h"
 #include "materialwindows/frmMatCosts.h"
@@ -45,7 +47,7 @@ void ShowPreviewWindow()
 // One line per wired command: the tool key and what brings up its window.
 // The keys waiting for their window: ToolMaterialDB (refuses with "Database
 // already open elsewhere" while the material database is in use, and sets the
-// in-use flag only once the window is shown), ToolLaborCosts, ToolHotWater, ToolMaterialLists, ToolLaborLists,
+// in-use flag only once the window is shown), ToolHotWater,
 // ToolConvertTallixDB, ToolReportOptions, ToolProposalBanner,
 // ToolProjectExplorer (also at start-up),
 // ToolImportFromTallix, ToolImportFromOmberly, ToolImportFromHalvorn and
@@ -57,7 +59,12 @@ void installWindowHooks()
 {
     MaterialWindowHooks& material = MaterialHooks();
     material.showChild = [](QWidget* window) { ShowChildAndFront(window); };
+    material.openMaterialListManager = [] {
+        OpenListManager(ListKind::Material, QStringLiteral("frmMatCosts"));
+    };
+    material.showLaborCosts = [] { ShowLaborCosts(); };
     SummaryHooks().showMaterialCosts = [] { OpenMaterialCosts(); };
+    SummaryHooks().showLaborCosts = [] { ShowLaborCosts(); };
 }
 
 QHash<QString, Opener> buildTable()
@@ -78,6 +85,9 @@ QHash<QString, Opener> buildTable()
         {"ToolMaterialCosts", [] { OpenMaterialCosts(); }},
         {"ToolPreview", [] { ShowPreviewWindow(); }},
         {"ToolPrint", [] { PrintSelectedReportsCommand(frmMDI::instance()); }},
+        {"ToolLaborCosts", [] { ShowLaborCosts(); }},
+        {"ToolMaterialLists", [] { OpenListManager(ListKind::Material, QString()); }},
+        {"ToolLaborLists", [] { OpenListManager(ListKind::Labor, QString()); }},
     };
 }
 

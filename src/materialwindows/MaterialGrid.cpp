@@ -5,6 +5,7 @@
 #include "ui/KeyboardNavigation.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -312,6 +313,15 @@ void MaterialGrid::layOutSlider()
     Twips::place(PnlSlider, 1440 + shift, 120, 9135, 3615);
     Twips::place(PnlLabelSlider, 1560 + shift, 0, 9135, 480);
     resize(TwipsToPixelsX(widthTwips()), TwipsToPixelsY(4335));
+}
+
+void MaterialGrid::leaveFocusedField()
+{
+    int r = 0;
+    MatField f = MatField::ItemQty;
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused) && locate(focused, r, f) && isEntryField(f))
+        m_page.leave(r, f);
 }
 
 void MaterialGrid::mirrorAll()

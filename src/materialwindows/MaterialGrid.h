@@ -54,6 +54,9 @@ public:
 
     // Shows the whole page again (after the window replaced its list).
     void mirrorAll();
+    // Runs the leave handling of the entry field that has the focus, as a
+    // window that closes without a focus change must.
+    void leaveFocusedField();
 
     // A help button of a row was pressed; the window shows the request.
     std::function<void(QWidget* target, const HelpRequest& request)> onHelp;

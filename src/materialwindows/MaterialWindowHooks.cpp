@@ -2,7 +2,18 @@
 
 #include "platform/MessageService.h"
 
+#include <QMdiSubWindow>
 #include <QWidget>
+
+namespace {
+// The window as the user sees it: its frame in the main window, or itself.
+QWidget* frameOf(QWidget* window)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return sub;
+    return window;
+}
+} // namespace
 
 MaterialWindowHooks& MaterialHooks()
 {
@@ -21,6 +32,18 @@ void ShowMaterialWindow(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void HideMaterialWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    frameOf(window)->hide();
+}
+
+bool IsMaterialWindowHidden(const QWidget* window)
+{
+    return window && !frameOf(const_cast<QWidget*>(window))->isVisible();
 }
 
 void RunMaterialHook(const std::function<void()>& hook, QWidget* parent)

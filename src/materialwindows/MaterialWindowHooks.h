@@ -27,6 +27,10 @@ MaterialWindowHooks& MaterialHooks();
 
 // Shows a window through the showChild hook, or alone.
 void ShowMaterialWindow(QWidget* window);
+// Hides a window (with its frame in the main window) without unloading it.
+void HideMaterialWindow(QWidget* window);
+// True when a window is loaded but hidden (by HideMaterialWindow).
+bool IsMaterialWindowHidden(const QWidget* window);
 
 // Runs a hook, or says that the option is not available yet.
 void RunMaterialHook(const std::function<void()>& hook, QWidget* parent = nullptr);

@@ -269,6 +269,7 @@ void frmMatCosts::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
     CloseHelpInfoWindow();
+    m_grid->leaveFocusedField();
     m_selection.Close(this);
 }
 

@@ -209,6 +209,15 @@ void store(std::type_index type, FormBase* form)
 } // namespace detail
 } // namespace Forms
 
+namespace {
+bool unloadingProjectWindows = false;
+} // namespace
+
+bool ProjectWindowsUnloading()
+{
+    return unloadingProjectWindows;
+}
+
 void UnloadProjectWindows()
 {
     static const QStringList spared = {QStringLiteral("frmMDI"), QStringLiteral("frmPrint"),
@@ -220,8 +229,10 @@ void UnloadProjectWindows()
                 forms.emplace_back(form);
         }
     }
+    unloadingProjectWindows = true;
     for (const QPointer<FormBase>& form : forms) {
         if (form)
             form->Unload();
     }
+    unloadingProjectWindows = false;
 }

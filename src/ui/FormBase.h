@@ -155,8 +155,10 @@ template <class T> bool isLoaded()
 }
 } // namespace Forms
 
-
 // Unloads every loaded program window except the main window, the hidden
 // print window and the project explorer windows (by object name "frmMDI",
 // "frmPrint", "frmExplorer"), running their closing handlers.
 void UnloadProjectWindows();
+// True while UnloadProjectWindows runs: a window that closes then opens no
+// other window.
+bool ProjectWindowsUnloading();

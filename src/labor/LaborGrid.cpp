@@ -1,0 +1,327 @@
+#include "labor/LaborGrid.h"
+
+#include "platform/MessageService.h"
+#include "values/Values.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString kPercent = QStringLiteral("##0.0");
+const QString kMoney = QStringLiteral("$#,###,##0.00");
+
+std::optional<float> single(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > 3.4028234663852886e38)
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
+} // namespace
+
+LaborGrid::LaborGrid(bool listEditor) : m_listEditor(listEditor)
+{
+    for (auto& line : m_text) {
+        line[static_cast<int>(LaborField::QtyHrs)] = QStringLiteral("0.0");
+        line[static_cast<int>(LaborField::LaborCost)] = QStringLiteral("$0.00");
+        line[static_cast<int>(LaborField::GrossMargin)] = QStringLiteral("0.0");
+        line[static_cast<int>(LaborField::PriceMarkup)] = QStringLiteral("0.0");
+        line[static_cast<int>(LaborField::LaborPrice)] = QStringLiteral("$0.00");
+    }
+}
+
+float LaborGrid::rate() const
+{
+    return laborRate ? laborRate() : 0.0F;
+}
+
+const QString& LaborGrid::text(int k, LaborField field) const
+{
+    return m_text[static_cast<std::size_t>(k)][static_cast<std::size_t>(field)];
+}
+
+QString& LaborGrid::slot(int k, LaborField field)
+{
+    return m_text[static_cast<std::size_t>(k)][static_cast<std::size_t>(field)];
+}
+
+void LaborGrid::write(int k, LaborField field, const QString& text, bool user)
+{
+    QString& current = slot(k, field);
+    if (current == text)
+        return;
+    current = text;
+    if (onLineChanged)
+        onLineChanged(k);
+    changed(k, field, user);
+}
+
+void LaborGrid::editText(int k, LaborField field, const QString& text)
+{
+    write(k, field, text, true);
+}
+
+void LaborGrid::setText(int k, LaborField field, const QString& text)
+{
+    write(k, field, text, false);
+}
+
+void LaborGrid::changed(int k, LaborField field, bool user)
+{
+    switch (field) {
+    case LaborField::LaborCost:
+        // Every new cost resets the price to the cost.
+        write(k, LaborField::LaborPrice, text(k, LaborField::LaborCost), false);
+        break;
+    case LaborField::LaborPrice:
+        priceChange(k);
+        break;
+    case LaborField::GrossMargin:
+    case LaborField::PriceMarkup: {
+        // Only what the user enters asks for a new price; the grid's own
+        // rewrites of a margin or mark-up never do.
+        const QString& entry = text(k, field);
+        if (user && !entry.isEmpty() && entry != QLatin1String("-"))
+            m_percentValuesChanged = true;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void LaborGrid::leave(int k, LaborField field)
+{
+    switch (field) {
+    case LaborField::QtyHrs:
+    case LaborField::LaborPerHour:
+        hoursOrRateLeave(k, field);
+        break;
+    case LaborField::GrossMargin:
+        grossMarginLeave(k);
+        break;
+    case LaborField::PriceMarkup:
+        priceMarkupLeave(k);
+        break;
+    case LaborField::LaborPrice:
+        priceLeave(k);
+        break;
+    default:
+        break;
+    }
+}
+
+void LaborGrid::formatDecimal(int k, LaborField field)
+{
+    write(k, field, FormatNumber(SafeSingle(text(k, field)), QStringLiteral("###0.00")), false);
+}
+
+void LaborGrid::hoursOrRateLeave(int k, LaborField field)
+{
+    formatDecimal(k, field);
+    const bool hours = field == LaborField::QtyHrs;
+    write(k, field,
+          FormatNumber(SafeSingle(text(k, field)),
+                       hours ? QStringLiteral("##0.0") : QStringLiteral("$#,##0.00")),
+          false);
+    if (hours && text(k, LaborField::QtyHrs) == QLatin1String("0.0")) {
+        // No hours: the line is empty again, at the project's rate.
+        write(k, LaborField::LaborDesc, QString(), false);
+        write(k, LaborField::LaborPerHour, FormatNumber(rate(), QStringLiteral("$##0.00")), false);
+        write(k, LaborField::LaborCost, QStringLiteral("$0.00"), false);
+        write(k, LaborField::GrossMargin, QStringLiteral("0.0"), false);
+        write(k, LaborField::PriceMarkup, QStringLiteral("0.0"), false);
+        write(k, LaborField::LaborPrice, QStringLiteral("$0.00"), false);
+        return;
+    }
+    const float cost =
+        SafeSingle(text(k, LaborField::QtyHrs)) * SafeSingle(text(k, LaborField::LaborPerHour));
+    write(k, LaborField::LaborCost,
+          FormatNumber(cost, m_listEditor ? QStringLiteral("$###,###,##0.00") : kMoney), false);
+}
+
+void LaborGrid::priceChange(int k)
+{
+    if (text(k, LaborField::LaborPrice).trimmed().isEmpty())
+        return;
+    const double c = SafeSingle(text(k, LaborField::LaborCost));
+    const double p = SafeSingle(text(k, LaborField::LaborPrice));
+    std::optional<float> markup;
+    std::optional<float> margin;
+    if (c != 0.0) {
+        markup = single((p - c) / c * 100.0);
+        margin = p != 0.0 ? single((p - c) / p * 100.0) : single((p - c) * 100.0);
+        if (!markup || !margin) {
+            // Values beyond any price: the price is cleared.
+            write(k, LaborField::LaborPrice, QStringLiteral("$0.00"), false);
+            return;
+        }
+    } else {
+        markup = 0.0F;
+        if (p == 0.0)
+            margin = 0.0F;
+    }
+    write(k, LaborField::PriceMarkup, FormatNumber(*markup, kPercent), false);
+    if (margin)
+        write(k, LaborField::GrossMargin, FormatNumber(*margin, kPercent), false);
+    m_percentValuesChanged = false;
+}
+
+void LaborGrid::grossMarginLeave(int k)
+{
+    formatDecimal(k, LaborField::GrossMargin);
+    if (m_percentValuesChanged) {
+        const QString entry = text(k, LaborField::GrossMargin);
+        const double g = SafeSingle(entry);
+        const double c = SafeSingle(text(k, LaborField::LaborCost));
+        const double p = SafeSingle(text(k, LaborField::LaborPrice));
+        if (g >= 100.0) {
+            // A margin of 100% or more has no price: the line keeps its price
+            // and shows the margin of that price again.
+            m_percentValuesChanged = false;
+            MsgBox(QStringLiteral("A gross margin must be less than 100%.  The labor price of "
+                                  "this line is kept."),
+                   MsgButtons::Ok, MsgIcon::Exclamation);
+            const std::optional<float> kept =
+                p != 0.0 ? single((p - c) / p * 100.0) : single((p - c) * 100.0);
+            write(k, LaborField::GrossMargin, FormatNumber(kept.value_or(0.0F), kPercent), false);
+        } else if (!entry.isEmpty()) {
+            if (const auto derived = single(100.0 * c / (100.0 - g))) {
+                if (std::fabs(p - static_cast<double>(*derived)) >= 0.1F)
+                    write(k, LaborField::LaborPrice, FormatNumber(*derived, kMoney), false);
+            }
+        }
+    }
+    write(k, LaborField::GrossMargin,
+          FormatNumber(SafeSingle(text(k, LaborField::GrossMargin)), kPercent), false);
+    m_percentValuesChanged = false;
+}
+
+void LaborGrid::priceMarkupLeave(int k)
+{
+    formatDecimal(k, LaborField::PriceMarkup);
+    write(k, LaborField::PriceMarkup,
+          FormatNumber(SafeSingle(text(k, LaborField::PriceMarkup)), kPercent), false);
+    if (m_percentValuesChanged) {
+        const double m = SafeSingle(text(k, LaborField::PriceMarkup));
+        const double c = SafeSingle(text(k, LaborField::LaborCost));
+        const double p = SafeSingle(text(k, LaborField::LaborPrice));
+        if (const auto derived = single(c * m / 100.0 + c)) {
+            if (std::fabs(p - static_cast<double>(*derived)) >= 0.1F)
+                write(k, LaborField::LaborPrice,
+                      FormatNumber(*derived, QStringLiteral("$###,###,##0.00")), false);
+        }
+    }
+    m_percentValuesChanged = false;
+}
+
+void LaborGrid::priceLeave(int k)
+{
+    formatDecimal(k, LaborField::LaborPrice);
+    write(k, LaborField::LaborPrice,
+          FormatNumber(SafeSingle(text(k, LaborField::LaborPrice)), kMoney), false);
+}
+
+void LaborGrid::ShowProjectLine(int k, const LaborListItem& line)
+{
+    if (line.QtyHrs != 0.0F) {
+        write(k, LaborField::QtyHrs, FormatNumber(line.QtyHrs, QStringLiteral("#,##0.0")), false);
+        write(k, LaborField::LaborDesc, line.LaborDescription.trimmed(), false);
+        write(k, LaborField::LaborPerHour,
+              FormatNumber(line.LaborPerHour, QStringLiteral("$#,##0.00")), false);
+        write(k, LaborField::LaborCost, FormatNumber(line.LaborCost, kMoney), false);
+        hoursOrRateLeave(k, LaborField::QtyHrs);
+        write(k, LaborField::LaborPrice, FormatNumber(line.LaborPrice, kMoney), false);
+        write(k, LaborField::GrossMargin, FormatNumber(line.GrossMargin, kPercent), false);
+        write(k, LaborField::PriceMarkup, FormatNumber(line.PriceMarkup, kPercent), false);
+        priceLeave(k);
+    } else {
+        write(k, LaborField::QtyHrs, QStringLiteral("0.0"), false);
+        write(k, LaborField::LaborDesc, QString(), false);
+        write(k, LaborField::LaborPerHour, FormatNumber(rate(), QStringLiteral("$#,##0.00")),
+              false);
+        write(k, LaborField::LaborPrice, QStringLiteral("$0.00"), false);
+        write(k, LaborField::LaborCost, QStringLiteral("$0.00"), false);
+        write(k, LaborField::GrossMargin, QStringLiteral("0.0"), false);
+        write(k, LaborField::PriceMarkup, QStringLiteral("0.0"), false);
+    }
+    m_percentValuesChanged = false;
+}
+
+void LaborGrid::ShowListLine(int k, const LaborListItem& line)
+{
+    const bool filled = line.QtyHrs != 0.0F;
+    write(k, LaborField::QtyHrs,
+          filled ? FormatNumber(line.QtyHrs, QStringLiteral("#,##0.0")) : QStringLiteral("0.0"),
+          false);
+    write(k, LaborField::LaborDesc, filled ? line.LaborDescription.trimmed() : QString(), false);
+    write(k, LaborField::LaborPerHour,
+          FormatNumber(filled ? line.LaborPerHour : rate(), QStringLiteral("$#,##0.00")), false);
+    write(k, LaborField::LaborCost,
+          filled ? FormatNumber(line.LaborCost, kMoney) : QStringLiteral("$0.00"), false);
+    write(k, LaborField::LaborPrice,
+          filled ? FormatNumber(line.LaborPrice, kMoney) : QStringLiteral("$0.00"), false);
+    write(k, LaborField::GrossMargin,
+          filled ? FormatNumber(line.GrossMargin, kPercent) : QStringLiteral("0.0"), false);
+    write(k, LaborField::PriceMarkup,
+          filled ? FormatNumber(line.PriceMarkup, kPercent) : QStringLiteral("0.0"), false);
+    m_percentValuesChanged = false;
+}
+
+LaborListItem LaborGrid::Line(int k) const
+{
+    LaborListItem line;
+    line.QtyHrs = SafeSingle(text(k, LaborField::QtyHrs));
+    line.LaborDescription = text(k, LaborField::LaborDesc);
+    line.LaborPerHour = SafeSingle(text(k, LaborField::LaborPerHour));
+    line.LaborCost = SafeSingle(text(k, LaborField::LaborCost));
+    line.GrossMargin = SafeSingle(text(k, LaborField::GrossMargin));
+    line.PriceMarkup = SafeSingle(text(k, LaborField::PriceMarkup));
+    line.LaborPrice = SafeSingle(text(k, LaborField::LaborPrice));
+    return line;
+}
+
+LaborListRow LaborGrid::Row(int k) const
+{
+    LaborListRow row;
+    row.hours = SafeSingle(text(k, LaborField::QtyHrs));
+    row.description = text(k, LaborField::LaborDesc);
+    row.ratePerHour = SafeSingle(text(k, LaborField::LaborPerHour));
+    row.grossMargin = SafeSingle(text(k, LaborField::GrossMargin));
+    row.priceMarkup = SafeSingle(text(k, LaborField::PriceMarkup));
+    row.price = SafeSingle(text(k, LaborField::LaborPrice));
+    return row;
+}
+
+LaborGrid::Target LaborGrid::Neighbour(int k, LaborField field, int direction) const
+{
+    const int previous = k == 0 ? kLaborLines - 1 : k - 1;
+    const int next = k == kLaborLines - 1 ? 0 : k + 1;
+    // The editable boxes of a line from left to right.
+    constexpr LaborField order[] = {LaborField::QtyHrs,       LaborField::LaborDesc,
+                                    LaborField::LaborPerHour, LaborField::GrossMargin,
+                                    LaborField::PriceMarkup,  LaborField::LaborPrice};
+    int column = 0;
+    for (int i = 0; i < 6; ++i)
+        if (order[i] == field)
+            column = i;
+    switch (direction) {
+    case 1: // left
+        return column == 0 ? Target{previous, LaborField::LaborPrice}
+                           : Target{k, order[column - 1]};
+    case 2: // right
+        return column == 5 ? Target{next, LaborField::QtyHrs} : Target{k, order[column + 1]};
+    case 3:
+        return {previous, field};
+    case 4:
+        return {next, field};
+    case 5: // Enter
+        if (field == LaborField::LaborDesc && m_listEditor)
+            return {k, LaborField::GrossMargin};
+        return column == 5 ? Target{next, LaborField::QtyHrs} : Target{k, order[column + 1]};
+    default:
+        break;
+    }
+    return {k, field};
+}

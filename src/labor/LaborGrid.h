@@ -1,0 +1,93 @@
+#pragma once
+
+#include "materials/LaborListItem.h"
+#include "materials/NamedLists.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// The fifteen labour lines of the labour costs window and of the labour list
+// editor, as plain texts with their change and leave handling: hours and rate
+// give the cost, the price follows every new cost, the mark-up and gross
+// margin follow every new price, and a gross margin or mark-up the user
+// entered gives the price when its box is left. The windows mirror the texts
+// into their boxes and forward the user's typing and focus changes.
+
+constexpr int kLaborLines = 15;
+
+enum class LaborField
+{
+    QtyHrs,
+    LaborDesc,
+    LaborPerHour,
+    LaborCost,
+    GrossMargin,
+    PriceMarkup,
+    LaborPrice,
+};
+constexpr int kLaborFieldCount = 7;
+
+class LaborGrid
+{
+public:
+    // listEditor: the labour list editor's grid (Enter in a description
+    // skips the rate); otherwise the labour costs window's.
+    explicit LaborGrid(bool listEditor);
+
+    // Called after a line's texts changed.
+    std::function<void(int line)> onLineChanged;
+    // The project's labour rate, shown in every empty line.
+    std::function<float()> laborRate;
+
+    bool listEditor() const { return m_listEditor; }
+    const QString& text(int k, LaborField field) const;
+    bool percentValuesChanged() const { return m_percentValuesChanged; }
+    void clearPercentValuesChanged() { m_percentValuesChanged = false; }
+
+    // A box written by the user (typed or entered in the help dialog).
+    void editText(int k, LaborField field, const QString& text);
+    // A box written by the program.
+    void setText(int k, LaborField field, const QString& text);
+    // The focus left a box: its leave handling.
+    void leave(int k, LaborField field);
+
+    // Shows a project line as the labour costs window does when it opens:
+    // the cost is hours times rate, the margin and mark-up follow the stored
+    // price.
+    void ShowProjectLine(int k, const LaborListItem& line);
+    // Shows a line of the working labour list as the list editor does: its
+    // cost, price, margin and mark-up as stored.
+    void ShowListLine(int k, const LaborListItem& line);
+    // The line's boxes as a record (description cut to 50 characters).
+    LaborListItem Line(int k) const;
+    // The line's boxes as a list row (description whole).
+    LaborListRow Row(int k) const;
+
+    // The field the arrow keys and Enter move to from a box of line k:
+    // direction 1 left, 2 right, 3 up, 4 down, 5 Enter. Lines wrap round.
+    struct Target
+    {
+        int line = 0;
+        LaborField field = LaborField::QtyHrs;
+    };
+    static bool IsEntryField(LaborField field) { return field != LaborField::LaborCost; }
+    Target Neighbour(int k, LaborField field, int direction) const;
+
+private:
+    QString& slot(int k, LaborField field);
+    void write(int k, LaborField field, const QString& text, bool user);
+    void changed(int k, LaborField field, bool user);
+    void formatDecimal(int k, LaborField field);
+    void hoursOrRateLeave(int k, LaborField field);
+    void priceChange(int k);
+    void grossMarginLeave(int k);
+    void priceMarkupLeave(int k);
+    void priceLeave(int k);
+    float rate() const;
+
+    bool m_listEditor = false;
+    bool m_percentValuesChanged = false;
+    std::array<std::array<QString, kLaborFieldCount>, kLaborLines> m_text;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "labor/LaborGrid.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QKeyEvent;
+class QLineEdit;
+class QToolButton;
+struct HelpRequest;
+
+// The fifteen labour lines of the labour costs window and the labour list
+// editor as controls, mirroring a LaborGrid. The boxes are named after their
+// column with the line appended ("txtQtyHrs_3").
+class LaborGridWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kWidthTwips = 11160;
+    static constexpr int kHeightTwips = 480 + kLaborLines * 300;
+
+    // Builds the grid inside parent with its top-left corner at (left, top)
+    // in twips.
+    LaborGridWidget(LaborGrid& grid, QWidget* parent, int left, int top);
+
+    QLineEdit* field(int k, LaborField f) const;
+    // The editable boxes; the windows pop up the "Edit" band on them.
+    QList<QWidget*> entryFields() const;
+
+    // The window's key preview: the arrow keys and Enter move between the
+    // boxes of the lines. True when the key was used up.
+    bool handleKey(QWidget* focused, QKeyEvent* event);
+
+    // Shows every line again.
+    void mirrorAll();
+    // Runs the leave handling of the box that has the focus, as a window
+    // that closes without a focus change must.
+    void leaveFocusedField();
+
+    // A help button was pressed; the window shows the request.
+    std::function<void(QWidget* target, const HelpRequest& request)> onHelp;
+
+    static HelpRequest FieldHelp(LaborField field);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void mirrorLine(int k);
+    bool locate(const QObject* control, int& k, LaborField& field) const;
+
+    LaborGrid& m_grid;
+    bool m_mirroring = false;
+    std::array<std::array<QLineEdit*, kLaborFieldCount>, kLaborLines> m_fields{};
+};

@@ -1,0 +1,330 @@
+#include "labor/frmLaborCosts.h"
+
+#include "dialogs/WorkingCopySave.h"
+#include "dialogs/frmHelpInfo.h"
+#include "labor/LaborGridWidget.h"
+#include "labor/frmListAddDelete.h"
+#include "materials/NamedLists.h"
+#include "materialwindows/MaterialSelection.h"
+#include "materialwindows/MaterialWindowHooks.h"
+#include "materialwindows/QuoteCalcs.h"
+#include "materialwindows/frmMatCosts.h"
+#include "platform/MessageService.h"
+#include "pricing/SummaryViews.h"
+#include "project/Project.h"
+#include "project/WorkingCopy.h"
+#include "settings/Globals.h"
+#include "ui/FieldHelpers.h"
+#include "ui/HelpContext.h"
+#include "ui/RecentlyUsedList.h"
+#include "ui/Twips.h"
+#include "ui/ViewPort.h"
+#include "values/Values.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+bool gvLaborCostsLoaded = false;
+
+namespace {
+
+constexpr int kGridTop = 540;
+constexpr int kCommandsTop = kGridTop + LaborGridWidget::kHeightTwips + 120;
+constexpr int kViewWidth = LaborGridWidget::kWidthTwips + 240;
+constexpr int kViewHeight = kCommandsTop + 375 + 120;
+
+QToolButton* helpButton(QWidget* parent, const QString& name, const QString& tip, int x, int y)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(QStringLiteral("?"));
+    button->setToolTip(tip);
+    button->setFocusPolicy(Qt::NoFocus);
+    Twips::place(button, x, y, 285, 285);
+    return button;
+}
+
+QPushButton* command(QWidget* parent, const QString& name, const QString& text, int x, int y,
+                     int width)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    Twips::place(button, x, y, width, 375);
+    return button;
+}
+
+} // namespace
+
+frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
+{
+    setObjectName(QStringLiteral("frmLaborCosts"));
+    setWindowTitle(QStringLiteral("Labor Costs for All Systems"));
+    setPlacementSection(QStringLiteral("frmLaborCosts"), PlacementRestore::PositionOnly);
+
+    View = new QWidget;
+    View->setObjectName(QStringLiteral("View"));
+    View->setFixedSize(TwipsToPixelsX(kViewWidth), TwipsToPixelsY(kViewHeight));
+    auto* pnlFormPanel = new QFrame(View);
+    pnlFormPanel->setObjectName(QStringLiteral("pnlFormPanel"));
+    pnlFormPanel->setFrameShape(QFrame::StyledPanel);
+    Twips::place(pnlFormPanel, 0, 0, kViewWidth, kViewHeight);
+
+    auto* lblTaxLabor = new QLabel(QStringLiteral("Tax Labor?"), pnlFormPanel);
+    lblTaxLabor->setObjectName(QStringLiteral("lblTaxLabor"));
+    Twips::place(lblTaxLabor, 120, 150, 975, 285);
+    OptTaxYes = new QRadioButton(QStringLiteral("Yes"), pnlFormPanel);
+    OptTaxYes->setObjectName(QStringLiteral("OptTaxYes"));
+    Twips::place(OptTaxYes, 1140, 150, 735, 285);
+    OptTaxNo = new QRadioButton(QStringLiteral("No"), pnlFormPanel);
+    OptTaxNo->setObjectName(QStringLiteral("optTaxNo"));
+    Twips::place(OptTaxNo, 1920, 150, 735, 285);
+    connect(OptTaxYes, &QRadioButton::clicked, this, [this] { OptTax_Click(true); });
+    connect(OptTaxNo, &QRadioButton::clicked, this, [this] { OptTax_Click(false); });
+    auto* btnTaxLabor = helpButton(pnlFormPanel, QStringLiteral("btnTaxLabor"),
+                                   QStringLiteral("Tax Labor? Help"), 2700, 150);
+    connect(btnTaxLabor, &QToolButton::clicked, this, &frmLaborCosts::btnTaxLabor_Click);
+
+    auto* lblLaborList = new QLabel(QStringLiteral("Labor List:"), pnlFormPanel);
+    lblLaborList->setObjectName(QStringLiteral("lblLaborList"));
+    Twips::place(lblLaborList, 3240, 150, 975, 285);
+    ComboSelectList = new QComboBox(pnlFormPanel);
+    ComboSelectList->setObjectName(QStringLiteral("ComboSelectList"));
+    ComboSelectList->setEditable(true);
+    ComboSelectList->setInsertPolicy(QComboBox::NoInsert);
+    Twips::place(ComboSelectList, 4260, 120, 3255, 315);
+    connect(ComboSelectList, &QComboBox::activated, this,
+            [this](int index) { ComboSelectList_Click(ComboSelectList->itemText(index)); });
+    auto* btnSelectMaterialList = helpButton(pnlFormPanel, QStringLiteral("btnSelectMaterialList"),
+                                             QStringLiteral("Labor List Help"), 7560, 135);
+    connect(btnSelectMaterialList, &QToolButton::clicked, this, [this] {
+        HelpRequest request;
+        request.caption = QStringLiteral("Labor List Help");
+        request.helpText = QStringLiteral(
+            "Labor Lists can be used to speed up the entry of your project by making TALLIX "
+            "automatically enter common Labor tasks for you!  All you have to do is define a "
+            "Labor List once and let TALLIX do the rest of the work!  Once a Labor List has been "
+            "entered and saved, select which Labor List you want to use, and TALLIX will "
+            "automatically enter all of the Labor entries within that List for you!");
+        ShowHelpInfo(ComboSelectList, request);
+    });
+    auto* btnEditAddDeleteLaborList =
+        command(pnlFormPanel, QStringLiteral("btnEditAddDeleteLaborList"),
+                QStringLiteral("Edit/Add/Delete Labor Lists"), 7920, 90, 3240);
+    connect(btnEditAddDeleteLaborList, &QPushButton::clicked, this,
+            &frmLaborCosts::btnEditAddDeleteLaborList_Click);
+
+    m_grid.laborRate = [] { return GPDProjectFormat.LaborRate; };
+    m_gridWidget = new LaborGridWidget(m_grid, pnlFormPanel, 0, kGridTop);
+    m_gridWidget->onHelp = [](QWidget* target, const HelpRequest& request) {
+        ShowHelpInfo(target, request);
+    };
+
+    auto* btnClear = command(pnlFormPanel, QStringLiteral("btnClear"), QStringLiteral("C&lear"),
+                             kViewWidth - 4350, kCommandsTop, 1935);
+    connect(btnClear, &QPushButton::clicked, this, &frmLaborCosts::btnClear_Click);
+    auto* btnClose = command(pnlFormPanel, QStringLiteral("btnClose"), QStringLiteral("&Close"),
+                             kViewWidth - 2295, kCommandsTop, 1935);
+    connect(btnClose, &QPushButton::clicked, this, &frmLaborCosts::btnClose_Click);
+
+    for (QWidget* entry : m_gridWidget->entryFields())
+        attachPopupBand(entry, QStringLiteral("Edit"));
+    attachPopupBand(pnlFormPanel, QStringLiteral("Project"));
+    // Every key pressed anywhere in the window passes here first.
+    for (QWidget* child : View->findChildren<QWidget*>())
+        child->installEventFilter(this);
+    m_viewPort = new ViewPort(this, View);
+}
+
+frmLaborCosts::~frmLaborCosts()
+{
+    gvLaborCostsLoaded = false;
+}
+
+void frmLaborCosts::Form_Load()
+{
+    gvLaborCostsLoaded = true;
+    m_grid.clearPercentValuesChanged();
+    m_viewPort->InitViewPort();
+    SetHelpContextIDs(this);
+    SetComboList();
+    SetLaborCosts();
+}
+
+void frmLaborCosts::SetLaborCosts()
+{
+    m_settingTax = true;
+    (GPDProjectFormat.TaxLabor ? OptTaxYes : OptTaxNo)->setChecked(true);
+    m_settingTax = false;
+    for (int k = 0; k < kLaborLines; ++k)
+        m_grid.ShowProjectLine(k, Labor[static_cast<std::size_t>(k)]);
+}
+
+void frmLaborCosts::GetLaborCosts()
+{
+    for (int k = 0; k < kLaborLines; ++k)
+        Labor[static_cast<std::size_t>(k)] = m_grid.Line(k);
+}
+
+void frmLaborCosts::SetComboList()
+{
+    QStringList names;
+    const ListResult read = ReadListNames(PriceDatabasePath(), ListTable::Labor, names);
+    if (!read) {
+        MsgBox(LaborListsErrorText(read), MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+        return;
+    }
+    ComboSelectList->clear();
+    for (const QString& name : names)
+        ComboSelectList->addItem(name.trimmed());
+    GetMostRecentlyUsedFileList(ComboSelectList);
+    ComboSelectList->setCurrentIndex(-1);
+    ComboSelectList->setCurrentText(NoListText());
+}
+
+void frmLaborCosts::ComboSelectList_Click(const QString& name)
+{
+    bool anyHours = false;
+    for (int k = 0; k < kLaborLines; ++k)
+        anyHours = anyHours || SafeSingle(m_grid.text(k, LaborField::QtyHrs)) > 0.0F;
+    const bool apply =
+        !anyHours ||
+        MsgBox(QStringLiteral("Selecting a Labor list will overwrite all of your current labor "
+                              "entries.  Are you sure you want to do this?"),
+               MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) == MsgResult::Yes;
+    if (apply && !name.isEmpty()) {
+        BusyCursor();
+        // The list is read before any line is replaced: a list that cannot
+        // be read leaves the lines as they are.
+        const ListResult applied =
+            LoadLaborList(PriceDatabasePath(), name, Labor, GPDProjectFormat.LaborRate);
+        NormalCursor();
+        if (applied || applied.errorNumber == ListError::SubscriptOutOfRange) {
+            SetLaborCosts();
+            gvProjectChanged = true;
+        }
+        if (!applied)
+            MsgBox(LaborListsErrorText(applied), MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+    }
+    SaveMostRecentlyUsedFileList(ComboSelectList);
+}
+
+void frmLaborCosts::btnClear_Click()
+{
+    if (MsgBox(QStringLiteral("You have chosen to clear the labor costs.  Are you sure you want to "
+                              "do this?"),
+               MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
+        return;
+    for (LaborListItem& line : Labor) {
+        line.QtyHrs = 0.0F;
+        line.LaborDescription = QString();
+        line.LaborPrice = 0.0F;
+        line.LaborCost = 0.0F;
+        line.GrossMargin = 0.0F;
+        line.PriceMarkup = 0.0F;
+    }
+    SetLaborCosts();
+    ComboSelectList->setCurrentText(NoListText());
+    gvProjectChanged = true;
+}
+
+void frmLaborCosts::btnClose_Click()
+{
+    close();
+}
+
+void frmLaborCosts::btnEditAddDeleteLaborList_Click()
+{
+    OpenListManager(ListKind::Labor, QStringLiteral("frmLaborCosts"));
+}
+
+void frmLaborCosts::btnTaxLabor_Click()
+{
+    HelpRequest request;
+    request.kind = HelpRequestKind::YesNo;
+    request.caption = QStringLiteral("Tax Labor Help");
+    request.helpText = QStringLiteral(
+        "This field is used to specify if the labor cost is taxable or non-taxable.  Select Yes "
+        "for a taxable labor cost and No for a tax exempt labor cost.  TALLIX does not permit "
+        "proposals to have a mix of taxable and tax exempt labor items.  This means that all "
+        "labor items are either taxable or tax exempt.");
+    request.options = {QStringLiteral("Yes, tax labor."), QStringLiteral("No, do not tax labor.")};
+    ShowHelpInfo(OptTaxYes, request);
+}
+
+void frmLaborCosts::OptTax_Click(bool taxed)
+{
+    if (m_settingTax)
+        return;
+    if (GPDProjectFormat.TaxLabor != taxed)
+        gvProjectChanged = true;
+    GPDProjectFormat.TaxLabor = taxed;
+    m_settingTax = true;
+    (taxed ? OptTaxYes : OptTaxNo)->setChecked(true);
+    m_settingTax = false;
+}
+
+void frmLaborCosts::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    CloseHelpInfoWindow();
+    const std::array<LaborListItem, LaborRowCount> linesBefore = Labor;
+    const SystemQuotesRec quotesBefore = SystemQuotes;
+    m_gridWidget->leaveFocusedField();
+    GetLaborCosts();
+    SumLaborTotals();
+    SystemQuotes.LaborLDPrice = SystemQuotes.LaborDealerOverride;
+    UpdateTotalListPrice();
+    RefreshSummaryViews(PriceChangeSource::MaterialsOrLabor);
+    // The tax follows the new labour in the refresh.
+    UpdateTotalListPrice();
+    if (Labor != linesBefore || !(SystemQuotes == quotesBefore))
+        gvProjectChanged = true;
+    // Only a project that has a working copy is saved into it.
+    if (!gvWorkingFileName.isEmpty() && QFile::exists(gvWorkingFileName))
+        SaveWorkingCopyReportingFailure(this);
+    gvLaborCostsLoaded = false;
+    if (gvMatCostsLoaded)
+        ShowMaterialWindow(Forms::get<frmMatCosts>());
+}
+
+bool frmLaborCosts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        gvProjectChanged = true;
+        if (m_gridWidget->handleKey(qobject_cast<QWidget*>(watched),
+                                    static_cast<QKeyEvent*>(event)))
+            return true;
+    } else if (event->type() == QEvent::FocusIn && watched == OptTaxYes) {
+        // The tax help's answer arrives as the Yes option's tag.
+        const QString tag = OptTaxYes->property("Tag").toString().trimmed();
+        if (!tag.isEmpty()) {
+            OptTaxYes->setProperty("Tag", QString());
+            OptTax_Click(tag != QLatin1String("False"));
+        }
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void frmLaborCosts::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not hide the window: it closes through its commands.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}
+
+void ShowLaborCosts()
+{
+    BusyCursor();
+    ShowMaterialWindow(Forms::get<frmLaborCosts>());
+    NormalCursor();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "labor/LaborGrid.h"
+#include "ui/FormBase.h"
+
+class LaborGridWidget;
+class QComboBox;
+class QKeyEvent;
+class QPushButton;
+class QRadioButton;
+class ViewPort;
+
+// True while the labour costs window is loaded.
+extern bool gvLaborCostsLoaded;
+
+// "Labor Costs for All Systems": the project's fifteen labour lines, whether
+// labour is taxed, and the named labour lists that fill the lines at once.
+// Closing writes the lines into the project, sums them into the price totals,
+// refreshes the summary views and saves the project into its working copy.
+class frmLaborCosts : public FormBase
+{
+    Q_OBJECT
+public:
+    explicit frmLaborCosts(QWidget* parent = nullptr);
+    ~frmLaborCosts() override;
+
+    LaborGrid& grid() { return m_grid; }
+    LaborGridWidget* gridWidget() const { return m_gridWidget; }
+
+    // Refills the labour-list box from the price database and shows "(None)";
+    // the list manager and the labour list editor call it when they close.
+    void SetComboList();
+
+    // Commands.
+    void ComboSelectList_Click(const QString& name);
+    void btnClear_Click();
+    void btnClose_Click();
+    void btnEditAddDeleteLaborList_Click();
+    void btnTaxLabor_Click();
+    void OptTax_Click(bool taxed);
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void SetLaborCosts();
+    void GetLaborCosts();
+
+    LaborGrid m_grid{false};
+    LaborGridWidget* m_gridWidget = nullptr;
+    ViewPort* m_viewPort = nullptr;
+    QWidget* View = nullptr;
+    QRadioButton* OptTaxYes = nullptr;
+    QRadioButton* OptTaxNo = nullptr;
+    QComboBox* ComboSelectList = nullptr;
+    bool m_settingTax = false;
+};
+
+// The main window's and the summary views' Labor Costs command: shows the
+// labour costs window, or brings the open one forward.
+void ShowLaborCosts();

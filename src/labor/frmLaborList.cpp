@@ -1,0 +1,216 @@
+#include "labor/frmLaborList.h"
+
+#include "dialogs/frmHelpInfo.h"
+#include "labor/LaborGridWidget.h"
+#include "labor/frmLaborCosts.h"
+#include "labor/frmListAddDelete.h"
+#include "materials/NamedLists.h"
+#include "platform/MessageService.h"
+#include "project/Project.h"
+#include "ui/FieldHelpers.h"
+#include "ui/HelpContext.h"
+#include "ui/Twips.h"
+#include "ui/ViewPort.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+bool gvLaborListLoaded = false;
+
+namespace {
+
+constexpr int kGridTop = 540;
+constexpr int kCommandsTop = kGridTop + LaborGridWidget::kHeightTwips + 120;
+constexpr int kViewWidth = LaborGridWidget::kWidthTwips + 240;
+constexpr int kViewHeight = kCommandsTop + 375 + 120;
+
+QPushButton* command(QWidget* parent, const QString& name, const QString& text, int x)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    Twips::place(button, x, kCommandsTop, 1935, 375);
+    return button;
+}
+
+} // namespace
+
+frmLaborList::frmLaborList(QWidget* parent) : FormBase(parent)
+{
+    setObjectName(QStringLiteral("frmLaborList"));
+    setWindowTitle(QStringLiteral("Edit/Add Labor List"));
+    setPlacementSection(QStringLiteral("frmLaborList"), PlacementRestore::PositionOnly);
+
+    View = new QWidget;
+    View->setObjectName(QStringLiteral("View"));
+    View->setFixedSize(TwipsToPixelsX(kViewWidth), TwipsToPixelsY(kViewHeight));
+    auto* pnlFormPanel = new QFrame(View);
+    pnlFormPanel->setObjectName(QStringLiteral("pnlFormPanel"));
+    pnlFormPanel->setFrameShape(QFrame::StyledPanel);
+    Twips::place(pnlFormPanel, 0, 0, kViewWidth, kViewHeight);
+
+    auto* lblLaborList = new QLabel(QStringLiteral("Labor List Name:"), pnlFormPanel);
+    lblLaborList->setObjectName(QStringLiteral("lblLaborList"));
+    Twips::place(lblLaborList, 120, 150, 1455, 285);
+    txtListName = new QLineEdit(pnlFormPanel);
+    txtListName->setObjectName(QStringLiteral("txtListName"));
+    Twips::place(txtListName, 1620, 120, 5175, 315);
+
+    m_grid.laborRate = [] { return GPDProjectFormat.LaborRate; };
+    m_gridWidget = new LaborGridWidget(m_grid, pnlFormPanel, 0, kGridTop);
+    m_gridWidget->onHelp = [](QWidget* target, const HelpRequest& request) {
+        ShowHelpInfo(target, request);
+    };
+    // The list's name comes after the lines in the tab order.
+    setTabOrder(m_gridWidget->field(kLaborLines - 1, LaborField::LaborCost), txtListName);
+
+    connect(command(pnlFormPanel, QStringLiteral("btnClear"), QStringLiteral("C&lear"),
+                    kViewWidth - 6405),
+            &QPushButton::clicked, this, &frmLaborList::btnClear_Click);
+    connect(command(pnlFormPanel, QStringLiteral("btnSaveList"), QStringLiteral("&Save List"),
+                    kViewWidth - 4350),
+            &QPushButton::clicked, this, [this] { btnSaveList_Click(); });
+    connect(command(pnlFormPanel, QStringLiteral("btnClose"), QStringLiteral("&Close"),
+                    kViewWidth - 2295),
+            &QPushButton::clicked, this, [this] { close(); });
+
+    for (QWidget* entry : m_gridWidget->entryFields())
+        attachPopupBand(entry, QStringLiteral("Edit"));
+    attachPopupBand(pnlFormPanel, QStringLiteral("Project"));
+    for (QWidget* child : View->findChildren<QWidget*>())
+        child->installEventFilter(this);
+    m_viewPort = new ViewPort(this, View);
+}
+
+frmLaborList::~frmLaborList()
+{
+    gvLaborListLoaded = false;
+}
+
+void frmLaborList::setListName(const QString& name)
+{
+    txtListName->setText(name);
+}
+
+QString frmLaborList::listName() const
+{
+    return txtListName->text();
+}
+
+void frmLaborList::Form_Load()
+{
+    gvLaborListLoaded = true;
+    m_grid.clearPercentValuesChanged();
+    m_viewPort->InitViewPort();
+    SetHelpContextIDs(this);
+    SetLaborFields();
+    m_listSaved = true;
+}
+
+void frmLaborList::SetLaborFields()
+{
+    for (int k = 0; k < kLaborLines; ++k)
+        m_grid.ShowListLine(k, WorkingLaborList[static_cast<std::size_t>(k)]);
+}
+
+void frmLaborList::TransferLaborRecords()
+{
+    for (int k = 0; k < kLaborLines; ++k)
+        WorkingLaborList[static_cast<std::size_t>(k)] = Labor[static_cast<std::size_t>(k)];
+}
+
+bool frmLaborList::btnSaveList_Click()
+{
+    const QString name = txtListName->text();
+    if (name.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Please specify a List name."), MsgButtons::Ok, MsgIcon::None,
+               QString(), 0, this);
+        return false;
+    }
+    if (IsReservedListName(name)) {
+        MsgBox(QStringLiteral("\"") + name.trimmed() +
+                   QStringLiteral("\" cannot be the name of a list.  Please specify another List "
+                                  "name."),
+               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+        return false;
+    }
+    std::vector<LaborListRow> rows;
+    for (int k = 0; k < kLaborLines; ++k)
+        rows.push_back(m_grid.Row(k));
+    BusyCursor();
+    const ListResult saved = SaveLaborList(PriceDatabasePath(), name, rows);
+    NormalCursor();
+    if (!saved) {
+        MsgBox(LaborListsErrorText(saved), MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+        return false;
+    }
+    m_listSaved = true;
+    return true;
+}
+
+void frmLaborList::btnClear_Click()
+{
+    if (MsgBox(QStringLiteral("You have chosen to clear the labor costs.  Are you sure you want to "
+                              "do this?"),
+               MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
+        return;
+    for (int k = 0; k < kLaborLines; ++k) {
+        LaborListItem& line = WorkingLaborList[static_cast<std::size_t>(k)];
+        line.QtyHrs = 0.0F;
+        line.LaborDescription = QString();
+        line.LaborPrice = 0.0F;
+        line.LaborCost = 0.0F;
+        line.GrossMargin = 0.0F;
+        line.PriceMarkup = 0.0F;
+    }
+    SetLaborFields();
+}
+
+void frmLaborList::Form_QueryUnload(bool& cancel)
+{
+    // Keys pressed since the last save: the list is offered for saving, and
+    // a save that did not happen keeps the editor open.
+    m_gridWidget->leaveFocusedField();
+    if (m_listSaved)
+        return;
+    if (MsgBox(QStringLiteral("Do you want to save this Labor List?"), MsgButtons::YesNo,
+               MsgIcon::None, QString(), 0, this) == MsgResult::Yes &&
+        !btnSaveList_Click())
+        cancel = true;
+}
+
+void frmLaborList::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    CloseHelpInfoWindow();
+    gvLaborListLoaded = false;
+    if (gvLaborCostsLoaded)
+        Forms::get<frmLaborCosts>()->SetComboList();
+    if (!ProjectWindowsUnloading())
+        OpenListManager(ListKind::Labor, std::nullopt, true);
+}
+
+bool frmLaborList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        // The list lives in the price database: keys mark the list, never
+        // the project, as changed.
+        m_listSaved = false;
+        if (m_gridWidget->handleKey(qobject_cast<QWidget*>(watched),
+                                    static_cast<QKeyEvent*>(event)))
+            return true;
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void frmLaborList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}

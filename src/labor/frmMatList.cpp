@@ -1,0 +1,355 @@
+#include "labor/frmMatList.h"
+
+#include "dialogs/frmHelpInfo.h"
+#include "labor/frmListAddDelete.h"
+#include "materials/MaterialDatabase.h"
+#include "materials/NamedLists.h"
+#include "materialwindows/MaterialGrid.h"
+#include "platform/MessageService.h"
+#include "settings/Globals.h"
+#include "ui/FieldHelpers.h"
+#include "ui/HelpContext.h"
+#include "ui/Twips.h"
+#include "ui/ViewPort.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+bool gvMatListLoaded = false;
+
+namespace {
+
+constexpr int kViewHeight = 6525;
+
+MaterialPageOptions listEditorOptions()
+{
+    MaterialPageOptions options;
+    options.title = QStringLiteral("Edit/Add Material List");
+    // The list editor prices a line when its quantity is left.
+    options.quantityRecomputesOnChange = false;
+    options.zeroingClearsAccessory = false;
+    return options;
+}
+
+QPushButton* command(QWidget* parent, const QString& name, const QString& text, int x, int y,
+                     int height = 375)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    Twips::place(button, x, y, 2400, height);
+    return button;
+}
+
+} // namespace
+
+frmMatList::frmMatList(QWidget* parent) : FormBase(parent), m_page(listEditorOptions())
+{
+    setObjectName(QStringLiteral("frmMatList"));
+    setWindowTitle(
+        QStringLiteral("Edit/Add Material List - Viewing All Materials and Accessories"));
+    setPlacementSection(QStringLiteral("frmMatList"), PlacementRestore::PositionOnly);
+
+    m_list.resize(1);
+    m_page.attach(&m_list, &m_count);
+    View = new QWidget;
+    View->setObjectName(QStringLiteral("View"));
+    m_grid = new MaterialGrid(m_page, View, 0, 0);
+    buildCommands();
+    layOutView();
+
+    m_grid->onHelp = [](QWidget* target, const HelpRequest& request) {
+        ShowHelpInfo(target, request);
+    };
+    m_grid->onPageChanged = [this] {
+        setWindowTitle(m_page.caption());
+        btnRepeatSearch->setText(m_page.repeatSearchCaption());
+    };
+    for (QWidget* entry : m_grid->entryFields())
+        attachPopupBand(entry, QStringLiteral("Edit"));
+    attachPopupBand(txtListName, QStringLiteral("Edit"));
+    attachPopupBand(View, QStringLiteral("Project"));
+    for (QWidget* child : View->findChildren<QWidget*>())
+        child->installEventFilter(this);
+    m_viewPort = new ViewPort(this, View);
+}
+
+frmMatList::~frmMatList()
+{
+    gvMatListLoaded = false;
+}
+
+void frmMatList::buildCommands()
+{
+    const auto wire = [this](QPushButton* b, std::function<void()> run) {
+        connect(b, &QPushButton::clicked, this, std::move(run));
+    };
+    wire(command(View, QStringLiteral("btnClose"), QStringLiteral("&Close"), 120, 4440),
+         [this] { close(); });
+    wire(command(View, QStringLiteral("btnSaveAssembly"), QStringLiteral("&Save List"), 120, 4800),
+         [this] { btnSaveAssembly_Click(); });
+    QPushButton* btnClear =
+        command(View, QStringLiteral("btnClear"), QStringLiteral("&Clear"), 120, 5160);
+    btnClear->setToolTip(QStringLiteral("Clear Material List"));
+    wire(btnClear, [this] { btnClear_Click(); });
+    QPushButton* btnSearch =
+        command(View, QStringLiteral("btnSearch"), QStringLiteral("&Search"), 120, 5520);
+    btnSearch->setToolTip(QStringLiteral("Search the Materials database for a specific material"));
+    wire(btnSearch, [this] { btnSearch_Click(); });
+    btnRepeatSearch = command(View, QStringLiteral("btnRepeatSearch"),
+                              QStringLiteral("&Repeat Search"), 120, 5880);
+    btnRepeatSearch->setToolTip(QStringLiteral("Repeat your previous search"));
+    wire(btnRepeatSearch, [this] { m_page.RepeatSearch(); });
+
+    struct ViewButton
+    {
+        const char* name;
+        const char* text;
+        const char* tip;
+        int y;
+        int height;
+        MatView view;
+    };
+    const ViewButton views[] = {
+        {"btnViewAll", "View All", "Click here to View All Materials and Accessories", 4440, 375,
+         MatView::All},
+        {"btnViewMaterials", "View Selected Materials",
+         "Click here to View all the Materials you have selected", 4800, 450,
+         MatView::SelectedMaterials},
+        {"btnViewAccessories", "View Selected Accessories",
+         "Click here to View all of the Accessories you have selected", 5280, 450,
+         MatView::SelectedAccessories},
+        {"btnViewBoth", "View Selected Materials\nand Accessories",
+         "Click here to View all of the Materials and Accessories you have selected", 5760, 450,
+         MatView::SelectedBoth},
+    };
+    for (const ViewButton& v : views) {
+        QPushButton* b = command(View, QString::fromLatin1(v.name), QString::fromLatin1(v.text),
+                                 2580, v.y, v.height);
+        b->setToolTip(QString::fromLatin1(v.tip));
+        const MatView which = v.view;
+        wire(b, [this, which] { m_page.ShowView(which); });
+    }
+
+    auto* PnlOptions = new QFrame(View);
+    PnlOptions->setObjectName(QStringLiteral("PnlOptions"));
+    PnlOptions->setFrameShape(QFrame::StyledPanel);
+    Twips::place(PnlOptions, 5100, 4440, 5715, 1815);
+    ChkPartNum = new QCheckBox(QStringLiteral("View Part Numbers"), PnlOptions);
+    ChkPartNum->setObjectName(QStringLiteral("ChkPartNum"));
+    Twips::place(ChkPartNum, 120, 120, 2400, 285);
+    connect(ChkPartNum, &QCheckBox::toggled, this, [this] { ChkPartNum_Click(); });
+    auto* lblCategoryName = new QLabel(QStringLiteral("Category:"), PnlOptions);
+    lblCategoryName->setObjectName(QStringLiteral("lblCategoryName"));
+    Twips::place(lblCategoryName, 120, 540, 855, 285);
+    auto* btnCategoryHelp = new QToolButton(PnlOptions);
+    btnCategoryHelp->setObjectName(QStringLiteral("btnCategoryHelp"));
+    btnCategoryHelp->setText(QStringLiteral("?"));
+    btnCategoryHelp->setToolTip(QStringLiteral("Material List Help"));
+    btnCategoryHelp->setFocusPolicy(Qt::NoFocus);
+    Twips::place(btnCategoryHelp, 1000, 525, 285, 285);
+    cmbCategory = new QComboBox(PnlOptions);
+    cmbCategory->setObjectName(QStringLiteral("cmbCategory"));
+    cmbCategory->setEditable(true);
+    cmbCategory->setInsertPolicy(QComboBox::NoInsert);
+    Twips::place(cmbCategory, 1320, 510, 4335, 315);
+    connect(cmbCategory, &QComboBox::activated, this, [this](int index) {
+        BusyCursor();
+        m_page.JumpToCategory(cmbCategory->itemText(index));
+        NormalCursor();
+    });
+    connect(btnCategoryHelp, &QToolButton::clicked, this, [this] {
+        HelpRequest request;
+        request.caption = QStringLiteral("Categories Help");
+        request.helpText = QStringLiteral(
+            "Categories allow you to logically group your materials.  When you select a "
+            "category, you will be automatically taken to the materials that are within that "
+            "category.  If you wish to add, edit, or delete any categories, click on the "
+            "Edit/Add Materials button and you will be able to do so from the Edit/Add "
+            "Materials screen.  In this screen, you can also select and determine which "
+            "materials go into which category.");
+        ShowHelpInfo(cmbCategory, request);
+    });
+    auto* lblListName = new QLabel(QStringLiteral("Material List Name:"), PnlOptions);
+    lblListName->setObjectName(QStringLiteral("lblListName"));
+    Twips::place(lblListName, 120, 960, 5535, 285);
+    txtListName = new QLineEdit(PnlOptions);
+    txtListName->setObjectName(QStringLiteral("txtListName"));
+    Twips::place(txtListName, 120, 1260, 5295, 315);
+
+    // The search text, written by the search dialog.
+    txtSearch = new QLineEdit(View);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setVisible(false);
+    connect(txtSearch, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_page.Search(text); });
+}
+
+void frmMatList::layOutView()
+{
+    View->setFixedSize(TwipsToPixelsX(std::max(m_grid->widthTwips(), 10815) + 120),
+                       TwipsToPixelsY(kViewHeight));
+}
+
+void frmMatList::Form_Load()
+{
+    BusyCursor();
+    gvMatListLoaded = true;
+    m_viewPort->InitViewPort();
+    SetHelpContextIDs(this);
+
+    // The editor's own copy of the materials of the material database in use.
+    std::vector<MaterialRec> records;
+    const MaterialLoadResult read = ReadMaterialsDatabase(gvMaterialDatabasePath, records);
+    const int materials = read ? static_cast<int>(records.size()) - 1 : 0;
+    if (!read || materials < kLeastMaterials) {
+        NormalCursor();
+        MsgBox(!read ? MaterialDatabaseErrorMessage(read)
+                     : QStringLiteral("You must have at least 15 materials in your material "
+                                      "database before you can use the Material Lists feature."),
+               MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+        m_refused = true;
+        m_listSaved = true;
+        return;
+    }
+    for (MaterialRec& record : records)
+        record.SalePrice = 0.0F; // a new list starts without prices
+    m_list = std::move(records);
+    m_count = static_cast<qint16>(materials);
+    m_page.Restart();
+    QStringList categories;
+    ReadMaterialCategories(gvMaterialDatabasePath.trimmed(), categories);
+    cmbCategory->addItems(categories);
+    cmbCategory->setCurrentText(NoListText());
+    m_listSaved = false;
+    NormalCursor();
+}
+
+void frmMatList::setListName(const QString& name)
+{
+    txtListName->setText(name);
+}
+
+QString frmMatList::listName() const
+{
+    return txtListName->text();
+}
+
+void frmMatList::OpenList(const QString& name)
+{
+    if (m_refused)
+        return;
+    const ListResult applied = ApplyMaterialList(gvMaterialDatabasePath, name, m_list, m_count);
+    m_page.ListGrew();
+    m_page.Restart();
+    if (!applied)
+        MsgBox(MaterialListsErrorText(applied), MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+}
+
+bool frmMatList::btnSaveAssembly_Click()
+{
+    const QString name = txtListName->text();
+    if (name.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Please specify a List name."), MsgButtons::Ok, MsgIcon::None,
+               QString(), 0, this);
+        return false;
+    }
+    if (IsReservedListName(name)) {
+        MsgBox(QStringLiteral("\"") + name.trimmed() +
+                   QStringLiteral("\" cannot be the name of a list.  Please specify another List "
+                                  "name."),
+               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+        return false;
+    }
+    BusyCursor();
+    // The edits of a filtered view reach the full list first.
+    m_page.ViewAll();
+    m_page.StorePage();
+    const ListResult saved = SaveMaterialList(
+        gvMaterialDatabasePath, name,
+        std::span<const MaterialRec>(m_list.data(), static_cast<std::size_t>(m_count)));
+    NormalCursor();
+    if (!saved) {
+        MsgBox(MaterialListsErrorText(saved), MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+        return false;
+    }
+    m_listSaved = true;
+    return true;
+}
+
+void frmMatList::btnClear_Click()
+{
+    if (MsgBox(QStringLiteral("You have chosen to clear the selected materials.  Are you sure you "
+                              "want to do this?"),
+               MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
+        return;
+    m_page.ClearSelections();
+}
+
+void frmMatList::btnSearch_Click()
+{
+    HelpRequest request;
+    request.kind = HelpRequestKind::Value;
+    request.caption = QStringLiteral("Model Search Help");
+    request.helpText = QStringLiteral("The Search option allows you to search the Materials "
+                                      "database by typing in a Material name in the Search "
+                                      "textbox and clicking Search.");
+    request.prompt = QStringLiteral("Search for:");
+    request.modal = true;
+    ShowHelpInfo(txtSearch, request);
+}
+
+void frmMatList::ChkPartNum_Click()
+{
+    m_grid->setPartNumbersShown(ChkPartNum->isChecked());
+    layOutView();
+    m_viewPort->InitViewPort();
+}
+
+void frmMatList::Form_QueryUnload(bool& cancel)
+{
+    m_grid->leaveFocusedField();
+    if (m_listSaved)
+        return;
+    if (MsgBox(QStringLiteral("Do you wish to save this Material List?"), MsgButtons::YesNo,
+               MsgIcon::None, QString(), 0, this) == MsgResult::Yes &&
+        !btnSaveAssembly_Click())
+        cancel = true;
+}
+
+void frmMatList::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    CloseHelpInfoWindow();
+    gvMatListLoaded = false;
+    if (!ProjectWindowsUnloading())
+        OpenListManager(ListKind::Material, std::nullopt, true);
+}
+
+bool frmMatList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        // The list lives in the material database: keys mark the list, never
+        // the project, as changed.
+        m_listSaved = false;
+        if (m_grid->handleKey(qobject_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+            return true;
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void frmMatList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}

@@ -1,0 +1,365 @@
+#include "labor/LaborGridWidget.h"
+#include "labor/frmLaborCosts.h"
+#include "labor/frmLaborList.h"
+#include "labor/frmListAddDelete.h"
+#include "labor/frmMatList.h"
+
+#include "db/Database.h"
+#include "materials/MaterialDatabase.h"
+#include "materials/MaterialSchema.h"
+#include "materials/NamedLists.h"
+#include "materialwindows/MaterialGrid.h"
+#include "materialwindows/MaterialSelection.h"
+#include "materialwindows/frmMatCosts.h"
+#include "platform/MessageService.h"
+#include "project/Project.h"
+#include "project/ProjectSchema.h"
+#include "project/WorkingCopy.h"
+#include "settings/Globals.h"
+
+#include "../materialwindows/MaterialTestSupport.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LaborWindowsTest : public TallixTest
+{
+protected:
+    void SetUp() override
+    {
+        gvMaterialDatabasePath = PriceDatabasePath();
+        ASSERT_TRUE(QFile::copy(TestShippedDirectory() + "tallix.mdb", gvMaterialDatabasePath));
+        QFile::setPermissions(gvMaterialDatabasePath, QFile::ReadOwner | QFile::WriteOwner);
+        MaterialDatabaseRecords.assign(1, MaterialRec());
+        gvNumOfMaterials = 0;
+        gvMaterialsLoaded = false;
+        gvMaterialDatabaseInUse = false;
+        gvLastGoodMaterialDatabasePath.clear();
+        gvListManagerCaller.clear();
+        gvProject = ProjectDocument{};
+        InitializeProjectDocument(gvProject);
+        GPDProjectFormat.LaborRate = 40.0F;
+        gvWorkingFileName = dataRoot.file("working.tlw");
+        ASSERT_EQ(CreateProjectResult::Created, CreateProjectFile(gvWorkingFileName));
+        gvProjectChanged = false;
+    }
+
+    void TearDown() override
+    {
+        MessageScript quiet; // questions of windows still open answer No
+        quiet.answer(MsgResult::No);
+        UnloadProjectWindows();
+        QApplication::processEvents();
+    }
+
+    template <class T> T* child(QWidget* window, const QString& name)
+    {
+        T* found = window->findChild<T*>(name);
+        EXPECT_NE(nullptr, found) << name.toStdString();
+        return found;
+    }
+
+    void click(QWidget* window, const QString& name)
+    {
+        QTest::mouseClick(child<QPushButton>(window, name), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    int rowsOf(const QString& table, const QString& list)
+    {
+        auto db = Database::open(PriceDatabasePath(), Database::Mode::ReadOnly);
+        QSqlQuery q = db->query(
+            QStringLiteral("SELECT count(*) FROM [%1] WHERE trim([List Name]) = ?").arg(table),
+            {list});
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+
+    // A material database of n materials, in use.
+    void useMaterials(int n)
+    {
+        const QString path = dataRoot.file(QString("m%1.mdb").arg(n));
+        ASSERT_TRUE(CreateMaterialDatabase(path));
+        auto db = Database::open(path, Database::Mode::ReadWrite);
+        for (int i = 0; i < n; ++i)
+            ASSERT_TRUE(db->exec("INSERT INTO Materials VALUES (?, 2, 3, 'P', 'C')",
+                                 {QString("Part %1").arg(i, 2, 10, QLatin1Char('0'))}));
+        gvMaterialDatabasePath = path;
+    }
+};
+
+} // namespace
+
+TEST_F(LaborWindowsTest, LaborCostsKeepTheLinesAndSumThemWhenClosed)
+{
+    Labor[1].QtyHrs = 2.0F;
+    Labor[1].LaborDescription = QStringLiteral("Start-up");
+    Labor[1].LaborPerHour = 50.0F;
+    Labor[1].LaborPrice = 150.0F;
+    ShowLaborCosts();
+    QApplication::processEvents();
+    auto* window = Forms::find<frmLaborCosts>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(gvLaborCostsLoaded);
+    LaborGridWidget* grid = window->gridWidget();
+    EXPECT_EQ(grid->field(0, LaborField::LaborPerHour)->text(), "$40.00");
+    EXPECT_EQ(grid->field(1, LaborField::LaborCost)->text(), "$100.00");
+    EXPECT_EQ(grid->field(1, LaborField::GrossMargin)->text(), "33.3");
+
+    // Typed into the first line with the keyboard.
+    QLineEdit* hours = grid->field(0, LaborField::QtyHrs);
+    hours->setFocus();
+    QTest::keyClicks(hours, "3");
+    QTest::keyClick(hours, Qt::Key_Return); // on to the description
+    EXPECT_TRUE(grid->field(0, LaborField::LaborDesc)->hasFocus());
+    EXPECT_EQ(grid->field(0, LaborField::LaborCost)->text(), "$120.00");
+    QTest::keyClicks(grid->field(0, LaborField::LaborDesc), "Duct work");
+    EXPECT_TRUE(gvProjectChanged);
+
+    // A list read while lines have hours asks first; No keeps them.
+    MessageScript script;
+    script.answer(MsgResult::No);
+    window->ComboSelectList_Click("Furnace Replacement");
+    EXPECT_EQ(script.messages().value(0),
+              "Selecting a Labor list will overwrite all of your current labor entries.  Are you "
+              "sure you want to do this?");
+    EXPECT_EQ(grid->field(0, LaborField::LaborDesc)->text(), "Duct work");
+
+    window->grab().save(TestPngDirectory() + "frmLaborCosts.png");
+    // Hours typed and never left still give their line its cost when the
+    // window is closed by its frame.
+    QLineEdit* third = grid->field(2, LaborField::QtyHrs);
+    third->setFocus();
+    QTest::keyClicks(third, "5");
+    window->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(gvLaborCostsLoaded);
+    EXPECT_EQ(Labor[0].LaborDescription.trimmed(), "Duct work");
+    EXPECT_EQ(Labor[0].LaborCost, 120.0F);
+    EXPECT_EQ(Labor[2].LaborCost, 200.0F);
+    EXPECT_EQ(SystemQuotes.LaborDealerCost, 420.0F);
+    EXPECT_EQ(SystemQuotes.LaborDealerOverride, 420.0F);
+    EXPECT_EQ(SystemQuotes.LaborSalePrice, 470.0F);
+    EXPECT_EQ(SystemQuotes.LaborLDPrice, 420.0F);
+    ProjectDocument saved;
+    InitializeProjectDocument(saved);
+    ASSERT_TRUE(LoadProject(saved, gvWorkingFileName));
+    EXPECT_EQ(saved.Labor[0].LaborDescription.trimmed(), "Duct work");
+}
+
+TEST_F(LaborWindowsTest, ALabourListFillsTheLinesOnlyWhenItCanBeRead)
+{
+    ShowLaborCosts();
+    auto* window = Forms::find<frmLaborCosts>();
+    MessageScript script;
+    window->ComboSelectList_Click("Furnace Replacement"); // no hours yet: no question
+    EXPECT_TRUE(script.shown().empty());
+    LaborGridWidget* grid = window->gridWidget();
+    EXPECT_FALSE(grid->field(0, LaborField::LaborDesc)->text().isEmpty());
+    EXPECT_FALSE(grid->field(6, LaborField::LaborDesc)->text().isEmpty());
+    EXPECT_TRUE(grid->field(7, LaborField::LaborDesc)->text().isEmpty());
+    const QString first = grid->field(0, LaborField::LaborDesc)->text();
+
+    {
+        auto db = Database::open(PriceDatabasePath(), Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec("DROP TABLE [Labor Lists]"));
+    }
+    script.answer(MsgResult::Yes);
+    window->ComboSelectList_Click("Split System Installation");
+    EXPECT_TRUE(script.sawMessage("Unable to Access Labor Lists Table in tallix.mdb. Error: 3078"));
+    EXPECT_EQ(grid->field(0, LaborField::LaborDesc)->text(), first);
+}
+
+TEST_F(LaborWindowsTest, TheListManagerListsEachNameOnceInCodeOrder)
+{
+    {
+        auto db = Database::open(PriceDatabasePath(), Database::Mode::ReadWrite);
+        for (const char* name : {"  Attic", "Attic  ", "attic run", "Zone", "Attic"})
+            ASSERT_TRUE(db->exec("INSERT INTO [Labor Lists] VALUES (?, 1, 'x', 40, 0, 0, 40)",
+                                 {QString::fromLatin1(name)}));
+    }
+    OpenListManager(ListKind::Labor, QString());
+    auto* manager = Forms::find<frmListAddDelete>();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->windowTitle(), "Add/Edit/Delete Labor List");
+    QStringList items;
+    for (int i = 0; i < manager->comboLists()->count(); ++i)
+        items << manager->comboLists()->itemText(i);
+    EXPECT_EQ(items, (QStringList{"Attic", "Furnace Replacement", "Split System Installation",
+                                  "Zone", "attic run"}));
+    EXPECT_EQ(manager->comboLists()->currentText(), "(None)");
+    manager->grab().save(TestPngDirectory() + "frmListAddDelete.png");
+
+    MessageScript script;
+    manager->btnDeleteMaterialList_Click(); // "(None)": nothing
+    EXPECT_EQ(rowsOf("Labor Lists", "Attic"), 3);
+    manager->comboLists()->setCurrentText(" Attic ");
+    manager->btnDeleteMaterialList_Click();
+    EXPECT_EQ(rowsOf("Labor Lists", "Attic"), 0);
+    EXPECT_EQ(manager->comboLists()->count(), 4);
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST_F(LaborWindowsTest, ALabourListIsAddedSavedAndOfferedAtOnce)
+{
+    ShowLaborCosts();
+    OpenListManager(ListKind::Labor, QStringLiteral("frmLaborCosts"));
+    auto* manager = Forms::find<frmListAddDelete>();
+    MessageScript script;
+    script.input(QStringLiteral("  Heat pump service "));
+    manager->btnAddMaterialList_Click();
+    QApplication::processEvents();
+    auto* editor = Forms::find<frmLaborList>();
+    ASSERT_TRUE(editor && gvLaborListLoaded);
+    EXPECT_FALSE(gvListAddDeleteLoaded);
+    EXPECT_EQ(editor->listName(), "  Heat pump service ");
+
+    LaborGridWidget* grid = editor->gridWidget();
+    QLineEdit* hours = grid->field(0, LaborField::QtyHrs);
+    hours->setFocus();
+    QTest::keyClicks(hours, "2");
+    QTest::keyClick(hours, Qt::Key_Tab);
+    QTest::keyClicks(grid->field(0, LaborField::LaborDesc), "Coil cleaning");
+    EXPECT_FALSE(editor->listSaved());
+    EXPECT_FALSE(gvProjectChanged); // list keys never mark the project
+
+    // Yes with a blank name keeps the editor open and saves nothing.
+    editor->setListName(QStringLiteral("   "));
+    script.answer(MsgResult::Yes);
+    editor->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(script.sawMessage("Please specify a List name."));
+    EXPECT_TRUE(gvLaborListLoaded);
+
+    editor->setListName(QStringLiteral("(None)"));
+    EXPECT_FALSE(editor->btnSaveList_Click());
+    editor->setListName(QStringLiteral(" Heat pump service"));
+    EXPECT_TRUE(editor->btnSaveList_Click());
+    EXPECT_EQ(rowsOf("Labor Lists", "Heat pump service"), 1);
+    editor->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(gvLaborListLoaded);
+    // The list manager is back in labour mode, and the labour costs window
+    // offers the new list.
+    ASSERT_TRUE(gvListAddDeleteLoaded);
+    auto* costs = Forms::find<frmLaborCosts>();
+    auto* combo = child<QComboBox>(costs, "ComboSelectList");
+    EXPECT_GE(combo->findText("Heat pump service"), 0);
+}
+
+TEST_F(LaborWindowsTest, TheMaterialListEditorNeedsFifteenMaterials)
+{
+    useMaterials(14);
+    MessageScript script;
+    OpenListManager(ListKind::Material, QString());
+    auto* manager = Forms::find<frmListAddDelete>();
+    script.input(QStringLiteral("Rooftop"));
+    manager->btnAddMaterialList_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(script.sawMessage("You must have at least 15 materials"));
+    EXPECT_FALSE(gvMatListLoaded);
+    EXPECT_EQ(Forms::find<frmMatList>() == nullptr || !Forms::find<frmMatList>()->isVisible(),
+              true);
+    EXPECT_TRUE(gvListAddDeleteLoaded); // the list manager stays
+
+    useMaterials(15);
+    script.input(QStringLiteral("Rooftop"));
+    Forms::find<frmListAddDelete>()->btnAddMaterialList_Click();
+    QApplication::processEvents();
+    auto* editor = Forms::find<frmMatList>();
+    ASSERT_TRUE(editor && gvMatListLoaded);
+    EXPECT_EQ(editor->page().scrollMax(), 0);
+    EXPECT_EQ(editor->windowTitle(),
+              "Edit/Add Material List - Viewing All Materials and Accessories - 15 Materials");
+}
+
+TEST_F(LaborWindowsTest, AListEditsItsOwnCopyAndAViewsEditsReachTheList)
+{
+    // The selection window holds a selection of the project.
+    ASSERT_TRUE(OpenMaterialCosts());
+    auto* selection = Forms::find<frmMatCosts>();
+    selection->page().editText(2, MatField::ItemQty, "5");
+    selection->page().StorePage();
+    const std::vector<MaterialRec> recordsBefore = MaterialDatabaseRecords;
+
+    OpenListManager(ListKind::Material, QStringLiteral("frmMatCosts"));
+    auto* manager = Forms::find<frmListAddDelete>();
+    manager->comboLists()->setCurrentText("Split System Changeout");
+    manager->btnEditMaterialsInList_Click();
+    QApplication::processEvents();
+    auto* editor = Forms::find<frmMatList>();
+    ASSERT_TRUE(editor && gvMatListLoaded);
+    MaterialPage& page = editor->page();
+    page.ShowView(MatView::SelectedBoth);
+    EXPECT_EQ(page.filteredCount(), 12);
+    page.editText(0, MatField::ItemQty, "7");
+    page.leave(0, MatField::ItemQty);
+    page.editText(1, MatField::ItemQty, "0");
+    page.leave(1, MatField::ItemQty);
+    const QString first = page.filtered(0).Description.trimmed();
+    editor->grab().save(TestPngDirectory() + "frmMatList.png");
+    EXPECT_TRUE(editor->btnSaveAssembly_Click());
+    EXPECT_TRUE(page.viewingAll());
+
+    std::vector<MaterialRec> lines;
+    ASSERT_TRUE(ReadMaterialList(gvMaterialDatabasePath, "Split System Changeout", lines));
+    ASSERT_EQ(lines.size(), 11U);
+    const auto it = std::find_if(lines.begin(), lines.end(), [&](const MaterialRec& line) {
+        return line.Description.trimmed() == first;
+    });
+    ASSERT_NE(it, lines.end());
+    EXPECT_EQ(it->ItemQty, 7);
+
+    editor->close();
+    QApplication::processEvents();
+    // The selection window's records were never touched by the list.
+    EXPECT_EQ(MaterialDatabaseRecords, recordsBefore);
+    EXPECT_TRUE(gvMaterialsLoaded);
+    Forms::find<frmListAddDelete>()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(selection->isVisible());
+}
+
+TEST_F(LaborWindowsTest, ClosingTheProjectsWindowsKeepsWhatWasTyped)
+{
+    // What the main window does before it closes, opens or creates a project.
+    ASSERT_TRUE(OpenMaterialCosts());
+    ShowLaborCosts();
+    QApplication::processEvents();
+    Forms::find<frmMatCosts>()->page().editText(1, MatField::ItemQty, "4");
+    auto* costs = Forms::find<frmLaborCosts>();
+    costs->grid().editText(0, LaborField::QtyHrs, "6");
+    costs->grid().editText(0, LaborField::LaborDesc, "Return trip");
+    // The list editor, whose keys were never saved, asks; No keeps the list
+    // as stored and opens no list manager while the windows go.
+    OpenListManager(ListKind::Labor, QString());
+    MessageScript script;
+    script.input(QStringLiteral("Spare"));
+    Forms::find<frmListAddDelete>()->btnAddMaterialList_Click();
+    QApplication::processEvents();
+    QTest::keyClicks(Forms::find<frmLaborList>()->gridWidget()->field(0, LaborField::QtyHrs), "1");
+    script.answer(MsgResult::No);
+
+    UnloadProjectWindows();
+    QApplication::processEvents();
+    EXPECT_FALSE(gvMatCostsLoaded || gvLaborCostsLoaded || gvLaborListLoaded);
+    EXPECT_FALSE(gvListAddDeleteLoaded);
+    EXPECT_TRUE(script.sawMessage("Do you want to save this Labor List?"));
+    EXPECT_EQ(rowsOf("Labor Lists", "Spare"), 0);
+    ProjectDocument saved;
+    InitializeProjectDocument(saved);
+    ASSERT_TRUE(LoadProject(saved, gvWorkingFileName));
+    EXPECT_EQ(saved.Labor[0].LaborDescription.trimmed(), "Return trip");
+    EXPECT_EQ(saved.Labor[0].QtyHrs, 6.0F);
+    EXPECT_EQ(saved.Materials[0].ItemQty, 4);
+    EXPECT_TRUE(gvProjectChanged);
+}
