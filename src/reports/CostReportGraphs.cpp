@@ -91,12 +91,7 @@ void PrintOverallProfitsGraph(ReportCanvas& canvas)
 void PrintProjectCostsGraph(ReportCanvas& canvas)
 {
     // The last box drawn is outlined again with the graph's pen.
-    canvas.setPenStyle(0);
-    canvas.setPenWidth(2);
-    canvas.setPenColor(0);
-    canvas.setBrushColor(0);
-    canvas.setBrushStyle(1);
-    canvas.drawRectangle();
+    OutlineLastBox(canvas);
     placeChart(canvas, ProjectCostsChart(SystemQuotes, ReportStyleSettings.ColorGraphs == 1), 0,
                800);
 }

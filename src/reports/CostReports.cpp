@@ -46,18 +46,6 @@ QString costHeader()
            gvCrLf + QStringLiteral("Price");
 }
 
-// The title bar with the page frame drawn first, so the report's first page
-// carries it however that page began.
-void costReportTitle(ReportCanvas& canvas)
-{
-    ApplyMainHeaderStyle(canvas);
-    SetReportDefaults(canvas, 1, 0);
-    TitleBar(canvas, QStringLiteral("Detailed Cost Report"));
-    ApplyBodyStyle(canvas);
-    SetReportDefaults(canvas, 0, 0);
-    canvas.paragraph(QString());
-}
-
 // Customer, phone, date, address, job and city; then the comment.
 void customerBlock(ReportCanvas& canvas, bool emptyCommentRow)
 {
@@ -80,17 +68,6 @@ void customerBlock(ReportCanvas& canvas, bool emptyCommentRow)
     else
         commentTable.addRow({QStringLiteral("Comment:"), comment});
     canvas.addTable(commentTable);
-}
-
-// Section heading, first form: an empty line, the heading on its box, then
-// the body style and an empty line.
-void sectionHeading(ReportCanvas& canvas, const QString& title)
-{
-    ApplySecondaryHeaderStyle(canvas);
-    canvas.paragraph(QString());
-    SectionHeadingBox(canvas, title);
-    ApplyBodyStyle(canvas);
-    canvas.paragraph(QString());
 }
 
 // Section heading, second form: the heading box straight at the current line.
@@ -129,9 +106,233 @@ void unitRows(ReportTable& table, const QString& description, const QString& mod
     table.addRow({PlainNumberText(efficiency) + QStringLiteral(" SEER")});
 }
 
-void accessoryCheckAndSection(ReportCanvas& canvas, const QString& format, const QString& header,
-                              QStringList (*row)(const MaterialRec&))
+// The price cells of one unit, or of one group of the project totals.
+struct PriceChain
 {
+    float cost = 0;
+    float override = 0;
+    float margin = 0;
+    float markup = 0;
+    float discount = 0;
+    float sale = 0;
+};
+
+// What the two views of the report print differently; the rest of the
+// report is one sequence for both.
+struct CostView
+{
+    bool dealer = false;
+
+    QString priceFormat() const { return dealer ? CostFormat : SalePriceFormat; }
+    QString priceHeader() const { return dealer ? costHeader() : SalePriceHeader; }
+    // A price row: the dealer's six cells, or the sale price alone.
+    QStringList priceRow(const QString& label, const PriceChain& p) const
+    {
+        if (!dealer)
+            return {label, totalMoney(p.sale)};
+        return {label,
+                totalMoney(p.cost),
+                totalMoney(p.override),
+                percent(p.margin),
+                percent(p.markup),
+                percent(p.discount),
+                totalMoney(p.sale)};
+    }
+
+    QString materialFormat() const
+    {
+        return dealer
+                   ? QStringLiteral("<+600|<+2600|^+600|>+1200|>+1200|>+1000|>+1000|>+1000|>+1400")
+                   : QStringLiteral("<+600|<+2600|^+600|>+1400");
+    }
+    QString materialHeader() const
+    {
+        if (!dealer)
+            return QStringLiteral("Item Qty|Item Description|Tax Y/N|Sale Price");
+        return QStringLiteral("Item Qty|Item") + gvCrLf +
+               QStringLiteral("Description|Tax Y/N|Unit") + gvCrLf + QStringLiteral("Cost|Qty") +
+               gvCrLf + QStringLiteral("Cost|Gross Margin|Price Markup|List Discount|Sale") +
+               gvCrLf + QStringLiteral("Price");
+    }
+    QStringList materialRow(const MaterialRec& line) const
+    {
+        const QString tax = line.Tax == 1 ? QStringLiteral("Y") : QStringLiteral("N");
+        if (!dealer)
+            return {QString::number(line.ItemQty), line.Description.trimmed(), tax,
+                    lineMoney(line.SalePrice)};
+        const float quantityCost = static_cast<float>(line.ItemQty) * line.UnitCst;
+        return {
+            QString::number(line.ItemQty), line.Description.trimmed(), tax,
+            lineMoney(line.UnitCst),       lineMoney(quantityCost),    percent(line.GrossMargin),
+            percent(line.PriceMarkup),     percent(line.ListDiscount), lineMoney(line.SalePrice)};
+    }
+    // The totals line under the materials or the labour, lined up with the
+    // cost and price columns of the table above it.
+    ReportTable totals(const QString& label, qsizetype blanks, const QString& lineFormat,
+                       float cost, float price) const
+    {
+        ReportTable table = ReportTable::fromFormat(lineFormat);
+        table.addEmptyRow();
+        QStringList row{label};
+        if (dealer) {
+            row.append(totalMoney(cost));
+            for (qsizetype i = 0; i < blanks; ++i)
+                row.append(QString());
+        }
+        row.append(totalMoney(price));
+        table.addRow(row);
+        return table;
+    }
+};
+
+// The price table of one priced system: cooling and heating unit, and the
+// water heater when it has a model number.
+ReportTable systemTable(const CostView& view, int system)
+{
+    const auto s = static_cast<std::size_t>(system);
+    // The dealer's margins are worked out from the override and the sale
+    // price for the report only; the project keeps its own.
+    ModelInfoRec p = ModelInfo[s];
+    if (view.dealer) {
+        CalcCostPercentages(p.CLGModelDealerOverride, p.CLGModelGrossMargin, p.CLGModelPriceMarkup,
+                            p.CLGModelListDiscount, 0.0F, p.CLGSalePrice);
+        CalcCostPercentages(p.HTGModelDealerOverride, p.HTGModelGrossMargin, p.HTGModelPriceMarkup,
+                            p.HTGModelListDiscount, 0.0F, p.HTGSalePrice);
+    }
+    ReportTable table = ReportTable::fromFormat(view.priceFormat(), view.priceHeader());
+    table.addEmptyRow();
+    table.addRow(
+        view.priceRow(QStringLiteral("Cooling Model:"),
+                      {p.CLGModelDealerCost, p.CLGModelDealerOverride, p.CLGModelGrossMargin,
+                       p.CLGModelPriceMarkup, p.CLGModelListDiscount, p.CLGSalePrice}));
+    unitRows(table, CLGModelData[s].ModelDesc.trimmed(), CLGModelData[s].ModelNum.trimmed(),
+             CLGModelData[s].Cap, CLGModelData[s].EFF);
+    table.addEmptyRow();
+    table.addRow(
+        view.priceRow(QStringLiteral("Heating Model:"),
+                      {p.HTGModelDealerCost, p.HTGModelDealerOverride, p.HTGModelGrossMargin,
+                       p.HTGModelPriceMarkup, p.HTGModelListDiscount, p.HTGSalePrice}));
+    unitRows(table, HTGModelData[s].ModelDesc.trimmed(), HTGModelData[s].ModelNum.trimmed(),
+             HTGModelData[s].Cap, HTGModelData[s].EFF);
+    table.addEmptyRow();
+    if (!WHModelData[s].ModelNum.isBlank()) {
+        table.addRow(
+            view.priceRow(QStringLiteral("Water Heater:"),
+                          {p.WHModelDealerCost, p.WHModelDealerOverride, p.WHModelGrossMargin,
+                           p.WHModelPriceMarkup, p.WHModelListDiscount, p.WHSalePrice}));
+        unitRows(table, WHModelData[s].ModelDesc.trimmed(), WHModelData[s].ModelNum.trimmed(),
+                 WHModelData[s].StorVol, WHModelData[s].EFF);
+    }
+    return table;
+}
+
+// A section of lines (materials, labour): the heading, the lines and the
+// totals under them, then two empty lines.
+void lineSection(ReportCanvas& canvas, const QString& title, const ReportTable& lines,
+                 const ReportTable& totals)
+{
+    canvas.setTableBorder(2);
+    sectionHeadingHere(canvas, title);
+    ApplyBodyStyle(canvas);
+    canvas.paragraph(QString());
+    canvas.addTable(lines);
+    canvas.addTable(totals);
+    canvas.paragraph(QString());
+    canvas.paragraph(QString());
+}
+
+// Everything from the per-system model costs to the end of the report.
+void modelMaterialAndLabourCosts(ReportCanvas& canvas, const CostView& view)
+{
+    const SystemQuotesRec& q = SystemQuotes;
+    canvas.setTableBorder(3);
+    sectionHeadingHere(canvas, QStringLiteral("Cooling/Heating Model Costs for All Systems"));
+    canvas.paragraph(QString());
+    for (const int i : PricedSystems(gvProject)) {
+        systemHeading(canvas,
+                      QStringLiteral("Cooling/Heating Model Costs for System Number %1").arg(i + 1),
+                      true);
+        ApplyBodyStyle(canvas);
+        canvas.paragraph(QString());
+        canvas.addTable(systemTable(view, i));
+        canvas.paragraph(QString());
+    }
+
+    // The dealer's view checks the page before the model totals; the
+    // customer's only after them.
+    if (view.dealer)
+        NewPageIfNearBottom(canvas);
+    canvas.setTableBorder(2);
+    systemHeading(canvas, QStringLiteral("Total Cooling/Heating Model Costs for All Systems"),
+                  false);
+    canvas.paragraph(QString());
+    ApplyBodyStyle(canvas);
+    ReportTable modelTotals = ReportTable::fromFormat(view.priceFormat(), view.priceHeader());
+    modelTotals.addEmptyRow();
+    modelTotals.addRow(view.priceRow(QStringLiteral("Totals:"),
+                                     {q.ModelDealerCost, q.ModelDealerOverride, q.ModelGrossMargin,
+                                      q.ModelPriceMarkup, q.ModelListDiscount, q.ModelSalePrice}));
+    canvas.addTable(modelTotals);
+    canvas.paragraph(QString());
+    canvas.paragraph(QString());
+    NewPageIfNearBottom(canvas);
+
+    // The totals add up the lines printed, not the project's totals.
+    ReportTable materials = ReportTable::fromFormat(view.materialFormat(), view.materialHeader());
+    materials.addEmptyRow();
+    float materialCost = 0;
+    float materialTotal = 0;
+    for (int i = 0; i < SavedMaterialLineCount; ++i) {
+        const MaterialRec& line = Materials[static_cast<std::size_t>(i)];
+        if (line.ItemQty > 0 && line.Accessory != 1) {
+            materials.addRow(view.materialRow(line));
+            materialCost += static_cast<float>(line.ItemQty) * line.UnitCst;
+            materialTotal += line.SalePrice;
+        }
+    }
+    lineSection(canvas, QStringLiteral("Material Costs for All Systems"), materials,
+                view.totals(QStringLiteral("Material Totals:"), 3,
+                            view.dealer
+                                ? QStringLiteral("<+5000|>+1200|>+1000|>+1000|>+1000|>+1400")
+                                : QStringLiteral("<+3800|>+1400"),
+                            materialCost, materialTotal));
+    NewPageIfNearBottom(canvas);
+
+    ReportTable labor =
+        view.dealer ? ReportTable::fromFormat(
+                          QStringLiteral("<+600|<+4200|>+1000|>+1400|>+1000|>+1000|>+1400"),
+                          QStringLiteral("Qty Hrs|Labor") + gvCrLf +
+                              QStringLiteral("Description|Labor $/Hour|Labor") + gvCrLf +
+                              QStringLiteral("Costs|Gross Margin|Price Markup|Labor") + gvCrLf +
+                              QStringLiteral("Price"))
+                    : ReportTable::fromFormat(
+                          QStringLiteral("<+600|<+4200|>+1000|>+1400"),
+                          QStringLiteral("Qty Hrs|Labor Description|Labor $/Hour|Labor Price"));
+    labor.addEmptyRow();
+    float laborCost = 0;
+    float laborTotal = 0;
+    for (int i = 0; i < SavedLaborRowCount; ++i) {
+        const LaborListItem& line = Labor[static_cast<std::size_t>(i)];
+        if (line.QtyHrs <= 0)
+            continue;
+        if (view.dealer)
+            labor.addRow({PlainNumberText(line.QtyHrs), line.LaborDescription.trimmed(),
+                          lineMoney(line.LaborPerHour), lineMoney(line.LaborCost),
+                          percent(line.GrossMargin), percent(line.PriceMarkup),
+                          lineMoney(line.LaborPrice)});
+        else
+            labor.addRow({PlainNumberText(line.QtyHrs), line.LaborDescription.trimmed(),
+                          lineMoney(line.LaborPerHour), lineMoney(line.LaborPrice)});
+        laborCost += line.LaborCost;
+        laborTotal += line.LaborPrice;
+    }
+    lineSection(canvas, QStringLiteral("Labor Costs for All Systems"), labor,
+                view.totals(QStringLiteral("Labor Totals:"), 2,
+                            view.dealer ? QStringLiteral("<+5800|>+1400|>+1000|>+1000|>+1400")
+                                        : QStringLiteral("<+5800|>+1400"),
+                            laborCost, laborTotal));
+    NewPageIfNearBottom(canvas);
+
     bool anyAccessory = false;
     for (int i = 0; i < SavedMaterialLineCount; ++i) {
         const MaterialRec& line = Materials[static_cast<std::size_t>(i)];
@@ -143,68 +344,27 @@ void accessoryCheckAndSection(ReportCanvas& canvas, const QString& format, const
     sectionHeadingHere(canvas, QStringLiteral("Optional Accessory Costs"));
     ApplyBodyStyle(canvas);
     canvas.paragraph(QString());
-    ReportTable table = ReportTable::fromFormat(format, header);
-    table.addEmptyRow();
+    ReportTable accessories = ReportTable::fromFormat(view.materialFormat(), view.materialHeader());
+    accessories.addEmptyRow();
     for (int i = 0; i < SavedMaterialLineCount; ++i) {
         const MaterialRec& line = Materials[static_cast<std::size_t>(i)];
         if (line.ItemQty > 0 && line.Accessory == 1)
-            table.addRow(row(line));
+            accessories.addRow(view.materialRow(line));
     }
-    canvas.addTable(table);
+    canvas.addTable(accessories);
     canvas.paragraph(QString());
-}
-
-QString taxFlag(const MaterialRec& line)
-{
-    return line.Tax == 1 ? QStringLiteral("Y") : QStringLiteral("N");
-}
-
-// ---- Customer view
-
-QStringList customerMaterialRow(const MaterialRec& line)
-{
-    return {QString::number(line.ItemQty), line.Description.trimmed(), taxFlag(line),
-            lineMoney(line.SalePrice)};
-}
-
-// ---- Dealer view
-
-// Six cells: dealer cost, override, gross margin, mark-up, list discount, sale price.
-QStringList priceChain(const QString& label, float cost, float override, float margin, float markup,
-                       float discount, float sale)
-{
-    return {label,           totalMoney(cost),  totalMoney(override), percent(margin),
-            percent(markup), percent(discount), totalMoney(sale)};
-}
-
-const QString MaterialFormat =
-    QStringLiteral("<+600|<+2600|^+600|>+1200|>+1200|>+1000|>+1000|>+1000|>+1400");
-
-QString materialHeader()
-{
-    return QStringLiteral("Item Qty|Item") + gvCrLf + QStringLiteral("Description|Tax Y/N|Unit") +
-           gvCrLf + QStringLiteral("Cost|Qty") + gvCrLf +
-           QStringLiteral("Cost|Gross Margin|Price Markup|List Discount|Sale") + gvCrLf +
-           QStringLiteral("Price");
-}
-
-QStringList dealerMaterialRow(const MaterialRec& line)
-{
-    const float quantityCost = static_cast<float>(line.ItemQty) * line.UnitCst;
-    return {QString::number(line.ItemQty), line.Description.trimmed(), taxFlag(line),
-            lineMoney(line.UnitCst),       lineMoney(quantityCost),    percent(line.GrossMargin),
-            percent(line.PriceMarkup),     percent(line.ListDiscount), lineMoney(line.SalePrice)};
 }
 
 } // namespace
 
 void PrintDetailedCostReportCustomer(ReportCanvas& canvas)
 {
+    const CostView view{false};
     DrawPageHeaderFooter(canvas);
-    costReportTitle(canvas);
+    ReportTitle(canvas, QStringLiteral("Detailed Cost Report"), 0);
     customerBlock(canvas, false);
 
-    sectionHeading(canvas, QStringLiteral("Equipment Specification"));
+    SectionHeading(canvas, QStringLiteral("Equipment Specification"));
     PrintEquipmentSpec(canvas, EquipmentSpecStyle::CostReport);
 
     const SystemQuotesRec& q = SystemQuotes;
@@ -216,7 +376,7 @@ void PrintDetailedCostReportCustomer(ReportCanvas& canvas)
     canvas.paragraph(QString());
     NewPageIfNearBottom(canvas);
 
-    sectionHeading(canvas, QStringLiteral("Overall Costs for All Systems"));
+    SectionHeading(canvas, QStringLiteral("Overall Costs for All Systems"));
     ReportTable overall = ReportTable::fromFormat(SalePriceFormat, SalePriceHeader);
     overall.addEmptyRow();
     overall.addRow({QStringLiteral("Model:"), totalMoney(q.ModelSalePrice)});
@@ -236,117 +396,19 @@ void PrintDetailedCostReportCustomer(ReportCanvas& canvas)
     canvas.paragraph(QString());
     NewPageIfNearBottom(canvas);
 
-    canvas.setTableBorder(3);
-    sectionHeadingHere(canvas, QStringLiteral("Cooling/Heating Model Costs for All Systems"));
-    canvas.paragraph(QString());
-    for (const int i : PricedSystems(gvProject)) {
-        const auto s = static_cast<std::size_t>(i);
-        systemHeading(canvas,
-                      QStringLiteral("Cooling/Heating Model Costs for System Number %1").arg(i + 1),
-                      true);
-        ApplyBodyStyle(canvas);
-        canvas.paragraph(QString());
-        const ModelInfoRec& prices = ModelInfo[s];
-        ReportTable table = ReportTable::fromFormat(SalePriceFormat, SalePriceHeader);
-        table.addEmptyRow();
-        table.addRow({QStringLiteral("Cooling Model:"), totalMoney(prices.CLGSalePrice)});
-        unitRows(table, CLGModelData[s].ModelDesc.trimmed(), CLGModelData[s].ModelNum.trimmed(),
-                 CLGModelData[s].Cap, CLGModelData[s].EFF);
-        table.addEmptyRow();
-        table.addRow({QStringLiteral("Heating Model:"), totalMoney(prices.HTGSalePrice)});
-        unitRows(table, HTGModelData[s].ModelDesc.trimmed(), HTGModelData[s].ModelNum.trimmed(),
-                 HTGModelData[s].Cap, HTGModelData[s].EFF);
-        table.addEmptyRow();
-        if (!WHModelData[s].ModelNum.isBlank()) {
-            table.addRow({QStringLiteral("Water Heater:"), totalMoney(prices.WHSalePrice)});
-            unitRows(table, WHModelData[s].ModelDesc.trimmed(), WHModelData[s].ModelNum.trimmed(),
-                     WHModelData[s].StorVol, WHModelData[s].EFF);
-        }
-        canvas.addTable(table);
-        canvas.paragraph(QString());
-    }
-
-    canvas.setTableBorder(2);
-    systemHeading(canvas, QStringLiteral("Total Cooling/Heating Model Costs for All Systems"),
-                  false);
-    canvas.paragraph(QString());
-    ApplyBodyStyle(canvas);
-    ReportTable modelTotals = ReportTable::fromFormat(SalePriceFormat, SalePriceHeader);
-    modelTotals.addEmptyRow();
-    modelTotals.addRow({QStringLiteral("Totals:"), totalMoney(q.ModelSalePrice)});
-    canvas.addTable(modelTotals);
-    canvas.paragraph(QString());
-    canvas.paragraph(QString());
-    NewPageIfNearBottom(canvas);
-
-    canvas.setTableBorder(2);
-    sectionHeadingHere(canvas, QStringLiteral("Material Costs for All Systems"));
-    ApplyBodyStyle(canvas);
-    canvas.paragraph(QString());
-    const QString materialFormat = QStringLiteral("<+600|<+2600|^+600|>+1400");
-    const QString materialHeader = QStringLiteral("Item Qty|Item Description|Tax Y/N|Sale Price");
-    ReportTable materials = ReportTable::fromFormat(materialFormat, materialHeader);
-    materials.addEmptyRow();
-    float materialTotal = 0;
-    for (int i = 0; i < SavedMaterialLineCount; ++i) {
-        const MaterialRec& line = Materials[static_cast<std::size_t>(i)];
-        if (line.ItemQty > 0 && line.Accessory != 1) {
-            materials.addRow(customerMaterialRow(line));
-            materialTotal += line.SalePrice;
-        }
-    }
-    canvas.addTable(materials);
-    ReportTable materialTotals = ReportTable::fromFormat(QStringLiteral("<+3800|>+1400"));
-    materialTotals.addEmptyRow();
-    materialTotals.addRow({QStringLiteral("Material Totals:"), totalMoney(materialTotal)});
-    canvas.addTable(materialTotals);
-    canvas.paragraph(QString());
-    canvas.paragraph(QString());
-    NewPageIfNearBottom(canvas);
-
-    canvas.setTableBorder(2);
-    sectionHeadingHere(canvas, QStringLiteral("Labor Costs for All Systems"));
-    ApplyBodyStyle(canvas);
-    canvas.paragraph(QString());
-    ReportTable labor = ReportTable::fromFormat(
-        QStringLiteral("<+600|<+4200|>+1000|>+1400"),
-        QStringLiteral("Qty Hrs|Labor Description|Labor $/Hour|Labor Price"));
-    labor.addEmptyRow();
-    float laborTotal = 0;
-    for (int i = 0; i < SavedLaborRowCount; ++i) {
-        const LaborListItem& line = Labor[static_cast<std::size_t>(i)];
-        if (line.QtyHrs > 0) {
-            labor.addRow({PlainNumberText(line.QtyHrs), line.LaborDescription.trimmed(),
-                          lineMoney(line.LaborPerHour), lineMoney(line.LaborPrice)});
-            laborTotal += line.LaborPrice;
-        }
-    }
-    canvas.addTable(labor);
-    ReportTable laborTotals = ReportTable::fromFormat(QStringLiteral("<+5800|>+1400"));
-    laborTotals.addEmptyRow();
-    laborTotals.addRow({QStringLiteral("Labor Totals:"), totalMoney(laborTotal)});
-    canvas.addTable(laborTotals);
-    canvas.paragraph(QString());
-    canvas.paragraph(QString());
-    NewPageIfNearBottom(canvas);
-
-    accessoryCheckAndSection(canvas, materialFormat, materialHeader, customerMaterialRow);
+    modelMaterialAndLabourCosts(canvas, view);
 }
 
 void PrintDetailedCostReportDealer(ReportCanvas& canvas)
 {
+    const CostView view{true};
     DrawPageHeaderFooter(canvas);
     // The outline of the last box the frame placed.
-    canvas.setPenStyle(0);
-    canvas.setPenWidth(2);
-    canvas.setPenColor(0);
-    canvas.setBrushColor(0);
-    canvas.setBrushStyle(1);
-    canvas.drawRectangle();
-    costReportTitle(canvas);
+    OutlineLastBox(canvas);
+    ReportTitle(canvas, QStringLiteral("Detailed Cost Report"), 0);
     customerBlock(canvas, true);
 
-    sectionHeading(canvas, QStringLiteral("Equipment Specification"));
+    SectionHeading(canvas, QStringLiteral("Equipment Specification"));
     PrintEquipmentSpec(canvas, EquipmentSpecStyle::CostReport);
 
     const SystemQuotesRec& q = SystemQuotes;
@@ -377,21 +439,21 @@ void PrintDetailedCostReportDealer(ReportCanvas& canvas)
         PrintOverallProfitsGraph(canvas);
     NewPageIfNearBottom(canvas);
 
-    sectionHeading(canvas, QStringLiteral("Overall Costs for All Systems"));
+    SectionHeading(canvas, QStringLiteral("Overall Costs for All Systems"));
     ReportTable overall = ReportTable::fromFormat(CostFormat, costHeader());
     overall.addEmptyRow();
-    overall.addRow(priceChain(QStringLiteral("Model:"), q.ModelDealerCost, q.ModelDealerOverride,
-                              q.ModelGrossMargin, q.ModelPriceMarkup, q.ModelListDiscount,
-                              q.ModelSalePrice));
-    overall.addRow(priceChain(QStringLiteral("Taxable Materials:"), q.TaxMatDealerCost,
-                              q.TaxMatDealerOverride, q.TaxMatGrossMargin, q.TaxMatPriceMarkup,
-                              q.TaxMatListDiscount, q.TaxMatSalePrice));
-    overall.addRow(priceChain(QStringLiteral("Non-Tax Materials:"), q.NonTaxDealerCost,
-                              q.NonTaxDealerOverride, q.NonTaxGrossMargin, q.NonTaxPriceMarkup,
-                              q.NonTaxListDiscount, q.NonTaxSalePrice));
-    overall.addRow(priceChain(QStringLiteral("Labor:"), q.LaborDealerCost, q.LaborDealerOverride,
-                              q.LaborGrossMargin, q.LaborPriceMarkup, q.LaborListDiscount,
-                              q.LaborSalePrice));
+    overall.addRow(view.priceRow(QStringLiteral("Model:"),
+                                 {q.ModelDealerCost, q.ModelDealerOverride, q.ModelGrossMargin,
+                                  q.ModelPriceMarkup, q.ModelListDiscount, q.ModelSalePrice}));
+    overall.addRow(view.priceRow(QStringLiteral("Taxable Materials:"),
+                                 {q.TaxMatDealerCost, q.TaxMatDealerOverride, q.TaxMatGrossMargin,
+                                  q.TaxMatPriceMarkup, q.TaxMatListDiscount, q.TaxMatSalePrice}));
+    overall.addRow(view.priceRow(QStringLiteral("Non-Tax Materials:"),
+                                 {q.NonTaxDealerCost, q.NonTaxDealerOverride, q.NonTaxGrossMargin,
+                                  q.NonTaxPriceMarkup, q.NonTaxListDiscount, q.NonTaxSalePrice}));
+    overall.addRow(view.priceRow(QStringLiteral("Labor:"),
+                                 {q.LaborDealerCost, q.LaborDealerOverride, q.LaborGrossMargin,
+                                  q.LaborPriceMarkup, q.LaborListDiscount, q.LaborSalePrice}));
     canvas.setTableBorder(3);
     canvas.addTable(overall);
     const float pretax =
@@ -417,125 +479,5 @@ void PrintDetailedCostReportDealer(ReportCanvas& canvas)
     canvas.paragraph(QString());
     NewPageIfNearBottom(canvas);
 
-    canvas.setTableBorder(3);
-    sectionHeadingHere(canvas, QStringLiteral("Cooling/Heating Model Costs for All Systems"));
-    canvas.paragraph(QString());
-    for (const int i : PricedSystems(gvProject)) {
-        const auto s = static_cast<std::size_t>(i);
-        systemHeading(canvas,
-                      QStringLiteral("Cooling/Heating Model Costs for System Number %1").arg(i + 1),
-                      true);
-        ApplyBodyStyle(canvas);
-        canvas.paragraph(QString());
-        // The margins are worked out from the override and the sale price for
-        // the report only; the project keeps its own.
-        ModelInfoRec p = ModelInfo[s];
-        CalcCostPercentages(p.CLGModelDealerOverride, p.CLGModelGrossMargin, p.CLGModelPriceMarkup,
-                            p.CLGModelListDiscount, 0.0F, p.CLGSalePrice);
-        CalcCostPercentages(p.HTGModelDealerOverride, p.HTGModelGrossMargin, p.HTGModelPriceMarkup,
-                            p.HTGModelListDiscount, 0.0F, p.HTGSalePrice);
-        ReportTable table = ReportTable::fromFormat(CostFormat, costHeader());
-        table.addEmptyRow();
-        table.addRow(priceChain(QStringLiteral("Cooling Model:"), p.CLGModelDealerCost,
-                                p.CLGModelDealerOverride, p.CLGModelGrossMargin,
-                                p.CLGModelPriceMarkup, p.CLGModelListDiscount, p.CLGSalePrice));
-        unitRows(table, CLGModelData[s].ModelDesc.trimmed(), CLGModelData[s].ModelNum.trimmed(),
-                 CLGModelData[s].Cap, CLGModelData[s].EFF);
-        table.addEmptyRow();
-        table.addRow(priceChain(QStringLiteral("Heating Model:"), p.HTGModelDealerCost,
-                                p.HTGModelDealerOverride, p.HTGModelGrossMargin,
-                                p.HTGModelPriceMarkup, p.HTGModelListDiscount, p.HTGSalePrice));
-        unitRows(table, HTGModelData[s].ModelDesc.trimmed(), HTGModelData[s].ModelNum.trimmed(),
-                 HTGModelData[s].Cap, HTGModelData[s].EFF);
-        table.addEmptyRow();
-        if (!WHModelData[s].ModelNum.isBlank()) {
-            table.addRow(priceChain(QStringLiteral("Water Heater:"), p.WHModelDealerCost,
-                                    p.WHModelDealerOverride, p.WHModelGrossMargin,
-                                    p.WHModelPriceMarkup, p.WHModelListDiscount, p.WHSalePrice));
-            unitRows(table, WHModelData[s].ModelDesc.trimmed(), WHModelData[s].ModelNum.trimmed(),
-                     WHModelData[s].StorVol, WHModelData[s].EFF);
-        }
-        canvas.addTable(table);
-        canvas.paragraph(QString());
-    }
-
-    NewPageIfNearBottom(canvas);
-    canvas.setTableBorder(2);
-    systemHeading(canvas, QStringLiteral("Total Cooling/Heating Model Costs for All Systems"),
-                  false);
-    canvas.paragraph(QString());
-    ApplyBodyStyle(canvas);
-    ReportTable modelTotals = ReportTable::fromFormat(CostFormat, costHeader());
-    modelTotals.addEmptyRow();
-    modelTotals.addRow(priceChain(QStringLiteral("Totals:"), q.ModelDealerCost,
-                                  q.ModelDealerOverride, q.ModelGrossMargin, q.ModelPriceMarkup,
-                                  q.ModelListDiscount, q.ModelSalePrice));
-    canvas.addTable(modelTotals);
-    canvas.paragraph(QString());
-    canvas.paragraph(QString());
-
-    NewPageIfNearBottom(canvas);
-    canvas.setTableBorder(2);
-    sectionHeadingHere(canvas, QStringLiteral("Material Costs for All Systems"));
-    ApplyBodyStyle(canvas);
-    canvas.paragraph(QString());
-    ReportTable materials = ReportTable::fromFormat(MaterialFormat, materialHeader());
-    materials.addEmptyRow();
-    float materialCost = 0;
-    float materialTotal = 0;
-    for (int i = 0; i < SavedMaterialLineCount; ++i) {
-        const MaterialRec& line = Materials[static_cast<std::size_t>(i)];
-        if (line.ItemQty > 0 && line.Accessory != 1) {
-            materials.addRow(dealerMaterialRow(line));
-            materialCost += static_cast<float>(line.ItemQty) * line.UnitCst;
-            materialTotal += line.SalePrice;
-        }
-    }
-    canvas.addTable(materials);
-    ReportTable materialTotals =
-        ReportTable::fromFormat(QStringLiteral("<+5000|>+1200|>+1000|>+1000|>+1000|>+1400"));
-    materialTotals.addEmptyRow();
-    materialTotals.addRow({QStringLiteral("Material Totals:"), totalMoney(materialCost), QString(),
-                           QString(), QString(), totalMoney(materialTotal)});
-    canvas.addTable(materialTotals);
-    canvas.paragraph(QString());
-    canvas.paragraph(QString());
-
-    NewPageIfNearBottom(canvas);
-    canvas.setTableBorder(2);
-    sectionHeadingHere(canvas, QStringLiteral("Labor Costs for All Systems"));
-    ApplyBodyStyle(canvas);
-    canvas.paragraph(QString());
-    ReportTable labor =
-        ReportTable::fromFormat(QStringLiteral("<+600|<+4200|>+1000|>+1400|>+1000|>+1000|>+1400"),
-                                QStringLiteral("Qty Hrs|Labor") + gvCrLf +
-                                    QStringLiteral("Description|Labor $/Hour|Labor") + gvCrLf +
-                                    QStringLiteral("Costs|Gross Margin|Price Markup|Labor") +
-                                    gvCrLf + QStringLiteral("Price"));
-    labor.addEmptyRow();
-    float laborCost = 0;
-    float laborTotal = 0;
-    for (int i = 0; i < SavedLaborRowCount; ++i) {
-        const LaborListItem& line = Labor[static_cast<std::size_t>(i)];
-        if (line.QtyHrs > 0) {
-            labor.addRow({PlainNumberText(line.QtyHrs), line.LaborDescription.trimmed(),
-                          lineMoney(line.LaborPerHour), lineMoney(line.LaborCost),
-                          percent(line.GrossMargin), percent(line.PriceMarkup),
-                          lineMoney(line.LaborPrice)});
-            laborCost += line.LaborCost;
-            laborTotal += line.LaborPrice;
-        }
-    }
-    canvas.addTable(labor);
-    ReportTable laborTotals =
-        ReportTable::fromFormat(QStringLiteral("<+5800|>+1400|>+1000|>+1000|>+1400"));
-    laborTotals.addEmptyRow();
-    laborTotals.addRow({QStringLiteral("Labor Totals:"), totalMoney(laborCost), QString(),
-                        QString(), totalMoney(laborTotal)});
-    canvas.addTable(laborTotals);
-    canvas.paragraph(QString());
-    canvas.paragraph(QString());
-
-    NewPageIfNearBottom(canvas);
-    accessoryCheckAndSection(canvas, MaterialFormat, materialHeader(), dealerMaterialRow);
+    modelMaterialAndLabourCosts(canvas, view);
 }

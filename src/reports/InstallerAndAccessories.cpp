@@ -15,29 +15,12 @@ namespace {
 const QString WriteIn = QString(27, QLatin1Char('_'));
 const QString LongWriteIn = QString(46, QLatin1Char('_'));
 
-// A section of the installer's report: an empty line, the heading on its
-// box, then the body style and an empty line.
-void installerSection(ReportCanvas& canvas, const QString& title)
-{
-    ApplySecondaryHeaderStyle(canvas);
-    canvas.paragraph(QString());
-    SectionHeadingBox(canvas, title);
-    ApplyBodyStyle(canvas);
-    canvas.paragraph(QString());
-}
-
 } // namespace
 
 void PrintOptionalAccessoriesReport(ReportCanvas& canvas)
 {
     DrawPageHeaderFooter(canvas);
-    ApplyMainHeaderStyle(canvas);
-    SetReportDefaults(canvas, 1, 0);
-    TitleBar(canvas, QStringLiteral("Optional Accessories Report"));
-
-    ApplyBodyStyle(canvas);
-    SetReportDefaults(canvas, 0, 3);
-    canvas.paragraph(QString());
+    ReportTitle(canvas, QStringLiteral("Optional Accessories Report"), 3);
     PrintAccRptFirstFootnote(canvas);
     canvas.paragraph(QString());
     canvas.setTextAlign(4);
@@ -64,13 +47,7 @@ void PrintOptionalAccessoriesReport(ReportCanvas& canvas)
 
 void PrintInstallersReport(ReportCanvas& canvas)
 {
-    ApplyMainHeaderStyle(canvas);
-    SetReportDefaults(canvas, 1, 0);
-    TitleBar(canvas, QStringLiteral("Installer's Report"));
-
-    ApplyBodyStyle(canvas);
-    SetReportDefaults(canvas, 0, 0);
-    canvas.paragraph(QString());
+    ReportTitle(canvas, QStringLiteral("Installer's Report"), 0);
 
     ReportTable project = ReportTable::fromFormat(QStringLiteral("<+1500|<+6500"));
     project.addRow({QStringLiteral("Project:"), GPDProjectFormat.Title.text()});
@@ -78,12 +55,12 @@ void PrintInstallersReport(ReportCanvas& canvas)
     project.addRow({QStringLiteral("Designer:"), GPDProjectFormat.DesignedBy.text()});
     canvas.addTable(project);
 
-    installerSection(canvas, QStringLiteral("Equipment Specification"));
+    SectionHeading(canvas, QStringLiteral("Equipment Specification"));
     PrintEquipmentSpec(canvas, EquipmentSpecStyle::InstallersReport);
 
     canvas.paragraph(QString());
     NewPageIfNearBottom(canvas);
-    installerSection(canvas, QStringLiteral("Material List for All Systems"));
+    SectionHeading(canvas, QStringLiteral("Material List for All Systems"));
     ReportTable materials = ReportTable::fromFormat(
         QStringLiteral("<+3600|<+2000|>+1500|>+3500"),
         QStringLiteral("Material Description|Part Number|Estimated Qty|Quantity Used"));
@@ -100,7 +77,7 @@ void PrintInstallersReport(ReportCanvas& canvas)
 
     canvas.paragraph(QString());
     NewPageIfNearBottom(canvas);
-    installerSection(canvas, QStringLiteral("Labor List for All Systems"));
+    SectionHeading(canvas, QStringLiteral("Labor List for All Systems"));
     ReportTable labor = ReportTable::fromFormat(
         QStringLiteral("<+3600|>+3500|>+3500"),
         QStringLiteral("Labor Description|Estimated Labor Hours|Actual Time"));
@@ -115,7 +92,7 @@ void PrintInstallersReport(ReportCanvas& canvas)
 
     canvas.paragraph(QString());
     NewPageIfNearBottom(canvas);
-    installerSection(canvas, QStringLiteral("Labor Summary"));
+    SectionHeading(canvas, QStringLiteral("Labor Summary"));
     ReportTable summary = ReportTable::fromFormat(QStringLiteral("<+2500|<+7600"));
     for (const char* label : {"Start Time:", "End Time:", "Date Work Performed:", "Technician:"})
         summary.addRow({QString::fromLatin1(label), LongWriteIn});

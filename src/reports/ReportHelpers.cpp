@@ -21,6 +21,26 @@ void SetReportDefaults(ReportCanvas& canvas, int textAlign, int tableBorder)
     canvas.setColumns(1);
 }
 
+void ReportTitle(ReportCanvas& canvas, const QString& title, int bodyTableBorder)
+{
+    ApplyMainHeaderStyle(canvas);
+    SetReportDefaults(canvas, 1, 0);
+    TitleBar(canvas, title);
+    ApplyBodyStyle(canvas);
+    SetReportDefaults(canvas, 0, bodyTableBorder);
+    canvas.paragraph(QString());
+}
+
+void OutlineLastBox(ReportCanvas& canvas)
+{
+    canvas.setPenStyle(0);
+    canvas.setPenWidth(2);
+    canvas.setPenColor(0);
+    canvas.setBrushColor(0);
+    canvas.setBrushStyle(1);
+    canvas.drawRectangle();
+}
+
 void KeepWithNext(ReportCanvas& canvas, double needed)
 {
     if (canvas.currentY() + needed > ReportCanvas::MarginBottom)
@@ -40,6 +60,15 @@ void SectionHeadingBox(ReportCanvas& canvas, const QString& text)
     const qint32 y = HeadingBoxTop(canvas);
     DrawSecondaryHeaderBox(canvas, 25, y, 775, y + 22);
     canvas.paragraph(text);
+}
+
+void SectionHeading(ReportCanvas& canvas, const QString& text)
+{
+    ApplySecondaryHeaderStyle(canvas);
+    canvas.paragraph(QString());
+    SectionHeadingBox(canvas, text);
+    ApplyBodyStyle(canvas);
+    canvas.paragraph(QString());
 }
 
 void TitleBar(ReportCanvas& canvas, const QString& text)

@@ -18,6 +18,14 @@ inline bool OptionOn(qint16 flag)
 // solid thin black pen and a solid black brush, one column.
 void SetReportDefaults(ReportCanvas& canvas, int textAlign, int tableBorder);
 
+// A report's title bar in the main-header style, then the body style with the
+// given table border and an empty line.
+void ReportTitle(ReportCanvas& canvas, const QString& title, int bodyTableBorder);
+
+// Draws the rectangle X1, Y1, X2, Y2 again as an outline with a thin black
+// pen (the rectangle of the last box or picture placed).
+void OutlineLastBox(ReportCanvas& canvas);
+
 // Makes room for a heading box and its text with the lines that follow it:
 // starts a new page when fewer than `needed` twips are left above the
 // bottom margin, so a heading never stands alone at the foot of a page.
@@ -29,6 +37,9 @@ double HeadingRoom(ReportCanvas& canvas);
 // A section heading box at the current line and the heading text on it, in
 // the style in force (the caller sets the secondary- or main-header style).
 void SectionHeadingBox(ReportCanvas& canvas, const QString& text);
+// A section opening: in the secondary-header style an empty line and the
+// heading on its box, then the body style and an empty line.
+void SectionHeading(ReportCanvas& canvas, const QString& text);
 void TitleBar(ReportCanvas& canvas, const QString& text);
 
 // The picture of a file the settings name, or a null picture when the path

@@ -113,16 +113,7 @@ void PrintTitlePageReport(ReportCanvas& canvas)
     canvas.setFontSize(18);
     canvas.setFontBold(true);
     canvas.setFontItalic(false);
-    canvas.setTextAlign(1);
-    canvas.setLineSpacing(ReportStyleSettings.LineSpacing);
-    canvas.setTableBorder(7);
-    canvas.setPageBorder(4);
-    canvas.setPenStyle(0);
-    canvas.setBrushStyle(0);
-    canvas.setPenWidth(2);
-    canvas.setPenColor(0);
-    canvas.setBrushColor(0);
-    canvas.setColumns(1);
+    SetReportDefaults(canvas, 1, 7);
     canvas.setHeader(QString());
     canvas.setTextColor(0);
 
