@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "settings/Globals.h"
+#include "ui/ColorHandler.h"
 #include "ui/HelpContext.h"
 #include "ui/HelpWindow.h"
 
@@ -12,10 +13,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTableView>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <QUrl>
 
 namespace {
@@ -83,13 +87,26 @@ TEST_F(HelpContextTest, ListedWindowGivesItsTopicToTheHelpTakingKindsOnly)
     auto* combo = add<QComboBox>(&form, "cboCategory");
     auto* label = add<QLabel>(&form, "lblTitle");
     auto* button = add<QPushButton>(&form, "cmdClose");
+    auto* grid = add<QTableView>(&form, "DBGrid");
+    // Kinds that keep the topic of their design.
+    auto* list = add<QListWidget>(&form, "lstCategories");
+    auto* tree = add<QTreeWidget>(&form, "tvProjects");
+    auto* threeD = add<QCheckBox>(&form, "chkPartNumber3D");
+    threeD->setProperty(ThreeDControlProperty, true);
     SetHelpContextID(button, 3);
+    SetHelpContextID(list, 5);
+    SetHelpContextID(tree, 6);
+    SetHelpContextID(threeD, 7);
     ASSERT_TRUE(SetHelpContextIDs(&form));
     EXPECT_EQ(HelpContextID(text), 14);
     EXPECT_EQ(HelpContextID(check), 14);
     EXPECT_EQ(HelpContextID(combo), 14);
+    EXPECT_EQ(HelpContextID(grid), 14);
     EXPECT_EQ(HelpContextID(label), 0);
     EXPECT_EQ(HelpContextID(button), 3);
+    EXPECT_EQ(HelpContextID(list), 5);
+    EXPECT_EQ(HelpContextID(tree), 6);
+    EXPECT_EQ(HelpContextID(threeD), 7);
 }
 
 TEST_F(HelpContextTest, GeneralDataWindowBlocksByName)
