@@ -2,14 +2,27 @@
 
 #include "settings/Globals.h"
 #include "platform/MessageService.h"
+#include "project/Project.h"
 #include "project/WorkingCopy.h"
+
+#include <QFileInfo>
 
 bool SaveWorkingCopyReportingFailure(QWidget* parent)
 {
+    // After the project was closed its working copy is gone: nothing to save.
+    if (!gvProjectOpen && !QFileInfo::exists(gvWorkingFileName))
+        return true;
     const SaveProjectResult saved = SaveCurrentProject();
     if (saved)
         return true;
-    gvProjectChanged = true;
     MsgBox(saved.error, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
     return false;
+}
+
+void WriteBackMarkingChanges(const std::function<void()>& writeBack)
+{
+    const ProjectDocument before = gvProject;
+    writeBack();
+    if (!(gvProject == before))
+        gvProjectChanged = true;
 }

@@ -60,6 +60,8 @@ frmColorSelect::frmColorSelect(QWidget* parent) : FormBase(parent)
     cmdDefaultButton->setDefault(true);
     cmdDefaultButton->setGeometry(-200, -200, 41, 25); // outside the visible area
     connect(cmdDefaultButton, &QPushButton::clicked, this, &frmColorSelect::cmdDefaultButton_Click);
+    // Enter and Esc both only hide the palette.
+    setEscapeButton(cmdDefaultButton);
 
     static constexpr Qt::GlobalColor markColours[] = {Qt::black, Qt::white, Qt::black};
     for (int i = 0; i < 3; ++i) {
@@ -78,8 +80,10 @@ frmColorSelect* frmColorSelect::instance()
 void frmColorSelect::Form_Load()
 {
     BusyCursor();
+    // The width is four fifths of the outer height, frame included.
     const int height = TwipsToPixelsY(DesignInsideHeight);
-    const int width = TwipsToPixelsX(PaletteWidthForHeight(DesignInsideHeight));
+    const int frame = frameGeometry().height() - geometry().height();
+    const int width = TwipsToPixelsX(PaletteWidthForHeight(PixelsToTwipsY(height + frame)));
     setFixedSize(width, height);
     for (int i = 0; i < int(lblColor.size()); ++i) {
         auto* cell = new QLabel(this);

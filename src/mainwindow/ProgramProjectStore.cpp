@@ -2,7 +2,6 @@
 
 #include "platform/MessageService.h"
 #include "equipment/ModelSelection.h"
-#include "mainwindow/FileOps.h"
 #include "materials/MaterialDatabase.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
@@ -53,8 +52,7 @@ bool ProgramProjectStore::LoadProjectData(const QString& path, QString* error)
 
 bool ProgramProjectStore::SaveCurrentProject(QString* error)
 {
-    if (!FileOps::FileExists(gvWorkingFileName))
-        return true;
+    // A missing working copy is a failure: nothing would have been saved.
     const SaveProjectResult result = ::SaveCurrentProject();
     if (!result.ok && error)
         *error = result.error;

@@ -88,28 +88,45 @@ void ProjectLifeCycle::reportSaveError(const QString& detail)
     MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Save Project File Error"));
 }
 
-bool ProjectLifeCycle::AskSaveChangedProject()
+ProjectLifeCycle::Answer ProjectLifeCycle::askSaveChanges()
 {
+    // What the open windows hold counts before anything is asked or saved.
+    m_view.WriteBackProjectWindows();
     if (!(gvProjectOpen && gvProjectChanged))
-        return true;
+        return Answer::Unchanged;
     const MsgResult answer = MsgBox(kChangedQuestion, MsgButtons::YesNoCancel, MsgIcon::Question,
                                     QStringLiteral("Project has changed"));
     if (answer == MsgResult::Yes) {
+        // Not saved: its working copy is all there is.
         if (mnuFileSave_Click() != SaveResult::Saved) {
-            // The project was not saved: its working copy is all there is.
             gvSaveCancelled = true;
-            return false;
+            return Answer::Cancelled;
         }
-        deleteWorkingCopy();
-        return true;
+        return Answer::Saved;
     }
-    if (answer == MsgResult::No) {
+    if (answer == MsgResult::No)
+        return Answer::Discarded;
+    gvSaveCancelled = true;
+    return Answer::Cancelled;
+}
+
+void ProjectLifeCycle::settleAnswer(Answer answer)
+{
+    // Saved or discarded, the working copy has served; with it gone there is
+    // no open project left to save into.
+    if (answer == Answer::Saved || answer == Answer::Discarded) {
         deleteWorkingCopy();
         gvProjectOpen = false;
-        return true;
     }
-    gvSaveCancelled = true;
-    return false;
+}
+
+bool ProjectLifeCycle::AskSaveChangedProject()
+{
+    const Answer answer = askSaveChanges();
+    if (answer == Answer::Cancelled)
+        return false;
+    settleAnswer(answer);
+    return true;
 }
 
 bool ProjectLifeCycle::mnuFileNew_Click()
@@ -124,8 +141,10 @@ bool ProjectLifeCycle::mnuFileNew_Click()
             m_view.NormalCursor();
             return false;
         }
-        deleteWorkingCopy();
-        gvProjectOpen = false;
+        if (gvProjectOpen) {
+            deleteWorkingCopy();
+            gvProjectOpen = false;
+        }
     }
 
     m_doc.ResetProjectState();
@@ -168,12 +187,15 @@ bool ProjectLifeCycle::mnuFileNew_Click()
 bool ProjectLifeCycle::mnuFileClose_Click()
 {
     BusyGuard busy(m_busy);
-    const bool goOn = AskSaveChangedProject();
-    if (!goOn) {
+    const Answer answer = askSaveChanges();
+    if (answer == Answer::Cancelled) {
         gvSaveCancelled = false;
         return false;
     }
+    // The windows save into the working copy as they close, so they close
+    // before the answer lets it go.
     m_view.UnloadProjectWindows();
+    settleAnswer(answer);
     m_view.SetProjectToolsEnabled(false);
     m_view.SetCaption(QStringLiteral("Tallix"));
     m_recent.WriteLastOpened(m_doc.projectFileName());
@@ -185,6 +207,7 @@ SaveResult ProjectLifeCycle::mnuFileSave_Click()
 {
     BusyGuard busy(m_busy);
     m_view.BusyCursor();
+    m_view.WriteBackProjectWindows();
     SaveResult result = SaveResult::Saved;
     if (m_doc.projectFileName().right(12).toUpper() == QStringLiteral("UNTITLED.HID")) {
         result = mnuFileSaveAs_Click();
@@ -208,6 +231,7 @@ SaveResult ProjectLifeCycle::mnuFileSaveAs_Click()
 {
     BusyGuard busy(m_busy);
     m_view.BusyCursor();
+    m_view.WriteBackProjectWindows();
     QString error;
     if (!m_doc.SaveCurrentProject(&error)) {
         reportSaveError(error);
@@ -591,7 +615,7 @@ bool ProjectLifeCycle::QueryClose()
     gvMainWindowClosing = true;
     m_view.UnloadProjectWindows();
     QString error;
-    if (!m_doc.SaveCurrentProject(&error) && gvProjectChanged)
+    if (gvProjectOpen && !m_doc.SaveCurrentProject(&error))
         m_view.SetStatusText(error);
     const bool goOn = AskSaveChangedProject();
     if (!goOn) {
@@ -621,10 +645,12 @@ void ProjectLifeCycle::AutoSaveTick()
         ++gvAutoSaveTicks;
         return;
     }
-    // A command in the middle of moving files: the save waits for the next tick.
-    if (isBusy())
+    // A command in the middle of moving files: the save waits for the next
+    // tick. Without an open project there is no working copy to write.
+    if (isBusy() || !gvProjectOpen)
         return;
     m_view.SetStatusText(QStringLiteral("Autosaving..."));
+    m_view.WriteBackProjectWindows();
     QString error;
     const bool saved = m_doc.SaveCurrentProject(&error);
     gvAutoSaveTicks = 0;

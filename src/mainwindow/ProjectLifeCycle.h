@@ -36,8 +36,8 @@ public:
     virtual void InitializeProjectData() = 0;
     // Reads a project database into memory (the New command's template).
     virtual bool LoadProjectData(const QString& path, QString* error) = 0;
-    // Writes the in-memory project into the working copy; does nothing and
-    // succeeds when that file does not exist.
+    // Writes the in-memory project into the working copy; fails (with the
+    // reason) when that file does not exist, as nothing would be saved.
     virtual bool SaveCurrentProject(QString* error) = 0;
     // Reads the working copy into memory and clears gvProjectChanged.
     virtual bool LoadCurrentProject(QString* error) = 0;
@@ -59,6 +59,9 @@ class LifeCycleView
 public:
     virtual ~LifeCycleView() = default;
     virtual void UnloadProjectWindows() = 0;
+    // Has every open window write its fields back into the in-memory
+    // project; the windows stay open.
+    virtual void WriteBackProjectWindows() = 0;
     virtual void SetCaption(const QString& caption) = 0;
     virtual void SetProjectToolsEnabled(bool enabled) = 0;
     // Rebuilds the explorer's tree when an explorer window is loaded.
@@ -110,8 +113,10 @@ public:
     SaveResult mnuFileSave_Click();
     SaveResult mnuFileSaveAs_Click();
 
-    // The unsaved-changes question; false when the user cancelled or the
-    // save the answer asked for was cancelled or failed.
+    // The open windows write their fields back, then the unsaved-changes
+    // question; false when the user cancelled or the save the answer asked
+    // for was cancelled or failed. The answer's working copy is let go only
+    // after the project windows have closed.
     bool AskSaveChangedProject();
 
     // Opens the project of the command line, else the last project when the
@@ -146,6 +151,18 @@ private:
         Direct,
         Chosen
     };
+    enum class Answer
+    {
+        Unchanged, // nothing to ask
+        Saved,     // Yes, and the save went through
+        Discarded, // No
+        Cancelled  // Cancel, or Yes whose save was cancelled or failed
+    };
+
+    // The windows' write-back and the question; Yes runs Save.
+    Answer askSaveChanges();
+    // Lets go of the working copy the answer has made unneeded.
+    void settleAnswer(Answer answer);
 
     bool openChosenFile(QString name, const QString& previous, bool previousOpen, OpenWay way);
     bool recoverUntitled();

@@ -84,6 +84,7 @@ public:
     explicit View(frmMDI& window) : m_window(window) {}
 
     void UnloadProjectWindows() override { ::UnloadProjectWindows(); }
+    void WriteBackProjectWindows() override { ::WriteBackProjectWindows(); }
     void SetCaption(const QString& caption) override { m_window.setWindowTitle(caption); }
     void SetProjectToolsEnabled(bool enabled) override
     {

@@ -268,7 +268,6 @@ void SummaryViewBase::mirrorText(SumBox which, const QString& text)
 
 bool SummaryViewBase::keyPreview(QKeyEvent* event)
 {
-    gvProjectChanged = true;
     if (!IsNavigationKey(event))
         return false;
     auto* edit = qobject_cast<QLineEdit*>(focusWidget());
@@ -366,15 +365,6 @@ bool SummaryViewBase::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return FormBase::eventFilter(watched, event);
-}
-
-void SummaryViewBase::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    FormBase::keyPressEvent(event);
 }
 
 void SummaryViewBase::helpButton_Click(const QString& name)

@@ -71,8 +71,6 @@ protected:
     void mirrorText(SumBox which, const QString& text);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Escape does not hide the window: it closes only through its commands.
-    void keyPressEvent(QKeyEvent* event) override;
     void helpButton_Click(const QString& name);
     void showNotAvailable();
 

@@ -115,6 +115,21 @@ bool SetFootnoteDescription(FootnoteList list, int position, const QString& rtf)
     return true;
 }
 
+bool SetFootnoteEntry(FootnoteList list, int position, const QString& name, const QString& rtf)
+{
+    if (!validPosition(list, position))
+        return false;
+    FootnoteRec wanted;
+    wanted.Name = name;
+    wanted.Description = rtf;
+    FootnoteRec& entry = list.entries[static_cast<size_t>(position)];
+    if (entry == wanted)
+        return false;
+    entry = wanted;
+    gvProjectChanged = true;
+    return true;
+}
+
 QStringList FootnoteNames(FootnoteList list)
 {
     QStringList names;

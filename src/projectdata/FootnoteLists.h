@@ -52,6 +52,9 @@ bool SwapFootnotes(FootnoteList list, int first, int second);
 bool RenameFootnoteAt(FootnoteList list, int position, const QString& text);
 // Replaces the entry's text; true when it changed.
 bool SetFootnoteDescription(FootnoteList list, int position, const QString& rtf);
+// Replaces the entry's name (cut or padded as by AppendFootnote) and text;
+// true when either changed.
+bool SetFootnoteEntry(FootnoteList list, int position, const QString& name, const QString& rtf);
 // The names of entries 0 to count - 1 as stored (padded to 255 characters).
 QStringList FootnoteNames(FootnoteList list);
 

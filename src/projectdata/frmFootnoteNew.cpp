@@ -10,6 +10,7 @@
 #include "projectdata/RichTextToolbarWidget.h"
 #include "projectdata/frmFootnotes.h"
 
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +66,19 @@ frmFootnoteNew::frmFootnoteNew(QWidget* parent) : FormBase(parent)
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
     PopUpBandOnRightClick(this, DataPanel, QStringLiteral("Project"));
     PopUpBandOnRightClick(this, txtNewFootNoteName, QStringLiteral("Edit"));
+    // Leaving either box leaves the library entry: it is written then.
+    txtNewFootNoteName->installEventFilter(this);
+    rtxtFootnoteText->installEventFilter(this);
+}
+
+bool frmFootnoteNew::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut &&
+        (watched == txtNewFootNoteName || watched == rtxtFootnoteText) &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+        lblCommandDispatcher->text() == kFootnoteModeDatabase)
+        writeLibraryEntry();
+    return FormBase::eventFilter(watched, event);
 }
 
 frmFootnoteNew* frmFootnoteNew::Open(const QString& modeWord)
@@ -92,6 +106,9 @@ void frmFootnoteNew::lblCommandDispatcher_Change(const QString& word)
 {
     if (word == lblCommandDispatcher->text())
         return;
+    // A new mode leaves the footnote of the old one where that mode put it.
+    WriteBackFields();
+    m_projectPosition = -1;
     lblCommandDispatcher->setText(word);
     if (word == kFootnoteModeDatabase) {
         if (m_row)
@@ -125,13 +142,107 @@ void frmFootnoteNew::btnClose_Click()
     Unload();
 }
 
+void frmFootnoteNew::WriteBackFields()
+{
+    const QString word = lblCommandDispatcher->text().trimmed();
+    if (word == kFootnoteModeDatabase)
+        writeLibraryEntry();
+    else if (word == kFootnoteModeSelected)
+        writeProjectEntry(false);
+    else if (word == kFootnoteModeAccRpt)
+        writeProjectEntry(true);
+}
+
+void frmFootnoteNew::writeLibraryEntry()
+{
+    if (!m_row)
+        return;
+    const QString name = txtNewFootNoteName->text();
+    const QString rtf = DocumentToRtf(*rtxtFootnoteText->document());
+    if (m_libraryWritten && name == m_libraryName && rtf == m_libraryText)
+        return;
+    FootnoteLibrary library;
+    const auto stored = library.readRow(*m_row);
+    if (!stored && !library.errorString().isEmpty()) {
+        MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+        return;
+    }
+    if (!stored) {
+        // Deleted from the library while it was being written here: the
+        // user says whether it goes back in.
+        m_row.reset();
+        const QString shown = name.trimmed().isEmpty() ? m_libraryName.trimmed() : name.trimmed();
+        if (MsgBox(QStringLiteral("The footnote \"%1\" has been deleted from the footnote library "
+                                  "while you were writing it.  Do you want to add it to the "
+                                  "library again?")
+                       .arg(shown),
+                   MsgButtons::YesNo, MsgIcon::Question, QString(), 0, this) != MsgResult::Yes)
+            return;
+        const auto row = library.addLibraryFootnote(name, rtf);
+        if (!row) {
+            MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+            return;
+        }
+        m_row = row;
+    } else if (!library.WriteLibraryFootnote(*m_row, rtf) ||
+               !library.RenameLibraryFootnote(*m_row, name)) {
+        MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+        return;
+    }
+    m_libraryName = name;
+    m_libraryText = rtf;
+    m_libraryWritten = true;
+    if (gvFootnotesFormLoaded)
+        Forms::get<frmFootnotes>()->refreshLibrary();
+}
+
+int frmFootnoteNew::projectEntryPosition(bool accessories) const
+{
+    const FootnoteList list =
+        ProjectFootnoteList(accessories ? FootnoteListKind::AccRpt : FootnoteListKind::Selected);
+    const auto holdsEntry = [&list, this](int position) {
+        return position >= 0 && position < list.count &&
+               list.entries[static_cast<size_t>(position)] == m_projectEntry;
+    };
+    if (m_projectPosition < 0)
+        return -1;
+    if (holdsEntry(m_projectPosition))
+        return m_projectPosition;
+    // Another window moved the entries: the entry is where its content is.
+    for (int position = list.count - 1; position >= 0; --position) {
+        if (holdsEntry(position))
+            return position;
+    }
+    return -1;
+}
+
+void frmFootnoteNew::writeProjectEntry(bool accessories)
+{
+    const QString name = txtNewFootNoteName->text();
+    const QString rtf = DocumentToRtf(*rtxtFootnoteText->document());
+    const FootnoteListKind kind =
+        accessories ? FootnoteListKind::AccRpt : FootnoteListKind::Selected;
+    const FootnoteList list = ProjectFootnoteList(kind);
+    int position = projectEntryPosition(accessories);
+    if (position < 0) {
+        if (!AppendFootnote(list, name, rtf))
+            return;
+        position = list.count - 1;
+    } else {
+        SetFootnoteEntry(list, position, name, rtf);
+    }
+    m_projectPosition = position;
+    m_projectEntry = list.entries[static_cast<size_t>(position)];
+    if (!accessories && gvFootnotesFormLoaded)
+        Forms::get<frmFootnotes>()->showSelectedFootnoteName(position, m_projectEntry.Name.text());
+}
+
 void frmFootnoteNew::storeDatabaseEntry()
 {
     if (!m_row)
         return;
     FootnoteLibrary library;
     const QString typed = txtNewFootNoteName->text();
-    const QString rtf = DocumentToRtf(*rtxtFootnoteText->document());
     const auto rows = library.rows();
     if (!rows) {
         MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
@@ -145,29 +256,20 @@ void frmFootnoteNew::storeDatabaseEntry()
     const FinalFootnoteName final = FinalLibraryFootnoteName(otherNames, typed);
     for (const QString& message : final.messages)
         MsgBox(message, MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
-    if (!library.WriteLibraryFootnote(*m_row, rtf) ||
-        !library.RenameLibraryFootnote(*m_row, final.name))
+    if (!library.RenameLibraryFootnote(*m_row, final.name))
         MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
 }
 
-void frmFootnoteNew::storeProjectEntry(bool accessories)
+void frmFootnoteNew::askToCopyIntoLibrary()
 {
-    const QString name = txtNewFootNoteName->text();
-    const QString rtf = DocumentToRtf(*rtxtFootnoteText->document());
-    const FootnoteListKind kind =
-        accessories ? FootnoteListKind::AccRpt : FootnoteListKind::Selected;
-    if (!AppendFootnote(kind, name, rtf))
+    const int position = projectEntryPosition(true);
+    if (position < 0)
         return;
-    if (!accessories) {
-        if (gvFootnotesFormLoaded)
-            Forms::get<frmFootnotes>()->addSelectedFootnoteName(name);
-        return;
-    }
     if (MsgBox(QStringLiteral("Do you want to add this footnote to the database?"),
                MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
         return;
     FootnoteLibrary library;
-    const FootnoteRec& entry = AccRptFootNotes[static_cast<size_t>(gvNumOfAccRptFootnotes - 1)];
+    const FootnoteRec& entry = AccRptFootNotes[static_cast<size_t>(position)];
     if (!library.addLibraryFootnote(entry.Name.trimmed(), entry.Description.trimmed()))
         MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
 }
@@ -176,13 +278,12 @@ void frmFootnoteNew::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
     m_toolbar->timer()->stop();
+    // The footnote was written back as the closing began.
     const QString word = lblCommandDispatcher->text().trimmed();
     if (word == kFootnoteModeDatabase)
         storeDatabaseEntry();
-    else if (word == kFootnoteModeSelected)
-        storeProjectEntry(false);
     else if (word == kFootnoteModeAccRpt)
-        storeProjectEntry(true);
+        askToCopyIntoLibrary();
     if (gvFootnotesFormLoaded)
         Forms::get<frmFootnotes>()->refreshLibrary();
     RefreshReportOptionsFootnotes(ReportOptionsListClear::None);

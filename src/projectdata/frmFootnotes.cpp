@@ -154,16 +154,13 @@ frmFootnotes::frmFootnotes(QWidget* parent) : FormBase(parent)
     connect(m_toolbar, &RichTextToolbarWidget::ticked, this, [this] { updateBoxState(); });
 
     PopUpBandOnRightClick(this, DataPanel, QStringLiteral("Project"));
-    // Any key pressed in the window marks the project changed.
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
 }
 
-bool frmFootnotes::eventFilter(QObject* watched, QEvent* event)
+void frmFootnotes::WriteBackFields()
 {
-    if (event->type() == QEvent::KeyPress)
-        gvProjectChanged = true;
-    return FormBase::eventFilter(watched, event);
+    // The project's entries are edited in place; a library edit is written
+    // when the box leaves its row, and now.
+    flushLibraryEdit();
 }
 
 void frmFootnotes::Form_Load()
@@ -247,6 +244,16 @@ void frmFootnotes::addSelectedFootnoteName(const QString& name)
     m_synchronising = true;
     lstSelectedFootnotes->addItem(name);
     m_synchronising = false;
+}
+
+void frmFootnotes::showSelectedFootnoteName(int position, const QString& name)
+{
+    if (position == lstSelectedFootnotes->count()) {
+        addSelectedFootnoteName(name);
+        return;
+    }
+    if (QListWidgetItem* item = lstSelectedFootnotes->item(position))
+        item->setText(name);
 }
 
 QString frmFootnotes::libraryText() const

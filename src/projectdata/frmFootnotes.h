@@ -32,6 +32,9 @@ public:
     void refreshLibrary();
     // Adds a name at the end of the project list (the editor's new footnote).
     void addSelectedFootnoteName(const QString& name);
+    // Shows a name at a position of the project list: the line there gets
+    // it, or, one past the last line, a new line.
+    void showSelectedFootnoteName(int position, const QString& name);
     // Refills the project list from the project (the report options window).
     void refillSelectedFootnotes();
 
@@ -54,10 +57,11 @@ public:
 
     RichTextToolbarWidget* toolbar() const { return m_toolbar; }
 
+    void WriteBackFields() override;
+
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ViewPort* m_viewPort = nullptr;

@@ -225,10 +225,6 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
     grid->addWidget(chkCompanyPrintComment, row, 1);
     tabMain->addTab(company, QStringLiteral("Co&mpany Data"));
 
-    // Changes made with the mouse alone count as changes too.
-    for (QCheckBox* box : {chkProjectPrintComment, chkClientPrintComment, chkCompanyPrintComment})
-        connect(box, &QCheckBox::clicked, this, [] { gvProjectChanged = true; });
-
     // Tab order: the pages' fields, Close, then the tax pair.
     QList<QWidget*> order;
     for (const QString& name : GPDFocusRing(0).mid(0, 5))
@@ -244,7 +240,7 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(tabMain, &QTabWidget::currentChanged, this, [this] { GetGeneralProjectData(); });
+    connect(tabMain, &QTabWidget::currentChanged, this, [this] { WriteBackFields(); });
     tabMain->installEventFilter(this);
     m_view->installEventFilter(this);
 
@@ -309,8 +305,8 @@ void frmGPD::Form_QueryUnload(bool& cancel)
 {
     Q_UNUSED(cancel);
     tmrGPD->stop();
-    GetGeneralProjectData();
-    // Only a project that has a working copy is saved into it.
+    // The fields were written back as the closing began. Only a project that
+    // has a working copy is saved into it.
     if (!gvWorkingFileName.isEmpty() && QFile::exists(gvWorkingFileName))
         SaveWorkingCopyReportingFailure(this);
 }
@@ -415,6 +411,13 @@ void frmGPD::GetGeneralProjectData()
     }
 }
 
+void frmGPD::WriteBackFields()
+{
+    // Every change, typed or made with the mouse, shows in the records; the
+    // fields as they were filled write back the records unchanged.
+    WriteBackMarkingChanges([this] { GetGeneralProjectData(); });
+}
+
 bool frmGPD::isActiveChild() const
 {
     QWidget* main = FindMainWindow();
@@ -428,7 +431,7 @@ bool frmGPD::isActiveChild() const
 void frmGPD::tmrGPD_Timer()
 {
     if (isActiveChild())
-        GetGeneralProjectData();
+        WriteBackFields();
 }
 
 void frmGPD::txtDefDB_Change()
@@ -443,15 +446,14 @@ void frmGPD::txtDefDB_Change()
 void frmGPD::txtLaborRate_LostFocus()
 {
     txtLaborRate->setText(EditedLaborRateText(txtLaborRate->text()));
-    GetGeneralProjectData();
+    WriteBackFields();
 }
 
 void frmGPD::setTaxLabor(bool yes)
 {
     OptTaxYes->setChecked(yes);
     OptTaxNo->setChecked(!yes);
-    GPDProjectFormat.TaxLabor = yes;
-    gvProjectChanged = true;
+    WriteBackMarkingChanges([yes] { GPDProjectFormat.TaxLabor = yes; });
 }
 
 void frmGPD::OptTaxYes_GotFocus()
@@ -498,7 +500,6 @@ void frmGPD::btnClose_Click()
 
 bool frmGPD::handleKey(QWidget* field, QKeyEvent* key)
 {
-    gvProjectChanged = true;
     const bool textBox = qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field);
     if (textBox && IsNavigationKey(key)) {
         const QStringList& ring = GPDFocusRing(tabMain->currentIndex());
@@ -550,7 +551,7 @@ bool frmGPD::eventFilter(QObject* watched, QEvent* event)
         if (watched == txtLaborRate)
             txtLaborRate_LostFocus();
         else if (watched == txtDefDB)
-            GetGeneralProjectData();
+            WriteBackFields();
         break;
     }
     case QEvent::MouseButtonPress: {

@@ -32,6 +32,9 @@ public:
     // Records to fields, and fields to records.
     void SetGeneralProjectData();
     void GetGeneralProjectData();
+    // GetGeneralProjectData, marking the project changed when a field held
+    // something new.
+    void WriteBackFields() override;
     // The field values as they stand.
     GPDFields fields() const;
 

@@ -77,7 +77,10 @@ bool RecordCommonDirectoryWhenMissing(const QString& dataRoot)
     INIFileHandler winIni(WinIniFileName());
     const QString recorded = winIni.MyGetAppProfileString(
         QStringLiteral("Corvane Software"), QStringLiteral("CommonDirectory"), QString());
-    if (!recorded.isEmpty() && DirExists(recorded))
+    // A recorded folder is the maker's programs' shared setting: one that is
+    // not reachable now (a share not mounted yet) is looked for at start-up,
+    // never replaced here.
+    if (!recorded.trimmed().isEmpty())
         return true;
     const QString common = AddBackslash(dataRoot) + QStringLiteral("Common");
     QDir().mkpath(common);

@@ -18,7 +18,8 @@ struct SeedResult
 // so no half-copied file is left behind.
 SeedResult SeedDataRoot(const QString& dataRoot, const QString& shippedDirectory);
 
-// When WIN.INI records no common folder, or one that does not exist, records
-// dataRoot + "Common" as "CommonDirectory" of the maker-wide section. Returns
+// When WIN.INI records no common folder, records dataRoot + "Common" as
+// "CommonDirectory" of the maker-wide section, as an installer would. A
+// recorded folder is left alone, also one that cannot be reached. Returns
 // false when WIN.INI could not be written.
 bool RecordCommonDirectoryWhenMissing(const QString& dataRoot);

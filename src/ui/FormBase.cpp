@@ -4,6 +4,7 @@
 #include "settings/Globals.h"
 #include "ui/WindowPlacement.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QApplication>
 #include <QMouseEvent>
@@ -145,6 +146,35 @@ bool FormBase::Unload()
     return close();
 }
 
+QAbstractButton* FormBase::escapeButton() const
+{
+    if (m_escapeButton)
+        return m_escapeButton;
+    for (const char* name : {"btnCancel", "cmdCancel", "cmdCancelButton", "btnClose", "cmdClose"}) {
+        if (auto* button = findChild<QAbstractButton*>(QString::fromLatin1(name)))
+            return button;
+    }
+    return nullptr;
+}
+
+void FormBase::reject()
+{
+    // The dialog's own closing rejects: that only hides the window and ends
+    // a modal display.
+    if (m_inCloseEvent) {
+        QDialog::reject();
+        return;
+    }
+    // Otherwise QDialog's own reject would hide and delete the window without
+    // a close event, skipping the closing handlers and losing what was typed.
+    if (QAbstractButton* button = escapeButton()) {
+        if (button->isEnabled())
+            button->click();
+        return;
+    }
+    close();
+}
+
 void FormBase::showEvent(QShowEvent* event)
 {
     runLoad();
@@ -154,6 +184,8 @@ void FormBase::showEvent(QShowEvent* event)
 
 void FormBase::closeEvent(QCloseEvent* event)
 {
+    if (m_loaded && !m_unloading)
+        WriteBackFields();
     bool cancel = false;
     Form_QueryUnload(cancel);
     if (!cancel)
@@ -170,7 +202,9 @@ void FormBase::closeEvent(QCloseEvent* event)
     // attribute as it schedules the deletion).
     m_goingAway = testAttribute(Qt::WA_DeleteOnClose);
     event->accept();
+    m_inCloseEvent = true;
     QDialog::closeEvent(event);
+    m_inCloseEvent = false;
 }
 
 namespace Forms {
@@ -235,4 +269,17 @@ void UnloadProjectWindows()
             form->Unload();
     }
     unloadingProjectWindows = false;
+}
+
+void WriteBackProjectWindows()
+{
+    std::vector<QPointer<FormBase>> forms;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* form = qobject_cast<FormBase*>(widget); form && form->isFormLoaded())
+            forms.emplace_back(form);
+    }
+    for (const QPointer<FormBase>& form : forms) {
+        if (form && form->isFormLoaded())
+            form->WriteBackFields();
+    }
 }

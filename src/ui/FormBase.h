@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -17,12 +18,14 @@ class QShowEvent;
 // it unloads), a loaded flag, unloading through closeEvent (Form_QueryUnload /
 // Form_Unload may cancel), optional placement in a section of Tallix.ini in
 // twips, the colour scheme applied as the window loads, and the right-click
-// pop-up bands of the main window. Unloading runs Form_QueryUnload and
-// Form_Unload, then stores the placement; loading runs Form_Load, paints the
-// colour scheme (by the window's object name, see ColorSchemeUseOf: the
-// editing windows when the user chose custom colours, the help-and-input and
-// options dialogs always, the other windows never) and restores the
-// placement.
+// pop-up bands of the main window. Unloading first writes the window's fields
+// back (WriteBackFields), runs Form_QueryUnload and Form_Unload, then stores
+// the placement; loading runs Form_Load, paints the colour scheme (by the
+// window's object name, see ColorSchemeUseOf: the editing windows when the
+// user chose custom colours, the help-and-input and options dialogs always,
+// the other windows never) and restores the placement. Esc does what the
+// window's Cancel or Close button does, so a window never goes without its
+// closing handlers.
 class FormBase : public QDialog
 {
     Q_OBJECT
@@ -49,6 +52,19 @@ public:
     // then Unload() it; a window that unloaded is destroyed afterwards.
     int exec() override;
     int ShowModal() { return exec(); }
+
+    // Writes what the window's fields hold into the open project, leaving
+    // the window as it is. A window that holds project fields overrides it;
+    // it runs before the window unloads for any reason and before every
+    // save, close, New, Open and exit of the project (WriteBackProjectWindows).
+    virtual void WriteBackFields() {}
+
+    // Esc (and the dialog's reject) clicks this button: by default the
+    // window's Cancel button ("btnCancel", "cmdCancel", "cmdCancelButton")
+    // or else its Close button ("btnClose", "cmdClose"). A window without
+    // either closes as through its close box. A disabled button ignores Esc.
+    QAbstractButton* escapeButton() const;
+    void reject() override;
 
     // The Tallix.ini section that keeps the window's placement ("GPDForm" ...);
     // empty: the window keeps none.
@@ -99,6 +115,8 @@ protected:
     // Whether the window applies the colour scheme as it loads even when the
     // user keeps the default colours (the help-and-input and options dialogs).
     void setAlwaysApplyColors(bool always) { m_alwaysApplyColors = always; }
+    // The button Esc clicks, where the names above do not find it.
+    void setEscapeButton(QAbstractButton* button) { m_escapeButton = button; }
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -110,9 +128,11 @@ private:
     QString m_placementSection;
     PlacementRestore m_placementRestore = PlacementRestore::PositionOnly;
     std::map<QObject*, QString> m_popupBands;
+    QPointer<QAbstractButton> m_escapeButton;
     bool m_loaded = false;
     bool m_alwaysApplyColors = false;
     bool m_unloading = false;
+    bool m_inCloseEvent = false;
     bool m_goingAway = false;
     bool m_wasShown = false; // placement is stored only for a window that was shown
 };
@@ -162,3 +182,7 @@ void UnloadProjectWindows();
 // True while UnloadProjectWindows runs: a window that closes then opens no
 // other window.
 bool ProjectWindowsUnloading();
+
+// Has every loaded window write its fields back into the open project
+// (WriteBackFields); the windows stay open.
+void WriteBackProjectWindows();

@@ -5,6 +5,7 @@
 #include "dialogs/frmColorSelect.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -104,13 +105,26 @@ TEST_F(ColorSelectTest, OwnerWithoutApplyButtonAndDismissKeys)
     palette->lblColor_Click(4);
     EXPECT_EQ(0x000000FF, owner.received);
 
-    palette->Display();
-    QTest::keyClick(palette, Qt::Key_Escape);
-    EXPECT_FALSE(palette->isVisible());
-    palette->Display();
-    QTest::keyClick(palette, Qt::Key_Return);
-    EXPECT_FALSE(palette->isVisible());
+    // Enter and Esc only hide the palette: it stays loaded, the same window,
+    // with its last mark, and hands nothing back.
+    const QPointer<frmColorSelect> before(palette);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
+        palette->setCommunicatorColor(0x00C0FFFF);
+        palette->DrawSquareAroundColorOnOwnerForm();
+        palette->Display();
+        QTest::keyClick(palette, key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(before.isNull());
+        EXPECT_FALSE(palette->isVisible());
+        EXPECT_TRUE(palette->isFormLoaded());
+        EXPECT_EQ(frmColorSelect::instance(), palette);
+        EXPECT_EQ(7, palette->markedCell());
+    }
     EXPECT_EQ(1, owner.calls);
+
+    // Four fifths of its outer height wide (to the pixel).
+    EXPECT_NEAR(palette->frameGeometry().height() * 4.0 / 5.0, palette->width(), 1.0);
 
     // Once the owner is gone, closing unloads the palette for good.
     owner.hide();

@@ -7,18 +7,28 @@
 #include "project/ProjectSchema.h"
 #include "project/WorkingCopy.h"
 
-TEST(WorkingCopySaveTest, AFailedSaveIsShownAndKeepsTheProjectChanged)
+TEST(WorkingCopySaveTest, AFailedSaveIsShownAndNothingIsSavedWithoutAProject)
 {
     TempDataRoot root;
     gvProject = ProjectDocument();
     gvWorkingFileName = root.file("Job.tmp"); // no such file yet
     gvProjectChanged = false;
+    gvProjectOpen = true;
     {
         MessageScript script;
         EXPECT_FALSE(SaveWorkingCopyReportingFailure(nullptr));
         ASSERT_EQ(script.messages().size(), 1);
         EXPECT_TRUE(script.messages().first().contains("Job.tmp"));
-        EXPECT_TRUE(gvProjectChanged);
+        // Saving is no edit: the flag says only whether something was changed.
+        EXPECT_FALSE(gvProjectChanged);
+    }
+    {
+        // A closed project has no working copy to save into.
+        gvProjectOpen = false;
+        MessageScript script;
+        EXPECT_TRUE(SaveWorkingCopyReportingFailure(nullptr));
+        EXPECT_TRUE(script.shown().empty());
+        gvProjectOpen = true;
     }
 
     QString error;
@@ -28,4 +38,16 @@ TEST(WorkingCopySaveTest, AFailedSaveIsShownAndKeepsTheProjectChanged)
     EXPECT_TRUE(SaveWorkingCopyReportingFailure(nullptr));
     EXPECT_TRUE(script.messages().isEmpty());
     gvWorkingFileName.clear();
+    gvProjectOpen = false;
+}
+
+TEST(WorkingCopySaveTest, OnlyAWriteBackThatChangesAValueMarksTheProjectChanged)
+{
+    gvProject = ProjectDocument();
+    gvProjectChanged = false;
+    WriteBackMarkingChanges([] { GPDProjectFormat.Title = GPDProjectFormat.Title.text(); });
+    EXPECT_FALSE(gvProjectChanged);
+    WriteBackMarkingChanges([] { GPDProjectFormat.Title = QStringLiteral("Zephyr 4417"); });
+    EXPECT_TRUE(gvProjectChanged);
+    gvProjectChanged = false;
 }

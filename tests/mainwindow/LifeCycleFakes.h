@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <ostream>
 
 // Readable QString values in failure messages.
@@ -72,8 +73,11 @@ public:
             *error = QStringLiteral("disk full");
             return false;
         }
-        if (QFile::exists(working))
-            writeProject(working, data);
+        if (!QFile::exists(working)) {
+            *error = QStringLiteral("the working copy does not exist");
+            return false;
+        }
+        writeProject(working, data);
         return true;
     }
     bool LoadCurrentProject(QString* error) override
@@ -107,6 +111,7 @@ public:
     QString caption = QStringLiteral("Tallix");
     bool toolsEnabled = true;
     int unloads = 0;
+    int writeBacks = 0;
     int gpdShown = 0;
     int explorerRefreshes = 0;
     int recentChanges = 0;
@@ -114,7 +119,21 @@ public:
     QStringList tempCaptions;
     std::deque<TempFileChoice> tempChoices;
 
-    void UnloadProjectWindows() override { ++unloads; }
+    std::function<void()> onUnload;
+    std::function<void()> onWriteBack;
+
+    void UnloadProjectWindows() override
+    {
+        ++unloads;
+        if (onUnload)
+            onUnload();
+    }
+    void WriteBackProjectWindows() override
+    {
+        ++writeBacks;
+        if (onWriteBack)
+            onWriteBack();
+    }
     void SetCaption(const QString& c) override { caption = c; }
     void SetProjectToolsEnabled(bool enabled) override { toolsEnabled = enabled; }
     void RefreshExplorer() override { ++explorerRefreshes; }

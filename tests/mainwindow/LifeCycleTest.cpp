@@ -399,6 +399,48 @@ TEST_F(LifeCycleTest, AutosaveWritesOnlyTheWorkingCopyEveryNthTick)
     }
 }
 
+TEST_F(LifeCycleTest, CloseHearsTheWindowsFirstAndLetsThemCloseBeforeTheWorkingCopyGoes)
+{
+    struct Case
+    {
+        MsgResult answer;
+        const char* projectAfter;
+    };
+    for (const Case& c : {Case{MsgResult::Yes, "typed"}, Case{MsgResult::No, "house"}}) {
+        SCOPED_TRACE(c.answer == MsgResult::Yes ? "Yes" : "No");
+        openHouse();
+        // What a window holds reaches the project only through its write-back.
+        QStringList order;
+        view.onWriteBack = [&] {
+            order << "write-back";
+            store.data = "typed";
+            gvProjectChanged = true;
+        };
+        view.onUnload = [&] {
+            order << (exists(projects("House1.tmp")) ? "unload" : "unload without working copy");
+        };
+        MessageScript script;
+        script.answer(c.answer);
+        EXPECT_TRUE(life.mnuFileClose_Click());
+        EXPECT_EQ(order.first(), "write-back");
+        EXPECT_TRUE(order.contains("unload"));
+        EXPECT_FALSE(order.contains("unload without working copy"));
+        EXPECT_EQ(script.messages(), QStringList{"The project file has changed.  Do you wish to "
+                                                 "save this project?"});
+        EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tlw")), c.projectAfter);
+        EXPECT_FALSE(exists(projects("House1.tmp")));
+        // Nothing is left to save into: the autosave stays quiet.
+        EXPECT_FALSE(gvProjectOpen);
+        ini.MyWriteAppProfileString("Options", "AutoSave", "1");
+        ini.MyWriteAppProfileString("Options", "AutoSaveInterval", "1");
+        view.status.clear();
+        life.AutoSaveTick();
+        EXPECT_EQ(view.status, "");
+        view.onWriteBack = {};
+        view.onUnload = {};
+    }
+}
+
 TEST_F(LifeCycleTest, NoAnswerOnCloseDiscardsTheWorkingCopy)
 {
     openHouse();

@@ -96,6 +96,32 @@ TEST_F(ProjectStoreLifeCycleTest, NewStartsFromAutoloadTemplate)
     EXPECT_EQ(titleIn(projects("Untitled.tmp")), "Company template");
 }
 
+TEST_F(ProjectStoreLifeCycleTest, AMissingWorkingCopyIsAFailedSaveNotASilentOne)
+{
+    QString error;
+    ASSERT_EQ(CreateProjectFile(projects("House1.tlw"), &error), CreateProjectResult::Created);
+    ProjectDocument house;
+    InitializeProjectDocument(house);
+    ASSERT_TRUE(SaveProject(house, projects("House1.tlw")).ok);
+    MessageScript script;
+    life.FileToOpen = projects("House1.tlw");
+    ASSERT_TRUE(life.mnuFileOpen_Click()) << script.messages().join("|").toStdString();
+    GPDProjectFormat.Title = QStringLiteral("typed");
+    gvProjectChanged = true;
+    ASSERT_TRUE(QFile::remove(gvWorkingFileName));
+
+    ini.MyWriteAppProfileString("Options", "AutoSave", "1");
+    ini.MyWriteAppProfileString("Options", "AutoSaveInterval", "1");
+    life.AutoSaveTick();
+    EXPECT_TRUE(view.status.startsWith("Autosave failed: ")) << view.status.toStdString();
+    EXPECT_TRUE(view.status.contains("House1.tmp"));
+
+    EXPECT_EQ(life.mnuFileSave_Click(), SaveResult::Failed);
+    EXPECT_TRUE(script.sawMessage("No file was saved."));
+    EXPECT_TRUE(gvProjectChanged);
+    EXPECT_EQ(titleIn(projects("House1.tlw")), "");
+}
+
 TEST_F(ProjectStoreLifeCycleTest, AnEarlierEditionFileIsRefusedBySize)
 {
     QFile dos(projects("OLDJOB.tlw"));

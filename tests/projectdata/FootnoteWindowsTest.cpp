@@ -11,6 +11,7 @@
 #include "projectdata/frmFootnoteNew.h"
 #include "projectdata/frmFootnotes.h"
 #include "projectdata/frmSelectFootNoteFromDB.h"
+#include "ui/FormBase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -315,6 +316,102 @@ TEST_F(FootnoteWindows, EditorDatabaseMode)
         EXPECT_TRUE(script.sawMessage(QStringLiteral("You have not entered a Footnote name.")));
     }
     EXPECT_TRUE(check.ReadLibraryFootnote(kFallbackFootnoteName));
+}
+
+TEST_F(FootnoteWindows, EditorLibraryEntryIsWrittenWhenTheEditorLeavesIt)
+{
+    frmFootnotes* footnotes = openFootnotes();
+    frmFootnoteNew* editor = frmFootnoteNew::Open(kFootnoteModeDatabase);
+    QApplication::setActiveWindow(editor);
+    ASSERT_TRUE(editor->libraryRow());
+    const qint64 row = *editor->libraryRow();
+    auto* name = child<QLineEdit>(editor, "txtNewFootNoteName");
+    auto* text = child<QTextEdit>(editor, "rtxtFootnoteText");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Duct terms"));
+    typeInto(text, QStringLiteral("Ducts sealed."));
+    // Leaving the text writes the entry, before any closing; the footnotes
+    // window's list shows its name.
+    name->setFocus();
+    FootnoteLibrary library;
+    auto stored = library.readRow(row);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->name, QStringLiteral("Duct terms"));
+    EXPECT_EQ(plain(stored->description), QStringLiteral("Ducts sealed."));
+    EXPECT_EQ(child<QListWidget>(footnotes, "DBLFootNoteName")->item(0)->text(),
+              QStringLiteral("Duct terms"));
+    EXPECT_FALSE(gvProjectChanged) << "the library is not the project";
+
+    // The write-back every project command runs also writes it.
+    typeInto(text, QStringLiteral(" Tested."));
+    WriteBackProjectWindows();
+    stored = library.readRow(row);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(plain(stored->description), QStringLiteral("Ducts sealed. Tested."));
+    MessageScript script;
+    editor->close();
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST_F(FootnoteWindows, EditorOffersToAddAgainAnEntryDeletedWhileItWasWritten)
+{
+    struct Case
+    {
+        MsgResult answer;
+        int rowsAfter;
+    };
+    for (const Case& c : {Case{MsgResult::Yes, 1}, Case{MsgResult::No, 0}}) {
+        SCOPED_TRACE(c.answer == MsgResult::Yes ? "Yes" : "No");
+        frmFootnoteNew* editor = frmFootnoteNew::Open(kFootnoteModeDatabase);
+        ASSERT_TRUE(editor->libraryRow());
+        child<QLineEdit>(editor, "txtNewFootNoteName")->setText(QStringLiteral("Filter terms"));
+        typeInto(child<QTextEdit>(editor, "rtxtFootnoteText"), QStringLiteral("Filters yearly."));
+        // Deleted meanwhile, as the footnotes window's Delete does.
+        FootnoteLibrary library;
+        ASSERT_TRUE(library.deleteRow(*editor->libraryRow()));
+
+        MessageScript script;
+        script.answer(c.answer);
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(script.messages().size(), 1);
+        EXPECT_TRUE(script.messages().first().contains(
+            QStringLiteral("\"Filter terms\" has been deleted from the footnote library")));
+        EXPECT_EQ(script.shown().front().buttons, MsgButtons::YesNo);
+        const auto rows = library.rows();
+        ASSERT_TRUE(rows);
+        ASSERT_EQ(static_cast<int>(rows->size()), c.rowsAfter);
+        if (c.rowsAfter == 1) {
+            EXPECT_EQ(rows->front().name, QStringLiteral("Filter terms"));
+            EXPECT_EQ(plain(rows->front().description), QStringLiteral("Filters yearly."));
+            ASSERT_TRUE(library.deleteRow(rows->front().row));
+        }
+    }
+}
+
+TEST_F(FootnoteWindows, EditorProjectEntryGoesInAtTheFirstWriteBackAndOnlyOnce)
+{
+    frmFootnotes* footnotes = openFootnotes();
+    frmFootnoteNew* editor = frmFootnoteNew::Open(kFootnoteModeSelected);
+    typeInto(child<QTextEdit>(editor, "rtxtFootnoteText"), QStringLiteral("Terms"));
+    EXPECT_EQ(gvNumOfFootnotes, 0) << "typing alone stores nothing yet";
+
+    // A save of the project writes the editor's footnote back first.
+    WriteBackProjectWindows();
+    ASSERT_EQ(gvNumOfFootnotes, 1);
+    EXPECT_TRUE(gvProjectChanged);
+    EXPECT_EQ(child<QListWidget>(footnotes, "lstSelectedFootnotes")->count(), 1);
+
+    // Another window moves the entries: the editor still finds its own.
+    AppendFootnote(FootnoteListKind::Selected, QStringLiteral("Other"), rtfOf("other"));
+    ASSERT_TRUE(SwapFootnotes(ProjectFootnoteList(FootnoteListKind::Selected), 0, 1));
+    auto* name = child<QLineEdit>(editor, "txtNewFootNoteName");
+    name->setText(QStringLiteral("Payment terms"));
+    editor->btnClose_Click();
+    EXPECT_EQ(names(FootnoteListKind::Selected),
+              (QStringList{QStringLiteral("Other"), QStringLiteral("Payment terms")}));
+    EXPECT_EQ(plain(FootNotes[1].Description), QStringLiteral("Terms"));
 }
 
 TEST_F(FootnoteWindows, EditorProjectModes)

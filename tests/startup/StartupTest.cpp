@@ -131,6 +131,31 @@ TEST_F(StartupTest, SeedingKeepsTheUsersFilesAndARecordedCommonFolder)
     EXPECT_TRUE(again.copied.isEmpty());
 }
 
+TEST_F(StartupTest, AnUnreachableRecordedCommonFolderIsLookedForNotReplaced)
+{
+    // A share that is not mounted yet: the maker-wide setting stays as it is
+    // and the start-up asks for the help marker file instead.
+    const QString share = QStringLiteral("/mnt/not-mounted/corvane");
+    ASSERT_TRUE(SaveCommonDirectory(share));
+    const QString before = readFile(WinIniFileName());
+    {
+        MessageScript script; // the locating dialog is cancelled
+        EXPECT_FALSE(InitializeProgram());
+        EXPECT_TRUE(script.sawMessage("Please locate the file CORVANE.HLP"));
+        EXPECT_TRUE(script.sawMessage("The Corvane Software common directory was not found."));
+    }
+    EXPECT_EQ(readFile(WinIniFileName()), before);
+
+    // Located through the marker file, the folder found is recorded.
+    MessageScript script;
+    script.file(dataFile(QStringLiteral("Common/CORVANE.HLP")));
+    ASSERT_TRUE(InitializeProgram());
+    EXPECT_EQ(gvCommonDirectory, dataFile(QStringLiteral("Common/")));
+    EXPECT_EQ(ReadIniString(QStringLiteral("Corvane Software"), QStringLiteral("CommonDirectory"),
+                            WinIniFileName()),
+              dataFile(QStringLiteral("Common")));
+}
+
 TEST_F(StartupTest, ShippedPriceDatabaseHoldsTheSixTablesAndItsData)
 {
     const QString db = ShippedFilesDirectory() + QStringLiteral("tallix.mdb");
