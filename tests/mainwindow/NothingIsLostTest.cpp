@@ -553,4 +553,18 @@ TEST_F(ProjectWindowsTest, OpeningClosingAndSavingWithoutTypingAsksNothing)
     EXPECT_FALSE(QFile::exists(projects("House.tmp")));
 }
 
+TEST_F(ProjectWindowsTest, ANewProjectSavedUnderANameThenClosedAsksNothing)
+{
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew"); // shows the general data window
+    settle();
+    ASSERT_NE(loadedWindow("frmGPD"), nullptr);
+    script.file(projects("Job"));
+    mdi->ActiveBar_Click("ToolSave"); // the untitled project goes to Save As
+    EXPECT_EQ(gvProjectFileName, projects("Job.tlw"));
+    mdi->ActiveBar_Click("ToolClose");
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    EXPECT_TRUE(QFile::exists(projects("Job.tlw")));
+}
+
 } // namespace

@@ -182,3 +182,83 @@ TEST_F(FormBaseTest, UnloadProjectWindowsSparesMainPrintAndExplorer)
     for (const QPointer<FormBase>& form : forms)
         delete form.data();
 }
+
+namespace {
+// A window with whichever of the Close and Cancel buttons a case asks for,
+// counting what its handlers saw.
+class EscForm : public FormBase
+{
+public:
+    EscForm(bool withClose, bool withCancel)
+    {
+        if (withClose)
+            button(QStringLiteral("btnClose"));
+        if (withCancel)
+            button(QStringLiteral("btnCancel"));
+    }
+    QPushButton* button(const QString& name)
+    {
+        auto* made = new QPushButton(name, this);
+        made->setObjectName(name);
+        connect(made, &QPushButton::clicked, this, [this, name] {
+            clicked << name;
+            Unload();
+        });
+        return made;
+    }
+    QStringList clicked;
+    int writeBacks = 0;
+    int unloads = 0;
+    void WriteBackFields() override { ++writeBacks; }
+
+protected:
+    void Form_Unload(bool&) override { ++unloads; }
+};
+} // namespace
+
+TEST_F(FormBaseTest, EscDoesWhatTheCancelOrCloseButtonDoesAndNeverSkipsTheUnload)
+{
+    struct Case
+    {
+        bool withClose;
+        bool withCancel;
+        const char* clicked; // "" when no button is clicked
+    };
+    for (const Case& c : {Case{true, false, "btnClose"}, Case{true, true, "btnCancel"},
+                          Case{false, false, ""}}) {
+        SCOPED_TRACE(c.clicked);
+        QPointer<EscForm> form = new EscForm(c.withClose, c.withCancel);
+        form->show();
+        QTest::keyClick(form, Qt::Key_Escape);
+        ASSERT_FALSE(form.isNull());
+        EXPECT_EQ(form->clicked, c.clicked[0] ? QStringList{QString::fromLatin1(c.clicked)}
+                                              : QStringList());
+        EXPECT_EQ(form->writeBacks, 1) << "the fields are written back before the window goes";
+        EXPECT_EQ(form->unloads, 1);
+        EXPECT_FALSE(form->isFormLoaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(form.isNull());
+    }
+
+    // A disabled Close button ignores Esc, as it ignores a click.
+    auto* form = new EscForm(true, false);
+    form->findChild<QPushButton*>(QStringLiteral("btnClose"))->setEnabled(false);
+    form->show();
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isFormLoaded());
+    delete form;
+}
+
+TEST_F(FormBaseTest, WriteBackProjectWindowsReachesEveryLoadedWindowAndClosesNone)
+{
+    auto* loaded = new EscForm(true, false);
+    loaded->Load();
+    auto* notLoaded = new EscForm(true, false);
+    WriteBackProjectWindows();
+    EXPECT_EQ(loaded->writeBacks, 1);
+    EXPECT_EQ(notLoaded->writeBacks, 0);
+    EXPECT_TRUE(loaded->isFormLoaded());
+    delete loaded;
+    delete notLoaded;
+}
