@@ -176,6 +176,13 @@ void frmSumRptData::boxFocusOut(SumBox which)
 {
     if (m_closing || !gvSumModelDataLoaded)
         return;
+    // Reformatting what the box holds passes it on to the analysis view, as
+    // typing does, but it is no edit: the project stays as changed as it was.
+    struct KeepChangedFlag
+    {
+        const bool was = gvProjectChanged;
+        ~KeepChangedFlag() { gvProjectChanged = was; }
+    } keep;
     PriceSummary& sheet = analysisView()->sheet();
     QLineEdit* edit = box(which);
     if (isMoneyBox(which) || which == SumBox::txtTaxPercentage) {

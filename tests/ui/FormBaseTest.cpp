@@ -224,15 +224,15 @@ TEST_F(FormBaseTest, EscDoesWhatTheCancelOrCloseButtonDoesAndNeverSkipsTheUnload
         bool withCancel;
         const char* clicked; // "" when no button is clicked
     };
-    for (const Case& c : {Case{true, false, "btnClose"}, Case{true, true, "btnCancel"},
-                          Case{false, false, ""}}) {
+    for (const Case& c :
+         {Case{true, false, "btnClose"}, Case{true, true, "btnCancel"}, Case{false, false, ""}}) {
         SCOPED_TRACE(c.clicked);
         QPointer<EscForm> form = new EscForm(c.withClose, c.withCancel);
         form->show();
         QTest::keyClick(form, Qt::Key_Escape);
         ASSERT_FALSE(form.isNull());
-        EXPECT_EQ(form->clicked, c.clicked[0] ? QStringList{QString::fromLatin1(c.clicked)}
-                                              : QStringList());
+        EXPECT_EQ(form->clicked,
+                  c.clicked[0] ? QStringList{QString::fromLatin1(c.clicked)} : QStringList());
         EXPECT_EQ(form->writeBacks, 1) << "the fields are written back before the window goes";
         EXPECT_EQ(form->unloads, 1);
         EXPECT_FALSE(form->isFormLoaded());
