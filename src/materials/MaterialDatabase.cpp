@@ -6,6 +6,7 @@
 #include "db/Database.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -68,6 +69,7 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
                               .arg(QLatin1String(name)));
     }
     std::vector<MaterialRec> loaded;
+    QHash<QString, FixedText<255>> categories;
     {
         QSqlQuery query(db->connection());
         query.setForwardOnly(true);
@@ -91,8 +93,14 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
             const QVariant listCost = query.value(4);
             if (!description.isNull())
                 record.Description = description.toString();
-            if (!category.isNull())
-                record.Category = category.toString();
+            if (!category.isNull()) {
+                // Lines of one category share its padded text.
+                const QString name = category.toString();
+                auto cached = categories.constFind(name);
+                if (cached == categories.constEnd())
+                    cached = categories.insert(name, FixedText<255>(name));
+                record.Category = *cached;
+            }
             if (!partNumber.isNull())
                 record.PartNumber = partNumber.toString();
             if (!unitCost.isNull()) {
