@@ -54,10 +54,10 @@ frmLaborList::frmLaborList(QWidget* parent) : FormBase(parent)
 
     auto* lblLaborList = new QLabel(QStringLiteral("Labor List Name:"), pnlFormPanel);
     lblLaborList->setObjectName(QStringLiteral("lblLaborList"));
-    Twips::place(lblLaborList, 120, 150, 1455, 285);
+    Twips::place(lblLaborList, 120, 150, 1740, 285);
     txtListName = new QLineEdit(pnlFormPanel);
     txtListName->setObjectName(QStringLiteral("txtListName"));
-    Twips::place(txtListName, 1620, 120, 5175, 315);
+    Twips::place(txtListName, 1920, 120, 5175, 315);
 
     m_grid.laborRate = [] { return GPDProjectFormat.LaborRate; };
     m_gridWidget = new LaborGridWidget(m_grid, pnlFormPanel, 0, kGridTop);

@@ -16,6 +16,7 @@
 #include "project/ProjectSchema.h"
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"
+#include "values/Values.h"
 
 #include "../materialwindows/MaterialTestSupport.h"
 #include "TestEnvironment.h"
@@ -362,4 +363,37 @@ TEST_F(LaborWindowsTest, ClosingTheProjectsWindowsKeepsWhatWasTyped)
     EXPECT_EQ(saved.Labor[0].QtyHrs, 6.0F);
     EXPECT_EQ(saved.Materials[0].ItemQty, 4);
     EXPECT_TRUE(gvProjectChanged);
+}
+
+TEST_F(LaborWindowsTest, EditListShowsTheStoredLinesAndNothingAfterThem)
+{
+    // A longer list edited first leaves no lines behind for the next one.
+    for (LaborListItem& line : WorkingLaborList)
+        line.QtyHrs = 9.0F;
+    OpenListManager(ListKind::Labor, QString());
+    auto* manager = Forms::find<frmListAddDelete>();
+    manager->comboLists()->setCurrentText("Furnace Replacement");
+    manager->btnEditMaterialsInList_Click();
+    QApplication::processEvents();
+    auto* editor = Forms::find<frmLaborList>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->listName(), "Furnace Replacement");
+    LaborGridWidget* grid = editor->gridWidget();
+    EXPECT_FALSE(grid->field(6, LaborField::LaborDesc)->text().isEmpty());
+    EXPECT_EQ(grid->field(7, LaborField::QtyHrs)->text(), "0.0");
+    EXPECT_EQ(grid->field(7, LaborField::LaborPerHour)->text(), "$40.00");
+    // A stored line's cost is its hours at its rate.
+    EXPECT_EQ(SafeSingle(grid->field(0, LaborField::LaborCost)->text()),
+              SafeSingle(grid->field(0, LaborField::QtyHrs)->text()) *
+                  SafeSingle(grid->field(0, LaborField::LaborPerHour)->text()));
+    EXPECT_TRUE(editor->listSaved());
+    editor->grab().save(TestPngDirectory() + "frmLaborList.png");
+
+    // "(None)" names no list to edit.
+    editor->close();
+    QApplication::processEvents();
+    MessageScript script;
+    Forms::find<frmListAddDelete>()->btnEditMaterialsInList_Click();
+    EXPECT_TRUE(script.sawMessage("\"(None)\" cannot be the name of a list."));
+    EXPECT_FALSE(gvLaborListLoaded);
 }
