@@ -149,6 +149,7 @@ TEST_F(GoldenReportsTest, TitlePage)
     ReportCanvas canvas(QStringLiteral("frmPreview"));
     canvas.setNewPageHandler(ReportPageFrameRule);
     PreviewTitlePageReport(canvas);
+    savePngs(canvas, QStringLiteral("title"));
     compare(QStringLiteral("title"), dump(canvas));
 }
 
