@@ -5,6 +5,7 @@
 #include "equipment/ModelQueries.h"
 #include "equipment/ModelRowSet.h"
 #include "materials/MaterialDatabase.h"
+#include "materials/SpreadsheetImport.h"
 #include "platform/LogoPicture.h"
 #include "project/Project.h"
 #include "project/ProjectStore.h"
@@ -98,6 +99,11 @@ void readMaterialDatabase(const QByteArray& bytes)
     ReadMaterialsDatabase(path, records);
 }
 
+void readWorkbook(const QByteArray& bytes)
+{
+    ReadMaterialsWorkbook(asFile(bytes, QStringLiteral("Fuzz.xls")));
+}
+
 void readSettings(const QByteArray& bytes)
 {
     const QString path = asFile(bytes, QStringLiteral("Fuzz.ini"));
@@ -130,6 +136,7 @@ const std::map<QString, std::function<void(const QByteArray&)>>& readers()
         {QStringLiteral("project"), readProject},
         {QStringLiteral("modeldb"), readModelDatabase},
         {QStringLiteral("materialdb"), readMaterialDatabase},
+        {QStringLiteral("workbook"), readWorkbook},
         {QStringLiteral("settings"), readSettings},
         {QStringLiteral("tips"), readTips},
         {QStringLiteral("picture"), readPicture},

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// Materials from a spreadsheet workbook (.xls): the first worksheet, from its
+// second row (the first is a heading) down to the first row whose first four
+// cells are all empty. Column 1 is the part number, 2 the description, 3 the
+// unit cost and 4 the list cost; no other column is read.
+
+struct SpreadsheetMaterial
+{
+    QString partNumber;    // a number becomes its text ("20417", "12.5")
+    QString description;   // likewise
+    float unitCost = 0.0F; // a cell that is no number, or an empty one, gives 0
+    float listCost = 0.0F;
+
+    bool operator==(const SpreadsheetMaterial&) const = default;
+};
+
+struct SpreadsheetReadResult
+{
+    bool ok = false;
+    QString error; // why the workbook could not be read, naming the file
+    std::vector<SpreadsheetMaterial> materials;
+};
+
+// Longest part number or description the Materials table takes.
+inline constexpr int kMaterialTextWidth = 255;
+
+// Reads and checks the whole sheet. A workbook that cannot be read, has no
+// worksheet, or holds a part number or description longer than the table
+// takes gives ok = false and no materials. progress (optional) is told the
+// number of rows read so far now and then.
+SpreadsheetReadResult ReadMaterialsWorkbook(const QString& path,
+                                            const std::function<void(int rows)>& progress = {});
+
+// Puts the materials into the Materials table of the material database at
+// databasePath, in one transaction: with replace, every row of the table goes
+// first. Category stays unset. On failure the table is as it was; false and
+// the error text. progress (optional) is told the number of rows written now
+// and then.
+bool ImportMaterials(const QString& databasePath, const std::vector<SpreadsheetMaterial>& materials,
+                     bool replace, QString* error = nullptr,
+                     const std::function<void(int rows)>& progress = {});

@@ -1,0 +1,117 @@
+// Workbooks written by LibreOffice Calc (fixtures/make-workbooks.sh).
+#include "materials/SpreadsheetImport.h"
+
+#include "db/Database.h"
+#include "materials/MaterialSchema.h"
+
+#include "TestEnvironment.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const SpreadsheetMaterial& m, std::ostream* os)
+{
+    *os << '{' << m.partNumber.toStdString() << ", " << m.description.toStdString() << ", "
+        << m.unitCost << ", " << m.listCost << '}';
+}
+
+namespace {
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(TALLIX_TEST_SOURCE_DIR "/fixtures/") + QLatin1String(name);
+}
+
+class SpreadsheetImportTest : public TallixTest
+{
+protected:
+    QString database;
+
+    void SetUp() override
+    {
+        database = dataRoot.file("Vendor.mdb");
+        ASSERT_TRUE(CreateMaterialDatabase(database));
+        auto db = Database::open(database, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec("INSERT INTO Materials (Description, UnitCst, ListCst, [Part "
+                             "Number], Category) VALUES ('Old material', 1, 2, 'OLD-1', 'Misc')"));
+    }
+
+    // Part number, description, costs and whether the category is NULL, in
+    // stored order.
+    QStringList tableRows() const
+    {
+        QStringList rows;
+        auto db = Database::open(database, Database::Mode::ReadOnly);
+        QSqlQuery q = db->query("SELECT [Part Number], Description, UnitCst, ListCst, Category "
+                                "FROM Materials ORDER BY rowid");
+        while (q.next())
+            rows << QStringLiteral("%1|%2|%3|%4|%5")
+                        .arg(q.value(0).toString(), q.value(1).toString())
+                        .arg(q.value(2).toDouble())
+                        .arg(q.value(3).toDouble())
+                        .arg(q.value(4).isNull() ? "NULL" : q.value(4).toString());
+        return rows;
+    }
+};
+
+TEST_F(SpreadsheetImportTest, ReadsTheFirstSheetDownToTheFirstEmptyRow)
+{
+    const SpreadsheetReadResult read = ReadMaterialsWorkbook(fixture("materials.xls"));
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    const std::vector<SpreadsheetMaterial> expected = {
+        {"CU-075", "Copper elbow 3/4\"", 2.5F, 4.25F},
+        {"20417", "Flex duct 6 in x 25 ft", 1234.5F, 12.5F}, // a numeric part number, text costs
+        {"", "Thermostat wire 18/5", 12.5F, 0.0F},           // no part number, no list cost
+        {"P-77", "", 1.0F, 2.0F},                            // no description
+        {"X-1", "Condensate pump", 0.0F, 89.95F},            // a cost that is no number
+        {"0042", "Filter 16x25x1 (Caf\u00e9 brand)", 3.75F, 7.5F},
+    };
+    EXPECT_EQ(read.materials, expected);
+
+    const SpreadsheetReadResult empty = ReadMaterialsWorkbook(fixture("heading-only.xls"));
+    ASSERT_TRUE(empty.ok) << empty.error.toStdString();
+    EXPECT_TRUE(empty.materials.empty());
+}
+
+TEST_F(SpreadsheetImportTest, AWorkbookThatCannotBeReadIsNamedInTheError)
+{
+    for (const char* name : {"broken.xls", "missing.xls", "make-workbooks.sh"}) {
+        const SpreadsheetReadResult read = ReadMaterialsWorkbook(fixture(name));
+        EXPECT_FALSE(read.ok) << name;
+        EXPECT_TRUE(read.materials.empty());
+        EXPECT_TRUE(read.error.contains(fixture(name))) << read.error.toStdString();
+    }
+}
+
+TEST_F(SpreadsheetImportTest, ReplacingOrAddingRunsInOneTransaction)
+{
+    const std::vector<SpreadsheetMaterial> materials = {{"A-1", "First", 1.5F, 3.0F},
+                                                        {"20417", "Second", 0.0F, 12.5F}};
+    QString error;
+    ASSERT_TRUE(ImportMaterials(database, materials, false, &error)) << error.toStdString();
+    EXPECT_EQ(tableRows(), QStringList({"OLD-1|Old material|1|2|Misc", "A-1|First|1.5|3|NULL",
+                                        "20417|Second|0|12.5|NULL"}));
+
+    ASSERT_TRUE(ImportMaterials(database, materials, true, &error)) << error.toStdString();
+    EXPECT_EQ(tableRows(), QStringList({"A-1|First|1.5|3|NULL", "20417|Second|0|12.5|NULL"}));
+
+    // A row the table refuses (here: the table is made to refuse a part
+    // number) undoes the whole import, also the deletion.
+    {
+        auto db = Database::open(database, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec("CREATE TRIGGER Refuse BEFORE INSERT ON Materials WHEN "
+                             "NEW.[Part Number] = 'BAD' BEGIN SELECT RAISE(ABORT, 'refused'); "
+                             "END"));
+    }
+    EXPECT_FALSE(
+        ImportMaterials(database, {{"C-1", "Third", 1, 1}, {"BAD", "Bad", 1, 1}}, true, &error));
+    EXPECT_TRUE(error.contains("refused")) << error.toStdString();
+    EXPECT_EQ(tableRows(), QStringList({"A-1|First|1.5|3|NULL", "20417|Second|0|12.5|NULL"}));
+
+    EXPECT_FALSE(ImportMaterials(dataRoot.file("none.mdb"), materials, true, &error));
+}
+
+} // namespace
