@@ -10,7 +10,9 @@
 #include "labor/frmLaborCosts.h"
 #include "labor/frmListAddDelete.h"
 #include "materials/MaterialDatabase.h"
+#include "materialwindows/MaterialImport.h"
 #include "materialwindows/MaterialWindowHooks.h"
+#include "materialwindows/frmEditMaterials.h"
 #include "materialwindows/frmMatCosts.h"
 #include "pricing/SummaryViews.h"
 #include "projectdata/frmFootnotes.h"
@@ -45,9 +47,7 @@ void ShowPreviewWindow()
 }
 
 // One line per wired command: the tool key and what brings up its window.
-// The keys waiting for their window: ToolMaterialDB (refuses with "Database
-// already open elsewhere" while the material database is in use, and sets the
-// in-use flag only once the window is shown), ToolHotWater,
+// The keys waiting for their window: ToolHotWater,
 // ToolConvertTallixDB, ToolReportOptions, ToolProposalBanner,
 // ToolProjectExplorer (also at start-up),
 // ToolImportFromTallix, ToolImportFromOmberly, ToolImportFromHalvorn and
@@ -63,6 +63,7 @@ void installWindowHooks()
         OpenListManager(ListKind::Material, QStringLiteral("frmMatCosts"));
     };
     material.showLaborCosts = [] { ShowLaborCosts(); };
+    material.showMaterialDatabaseEditor = [] { OpenMaterialDatabaseEditor(); };
     SummaryHooks().showMaterialCosts = [] { OpenMaterialCosts(); };
     SummaryHooks().showLaborCosts = [] { ShowLaborCosts(); };
 }
@@ -88,6 +89,7 @@ QHash<QString, Opener> buildTable()
         {"ToolLaborCosts", [] { ShowLaborCosts(); }},
         {"ToolMaterialLists", [] { OpenListManager(ListKind::Material, QString()); }},
         {"ToolLaborLists", [] { OpenListManager(ListKind::Labor, QString()); }},
+        {"ToolMaterialDB", [] { OpenMaterialDatabaseEditor(); }},
     };
 }
 
@@ -102,6 +104,7 @@ Services buildServices()
     installWindowHooks();
     Services s;
     s.materialDatabaseInUse = [] { return gvMaterialDatabaseInUse; };
+    s.importMaterialsFromExcel = [] { ImportMaterialsFromExcel(frmMDI::instance()); };
     return s;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "materialwindows/MaterialWindowHooks.h"
 
+#include "materials/MaterialDatabase.h"
 #include "platform/MessageService.h"
 
 #include <QMdiSubWindow>
@@ -54,4 +55,16 @@ void RunMaterialHook(const std::function<void()>& hook, QWidget* parent)
     }
     MsgBox(QStringLiteral("This option is not yet available in this program."), MsgButtons::Ok,
            MsgIcon::Information, QString(), 0, parent);
+}
+
+bool RefuseWhileMaterialDatabaseInUse(QWidget* parent)
+{
+    if (!gvMaterialDatabaseInUse)
+        return false;
+    MsgBox(QStringLiteral("You will not be able to open the Materials database, as it is already "
+                          "open in another screen.  You can only open the database to edit or "
+                          "open the database to select from, but not both at the same time."),
+           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Database already open elsewhere"),
+           0, parent);
+    return true;
 }

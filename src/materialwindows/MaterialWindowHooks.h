@@ -34,3 +34,8 @@ bool IsMaterialWindowHidden(const QWidget* window);
 
 // Runs a hook, or says that the option is not available yet.
 void RunMaterialHook(const std::function<void()>& hook, QWidget* parent = nullptr);
+
+// The guard of the main window's material commands: while a material window
+// has the material database (gvMaterialDatabaseInUse), shows "Database
+// already open elsewhere" and returns true; otherwise returns false.
+bool RefuseWhileMaterialDatabaseInUse(QWidget* parent = nullptr);

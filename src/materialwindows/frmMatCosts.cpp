@@ -434,15 +434,8 @@ bool OpenMaterialCosts()
         ShowMaterialWindow(Forms::get<frmMatCosts>());
         return true;
     }
-    if (gvMaterialDatabaseInUse) {
-        MsgBox(QStringLiteral("You will not be able to open the Materials database, as it is "
-                              "already open in another screen.  You can only open the database "
-                              "to edit or open the database to select from, but not both at the "
-                              "same time."),
-               MsgButtons::Ok, MsgIcon::Exclamation,
-               QStringLiteral("Database already open elsewhere"));
+    if (RefuseWhileMaterialDatabaseInUse())
         return false;
-    }
     BusyCursor();
     gvMaterialDatabaseInUse = true;
     ShowMaterialWindow(Forms::get<frmMatCosts>());

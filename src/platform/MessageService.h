@@ -21,6 +21,9 @@ struct FileDialogRequest
     QString fileName;     // proposed file name
     QString filter;       // Qt filter text, e.g. "Project Files (*.tlw *.TLW)"
     QString defaultSuffix; // without the dot
+    // Save dialogs: the dialog itself asks before an existing file is chosen;
+    // false when the caller asks its own question.
+    bool confirmOverwrite = true;
 };
 
 // A box without a title of its own shows the application title "TALLIX".

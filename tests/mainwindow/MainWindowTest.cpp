@@ -11,7 +11,11 @@
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/WindowCommands.h"
 #include "mainwindow/frmMDI.h"
+#include "db/Database.h"
 #include "materials/MaterialDatabase.h"
+#include "materialwindows/frmEditMaterials.h"
+#include "materialwindows/frmMatCosts.h"
+#include "startup/frmTempFile.h"
 #include "pricing/SummaryViews.h"
 #include "projectdata/frmGPD.h"
 
@@ -31,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
@@ -452,6 +457,112 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowWithAProjectAndTheRecentFiles)
     EXPECT_EQ(window->windowTitle(), "Tallix - WAREHOUSE 12.TLW");
     EXPECT_EQ(window->action("RecentFile1")->text(), "&1: " + projects("Warehouse 12.tlw"));
     window->hide();
+}
+
+TEST_F(MainWindowTest, TheMaterialWindowsNeverHoldTheMaterialDatabaseTogether)
+{
+    ASSERT_TRUE(QFile::copy(TestShippedDirectory() + "tallix.mdb", gvMaterialDatabasePath));
+    QFile::setPermissions(gvMaterialDatabasePath, QFile::ReadOwner | QFile::WriteOwner);
+    gvMaterialDatabaseInUse = false;
+    window->show();
+    MessageScript script;
+    const QString refused = "Database already open elsewhere";
+    auto refusals = [&script, &refused] {
+        return std::count_if(script.shown().begin(), script.shown().end(),
+                             [&refused](const ShownMessage& m) { return m.title == refused; });
+    };
+
+    window->ActiveBar_Click("ToolMaterialDB");
+    QApplication::processEvents();
+    QPointer<frmEditMaterials> editor = Forms::find<frmEditMaterials>();
+    ASSERT_TRUE(editor && editor->isFormLoaded());
+    EXPECT_TRUE(gvMaterialDatabaseInUse);
+    window->ActiveBar_Click("ToolMaterialCosts");
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_FALSE(Forms::isLoaded<frmMatCosts>());
+
+    // The window manager's close of the editor's frame gives the database back.
+    window->mdiArea()->subWindowList().first()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(gvMaterialDatabaseInUse);
+    window->ActiveBar_Click("ToolMaterialCosts");
+    QApplication::processEvents();
+    ASSERT_TRUE(Forms::isLoaded<frmMatCosts>());
+    window->ActiveBar_Click("ToolMaterialDB");
+    EXPECT_EQ(refusals(), 2);
+
+    // The selection window's Edit/Add Materials hands the database over.
+    Forms::find<frmMatCosts>()->btnEditAddMaterials_Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(Forms::isLoaded<frmMatCosts>());
+    EXPECT_TRUE(Forms::isLoaded<frmEditMaterials>());
+    EXPECT_TRUE(gvMaterialDatabaseInUse);
+
+    // Closing the project windows closes the editor too.
+    window->ActiveBar_Click("ToolCloseAllProjectWindows");
+    QApplication::processEvents();
+    EXPECT_FALSE(Forms::isLoaded<frmEditMaterials>());
+    EXPECT_FALSE(gvMaterialDatabaseInUse);
+    EXPECT_EQ(refusals(), 2);
+    window->hide();
+}
+
+TEST_F(MainWindowTest, MaterialsImportedFromASpreadsheet)
+{
+    ASSERT_TRUE(QFile::copy(TestShippedDirectory() + "blank.mdb", gvMaterialDatabasePath));
+    QFile::setPermissions(gvMaterialDatabasePath, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        auto db = Database::open(gvMaterialDatabasePath, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec("INSERT INTO Materials (Description, UnitCst) VALUES ('Kept', 1)"));
+    }
+    auto descriptions = [] {
+        QStringList names;
+        auto db = Database::open(gvMaterialDatabasePath, Database::Mode::ReadOnly);
+        QSqlQuery q = db->query("SELECT Description FROM Materials ORDER BY rowid");
+        while (q.next())
+            names << q.value(0).toString();
+        return names;
+    };
+    const QString fixtures = QStringLiteral(TALLIX_TEST_SOURCE_DIR "/../materials/fixtures/");
+    const QString done = "Import from Excel complete.";
+
+    {
+        // Cancel in the file dialog: nothing changes and nothing is said.
+        MessageScript script;
+        window->ActiveBar_Click("ToolsConvertMaterialDBFromExcel");
+        EXPECT_TRUE(script.messages().isEmpty());
+        EXPECT_EQ(descriptions(), QStringList{"Kept"});
+    }
+    {
+        // A broken workbook after "Yes" leaves the table as it was.
+        MessageScript script;
+        script.file(fixtures + "broken.xls");
+        script.answer(MsgResult::Yes);
+        window->ActiveBar_Click("ToolsConvertMaterialDBFromExcel");
+        ASSERT_EQ(script.messages().size(), 2);
+        EXPECT_TRUE(script.messages()[0].startsWith("Do you wish to overwrite the materials"));
+        EXPECT_TRUE(script.messages()[1].contains(fixtures + "broken.xls"));
+        EXPECT_FALSE(script.sawMessage(done));
+        EXPECT_EQ(descriptions(), QStringList{"Kept"});
+    }
+
+    // "No" adds, "Yes" replaces; the material records in memory follow.
+    gvMaterialsLoaded = true;
+    MessageScript script;
+    script.file(fixtures + "materials.xls");
+    script.answer(MsgResult::No);
+    window->ActiveBar_Click("ToolsConvertMaterialDBFromExcel");
+    EXPECT_EQ(script.messages().last(), done);
+    EXPECT_EQ(descriptions().size(), 7);
+    EXPECT_EQ(descriptions().first(), "Kept");
+    script.file(fixtures + "materials.xls");
+    script.answer(MsgResult::Yes);
+    window->ActiveBar_Click("ToolsConvertMaterialDBFromExcel");
+    EXPECT_EQ(script.messages().last(), done);
+    EXPECT_EQ(descriptions().size(), 6);
+    EXPECT_FALSE(descriptions().contains("Kept"));
+    EXPECT_EQ(gvNumOfMaterials, 6);
+    EXPECT_FALSE(Forms::isLoaded<frmStatus>());
 }
 
 } // namespace
