@@ -122,6 +122,16 @@ TEST_F(OptionsTest, CancelKeepsImmediateWritesButNotTheMargins)
                                                   QStringLiteral("Double-clicking in Explorer")));
     EXPECT_EQ(QStringLiteral("<missing>"),
               ini(QStringLiteral("Options"), QStringLiteral("DefaultModelGrossMargin")));
+
+    // Esc is the Cancel button, through the dialog's unload.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open();
+    auto* margin = control<QLineEdit>(QStringLiteral("txtModelGrossMargin"));
+    margin->setText(QStringLiteral("40"));
+    QTest::keyClick(margin, Qt::Key_Escape);
+    EXPECT_FALSE(Forms::isLoaded<frmOptions>());
+    EXPECT_EQ(QStringLiteral("<missing>"),
+              ini(QStringLiteral("Options"), QStringLiteral("DefaultModelGrossMargin")));
 }
 
 TEST_F(OptionsTest, CloseBoxSavesTheOptionsAndAnEmptiedMarginReadsZero)

@@ -539,6 +539,16 @@ TEST_F(ProjectWindowsTest, OpeningClosingAndSavingWithoutTypingAsksNothing)
         settle();
         EXPECT_FALSE(gvProjectChanged);
     }
+    // Stepping between the systems is no change either.
+    mdi->ActiveBar_Click("ToolSystemQuotes");
+    settle();
+    for (const char* step : {"btnNextSystem", "btnNextSystem", "btnPreviousSystem"}) {
+        for (const char* view : {"frmSumModelData", "frmSumRptData"}) {
+            if (FormBase* window = loadedWindow(view); window && window->isVisible())
+                click(window, step);
+        }
+    }
+    EXPECT_FALSE(gvProjectChanged);
     // All of them open at once, a save, and the program ends.
     for (const WindowRow& row : windowRows()) {
         if (!row.modal && !row.opensNewEntry)
