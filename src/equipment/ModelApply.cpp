@@ -5,6 +5,7 @@
 #include "equipment/ModelDatabaseFormat.h"
 #include "equipment/ModelSelectionSetup.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/ModelClearing.h"
 #include "project/Project.h"
 
 namespace {
@@ -54,33 +55,6 @@ const std::array<QString, 4>& gamaFuels()
                                                  QStringLiteral("Gas/Propane"),
                                                  QStringLiteral("Propane")};
     return texts;
-}
-
-void clearCooling(int system)
-{
-    CLGModelRec& r = CLGModelData[static_cast<std::size_t>(system)];
-    CLGModelRec cleared;
-    cleared.HeatingCapacity = r.HeatingCapacity;
-    cleared.WarrantyOnMicropoc = r.WarrantyOnMicropoc;
-    cleared.Notes = r.Notes;
-    r = cleared;
-    ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(system)];
-    p.CLGModelDealerCost = p.CLGModelDealerOverride = p.CLGModelGrossMargin = 0.0F;
-    p.CLGModelPriceMarkup = p.CLGModelListDiscount = p.CLGSalePrice = p.CLGLDPrice = 0.0F;
-}
-
-void clearHeating(int system)
-{
-    HTGModelRec& r = HTGModelData[static_cast<std::size_t>(system)];
-    HTGModelRec cleared;
-    cleared.SoundLevel = r.SoundLevel;
-    cleared.ElecBackup = r.ElecBackup;
-    cleared.WarrantyOnHeatExchanger = r.WarrantyOnHeatExchanger;
-    cleared.Notes = r.Notes;
-    r = cleared;
-    ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(system)];
-    p.HTGModelDealerCost = p.HTGModelDealerOverride = p.HTGModelGrossMargin = 0.0F;
-    p.HTGModelPriceMarkup = p.HTGModelListDiscount = p.HTGSalePrice = p.HTGLDPrice = 0.0F;
 }
 
 void clearWaterHeater(int system)
@@ -296,12 +270,12 @@ bool ApplySelectedModel(ModelSelectionInput& input, int system)
     QString manufacturer;
     switch (input.kind) {
     case SelectionKind::Cooling:
-        clearCooling(system);
+        ClearCoolingModel(system);
         copyCooling(row, tab, database, system);
         CLGModelData[static_cast<std::size_t>(system)].Manuf = ReadManufacturerName(database);
         break;
     case SelectionKind::Heating:
-        clearHeating(system);
+        ClearHeatingModel(system);
         copyHeating(row, tab, database, system);
         HTGModelData[static_cast<std::size_t>(system)].Manuf = ReadManufacturerName(database);
         break;

@@ -7,6 +7,7 @@
 #include "dialogs/frmOptions.h"
 #include "mainwindow/CommandDispatcher.h"
 #include "mainwindow/frmMDI.h"
+#include "details/DetailWindows.h"
 #include "labor/frmLaborCosts.h"
 #include "labor/frmListAddDelete.h"
 #include "materials/MaterialDatabase.h"
@@ -46,10 +47,15 @@ void ShowPreviewWindow()
     preview->DrawAllReports();
 }
 
+// The price summary and the windows it opens are children of the main window.
+void showSummaryWindowsAsChildren()
+{
+    SummaryHooks().showChild = [](QWidget* view) { ShowChildAndFront(view); };
+}
+
 // One line per wired command: the tool key and what brings up its window.
-// The keys waiting for their window: ToolHotWater,
-// ToolConvertTallixDB, ToolReportOptions, ToolProposalBanner,
-// ToolProjectExplorer (also at start-up),
+// The keys waiting for their window: ToolConvertTallixDB, ToolReportOptions,
+// ToolProposalBanner, ToolProjectExplorer (also at start-up),
 // ToolImportFromTallix, ToolImportFromOmberly, ToolImportFromHalvorn and
 // ToolImportFromBrantel (the main window unloads the project windows first).
 // The services below are wired in buildServices().
@@ -79,8 +85,13 @@ QHash<QString, Opener> buildTable()
         {"ToolOptions", [] { ShowAndFront(Forms::get<frmOptions>()); }},
         {"ToolSystemQuotes",
          [] {
-             SummaryHooks().showChild = [](QWidget* view) { ShowChildAndFront(view); };
+             showSummaryWindowsAsChildren();
              ShowSystemQuotes();
+         }},
+        {"ToolHotWater",
+         [] {
+             showSummaryWindowsAsChildren();
+             ShowWaterHeaterInformation();
          }},
         {"RecomputeSummary", [] { RecalculateProjectPrices(); }},
         {"ToolMaterialCosts", [] { OpenMaterialCosts(); }},

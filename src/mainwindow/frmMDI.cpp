@@ -16,6 +16,7 @@
 #include "startup/frmTempFile.h"
 #include "dialogs/OptionsModel.h"
 #include "dialogs/frmOptions.h"
+#include "details/DetailWindows.h"
 #include "equipment/ModelSelection.h"
 #include "mainwindow/Background.h"
 #include "mainwindow/CommandTable.h"
@@ -170,8 +171,10 @@ frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
                          if (g_instance)
                              g_instance->DrawBackground(true);
                      }});
-    // The price summary's model commands open the model selection window.
+    // The price summary's model commands open the model selection window,
+    // its detail and hot-water commands the equipment detail windows.
     InstallModelSelectionHooks();
+    InstallDetailWindowHooks();
 
     m_tmrAutoSave = new QTimer(this);
     m_tmrAutoSave->setObjectName(QStringLiteral("tmrAutoSave"));

@@ -43,3 +43,10 @@ void RecomputeEquipmentTotals()
     q.ModelSalePrice = totals.salePrice;
     q.ModelLDPrice = totals.ldPrice;
 }
+
+void RecomputeTotalListPrice()
+{
+    SystemQuotesRec& q = Rec::quotes();
+    q.TotalLDPrice = static_cast<float>(static_cast<double>(q.ModelLDPrice) + q.TaxMatLDPrice +
+                                        q.NonTaxLDPrice + q.LaborLDPrice + q.TaxSalePrice);
+}

@@ -22,3 +22,7 @@ EquipmentTotals ComputeEquipmentTotals();
 // Writes ComputeEquipmentTotals() into SystemQuotes: ModelDealerCost,
 // ModelDealerOverride, ModelSalePrice and ModelLDPrice. Nothing else changes.
 void RecomputeEquipmentTotals();
+
+// Writes the project's total list price: the model, taxable-material,
+// non-taxable-material and labour list prices plus the tax (TotalLDPrice).
+void RecomputeTotalListPrice();

@@ -6,6 +6,7 @@
 #include "platform/MessageService.h"
 #include "values/Values.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/ModelClearing.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 
@@ -767,47 +768,10 @@ void PriceSummary::modelNumberChange(bool cooling)
 
 void PriceSummary::wipeModel(bool cooling)
 {
-    const int system = Rec::currentSystem();
-    auto& info = Rec::modelInfo(system);
-    if (cooling) {
-        info.CLGModelDealerCost = 0.0f;
-        info.CLGModelDealerOverride = 0.0f;
-        info.CLGModelGrossMargin = 0.0f;
-        info.CLGModelPriceMarkup = 0.0f;
-        info.CLGModelListDiscount = 0.0f;
-        info.CLGSalePrice = 0.0f;
-        info.CLGLDPrice = 0.0f;
-        auto& r = Rec::clg(system);
-        for (auto* field : {&r.ModelNum, &r.AirHandler, &r.CompressorStartKit, &r.CrankcaseHeater,
-                            &r.CondensateRemoval, &r.HILOPressure, &r.SupportForCondenser,
-                            &r.Electrical, &r.CompressorWarranty, &r.Parts, &r.Coil, &r.Labor})
-            *field = QString();
-        r.Manuf = QString();
-        r.ModelType = QString();
-        r.ModelDesc = QString();
-        r.ModelQty = 0;
-        r.Cap = r.EFF = r.SoundLevel = r.RefrigTubingMaxLen = 0.0f;
-        r.Height = r.Length = r.Width = r.Weight = 0.0f;
-    } else {
-        info.HTGModelDealerCost = 0.0f;
-        info.HTGModelDealerOverride = 0.0f;
-        info.HTGModelGrossMargin = 0.0f;
-        info.HTGModelPriceMarkup = 0.0f;
-        info.HTGModelListDiscount = 0.0f;
-        info.HTGSalePrice = 0.0f;
-        info.HTGLDPrice = 0.0f;
-        auto& r = Rec::htg(system);
-        for (auto* field :
-             {&r.ModelNum, &r.Configuration, &r.FuelType, &r.HeatExchangerType,
-              &r.CondensateRemoval, &r.IgnitionSystemType, &r.ExhaustVentType, &r.Parts, &r.Labor})
-            *field = QString();
-        r.Manuf = QString();
-        r.ModelType = QString();
-        r.ModelDesc = QString();
-        r.ModelQty = 0;
-        r.Cap = r.EFF = r.CFMRate = 0.0f;
-        r.Height = r.Length = r.Width = r.Weight = 0.0f;
-    }
+    if (cooling)
+        ClearCoolingModel(Rec::currentSystem());
+    else
+        ClearHeatingModel(Rec::currentSystem());
 }
 
 void PriceSummary::quantityLeave()

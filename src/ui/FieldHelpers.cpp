@@ -199,7 +199,7 @@ void FormatDecimalTextBox(QLineEdit* field)
 {
     if (!field)
         return;
-    setTextWhenChanged(field, FormatNumber(SafeSingle(field->text()), QStringLiteral("###0.00")));
+    setTextWhenChanged(field, DecimalText(field->text()));
 }
 
 void FormatWholeNumberTextBox(QLineEdit* field)
@@ -346,4 +346,3 @@ qint16 SelectedOptionIndex(const QButtonGroup* group)
     }
     return static_cast<qint16>(ids.first());
 }
-

@@ -47,6 +47,11 @@ QString WholeNumberText(const QString& text)
     return FormatNumber(*number, QStringLiteral("###0"));
 }
 
+QString DecimalText(const QString& text)
+{
+    return FormatNumber(SafeSingle(text), QStringLiteral("###0.00"));
+}
+
 void SortStrings(QStringList& list, qint16 last)
 {
     if (last < 0)

@@ -22,6 +22,9 @@ qint16 DigitKeyFilter(qint16 keyCode);
 // The text that a whole-number box shows for a typed text: text that is no
 // number, lies outside -32768 to 32767 or is negative gives "0".
 QString WholeNumberText(const QString& text);
+// The text that a decimal box shows when it is left: the value in the format
+// "###0.00"; text that is no number gives "0.00".
+QString DecimalText(const QString& text);
 
 // Sorts elements 0 to last + 1 in place by character code (upper case before
 // lower case); equal elements keep their order. Callers with count names pass

@@ -1,0 +1,18 @@
+#pragma once
+
+// Opening the equipment detail windows for the current system. A window
+// that is open already stores what was typed for the system it shows, shows
+// the current system and comes to the front. They are child windows of the
+// main window when it has set the summary views' way of showing children.
+void ShowDetailedModelData();
+void ShowWaterHeaterInformation();
+void ShowMiscModelData();
+
+// A unit's model of a system changed outside the miscellaneous model data
+// window: an open window shows the new model.
+void ModelsChangedElsewhere();
+
+// Connects the price summary's "Edit Detailed Model Data" and "Hot Water"
+// commands to the windows, and makes the model selection's closing refresh
+// the windows that are open. Called once at start-up.
+void InstallDetailWindowHooks();

@@ -1,0 +1,492 @@
+#include "details/DetailedModelData.h"
+
+#include "details/OperatingCosts.h"
+
+#include "pricing/EquipmentTotals.h"
+#include "pricing/ModelClearing.h"
+#include "pricing/PricingFormulas.h"
+#include "pricing/PricingRecords.h"
+#include "values/NumberHelpers.h"
+#include "values/Values.h"
+
+namespace {
+const QString kNumberFormat = QStringLiteral("##0.00");
+
+std::size_t at(DetailBox box)
+{
+    return static_cast<std::size_t>(box);
+}
+
+int clampSystem(int system)
+{
+    return system < 0 || system >= NumberOfSystems ? 0 : system;
+}
+
+// The fields of one unit's price row in ModelInfo.
+struct UnitPrices
+{
+    float* dealerCost;
+    float* dealerOverride;
+    float* grossMargin;
+    float* priceMarkup;
+    float* listDiscount;
+    float* salePrice;
+    float* ldPrice;
+};
+
+UnitPrices pricesOf(DetailUnit unit, int system)
+{
+    ModelInfoRec& p = Rec::modelInfo(system);
+    switch (unit) {
+    case DetailUnit::Cooling:
+        return {&p.CLGModelDealerCost,  &p.CLGModelDealerOverride, &p.CLGModelGrossMargin,
+                &p.CLGModelPriceMarkup, &p.CLGModelListDiscount,   &p.CLGSalePrice,
+                &p.CLGLDPrice};
+    case DetailUnit::Heating:
+        return {&p.HTGModelDealerCost,  &p.HTGModelDealerOverride, &p.HTGModelGrossMargin,
+                &p.HTGModelPriceMarkup, &p.HTGModelListDiscount,   &p.HTGSalePrice,
+                &p.HTGLDPrice};
+    case DetailUnit::WaterHeater:
+        break;
+    }
+    return {&p.WHModelDealerCost,  &p.WHModelDealerOverride, &p.WHModelGrossMargin,
+            &p.WHModelPriceMarkup, &p.WHModelListDiscount,   &p.WHSalePrice,
+            &p.WHLDPrice};
+}
+
+qint16& quantityOf(DetailUnit unit, int system)
+{
+    switch (unit) {
+    case DetailUnit::Cooling:
+        return Rec::clg(system).ModelQty;
+    case DetailUnit::Heating:
+        return Rec::htg(system).ModelQty;
+    case DetailUnit::WaterHeater:
+        break;
+    }
+    return Rec::wh(system).ModelQty;
+}
+
+// A line total of a per-unit price, in single precision.
+QString lineTotal(float perUnit, qint16 quantity)
+{
+    return FormatMoney(static_cast<float>(perUnit * static_cast<float>(quantity)));
+}
+
+// The operating-cost boxes of the cooling or heating unit.
+struct OpCostBoxes
+{
+    DetailBox existing;
+    DetailBox proposed;
+    DetailBox savings;
+};
+OpCostBoxes opCostBoxes(DetailUnit unit)
+{
+    if (unit == DetailUnit::Cooling)
+        return {DetailBox::txtCLGOpCostforSystem, DetailBox::txtCLGProposedOpCost,
+                DetailBox::txtCLGOpCostSavings};
+    return {DetailBox::txtHTGOpCostforSystem, DetailBox::txtHTGProposedOpCost,
+            DetailBox::txtHTGOpCostSavings};
+}
+
+OperatingCostUnit opCostUnit(DetailUnit unit)
+{
+    return unit == DetailUnit::Cooling ? OperatingCostUnit::Cooling : OperatingCostUnit::Heating;
+}
+} // namespace
+
+QString DetailBoxName(DetailBox box)
+{
+    static const char* const names[] = {
+#define TALLIX_DETAIL_NAME(name) #name,
+        TALLIX_DETAIL_BOXES(TALLIX_DETAIL_NAME)
+#undef TALLIX_DETAIL_NAME
+    };
+    static_assert(sizeof(names) / sizeof(names[0]) == kDetailBoxCount);
+    return QString::fromLatin1(names[at(box)]);
+}
+
+std::optional<DetailBox> DetailBoxNamed(const QString& name)
+{
+    for (int i = 0; i < kDetailBoxCount; ++i) {
+        if (DetailBoxName(static_cast<DetailBox>(i)) == name)
+            return static_cast<DetailBox>(i);
+    }
+    return std::nullopt;
+}
+
+DetailBox PriceBox(DetailUnit unit, PriceMeasure measure)
+{
+    return static_cast<DetailBox>(static_cast<int>(DetailBox::txtCLGDealerCost) +
+                                  static_cast<int>(unit) * kPriceMeasureCount +
+                                  static_cast<int>(measure));
+}
+
+std::optional<PriceCell> PriceCellOf(DetailBox box)
+{
+    const int offset = static_cast<int>(box) - static_cast<int>(DetailBox::txtCLGDealerCost);
+    if (offset < 0)
+        return std::nullopt;
+    return PriceCell{static_cast<DetailUnit>(offset / kPriceMeasureCount),
+                     static_cast<PriceMeasure>(offset % kPriceMeasureCount)};
+}
+
+bool IsReadOnlyDetailBox(DetailBox box)
+{
+    switch (box) {
+    case DetailBox::txtCLGModelNum:
+    case DetailBox::txtCLGModelType:
+    case DetailBox::txtCLGCap:
+    case DetailBox::txtCLGEFF:
+    case DetailBox::txtCLGHeatingCapacity:
+    case DetailBox::txtHTGModelNum:
+    case DetailBox::txtHTGModelType:
+    case DetailBox::txtHTGCap:
+    case DetailBox::txtHTGEFF:
+        return true;
+    default:
+        break;
+    }
+    const auto cell = PriceCellOf(box);
+    return cell && cell->measure == PriceMeasure::DealerCost;
+}
+
+DetailedModelData::DetailedModelData()
+    : m_chains{PriceChain(m_priceEdited), PriceChain(m_priceEdited), PriceChain(m_priceEdited)}
+{
+    for (int u = 0; u < kDetailUnitCount; ++u) {
+        const auto unit = static_cast<DetailUnit>(u);
+        chain(unit).onTextChanged = [this, unit](PriceMeasure measure) {
+            const DetailBox box = PriceBox(unit, measure);
+            if (m_showing > 0)
+                markShown(box);
+            if (onTextChanged)
+                onTextChanged(box);
+        };
+    }
+}
+
+const QString& DetailedModelData::text(DetailBox box) const
+{
+    if (const auto cell = PriceCellOf(box))
+        return m_chains[static_cast<std::size_t>(cell->unit)].text(cell->measure);
+    return m_text[at(box)];
+}
+
+void DetailedModelData::write(DetailBox box, const QString& text)
+{
+    if (const auto cell = PriceCellOf(box)) {
+        chain(cell->unit).setText(cell->measure, text);
+        return;
+    }
+    if (m_text[at(box)] == text)
+        return;
+    m_text[at(box)] = text;
+    if (m_showing > 0)
+        markShown(box);
+    if (onTextChanged)
+        onTextChanged(box);
+}
+
+bool DetailedModelData::changedSinceShown(DetailBox box) const
+{
+    return text(box) != m_shown[at(box)];
+}
+
+void DetailedModelData::markShown(DetailBox box)
+{
+    m_shown[at(box)] = text(box);
+}
+
+void DetailedModelData::edit(DetailBox box, const QString& text)
+{
+    if (IsReadOnlyDetailBox(box))
+        return;
+    write(box, text);
+    // A model database is stored as soon as it is entered.
+    if (box == DetailBox::txtCLGDB && changedSinceShown(box)) {
+        Rec::clg(m_system).DB = text.trimmed();
+        markShown(box);
+    } else if (box == DetailBox::txtHTGDatabase && changedSinceShown(box)) {
+        Rec::htg(m_system).DB = text.trimmed();
+        markShown(box);
+    }
+}
+
+void DetailedModelData::leave(DetailBox box)
+{
+    if (const auto cell = PriceCellOf(box)) {
+        chain(cell->unit).leave(cell->measure);
+        return;
+    }
+    switch (box) {
+    case DetailBox::txtCLGModelQty:
+        leaveQuantity(DetailUnit::Cooling);
+        break;
+    case DetailBox::txtHTGModelQty:
+        leaveQuantity(DetailUnit::Heating);
+        break;
+    case DetailBox::txtElecBackup:
+        write(box, DecimalText(text(box)));
+        break;
+    case DetailBox::txtCLGOpCostforSystem:
+    case DetailBox::txtCLGProposedOpCost:
+    case DetailBox::txtCLGOpCostSavings:
+    case DetailBox::txtHTGOpCostforSystem:
+    case DetailBox::txtHTGProposedOpCost:
+    case DetailBox::txtHTGOpCostSavings:
+        leaveOpCost(box);
+        break;
+    default:
+        break;
+    }
+}
+
+void DetailedModelData::leaveOpCost(DetailBox box)
+{
+    write(box, OperatingCostText(text(box)));
+    if (box == DetailBox::txtCLGOpCostSavings || box == DetailBox::txtHTGOpCostSavings)
+        return;
+    // Both units' savings follow, whichever amount was left.
+    for (DetailUnit unit : {DetailUnit::Cooling, DetailUnit::Heating}) {
+        const OpCostBoxes boxes = opCostBoxes(unit);
+        write(boxes.existing, OperatingCostOrZero(text(boxes.existing)));
+        write(boxes.proposed, OperatingCostOrZero(text(boxes.proposed)));
+    }
+    for (DetailUnit unit : {DetailUnit::Cooling, DetailUnit::Heating}) {
+        const OpCostBoxes boxes = opCostBoxes(unit);
+        write(boxes.savings, OperatingCostSavingsText(text(boxes.existing), text(boxes.proposed)));
+    }
+}
+
+int DetailedModelData::opCostSystem(DetailUnit unit) const
+{
+    return m_opCostSystem[unit == DetailUnit::Cooling ? 0 : 1];
+}
+
+void DetailedModelData::chooseOpCostSystem(DetailUnit unit, int system)
+{
+    if (unit == DetailUnit::WaterHeater)
+        return;
+    const std::size_t i = unit == DetailUnit::Cooling ? 0 : 1;
+    system = clampSystem(system);
+    if (m_opCostSystem[i] == system)
+        return;
+    const OpCostBoxes boxes = opCostBoxes(unit);
+    // An existing cost typed for the system left is kept for that system.
+    if (changedSinceShown(boxes.existing))
+        StoreExistingOperatingCost(opCostUnit(unit), m_opCostSystem[i], text(boxes.existing));
+    m_opCostSystem[i] = system;
+    ++m_showing;
+    write(boxes.existing, ExistingOperatingCostText(opCostUnit(unit), system));
+    --m_showing;
+    if (onOpCostSystemChanged)
+        onOpCostSystemChanged(unit);
+    leaveOpCost(boxes.existing);
+}
+
+void DetailedModelData::show(int system)
+{
+    system = clampSystem(system);
+    ++m_showing;
+    m_system = system;
+    m_caption = QStringLiteral("Detailed Model Data for System %1   ").arg(system + 1);
+
+    const CLGModelRec& clg = Rec::clg(system);
+    write(DetailBox::txtCLGDB, clg.DB.trimmed());
+    write(DetailBox::txtCLGModelNum, clg.ModelNum.trimmed());
+    write(DetailBox::txtCLGModelQty, QString::number(clg.ModelQty));
+    write(DetailBox::txtCLGModelDesc, clg.ModelDesc.trimmed());
+    write(DetailBox::txtCLGModelType, clg.ModelType.trimmed());
+    write(DetailBox::txtCLGCap, FormatNumber(clg.Cap, kNumberFormat));
+    write(DetailBox::txtCLGEFF, FormatNumber(clg.EFF, kNumberFormat));
+    write(DetailBox::txtCLGHeatingCapacity, FormatNumber(clg.HeatingCapacity, kNumberFormat));
+    write(DetailBox::txtAirHandler, clg.AirHandler.trimmed());
+
+    const HTGModelRec& htg = Rec::htg(system);
+    write(DetailBox::txtHTGDatabase, htg.DB.trimmed());
+    write(DetailBox::txtHTGModelNum, htg.ModelNum.trimmed());
+    write(DetailBox::txtHTGModelQty, QString::number(htg.ModelQty));
+    write(DetailBox::txtHTGModelDesc, htg.ModelDesc.trimmed());
+    write(DetailBox::txtHTGModelType, htg.ModelType.trimmed());
+    write(DetailBox::txtHTGCap, FormatNumber(htg.Cap, kNumberFormat));
+    write(DetailBox::txtHTGEFF, FormatNumber(htg.EFF, kNumberFormat));
+    write(DetailBox::txtElecBackup, FormatNumber(htg.ElecBackup, kNumberFormat));
+
+    for (DetailUnit unit : {DetailUnit::Cooling, DetailUnit::Heating}) {
+        const std::size_t i = unit == DetailUnit::Cooling ? 0 : 1;
+        const OpCostBoxes boxes = opCostBoxes(unit);
+        const OperatingCostTexts costs = ShowOperatingCosts(opCostUnit(unit), system);
+        m_opCostSystem[i] = costs.baseline;
+        write(boxes.existing, costs.existing);
+        write(boxes.proposed, costs.proposed);
+        write(boxes.savings, costs.savings);
+    }
+    m_shownOpCostSystem = m_opCostSystem;
+
+    for (int u = 0; u < kDetailUnitCount; ++u)
+        showUnitPrices(static_cast<DetailUnit>(u));
+
+    for (int i = 0; i < kDetailBoxCount; ++i)
+        markShown(static_cast<DetailBox>(i));
+    --m_showing;
+    if (onShown)
+        onShown();
+}
+
+void DetailedModelData::showUnitPrices(DetailUnit unit)
+{
+    ++m_showing;
+    const UnitPrices p = pricesOf(unit, m_system);
+    const qint16 q = quantityOf(unit, m_system);
+    m_shownQty[static_cast<std::size_t>(unit)] = q;
+    // An override of 0 stands for the dealer cost everywhere else in the
+    // program; the window shows the amount it stands for.
+    const float override = *p.dealerOverride != 0.0F ? *p.dealerOverride : *p.dealerCost;
+    write(PriceBox(unit, PriceMeasure::DealerCost), lineTotal(*p.dealerCost, q));
+    write(PriceBox(unit, PriceMeasure::DealerOverride), lineTotal(override, q));
+    write(PriceBox(unit, PriceMeasure::GrossMargin), FormatPercent(*p.grossMargin));
+    write(PriceBox(unit, PriceMeasure::PriceMarkup), FormatPercent(*p.priceMarkup));
+    write(PriceBox(unit, PriceMeasure::ListDiscount), FormatPercent(*p.listDiscount));
+    write(PriceBox(unit, PriceMeasure::SalePrice), lineTotal(*p.salePrice, q));
+    // The list discount is measured against the unit's list price, so the
+    // discount shown is the one the records hold.
+    chain(unit).listBasis = static_cast<float>(*p.ldPrice * static_cast<float>(q));
+    chain(unit).recalculateFromOverride();
+    --m_showing;
+}
+
+void DetailedModelData::storeUnitPrices(DetailUnit unit)
+{
+    const UnitPrices p = pricesOf(unit, m_system);
+    const qint16 q = m_shownQty[static_cast<std::size_t>(unit)];
+    // Line totals back to per-unit prices; without a quantity the amount is
+    // taken as it stands.
+    const auto perUnit = [q](const QString& text) {
+        const float amount = SafeSingle(text);
+        return q != 0 ? static_cast<float>(static_cast<double>(amount) / q) : amount;
+    };
+    const auto box = [unit](PriceMeasure measure) { return PriceBox(unit, measure); };
+    bool stored = false;
+    const auto take = [&](PriceMeasure measure, float* field, bool line) {
+        if (!changedSinceShown(box(measure)))
+            return;
+        const QString& typed = text(box(measure));
+        *field = line ? perUnit(typed) : SafeSingle(typed);
+        markShown(box(measure));
+        stored = true;
+    };
+    const bool listPriceMoves = changedSinceShown(box(PriceMeasure::SalePrice)) ||
+                                changedSinceShown(box(PriceMeasure::ListDiscount));
+    take(PriceMeasure::DealerOverride, p.dealerOverride, true);
+    take(PriceMeasure::GrossMargin, p.grossMargin, false);
+    take(PriceMeasure::PriceMarkup, p.priceMarkup, false);
+    take(PriceMeasure::ListDiscount, p.listDiscount, false);
+    take(PriceMeasure::SalePrice, p.salePrice, true);
+    if (listPriceMoves) {
+        if (const auto list = CalcLDPrice(*p.salePrice, *p.listDiscount))
+            *p.ldPrice = *list;
+    }
+    if (stored)
+        m_pricesChanged = true;
+}
+
+void DetailedModelData::leaveQuantity(DetailUnit unit)
+{
+    const DetailBox box =
+        unit == DetailUnit::Cooling ? DetailBox::txtCLGModelQty : DetailBox::txtHTGModelQty;
+    write(box, WholeNumberText(text(box)));
+    if (!changedSinceShown(box))
+        return;
+    // The prices typed so far belong to the quantity they were shown for.
+    storeUnitPrices(unit);
+    quantityOf(unit, m_system) = static_cast<qint16>(text(box).toInt());
+    markShown(box);
+    RecomputeEquipmentTotals();
+    RecomputeTotalListPrice();
+    m_pricesChanged = true;
+    showUnitPrices(unit);
+}
+
+void DetailedModelData::store()
+{
+    // A quantity typed and not yet left counts as left.
+    leaveQuantity(DetailUnit::Cooling);
+    leaveQuantity(DetailUnit::Heating);
+
+    const auto storeText = [this](DetailBox box, auto& field) {
+        if (changedSinceShown(box)) {
+            field = text(box);
+            markShown(box);
+        }
+    };
+    CLGModelRec& clg = Rec::clg(m_system);
+    storeText(DetailBox::txtCLGDB, clg.DB);
+    storeText(DetailBox::txtCLGModelDesc, clg.ModelDesc);
+    storeText(DetailBox::txtAirHandler, clg.AirHandler);
+    HTGModelRec& htg = Rec::htg(m_system);
+    storeText(DetailBox::txtHTGDatabase, htg.DB);
+    storeText(DetailBox::txtHTGModelDesc, htg.ModelDesc);
+    if (changedSinceShown(DetailBox::txtElecBackup)) {
+        htg.ElecBackup = SafeSingle(text(DetailBox::txtElecBackup));
+        markShown(DetailBox::txtElecBackup);
+    }
+
+    for (DetailUnit unit : {DetailUnit::Cooling, DetailUnit::Heating}) {
+        const std::size_t i = unit == DetailUnit::Cooling ? 0 : 1;
+        const OpCostBoxes boxes = opCostBoxes(unit);
+        const OperatingCostTexts shown{m_shownOpCostSystem[i], m_shown[at(boxes.existing)],
+                                       m_shown[at(boxes.proposed)], m_shown[at(boxes.savings)]};
+        const OperatingCostTexts now{m_opCostSystem[i], text(boxes.existing), text(boxes.proposed),
+                                     text(boxes.savings)};
+        StoreOperatingCosts(opCostUnit(unit), m_system, shown, now);
+        m_shownOpCostSystem[i] = m_opCostSystem[i];
+        for (DetailBox box : {boxes.existing, boxes.proposed, boxes.savings})
+            markShown(box);
+    }
+
+    for (int u = 0; u < kDetailUnitCount; ++u)
+        storeUnitPrices(static_cast<DetailUnit>(u));
+}
+
+void DetailedModelData::refresh()
+{
+    store();
+    show(Rec::currentSystem());
+}
+
+void DetailedModelData::stepSystem(int delta)
+{
+    store();
+    int system = m_system + delta;
+    if (system > 4 || system < 0)
+        system = delta > 0 ? 0 : 4;
+    Rec::setCurrentSystem(system);
+    show(system);
+}
+
+void DetailedModelData::nextSystem()
+{
+    stepSystem(1);
+}
+
+void DetailedModelData::previousSystem()
+{
+    stepSystem(-1);
+}
+
+void DetailedModelData::deleteModel(DetailUnit unit)
+{
+    const DetailBox number =
+        unit == DetailUnit::Cooling ? DetailBox::txtCLGModelNum : DetailBox::txtHTGModelNum;
+    if (unit == DetailUnit::WaterHeater || text(number).trimmed().isEmpty())
+        return;
+    store();
+    if (unit == DetailUnit::Cooling)
+        ClearCoolingModel(m_system);
+    else
+        ClearHeatingModel(m_system);
+    RecomputeEquipmentTotals();
+    m_pricesChanged = true;
+    show(m_system);
+}

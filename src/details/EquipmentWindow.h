@@ -1,0 +1,99 @@
+#pragma once
+
+#include "details/EquipmentHelp.h"
+#include "details/EquipmentNavigation.h"
+#include "ui/FormBase.h"
+
+#include <QString>
+
+#include <map>
+#include <vector>
+
+class FieldNavigator;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class ViewPort;
+
+// What the equipment detail windows share: a scrolling content panel laid
+// out in twips, boxes found by name, read-only boxes on a light-yellow
+// ground that hand the focus on, help buttons showing a small triangle, the
+// arrow and Enter key map, and the key preview that marks the project
+// changed on every key. Each window says what its boxes do.
+class EquipmentWindow : public FormBase
+{
+    Q_OBJECT
+public:
+    // The main window's reset-to-full-size commands call it by name: the
+    // window fits its content again.
+    Q_INVOKABLE void Form_Resize();
+
+    // A box by its control name; nullptr when the window has none.
+    QLineEdit* lineBox(const QString& name) const;
+
+protected:
+    // contentWidth x contentHeight twips of content on the panel "panelName".
+    EquipmentWindow(const QString& panelName, int contentWidth, int contentHeight, QWidget* parent);
+
+    QFrame* panel() const { return m_panel; }
+
+    QLineEdit* addBox(QWidget* parent, const QString& name, int x, int y, int width,
+                      bool readOnly = false);
+    QPlainTextEdit* addNotes(QWidget* parent, const QString& name, int x, int y, int width,
+                             int height);
+    QLabel* addLabel(QWidget* parent, const QString& text, int x, int y, int width,
+                     int height = 255);
+    QToolButton* addHelpButton(QWidget* parent, const QString& name, int x, int y,
+                               int height = 255);
+    QPushButton* addCommand(QWidget* parent, const QString& name, const QString& caption, int x,
+                            int y, int width, int height = 375);
+    // A read-only box gives the focus to another box whenever it receives it.
+    void passFocus(const QString& from, const QString& to);
+
+    // Connects the help buttons of the list to their boxes, the key map,
+    // the "Edit" band of the editable boxes and the key preview; call last.
+    void finishWiring(const std::vector<EquipmentHelpEntry>& help,
+                      const std::vector<NavigationEntry>& keyMap);
+
+    // The user changed a box's text (typed, pasted, the help dialog).
+    virtual void boxEdited(const QString& name, const QString& text) = 0;
+    // The focus left a box.
+    virtual void boxLeft(const QString& name) = 0;
+    // A key pressed in a box before the box sees it; true consumes it.
+    virtual bool boxKey(const QString& name, int key)
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(key);
+        return false;
+    }
+
+    // Writes a box as the program (no edit of the user).
+    void showText(const QString& name, const QString& text);
+    // The texts of every box of the window (line and notes boxes).
+    std::map<QString, QString> boxTexts() const;
+    // Runs the leave step of the box that has the focus, so that what was
+    // typed there counts before the window stores or closes.
+    void finishEditing();
+    // "This option is not yet available in this program."
+    void showNotAvailable();
+    // Gives a box the focus when it is visible.
+    void focusBox(const QString& name);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    ViewPort* m_viewPort = nullptr;
+
+private:
+    void helpButton_Click(const EquipmentHelpEntry& entry);
+
+    QWidget* m_view = nullptr;
+    QFrame* m_panel = nullptr;
+    FieldNavigator* m_navigator = nullptr;
+    std::map<QString, QLineEdit*> m_lines;
+    std::map<QString, QPlainTextEdit*> m_notes;
+    std::map<QString, QString> m_passFocus;
+    bool m_mirroring = false;
+};

@@ -1,0 +1,79 @@
+#include "details/MiscModelData.h"
+
+#include "pricing/PricingRecords.h"
+
+#include <QStringList>
+
+namespace {
+const QString kNumberFormat = QStringLiteral("##0.00");
+
+std::vector<RecordField> build()
+{
+    constexpr auto clg = &Rec::clg;
+    constexpr auto htg = &Rec::htg;
+    const auto asTyped = TextStore::AsTyped;
+    const auto trimmed = TextStore::Trimmed;
+    return {
+        TextField("txtCLGModelNum", clg, &CLGModelRec::ModelNum, asTyped, true),
+        TextField("txtCLGModelType", clg, &CLGModelRec::ModelType, asTyped, true),
+        NumberField("txtCLGSoundLevel", clg, &CLGModelRec::SoundLevel, kNumberFormat),
+        TextField("txtCLGCompressorStartKit", clg, &CLGModelRec::CompressorStartKit, asTyped),
+        TextField("txtCLGCrankcaseHeater", clg, &CLGModelRec::CrankcaseHeater, asTyped),
+        TextField("txtCLGCondensateRemoval", clg, &CLGModelRec::CondensateRemoval, asTyped),
+        TextField("txtCLGHILOPressure", clg, &CLGModelRec::HILOPressure, asTyped),
+        TextField("txtCLGSupportForCondenser", clg, &CLGModelRec::SupportForCondenser, asTyped),
+        TextField("txtCLGElectrical", clg, &CLGModelRec::Electrical, asTyped),
+        NumberField("txtCLGRefrigTubing", clg, &CLGModelRec::RefrigTubingMaxLen, kNumberFormat),
+        NumberField("txtCLGHT", clg, &CLGModelRec::Height, kNumberFormat),
+        NumberField("txtCLGLen", clg, &CLGModelRec::Length, kNumberFormat),
+        NumberField("txtCLGWID", clg, &CLGModelRec::Width, kNumberFormat),
+        NumberField("txtCLGWT", clg, &CLGModelRec::Weight, kNumberFormat),
+        TextField("txtCLGWarranty", clg, &CLGModelRec::WarrantyOnMicropoc, asTyped, true),
+        TextField("txtCLGComp", clg, &CLGModelRec::CompressorWarranty, asTyped),
+        TextField("txtCLGParts", clg, &CLGModelRec::Parts, asTyped),
+        TextField("txtCLGCoil", clg, &CLGModelRec::Coil, asTyped),
+        TextField("txtCLGLabor", clg, &CLGModelRec::Labor, asTyped),
+        TextField("txtCLGNotes", clg, &CLGModelRec::Notes, asTyped),
+        TextField("txtHTGModelNum", htg, &HTGModelRec::ModelNum, trimmed, true),
+        TextField("txtHTGModelType", htg, &HTGModelRec::ModelType, trimmed, true),
+        TextField("txtHTGConfiguration", htg, &HTGModelRec::Configuration, trimmed),
+        TextField("txtHTGFuelType", htg, &HTGModelRec::FuelType, trimmed),
+        TextField("txtHTGHeatExchangerType", htg, &HTGModelRec::HeatExchangerType, trimmed),
+        TextField("txtHTGCondensateRemoval", htg, &HTGModelRec::CondensateRemoval, trimmed),
+        TextField("txtHTGIgnitionSystemType", htg, &HTGModelRec::IgnitionSystemType, trimmed),
+        TextField("txtHTGExhaustVentType", htg, &HTGModelRec::ExhaustVentType, trimmed),
+        NumberField("txtHTGCFMRate", htg, &HTGModelRec::CFMRate, kNumberFormat),
+        NumberField("txtHTGHT", htg, &HTGModelRec::Height, kNumberFormat),
+        NumberField("txtHTGLen", htg, &HTGModelRec::Length, kNumberFormat),
+        NumberField("txtHTGWID", htg, &HTGModelRec::Width, kNumberFormat),
+        NumberField("txtHTGWT", htg, &HTGModelRec::Weight, kNumberFormat),
+        TextField("txtHTGWarranty", htg, &HTGModelRec::WarrantyOnHeatExchanger, trimmed),
+        TextField("txtHTGParts", htg, &HTGModelRec::Parts, trimmed),
+        TextField("txtHTGLabor", htg, &HTGModelRec::Labor, trimmed),
+        TextField("txtHTGNotes", htg, &HTGModelRec::Notes, trimmed),
+    };
+}
+} // namespace
+
+const std::vector<RecordField>& MiscModelFields()
+{
+    static const std::vector<RecordField> fields = build();
+    return fields;
+}
+
+bool IsMiscNumberBox(const QString& box)
+{
+    static const QStringList numbers = {
+        QStringLiteral("txtCLGSoundLevel"), QStringLiteral("txtCLGRefrigTubing"),
+        QStringLiteral("txtCLGHT"),         QStringLiteral("txtCLGLen"),
+        QStringLiteral("txtCLGWID"),        QStringLiteral("txtCLGWT"),
+        QStringLiteral("txtHTGCFMRate"),    QStringLiteral("txtHTGHT"),
+        QStringLiteral("txtHTGLen"),        QStringLiteral("txtHTGWID"),
+        QStringLiteral("txtHTGWT")};
+    return numbers.contains(box);
+}
+
+bool MiscFieldSurvivesModelChange(const QString& box)
+{
+    return box == QLatin1String("txtCLGNotes") || box == QLatin1String("txtHTGNotes");
+}

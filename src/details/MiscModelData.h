@@ -1,0 +1,26 @@
+#pragma once
+
+#include "details/RecordFields.h"
+
+#include <QString>
+
+#include <vector>
+
+// The descriptive data of a system's cooling and heating units that the
+// miscellaneous model data window shows: components, electrical data,
+// dimensions, warranties and notes, 37 boxes in all. Cooling texts are
+// stored as typed, heating texts without surrounding blanks; numbers show
+// with two decimals.
+const std::vector<RecordField>& MiscModelFields();
+
+// The eleven boxes that hold numbers (sound level, tubing length,
+// dimensions, weights, CFM rate).
+bool IsMiscNumberBox(const QString& box);
+// Whether a box belongs to the cooling column.
+inline bool IsMiscCoolingBox(const QString& box)
+{
+    return box.startsWith(QLatin1String("txtCLG"));
+}
+// The fields a new model of the unit keeps from the old one (the notes): what
+// the user typed for them is still stored after the model changed.
+bool MiscFieldSurvivesModelChange(const QString& box);

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// One unit's row of the detailed model data window's price table: dealer
+// cost, dealer override, gross margin, price mark-up, list discount and sale
+// price, as the texts of the row's boxes. When the user changes one measure
+// and leaves its box, the others are worked out again from it, so the row
+// stays consistent. The cooling unit, the heating unit and the water heater
+// each have one; they share the window's flag that a price was edited and
+// not worked through yet.
+//
+// The money boxes hold line totals (the per-unit price times the quantity);
+// the cost of the margin and the mark-up is always the dealer override as
+// shown, and the list discount is measured against the line list price
+// (listBasis).
+
+enum class PriceMeasure
+{
+    DealerCost,
+    DealerOverride,
+    GrossMargin,
+    PriceMarkup,
+    ListDiscount,
+    SalePrice
+};
+inline constexpr int kPriceMeasureCount = 6;
+
+bool IsPercentageMeasure(PriceMeasure measure);
+
+class PriceChain
+{
+public:
+    // priceEdited: the window's flag, shared by all its price rows.
+    explicit PriceChain(bool& priceEdited);
+
+    const QString& text(PriceMeasure measure) const
+    {
+        return m_text[static_cast<std::size_t>(measure)];
+    }
+    // A write into a box, by the program or the user. When the text really
+    // changes, the box's change rule runs and onTextChanged is called: a
+    // money box marks the row edited; a percentage box keeps its new value
+    // when it moved by more than 0.1 (what reformatting to one decimal moves
+    // stays unnoticed).
+    void setText(PriceMeasure measure, const QString& text);
+    std::function<void(PriceMeasure)> onTextChanged;
+
+    // The focus left the box: while a price was edited, the measures the box
+    // drives are worked out again; a percentage box is then tidied to one
+    // decimal in any case.
+    void leave(PriceMeasure measure);
+    // Works the three percentages out again from the override and the sale
+    // price shown, as leaving an edited override does.
+    void recalculateFromOverride();
+
+    // The line list price the list discount is measured against.
+    float listBasis = 0.0F;
+
+    // The percentages at full precision, behind the one-decimal boxes.
+    float grossMargin() const { return m_grossMargin; }
+    float priceMarkup() const { return m_priceMarkup; }
+    float listDiscount() const { return m_listDiscount; }
+
+private:
+    void change(PriceMeasure measure);
+    float value(PriceMeasure measure) const;
+    float& kept(PriceMeasure measure);
+    void showPercentage(PriceMeasure measure, float percentage);
+    void showSalePrice(double sale);
+    void tidyPercentage(PriceMeasure measure);
+    void grossMarginAndMarkupFromSale();
+    void listDiscountFromSale();
+
+    bool& m_priceEdited;
+    std::array<QString, kPriceMeasureCount> m_text;
+    float m_grossMargin = 0.0F;
+    float m_priceMarkup = 0.0F;
+    float m_listDiscount = 0.0F;
+};

@@ -1,0 +1,79 @@
+#include "details/WaterHeaterData.h"
+
+#include "pricing/EquipmentTotals.h"
+#include "pricing/PricingFormulas.h"
+#include "pricing/PricingRecords.h"
+#include "values/NumberHelpers.h"
+
+namespace {
+const QString kNumberFormat = QStringLiteral("##0.00");
+
+// The dealer cost or the sale price of one water heater, as money.
+RecordField moneyField(const char* box, float ModelInfoRec::*field)
+{
+    return {QString::fromLatin1(box),
+            [field](int system) { return FormatMoney(Rec::modelInfo(system).*field); },
+            [field](int system, const QString& text) {
+                ModelInfoRec& p = Rec::modelInfo(system);
+                p.*field = SafeSingle(text);
+                // The list price follows the sale price as for the other units.
+                if (field == &ModelInfoRec::WHSalePrice) {
+                    if (const auto list = CalcLDPrice(p.WHSalePrice, p.WHModelListDiscount))
+                        p.WHLDPrice = *list;
+                }
+            }};
+}
+
+std::vector<RecordField> build()
+{
+    constexpr auto wh = &Rec::wh;
+    const auto trimmed = TextStore::Trimmed;
+    return {
+        TextField("txtWHDatabase", wh, &WHModelRec::DB, trimmed),
+        TextField("txtWHModelType", wh, &WHModelRec::ModelType, trimmed, true),
+        TextField("txtWHModelNum", wh, &WHModelRec::ModelNum, trimmed),
+        TextField("txtWHModelDesc", wh, &WHModelRec::ModelDesc, trimmed),
+        NumberField("txtWHStorVol", wh, &WHModelRec::StorVol, kNumberFormat, QStringLiteral(" MBH"),
+                    true),
+        NumberField("txtWHEFF", wh, &WHModelRec::EFF, kNumberFormat, QStringLiteral(" Seer"), true),
+        TextField("txtWHFuelType", wh, &WHModelRec::FuelType, trimmed),
+        moneyField("txtCost", &ModelInfoRec::WHModelDealerCost),
+        moneyField("txtPrice", &ModelInfoRec::WHSalePrice),
+        NumberField("txtWHHT", wh, &WHModelRec::Height, kNumberFormat),
+        NumberField("txtWHLen", wh, &WHModelRec::Length, kNumberFormat),
+        NumberField("txtWHWID", wh, &WHModelRec::Width, kNumberFormat),
+        NumberField("txtWHWT", wh, &WHModelRec::Weight, kNumberFormat),
+        TextField("txtWHParts", wh, &WHModelRec::Parts, trimmed),
+        TextField("txtWHLabor", wh, &WHModelRec::Labor, trimmed),
+        TextField("txtWHNotes", wh, &WHModelRec::Notes, trimmed),
+    };
+}
+} // namespace
+
+const std::vector<RecordField>& WaterHeaterFields()
+{
+    static const std::vector<RecordField> fields = build();
+    return fields;
+}
+
+QString WaterHeaterLeaveText(const QString& box, const QString& text)
+{
+    if (box == QLatin1String("txtCost") || box == QLatin1String("txtPrice"))
+        return FormatMoney(SafeSingle(DecimalText(text)));
+    if (box == QLatin1String("txtWHHT") || box == QLatin1String("txtWHLen") ||
+        box == QLatin1String("txtWHWID") || box == QLatin1String("txtWHWT"))
+        return FormatNumber(SafeSingle(DecimalText(text)), kNumberFormat);
+    return text;
+}
+
+void ApplyWaterHeaterQuantity(int system, qint16 quantity)
+{
+    Rec::wh(system).ModelQty = quantity;
+    RecomputeEquipmentTotals();
+    SystemQuotesRec& q = Rec::quotes();
+    const SalesTax tax = ComputeSalesTax(q.ModelSalePrice, q.TaxMatSalePrice, q.LaborSalePrice,
+                                         q.TaxPercentage, Rec::taxLabor());
+    q.TaxDealerCost = tax.tax;
+    q.TaxSalePrice = tax.taxToCents;
+    RecomputeTotalListPrice();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "details/RecordFields.h"
+
+#include <QString>
+
+#include <vector>
+
+// The water heater of a system as the water-heater window shows it: its model
+// record, its dealer cost and sale price for one unit. The quantity, the
+// operating costs and the space-heating tick are handled on their own.
+const std::vector<RecordField>& WaterHeaterFields();
+
+// What a cost, price or dimension box shows when it is left: its value as
+// money (cost and price) or with two decimals (dimensions), 0 for a text
+// that is no number. Other boxes keep their text.
+QString WaterHeaterLeaveText(const QString& box, const QString& text);
+
+// Stores a new quantity of the system's water heater, then derives the
+// equipment totals again and with them the tax and the total list price.
+void ApplyWaterHeaterQuantity(int system, qint16 quantity);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "details/DetailedModelData.h"
+#include "details/EquipmentWindow.h"
+
+class QComboBox;
+class QGroupBox;
+
+// True while the detailed model data window is loaded.
+extern bool gvDetailModelDataLoaded;
+
+// "Detailed Model Data": one system's cooling unit, heating unit and water
+// heater priced in detail (dealer cost, override, margin, mark-up, list
+// discount, sale price), with the cooling and heating units' model data and
+// operating costs. It shows the system that was current when it opened or
+// that its system buttons chose, and stores into that system what the user
+// changed there. Closing stores, derives the equipment totals again,
+// refreshes the price summary and saves the project into its working copy.
+class frmDetailModelData : public EquipmentWindow
+{
+    Q_OBJECT
+public:
+    explicit frmDetailModelData(QWidget* parent = nullptr);
+    ~frmDetailModelData() override;
+
+    // Stores what the user changed into the records of the system shown.
+    void GetDetailedModelData();
+    // Stores, then shows the current system again from the records; other
+    // windows call it after they changed the records.
+    void SetDetailedModelData();
+
+    DetailedModelData& data() { return m_data; }
+    QComboBox* opCostList(DetailUnit unit) const;
+
+    // Handlers.
+    void btnClose_Click();
+    void btnNextSystem_Click();
+    void btnPreviousSystem_Click();
+    void btnModelNum_Click(DetailUnit unit);
+    void btnDB_Click(DetailUnit unit);
+    void btnWHInfo_Click();
+    void btnMiscModelData_Click();
+    void btnMaterialCosts_Click();
+    void btnLaborCosts_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void boxEdited(const QString& name, const QString& text) override;
+    void boxLeft(const QString& name) override;
+    bool boxKey(const QString& name, int key) override;
+
+private:
+    void buildFrame();
+    void buildPriceTable();
+    void buildCommands();
+    void showCaption();
+    void showOpCostLists();
+    // Stores the window's fields before another window is opened.
+    void storeBeforeLeaving();
+
+    DetailedModelData m_data;
+    QGroupBox* fraMain = nullptr;
+    QFrame* TotalPanel = nullptr;
+    QComboBox* cmbCLGOpCostforSystem = nullptr;
+    QComboBox* cmbHTGOpCostforSystem = nullptr;
+    bool m_closing = false;
+    bool m_showingLists = false;
+};

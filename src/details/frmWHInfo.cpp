@@ -1,0 +1,342 @@
+#include "details/frmWHInfo.h"
+
+#include "details/DetailWindows.h"
+#include "details/WaterHeaterData.h"
+#include "details/frmDetailModelData.h"
+#include "dialogs/ModelDatabaseDialog.h"
+#include "dialogs/WorkingCopySave.h"
+#include "equipment/ModelQueries.h"
+#include "equipment/ModelSelection.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/ModelClearing.h"
+#include "pricing/PricingRecords.h"
+#include "pricing/SummaryViews.h"
+#include "ui/FieldHelpers.h"
+#include "ui/HelpContext.h"
+#include "settings/Globals.h"
+#include "ui/Twips.h"
+#include "ui/ViewPort.h"
+#include "ui/WindowPlacement.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+bool gvWHInfoLoaded = false;
+
+namespace {
+constexpr int kRowTop = 120;
+constexpr int kRowPitch = 315;
+
+int rowY(int row)
+{
+    return kRowTop + row * kRowPitch;
+}
+
+const QString kQuantity = QStringLiteral("txtWHModelQty");
+const QString kModelNumber = QStringLiteral("txtWHModelNum");
+const QString kExisting = QStringLiteral("txtWHOpCostforSystem");
+const QString kProposed = QStringLiteral("txtWHProposedOpCost");
+const QString kSavings = QStringLiteral("txtWHOpCostSavings");
+} // namespace
+
+frmWHInfo::frmWHInfo(QWidget* parent)
+    : EquipmentWindow(QStringLiteral("DataPanel"), 5400, 6600, parent)
+{
+    setObjectName(QStringLiteral("frmWHInfo"));
+    setWindowTitle(QStringLiteral("Water Heater Information"));
+    QFrame* p = panel();
+
+    struct Row
+    {
+        const char* label;
+        const char* box;
+        const char* button;
+        bool readOnly;
+    };
+    const Row rows[] = {
+        {"WH Database:", "txtWHDatabase", "btnWHDatabase", false},
+        {"WH Model Num:", "txtWHModelNum", "btnWHModelNum", false},
+        {"WH Model Qty:", "txtWHModelQty", "btnWHModelQty", false},
+        {"Model Description:", "txtWHModelDesc", "btnWHModelDesc", false},
+        {"Model Type:", "txtWHModelType", nullptr, true},
+        {"Storage Volume:", "txtWHStorVol", nullptr, true},
+        {"Efficiency:", "txtWHEFF", nullptr, true},
+        {"Fuel Type:", "txtWHFuelType", "btnWHFuelType", false},
+    };
+    int row = 0;
+    for (const Row& r : rows) {
+        addLabel(p, QString::fromLatin1(r.label), 120, rowY(row), 1680);
+        addBox(p, QString::fromLatin1(r.box), 1800, rowY(row), 3000, r.readOnly);
+        if (r.button)
+            addHelpButton(p, QString::fromLatin1(r.button), 4785, rowY(row));
+        ++row;
+    }
+    // Pairs of boxes side by side.
+    struct Pair
+    {
+        const char* label;
+        const char* box;
+        const char* button;
+    };
+    const Pair pairs[3][2] = {
+        {{"Cost:", "txtCost", "btnCost"}, {"Price:", "txtPrice", "btnPrice"}},
+        {{"Height:", "txtWHHT", "btnWHHT"}, {"Length:", "txtWHLen", "btnWHLen"}},
+        {{"Width:", "txtWHWID", "btnWHWID"}, {"Weight:", "txtWHWT", "btnWHWT"}},
+    };
+    for (const auto& pair : pairs) {
+        for (int side = 0; side < 2; ++side) {
+            const int left = side == 0 ? 120 : 2700;
+            addLabel(p, QString::fromLatin1(pair[side].label), left, rowY(row), 720);
+            QLineEdit* box =
+                addBox(p, QString::fromLatin1(pair[side].box), left + 720, rowY(row), 1380);
+            addHelpButton(p, QString::fromLatin1(pair[side].button), left + 2085, rowY(row));
+            if (row == 8)
+                box->setAlignment(Qt::AlignRight);
+        }
+        ++row;
+    }
+    const Row more[] = {
+        {"Parts Warranty:", "txtWHParts", "btnWHParts", false},
+        {"Labor Warranty:", "txtWHLabor", "btnWHLabor", false},
+        {"Operating Cost for System:", "txtWHOpCostforSystem", "btnWHOpCostforSystem", false},
+        {"Proposed Operating Cost:", "txtWHProposedOpCost", "btnWHProposedOpCost", false},
+        {"Operating Cost Savings:", "txtWHOpCostSavings", "btnWHOpCostSavings", false},
+    };
+    for (const Row& r : more) {
+        const bool existing = QLatin1String(r.box) == kExisting;
+        addLabel(p, QString::fromLatin1(r.label), 120, rowY(row), 1680);
+        QLineEdit* box = addBox(p, QString::fromLatin1(r.box), existing ? 2400 : 1800, rowY(row),
+                                existing ? 2400 : 3000);
+        addHelpButton(p, QString::fromLatin1(r.button), 4785, rowY(row));
+        if (QLatin1String(r.box).contains(QLatin1String("OpCost"))) {
+            box->setAlignment(Qt::AlignRight);
+            InstallDigitKeyFilter(box);
+        }
+        ++row;
+    }
+    cmbWHOpCostforSystem = new QComboBox(p);
+    cmbWHOpCostforSystem->setObjectName(QStringLiteral("cmbWHOpCostforSystem"));
+    cmbWHOpCostforSystem->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                    QStringLiteral("4"), QStringLiteral("5")});
+    Twips::place(cmbWHOpCostforSystem, 1800, rowY(13), 600, 285);
+    connect(cmbWHOpCostforSystem, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_showing && index >= 0) {
+            gvProjectChanged = true;
+            cmbWHOpCostforSystem_Click(index);
+        }
+    });
+    InstallDigitKeyFilter(lineBox(kQuantity));
+
+    addLabel(p, QStringLiteral("Notes:"), 120, rowY(row), 1200);
+    addHelpButton(p, QStringLiteral("btnWHNotes"), 1545, rowY(row));
+    addNotes(p, QStringLiteral("txtWHNotes"), 1800, rowY(row), 3240, 660);
+    chkWHProvidesHeat = new QCheckBox(QStringLiteral("Used for both Hot Water and Space Heat"), p);
+    chkWHProvidesHeat->setObjectName(QStringLiteral("chkWHProvidesHeat"));
+    Twips::place(chkWHProvidesHeat, 120, 5850, 4800, 285);
+    connect(chkWHProvidesHeat, &QCheckBox::clicked, this, [] { gvProjectChanged = true; });
+    connect(
+        addCommand(p, QStringLiteral("btnClose"), QStringLiteral("&Close"), 120, 6180, 2100, 360),
+        &QPushButton::clicked, this, &frmWHInfo::btnClose_Click);
+    connect(addCommand(p, QStringLiteral("btnSelectWHModel"),
+                       QStringLiteral("&Select Water Heater"), 2580, 6180, 2460, 360),
+            &QPushButton::clicked, this, &frmWHInfo::btnWHModelNum_Click);
+    connect(findChild<QToolButton*>(QStringLiteral("btnWHModelNum")), &QToolButton::clicked, this,
+            &frmWHInfo::btnWHModelNum_Click);
+    connect(findChild<QToolButton*>(QStringLiteral("btnWHDatabase")), &QToolButton::clicked, this,
+            &frmWHInfo::btnWHDatabase_Click);
+    findChild<QToolButton*>(QStringLiteral("btnWHDatabase"))
+        ->setToolTip(QStringLiteral("Click here to select a water heater database"));
+    findChild<QToolButton*>(QStringLiteral("btnWHModelNum"))
+        ->setToolTip(QStringLiteral("Click here to select your water heater for this system"));
+
+    passFocus(QStringLiteral("txtWHModelType"), QStringLiteral("txtWHModelDesc"));
+    passFocus(QStringLiteral("txtWHStorVol"), QStringLiteral("txtWHModelDesc"));
+    passFocus(QStringLiteral("txtWHEFF"), QStringLiteral("txtWHFuelType"));
+
+    attachPopupBand(p, QStringLiteral("Project"));
+    finishWiring(WaterHeaterHelp(), WaterHeaterKeyMap());
+}
+
+frmWHInfo::~frmWHInfo()
+{
+    gvWHInfoLoaded = false;
+}
+
+void frmWHInfo::Form_Load()
+{
+    gvWHInfoLoaded = true;
+    m_viewPort->InitViewPort();
+    SetHelpContextIDs(this);
+    show(Rec::currentSystem());
+}
+
+void frmWHInfo::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    if (m_closing)
+        return;
+    m_closing = true;
+    BusyCursor();
+    finishEditing();
+    GetWHModelInfo();
+    if (m_pricesChanged) {
+        RecomputeEquipmentTotals();
+        RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
+    }
+    if (frmDetailModelData* detail = Forms::find<frmDetailModelData>();
+        detail && detail->isFormLoaded())
+        detail->SetDetailedModelData();
+    SaveWorkingCopyReportingFailure(this);
+    gvWHInfoLoaded = false;
+    NormalCursor();
+}
+
+void frmWHInfo::show(int system)
+{
+    m_showing = true;
+    m_system = system < 0 || system >= NumberOfSystems ? 0 : system;
+    setWindowTitle(QStringLiteral("Water Heater Information for System %1").arg(m_system + 1));
+    m_shown = ShowRecordFields(WaterHeaterFields(), m_system);
+    for (const auto& [box, text] : m_shown)
+        showText(box, text);
+    m_shownQuantity = QString::number(Rec::wh(m_system).ModelQty);
+    showText(kQuantity, m_shownQuantity);
+    m_shownCosts = ShowOperatingCosts(OperatingCostUnit::WaterHeater, m_system);
+    m_baseline = m_shownCosts.baseline;
+    cmbWHOpCostforSystem->setCurrentIndex(m_baseline);
+    showText(kExisting, m_shownCosts.existing);
+    showText(kProposed, m_shownCosts.proposed);
+    showText(kSavings, m_shownCosts.savings);
+    m_shownProvidesHeat = Rec::wh(m_system).WHIsHydroAirComponent;
+    chkWHProvidesHeat->setChecked(m_shownProvidesHeat == 1);
+    m_showing = false;
+}
+
+OperatingCostTexts frmWHInfo::operatingCosts() const
+{
+    return {cmbWHOpCostforSystem->currentIndex(), lineBox(kExisting)->text(),
+            lineBox(kProposed)->text(), lineBox(kSavings)->text()};
+}
+
+void frmWHInfo::GetWHModelInfo()
+{
+    leaveQuantity();
+    const FieldTexts now = boxTexts();
+    for (const QString& box : StoreChangedFields(WaterHeaterFields(), m_system, m_shown, now)) {
+        m_shown[box] = now.at(box);
+        if (box == QLatin1String("txtCost") || box == QLatin1String("txtPrice"))
+            m_pricesChanged = true;
+    }
+    const OperatingCostTexts costs = operatingCosts();
+    StoreOperatingCosts(OperatingCostUnit::WaterHeater, m_system, m_shownCosts, costs);
+    m_shownCosts = costs;
+    m_baseline = costs.baseline;
+    const int providesHeat = chkWHProvidesHeat->isChecked() ? 1 : 0;
+    if (providesHeat != m_shownProvidesHeat) {
+        Rec::wh(m_system).WHIsHydroAirComponent = static_cast<qint16>(providesHeat);
+        m_shownProvidesHeat = providesHeat;
+    }
+}
+
+void frmWHInfo::SetWHModelInfo()
+{
+    finishEditing();
+    GetWHModelInfo();
+    show(Rec::currentSystem());
+}
+
+void frmWHInfo::leaveQuantity()
+{
+    QLineEdit* box = lineBox(kQuantity);
+    FormatWholeNumberTextBox(box);
+    if (box->text() == m_shownQuantity)
+        return;
+    ApplyWaterHeaterQuantity(m_system, static_cast<qint16>(box->text().toInt()));
+    m_shownQuantity = box->text();
+    m_pricesChanged = true;
+}
+
+void frmWHInfo::leaveModelNumber()
+{
+    // Emptying the model number takes the water heater out of the system.
+    // It counts when the box is left, so retyping a number does not wipe
+    // the record on the way.
+    if (!lineBox(kModelNumber)->text().trimmed().isEmpty() || Rec::wh(m_system).ModelNum.isBlank())
+        return;
+    GetWHModelInfo();
+    ClearWaterHeaterModel(m_system);
+    RecomputeEquipmentTotals();
+    m_pricesChanged = true;
+    show(m_system);
+}
+
+void frmWHInfo::showOperatingCostSavings()
+{
+    for (const QString& name : {kExisting, kProposed})
+        showText(name, OperatingCostOrZero(lineBox(name)->text()));
+    showText(kSavings,
+             OperatingCostSavingsText(lineBox(kExisting)->text(), lineBox(kProposed)->text()));
+}
+
+void frmWHInfo::boxEdited(const QString& name, const QString& text)
+{
+    // A model database is stored as soon as it is entered.
+    if (name != QLatin1String("txtWHDatabase") || text == m_shown[name])
+        return;
+    StoreChangedFields(WaterHeaterFields(), m_system, m_shown, {{name, text}});
+    m_shown[name] = text;
+}
+
+void frmWHInfo::boxLeft(const QString& name)
+{
+    if (m_closing)
+        return;
+    if (name == kQuantity) {
+        leaveQuantity();
+    } else if (name == kModelNumber) {
+        leaveModelNumber();
+    } else if (name == kExisting || name == kProposed || name == kSavings) {
+        showText(name, OperatingCostText(lineBox(name)->text()));
+        if (name != kSavings)
+            showOperatingCostSavings();
+    } else if (QLineEdit* box = lineBox(name)) {
+        showText(name, WaterHeaterLeaveText(name, box->text()));
+    }
+}
+
+void frmWHInfo::cmbWHOpCostforSystem_Click(int system)
+{
+    // An existing cost typed for the system left is kept for that system.
+    if (lineBox(kExisting)->text() != m_shownCosts.existing)
+        StoreExistingOperatingCost(OperatingCostUnit::WaterHeater, m_baseline,
+                                   lineBox(kExisting)->text());
+    m_baseline = system;
+    m_shownCosts.existing = ExistingOperatingCostText(OperatingCostUnit::WaterHeater, system);
+    showText(kExisting, m_shownCosts.existing);
+    boxLeft(kExisting);
+}
+
+void frmWHInfo::btnClose_Click()
+{
+    close();
+}
+
+void frmWHInfo::btnWHModelNum_Click()
+{
+    finishEditing();
+    GetWHModelInfo();
+    Rec::setCurrentSystem(m_system);
+    ShowModelSelection(SelectionKind::WaterHeater);
+    focusBox(QStringLiteral("txtWHHT"));
+}
+
+void frmWHInfo::btnWHDatabase_Click()
+{
+    const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
+    if (!chosen.isEmpty())
+        lineBox(QStringLiteral("txtWHDatabase"))->setText(chosen);
+    focusBox(QStringLiteral("txtWHDatabase"));
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "details/EquipmentWindow.h"
+#include "details/OperatingCosts.h"
+#include "details/RecordFields.h"
+
+class QCheckBox;
+class QComboBox;
+
+// True while the water-heater window is loaded.
+extern bool gvWHInfoLoaded;
+
+// "Water Heater Information": the water heater of one system, its model
+// data, its dealer cost and sale price for one unit, its quantity and its
+// operating costs. It stores into the system it shows only what the user
+// changed; a new quantity derives the equipment totals, the tax and the
+// total list price at once. Closing stores, refreshes the price summary and
+// the detailed model data window and saves the project into its working
+// copy.
+class frmWHInfo : public EquipmentWindow
+{
+    Q_OBJECT
+public:
+    explicit frmWHInfo(QWidget* parent = nullptr);
+    ~frmWHInfo() override;
+
+    // Stores what was typed for the system shown, then shows the current
+    // system from the records (model selection calls it when it closes).
+    void SetWHModelInfo();
+    int shownSystem() const { return m_system; }
+
+    QComboBox* cmbWHOpCostforSystem = nullptr;
+    QCheckBox* chkWHProvidesHeat = nullptr;
+
+    // Handlers.
+    void btnClose_Click();
+    void btnWHModelNum_Click();
+    void btnWHDatabase_Click();
+    void cmbWHOpCostforSystem_Click(int system);
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void boxEdited(const QString& name, const QString& text) override;
+    void boxLeft(const QString& name) override;
+
+private:
+    void show(int system);
+    void GetWHModelInfo();
+    void leaveQuantity();
+    void leaveModelNumber();
+    void showOperatingCostSavings();
+    OperatingCostTexts operatingCosts() const;
+
+    FieldTexts m_shown;
+    // The operating costs as shown from the records; m_baseline is the
+    // system the list shows now.
+    OperatingCostTexts m_shownCosts;
+    int m_baseline = 0;
+    QString m_shownQuantity;
+    int m_shownProvidesHeat = 0;
+    int m_system = 0;
+    bool m_pricesChanged = false;
+    bool m_showing = false;
+    bool m_closing = false;
+};

@@ -1,0 +1,182 @@
+#include "details/PriceChain.h"
+
+#include "values/Values.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+// Failures print texts readably.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+using M = PriceMeasure;
+
+// A row as the window shows it: override and sale price, percentages worked
+// out from them, no edit pending.
+struct Row
+{
+    bool edited = false;
+    PriceChain chain{edited};
+
+    Row(const char* override, const char* sale, float basis)
+    {
+        chain.setText(M::DealerOverride, QString::fromLatin1(override));
+        chain.setText(M::SalePrice, QString::fromLatin1(sale));
+        chain.listBasis = basis;
+        chain.recalculateFromOverride();
+    }
+
+    // The user types into a box and leaves it.
+    void type(M measure, const char* text)
+    {
+        chain.setText(measure, QString::fromLatin1(text));
+        chain.leave(measure);
+    }
+
+    QString operator[](M measure) const { return chain.text(measure); }
+};
+
+struct GoldenCase
+{
+    const char* name;
+    const char* override;
+    const char* sale;
+    float basis;
+    M typedInto;
+    const char* typed;
+    const char* expectOverride;
+    const char* expectGrossMargin;
+    const char* expectMarkup;
+    const char* expectListDiscount;
+    const char* expectSale;
+};
+
+// The price chain's golden values: whichever measure is typed, the others
+// follow from it, the override and the list basis.
+const GoldenCase kGolden[] = {
+    {"GrossMargin20", "$1,000.00", "$1,000.00", 1250, M::GrossMargin, "20", "$1,000.00", "20.0",
+     "25.0", "0.0", "$1,250.00"},
+    {"ListDiscount10", "$1,000.00", "$1,250.00", 1250, M::ListDiscount, "10", "$1,000.00", "11.1",
+     "12.5", "10.0", "$1,125.00"},
+    {"Markup30", "$1,000.00", "$1,250.00", 1250, M::PriceMarkup, "30", "$1,000.00", "23.1", "30.0",
+     "-4.0", "$1,300.00"},
+    // A margin of exactly 100 divides by a hair over zero, never by zero.
+    {"GrossMargin100", "$1.00", "$1.00", 0, M::GrossMargin, "100", "$1.00", "100.0",
+     "10000000000.0", "0.0", "$100,000,001.72"},
+    {"GrossMargin150", "$1,000.00", "$1,000.00", 1250, M::GrossMargin, "150", "$1,000.00", "150.0",
+     "-300.0", "260.0", "-$2,000.00"},
+    {"SaleZero", "$500.00", "$800.00", 800, M::SalePrice, "0", "$500.00", "-50000.0", "-100.0",
+     "100.0", "$0.00"},
+    {"SaleZeroWithoutListPrice", "$500.00", "$800.00", 0, M::SalePrice, "0", "$500.00", "-50000.0",
+     "-100.0", "0.0", "$0.00"},
+    {"OverrideZero", "$500.00", "$800.00", 800, M::DealerOverride, "0", "$0.00", "100.0", "0.0",
+     "0.0", "$800.00"},
+    {"OverrideTyped", "$500.00", "$800.00", 1000, M::DealerOverride, "600", "$600.00", "25.0",
+     "33.3", "20.0", "$800.00"},
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PriceChainGolden : public ::testing::TestWithParam<GoldenCase>
+{
+};
+} // namespace
+
+TEST_P(PriceChainGolden, OtherMeasuresFollowTheTypedOne)
+{
+    const GoldenCase& c = GetParam();
+    Row row(c.override, c.sale, c.basis);
+    row.type(c.typedInto, c.typed);
+    EXPECT_EQ(row[M::DealerOverride], QString::fromLatin1(c.expectOverride));
+    EXPECT_EQ(row[M::GrossMargin], QString::fromLatin1(c.expectGrossMargin));
+    EXPECT_EQ(row[M::PriceMarkup], QString::fromLatin1(c.expectMarkup));
+    EXPECT_EQ(row[M::ListDiscount], QString::fromLatin1(c.expectListDiscount));
+    EXPECT_EQ(row[M::SalePrice], QString::fromLatin1(c.expectSale));
+    // The edit is worked through.
+    EXPECT_FALSE(row.edited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, PriceChainGolden, ::testing::ValuesIn(kGolden),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Typing one measure after another works from what the row shows then.
+TEST(PriceChain, StepsBuildOnEachOther)
+{
+    Row row("$1,000.00", "$1,000.00", 1250);
+    row.type(M::GrossMargin, "20");
+    EXPECT_EQ(row[M::SalePrice], "$1,250.00");
+    row.type(M::ListDiscount, "10");
+    EXPECT_EQ(row[M::SalePrice], "$1,125.00");
+    EXPECT_EQ(row[M::GrossMargin], "11.1");
+    EXPECT_EQ(row[M::PriceMarkup], "12.5");
+    // The kept margin is the full-precision one behind "11.1".
+    EXPECT_NEAR(row.chain.grossMargin(), 11.1111F, 1e-3F);
+}
+
+// Reformatting moves a percentage by 0.05 at most: such a change neither
+// replaces the kept value nor counts as an edit.
+TEST(PriceChain, ChangesOfATenthOrLessAreNotEdits)
+{
+    Row row("$1,000.00", "$1,250.00", 1250);
+    ASSERT_EQ(row[M::GrossMargin], "20.0");
+    row.type(M::GrossMargin, "20.04");
+    EXPECT_EQ(row[M::GrossMargin], "20.0");
+    EXPECT_EQ(row[M::SalePrice], "$1,250.00");
+    EXPECT_FLOAT_EQ(row.chain.grossMargin(), 20.0F);
+
+    row.chain.setText(M::GrossMargin, "20.5");
+    EXPECT_TRUE(row.edited);
+    EXPECT_FLOAT_EQ(row.chain.grossMargin(), 20.5F);
+}
+
+// An emptied percentage box left without another edit shows 0.0 and keeps 0,
+// without working out a new sale price; so does a lone "-" or a text that is
+// no number (from the help dialog).
+TEST(PriceChain, EmptiedPercentageBecomesZeroWithoutRepricing)
+{
+    for (const char* typed : {"", "-", "abc"}) {
+        Row row("$1,000.00", "$1,250.00", 1250);
+        row.chain.setText(M::PriceMarkup, QString::fromLatin1(typed));
+        row.edited = false;
+        row.chain.leave(M::PriceMarkup);
+        EXPECT_EQ(row[M::PriceMarkup], "0.0") << typed;
+        EXPECT_FLOAT_EQ(row.chain.priceMarkup(), 0.0F) << typed;
+        EXPECT_EQ(row[M::SalePrice], "$1,250.00") << typed;
+        EXPECT_FALSE(row.edited);
+    }
+}
+
+// A kept margin of 100 with the box reading a little more (within the
+// tenth that counts as no change) still prices without dividing by zero.
+TEST(PriceChain, KeptMarginOfHundredNeverDividesByZero)
+{
+    Row row("$1.00", "$1.00", 0);
+    row.type(M::GrossMargin, "100");
+    row.chain.setText(M::GrossMargin, "100.05");
+    EXPECT_FLOAT_EQ(row.chain.grossMargin(), 100.0F);
+    row.edited = true; // another price box was edited meanwhile
+    row.chain.leave(M::GrossMargin);
+    const float sale = SafeSingle(row[M::SalePrice]);
+    EXPECT_TRUE(std::isfinite(sale));
+    EXPECT_GT(sale, 1.0e7F);
+}
+
+// Leaving a box without an edit pending recomputes nothing.
+TEST(PriceChain, LeavingWithoutAnEditChangesNothing)
+{
+    Row row("$1,000.00", "$1,300.00", 1250);
+    const QString gm = row[M::GrossMargin];
+    for (M m : {M::DealerOverride, M::GrossMargin, M::PriceMarkup, M::ListDiscount, M::SalePrice})
+        row.chain.leave(m);
+    EXPECT_EQ(row[M::GrossMargin], gm);
+    EXPECT_EQ(row[M::SalePrice], "$1,300.00");
+    EXPECT_EQ(row[M::ListDiscount], "-4.0");
+}
