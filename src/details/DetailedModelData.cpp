@@ -367,14 +367,20 @@ void DetailedModelData::storeUnitPrices(DetailUnit unit)
         return q != 0 ? static_cast<float>(static_cast<double>(amount) / q) : amount;
     };
     const auto box = [unit](PriceMeasure measure) { return PriceBox(unit, measure); };
-    bool stored = false;
+    bool rowChanged = false;
+    for (int m = 1; m < kPriceMeasureCount; ++m)
+        rowChanged = rowChanged || changedSinceShown(box(static_cast<PriceMeasure>(m)));
+    if (!rowChanged)
+        return;
+    // Money is stored where it changed (a line total divided back may differ
+    // from the stored price by the rounding to cents); the percentages of a
+    // changed row are stored as shown, so the row stays consistent.
     const auto take = [&](PriceMeasure measure, float* field, bool line) {
-        if (!changedSinceShown(box(measure)))
-            return;
         const QString& typed = text(box(measure));
+        if (line && !changedSinceShown(box(measure)))
+            return;
         *field = line ? perUnit(typed) : SafeSingle(typed);
         markShown(box(measure));
-        stored = true;
     };
     const bool listPriceMoves = changedSinceShown(box(PriceMeasure::SalePrice)) ||
                                 changedSinceShown(box(PriceMeasure::ListDiscount));
@@ -387,8 +393,7 @@ void DetailedModelData::storeUnitPrices(DetailUnit unit)
         if (const auto list = CalcLDPrice(*p.salePrice, *p.listDiscount))
             *p.ldPrice = *list;
     }
-    if (stored)
-        m_pricesChanged = true;
+    m_pricesChanged = true;
 }
 
 void DetailedModelData::leaveQuantity(DetailUnit unit)

@@ -53,7 +53,8 @@ EquipmentWindow::EquipmentWindow(const QString& panelName, int contentWidth, int
     setStyleSheet(QStringLiteral(
         "QWidget { font-family: \"DejaVu Sans Condensed\", \"Liberation Sans Narrow\", "
         "sans-serif; font-size: 8pt; }"
-        "QLabel[caption=\"true\"], QGroupBox { color: rgb(0,0,192); font-weight: bold; }"
+        "QLabel[caption=\"true\"] { color: rgb(0,0,192); }"
+        "QGroupBox { color: rgb(0,0,192); font-weight: bold; }"
         "QLineEdit[readOnlyBox=\"true\"] { background: rgb(255,255,192); }"));
     m_view = new QWidget;
     m_view->setObjectName(QStringLiteral("View"));
@@ -275,4 +276,13 @@ bool EquipmentWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return FormBase::eventFilter(watched, event);
+}
+
+void EquipmentWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    FormBase::keyPressEvent(event);
 }

@@ -83,6 +83,9 @@ protected:
     void focusBox(const QString& name);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape does not hide the window: like the price summary, it closes
+    // only through its Close button, its frame or the main window.
+    void keyPressEvent(QKeyEvent* event) override;
 
     ViewPort* m_viewPort = nullptr;
 

@@ -179,15 +179,15 @@ void frmDetailModelData::buildFrame()
         {3300, "Operating Cost Savings:", DetailBox::txtCLGOpCostSavings, "btnCLGOpCostSavings",
          "Operating Cost Savings:", DetailBox::txtHTGOpCostSavings, "btnHTGOpCostSavings"},
     };
-    constexpr int clgX = 1920;
-    constexpr int htgX = 6480;
-    constexpr int width = 2415;
+    constexpr int clgX = 2280;
+    constexpr int htgX = 6840;
+    constexpr int width = 2055;
     for (const Row& row : rows) {
         const bool opCost = row.clg == DetailBox::txtCLGOpCostforSystem;
         const int boxX = opCost ? 615 : 0;
         if (row.clgLabel)
-            addLabel(fraMain, QString::fromLatin1(row.clgLabel), 120, row.y, 1800);
-        addLabel(fraMain, QString::fromLatin1(row.htgLabel), 4680, row.y, 1800);
+            addLabel(fraMain, QString::fromLatin1(row.clgLabel), 120, row.y, 2160);
+        addLabel(fraMain, QString::fromLatin1(row.htgLabel), 4680, row.y, 2160);
         if (row.clg != DetailBox::txtCLGCap)
             addBox(fraMain, nameOf(row.clg), clgX + boxX, row.y, width - boxX,
                    IsReadOnlyDetailBox(row.clg));
@@ -201,10 +201,10 @@ void frmDetailModelData::buildFrame()
                           row.htg == DetailBox::txtElecBackup ? 285 : 255);
     }
     // Cooling capacity and efficiency share a row.
-    addLabel(fraMain, QStringLiteral("CLG Cap:"), 120, 1800, 900);
-    addBox(fraMain, nameOf(DetailBox::txtCLGCap), 1020, 1800, 1335, true);
-    addLabel(fraMain, QStringLiteral("EFF:"), 2460, 1800, 480);
-    addBox(fraMain, nameOf(DetailBox::txtCLGEFF), 2940, 1800, 1395, true);
+    addLabel(fraMain, QStringLiteral("CLG Cap:"), 120, 1800, 840);
+    addBox(fraMain, nameOf(DetailBox::txtCLGCap), 960, 1800, 1440, true);
+    addLabel(fraMain, QStringLiteral("EFF:"), 2520, 1800, 480);
+    addBox(fraMain, nameOf(DetailBox::txtCLGEFF), 3000, 1800, 1335, true);
 
     cmbCLGOpCostforSystem = new QComboBox(fraMain);
     cmbHTGOpCostforSystem = new QComboBox(fraMain);
@@ -241,8 +241,8 @@ void frmDetailModelData::buildPriceTable()
                                                 "Gross Margin %",    "Price Markup %",
                                                 "List   Discount %", "Sale Price"};
     for (int m = 0; m < kPriceMeasureCount; ++m) {
-        QLabel* label = addLabel(TotalPanel, QString::fromLatin1(captions[m]), columnX[m], 60,
-                                 columnWidth[m], 420);
+        QLabel* label = addLabel(TotalPanel, QString::fromLatin1(captions[m]), columnX[m], 0,
+                                 columnWidth[m], 600);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         label->setWordWrap(true);
     }
@@ -257,7 +257,7 @@ void frmDetailModelData::buildPriceTable()
                             {DetailUnit::WaterHeater, "Water Heater:", "WH"}};
     const char* buttonNames[kPriceMeasureCount] = {nullptr,       "DealerOverride", "GrossMargin",
                                                    "PriceMarkup", "ListDiscount",   "SalePrice"};
-    int y = 600;
+    int y = 660;
     for (const UnitRow& row : rows) {
         addLabel(TotalPanel, QString::fromLatin1(row.label), 120, y, 1320);
         for (int m = 0; m < kPriceMeasureCount; ++m) {
@@ -362,11 +362,12 @@ void frmDetailModelData::Form_Unload(bool& cancel)
     m_closing = true;
     finishEditing();
     m_data.store();
-    // The equipment totals are derived from the records of all systems.
-    const SystemQuotesRec before = Rec::quotes();
-    RecomputeEquipmentTotals();
-    if (m_data.pricesChanged() || !(Rec::quotes() == before))
+    // The equipment totals are derived from the records of all systems; the
+    // summary follows when they moved.
+    if (m_data.pricesChanged() || !EquipmentTotalsAreCurrent()) {
+        RecomputeEquipmentTotals();
         RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
+    }
     SaveWorkingCopyReportingFailure(this);
     gvDetailModelDataLoaded = false;
 }

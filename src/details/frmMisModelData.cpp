@@ -35,39 +35,39 @@ constexpr int kRowTop = 420;
 constexpr int kRowPitch = 290;
 
 const BoxPlace kPlaces[] = {
-    {"txtCLGModelNum", "CLG Model Num:", 120, 1920, 2040, 2400, 0},
-    {"txtCLGModelType", "Model Type:", 120, 1920, 2040, 2400, 1},
-    {"txtCLGSoundLevel", "Sound Level (dB):", 120, 1920, 2040, 2400, 2},
-    {"txtCLGCompressorStartKit", "Compressor Start Kit:", 120, 1920, 2040, 2400, 3},
-    {"txtCLGCrankcaseHeater", "Crankcase Heater:", 120, 1920, 2040, 2400, 4},
-    {"txtCLGCondensateRemoval", "Condensate Removal:", 120, 1920, 2040, 2400, 5},
-    {"txtCLGHILOPressure", "HI/LO Pressure SWT:", 120, 1920, 2040, 2400, 6},
-    {"txtCLGSupportForCondenser", "Support for Condenser:", 120, 1920, 2040, 2400, 7},
-    {"txtCLGElectrical", "Electrical:", 120, 1920, 2040, 2400, 8},
-    {"txtCLGRefrigTubing", "Refrig. Tubing Max Len:", 120, 1920, 2040, 2400, 9},
-    {"txtCLGHT", "HT:", 120, 480, 600, 1440, 10},
+    {"txtCLGModelNum", "CLG Model Num:", 120, 2280, 2400, 2040, 0},
+    {"txtCLGModelType", "Model Type:", 120, 2280, 2400, 2040, 1},
+    {"txtCLGSoundLevel", "Sound Level (dB):", 120, 2280, 2400, 2040, 2},
+    {"txtCLGCompressorStartKit", "Compressor Start Kit:", 120, 2280, 2400, 2040, 3},
+    {"txtCLGCrankcaseHeater", "Crankcase Heater:", 120, 2280, 2400, 2040, 4},
+    {"txtCLGCondensateRemoval", "Condensate Removal:", 120, 2280, 2400, 2040, 5},
+    {"txtCLGHILOPressure", "HI/LO Pressure SWT:", 120, 2280, 2400, 2040, 6},
+    {"txtCLGSupportForCondenser", "Support for Condenser:", 120, 2280, 2400, 2040, 7},
+    {"txtCLGElectrical", "Electrical:", 120, 2280, 2400, 2040, 8},
+    {"txtCLGRefrigTubing", "Refrig. Tubing Max Len:", 120, 2280, 2400, 2040, 9},
+    {"txtCLGHT", "HT:", 120, 600, 720, 1380, 10},
     {"txtCLGLen", "Len:", 2400, 600, 3000, 1440, 10},
-    {"txtCLGWID", "WID:", 120, 480, 600, 1440, 11},
+    {"txtCLGWID", "WID:", 120, 600, 720, 1380, 11},
     {"txtCLGWT", "WT:", 2400, 600, 3000, 1440, 11},
-    {"txtCLGWarranty", "Warranty on Microproc:", 120, 1920, 2040, 2400, 12},
-    {"txtCLGComp", "Comp:", 120, 480, 600, 1440, 13},
+    {"txtCLGWarranty", "Warranty on Microproc:", 120, 2280, 2400, 2040, 12},
+    {"txtCLGComp", "Comp:", 120, 600, 720, 1380, 13},
     {"txtCLGParts", "Parts:", 2400, 600, 3000, 1440, 13},
-    {"txtCLGCoil", "Coil:", 120, 480, 600, 1440, 14},
+    {"txtCLGCoil", "Coil:", 120, 600, 720, 1380, 14},
     {"txtCLGLabor", "Labor:", 2400, 600, 3000, 1440, 14},
-    {"txtHTGModelNum", "HTG Model Num:", 4800, 2040, 6840, 2400, 0},
-    {"txtHTGModelType", "Model Type:", 4800, 2040, 6840, 2400, 1},
-    {"txtHTGConfiguration", "Configuration:", 4800, 2040, 6840, 2400, 2},
-    {"txtHTGFuelType", "Fuel Type:", 4800, 2040, 6840, 2400, 3},
-    {"txtHTGHeatExchangerType", "Heat Exchanger Type:", 4800, 2040, 6840, 2400, 4},
-    {"txtHTGCondensateRemoval", "Condensate Removal:", 4800, 2040, 6840, 2400, 5},
-    {"txtHTGIgnitionSystemType", "Ignition System Type:", 4800, 2040, 6840, 2400, 6},
-    {"txtHTGExhaustVentType", "Exhaust Vent Type:", 4800, 2040, 6840, 2400, 7},
-    {"txtHTGCFMRate", "CFM Rate:", 4800, 2040, 6840, 2400, 8},
-    {"txtHTGHT", "HT:", 4800, 480, 5280, 1440, 10},
+    {"txtHTGModelNum", "HTG Model Num:", 4800, 2280, 7080, 2160, 0},
+    {"txtHTGModelType", "Model Type:", 4800, 2280, 7080, 2160, 1},
+    {"txtHTGConfiguration", "Configuration:", 4800, 2280, 7080, 2160, 2},
+    {"txtHTGFuelType", "Fuel Type:", 4800, 2280, 7080, 2160, 3},
+    {"txtHTGHeatExchangerType", "Heat Exchanger Type:", 4800, 2280, 7080, 2160, 4},
+    {"txtHTGCondensateRemoval", "Condensate Removal:", 4800, 2280, 7080, 2160, 5},
+    {"txtHTGIgnitionSystemType", "Ignition System Type:", 4800, 2280, 7080, 2160, 6},
+    {"txtHTGExhaustVentType", "Exhaust Vent Type:", 4800, 2280, 7080, 2160, 7},
+    {"txtHTGCFMRate", "CFM Rate:", 4800, 2280, 7080, 2160, 8},
+    {"txtHTGHT", "HT:", 4800, 600, 5400, 1380, 10},
     {"txtHTGLen", "Len:", 7080, 600, 7680, 1560, 10},
-    {"txtHTGWID", "WID:", 4800, 480, 5280, 1440, 11},
+    {"txtHTGWID", "WID:", 4800, 600, 5400, 1380, 11},
     {"txtHTGWT", "WT:", 7080, 600, 7680, 1560, 11},
-    {"txtHTGWarranty", "Warranty on Heat Exchanger:", 4800, 2040, 6840, 2400, 12},
+    {"txtHTGWarranty", "Warranty on Heat Exchanger:", 4800, 2280, 7080, 2160, 12},
     {"txtHTGParts", "Parts:", 7080, 600, 7680, 1560, 13},
     {"txtHTGLabor", "Labor:", 7080, 600, 7680, 1560, 14},
 };
@@ -113,10 +113,10 @@ frmMisModelData::frmMisModelData(QWidget* parent)
             InstallDigitKeyFilter(box);
     }
     const int notesTop = kRowTop + 15 * kRowPitch + 60;
-    addLabel(p, QStringLiteral("Notes:"), 120, notesTop, 720);
+    addLabel(p, QStringLiteral("Notes:"), 120, notesTop, 495);
     addNotes(p, QStringLiteral("txtCLGNotes"), 855, notesTop, 3585, 1020);
     addHelpButton(p, QStringLiteral("btnCLGNotes"), 615, notesTop);
-    addLabel(p, QStringLiteral("Notes:"), 4800, notesTop, 720);
+    addLabel(p, QStringLiteral("Notes:"), 4800, notesTop, 495);
     addNotes(p, QStringLiteral("txtHTGNotes"), 5535, notesTop, 3705, 1020);
     addHelpButton(p, QStringLiteral("btnHTGNotes"), 5295, notesTop);
     connect(addCommand(p, QStringLiteral("btnClose"), QStringLiteral("&Close"), 4080, 5880, 1455),

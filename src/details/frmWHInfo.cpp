@@ -68,8 +68,8 @@ frmWHInfo::frmWHInfo(QWidget* parent)
     };
     int row = 0;
     for (const Row& r : rows) {
-        addLabel(p, QString::fromLatin1(r.label), 120, rowY(row), 1680);
-        addBox(p, QString::fromLatin1(r.box), 1800, rowY(row), 3000, r.readOnly);
+        addLabel(p, QString::fromLatin1(r.label), 120, rowY(row), 2160);
+        addBox(p, QString::fromLatin1(r.box), 2280, rowY(row), 2520, r.readOnly);
         if (r.button)
             addHelpButton(p, QString::fromLatin1(r.button), 4785, rowY(row));
         ++row;
@@ -107,9 +107,9 @@ frmWHInfo::frmWHInfo(QWidget* parent)
     };
     for (const Row& r : more) {
         const bool existing = QLatin1String(r.box) == kExisting;
-        addLabel(p, QString::fromLatin1(r.label), 120, rowY(row), 1680);
-        QLineEdit* box = addBox(p, QString::fromLatin1(r.box), existing ? 2400 : 1800, rowY(row),
-                                existing ? 2400 : 3000);
+        addLabel(p, QString::fromLatin1(r.label), 120, rowY(row), 2160);
+        QLineEdit* box = addBox(p, QString::fromLatin1(r.box), existing ? 2880 : 2280, rowY(row),
+                                existing ? 1920 : 2520);
         addHelpButton(p, QString::fromLatin1(r.button), 4785, rowY(row));
         if (QLatin1String(r.box).contains(QLatin1String("OpCost"))) {
             box->setAlignment(Qt::AlignRight);
@@ -121,7 +121,7 @@ frmWHInfo::frmWHInfo(QWidget* parent)
     cmbWHOpCostforSystem->setObjectName(QStringLiteral("cmbWHOpCostforSystem"));
     cmbWHOpCostforSystem->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                     QStringLiteral("4"), QStringLiteral("5")});
-    Twips::place(cmbWHOpCostforSystem, 1800, rowY(13), 600, 285);
+    Twips::place(cmbWHOpCostforSystem, 2280, rowY(13), 600, 285);
     connect(cmbWHOpCostforSystem, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_showing && index >= 0) {
             gvProjectChanged = true;
@@ -131,8 +131,8 @@ frmWHInfo::frmWHInfo(QWidget* parent)
     InstallDigitKeyFilter(lineBox(kQuantity));
 
     addLabel(p, QStringLiteral("Notes:"), 120, rowY(row), 1200);
-    addHelpButton(p, QStringLiteral("btnWHNotes"), 1545, rowY(row));
-    addNotes(p, QStringLiteral("txtWHNotes"), 1800, rowY(row), 3240, 660);
+    addHelpButton(p, QStringLiteral("btnWHNotes"), 2040, rowY(row));
+    addNotes(p, QStringLiteral("txtWHNotes"), 2280, rowY(row), 2760, 660);
     chkWHProvidesHeat = new QCheckBox(QStringLiteral("Used for both Hot Water and Space Heat"), p);
     chkWHProvidesHeat->setObjectName(QStringLiteral("chkWHProvidesHeat"));
     Twips::place(chkWHProvidesHeat, 120, 5850, 4800, 285);

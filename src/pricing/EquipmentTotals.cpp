@@ -1,5 +1,6 @@
 #include "pricing/EquipmentTotals.h"
 
+#include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 
 namespace {
@@ -49,4 +50,16 @@ void RecomputeTotalListPrice()
     SystemQuotesRec& q = Rec::quotes();
     q.TotalLDPrice = static_cast<float>(static_cast<double>(q.ModelLDPrice) + q.TaxMatLDPrice +
                                         q.NonTaxLDPrice + q.LaborLDPrice + q.TaxSalePrice);
+}
+
+bool EquipmentTotalsAreCurrent()
+{
+    const EquipmentTotals derived = ComputeEquipmentTotals();
+    const SystemQuotesRec& q = Rec::quotes();
+    const auto same = [](float stored, float total) {
+        return FormatMoney(stored) == FormatMoney(total);
+    };
+    return same(q.ModelDealerCost, derived.dealerCost) &&
+           same(q.ModelDealerOverride, derived.dealerOverride) &&
+           same(q.ModelSalePrice, derived.salePrice) && same(q.ModelLDPrice, derived.ldPrice);
 }

@@ -23,6 +23,10 @@ EquipmentTotals ComputeEquipmentTotals();
 // ModelDealerOverride, ModelSalePrice and ModelLDPrice. Nothing else changes.
 void RecomputeEquipmentTotals();
 
+// True when the stored equipment totals are the derived ones to the cent
+// (the price summary keeps a total as its box shows it).
+bool EquipmentTotalsAreCurrent();
+
 // Writes the project's total list price: the model, taxable-material,
 // non-taxable-material and labour list prices plus the tax (TotalLDPrice).
 void RecomputeTotalListPrice();

@@ -12,11 +12,36 @@
 #include <QString>
 
 #include <ostream>
+#include <string>
 
 // Failures print texts readably.
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+// The record groups in which two projects differ ("" when none), so that a
+// failed comparison says where to look.
+inline std::string DifferingRecords(const ProjectDocument& a, const ProjectDocument& b)
+{
+    std::string groups;
+    const auto note = [&groups](bool same, const char* name) {
+        if (!same)
+            groups += std::string(groups.empty() ? "" : ", ") + name;
+    };
+    note(a.GPDProjectFormat == b.GPDProjectFormat, "GPDProjectFormat");
+    note(a.SystemQuotes == b.SystemQuotes, "SystemQuotes");
+    for (std::size_t i = 0; i < a.SystemInfo.size(); ++i) {
+        const std::string n = std::to_string(i);
+        note(a.SystemInfo[i] == b.SystemInfo[i], ("SystemInfo" + n).c_str());
+        note(a.ModelInfo[i] == b.ModelInfo[i], ("ModelInfo" + n).c_str());
+        note(a.CLGModelData[i] == b.CLGModelData[i], ("CLGModelData" + n).c_str());
+        note(a.HTGModelData[i] == b.HTGModelData[i], ("HTGModelData" + n).c_str());
+        note(a.WHModelData[i] == b.WHModelData[i], ("WHModelData" + n).c_str());
+    }
+    note(a.Materials == b.Materials && a.Labor == b.Labor, "Materials or Labor");
+    note(a.FootNotes == b.FootNotes && a.AccRptFootNotes == b.AccRptFootNotes, "FootNotes");
+    return groups;
 }
 
 // A fresh project with a working copy for each test, system 1 shown.
@@ -56,12 +81,10 @@ protected:
             p.CLGModelPriceMarkup = 31.7F;
             p.CLGModelListDiscount = i == 1 ? 10.0F : 0.0F;
             p.CLGSalePrice = 1500.0F + 33.333F * f;
-            p.CLGLDPrice = *CalcLDPrice(p.CLGSalePrice, p.CLGModelListDiscount);
             p.HTGModelDealerCost = 500.0F + 10.0F * f;
             p.HTGModelDealerOverride = 480.0F;
             p.HTGModelGrossMargin = 40.0F;
             p.HTGSalePrice = 800.0F;
-            p.HTGLDPrice = 800.0F;
             CLGModelRec& clg = CLGModelData[s];
             clg.DB = QStringLiteral("/models/Acme.mdb");
             clg.ModelNum = QStringLiteral("AC-%1").arg(100 + i);
@@ -88,7 +111,7 @@ protected:
                 p.WHModelDealerOverride = 290.0F;
                 p.WHModelPriceMarkup = 50.0F;
                 p.WHSalePrice = 450.0F;
-                p.WHLDPrice = 500.0F;
+                p.WHModelListDiscount = 10.0F;
                 WHModelRec& wh = WHModelData[s];
                 wh.ModelNum = QStringLiteral("WH-%1").arg(40 + i);
                 wh.ModelType = QStringLiteral("Water Heater");
@@ -107,6 +130,9 @@ protected:
             info.WHOpCostforSystem = 220.0F;
             info.WHSystemSelected = static_cast<qint16>(i);
         }
+        // The list prices as loading the project computes them.
+        for (ModelInfoRec& p : ModelInfo)
+            CalcModelLDPrices(p);
         RecomputeEquipmentTotals();
         SystemQuotes.TaxMatSalePrice = 200.0F;
         SystemQuotes.LaborSalePrice = 300.0F;

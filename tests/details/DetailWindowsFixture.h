@@ -1,0 +1,102 @@
+#pragma once
+
+#include "DetailsTestSupport.h"
+
+#include "details/DetailWindows.h"
+#include "details/frmDetailModelData.h"
+#include "details/frmMisModelData.h"
+#include "details/frmWHInfo.h"
+#include "platform/MessageService.h"
+#include "pricing/SummaryViews.h"
+#include "project/ProjectStore.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <memory>
+
+// The windows live in a frame's child-window area, as in the program.
+class DetailWindowsTest : public DetailsTest
+{
+protected:
+    MessageScript script;
+    std::unique_ptr<QMdiArea> area = std::make_unique<QMdiArea>();
+
+    DetailWindowsTest()
+    {
+        area->resize(1400, 1000);
+        area->show();
+        area->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(area.get()));
+        InstallDetailWindowHooks();
+        SummaryHooks().showChild = [this](QWidget* window) {
+            auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+            if (!sub) {
+                if (auto* form = qobject_cast<FormBase*>(window))
+                    form->Load();
+                const QSize designed = window->size();
+                sub = area->addSubWindow(window);
+                sub->setAttribute(Qt::WA_DeleteOnClose, true);
+                QObject::connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
+                sub->show();
+                sub->resize(designed + sub->size() - sub->contentsRect().size());
+            }
+            sub->show();
+            window->show();
+            area->setActiveSubWindow(sub);
+        };
+    }
+
+    ~DetailWindowsTest() override { SummaryHooks().showChild = {}; }
+
+    static frmDetailModelData* detail() { return Forms::find<frmDetailModelData>(); }
+    static frmMisModelData* misc() { return Forms::find<frmMisModelData>(); }
+    static frmWHInfo* waterHeater() { return Forms::find<frmWHInfo>(); }
+
+    static QLineEdit* box(QWidget* window, const char* name)
+    {
+        auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(name));
+        EXPECT_NE(edit, nullptr) << name;
+        return edit;
+    }
+    static void click(QWidget* window, const char* name)
+    {
+        auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+        QApplication::processEvents();
+    }
+    static void leave(QWidget* widget)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(widget, &out);
+    }
+    // Types into a box as the user does (the whole text selected first) and
+    // leaves it.
+    static void type(QLineEdit* edit, const QString& keys)
+    {
+        edit->selectAll();
+        QTest::keyClicks(edit, keys);
+        leave(edit);
+    }
+    // Gives a box the focus in its active window.
+    static void focus(QWidget* widget)
+    {
+        widget->window()->activateWindow();
+        widget->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(5);
+    }
+
+    static ProjectDocument savedWorkingCopy()
+    {
+        ProjectDocument document;
+        InitializeProjectDocument(document);
+        EXPECT_TRUE(LoadProject(document, gvWorkingFileName).loaded());
+        return document;
+    }
+};

@@ -1,0 +1,382 @@
+#include "DetailWindowsFixture.h"
+
+#include "details/DetailWindows.h"
+#include "details/EquipmentHelp.h"
+#include "details/EquipmentNavigation.h"
+#include "details/frmDetailModelData.h"
+#include "details/frmMisModelData.h"
+#include "details/frmWHInfo.h"
+#include "dialogs/frmHelpInfo.h"
+#include "equipment/ModelSelection.h"
+#include "platform/MessageService.h"
+#include "pricing/SummaryViews.h"
+#include "pricing/frmSumModelData.h"
+#include "project/ProjectStore.h"
+#include "settings/Globals.h"
+#include "ui/HelpContext.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+// A five-system project with water heaters in three systems, opened, every
+// system shown in the detail window, the miscellaneous and water-heater
+// windows opened and closed on each, then everything closed without an edit:
+// the saved working copy holds every record and total exactly as before.
+TEST_F(DetailWindowsTest, ShowingEverySystemInEveryWindowChangesNothing)
+{
+    PriceFiveSystems();
+    RecalculateProjectPrices();
+    ASSERT_TRUE(SaveCurrentProject());
+    gvProject = savedWorkingCopy(); // as opening the project reads it
+
+    ShowSystemQuotes();
+    frmSumModelData* summary = Forms::find<frmSumModelData>();
+    ASSERT_NE(summary, nullptr);
+    click(summary, "btnDetailedModelData");
+    ASSERT_NE(detail(), nullptr);
+    ASSERT_TRUE(gvDetailModelDataLoaded);
+    // What the summary itself stored on the way is not the detail windows'.
+    ASSERT_TRUE(SaveCurrentProject());
+    const ProjectDocument before = savedWorkingCopy();
+    const ProjectDocument inMemory = gvProject;
+
+    for (int i = 0; i < NumberOfSystems; ++i) {
+        click(detail(), "btnMiscModelData");
+        ASSERT_TRUE(gvMisModelDataLoaded);
+        EXPECT_EQ(misc()->titleNumber(), QString::number(i + 1));
+        misc()->close();
+        click(detail(), "btnWHInfo");
+        ASSERT_TRUE(gvWHInfoLoaded);
+        EXPECT_EQ(waterHeater()->windowTitle(),
+                  QStringLiteral("Water Heater Information for System %1").arg(i + 1));
+        waterHeater()->close();
+        click(detail(), "btnNextSystem");
+    }
+    detail()->close();
+    EXPECT_FALSE(gvDetailModelDataLoaded);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(DifferingRecords(savedWorkingCopy(), before), "");
+    EXPECT_EQ(DifferingRecords(gvProject, inMemory), "");
+    EXPECT_TRUE(script.shown().empty());
+}
+
+// Closing derives the equipment totals of all five systems from the records,
+// whichever system the window shows.
+TEST_F(DetailWindowsTest, ClosingDerivesTheTotalsWhicheverSystemIsShown)
+{
+    for (int shown = 0; shown < NumberOfSystems; ++shown) {
+        gvProject = ProjectDocument{};
+        ModelInfo[0].CLGModelDealerCost = 1000.0F;
+        ModelInfo[0].CLGSalePrice = 1500.0F;
+        ModelInfo[0].HTGModelDealerCost = 500.0F;
+        ModelInfo[0].HTGSalePrice = 800.0F;
+        CLGModelData[0].ModelNum = QStringLiteral("AC-1");
+        CLGModelData[0].ModelQty = 2;
+        HTGModelData[0].ModelNum = QStringLiteral("FU-1");
+        HTGModelData[0].ModelQty = 1;
+        SystemQuotes.ModelDealerCost = 99.0F; // left behind by some earlier step
+        CurrentSystem = static_cast<qint16>(shown);
+        ShowDetailedModelData();
+        ASSERT_NE(detail(), nullptr);
+        EXPECT_EQ(detail()->findChild<QGroupBox*>("fraMain")->title(),
+                  QStringLiteral("Detailed Model Data for System %1   ").arg(shown + 1));
+        click(detail(), "btnClose");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FLOAT_EQ(SystemQuotes.ModelDealerCost, 2500.0F) << shown;
+        EXPECT_FLOAT_EQ(SystemQuotes.ModelSalePrice, 3800.0F) << shown;
+        EXPECT_FLOAT_EQ(savedWorkingCopy().SystemQuotes.ModelSalePrice, 3800.0F) << shown;
+    }
+}
+
+// What was typed in any of the three windows is kept, and the working copy
+// saved, however the window ends: its Close button, Esc, the frame's close
+// box, or the main window unloading the project windows (New, Open, Close,
+// Exit). The box still has the focus: it was never left.
+TEST_F(DetailWindowsTest, NothingTypedIsLostHoweverTheWindowEnds)
+{
+    struct Window
+    {
+        const char* name;
+        std::function<FormBase*()> open;
+        const char* box;
+        std::function<QString()> stored;
+    };
+    const Window windows[] = {
+        {"detail",
+         [] {
+             ShowDetailedModelData();
+             return detail();
+         },
+         "txtCLGModelDesc", [] { return CLGModelData[1].ModelDesc.trimmed(); }},
+        {"detail price",
+         [] {
+             ShowDetailedModelData();
+             return detail();
+         },
+         "txtHTGDealerOverride",
+         [] { return QString::number(ModelInfo[1].HTGModelDealerOverride); }},
+        {"misc",
+         [] {
+             ShowMiscModelData();
+             return misc();
+         },
+         "txtHTGFuelType", [] { return HTGModelData[1].FuelType.trimmed(); }},
+        {"water heater",
+         [] {
+             ShowWaterHeaterInformation();
+             return waterHeater();
+         },
+         "txtWHModelDesc", [] { return WHModelData[1].ModelDesc.trimmed(); }},
+    };
+    const std::pair<const char*, std::function<void(FormBase*)>> endings[] = {
+        {"Close button", [](FormBase* w) { click(w, "btnClose"); }},
+        // Escape leaves the window open with what was typed.
+        {"Esc, then the project windows unloaded",
+         [](FormBase* w) {
+             QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+             QApplication::processEvents();
+             EXPECT_TRUE(w->isFormLoaded() && w->isVisible());
+             UnloadProjectWindows();
+         }},
+        {"frame's close box",
+         [](FormBase* w) { qobject_cast<QMdiSubWindow*>(w->parentWidget())->close(); }},
+        {"project windows unloaded", [](FormBase*) { UnloadProjectWindows(); }},
+    };
+    for (const Window& window : windows) {
+        for (const auto& [ending, end] : endings) {
+            gvProject = ProjectDocument{};
+            PriceFiveSystems();
+            CurrentSystem = 1;
+            FormBase* form = window.open();
+            ASSERT_NE(form, nullptr);
+            QLineEdit* edit = box(form, window.box);
+            focus(edit);
+            edit->selectAll();
+            QTest::keyClicks(edit, "321");
+            gvProjectChanged = false;
+            end(form);
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(Forms::isLoaded<frmDetailModelData>() ||
+                         Forms::isLoaded<frmMisModelData>() || Forms::isLoaded<frmWHInfo>())
+                << window.name << " / " << ending;
+            // A line total of 321 for one heating unit.
+            EXPECT_EQ(window.stored(), "321") << window.name << " / " << ending;
+            const ProjectDocument saved = savedWorkingCopy();
+            EXPECT_TRUE(saved.CLGModelData == CLGModelData && saved.HTGModelData == HTGModelData &&
+                        saved.WHModelData == WHModelData && saved.ModelInfo == ModelInfo)
+                << window.name << " / " << ending;
+        }
+    }
+    EXPECT_TRUE(script.shown().empty());
+}
+
+// Another window changing the shown system's model while the miscellaneous
+// window is open: the window shows the new model; what was typed for the
+// unit that kept its model is stored, of the replaced model only the notes.
+TEST_F(DetailWindowsTest, MiscWindowFollowsAModelChange)
+{
+    PriceFiveSystems();
+    ShowMiscModelData();
+    ASSERT_NE(misc(), nullptr);
+    box(misc(), "txtCLGElectrical")->setText(QStringLiteral("480V, 3PH, 60HZ"));
+    misc()->findChild<QPlainTextEdit*>("txtCLGNotes")->setPlainText(QStringLiteral("Attic"));
+    box(misc(), "txtHTGConfiguration")->setText(QStringLiteral("Upflow"));
+
+    // A new cooling model chosen in the detail window's model selection.
+    CLGModelData[0].ModelNum = QStringLiteral("XC-9");
+    CLGModelData[0].Electrical = QStringLiteral("120V, 1PH, 12A");
+    for (const auto& handler : ModelSelectionClosedHandlers())
+        handler();
+    EXPECT_EQ(box(misc(), "txtCLGModelNum")->text(), "XC-9");
+    EXPECT_EQ(box(misc(), "txtCLGElectrical")->text(), "120V, 1PH, 12A");
+    EXPECT_EQ(CLGModelData[0].Notes.trimmed(), "Attic");
+    EXPECT_EQ(HTGModelData[0].Configuration.trimmed(), "Upflow");
+
+    // Shown for another system, it stores into the system it showed.
+    box(misc(), "txtCLGWID")->setText(QStringLiteral("30"));
+    CurrentSystem = 3;
+    ShowMiscModelData();
+    EXPECT_EQ(misc()->titleNumber(), "4");
+    EXPECT_FLOAT_EQ(CLGModelData[0].Width, 30.0F);
+    EXPECT_FLOAT_EQ(CLGModelData[3].Width, 0.0F);
+}
+
+// The miscellaneous window's fields: number boxes take digits and one point
+// and show two decimals; cooling texts keep their leading blanks, heating
+// texts are trimmed; a note is cut to 250 characters.
+TEST_F(DetailWindowsTest, MiscWindowFields)
+{
+    PriceFiveSystems();
+    CLGModelData[0].Weight = 1234.567F;
+    ShowMiscModelData();
+    frmMisModelData* window = misc();
+    EXPECT_EQ(box(window, "txtCLGWT")->text(), "1234.57");
+    EXPECT_EQ(box(window, "txtCLGSoundLevel")->text(), "0.00");
+    QLineEdit* height = box(window, "txtCLGHT");
+    height->clear();
+    QTest::keyClicks(height, "12.5.3a-,");
+    EXPECT_EQ(height->text(), "12.53");
+    leave(height);
+    EXPECT_EQ(height->text(), "12.53");
+    box(window, "txtCLGComp")->setText(QStringLiteral("  5 Years"));
+    box(window, "txtHTGParts")->setText(QStringLiteral("  1 Year"));
+    window->findChild<QPlainTextEdit*>("txtHTGNotes")->setPlainText(QString(300, QChar('n')));
+    // A read-only box hands the focus on.
+    focus(box(window, "txtCLGWarranty"));
+    EXPECT_EQ(QApplication::focusWidget(), box(window, "txtCLGComp"));
+    window->close();
+    EXPECT_EQ(CLGModelData[0].CompressorWarranty.rtrimmed(), "  5 Years");
+    EXPECT_EQ(HTGModelData[0].Parts.rtrimmed(), "1 Year");
+    EXPECT_EQ(HTGModelData[0].Notes.text(), QString(250, QChar('n')));
+    EXPECT_FLOAT_EQ(CLGModelData[0].Height, 12.53F);
+}
+
+// Help buttons offer the box's text under their caption and prompt, the
+// suggested values, or the notes; OK writes the answer into the box.
+TEST_F(DetailWindowsTest, HelpButtonsFillTheDialog)
+{
+    PriceFiveSystems();
+    ShowDetailedModelData();
+    click(detail(), "btnCLGGrossMargin");
+    ASSERT_TRUE(gvHelpInfoLoaded);
+    frmHelpInfo* dialog = frmHelpInfo::instance();
+    EXPECT_EQ(dialog->windowTitle(), "Gross Margin Help");
+    EXPECT_EQ(dialog->model().prompt(), "Please Enter Gross Margin:");
+    auto* value = dialog->findChild<QLineEdit*>("txtAmountCaption");
+    EXPECT_EQ(value->text(), box(detail(), "txtCLGGrossMargin")->text());
+    value->setText(QStringLiteral("20"));
+    dialog->btnOk_Click();
+    leave(box(detail(), "txtCLGGrossMargin"));
+    // 1000 / (1 - 0.2) per unit, one unit.
+    EXPECT_EQ(box(detail(), "txtCLGSalePrice")->text(), "$1,187.50");
+    click(detail(), "btnsysnum");
+    EXPECT_EQ(frmHelpInfo::instance()->windowTitle(), "System Number Help");
+    EXPECT_FALSE(frmHelpInfo::instance()->model().valueVisible);
+    CloseHelpInfoWindow();
+
+    ShowMiscModelData();
+    click(misc(), "btnHTGFuelType");
+    dialog = frmHelpInfo::instance();
+    EXPECT_EQ(dialog->windowTitle(), "Fuel Type");
+    int options = 0;
+    for (const HelpOption& option : dialog->model().options)
+        options += option.visible ? 1 : 0;
+    EXPECT_EQ(options, 5);
+    EXPECT_EQ(dialog->model().options[2].caption, "Natural Gas or Propane");
+    CloseHelpInfoWindow();
+    misc()->findChild<QLineEdit*>("txtCLGCoil")->clear();
+    click(misc(), "btnCLGCoil");
+    frmHelpInfo::instance()->btnOk_Click();
+    EXPECT_EQ(box(misc(), "txtCLGCoil")->text(), "1 Year");
+
+    ShowWaterHeaterInformation();
+    click(waterHeater(), "btnWHNotes");
+    dialog = frmHelpInfo::instance();
+    EXPECT_TRUE(dialog->model().notesVisible);
+    EXPECT_FALSE(dialog->model().valueVisible);
+    dialog->findChild<QPlainTextEdit*>("txtNotes")->setPlainText(QStringLiteral("Garage"));
+    dialog->btnOk_Click();
+    EXPECT_EQ(waterHeater()->findChild<QPlainTextEdit*>("txtWHNotes")->toPlainText(), "Garage");
+    // Every help button of the three windows reaches its box.
+    for (const auto* list : {&DetailedModelDataHelp(), &MiscModelDataHelp(), &WaterHeaterHelp()}) {
+        for (const EquipmentHelpEntry& entry : *list) {
+            QWidget* target = nullptr;
+            for (QWidget* window : {static_cast<QWidget*>(detail()), static_cast<QWidget*>(misc()),
+                                    static_cast<QWidget*>(waterHeater())}) {
+                if (window->findChild<QToolButton*>(entry.button))
+                    target = window->findChild<QWidget*>(entry.target);
+            }
+            EXPECT_NE(target, nullptr) << entry.button.toStdString();
+        }
+    }
+    CloseHelpInfoWindow();
+}
+
+// The arrow and Enter keys walk each window by its map; every key marks the
+// project changed; Left and Right move the caret until it reaches an edge.
+TEST_F(DetailWindowsTest, KeyMapsMoveTheFocus)
+{
+    PriceFiveSystems();
+    ShowDetailedModelData();
+    ShowMiscModelData();
+    ShowWaterHeaterInformation();
+    const std::pair<QWidget*, const std::vector<NavigationEntry>*> maps[] = {
+        {detail(), &DetailedModelDataKeyMap()},
+        {misc(), &MiscModelDataKeyMap()},
+        {waterHeater(), &WaterHeaterKeyMap()}};
+    for (const auto& [window, map] : maps) {
+        qobject_cast<QMdiSubWindow*>(window->parentWidget())->showMaximized();
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+        for (const NavigationEntry& entry : *map) {
+            auto* from = window->findChild<QWidget*>(QString::fromLatin1(entry.box));
+            ASSERT_NE(from, nullptr) << entry.box;
+            focus(from);
+            gvProjectChanged = false;
+            QTest::keyClick(from, Qt::Key_Return);
+            QApplication::processEvents();
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(entry.enter))
+                << entry.box;
+            EXPECT_TRUE(gvProjectChanged);
+        }
+    }
+    QLineEdit* sound = box(misc(), "txtCLGSoundLevel");
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(misc()->parentWidget()));
+    focus(sound);
+    sound->setText(QStringLiteral("55.00"));
+    sound->setCursorPosition(2);
+    QTest::keyClick(sound, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), sound);
+    sound->end(false);
+    QTest::keyClick(sound, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), box(misc(), "txtHTGConfiguration"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), box(misc(), "txtHTGConfiguration"));
+}
+
+// F1 in each window opens its help topic.
+TEST_F(DetailWindowsTest, HelpTopics)
+{
+    ShowDetailedModelData();
+    ShowMiscModelData();
+    ShowWaterHeaterInformation();
+    EXPECT_EQ(HelpContextID(box(detail(), "txtCLGSalePrice")), 19);
+    EXPECT_EQ(HelpContextID(box(misc(), "txtCLGCoil")), 39);
+    EXPECT_EQ(HelpContextID(box(waterHeater(), "txtWHModelDesc")), 20);
+}
+
+// Pictures of the three windows for a priced system.
+TEST_F(DetailWindowsTest, RendersTheWindows)
+{
+    PriceFiveSystems();
+    CurrentSystem = 2;
+    ShowDetailedModelData();
+    ShowMiscModelData();
+    ShowWaterHeaterInformation();
+    const QString folder = TestPngDirectory();
+    QDir().mkpath(folder);
+    QTest::qWait(20);
+    for (FormBase* window : {static_cast<FormBase*>(detail()), static_cast<FormBase*>(misc()),
+                             static_cast<FormBase*>(waterHeater())}) {
+        const QPixmap shot = window->grab();
+        EXPECT_TRUE(shot.save(folder + window->objectName() + ".png"))
+            << shot.width() << "x" << shot.height() << " " << folder.toStdString();
+    }
+}
