@@ -131,6 +131,16 @@ std::optional<PriceCell> PriceCellOf(DetailBox box)
                      static_cast<PriceMeasure>(offset % kPriceMeasureCount)};
 }
 
+bool IsOperatingCostBox(DetailBox box)
+{
+    for (DetailUnit unit : {DetailUnit::Cooling, DetailUnit::Heating}) {
+        const OpCostBoxes boxes = opCostBoxes(unit);
+        if (box == boxes.existing || box == boxes.proposed || box == boxes.savings)
+            return true;
+    }
+    return false;
+}
+
 bool IsReadOnlyDetailBox(DetailBox box)
 {
     switch (box) {
@@ -229,15 +239,9 @@ void DetailedModelData::leave(DetailBox box)
     case DetailBox::txtElecBackup:
         write(box, DecimalText(text(box)));
         break;
-    case DetailBox::txtCLGOpCostforSystem:
-    case DetailBox::txtCLGProposedOpCost:
-    case DetailBox::txtCLGOpCostSavings:
-    case DetailBox::txtHTGOpCostforSystem:
-    case DetailBox::txtHTGProposedOpCost:
-    case DetailBox::txtHTGOpCostSavings:
-        leaveOpCost(box);
-        break;
     default:
+        if (IsOperatingCostBox(box))
+            leaveOpCost(box);
         break;
     }
 }

@@ -90,6 +90,10 @@ struct PriceCell
 };
 std::optional<PriceCell> PriceCellOf(DetailBox box);
 
+// The existing-cost, proposed-cost and savings boxes of the cooling and
+// heating units.
+bool IsOperatingCostBox(DetailBox box);
+
 // Boxes that only show what the program fills in (model number and type,
 // capacities, efficiencies, dealer costs).
 bool IsReadOnlyDetailBox(DetailBox box);

@@ -40,20 +40,10 @@ std::optional<DigitKeyEventFilter::Sign> keyRule(DetailBox box)
         return IsPercentageMeasure(cell->measure) ? DigitKeyEventFilter::AllowMinus
                                                   : DigitKeyEventFilter::NoMinus;
     }
-    switch (box) {
-    case DetailBox::txtCLGModelQty:
-    case DetailBox::txtHTGModelQty:
-    case DetailBox::txtElecBackup:
-    case DetailBox::txtCLGOpCostforSystem:
-    case DetailBox::txtCLGProposedOpCost:
-    case DetailBox::txtCLGOpCostSavings:
-    case DetailBox::txtHTGOpCostforSystem:
-    case DetailBox::txtHTGProposedOpCost:
-    case DetailBox::txtHTGOpCostSavings:
+    if (box == DetailBox::txtCLGModelQty || box == DetailBox::txtHTGModelQty ||
+        box == DetailBox::txtElecBackup || IsOperatingCostBox(box))
         return DigitKeyEventFilter::NoMinus;
-    default:
-        return std::nullopt;
-    }
+    return std::nullopt;
 }
 } // namespace
 
