@@ -68,12 +68,6 @@ EquipmentWindow::EquipmentWindow(const QString& panelName, int contentWidth, int
     m_navigator = new FieldNavigator(this);
 }
 
-void EquipmentWindow::Form_Resize()
-{
-    m_viewPort->InitViewPort();
-    m_viewPort->ResizeViewPort();
-}
-
 QLineEdit* EquipmentWindow::lineBox(const QString& name) const
 {
     const auto it = m_lines.find(name);

@@ -27,10 +27,6 @@ class EquipmentWindow : public FormBase
 {
     Q_OBJECT
 public:
-    // The main window's reset-to-full-size commands call it by name: the
-    // window fits its content again.
-    Q_INVOKABLE void Form_Resize();
-
     // A box by its control name; nullptr when the window has none.
     QLineEdit* lineBox(const QString& name) const;
 

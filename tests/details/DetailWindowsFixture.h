@@ -84,12 +84,27 @@ protected:
         QTest::keyClicks(edit, keys);
         leave(edit);
     }
-    // Gives a box the focus in its active window.
-    static void focus(QWidget* widget)
+    // Gives a box the focus in its active window; the frame's activation may
+    // give it to the window's first box meanwhile, so it is given again
+    // until it stays (unless the box hands the focus on).
+    static void focus(QWidget* widget, bool keeps = true)
     {
         widget->window()->activateWindow();
+        for (QWidget* w = widget; w; w = w->parentWidget()) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+                sub->mdiArea()->setActiveSubWindow(sub);
+                break;
+            }
+        }
         widget->setFocus(Qt::OtherFocusReason);
-        QTest::qWait(5);
+        QApplication::processEvents();
+        if (!keeps)
+            return;
+        EXPECT_TRUE(QTest::qWaitFor([widget] {
+            if (!widget->hasFocus())
+                widget->setFocus(Qt::OtherFocusReason);
+            return widget->hasFocus();
+        })) << widget->objectName().toStdString();
     }
 
     static ProjectDocument savedWorkingCopy()

@@ -239,8 +239,9 @@ TEST_F(DetailWindowsTest, MiscWindowFields)
     box(window, "txtHTGParts")->setText(QStringLiteral("  1 Year"));
     window->findChild<QPlainTextEdit*>("txtHTGNotes")->setPlainText(QString(300, QChar('n')));
     // A read-only box hands the focus on.
-    focus(box(window, "txtCLGWarranty"));
-    EXPECT_EQ(QApplication::focusWidget(), box(window, "txtCLGComp"));
+    focus(box(window, "txtCLGWarranty"), false);
+    QLineEdit* comp = box(window, "txtCLGComp");
+    EXPECT_TRUE(QTest::qWaitFor([comp] { return comp->hasFocus(); }));
     window->close();
     EXPECT_EQ(CLGModelData[0].CompressorWarranty.rtrimmed(), "  5 Years");
     EXPECT_EQ(HTGModelData[0].Parts.rtrimmed(), "1 Year");
@@ -324,16 +325,20 @@ TEST_F(DetailWindowsTest, KeyMapsMoveTheFocus)
     for (const auto& [window, map] : maps) {
         qobject_cast<QMdiSubWindow*>(window->parentWidget())->showMaximized();
         area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+        QTest::qWait(50);
         for (const NavigationEntry& entry : *map) {
             auto* from = window->findChild<QWidget*>(QString::fromLatin1(entry.box));
             ASSERT_NE(from, nullptr) << entry.box;
             focus(from);
             gvProjectChanged = false;
             QTest::keyClick(from, Qt::Key_Return);
-            QApplication::processEvents();
+            const QString enter = QString::fromLatin1(entry.enter);
+            QTest::qWaitFor([&enter] {
+                return QApplication::focusWidget() &&
+                       QApplication::focusWidget()->objectName() == enter;
+            });
             ASSERT_NE(QApplication::focusWidget(), nullptr);
-            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(entry.enter))
-                << entry.box;
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), enter) << entry.box;
             EXPECT_TRUE(gvProjectChanged);
         }
     }
