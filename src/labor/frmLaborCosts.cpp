@@ -168,8 +168,15 @@ void frmLaborCosts::SetLaborCosts()
 
 void frmLaborCosts::GetLaborCosts()
 {
-    for (int k = 0; k < kLaborLines; ++k)
-        Labor[static_cast<std::size_t>(k)] = m_grid.Line(k);
+    for (int k = 0; k < kLaborLines; ++k) {
+        LaborListItem& stored = Labor[static_cast<std::size_t>(k)];
+        const LaborListItem shown = m_grid.Line(k);
+        // A line that was empty and still is keeps its record: an empty line
+        // shows the project's rate, not its own.
+        if (shown.QtyHrs == 0.0F && stored.QtyHrs == 0.0F)
+            continue;
+        stored = shown;
+    }
 }
 
 void frmLaborCosts::SetComboList()
@@ -270,22 +277,25 @@ void frmLaborCosts::OptTax_Click(bool taxed)
     m_settingTax = false;
 }
 
+void frmLaborCosts::WriteBackFields()
+{
+    // A box the user is in counts as left.
+    m_gridWidget->leaveFocusedField();
+    WriteBackMarkingChanges([this] {
+        GetLaborCosts();
+        SumLaborTotals();
+        SystemQuotes.LaborLDPrice = SystemQuotes.LaborDealerOverride;
+        UpdateTotalListPrice();
+        RefreshSummaryViews(PriceChangeSource::MaterialsOrLabor);
+        // The tax follows the new labour in the refresh.
+        UpdateTotalListPrice();
+    });
+}
+
 void frmLaborCosts::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
     CloseHelpInfoWindow();
-    const std::array<LaborListItem, LaborRowCount> linesBefore = Labor;
-    const SystemQuotesRec quotesBefore = SystemQuotes;
-    m_gridWidget->leaveFocusedField();
-    GetLaborCosts();
-    SumLaborTotals();
-    SystemQuotes.LaborLDPrice = SystemQuotes.LaborDealerOverride;
-    UpdateTotalListPrice();
-    RefreshSummaryViews(PriceChangeSource::MaterialsOrLabor);
-    // The tax follows the new labour in the refresh.
-    UpdateTotalListPrice();
-    if (Labor != linesBefore || !(SystemQuotes == quotesBefore))
-        gvProjectChanged = true;
     // Only a project that has a working copy is saved into it.
     if (!gvWorkingFileName.isEmpty() && QFile::exists(gvWorkingFileName))
         SaveWorkingCopyReportingFailure(this);
@@ -297,7 +307,6 @@ void frmLaborCosts::Form_Unload(bool& cancel)
 bool frmLaborCosts::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        gvProjectChanged = true;
         if (m_gridWidget->handleKey(qobject_cast<QWidget*>(watched),
                                     static_cast<QKeyEvent*>(event)))
             return true;
@@ -310,16 +319,6 @@ bool frmLaborCosts::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return FormBase::eventFilter(watched, event);
-}
-
-void frmLaborCosts::keyPressEvent(QKeyEvent* event)
-{
-    // Escape does not hide the window: it closes through its commands.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    FormBase::keyPressEvent(event);
 }
 
 void ShowLaborCosts()

@@ -39,11 +39,14 @@ public:
     void btnTaxLabor_Click();
     void OptTax_Click(bool taxed);
 
+    // The lines into the project, the labour totals and the summary views
+    // refreshed; the window stays open.
+    void WriteBackFields() override;
+
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SetLaborCosts();

@@ -205,12 +205,3 @@ bool frmLaborList::eventFilter(QObject* watched, QEvent* event)
     }
     return FormBase::eventFilter(watched, event);
 }
-
-void frmLaborList::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    FormBase::keyPressEvent(event);
-}

@@ -44,7 +44,6 @@ protected:
     void Form_QueryUnload(bool& cancel) override;
     void Form_Unload(bool& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     LaborGrid m_grid{true};

@@ -344,12 +344,3 @@ bool frmMatList::eventFilter(QObject* watched, QEvent* event)
     }
     return FormBase::eventFilter(watched, event);
 }
-
-void frmMatList::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    FormBase::keyPressEvent(event);
-}

@@ -235,24 +235,79 @@ void MaterialPage::fillRows(int top)
     }
 }
 
+namespace {
+
+// A row's entries as its record holds them: the quantity, the two boxes, the
+// percentages and the sale price as shown.
+void storeRow(const MaterialRowState& row, MaterialRec& e)
+{
+    e.Accessory = static_cast<qint16>(row.accessory);
+    const std::optional<double> quantity = ParseNumberText(row[MatField::ItemQty]);
+    const std::optional<qint16> whole = quantity ? RoundToInt16(*quantity) : std::nullopt;
+    e.ItemQty = whole.value_or(0);
+    e.Tax = static_cast<qint16>(row.tax);
+    e.GrossMargin = SafeSingle(row[MatField::GrossMargin]);
+    e.PriceMarkup = SafeSingle(row[MatField::PriceMarkup]);
+    e.ListDiscount = SafeSingle(row[MatField::ListDiscount]);
+    e.SalePrice = SafeSingle(row[MatField::SalePrice]);
+}
+
+// Folds a view's lines back into the full list. The view holds its lines in
+// list order, so one forward pass pairs each with its own line; a line
+// whose quantity was set to 0 in the view leaves the selection.
+void foldView(const std::vector<MaterialRec>& view, int viewCount, std::vector<MaterialRec>& list,
+              int count)
+{
+    int j = 0;
+    for (int i = 0; i < count && j < viewCount; ++i) {
+        const MaterialRec& s = view[static_cast<std::size_t>(j)];
+        MaterialRec& w = list[static_cast<std::size_t>(i)];
+        if (s.Description.trimmed() != w.Description.trimmed() || w.ItemQty <= 0)
+            continue;
+        if (s.ItemQty != 0) {
+            w = s;
+        } else {
+            w.Accessory = 0;
+            w.ItemQty = 0;
+            w.Tax = 0;
+            w.GrossMargin = 0.0F;
+            w.PriceMarkup = 0.0F;
+            w.ListDiscount = 0.0F;
+            w.SalePrice = 0.0F;
+            w.Description = s.Description;
+            w.PartNumber = s.PartNumber;
+            w.Category = s.Category;
+            w.UnitCst = s.UnitCst;
+            w.ListCst = s.ListCst;
+        }
+        ++j;
+    }
+}
+
+} // namespace
+
 void MaterialPage::storeRows(int top)
 {
     for (int r = 0; r < kMaterialPageRows; ++r) {
         const int k = top + r;
-        if (!validPosition(k))
-            continue;
-        MaterialRec& e = entry(k);
-        const MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
-        e.Accessory = static_cast<qint16>(row.accessory);
-        const std::optional<double> quantity = ParseNumberText(row[MatField::ItemQty]);
-        const std::optional<qint16> whole = quantity ? RoundToInt16(*quantity) : std::nullopt;
-        e.ItemQty = whole.value_or(0);
-        e.Tax = static_cast<qint16>(row.tax);
-        e.GrossMargin = SafeSingle(row[MatField::GrossMargin]);
-        e.PriceMarkup = SafeSingle(row[MatField::PriceMarkup]);
-        e.ListDiscount = SafeSingle(row[MatField::ListDiscount]);
-        e.SalePrice = SafeSingle(row[MatField::SalePrice]);
+        if (validPosition(k))
+            storeRow(m_rows[static_cast<std::size_t>(r)], entry(k));
     }
+}
+
+std::vector<MaterialRec> MaterialPage::ListWithEdits() const
+{
+    std::vector<MaterialRec> list(m_records->begin(), m_records->begin() + count());
+    std::vector<MaterialRec> view = m_filteredList;
+    std::vector<MaterialRec>& shown = m_view == MatView::All ? list : view;
+    for (int r = 0; r < kMaterialPageRows; ++r) {
+        const int k = m_scrollValue + r;
+        if (k >= 0 && k < static_cast<int>(shown.size()))
+            storeRow(m_rows[static_cast<std::size_t>(r)], shown[static_cast<std::size_t>(k)]);
+    }
+    if (m_view != MatView::All)
+        foldView(view, m_filteredCount, list, count());
+    return list;
 }
 
 void MaterialPage::StorePage()
@@ -357,35 +412,10 @@ void MaterialPage::ShowAllMaterials()
     }
     m_scrollVisible = true;
 
-    // The view holds its lines in list order, so one forward pass pairs each
-    // with its own line. Every line of the view is folded back: edits made
-    // on any of its pages reach the full list, and a line whose quantity was
-    // set to 0 leaves the selection.
+    // Every line of the view is folded back: edits made on any of its pages
+    // reach the full list.
     const int n = count();
-    int j = 0;
-    for (int i = 0; i < n && j < m_filteredCount; ++i) {
-        const MaterialRec& s = m_filteredList[static_cast<std::size_t>(j)];
-        MaterialRec& w = (*m_records)[static_cast<std::size_t>(i)];
-        if (s.Description.trimmed() != w.Description.trimmed() || w.ItemQty <= 0)
-            continue;
-        if (s.ItemQty != 0) {
-            w = s;
-        } else {
-            w.Accessory = 0;
-            w.ItemQty = 0;
-            w.Tax = 0;
-            w.GrossMargin = 0.0F;
-            w.PriceMarkup = 0.0F;
-            w.ListDiscount = 0.0F;
-            w.SalePrice = 0.0F;
-            w.Description = s.Description;
-            w.PartNumber = s.PartNumber;
-            w.Category = s.Category;
-            w.UnitCst = s.UnitCst;
-            w.ListCst = s.ListCst;
-        }
-        ++j;
-    }
+    foldView(m_filteredList, m_filteredCount, *m_records, n);
 
     // The full list's first page, the rows working on the full list's
     // positions from the start.

@@ -153,6 +153,9 @@ public:
 
     // The page rows into the list they show (the full list or the view).
     void StorePage();
+    // A copy of the full list (entries 0 to count - 1) with the page's rows
+    // and a filtered view shown folded in; the page is left as it is.
+    std::vector<MaterialRec> ListWithEdits() const;
     // Every quantity box normalised and priced as if left (the Close command).
     void CommitQuantities();
 

@@ -66,7 +66,7 @@ QString MaterialSelection::OpenDatabase(const QString& path, QWidget* parent)
     return gvMaterialDatabasePath;
 }
 
-int MaterialSelection::SaveMaterialSelections()
+int MaterialSelection::SaveMaterialSelections(std::span<const MaterialRec> lines)
 {
     for (int i = 0; i < kProjectLineLimit; ++i) {
         MaterialRec& line = Materials[static_cast<std::size_t>(i)];
@@ -76,10 +76,7 @@ int MaterialSelection::SaveMaterialSelections()
     }
     int written = 0;
     int overflow = 0;
-    const int count =
-        std::min<int>(gvNumOfMaterials, static_cast<int>(MaterialDatabaseRecords.size()));
-    for (int i = 0; i < count; ++i) {
-        const MaterialRec& record = MaterialDatabaseRecords[static_cast<std::size_t>(i)];
+    for (const MaterialRec& record : lines) {
         if (record.ItemQty <= 0 || record.Description.isBlank())
             continue;
         if (written >= kProjectLineLimit) {
@@ -94,15 +91,11 @@ int MaterialSelection::SaveMaterialSelections()
     return overflow;
 }
 
-void MaterialSelection::Close(QWidget* parent)
+int MaterialSelection::WriteBack()
 {
-    const std::array<MaterialRec, MaterialLineCount> linesBefore = Materials;
-    const SystemQuotesRec quotesBefore = SystemQuotes;
-
-    m_page.ViewAll();
-    m_page.StorePage();
-    const int overflow = SaveMaterialSelections();
-    SumMaterialTotals();
+    const std::vector<MaterialRec> lines = m_page.ListWithEdits();
+    const int overflow = SaveMaterialSelections(lines);
+    SumMaterialTotals(lines);
     SystemQuotes.TaxMatLDPrice = SystemQuotes.TaxMatSalePrice;
     SystemQuotes.NonTaxLDPrice = SystemQuotes.NonTaxSalePrice;
     UpdateTotalListPrice();
@@ -110,9 +103,14 @@ void MaterialSelection::Close(QWidget* parent)
     // The tax follows the new totals in the refresh; the list-price total
     // takes the tax as it now is.
     UpdateTotalListPrice();
-    // Changes made with the mouse alone count as well.
-    if (Materials != linesBefore || !(SystemQuotes == quotesBefore))
-        gvProjectChanged = true;
+    return overflow;
+}
+
+void MaterialSelection::Close(QWidget* parent)
+{
+    m_page.ViewAll();
+    m_page.StorePage();
+    const int overflow = WriteBack();
     if (overflow > 0)
         MsgBox(QStringLiteral("A project keeps at most %1 material lines.  The %2 selected lines "
                               "after the first %1 were not kept in the project.")

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
 class QWidget;
 
@@ -33,15 +34,20 @@ public:
     // Returns the path of the material database now shown.
     QString OpenDatabase(const QString& path, QWidget* parent = nullptr);
 
-    // Writes the selected records (quantity above 0, with a description) into
-    // the project's lines 0 to 999 in record order; returns how many selected
-    // records did not fit.
-    int SaveMaterialSelections();
+    // Writes the selected lines (quantity above 0, with a description) into
+    // the project's lines 0 to 999 in list order; returns how many selected
+    // lines did not fit.
+    static int SaveMaterialSelections(std::span<const MaterialRec> lines);
 
-    // The window closes: the full list back, the page stored, the selections
-    // into the project (a selection beyond 1000 lines is told), the material
-    // totals and list prices, the summary views refreshed, the project saved
-    // into its working copy, the records' selections cleared.
+    // Writes what the window shows into the project, the window staying as
+    // it is: the selections of the list (with the page's edits and a view
+    // folded in), the material totals and list prices, and the summary views
+    // refreshed. Returns how many selected lines did not fit the project.
+    int WriteBack();
+
+    // The window closes: the full list back, the selections written back (a
+    // selection beyond 1000 lines is told), the project saved into its
+    // working copy, the records' selections cleared.
     void Close(QWidget* parent = nullptr);
 
     // Chooses a named material list: asks before replacing selections, then

@@ -10,8 +10,12 @@ void SumMaterialTotals()
 {
     const auto count = static_cast<std::size_t>(
         std::clamp<int>(gvNumOfMaterials, 0, static_cast<int>(MaterialDatabaseRecords.size())));
-    const MaterialGroupTotals totals =
-        ComputeMaterialTotals(std::span<const MaterialRec>(MaterialDatabaseRecords.data(), count));
+    SumMaterialTotals(std::span<const MaterialRec>(MaterialDatabaseRecords.data(), count));
+}
+
+void SumMaterialTotals(std::span<const MaterialRec> lines)
+{
+    const MaterialGroupTotals totals = ComputeMaterialTotals(lines);
     SystemQuotes.TaxMatDealerCost = totals.taxableCost;
     SystemQuotes.TaxMatDealerOverride = totals.taxableCost;
     SystemQuotes.TaxMatSalePrice = totals.taxableSale;

@@ -1,5 +1,6 @@
 #include "materialwindows/frmMatCosts.h"
 
+#include "dialogs/WorkingCopySave.h"
 #include "dialogs/frmHelpInfo.h"
 #include "materials/MaterialDatabase.h"
 #include "materials/NamedLists.h"
@@ -269,8 +270,14 @@ void frmMatCosts::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
     CloseHelpInfoWindow();
-    m_grid->leaveFocusedField();
     m_selection.Close(this);
+}
+
+void frmMatCosts::WriteBackFields()
+{
+    // A field the user is in counts as left.
+    m_grid->leaveFocusedField();
+    WriteBackMarkingChanges([this] { m_selection.WriteBack(); });
 }
 
 void frmMatCosts::txtDBLocation_Change()
@@ -407,7 +414,6 @@ void frmMatCosts::ChkPartNum_Click()
 bool frmMatCosts::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        gvProjectChanged = true;
         if (m_grid->handleKey(qobject_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
             return true;
     } else if (event->type() == QEvent::FocusIn && watched == txtDBLocation) {
@@ -416,16 +422,6 @@ bool frmMatCosts::eventFilter(QObject* watched, QEvent* event)
         ComboSelectMatList->setFocus(Qt::OtherFocusReason);
     }
     return FormBase::eventFilter(watched, event);
-}
-
-void frmMatCosts::keyPressEvent(QKeyEvent* event)
-{
-    // Escape does not hide the window: it closes through its commands.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    FormBase::keyPressEvent(event);
 }
 
 bool OpenMaterialCosts()

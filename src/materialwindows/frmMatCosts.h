@@ -45,11 +45,13 @@ public:
     void cmbCategory_Click(const QString& category);
     void ChkPartNum_Click();
 
+    // The selections into the project, the window staying open.
+    void WriteBackFields() override;
+
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildOptions();

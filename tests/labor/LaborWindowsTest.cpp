@@ -124,7 +124,6 @@ TEST_F(LaborWindowsTest, LaborCostsKeepTheLinesAndSumThemWhenClosed)
     EXPECT_TRUE(grid->field(0, LaborField::LaborDesc)->hasFocus());
     EXPECT_EQ(grid->field(0, LaborField::LaborCost)->text(), "$120.00");
     QTest::keyClicks(grid->field(0, LaborField::LaborDesc), "Duct work");
-    EXPECT_TRUE(gvProjectChanged);
 
     // A list read while lines have hours asks first; No keeps them.
     MessageScript script;
@@ -144,6 +143,7 @@ TEST_F(LaborWindowsTest, LaborCostsKeepTheLinesAndSumThemWhenClosed)
     window->close();
     QApplication::processEvents();
     EXPECT_FALSE(gvLaborCostsLoaded);
+    EXPECT_TRUE(gvProjectChanged);
     EXPECT_EQ(Labor[0].LaborDescription.trimmed(), "Duct work");
     EXPECT_EQ(Labor[0].LaborCost, 120.0F);
     EXPECT_EQ(Labor[2].LaborCost, 200.0F);

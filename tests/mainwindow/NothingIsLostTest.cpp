@@ -152,6 +152,17 @@ QString footnoteText(const FootnoteRec& entry)
     return RtfToPlainText(entry.Description).trimmed();
 }
 
+// Types a value into a field of a window, its old text selected.
+QString typeInto(FormBase& window, const char* name, const QString& value)
+{
+    if (auto* line = child<QLineEdit>(&window, name)) {
+        line->setFocus(Qt::OtherFocusReason);
+        line->selectAll();
+        QTest::keyClicks(line, value);
+    }
+    return value;
+}
+
 // The projects every case starts from: House.tlw is open, Other.tlw is what
 // the Open ending opens. House has one footnote and its first system's
 // cooling unit comes from the shipped model database.
@@ -226,6 +237,23 @@ std::vector<WindowRow> windowRows()
              },
          .keepButton = "btnSelectModel",
          .modal = true});
+    rows.push_back(
+        {.name = "material costs",
+         .open = [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolMaterialCosts"); },
+         .window = "frmMatCosts",
+         .readBack =
+             [](const ProjectDocument& d) { return QString::number(d.Materials[0].ItemQty); },
+         .enter = [](FormBase& w) { return typeInto(w, "txtItemQty_0", "12"); }});
+    rows.push_back(
+        {.name = "labour costs",
+         .open = [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolLaborCosts"); },
+         .window = "frmLaborCosts",
+         .readBack = [](const ProjectDocument& d) { return d.Labor[0].LaborDescription.trimmed(); },
+         .enter =
+             [](FormBase& w) {
+                 typeInto(w, "txtQtyHrs_0", "2");
+                 return typeInto(w, "txtLaborDesc_0", "Zephyr 4417");
+             }});
     return rows;
 }
 

@@ -208,7 +208,6 @@ TEST_F(MaterialSelectionTest, TheWindowDrivenByKeysKeepsWhatWasTyped)
     quantity->setFocus();
     QTest::keyClicks(quantity, "3");
     EXPECT_EQ(field(0, MatField::QtyCost)->text(), window->page().row(0)[MatField::QtyCost]);
-    EXPECT_TRUE(gvProjectChanged);
     // A letter and a second point never reach the box.
     QTest::keyClicks(quantity, "x");
     EXPECT_EQ(quantity->text(), "3");
@@ -236,4 +235,5 @@ TEST_F(MaterialSelectionTest, TheWindowDrivenByKeysKeepsWhatWasTyped)
     window->grab().save(TestPngDirectory() + "frmMatCosts.png");
     closeWindow();
     EXPECT_EQ(Materials[0].ItemQty, 3);
+    EXPECT_TRUE(gvProjectChanged);
 }
