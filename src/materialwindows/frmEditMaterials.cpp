@@ -313,16 +313,6 @@ void frmEditMaterials::Form_Unload(bool& cancel)
     gvMaterialDatabaseInUse = false;
 }
 
-void frmEditMaterials::keyPressEvent(QKeyEvent* event)
-{
-    // Escape does not hide the window: it closes through its Close button.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    FormBase::keyPressEvent(event);
-}
-
 // ---- The material database in use ------------------------------------------
 
 void frmEditMaterials::txtDBLocation_Change()

@@ -64,7 +64,6 @@ protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildDatabasePanel();

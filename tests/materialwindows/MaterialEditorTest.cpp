@@ -187,6 +187,32 @@ TEST_F(MaterialEditorTest, EditsAddsAndDeletesStraightIntoTheDatabase)
     EXPECT_FALSE(Forms::isLoaded<frmEditMaterials>());
 }
 
+TEST_F(MaterialEditorTest, EscCancelsACellEditThenClosesTheEditor)
+{
+    MessageScript script;
+    open();
+    ASSERT_TRUE(window);
+
+    // Esc inside a cell drops what was typed there and keeps the editor open.
+    window->GridMatDB->setCurrentIndex(cell(0, MaterialColumn::Description));
+    window->GridMatDB->edit(cell(0, MaterialColumn::Description));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "typed over");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(cell(0, MaterialColumn::Description).data().toString(), "Ball valve");
+
+    // Esc on the grid is the Close button: the window goes and lets the
+    // database go with it.
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(!window || !window->isFormLoaded());
+    EXPECT_FALSE(gvMaterialDatabaseInUse);
+}
+
 TEST_F(MaterialEditorTest, CategoriesAndSearch)
 {
     MessageScript script;
