@@ -70,6 +70,15 @@ void SelectAllText(QWidget* field)
 {
     if (auto* line = qobject_cast<QLineEdit*>(field)) {
         line->selectAll();
+        // Focus given by a mouse press comes before the press itself, which
+        // then puts the caret where the user clicked: select again once the
+        // press is handled, so what is typed replaces the whole entry.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            QTimer::singleShot(0, line, [line] {
+                if (line->hasFocus())
+                    line->selectAll();
+            });
+        }
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(field)) {
         plain->selectAll();
     } else if (auto* rich = qobject_cast<QTextEdit*>(field)) {

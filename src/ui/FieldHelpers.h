@@ -34,7 +34,9 @@ void NormalCursor();
 QVariant SafeDivide(const QVariant& a, const QVariant& b);
 
 // Selects the whole text of a text box (QLineEdit, QPlainTextEdit, QTextEdit)
-// with the caret at its end; any other control is left alone.
+// with the caret at its end; any other control is left alone. Called while a
+// mouse click gives a one-line box the focus, it selects again after the
+// click, so the click does not leave the caret inside the old entry.
 void SelectAllText(QWidget* field);
 
 // Makes the field select its whole text whenever it gains the focus, also
