@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 void SetReportDefaults(ReportCanvas& canvas, int textAlign, int tableBorder)
 {
     canvas.setLineSpacing(ReportStyleSettings.LineSpacing);
@@ -54,11 +56,25 @@ double HeadingRoom(ReportCanvas& canvas)
     return canvas.lineHeight() + 1440;
 }
 
+namespace {
+// The lower edge (hundredths of an inch) a heading box needs so that the
+// heading's own line, in the font in force, ends inside it: at least
+// `bottom`, and a little below the line when the font is larger than the
+// box was drawn for (the 14-point section headings would otherwise sit on
+// the box's lower edge).
+qint32 HeadingBoxBottom(const ReportCanvas& canvas, qint32 bottom)
+{
+    const double lineEnd = canvas.currentY() + canvas.lineHeight();
+    const qint32 needed = TwipsToInchHundredths(static_cast<qint32>(std::ceil(lineEnd)));
+    return needed <= bottom ? bottom : needed + 2;
+}
+} // namespace
+
 void SectionHeadingBox(ReportCanvas& canvas, const QString& text)
 {
     KeepWithNext(canvas, HeadingRoom(canvas));
     const qint32 y = HeadingBoxTop(canvas);
-    DrawSecondaryHeaderBox(canvas, 25, y, 775, y + 22);
+    DrawSecondaryHeaderBox(canvas, 25, y, 775, HeadingBoxBottom(canvas, y + 22));
     canvas.paragraph(text);
 }
 
@@ -75,7 +91,8 @@ void TitleBar(ReportCanvas& canvas, const QString& text)
 {
     KeepWithNext(canvas, HeadingRoom(canvas));
     const qint32 y = HeadingBoxTop(canvas);
-    DrawMainHeaderBar(canvas, 25, y, 775, y + 22);
+    // The bar reaches 10 below the bottom it is given.
+    DrawMainHeaderBar(canvas, 25, y, 775, HeadingBoxBottom(canvas, y + 32) - 10);
     canvas.paragraph(text);
 }
 

@@ -36,6 +36,8 @@ double HeadingRoom(ReportCanvas& canvas);
 
 // A section heading box at the current line and the heading text on it, in
 // the style in force (the caller sets the secondary- or main-header style).
+// The box (and the title bar) is deepened where the heading's line would
+// otherwise run past its lower edge.
 void SectionHeadingBox(ReportCanvas& canvas, const QString& text);
 // A section opening: in the secondary-header style an empty line and the
 // heading on its box, then the body style and an empty line.

@@ -313,6 +313,46 @@ TEST_F(ReportBuildersTest, AHeadingNearThePageEndMovesWithItsBox)
     EXPECT_EQ(boxes, 1);
 }
 
+TEST_F(ReportBuildersTest, HeadingTextsStayInsideTheirBoxes)
+{
+    // The default heading fonts (16-point titles, 14-point sections): each
+    // heading's baseline and descenders lie inside the box drawn behind it.
+    priceSystems({0});
+    addMaterial(0, "Condensate Pump", 1, 71, 105.25f);
+    addMaterial(1, "Neutralizer", 2, 39, 116.98f, true);
+    addLabor(0, "Install furnace", 4, 65, 260);
+    addFootnote("Payment is due on completion.");
+    PrintSelectedReports(canvas);
+
+    const QStringList headings = {"Project Summary",
+                                  "Sales Report",
+                                  "Footnotes",
+                                  "Detailed Cost Report",
+                                  "Equipment Specification",
+                                  "Material Costs for All Systems",
+                                  "Optional Accessories Report",
+                                  "Installer's Report",
+                                  "Labor Summary"};
+    int checked = 0;
+    for (const ReportPage& page : canvas.pages()) {
+        const RectOp* box = nullptr;
+        for (const PageOp& op : page.ops) {
+            if (const auto* r = std::get_if<RectOp>(&op); r && r->rect.width() > 10000)
+                box = r; // the last full-width box drawn so far
+            const auto* t = std::get_if<TextOp>(&op);
+            if (!t || !headings.contains(t->text))
+                continue;
+            ASSERT_NE(box, nullptr) << t->text.toStdString();
+            EXPECT_LE(box->rect.top(), t->pos.y() - 0.7 * t->font.sizeTwips)
+                << t->text.toStdString();
+            EXPECT_LE(t->pos.y() + 0.2 * t->font.sizeTwips, box->rect.bottom())
+                << t->text.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, headings.size()); // some appear in more than one report
+}
+
 // ---- Optional accessories and installer's report
 
 TEST_F(ReportBuildersTest, AccessoriesAreNumberedWithoutGaps)
