@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 // The detailed model data of one system as the texts of the detail window's
 // boxes: the cooling and heating units' identification, capacities and
@@ -148,8 +149,9 @@ public:
     // a unit without a model.
     void deleteModel(DetailUnit unit);
 
-    // True once the window changed a price, quantity or model in the records.
-    bool pricesChanged() const { return m_pricesChanged; }
+    // True when a price, quantity or model was changed in the records since
+    // the last call (the equipment totals and the summary are to follow).
+    bool takePricesChanged() { return std::exchange(m_pricesChanged, false); }
 
     PriceChain& chain(DetailUnit unit) { return m_chains[static_cast<std::size_t>(unit)]; }
     // The flag shared by the price rows: a price was edited and not yet

@@ -87,8 +87,10 @@ QLineEdit* EquipmentWindow::addBox(QWidget* parent, const QString& name, int x, 
     }
     InstallSelectAllOnFocus(box);
     connect(box, &QLineEdit::textChanged, this, [this, name](const QString& text) {
-        if (!m_mirroring)
-            boxEdited(name, text);
+        if (m_mirroring)
+            return;
+        gvProjectChanged = true;
+        boxEdited(name, text);
     });
     m_lines[name] = box;
     return box;
@@ -105,8 +107,10 @@ QPlainTextEdit* EquipmentWindow::addNotes(QWidget* parent, const QString& name, 
     Twips::place(box, x, y, width, height);
     InstallSelectAllOnFocus(box);
     connect(box, &QPlainTextEdit::textChanged, this, [this, name, box] {
-        if (!m_mirroring)
-            boxEdited(name, box->toPlainText());
+        if (m_mirroring)
+            return;
+        gvProjectChanged = true;
+        boxEdited(name, box->toPlainText());
     });
     m_notes[name] = box;
     return box;
@@ -248,8 +252,6 @@ bool EquipmentWindow::eventFilter(QObject* watched, QEvent* event)
     const bool isBox = m_lines.count(name) || m_notes.count(name);
     switch (event->type()) {
     case QEvent::KeyPress:
-        // Every key pressed in the window marks the project changed.
-        gvProjectChanged = true;
         if (isBox && boxKey(name, static_cast<QKeyEvent*>(event)->key()))
             return true;
         break;
@@ -270,13 +272,4 @@ bool EquipmentWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return FormBase::eventFilter(watched, event);
-}
-
-void EquipmentWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    FormBase::keyPressEvent(event);
 }

@@ -21,8 +21,8 @@ class ViewPort;
 // What the equipment detail windows share: a scrolling content panel laid
 // out in twips, boxes found by name, read-only boxes on a light-yellow
 // ground that hand the focus on, help buttons showing a small triangle, the
-// arrow and Enter key map, and the key preview that marks the project
-// changed on every key. Each window says what its boxes do.
+// arrow and Enter key map, and a text the user changes in a box marking the
+// project changed. Each window says what its boxes do.
 class EquipmentWindow : public FormBase
 {
     Q_OBJECT
@@ -79,9 +79,6 @@ protected:
     void focusBox(const QString& name);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Escape does not hide the window: like the price summary, it closes
-    // only through its Close button, its frame or the main window.
-    void keyPressEvent(QKeyEvent* event) override;
 
     ViewPort* m_viewPort = nullptr;
 

@@ -350,11 +350,10 @@ void frmDetailModelData::Form_Unload(bool& cancel)
     if (m_closing)
         return;
     m_closing = true;
-    finishEditing();
-    m_data.store();
-    // The equipment totals are derived from the records of all systems; the
+    // The fields were written back as the window began to close. The
+    // equipment totals are derived from the records of all systems; the
     // summary follows when they moved.
-    if (m_data.pricesChanged() || !EquipmentTotalsAreCurrent()) {
+    if (!EquipmentTotalsAreCurrent()) {
         RecomputeEquipmentTotals();
         RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
     }
@@ -362,15 +361,33 @@ void frmDetailModelData::Form_Unload(bool& cancel)
     gvDetailModelDataLoaded = false;
 }
 
-void frmDetailModelData::GetDetailedModelData()
+void frmDetailModelData::WriteBackFields()
 {
+    if (m_closing)
+        return;
+    const ProjectDocument before = gvProject;
     finishEditing();
     m_data.store();
+    const bool changed = !(gvProject == before);
+    if (changed)
+        gvProjectChanged = true;
+    followChanges(changed);
+}
+
+void frmDetailModelData::followChanges(bool changed)
+{
+    // A summary view that shows what changed shows it again, so that its
+    // own write-back does not bring the old values back.
+    if (m_data.takePricesChanged() || (changed && gvSumModelDataLoaded)) {
+        RecomputeEquipmentTotals();
+        RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
+    }
 }
 
 void frmDetailModelData::SetDetailedModelData()
 {
-    m_data.refresh();
+    WriteBackFields();
+    m_data.show(Rec::currentSystem());
 }
 
 void frmDetailModelData::boxEdited(const QString& name, const QString& text)
@@ -383,8 +400,11 @@ void frmDetailModelData::boxLeft(const QString& name)
 {
     if (m_closing)
         return;
-    if (const auto box = DetailBoxNamed(name))
+    if (const auto box = DetailBoxNamed(name)) {
         m_data.leave(*box);
+        // A new quantity is stored as the box is left.
+        followChanges(false);
+    }
 }
 
 bool frmDetailModelData::boxKey(const QString& name, int key)
@@ -396,7 +416,10 @@ bool frmDetailModelData::boxKey(const QString& name, int key)
         *box == DetailBox::txtCLGModelNum ? DetailUnit::Cooling : DetailUnit::Heating;
     if (key == Qt::Key_Delete) {
         // Takes the unit's model out of the system.
+        if (!lineBox(name)->text().trimmed().isEmpty())
+            gvProjectChanged = true;
         m_data.deleteModel(unit);
+        followChanges(true);
         ModelsChangedElsewhere();
         return true;
     }
@@ -407,11 +430,6 @@ bool frmDetailModelData::boxKey(const QString& name, int key)
     return false;
 }
 
-void frmDetailModelData::storeBeforeLeaving()
-{
-    GetDetailedModelData();
-}
-
 void frmDetailModelData::btnClose_Click()
 {
     close();
@@ -419,13 +437,13 @@ void frmDetailModelData::btnClose_Click()
 
 void frmDetailModelData::btnNextSystem_Click()
 {
-    finishEditing();
+    GetDetailedModelData();
     m_data.nextSystem();
 }
 
 void frmDetailModelData::btnPreviousSystem_Click()
 {
-    finishEditing();
+    GetDetailedModelData();
     m_data.previousSystem();
 }
 
@@ -443,7 +461,7 @@ void frmDetailModelData::btnDB_Click(DetailUnit unit)
 void frmDetailModelData::btnModelNum_Click(DetailUnit unit)
 {
     // The window's edits are stored first: the selection shows the records.
-    storeBeforeLeaving();
+    GetDetailedModelData();
     Rec::setCurrentSystem(m_data.shownSystem());
     ShowModelSelection(unit == DetailUnit::Cooling ? SelectionKind::Cooling
                                                    : SelectionKind::Heating);
@@ -453,21 +471,21 @@ void frmDetailModelData::btnModelNum_Click(DetailUnit unit)
 
 void frmDetailModelData::btnWHInfo_Click()
 {
-    storeBeforeLeaving();
+    GetDetailedModelData();
     Rec::setCurrentSystem(m_data.shownSystem());
     ShowWaterHeaterInformation();
 }
 
 void frmDetailModelData::btnMiscModelData_Click()
 {
-    storeBeforeLeaving();
+    GetDetailedModelData();
     Rec::setCurrentSystem(m_data.shownSystem());
     ShowMiscModelData();
 }
 
 void frmDetailModelData::btnMaterialCosts_Click()
 {
-    storeBeforeLeaving();
+    GetDetailedModelData();
     if (!SummaryHooks().showMaterialCosts) {
         showNotAvailable();
         return;
@@ -477,7 +495,7 @@ void frmDetailModelData::btnMaterialCosts_Click()
 
 void frmDetailModelData::btnLaborCosts_Click()
 {
-    storeBeforeLeaving();
+    GetDetailedModelData();
     if (!SummaryHooks().showLaborCosts) {
         showNotAvailable();
         return;

@@ -23,8 +23,11 @@ public:
     explicit frmDetailModelData(QWidget* parent = nullptr);
     ~frmDetailModelData() override;
 
-    // Stores what the user changed into the records of the system shown.
-    void GetDetailedModelData();
+    // Stores what the user changed into the records of the system shown and
+    // marks the project changed when that changed a value; the equipment
+    // totals and the price summary follow a change of prices.
+    void WriteBackFields() override;
+    void GetDetailedModelData() { WriteBackFields(); }
     // Stores, then shows the current system again from the records; other
     // windows call it after they changed the records.
     void SetDetailedModelData();
@@ -57,8 +60,9 @@ private:
     void buildCommands();
     void showCaption();
     void showOpCostLists();
-    // Stores the window's fields before another window is opened.
-    void storeBeforeLeaving();
+    // Derives the equipment totals and refreshes the summary after the
+    // records changed (changed: also values the summary shows).
+    void followChanges(bool changed);
 
     DetailedModelData m_data;
     QGroupBox* fraMain = nullptr;

@@ -163,8 +163,7 @@ void frmMisModelData::setTitleNumber(int number)
     }
     if (system == m_system)
         return;
-    finishEditing();
-    GetMiscModelData();
+    WriteBackFields();
     show(system);
 }
 
@@ -187,8 +186,7 @@ void frmMisModelData::Form_Unload(bool& cancel)
     if (m_closing)
         return;
     m_closing = true;
-    finishEditing();
-    GetMiscModelData();
+    // The fields were written back as the window began to close.
     SaveWorkingCopyReportingFailure(this);
     gvMisModelDataLoaded = false;
 }
@@ -217,14 +215,20 @@ void frmMisModelData::SetMiscModelData()
     show(Rec::currentSystem());
 }
 
-void frmMisModelData::GetMiscModelData()
+void frmMisModelData::WriteBackFields()
 {
-    store();
+    if (m_closing)
+        return;
+    WriteBackMarkingChanges([this] {
+        finishEditing();
+        store();
+    });
 }
 
 void frmMisModelData::RefreshAfterModelChange()
 {
     finishEditing();
+    const ProjectDocument before = gvProject;
     // What was typed for a model that has gone stays with it, but the notes.
     const bool coolingChanged =
         Rec::clg(m_system).ModelNum.trimmed() != m_shown[QStringLiteral("txtCLGModelNum")];
@@ -234,6 +238,8 @@ void frmMisModelData::RefreshAfterModelChange()
         const bool changed = IsMiscCoolingBox(box) ? coolingChanged : heatingChanged;
         return !changed || MiscFieldSurvivesModelChange(box);
     });
+    if (!(gvProject == before))
+        gvProjectChanged = true;
     SetMiscModelData();
 }
 

@@ -30,7 +30,10 @@ public:
     // Records to boxes (the system of the title number), and the changed
     // boxes back to records.
     void SetMiscModelData();
-    void GetMiscModelData();
+    void GetMiscModelData() { WriteBackFields(); }
+    // Stores what the user changed into the records of the system shown and
+    // marks the project changed when that changed a value.
+    void WriteBackFields() override;
     // The current system's models may have changed elsewhere: stores what
     // was typed (for a unit whose model changed only its notes) and shows
     // the current system again.

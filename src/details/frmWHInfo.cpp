@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <utility>
+
 bool gvWHInfoLoaded = false;
 
 namespace {
@@ -180,18 +182,32 @@ void frmWHInfo::Form_Unload(bool& cancel)
         return;
     m_closing = true;
     BusyCursor();
-    finishEditing();
-    GetWHModelInfo();
-    if (m_pricesChanged) {
-        RecomputeEquipmentTotals();
-        RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
-    }
+    // The fields were written back as the window began to close.
     if (frmDetailModelData* detail = Forms::find<frmDetailModelData>();
         detail && detail->isFormLoaded())
         detail->SetDetailedModelData();
     SaveWorkingCopyReportingFailure(this);
     gvWHInfoLoaded = false;
     NormalCursor();
+}
+
+void frmWHInfo::WriteBackFields()
+{
+    if (m_closing)
+        return;
+    WriteBackMarkingChanges([this] {
+        finishEditing();
+        GetWHModelInfo();
+    });
+    followPriceChanges();
+}
+
+void frmWHInfo::followPriceChanges()
+{
+    if (!std::exchange(m_pricesChanged, false))
+        return;
+    RecomputeEquipmentTotals();
+    RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
 }
 
 void frmWHInfo::show(int system)
@@ -243,8 +259,7 @@ void frmWHInfo::GetWHModelInfo()
 
 void frmWHInfo::SetWHModelInfo()
 {
-    finishEditing();
-    GetWHModelInfo();
+    WriteBackFields();
     show(Rec::currentSystem());
 }
 
@@ -257,6 +272,7 @@ void frmWHInfo::leaveQuantity()
     ApplyWaterHeaterQuantity(m_system, static_cast<qint16>(box->text().toInt()));
     m_shownQuantity = box->text();
     m_pricesChanged = true;
+    gvProjectChanged = true;
 }
 
 void frmWHInfo::leaveModelNumber()
@@ -266,10 +282,12 @@ void frmWHInfo::leaveModelNumber()
     // the record on the way.
     if (!lineBox(kModelNumber)->text().trimmed().isEmpty() || Rec::wh(m_system).ModelNum.isBlank())
         return;
+    // What was typed for the other boxes is stored first.
     GetWHModelInfo();
     ClearWaterHeaterModel(m_system);
-    RecomputeEquipmentTotals();
+    gvProjectChanged = true;
     m_pricesChanged = true;
+    followPriceChanges();
     show(m_system);
 }
 
@@ -296,6 +314,7 @@ void frmWHInfo::boxLeft(const QString& name)
         return;
     if (name == kQuantity) {
         leaveQuantity();
+        followPriceChanges();
     } else if (name == kModelNumber) {
         leaveModelNumber();
     } else if (name == kExisting || name == kProposed || name == kSavings) {
@@ -326,8 +345,7 @@ void frmWHInfo::btnClose_Click()
 
 void frmWHInfo::btnWHModelNum_Click()
 {
-    finishEditing();
-    GetWHModelInfo();
+    WriteBackFields();
     Rec::setCurrentSystem(m_system);
     ShowModelSelection(SelectionKind::WaterHeater);
     focusBox(QStringLiteral("txtWHHT"));

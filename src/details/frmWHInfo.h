@@ -24,6 +24,9 @@ public:
     explicit frmWHInfo(QWidget* parent = nullptr);
     ~frmWHInfo() override;
 
+    // Stores what the user changed into the records of the system shown and
+    // marks the project changed when that changed a value.
+    void WriteBackFields() override;
     // Stores what was typed for the system shown, then shows the current
     // system from the records (model selection calls it when it closes).
     void SetWHModelInfo();
@@ -51,6 +54,9 @@ private:
     void leaveQuantity();
     void leaveModelNumber();
     void showOperatingCostSavings();
+    // Derives the equipment totals and refreshes the summary after a price,
+    // quantity or model changed.
+    void followPriceChanges();
     OperatingCostTexts operatingCosts() const;
 
     FieldTexts m_shown;

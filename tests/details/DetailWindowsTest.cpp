@@ -54,6 +54,7 @@ TEST_F(DetailWindowsTest, ShowingEverySystemInEveryWindowChangesNothing)
     ASSERT_TRUE(SaveCurrentProject());
     const ProjectDocument before = savedWorkingCopy();
     const ProjectDocument inMemory = gvProject;
+    gvProjectChanged = false;
 
     for (int i = 0; i < NumberOfSystems; ++i) {
         click(detail(), "btnMiscModelData");
@@ -73,6 +74,7 @@ TEST_F(DetailWindowsTest, ShowingEverySystemInEveryWindowChangesNothing)
 
     EXPECT_EQ(DifferingRecords(savedWorkingCopy(), before), "");
     EXPECT_EQ(DifferingRecords(gvProject, inMemory), "");
+    EXPECT_FALSE(gvProjectChanged);
     EXPECT_TRUE(script.shown().empty());
 }
 
@@ -104,10 +106,11 @@ TEST_F(DetailWindowsTest, ClosingDerivesTheTotalsWhicheverSystemIsShown)
     }
 }
 
-// What was typed in any of the three windows is kept, and the working copy
-// saved, however the window ends: its Close button, Esc, the frame's close
-// box, or the main window unloading the project windows (New, Open, Close,
-// Exit). The box still has the focus: it was never left.
+// What was typed in any of the three windows is kept, the project marked
+// changed and the working copy saved, however the window ends: its Close
+// button, Esc, the frame's close box, or the main window unloading the
+// project windows. The box still has the focus: it was never left, so a
+// price typed there is worked through before it is stored.
 TEST_F(DetailWindowsTest, NothingTypedIsLostHoweverTheWindowEnds)
 {
     struct Window
@@ -146,14 +149,7 @@ TEST_F(DetailWindowsTest, NothingTypedIsLostHoweverTheWindowEnds)
     };
     const std::pair<const char*, std::function<void(FormBase*)>> endings[] = {
         {"Close button", [](FormBase* w) { click(w, "btnClose"); }},
-        // Escape leaves the window open with what was typed.
-        {"Esc, then the project windows unloaded",
-         [](FormBase* w) {
-             QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
-             QApplication::processEvents();
-             EXPECT_TRUE(w->isFormLoaded() && w->isVisible());
-             UnloadProjectWindows();
-         }},
+        {"Esc", [](FormBase* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); }},
         {"frame's close box",
          [](FormBase* w) { qobject_cast<QMdiSubWindow*>(w->parentWidget())->close(); }},
         {"project windows unloaded", [](FormBase*) { UnloadProjectWindows(); }},
@@ -168,8 +164,8 @@ TEST_F(DetailWindowsTest, NothingTypedIsLostHoweverTheWindowEnds)
             QLineEdit* edit = box(form, window.box);
             focus(edit);
             edit->selectAll();
-            QTest::keyClicks(edit, "321");
             gvProjectChanged = false;
+            QTest::keyClicks(edit, "321");
             end(form);
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -178,6 +174,7 @@ TEST_F(DetailWindowsTest, NothingTypedIsLostHoweverTheWindowEnds)
                 << window.name << " / " << ending;
             // A line total of 321 for one heating unit.
             EXPECT_EQ(window.stored(), "321") << window.name << " / " << ending;
+            EXPECT_TRUE(gvProjectChanged) << window.name << " / " << ending;
             const ProjectDocument saved = savedWorkingCopy();
             EXPECT_TRUE(saved.CLGModelData == CLGModelData && saved.HTGModelData == HTGModelData &&
                         saved.WHModelData == WHModelData && saved.ModelInfo == ModelInfo)
@@ -310,7 +307,7 @@ TEST_F(DetailWindowsTest, HelpButtonsFillTheDialog)
     CloseHelpInfoWindow();
 }
 
-// The arrow and Enter keys walk each window by its map; every key marks the
+// The arrow and Enter keys walk each window by its map without marking the
 // project changed; Left and Right move the caret until it reaches an edge.
 TEST_F(DetailWindowsTest, KeyMapsMoveTheFocus)
 {
@@ -339,7 +336,8 @@ TEST_F(DetailWindowsTest, KeyMapsMoveTheFocus)
             });
             ASSERT_NE(QApplication::focusWidget(), nullptr);
             EXPECT_EQ(QApplication::focusWidget()->objectName(), enter) << entry.box;
-            EXPECT_TRUE(gvProjectChanged);
+            // Walking through the boxes changes nothing.
+            EXPECT_FALSE(gvProjectChanged);
         }
     }
     QLineEdit* sound = box(misc(), "txtCLGSoundLevel");

@@ -34,7 +34,7 @@ TEST_F(DetailedModelDataTest, ShowingAndSteppingChangeNothing)
     data.store();
     data.refresh();
     data.store();
-    EXPECT_FALSE(data.pricesChanged());
+    EXPECT_FALSE(data.takePricesChanged());
     EXPECT_TRUE(gvProject == before);
     EXPECT_EQ(CurrentSystem, 4);
 }
@@ -65,7 +65,7 @@ TEST_F(DetailedModelDataTest, LineTotalsShowAndStorePerUnitPrices)
     EXPECT_FLOAT_EQ(p.CLGModelDealerCost, 1000.0F);
     EXPECT_FLOAT_EQ(p.CLGSalePrice, 1500.0F);
     EXPECT_FLOAT_EQ(p.CLGModelGrossMargin, 33.3F);
-    EXPECT_TRUE(data.pricesChanged());
+    EXPECT_TRUE(data.takePricesChanged());
 
     // A new sale price moves the unit's list price with the list discount.
     type(B::txtCLGListDiscount, "10");

@@ -220,6 +220,34 @@ std::vector<WindowRow> windowRows()
          .readBack =
              [](const ProjectDocument& d) { return d.HTGModelData[0].ModelDesc.trimmed(); }});
     rows.push_back(
+        {.name = "detailed model data",
+         .open =
+             [](frmMDI& mdi) {
+                 mdi.ActiveBar_Click("ToolSystemQuotes");
+                 click(loadedWindow("frmSumModelData"), "btnDetailedModelData");
+             },
+         .window = "frmDetailModelData",
+         .field = "txtAirHandler",
+         .readBack =
+             [](const ProjectDocument& d) { return d.CLGModelData[0].AirHandler.trimmed(); }});
+    rows.push_back(
+        {.name = "miscellaneous model data",
+         .open =
+             [](frmMDI& mdi) {
+                 mdi.ActiveBar_Click("ToolSystemQuotes");
+                 click(loadedWindow("frmSumModelData"), "btnDetailedModelData");
+                 click(loadedWindow("frmDetailModelData"), "btnMiscModelData");
+             },
+         .window = "frmMisModelData",
+         .field = "txtHTGFuelType",
+         .readBack = [](const ProjectDocument& d) { return d.HTGModelData[0].FuelType.trimmed(); }});
+    rows.push_back(
+        {.name = "water heater",
+         .open = [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolHotWater"); },
+         .window = "frmWHInfo",
+         .field = "txtWHModelDesc",
+         .readBack = [](const ProjectDocument& d) { return d.WHModelData[0].ModelDesc.trimmed(); }});
+    rows.push_back(
         {.name = "model selection",
          .open =
              [](frmMDI& mdi) {
