@@ -341,7 +341,7 @@ def write_schema(out, title):
 PROPOSAL_FLAGS = [
     "ClientFaxNumber", "ClientComment", "CompanyRepresentative", "CompanyID", "CompanyFaxNumber",
     "CompanyComment", "CompressWarranty", "CoilWarranty", "HeatExchWarranty", "MicroProcWarranty",
-    "PartsWarranty", "LaborWarranty", "Capacity", "Efficiency", "CondRemoval", "OpCostforSystem",
+    "PartsWarranty", "LaborWarranty", "Capacity", "Efficiency", "CondRemoval", "SelectedOpCost",
     "ProposedOpCost", "OpCostSavings", "Height", "Length", "Width", "Weight", "ListPrice", "TotalPrice",
     "SoundLevel", "CompStartKit", "CrankcaseHeater", "PressureSwitch", "CondSupport", "Electrical",
     "RefrigTubing", "AirHandler", "AvailCooling", "Configuration", "HeatExchType", "IgnitionType",
@@ -351,7 +351,8 @@ PROPOSAL_TAIL = [
     ("CFMRate", "REAL"), ("MainHeaderTextColor", "INTEGER"), ("MainHeaderBackColor", "INTEGER"),
     ("SecondaryHeaderTextColor", "INTEGER"), ("SecondaryHeaderBackColor", "INTEGER"),
     ("BodyTextColor", "INTEGER"), ("BodyBackColor", "INTEGER"), ("ColorGraphs", "SMALLINT"),
-    ("PrintPageNumbers", "SMALLINT"), ("PrintDate", "SMALLINT"), ("StartingPageNo", "SMALLINT"),
+    ("PrintPageNumbers", "SMALLINT"), ("PrintDate", "SMALLINT"), ("PrintGraphs", "SMALLINT"),
+    ("StartingPageNo", "SMALLINT"),
     ("LineSpacing", "SMALLINT"), ("PrintLogoOnTitleReport", "SMALLINT"), ("LogoFilename", "TEXT(255)"),
     ("UseCustomPageBanner", "SMALLINT"), ("BannerFilename", "TEXT(255)"), ("PrintTitleReport", "SMALLINT"),
     ("PrintSalesReport", "SMALLINT"), ("PrintOptionalAccessoriesReport", "SMALLINT"),

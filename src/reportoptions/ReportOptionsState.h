@@ -1,0 +1,71 @@
+#pragma once
+
+#include "project/Project.h"
+#include "reportdata/ReportOptionsSettings.h"
+
+#include <QString>
+
+#include <vector>
+
+// What the report options dialog shows: the options of the settings file
+// and the open project's two print-comment flags. The dialog's controls are
+// named after what they hold; these functions reach a value by that name, so
+// the dialog, its settings and the proposal formats use one table.
+struct ReportOptionsState
+{
+    ReportOptions options;
+    qint16 ClientComment = 0;  // the project's ClientPrintComment
+    qint16 CompanyComment = 0; // the project's CompanyPrintComment
+};
+
+// The options of the settings file with the open project's flags.
+ReportOptionsState ReadReportOptionsState(const INIFileHandler& ini,
+                                          const ProjectDocument& project);
+
+// Writes the options to the settings file and the flags into the project.
+// A flag that changes marks the project changed. Returns false when the
+// settings file could not be written (the project is still updated).
+bool WriteReportOptionsState(INIFileHandler& ini, const ReportOptionsState& state,
+                             ProjectDocument& project);
+
+// The value held by the check box of that name ("chkCapacity",
+// "chkClientComment" ...); nullptr for a name that is no option box.
+qint16* CheckBoxFlag(ReportOptionsState& state, const QString& boxName);
+
+// The colour of a style sample ("lblMainHeaderText" text colour,
+// "lblMainHeader" bar colour ...); nullptr for another name.
+qint32* SampleColor(ReportOptionsState& state, const QString& labelName);
+
+// One check box of the dialog's option frames.
+struct OptionBox
+{
+    const char* name;
+    const char* caption;
+    int row;  // 0 to 4
+    int left; // twips from the frame's left edge
+};
+
+// The five frames of the "Proposal Formats" tab, in order: their names,
+// captions and boxes as laid out, and the order in which Mark and Clear set
+// the boxes.
+struct OptionFrame
+{
+    const char* name;
+    const char* caption;
+    std::vector<OptionBox> boxes;
+    std::vector<const char*> markOrder;
+};
+const std::vector<OptionFrame>& OptionFrames();
+
+// Whether a click on the box marks the options changed (Company ID Number
+// does too, unlike Print Sales Report, which only affects the word-processor
+// button).
+bool BoxClickMarksChanged(const QString& boxName);
+
+// The look the "Show Default" button gives the three text styles (fonts and
+// colours; the page settings stay as they are).
+void ApplyDefaultTextStyles(ReportStyleFormat& styles);
+
+// Whether the project has an optional accessory among its saved material
+// lines, so the accessories report can be chosen.
+bool ProjectHasAccessory(const ProjectDocument& project);
