@@ -20,6 +20,9 @@
 #include "projectdata/frmGPD.h"
 #include "reports/frmPreview.h"
 #include "reports/frmPrint.h"
+#include "reportoptions/frmBanner.h"
+#include "reportoptions/frmReportOptions.h"
+#include "ui/FieldHelpers.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -54,8 +57,8 @@ void showSummaryWindowsAsChildren()
 }
 
 // One line per wired command: the tool key and what brings up its window.
-// The keys waiting for their window: ToolConvertTallixDB, ToolReportOptions,
-// ToolProposalBanner, ToolProjectExplorer (also at start-up),
+// The keys waiting for their window: ToolConvertTallixDB,
+// ToolProjectExplorer (also at start-up),
 // ToolImportFromTallix, ToolImportFromOmberly, ToolImportFromHalvorn and
 // ToolImportFromBrantel (the main window unloads the project windows first).
 // The services below are wired in buildServices().
@@ -101,6 +104,18 @@ QHash<QString, Opener> buildTable()
         {"ToolMaterialLists", [] { OpenListManager(ListKind::Material, QString()); }},
         {"ToolLaborLists", [] { OpenListManager(ListKind::Labor, QString()); }},
         {"ToolMaterialDB", [] { OpenMaterialDatabaseEditor(); }},
+        {"ToolReportOptions",
+         [] {
+             BusyCursor();
+             ShowChildAndFront(Forms::get<frmReportOptions>());
+             NormalCursor();
+         }},
+        {"ToolProposalBanner",
+         [] {
+             BusyCursor();
+             ShowChildAndFront(Forms::get<frmBanner>());
+             NormalCursor();
+         }},
     };
 }
 

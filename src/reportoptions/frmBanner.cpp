@@ -1,0 +1,295 @@
+#include "reportoptions/frmBanner.h"
+
+#include "platform/LogoPicture.h"
+#include "platform/MessageService.h"
+#include "reportdata/ReportOptionsSettings.h"
+#include "reportoptions/ReportOptionsPreview.h"
+#include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "settings/UserCompanyDetails.h"
+#include "ui/ColorHandler.h"
+#include "ui/FieldHelpers.h"
+#include "ui/HelpContext.h"
+#include "ui/Twips.h"
+#include "ui/ViewPort.h"
+#include "ui/WindowPlacement.h"
+#include "values/FileHelpers.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+template <class T> T* named(T* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+const char* const kCheckNames[8] = {"chkPrintCompanyName",    "chkPrintDescription",
+                                    "chkPrintCompanyAddress", "chkPrintCityStateZip",
+                                    "chkPrintCompanyPhone",   "chkPrintCompanyFax",
+                                    "chkPrintLeftPicture",    "chkPrintRightPicture"};
+const char* const kCheckCaptions[8] = {
+    "Print Company Name",  "Print Description", "Print Company Address", "Print City, State, Zip",
+    "Print Company Phone", "Print Company Fax", "Print Left Picture",    "Print Right Picture"};
+
+void setBackground(QLineEdit* box, qint32 color)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, WindowsColorToQColor(color));
+    box->setPalette(palette);
+}
+
+} // namespace
+
+frmBanner::frmBanner(QWidget* parent) : FormBase(parent)
+{
+    setObjectName(QStringLiteral("frmBanner"));
+    setWindowTitle(QStringLiteral("Customize Default Banner"));
+
+    View = named(new QWidget, QStringLiteral("View"));
+    View->setFixedSize(TwipsToPixelsX(13560), TwipsToPixelsY(6585));
+    DataPanel = named(new QFrame(View), QStringLiteral("DataPanel"));
+    DataPanel->setFrameShape(QFrame::Panel);
+    DataPanel->setFrameShadow(QFrame::Raised);
+    Twips::place(DataPanel, 60, 60, 13440, 2055);
+
+    const auto picture = [this](const char* name, int left) {
+        auto* box = named(new QLabel(DataPanel), QLatin1String(name));
+        box->setFrameShape(QFrame::StyledPanel);
+        box->setAlignment(Qt::AlignCenter);
+        box->setToolTip(QStringLiteral("Double-click to choose the picture"));
+        Twips::place(box, left, 120, 1935, 1815);
+        box->installEventFilter(this);
+        return box;
+    };
+    picLeftPicture = picture("picLeftPicture", 60);
+    picRightPicture = picture("picRightPicture", 11445);
+
+    const auto field = [this](const char* labelName, const QString& caption, const char* boxName,
+                              int left, int top, int labelWidth, int width, bool editable) {
+        auto* label = named(new QLabel(caption, DataPanel), QLatin1String(labelName));
+        Twips::place(label, left, top + 30, labelWidth, 255);
+        auto* box = named(new QLineEdit(DataPanel), QLatin1String(boxName));
+        Twips::place(box, left + labelWidth, top, width, 300);
+        box->setReadOnly(!editable);
+        if (!editable)
+            setBackground(box, 0xC0FFFF);
+        box->installEventFilter(this);
+        return box;
+    };
+    txtCompanyName = field("lblCompanyName", QStringLiteral("Company Name:"), "txtCompanyName",
+                           2160, 150, 1800, 7200, false);
+    txtDescription = field("lblDescription", QStringLiteral("Description:"), "txtDescription", 2160,
+                           510, 1800, 7200, true);
+    txtCompanyAddress = field("lblCompanyAddress", QStringLiteral("Company Address:"),
+                              "txtCompanyAddress", 2160, 870, 1800, 7200, false);
+    txtCityStateZip = field("lblCityStateZip", QStringLiteral("City, State, Zip:"),
+                            "txtCityStateZip", 2160, 1230, 1800, 7200, false);
+    txtCompanyPhone = field("lblCompanyPhone", QStringLiteral("Company Phone:"), "txtCompanyPhone",
+                            2160, 1590, 1800, 2700, false);
+    txtCompanyFax = field("Label3", QStringLiteral("Company Fax:"), "txtCompanyFax", 6780, 1590,
+                          1380, 3000, true);
+    setBackground(txtCompanyFax, 0xFFFFFF);
+    setTabOrder(txtDescription, txtCompanyFax);
+
+    m_preview = new ReportOptionsPreview(View);
+    m_preview->setToolBarVisible(false);
+    Twips::place(m_preview, 60, 2235, 7200, 4290);
+
+    const auto pictureField = [this](const char* labelName, const QString& caption,
+                                     const char* boxName, const char* browseName, int top,
+                                     QLineEdit*& box, QPushButton*& browse) {
+        auto* label = named(new QLabel(caption, View), QLatin1String(labelName));
+        Twips::place(label, 7440, top + 30, 1140, 255);
+        box = named(new QLineEdit(View), QLatin1String(boxName));
+        box->setReadOnly(true);
+        setBackground(box, 0xC0FFFF);
+        Twips::place(box, 8580, top, 3660, 300);
+        box->installEventFilter(this);
+        browse =
+            named(new QPushButton(QStringLiteral("Browse..."), View), QLatin1String(browseName));
+        Twips::place(browse, 12300, top - 15, 1140, 330);
+    };
+    pictureField("lblLeftPicture", QStringLiteral("Left Picture:"), "txtLeftPicture",
+                 "btnLeftPictureBrowse", 2280, txtLeftPicture, btnLeftPictureBrowse);
+    pictureField("lblRightPicture", QStringLiteral("Right Picture:"), "txtRightPicture",
+                 "btnRightPictureBrowse", 2700, txtRightPicture, btnRightPictureBrowse);
+
+    for (int i = 0; i < 8; ++i) {
+        m_checks[size_t(i)] = named(new QCheckBox(QString::fromLatin1(kCheckCaptions[i]), View),
+                                    QLatin1String(kCheckNames[i]));
+        Twips::place(m_checks[size_t(i)], 7440, 3180 + 300 * i, 3300, 255);
+    }
+    btnPreviewBanner = named(new QPushButton(QStringLiteral("&Preview Banner"), View),
+                             QStringLiteral("btnPreviewBanner"));
+    Twips::place(btnPreviewBanner, 11040, 5280, 2400, 420);
+    btnClose = named(new QPushButton(QStringLiteral("&Close"), View), QStringLiteral("btnClose"));
+    Twips::place(btnClose, 11040, 5820, 2400, 420);
+
+    connect(btnPreviewBanner, &QPushButton::clicked, this, [this] { btnPreviewBanner_Click(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
+    connect(btnLeftPictureBrowse, &QPushButton::clicked, this,
+            [this] { btnLeftPictureBrowse_Click(); });
+    connect(btnRightPictureBrowse, &QPushButton::clicked, this,
+            [this] { btnRightPictureBrowse_Click(); });
+    connect(txtLeftPicture, &QLineEdit::textChanged, this,
+            [this] { showPicture(txtLeftPicture, picLeftPicture); });
+    connect(txtRightPicture, &QLineEdit::textChanged, this,
+            [this] { showPicture(txtRightPicture, picRightPicture); });
+
+    attachPopupBand(txtDescription, QStringLiteral("Edit"));
+    attachPopupBand(txtCompanyFax, QStringLiteral("Edit"));
+    attachPopupBand(View, QStringLiteral("Reports"));
+
+    m_viewPort = new ViewPort(this, View);
+}
+
+frmBanner::~frmBanner() = default;
+
+void frmBanner::Form_Load()
+{
+    m_viewPort->InitViewPort();
+    CenterForm(this);
+    LoadBannerOptions();
+    btnPreviewBanner_Click();
+    SetHelpContextIDs(this);
+}
+
+void frmBanner::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    SaveBannerOptions();
+}
+
+void frmBanner::Form_Resize()
+{
+    m_viewPort->ResizeViewPort();
+}
+
+void frmBanner::LoadBannerOptions()
+{
+    m_loading = true;
+    const BannerOptions o = ReadBannerOptions(gvIniFileHandler());
+    const UserCompanyFormat& company = UserCompanyDetails;
+    txtCompanyName->setText(company.Name);
+    txtDescription->setText(o.Description);
+    txtCompanyAddress->setText(company.Address1 + QLatin1Char(' ') + company.Address2);
+    txtCityStateZip->setText(company.CityStateZip);
+    txtCompanyPhone->setText(company.Phone);
+    txtCompanyFax->setText(o.CompanyFax);
+    txtLeftPicture->setText(o.LeftPicture);
+    txtRightPicture->setText(o.RightPicture);
+    const qint16 flags[8] = {o.PrintCompanyName,  o.PrintDescription,  o.PrintCompanyAddress,
+                             o.PrintCityStateZip, o.PrintCompanyPhone, o.PrintCompanyFax,
+                             o.PrintLeftPicture,  o.PrintRightPicture};
+    for (int i = 0; i < 8; ++i)
+        m_checks[size_t(i)]->setChecked(flags[i] == 1);
+    m_loading = false;
+}
+
+void frmBanner::SaveBannerOptions()
+{
+    BannerOptions o;
+    o.Description = txtDescription->text();
+    o.CompanyFax = txtCompanyFax->text();
+    o.LeftPicture = txtLeftPicture->text();
+    o.RightPicture = txtRightPicture->text();
+    qint16* flags[8] = {&o.PrintCompanyName,  &o.PrintDescription,  &o.PrintCompanyAddress,
+                        &o.PrintCityStateZip, &o.PrintCompanyPhone, &o.PrintCompanyFax,
+                        &o.PrintLeftPicture,  &o.PrintRightPicture};
+    for (int i = 0; i < 8; ++i)
+        *flags[i] = m_checks[size_t(i)]->isChecked() ? 1 : 0;
+    if (WriteBannerOptions(gvIniFileHandler(), o)) {
+        m_saveFailureShown = false;
+    } else if (!m_saveFailureShown) {
+        m_saveFailureShown = true;
+        MsgBox(QStringLiteral("The banner options could not be saved in \"%1\".")
+                   .arg(gvIniFileHandler().appProfileFileName()),
+               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+    }
+}
+
+void frmBanner::btnPreviewBanner_Click()
+{
+    BusyCursor();
+    SaveBannerOptions();
+    NormalCursor();
+}
+
+void frmBanner::browse(QLineEdit* box)
+{
+    FileDialogRequest request;
+    request.directory = gvProgramDirectory;
+    request.filter = QStringLiteral("Picture Files (*.bmp *.wmf *.emf *.dib *.ico *.gif *.jpg "
+                                    "*.png *.BMP *.WMF *.EMF *.DIB *.ICO *.GIF *.JPG *.PNG)");
+    const QString chosen = GetOpenFileName(request, this);
+    if (!chosen.isEmpty() && FileExists(chosen))
+        box->setText(chosen);
+}
+
+void frmBanner::btnLeftPictureBrowse_Click()
+{
+    browse(txtLeftPicture);
+}
+
+void frmBanner::btnRightPictureBrowse_Click()
+{
+    browse(txtRightPicture);
+}
+
+void frmBanner::btnClose_Click()
+{
+    Unload();
+}
+
+void frmBanner::showPicture(QLineEdit* box, QLabel* picture)
+{
+    const QString file = ExistingPictureFile(box->text().trimmed());
+    if (file.isEmpty())
+        return; // the picture shown stays
+    const QImage image = LoadPictureFile(file);
+    if (image.isNull()) {
+        if (!m_loading)
+            MsgBox(QStringLiteral("The picture \"%1\" cannot be read.").arg(file), MsgButtons::Ok,
+                   MsgIcon::Exclamation, QString(), 0, this);
+        return;
+    }
+    picture->setPixmap(QPixmap::fromImage(image).scaled(
+        picture->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+bool frmBanner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        // Only the description and the fax are typed into; the other boxes
+        // pass the focus on.
+        QWidget* next = nullptr;
+        if (watched == txtCompanyName || watched == txtCompanyAddress)
+            next = txtDescription;
+        else if (watched == txtCityStateZip || watched == txtCompanyPhone)
+            next = txtCompanyFax;
+        else if (watched == txtLeftPicture)
+            next = btnLeftPictureBrowse;
+        else if (watched == txtRightPicture)
+            next = btnRightPictureBrowse;
+        if (next)
+            QTimer::singleShot(0, next, [next] { next->setFocus(Qt::TabFocusReason); });
+        else if (watched == txtDescription || watched == txtCompanyFax)
+            QTimer::singleShot(0, watched,
+                               [box = static_cast<QWidget*>(watched)] { SelectAllText(box); });
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == picLeftPicture)
+            btnLeftPictureBrowse_Click();
+        else if (watched == picRightPicture)
+            btnRightPictureBrowse_Click();
+    }
+    return FormBase::eventFilter(watched, event);
+}

@@ -1,0 +1,440 @@
+#include "reportoptions/frmReportOptions.h"
+
+#include "dialogs/frmColorSelect.h"
+#include "materials/MaterialSchema.h"
+#include "platform/MessageService.h"
+#include "projectdata/FootnoteLibrary.h"
+#include "projectdata/FootnoteLists.h"
+#include "projectdata/frmFootnotes.h"
+#include "projectdata/frmSelectFootNoteFromDB.h"
+#include "reportoptions/ProposalFormats.h"
+#include "reportoptions/ReportOptionsPreview.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
+#include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportOptionsDialogTest : public TallixTest
+{
+protected:
+    void SetUp() override
+    {
+        gvProject = ProjectDocument();
+        gvProjectChanged = false;
+        ReportStyleSettings = ReportStyleFormat();
+        ASSERT_TRUE(MakeFormatDB(ProposalFormatsPath()));
+        ASSERT_TRUE(CreateMaterialDatabase(FootnoteLibraryPath()));
+    }
+    void TearDown() override
+    {
+        frmReportOptions::setFontChooser({});
+        // The colour palette only hides while its owner is open.
+        if (auto* form = Forms::find<frmReportOptions>())
+            form->Unload();
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    frmReportOptions* open()
+    {
+        frmReportOptions* form = Forms::get<frmReportOptions>();
+        form->show();
+        QApplication::setActiveWindow(form);
+        return form;
+    }
+    void close(frmReportOptions* form)
+    {
+        form->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <class T> static T* child(QWidget* form, const QString& name)
+    {
+        T* widget = form->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    static QCheckBox* box(QWidget* form, const char* name)
+    {
+        return child<QCheckBox>(form, QLatin1String(name));
+    }
+    static QLabel* link(QWidget* form, int frame, const char* which)
+    {
+        const QGroupBox* group =
+            child<QGroupBox>(form, QLatin1String(OptionFrames()[size_t(frame)].name));
+        return group->findChild<QLabel*>(QLatin1String(which));
+    }
+    QString setting(const char* key) const
+    {
+        return gvIniFileHandler().MyGetAppProfileString(QStringLiteral("ReportOptions"),
+                                                        QLatin1String(key), QStringLiteral("?"));
+    }
+    static void addFootnote(FootnoteListKind kind, const QString& name, const QString& text)
+    {
+        ASSERT_TRUE(AppendFootnote(kind, name, PlainTextToRtf(text)));
+    }
+
+    MessageScript script;
+};
+
+} // namespace
+
+TEST_F(ReportOptionsDialogTest, OpensWithTheDefaultsAndKeepsTheAccessoriesChoiceOfAProjectWithout)
+{
+    frmReportOptions* form = open();
+    EXPECT_TRUE(gvReportOptionsLoaded);
+    for (const OptionFrame& frame : OptionFrames()) {
+        for (const OptionBox& option : frame.boxes) {
+            const QString name = QLatin1String(option.name);
+            const bool expected = name != QLatin1String("chkShowDealersCost") &&
+                                  name != QLatin1String("chkPrintOptionalAccessoriesRpt") &&
+                                  name != QLatin1String("chkClientComment") &&
+                                  name != QLatin1String("chkCompComment");
+            EXPECT_EQ(box(form, option.name)->isChecked(), expected) << option.name;
+        }
+    }
+    EXPECT_FALSE(box(form, "chkPrintOptionalAccessoriesRpt")->isEnabled());
+    EXPECT_FALSE(child<QTabWidget>(form, QStringLiteral("TabReports"))->isTabEnabled(2));
+    EXPECT_EQ(child<QLineEdit>(form, QStringLiteral("txtLineSpacing"))->text(),
+              QStringLiteral("100"));
+    EXPECT_EQ(form->currentFormat(), kCustomFormat);
+    EXPECT_FALSE(form->optionsChanged());
+
+    // Mark ticks the disabled box, but a project without accessories does
+    // not change the stored choice.
+    QTest::mouseClick(link(form, 0, "lblMark"), Qt::LeftButton);
+    EXPECT_TRUE(box(form, "chkPrintOptionalAccessoriesRpt")->isChecked());
+    EXPECT_TRUE(form->optionsChanged());
+    close(form);
+    EXPECT_FALSE(gvReportOptionsLoaded);
+    EXPECT_EQ(setting("chkPrintOptionalAccessoriesRpt"), QStringLiteral("1"));
+    EXPECT_EQ(setting("chkShowDealersCost"), QStringLiteral("1")); // Mark ticked it
+    EXPECT_EQ(setting("txtLineSpacing"), QStringLiteral("100"));
+
+    // With an accessory the box is the user's.
+    Materials[3].Accessory = 1;
+    form = open();
+    QCheckBox* accessories = box(form, "chkPrintOptionalAccessoriesRpt");
+    EXPECT_TRUE(accessories->isEnabled());
+    EXPECT_TRUE(accessories->isChecked());
+    accessories->click();
+    close(form);
+    EXPECT_EQ(setting("chkPrintOptionalAccessoriesRpt"), QStringLiteral("0"));
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST_F(ReportOptionsDialogTest, MarkClearAndEnablingRules)
+{
+    frmReportOptions* form = open();
+    QCheckBox* dealers = box(form, "chkShowDealersCost");
+    dealers->setChecked(true);
+    QTest::mouseClick(link(form, 0, "lblClear"), Qt::LeftButton);
+    EXPECT_FALSE(box(form, "chkPrintDetailedCostReport")->isChecked());
+    EXPECT_FALSE(dealers->isEnabled());
+    EXPECT_FALSE(dealers->isChecked());
+    QTest::mouseClick(link(form, 0, "lblMark"), Qt::LeftButton);
+    EXPECT_TRUE(dealers->isEnabled());
+    EXPECT_TRUE(dealers->isChecked());
+
+    QTest::mouseClick(link(form, 2, "lblClear"), Qt::LeftButton);
+    for (const OptionBox& option : OptionFrames()[2].boxes)
+        EXPECT_FALSE(box(form, option.name)->isChecked()) << option.name;
+
+    box(form, "chkPrintLogo")->click();
+    for (const char* name :
+         {"lblLogoFileName", "txtTitlePageLogo", "btnLogoFileBrowse", "imgTitlePageLogo"})
+        EXPECT_FALSE(child<QWidget>(form, QLatin1String(name))->isEnabled()) << name;
+    box(form, "chkPrintLogo")->click();
+    EXPECT_TRUE(child<QWidget>(form, QStringLiteral("btnLogoFileBrowse"))->isEnabled());
+
+    close(form);
+    EXPECT_EQ(setting("chkCapacity"), QStringLiteral("0"));
+    EXPECT_EQ(setting("chkAirHandler"), QStringLiteral("1"));
+}
+
+TEST_F(ReportOptionsDialogTest, NumberBoxesAndPicturesOfTheOtherTab)
+{
+    frmReportOptions* form = open();
+    auto* spacing = child<QLineEdit>(form, QStringLiteral("txtLineSpacing"));
+    auto* start = child<QLineEdit>(form, QStringLiteral("txtStartingPageNo"));
+    start->setText(QString());
+    spacing->setText(QStringLiteral("99.6"));
+    form->SaveReportOptions();
+    EXPECT_EQ(setting("txtStartingPageNo"), QString());
+    EXPECT_EQ(ReportStyleSettings.StartingPageNo, 1); // a blank box leaves it
+    EXPECT_EQ(ReportStyleSettings.LineSpacing, 100);
+
+    // Leaving a box rewrites it as a whole number.
+    for (const auto& [typed, shown] :
+         {std::pair{"12a", "0"}, {"-5", "0"}, {"", "0"}, {"99.6", "100"}}) {
+        spacing->setFocus();
+        spacing->setText(QLatin1String(typed));
+        start->setFocus();
+        EXPECT_EQ(spacing->text(), QLatin1String(shown)) << typed;
+    }
+
+    // Browse: a cancelled dialog changes nothing; a picture that cannot be
+    // read is named in a message.
+    auto* logo = child<QLineEdit>(form, QStringLiteral("txtTitlePageLogo"));
+    const QString before = logo->text();
+    form->setOptionsChanged(false);
+    form->btnLogoFileBrowse_Click();
+    EXPECT_EQ(logo->text(), before);
+    EXPECT_FALSE(form->optionsChanged());
+
+    const QString broken = dataRoot.file(QStringLiteral("broken.png"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    script.file(broken);
+    form->btnLogoFileBrowse_Click();
+    EXPECT_EQ(logo->text(), broken);
+    EXPECT_TRUE(form->optionsChanged());
+    EXPECT_TRUE(script.sawMessage(QStringLiteral("cannot be read")));
+
+    // The shipped logo shows.
+    logo->setText(gvProgramDirectory + QStringLiteral("tallogo.wmf"));
+    QFile::copy(TestShippedDirectory() + QStringLiteral("tallogo.png"),
+                gvProgramDirectory + QStringLiteral("tallogo.png"));
+    logo->setText(gvProgramDirectory + QStringLiteral("tallogo.wmf "));
+    EXPECT_FALSE(child<QLabel>(form, QStringLiteral("imgTitlePageLogo"))->pixmap().isNull());
+}
+
+TEST_F(ReportOptionsDialogTest, CommentBoxesSetTheProjectFlagsWhenClosed)
+{
+    frmReportOptions* form = open();
+    box(form, "chkCompComment")->click();
+    EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 0);
+    close(form);
+    EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 1);
+    EXPECT_EQ(GPDClientFormat.ClientPrintComment, 0);
+    EXPECT_TRUE(gvProjectChanged);
+
+    gvProjectChanged = false;
+    form = open();
+    EXPECT_TRUE(box(form, "chkCompComment")->isChecked());
+    close(form);
+    EXPECT_FALSE(gvProjectChanged);
+}
+
+TEST_F(ReportOptionsDialogTest, AutomaticRefreshFollowsChangesOnce)
+{
+    frmReportOptions* form = open();
+    EXPECT_FALSE(form->optionsChanged());
+    box(form, "chkPrintTitleReport")->click();
+    EXPECT_TRUE(form->optionsChanged());
+    EXPECT_EQ(setting("PrintTitleReport"), QStringLiteral("1"));
+    QTest::mouseMove(child<QWidget>(form, QStringLiteral("fraPreviewWindow")), QPoint(2, 2));
+    EXPECT_FALSE(form->optionsChanged());
+    EXPECT_EQ(setting("PrintTitleReport"), QStringLiteral("0"));
+
+    // With automatic refresh off a change waits for the next refresh.
+    box(form, "chkAutoRefresh")->click();
+    box(form, "chkPrintTitleReport")->click();
+    form->PreviewSurface_MouseMove();
+    EXPECT_TRUE(form->optionsChanged());
+    EXPECT_EQ(setting("PrintTitleReport"), QStringLiteral("0"));
+}
+
+TEST_F(ReportOptionsDialogTest, FootnoteListsEditTheProject)
+{
+    addFootnote(FootnoteListKind::Selected, QStringLiteral("One"), QStringLiteral("first"));
+    addFootnote(FootnoteListKind::Selected, QStringLiteral("Two"), QStringLiteral("second"));
+    addFootnote(FootnoteListKind::Selected, QStringLiteral("Three"), QStringLiteral("third"));
+    gvProjectChanged = false;
+    frmReportOptions* form = open();
+    auto* list = child<QListWidget>(form, QStringLiteral("lstSelectedFootnotes"));
+    auto* text = child<QTextEdit>(form, QStringLiteral("rtxtFootnoteText"));
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentRow(), -1);
+
+    // Remove answered No, then Yes with no row: nothing changes.
+    script.answer(MsgResult::No);
+    list->setCurrentRow(1);
+    form->btnRemove_Click(0);
+    EXPECT_EQ(gvNumOfFootnotes, 3);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("second"));
+    EXPECT_FALSE(gvProjectChanged); // showing a footnote changes nothing
+
+    // Moving the shown footnote down: typing still edits it.
+    form->btnMove_Click(0, 1);
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(FootNotes[2].Name.trimmed(), QStringLiteral("Two"));
+    text->setFocus();
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, QStringLiteral(" edited"));
+    EXPECT_EQ(RtfToPlainText(FootNotes[2].Description), QStringLiteral("second edited"));
+    EXPECT_EQ(RtfToPlainText(FootNotes[1].Description), QStringLiteral("third"));
+    EXPECT_TRUE(gvProjectChanged);
+    EXPECT_TRUE(form->optionsChanged());
+
+    // A list rebuilt from outside lets go of the entry: typing reaches none.
+    form->InitializeFootnotes();
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("second edited"));
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, QStringLiteral("!"));
+    EXPECT_EQ(RtfToPlainText(FootNotes[2].Description), QStringLiteral("second edited"));
+
+    // Removing the middle entry keeps the others in order.
+    list->setCurrentRow(1);
+    script.answer(MsgResult::Yes);
+    form->btnRemove_Click(0);
+    ASSERT_EQ(gvNumOfFootnotes, 2);
+    EXPECT_EQ(FootNotes[0].Name.trimmed(), QStringLiteral("One"));
+    EXPECT_EQ(FootNotes[1].Name.trimmed(), QStringLiteral("Two"));
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(
+        script.messages().count(QStringLiteral("Are you sure you want to remove this footnote?")),
+        2);
+}
+
+TEST_F(ReportOptionsDialogTest, LibraryFootnotesArriveThroughTheRefreshHook)
+{
+    FootnoteLibrary library;
+    ASSERT_TRUE(library.addLibraryFootnote(QStringLiteral("Permit"),
+                                           PlainTextToRtf(QStringLiteral("Permits included."))));
+    Materials[0].Accessory = 1;
+    frmReportOptions* form = open();
+    form->btnAddFromDatabase_Click(1);
+    auto* picker = Forms::find<frmSelectFootNoteFromDB>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->modeWord(), QStringLiteral("AccRpt"));
+    picker->DBLFootNoteName_Choose(0);
+    auto* names = picker->findChild<QListWidget*>(QStringLiteral("DBLFootNoteName"));
+    names->setCurrentRow(0);
+    picker->btnSelect_Click();
+    EXPECT_EQ(gvNumOfAccRptFootnotes, 1);
+    EXPECT_EQ(child<QListWidget>(form, QStringLiteral("lstOptSelectedFootnotes"))->count(), 1);
+    EXPECT_EQ(child<QListWidget>(form, QStringLiteral("lstSelectedFootnotes"))->count(), 0);
+    close(form);
+    EXPECT_FALSE(RefreshReportOptionsFootnotes(ReportOptionsListClear::None));
+}
+
+TEST_F(ReportOptionsDialogTest, ProposalFormatsFromTheDialog)
+{
+    addFootnote(FootnoteListKind::Selected, QStringLiteral("Terms"), QStringLiteral("Net 30."));
+    frmReportOptions* form = open();
+
+    // "Custom Format" is reserved, for a new name too.
+    form->btnSaveFormat_Click();
+    script.input(QStringLiteral(" Custom Format "));
+    form->btnSaveNewFormat_Click();
+    EXPECT_EQ(script.messages().count(), 2);
+    EXPECT_TRUE(script.sawMessage(
+        QStringLiteral("You can not save a proposal format with the name Custom Format.")));
+
+    box(form, "chkWeight")->click();
+    script.input(QStringLiteral("  Residential "));
+    form->btnSaveNewFormat_Click();
+    EXPECT_EQ(form->currentFormat(), QStringLiteral("Residential"));
+    EXPECT_TRUE(script.sawMessage(QStringLiteral("Residential successfully saved.")));
+    auto* formats = child<QComboBox>(form, QStringLiteral("cmbProposalFormats"));
+    ASSERT_EQ(formats->count(), 1);
+    EXPECT_EQ(formats->currentIndex(), -1);
+
+    // Saving as new under a stored name asks first; No keeps the format.
+    box(form, "chkWeight")->click();
+    script.input(QStringLiteral("Residential"));
+    script.answer(MsgResult::No);
+    form->btnSaveNewFormat_Click();
+    ReportOptionsState stored;
+    ProposalFormatStore store;
+    store.load(QStringLiteral("Residential"), stored);
+    EXPECT_EQ(stored.options.equipmentRow(EquipmentKey::Weight), 0);
+
+    // Choosing the format brings back its options and adds its footnotes once.
+    gvProject = ProjectDocument();
+    form->InitializeFootnotes();
+    form->cmbProposalFormats_Click(0);
+    form->cmbProposalFormats_Click(0);
+    EXPECT_FALSE(box(form, "chkWeight")->isChecked());
+    EXPECT_EQ(gvNumOfFootnotes, 1);
+    EXPECT_EQ(child<QListWidget>(form, QStringLiteral("lstSelectedFootnotes"))->count(), 1);
+    EXPECT_EQ(setting("chkWeight"), QStringLiteral("0")); // the label's change drew the preview
+
+    // Delete: the label falls back to Custom Format, the options stay.
+    script.answer(MsgResult::Yes);
+    form->btnDeleteFormat_Click();
+    EXPECT_EQ(form->currentFormat(), kCustomFormat);
+    EXPECT_EQ(formats->count(), 0);
+    EXPECT_FALSE(box(form, "chkWeight")->isChecked());
+
+    // Without the database nothing is saved and nothing says it was.
+    ASSERT_TRUE(QFile::remove(ProposalFormatsPath()));
+    script.input(QStringLiteral("Other"));
+    form->btnSaveNewFormat_Click();
+    EXPECT_FALSE(script.sawMessage(QStringLiteral("Other successfully saved.")));
+    EXPECT_TRUE(script.sawMessage(QStringLiteral("cannot be found")));
+    EXPECT_EQ(form->currentFormat(), kCustomFormat);
+}
+
+TEST_F(ReportOptionsDialogTest, TextStyles)
+{
+    frmReportOptions* form = open();
+    auto* body = child<QLabel>(form, QStringLiteral("lblBodyText"));
+    form->setOptionsChanged(false);
+    frmReportOptions::setFontChooser([](const QFont& current, QWidget*) {
+        QFont font = current;
+        font.setFamily(QStringLiteral("Liberation Serif"));
+        font.setPointSizeF(10.5);
+        font.setBold(true);
+        return std::optional<QFont>(font);
+    });
+    script.answer(MsgResult::No);
+    form->SelectItemFont(body);
+    EXPECT_EQ(ReportStyleSettings.BodyFont, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(ReportStyleSettings.BodyFontSize, 10);
+    EXPECT_TRUE(ReportStyleSettings.BodyFontBold);
+    EXPECT_FALSE(form->optionsChanged());
+
+    // The colour picker colours the bar chosen, not its text.
+    form->SelectItemColor(child<QLabel>(form, QStringLiteral("lblMainHeader")));
+    frmColorSelect* palette = Forms::find<frmColorSelect>();
+    ASSERT_NE(palette, nullptr);
+    palette->lblColor_Click(3);
+    const qint32 picked = palette->communicatorColor();
+    EXPECT_TRUE(form->optionsChanged());
+    form->SaveReportOptions();
+    EXPECT_EQ(ReportStyleSettings.MainHeaderBackColor, picked);
+    EXPECT_EQ(ReportStyleSettings.MainHeaderTextColor, 0);
+    EXPECT_EQ(setting("BodyFont"), QStringLiteral("Liberation Serif"));
+
+    form->btnShowDefaultFonts_Click();
+    EXPECT_EQ(ReportStyleSettings.SecondaryHeaderBackColor, 15780518);
+    EXPECT_EQ(ReportStyleSettings.SecondaryHeaderFontSize, 12);
+    EXPECT_EQ(ReportStyleSettings.BodyFont, QStringLiteral("Arial"));
+    form->SaveReportOptions();
+    EXPECT_EQ(setting("lblSecondaryHeader"), QStringLiteral("15780518"));
+    EXPECT_EQ(setting("lblBody"), QStringLiteral("-2147483643"));
+}
+
+TEST_F(ReportOptionsDialogTest, WordButtonSavesTheOptionsFirst)
+{
+    frmReportOptions* form = open();
+    box(form, "chkAutoRefresh")->click();
+    box(form, "chkHeight")->click();
+    EXPECT_EQ(setting("chkHeight"), QStringLiteral("1"));
+    form->imgCreateWord97SalesReport_Click();
+    EXPECT_EQ(setting("chkHeight"), QStringLiteral("0"));
+}
