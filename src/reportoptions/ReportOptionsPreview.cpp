@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollArea>
@@ -29,6 +30,10 @@ ReportOptionsPreview::ReportOptionsPreview(QWidget* parent) : QWidget(parent)
     m_toolBar->setObjectName(QStringLiteral("PreviewActiveBar"));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_toolBar->setIconSize(QSize(12, 12));
+    m_toolBar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px 2px; }"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setContentsMargins(0, 0, 0, 0);
+    m_toolBar->layout()->setSpacing(1);
     const struct
     {
         const char* key;
@@ -47,6 +52,8 @@ ReportOptionsPreview::ReportOptionsPreview(QWidget* parent) : QWidget(parent)
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(tool.text));
         connect(action, &QAction::triggered, this, [this, key] { ToolClick(key); });
+        // The preview's side of the window is narrow: the buttons show signs.
+        m_toolBar->widgetForAction(action)->setFixedWidth(20);
     }
     auto* lblPage = new QLabel(QStringLiteral("Page:"), m_toolBar);
     lblPage->setObjectName(QStringLiteral("lblPage"));
@@ -57,6 +64,7 @@ ReportOptionsPreview::ReportOptionsPreview(QWidget* parent) : QWidget(parent)
     m_pageBox->setEditable(true);
     m_pageBox->setInsertPolicy(QComboBox::NoInsert);
     m_pageBox->setMinimumContentsLength(2);
+    m_pageBox->setFixedWidth(48);
     m_toolBar->addWidget(m_pageBox);
     connect(m_pageBox, &QComboBox::activated, this,
             [this] { ToolClick(QStringLiteral("ToolPageNumber")); });

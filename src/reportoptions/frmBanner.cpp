@@ -56,6 +56,7 @@ frmBanner::frmBanner(QWidget* parent) : FormBase(parent)
 
     View = named(new QWidget, QStringLiteral("View"));
     View->setFixedSize(TwipsToPixelsX(13560), TwipsToPixelsY(6585));
+    View->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     DataPanel = named(new QFrame(View), QStringLiteral("DataPanel"));
     DataPanel->setFrameShape(QFrame::Panel);
     DataPanel->setFrameShadow(QFrame::Raised);

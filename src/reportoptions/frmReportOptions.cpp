@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -134,6 +135,9 @@ frmReportOptions::frmReportOptions(QWidget* parent) : FormBase(parent)
 
     View = named(new QWidget, QStringLiteral("View"));
     View->setFixedSize(TwipsToPixelsX(10665), TwipsToPixelsY(7410));
+    // The boxes stand in the columns they were designed for in an 8-point
+    // sans-serif face.
+    View->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     DataPanel = named(new QFrame(View), QStringLiteral("DataPanel"));
     DataPanel->setFrameShape(QFrame::Panel);
     DataPanel->setFrameShadow(QFrame::Raised);
@@ -299,6 +303,31 @@ QWidget* frmReportOptions::buildFootnoteTab(int side)
     buttons->addWidget(remove);
     buttons->addStretch();
     layout->addLayout(buttons);
+    // The tab is narrower than the footnote window the band was laid out
+    // for: the tools take a row of their own, and the paragraph and
+    // placeholder tools stand beside the font boxes.
+    QToolBar* tools = s.toolbar->toolBar();
+    auto* bandLayout = qobject_cast<QBoxLayout*>(s.toolbar->band()->layout());
+    bandLayout->removeWidget(tools);
+    tools->setParent(page);
+    auto* moreTools =
+        named(new QToolBar(s.toolbar->band()), QLatin1String(n.toolbar) + QLatin1Char('2'));
+    bool second = false;
+    for (QAction* action : tools->actions()) {
+        second = second || action->objectName() == QLatin1String("ToolBullets");
+        if (second) {
+            tools->removeAction(action);
+            moreTools->addAction(action);
+        }
+    }
+    for (QToolBar* bar : {tools, moreTools}) {
+        bar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px 1px; font-size: 8pt; }"));
+        bar->setMovable(false);
+        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    bandLayout->insertWidget(0, moreTools);
+    bandLayout->insertStretch(1);
+    layout->addWidget(tools);
     layout->addWidget(s.toolbar->band());
     layout->addWidget(s.box, 3);
 

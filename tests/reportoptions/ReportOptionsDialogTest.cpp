@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -437,4 +439,25 @@ TEST_F(ReportOptionsDialogTest, WordButtonSavesTheOptionsFirst)
     EXPECT_EQ(setting("chkHeight"), QStringLiteral("1"));
     form->imgCreateWord97SalesReport_Click();
     EXPECT_EQ(setting("chkHeight"), QStringLiteral("0"));
+}
+
+TEST_F(ReportOptionsDialogTest, PicturesOfTheTabs)
+{
+    Materials[0].Accessory = 1;
+    addFootnote(FootnoteListKind::Selected, QStringLiteral("Warranty"),
+                QStringLiteral("All equipment carries the maker's warranty."));
+    frmReportOptions* form = open();
+    form->resize(child<QWidget>(form, QStringLiteral("View"))->size() + QSize(20, 20));
+    auto* tabs = child<QTabWidget>(form, QStringLiteral("TabReports"));
+    QDir().mkpath(TestPngDirectory());
+    const char* names[] = {"formats", "sales-footnotes", "accessory-footnotes", "other"};
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        if (i == 1)
+            child<QListWidget>(form, QStringLiteral("lstSelectedFootnotes"))->setCurrentRow(0);
+        const QImage picture = form->grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        picture.save(TestPngDirectory() +
+                     QStringLiteral("/report-options-%1.png").arg(QLatin1String(names[i])));
+    }
 }
