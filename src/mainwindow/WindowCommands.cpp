@@ -75,6 +75,7 @@ void installWindowHooks()
     material.showMaterialDatabaseEditor = [] { OpenMaterialDatabaseEditor(); };
     SummaryHooks().showMaterialCosts = [] { OpenMaterialCosts(); };
     SummaryHooks().showLaborCosts = [] { ShowLaborCosts(); };
+    ReportOptionsHooks().showChild = [](QWidget* window) { ShowChildAndFront(window); };
 }
 
 QHash<QString, Opener> buildTable()

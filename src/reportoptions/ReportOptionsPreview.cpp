@@ -1,35 +1,23 @@
 #include "reportoptions/ReportOptionsPreview.h"
 
+#include "reports/ReportPreviewWidget.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
-namespace {
-
-// Screen pixels per point at 100 percent.
-double pixelsPerPoint(const QWidget* widget)
-{
-    return widget->logicalDpiX() / 72.0;
-}
-
-} // namespace
-
-ReportOptionsPreview::ReportOptionsPreview(QWidget* parent) : QWidget(parent)
+ReportOptionsPreview::ReportOptionsPreview(const ReportCanvas& canvas, QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("PreviewPanel"));
     m_toolBar = new QToolBar(QStringLiteral("Preview Toolbar"), this);
     m_toolBar->setObjectName(QStringLiteral("PreviewActiveBar"));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_toolBar->setIconSize(QSize(12, 12));
     m_toolBar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px 2px; }"));
     m_toolBar->setMovable(false);
     m_toolBar->setContentsMargins(0, 0, 0, 0);
@@ -63,25 +51,29 @@ ReportOptionsPreview::ReportOptionsPreview(QWidget* parent) : QWidget(parent)
     m_pageBox->setToolTip(QStringLiteral("Page Number"));
     m_pageBox->setEditable(true);
     m_pageBox->setInsertPolicy(QComboBox::NoInsert);
-    m_pageBox->setMinimumContentsLength(2);
     m_pageBox->setFixedWidth(48);
     m_toolBar->addWidget(m_pageBox);
     connect(m_pageBox, &QComboBox::activated, this,
             [this] { ToolClick(QStringLiteral("ToolPageNumber")); });
 
     m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("vsPreview"));
+    m_scroll->setObjectName(QStringLiteral("vsPreviewPort"));
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
-    m_pageLabel = new QLabel;
-    m_pageLabel->setObjectName(QStringLiteral("vsPreviewPage"));
-    m_pageLabel->setMouseTracking(true);
-    m_scroll->setWidget(m_pageLabel);
+    m_page = new ReportPreviewWidget(canvas);
+    m_page->setObjectName(QStringLiteral("vsPreview"));
+    m_page->setZoom(20);
+    m_page->setMouseTracking(true);
+    m_page->setCursor(Qt::CrossCursor);
+    m_scroll->setWidget(m_page);
     m_scroll->setMouseTracking(true);
     m_scroll->viewport()->setMouseTracking(true);
-    m_pageLabel->installEventFilter(this);
+    m_page->installEventFilter(this);
     m_scroll->viewport()->installEventFilter(this);
-    m_pageLabel->setCursor(Qt::CrossCursor);
+    connect(m_page, &ReportPreviewWidget::pressed, this, [this](Qt::MouseButton button) {
+        m_button = button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : 0;
+    });
+    connect(m_page, &ReportPreviewWidget::clicked, this, [this] { PageClick(m_button); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -90,39 +82,49 @@ ReportOptionsPreview::ReportOptionsPreview(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_scroll, 1);
 }
 
-QWidget* ReportOptionsPreview::pageView() const
-{
-    return m_scroll;
-}
-
 void ReportOptionsPreview::setToolBarVisible(bool visible)
 {
     m_toolBar->setVisible(visible);
 }
 
-void ReportOptionsPreview::setDocument(int pageCount, PageRenderer renderer)
+int ReportOptionsPreview::pageCount() const
 {
-    m_pageCount = std::max(0, pageCount);
-    m_renderer = std::move(renderer);
-    m_page = m_pageCount > 0 ? std::clamp(m_page, 1, m_pageCount) : 0;
-    fillPageBox();
-    render();
+    return m_page->pageCount();
 }
 
-bool ReportOptionsPreview::showPage(int page)
+int ReportOptionsPreview::page() const
 {
-    if (page < 1 || page > m_pageCount)
-        return false;
-    m_page = page;
-    m_pageBox->setEditText(QString::number(m_page));
-    render();
-    return true;
+    return m_page->page();
+}
+
+int ReportOptionsPreview::zoom() const
+{
+    return m_page->zoom();
 }
 
 void ReportOptionsPreview::setZoom(int percent)
 {
-    m_zoom = std::max(percent, 1);
-    render();
+    m_page->setZoom(percent);
+    m_page->adjustSize();
+}
+
+void ReportOptionsPreview::documentChanged()
+{
+    const int shown = m_page->page();
+    m_page->documentChanged();
+    if (shown > 1 && shown <= m_page->pageCount())
+        m_page->setPage(shown);
+    m_page->adjustSize();
+    fillPageBox();
+}
+
+bool ReportOptionsPreview::showPage(int page)
+{
+    if (page < 1 || page > m_page->pageCount())
+        return false;
+    m_page->setPage(page);
+    m_pageBox->setEditText(QString::number(m_page->page()));
+    return true;
 }
 
 void ReportOptionsPreview::ToolClick(const QString& key)
@@ -134,9 +136,9 @@ void ReportOptionsPreview::ToolClick(const QString& key)
     else if (key == QLatin1String("ToolPrintReports"))
         emit printRequested();
     else if (key == QLatin1String("ToolPreviousPage"))
-        showPage(m_page - 1);
+        showPage(page() - 1);
     else if (key == QLatin1String("ToolNextPage"))
-        showPage(m_page + 1);
+        showPage(page() + 1);
     else if (key == QLatin1String("ToolPageNumber")) {
         // A text that is no page of the document changes nothing.
         bool ok = false;
@@ -148,41 +150,24 @@ void ReportOptionsPreview::ToolClick(const QString& key)
 
 void ReportOptionsPreview::PageClick(int button)
 {
-    if (button == 1 && m_zoom <= 200)
-        setZoom(m_zoom + 10);
-    else if (button == 2 && m_zoom > 10)
-        setZoom(m_zoom - 10);
+    if (button == 1 && zoom() <= 200)
+        setZoom(zoom() + 10);
+    else if (button == 2 && zoom() > ReportPreviewWidget::MinimumZoom)
+        setZoom(zoom() - 10);
 }
 
 bool ReportOptionsPreview::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove) {
+    Q_UNUSED(watched);
+    if (event->type() == QEvent::MouseMove)
         emit pageMouseMoved();
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == m_pageLabel) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        PageClick(mouse->button() == Qt::LeftButton    ? 1
-                  : mouse->button() == Qt::RightButton ? 2
-                                                       : 0);
-    }
     return QWidget::eventFilter(watched, event);
 }
 
 void ReportOptionsPreview::fillPageBox()
 {
     m_pageBox->clear();
-    for (int p = 1; p <= m_pageCount; ++p)
+    for (int p = 1; p <= m_page->pageCount(); ++p)
         m_pageBox->addItem(QString::number(p));
-    m_pageBox->setEditText(m_page > 0 ? QString::number(m_page) : QString());
-}
-
-void ReportOptionsPreview::render()
-{
-    if (m_page < 1 || !m_renderer) {
-        m_pageLabel->setPixmap(QPixmap());
-        m_pageLabel->resize(0, 0);
-        return;
-    }
-    const QImage image = m_renderer(m_page, pixelsPerPoint(this) * m_zoom / 100.0);
-    m_pageLabel->setPixmap(QPixmap::fromImage(image));
-    m_pageLabel->resize(image.size());
+    m_pageBox->setEditText(m_page->page() > 0 ? QString::number(m_page->page()) : QString());
 }

@@ -1,46 +1,43 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
-#include <functional>
-
 class QComboBox;
-class QLabel;
 class QScrollArea;
 class QToolBar;
+class ReportCanvas;
+class ReportPreviewWidget;
 
 // The report options window's preview: its toolbar ("PreviewActiveBar":
 // Refresh, Preview Reports, Print Reports, Previous Page, Next Page and the
-// page box) above the page shown ("vsPreview"). A left click on the page
-// zooms in by 10 percent (up to 210), a right click out by 10 (down to 10).
+// page box) above the page of a canvas's document ("vsPreview"). A left click
+// on the page zooms in by 10 percent, a right click out by 10.
 class ReportOptionsPreview : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ReportOptionsPreview(QWidget* parent = nullptr);
+    ReportOptionsPreview(const ReportCanvas& canvas, QWidget* parent = nullptr);
 
-    // The pages of the document drawn last: their number and how to render
-    // one (pages count from 1) at a scale of screen pixels per point.
-    using PageRenderer = std::function<QImage(int page, double scale)>;
-    void setDocument(int pageCount, PageRenderer renderer);
+    // The canvas's document was drawn anew: shows the page shown before when
+    // the document still has it, else its first page.
+    void documentChanged();
 
-    int pageCount() const { return m_pageCount; }
+    int pageCount() const;
     // The page shown, from 1; 0 without pages.
-    int page() const { return m_page; }
+    int page() const;
     // Shows the page when the document has it; returns whether it did.
     bool showPage(int page);
-    int zoom() const { return m_zoom; }
+    int zoom() const;
     void setZoom(int percent);
 
-    QWidget* pageView() const;
-    // The banner dialog shows the page without the toolbar.
-    void setToolBarVisible(bool visible);
+    ReportPreviewWidget* pageView() const { return m_page; }
     QComboBox* pageBox() const { return m_pageBox; }
+    // The banner window shows the page without the toolbar.
+    void setToolBarVisible(bool visible);
 
     // The toolbar's actions, by tool key.
     void ToolClick(const QString& key);
-    // A left (1) or right (2) click on the page.
+    // A click on the page with the left (1) or right (2) button.
     void PageClick(int button);
 
 signals:
@@ -54,15 +51,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void render();
     void fillPageBox();
 
     QToolBar* m_toolBar = nullptr;
     QComboBox* m_pageBox = nullptr;
     QScrollArea* m_scroll = nullptr;
-    QLabel* m_pageLabel = nullptr;
-    PageRenderer m_renderer;
-    int m_pageCount = 0;
-    int m_page = 0;
-    int m_zoom = 25;
+    ReportPreviewWidget* m_page = nullptr;
+    int m_button = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/MessageService.h"
 #include "reportdata/ReportOptionsSettings.h"
 #include "reportoptions/ReportOptionsPreview.h"
+#include "reports/ReportDrivers.h"
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
 #include "settings/UserCompanyDetails.h"
@@ -101,7 +102,7 @@ frmBanner::frmBanner(QWidget* parent) : FormBase(parent)
     setBackground(txtCompanyFax, 0xFFFFFF);
     setTabOrder(txtDescription, txtCompanyFax);
 
-    m_preview = new ReportOptionsPreview(View);
+    m_preview = new ReportOptionsPreview(m_canvas, View);
     m_preview->setToolBarVisible(false);
     Twips::place(m_preview, 60, 2235, 7200, 4290);
 
@@ -222,7 +223,14 @@ void frmBanner::btnPreviewBanner_Click()
 {
     BusyCursor();
     SaveBannerOptions();
+    // This window's name makes the banner printer draw the default banner,
+    // whatever custom banner the report options choose.
+    PreviewBanner(m_canvas);
+    m_preview->documentChanged();
     NormalCursor();
+    if (!m_canvas.warnings().isEmpty())
+        MsgBox(m_canvas.warnings().join(QLatin1Char('\n')), MsgButtons::Ok, MsgIcon::Exclamation,
+               QString(), 0, this);
 }
 
 void frmBanner::browse(QLineEdit* box)

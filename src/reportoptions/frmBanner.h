@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/ReportCanvas.h"
 #include "ui/FormBase.h"
 
 #include <array>
@@ -36,6 +37,7 @@ public:
     void btnClose_Click();
 
     ReportOptionsPreview* preview() const { return m_preview; }
+    const ReportCanvas& canvas() const { return m_canvas; }
 
 protected:
     void Form_Load() override;
@@ -63,6 +65,7 @@ private:
     std::array<QCheckBox*, 8> m_checks{};
     QPushButton* btnPreviewBanner = nullptr;
     QPushButton* btnClose = nullptr;
+    ReportCanvas m_canvas{QStringLiteral("frmBanner")};
     ReportOptionsPreview* m_preview = nullptr;
     ViewPort* m_viewPort = nullptr;
     bool m_loading = false;

@@ -20,8 +20,15 @@
 #include "projectdata/frmSelectFootNoteFromDB.h"
 #include "reportoptions/ProposalFormats.h"
 #include "reportoptions/ReportOptionsPreview.h"
+#include "report/ReportPrimitives.h"
+#include "reports/PageFrame.h"
+#include "reports/ReportDrivers.h"
+#include "reports/ReportPrinting.h"
+#include "reports/frmPreview.h"
+#include "wordproposal/WordProposalCommand.h"
 #include "values/FileHelpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDialog>
@@ -41,9 +48,27 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <exception>
+
 bool gvReportOptionsLoaded = false;
 
+ReportOptionsWindowHooks& ReportOptionsHooks()
+{
+    static ReportOptionsWindowHooks hooks;
+    return hooks;
+}
+
 namespace {
+
+// Ends the hourglass however the work it covers ends.
+class BusyGuard
+{
+public:
+    BusyGuard() { BusyCursor(); }
+    ~BusyGuard() { NormalCursor(); }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+};
 
 frmReportOptions::FontChooser& fontChooser()
 {
@@ -156,12 +181,21 @@ frmReportOptions::frmReportOptions(QWidget* parent) : FormBase(parent)
     fraPreviewWindow = named(new QFrame(DataPanel), QStringLiteral("fraPreviewWindow"));
     fraPreviewWindow->setFrameShape(QFrame::StyledPanel);
     Twips::place(fraPreviewWindow, 7280, 2120, 3255, 4860);
-    m_preview = new ReportOptionsPreview(fraPreviewWindow);
+    // Each page of the preview starts with the running header (not the
+    // first) and in the body style.
+    m_canvas.setNewPageHandler([](ReportCanvas& canvas) {
+        ReportPageFrameRule(canvas);
+        ApplyBodyStyle(canvas);
+    });
+    m_preview = new ReportOptionsPreview(m_canvas, fraPreviewWindow);
     auto* previewLayout = new QVBoxLayout(fraPreviewWindow);
     previewLayout->setContentsMargins(TwipsToPixelsX(120), TwipsToPixelsY(60), TwipsToPixelsX(120),
                                       TwipsToPixelsY(120));
     previewLayout->addWidget(m_preview);
     connect(m_preview, &ReportOptionsPreview::refreshRequested, this, [this] { RefreshPreview(); });
+    connect(m_preview, &ReportOptionsPreview::previewReportsRequested, this,
+            [this] { PreviewReports(); });
+    connect(m_preview, &ReportOptionsPreview::printRequested, this, [this] { PrintReports(); });
     connect(m_preview, &ReportOptionsPreview::pageMouseMoved, this,
             [this] { PreviewSurface_MouseMove(); });
 
@@ -742,8 +776,7 @@ void frmReportOptions::imgCreateWord97SalesReport_Click()
 {
     // The document follows the options as shown here.
     SaveReportOptions();
-    MsgBox(QStringLiteral("This option is not yet available in this program."), MsgButtons::Ok,
-           MsgIcon::None, QString(), 0, this);
+    CreateWordSalesProposal(this);
 }
 
 // ---- Preview
@@ -758,9 +791,62 @@ void frmReportOptions::PreviewSurface_MouseMove()
 
 void frmReportOptions::RefreshPreview()
 {
-    BusyCursor();
-    SaveReportOptions();
-    NormalCursor();
+    // A refresh asked for while one draws (from an event it lets through)
+    // waits for the next change.
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    QString failure;
+    {
+        BusyGuard busy;
+        SaveReportOptions();
+        try {
+            PrintSelectedReports(m_canvas);
+        } catch (const std::exception& error) {
+            failure = QString::fromLocal8Bit(error.what());
+        }
+        m_preview->documentChanged();
+        if (gvPreviewLoaded)
+            Forms::get<frmPreview>()->DrawAllReports();
+    }
+    m_refreshing = false;
+    if (!failure.isEmpty())
+        MsgBox(QStringLiteral("The reports could not be drawn: ") + failure, MsgButtons::Ok,
+               MsgIcon::Exclamation, QString(), 0, this);
+    // A problem is said once, not at every refresh that meets it again.
+    const QStringList problems = m_canvas.warnings();
+    if (!problems.isEmpty() && problems != m_problemsShown)
+        MsgBox(problems.join(QLatin1Char('\n')), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0,
+               this);
+    m_problemsShown = problems;
+}
+
+void frmReportOptions::PreviewReports()
+{
+    const bool open = gvPreviewLoaded;
+    RefreshPreview();
+    frmPreview* window = Forms::get<frmPreview>();
+    if (ReportOptionsHooks().showChild) {
+        ReportOptionsHooks().showChild(window);
+    } else {
+        window->show();
+        window->raise();
+    }
+    // A window open before was drawn with the refresh.
+    if (!open)
+        window->DrawAllReports();
+}
+
+void frmReportOptions::PrintReports()
+{
+    // The document printed is the one drawn last.
+    if (m_canvas.pageCount() == 0)
+        return;
+    QString error;
+    if (PrintReportPages(m_canvas.pages(), 1, m_canvas.pageCount(), this, &error) ==
+        PrintOutcome::Failed)
+        MsgBox(QStringLiteral("The reports could not be printed: ") + error, MsgButtons::Ok,
+               MsgIcon::Exclamation, QString(), 0, this);
 }
 
 void frmReportOptions::pageKey(int key)
@@ -776,8 +862,11 @@ bool frmReportOptions::eventFilter(QObject* watched, QEvent* event)
     auto* widget = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::KeyPress: {
+        // A key not taken by its control passes on to the controls around
+        // it; it counts once, where it was pressed.
         const auto* key = static_cast<QKeyEvent*>(event);
-        pageKey(key->key());
+        if (watched == QApplication::focusWidget())
+            pageKey(key->key());
         for (int side = 0; side < 2; ++side) {
             if (watched == m_sides[side].box)
                 m_optionsChanged = true;

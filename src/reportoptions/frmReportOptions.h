@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/ReportCanvas.h"
 #include "ui/FormBase.h"
 #include "reportoptions/ReportFootnoteSide.h"
 #include "reportoptions/ReportOptionsState.h"
@@ -29,6 +30,14 @@ class ReportOptionsPreview;
 
 // True while the report options window is loaded.
 extern bool gvReportOptionsLoaded;
+
+// How the window shows the preview window beside itself; the main window
+// installs it (without it the preview window is shown on its own).
+struct ReportOptionsWindowHooks
+{
+    std::function<void(QWidget* window)> showChild;
+};
+ReportOptionsWindowHooks& ReportOptionsHooks();
 
 // "Report Options": which reports print and what they show (the rows of the
 // project summary and the equipment tables, page numbers, date, graphs,
@@ -74,6 +83,10 @@ public:
     void txtFileBox_Change(QLineEdit* box);
     void imgCreateWord97SalesReport_Click();
     void PreviewSurface_MouseMove();
+    // The preview toolbar's Preview Reports and Print Reports.
+    void PreviewReports();
+    void PrintReports();
+    const ReportCanvas& canvas() const { return m_canvas; }
 
     // The footnote sides: 0 the sales proposal's, 1 the accessories report's.
     void btnAddNew_Click(int side);
@@ -168,7 +181,10 @@ private:
     QToolButton* imgCreateWord97SalesReport = nullptr;
     QLabel* lblTallixWord = nullptr;
     std::array<FootnoteSide, 2> m_sides;
+    ReportCanvas m_canvas{QStringLiteral("frmReportOptions")};
     ReportOptionsPreview* m_preview = nullptr;
+    bool m_refreshing = false;
+    QStringList m_problemsShown;
     ViewPort* m_viewPort = nullptr;
     QList<QWidget*> m_refreshSurfaces;
 

@@ -9,6 +9,7 @@
 #include "projectdata/frmSelectFootNoteFromDB.h"
 #include "reportoptions/ProposalFormats.h"
 #include "reportoptions/ReportOptionsPreview.h"
+#include "reports/ReportPreviewWidget.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "settings/Globals.h"
@@ -439,6 +440,9 @@ TEST_F(ReportOptionsDialogTest, WordButtonSavesTheOptionsFirst)
     EXPECT_EQ(setting("chkHeight"), QStringLiteral("1"));
     form->imgCreateWord97SalesReport_Click();
     EXPECT_EQ(setting("chkHeight"), QStringLiteral("0"));
+    // The export asked where to save the document (and was cancelled).
+    ASSERT_FALSE(script.shown().empty());
+    EXPECT_EQ(script.shown().back().kind, ShownMessage::SaveFile);
 }
 
 TEST_F(ReportOptionsDialogTest, PicturesOfTheTabs)
@@ -446,7 +450,14 @@ TEST_F(ReportOptionsDialogTest, PicturesOfTheTabs)
     Materials[0].Accessory = 1;
     addFootnote(FootnoteListKind::Selected, QStringLiteral("Warranty"),
                 QStringLiteral("All equipment carries the maker's warranty."));
+    CLGModelData[0].ModelNum = QStringLiteral("HP-36");
+    CLGModelData[0].Manuf = QStringLiteral("Coolco");
+    ModelInfo[0].CLGSalePrice = 5400.0F;
     frmReportOptions* form = open();
+    // The sales proposal follows the title page.
+    EXPECT_GE(form->preview()->pageCount(), 2);
+    form->preview()->ToolClick(QStringLiteral("ToolNextPage"));
+    EXPECT_EQ(form->preview()->page(), 2);
     form->resize(child<QWidget>(form, QStringLiteral("View"))->size() + QSize(20, 20));
     auto* tabs = child<QTabWidget>(form, QStringLiteral("TabReports"));
     QDir().mkpath(TestPngDirectory());
@@ -460,4 +471,44 @@ TEST_F(ReportOptionsDialogTest, PicturesOfTheTabs)
         picture.save(TestPngDirectory() +
                      QStringLiteral("/report-options-%1.png").arg(QLatin1String(names[i])));
     }
+}
+
+TEST_F(ReportOptionsDialogTest, PreviewFollowsTheOptionsAndKeepsItsPage)
+{
+    addFootnote(FootnoteListKind::Selected, QStringLiteral("Terms"),
+                QStringLiteral("Total <$$$$>.<PAGE>Second page of terms."));
+    ModelInfo[0].CLGSalePrice = 100.0F;
+    CLGModelData[0].ModelNum = QStringLiteral("AC-1");
+    frmReportOptions* form = open();
+    ReportOptionsPreview* preview = form->preview();
+    const int pages = preview->pageCount();
+    ASSERT_GE(pages, 3);
+    ASSERT_TRUE(preview->showPage(3));
+    EXPECT_EQ(preview->pageBox()->currentText(), QStringLiteral("3"));
+
+    // Leaving out the title page shortens the document; the page shown
+    // stays while the document has it.
+    form->RefreshPreview();
+    EXPECT_EQ(preview->page(), 3);
+    box(form, "chkPrintTitleReport")->click();
+    form->RefreshPreview();
+    EXPECT_EQ(preview->pageCount(), pages - 1);
+    EXPECT_EQ(preview->pageBox()->count(), pages - 1);
+
+    // Zoom by clicks on the page.
+    const int zoom = preview->zoom();
+    preview->PageClick(1);
+    EXPECT_EQ(preview->zoom(), zoom + 10);
+    preview->PageClick(2);
+    EXPECT_EQ(preview->zoom(), zoom);
+
+    // Page keys anywhere in the window turn the preview's pages.
+    preview->showPage(1);
+    child<QWidget>(form, QStringLiteral("txtLineSpacing"))->setFocus();
+    QTest::keyClick(child<QWidget>(form, QStringLiteral("txtLineSpacing")), Qt::Key_PageDown);
+    EXPECT_EQ(preview->page(), 2);
+    QTest::keyClick(child<QWidget>(form, QStringLiteral("txtLineSpacing")), Qt::Key_PageUp);
+    QTest::keyClick(child<QWidget>(form, QStringLiteral("txtLineSpacing")), Qt::Key_PageUp);
+    EXPECT_EQ(preview->page(), 1);
+    EXPECT_TRUE(script.shown().empty());
 }
