@@ -937,6 +937,7 @@ void frmReportOptions::lstFootnotes_Choose(int side, int row)
         RtfToDocument(*rtf, s.box->document());
         s.filling = false;
     }
+    updateFootnoteBoxState(side);
     NormalCursor();
 }
 

@@ -19,7 +19,11 @@
 // entry) names the button that keeps it in keepButton; a modal window sets
 // modal, so only the endings inside its display are run. prepare runs before
 // the entry (choosing the line the field edits, and the like). A window whose
-// opening starts a new entry (an editor's New) sets opensNewEntry.
+// opening starts a new entry (an editor's New) sets opensNewEntry. A window
+// without a Close button sets closeButton to nullptr. A window that keeps its
+// entry in the settings file rather than the project sets keptInSettings:
+// every ending keeps it and nothing asks to save, and readBack reads the
+// settings.
 
 #include "LifeCycleFakes.h"
 #include "TestEnvironment.h"
@@ -36,6 +40,8 @@
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
+#include "reportdata/ReportOptionsSettings.h"
+#include "settings/INIFileHandler.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,6 +80,8 @@ struct WindowRow
     // Opening it starts a new entry that every closing stores (an editor's
     // New), so closing it untouched still changes the project.
     bool opensNewEntry = false;
+    const char* closeButton = "btnClose";
+    bool keptInSettings = false;
 };
 
 enum class Ending
@@ -282,6 +290,24 @@ std::vector<WindowRow> windowRows()
                  typeInto(w, "txtQtyHrs_0", "2");
                  return typeInto(w, "txtLaborDesc_0", "Zephyr 4417");
              }});
+    rows.push_back(
+        {.name = "report options",
+         .open = [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolReportOptions"); },
+         .window = "frmReportOptions",
+         .field = "rtxtFootnoteText",
+         .readBack = [](const ProjectDocument& d) { return footnoteText(d.FootNotes[0]); },
+         .prepare =
+             [](FormBase& w) { child<QListWidget>(&w, "lstSelectedFootnotes")->setCurrentRow(0); },
+         .closeButton = nullptr});
+    rows.push_back({.name = "banner",
+                    .open = [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolProposalBanner"); },
+                    .window = "frmBanner",
+                    .field = "txtDescription",
+                    .readBack =
+                        [](const ProjectDocument&) {
+                            return ReadBannerOptions(gvIniFileHandler()).Description;
+                        },
+                    .keptInSettings = true});
     return rows;
 }
 
@@ -310,8 +336,10 @@ std::vector<Case> cases()
             for (Ending ending : modal)
                 all.push_back({row, ending});
         } else {
-            for (Ending ending : modeless)
-                all.push_back({row, ending});
+            for (Ending ending : modeless) {
+                if (ending != Ending::CloseButton || row.closeButton)
+                    all.push_back({row, ending});
+            }
         }
     }
     return all;
@@ -320,6 +348,8 @@ std::vector<Case> cases()
 // Whether the ending keeps what was typed.
 bool keeps(const Case& c)
 {
+    if (c.row.keptInSettings)
+        return true;
     switch (c.ending) {
     case Ending::FileCloseNo:
         return false;
@@ -437,7 +467,10 @@ protected:
     {
         switch (ending) {
         case Ending::CloseButton:
-            click(&window, "btnClose");
+            if (row.closeButton)
+                click(&window, row.closeButton);
+            else
+                window.close();
             break;
         case Ending::KeepButton:
             click(&window, row.keepButton);
@@ -548,7 +581,8 @@ TEST_P(NothingIsLost, TheValueIsKeptExactlyWhenTheUserChoseTo)
     }
 
     QStringList expectedBoxes;
-    if (c.ending != Ending::SaveThenExit && (keeps(c) || c.ending == Ending::FileCloseNo))
+    if (!c.row.keptInSettings && c.ending != Ending::SaveThenExit &&
+        (keeps(c) || c.ending == Ending::FileCloseNo))
         expectedBoxes << kQuestion;
     EXPECT_EQ(script.messages(), expectedBoxes);
     EXPECT_EQ(c.row.readBack(load(projects("House.tlw"))), keeps(c) ? value : before);
