@@ -66,6 +66,7 @@ void showSummaryWindowsAsChildren()
 // open, wired once.
 void installWindowHooks()
 {
+    ReportOptionsHooks().showChild = [](QWidget* window) { ShowChildAndFront(window); };
     MaterialWindowHooks& material = MaterialHooks();
     material.showChild = [](QWidget* window) { ShowChildAndFront(window); };
     material.openMaterialListManager = [] {
@@ -75,13 +76,24 @@ void installWindowHooks()
     material.showMaterialDatabaseEditor = [] { OpenMaterialDatabaseEditor(); };
     SummaryHooks().showMaterialCosts = [] { OpenMaterialCosts(); };
     SummaryHooks().showLaborCosts = [] { ShowLaborCosts(); };
-    ReportOptionsHooks().showChild = [](QWidget* window) { ShowChildAndFront(window); };
 }
 
 QHash<QString, Opener> buildTable()
 {
     installWindowHooks();
     return {
+        {"ToolReportOptions",
+         [] {
+             BusyCursor();
+             ShowChildAndFront(Forms::get<frmReportOptions>());
+             NormalCursor();
+         }},
+        {"ToolProposalBanner",
+         [] {
+             BusyCursor();
+             ShowChildAndFront(Forms::get<frmBanner>());
+             NormalCursor();
+         }},
         {"ToolAboutTallix", [] { Forms::get<frmAbout>()->exec(); }},
         {"TipOfTheDay", [] { ShowAndFront(Forms::get<frmTip>()); }},
         {"ToolFootnotes", [] { ShowChildAndFront(Forms::get<frmFootnotes>()); }},
@@ -105,18 +117,6 @@ QHash<QString, Opener> buildTable()
         {"ToolMaterialLists", [] { OpenListManager(ListKind::Material, QString()); }},
         {"ToolLaborLists", [] { OpenListManager(ListKind::Labor, QString()); }},
         {"ToolMaterialDB", [] { OpenMaterialDatabaseEditor(); }},
-        {"ToolReportOptions",
-         [] {
-             BusyCursor();
-             ShowChildAndFront(Forms::get<frmReportOptions>());
-             NormalCursor();
-         }},
-        {"ToolProposalBanner",
-         [] {
-             BusyCursor();
-             ShowChildAndFront(Forms::get<frmBanner>());
-             NormalCursor();
-         }},
     };
 }
 
