@@ -3,6 +3,7 @@
 #include "platform/LogoPicture.h"
 #include "platform/MessageService.h"
 #include "reportdata/ReportOptionsSettings.h"
+#include "reportoptions/PictureField.h"
 #include "reportoptions/ReportOptionsPreview.h"
 #include "reports/ReportDrivers.h"
 #include "settings/Globals.h"
@@ -235,12 +236,8 @@ void frmBanner::btnPreviewBanner_Click()
 
 void frmBanner::browse(QLineEdit* box)
 {
-    FileDialogRequest request;
-    request.directory = gvProgramDirectory;
-    request.filter = QStringLiteral("Picture Files (*.bmp *.wmf *.emf *.dib *.ico *.gif *.jpg "
-                                    "*.png *.BMP *.WMF *.EMF *.DIB *.ICO *.GIF *.JPG *.PNG)");
-    const QString chosen = GetOpenFileName(request, this);
-    if (!chosen.isEmpty() && FileExists(chosen))
+    const QString chosen = BrowsePictureFile(this);
+    if (!chosen.isEmpty())
         box->setText(chosen);
 }
 
@@ -261,18 +258,7 @@ void frmBanner::btnClose_Click()
 
 void frmBanner::showPicture(QLineEdit* box, QLabel* picture)
 {
-    const QString file = ExistingPictureFile(box->text().trimmed());
-    if (file.isEmpty())
-        return; // the picture shown stays
-    const QImage image = LoadPictureFile(file);
-    if (image.isNull()) {
-        if (!m_loading)
-            MsgBox(QStringLiteral("The picture \"%1\" cannot be read.").arg(file), MsgButtons::Ok,
-                   MsgIcon::Exclamation, QString(), 0, this);
-        return;
-    }
-    picture->setPixmap(QPixmap::fromImage(image).scaled(
-        picture->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ShowPictureFile(picture, box->text(), m_loading, this);
 }
 
 bool frmBanner::eventFilter(QObject* watched, QEvent* event)

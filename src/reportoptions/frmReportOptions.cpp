@@ -19,6 +19,7 @@
 #include "projectdata/frmFootnotes.h"
 #include "projectdata/frmSelectFootNoteFromDB.h"
 #include "reportoptions/ProposalFormats.h"
+#include "reportoptions/PictureField.h"
 #include "reportoptions/ReportOptionsPreview.h"
 #include "report/ReportPrimitives.h"
 #include "reports/PageFrame.h"
@@ -726,12 +727,8 @@ void frmReportOptions::lblClear_Click(int index)
 
 void frmReportOptions::browsePicture(QLineEdit* box)
 {
-    FileDialogRequest request;
-    request.directory = gvProgramDirectory;
-    request.filter = QStringLiteral("Picture Files (*.bmp *.wmf *.emf *.dib *.ico *.gif *.jpg "
-                                    "*.png *.BMP *.WMF *.EMF *.DIB *.ICO *.GIF *.JPG *.PNG)");
-    const QString chosen = GetOpenFileName(request, this);
-    if (chosen.isEmpty() || !FileExists(chosen))
+    const QString chosen = BrowsePictureFile(this);
+    if (chosen.isEmpty())
         return;
     box->setText(chosen);
     m_optionsChanged = true;
@@ -754,20 +751,9 @@ void frmReportOptions::txtFileBox_Change(QLineEdit* box)
 
 void frmReportOptions::loadPicture(QLineEdit* box, QLabel* picture)
 {
-    const QString file = ExistingPictureFile(box->text().trimmed());
-    if (file.isEmpty())
-        return; // the picture shown stays
-    const QImage image = LoadPictureFile(file);
-    if (image.isNull()) {
-        // While the options load the name is kept quietly; the report that
-        // uses the picture says it cannot read it.
-        if (!m_loading)
-            MsgBox(QStringLiteral("The picture \"%1\" cannot be read.").arg(file), MsgButtons::Ok,
-                   MsgIcon::Exclamation, QString(), 0, this);
-        return;
-    }
-    picture->setPixmap(QPixmap::fromImage(image).scaled(
-        picture->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // While the options load a name is kept quietly; the report that uses
+    // the picture says it cannot read it.
+    ShowPictureFile(picture, box->text(), m_loading, this);
 }
 
 // ---- The word-processor proposal
@@ -1182,15 +1168,43 @@ void frmReportOptions::cmbProposalFormats_Click(int index)
     NormalCursor();
 }
 
+void frmReportOptions::refuseCustomFormat()
+{
+    MsgBox(QStringLiteral("You can not save a proposal format with the name Custom Format.  "
+                          "Please save this proposal format with another name."),
+           MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+}
+
+bool frmReportOptions::saveFormat(const QString& name, bool makeCurrent)
+{
+    ProposalFormatStore store;
+    bool saved = false;
+    {
+        BusyGuard busy;
+        saved = store.save(name, controlsState(), FootNotes, gvNumOfFootnotes);
+    }
+    if (!saved) {
+        MsgBox(QStringLiteral("The proposal format %1 was not saved: %2")
+                   .arg(name, store.errorString()),
+               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+        return false;
+    }
+    FillProposalFormatList();
+    InitializeFootnotes();
+    if (makeCurrent)
+        setCurrentFormat(name);
+    MsgBox(name + QStringLiteral(" successfully saved."), MsgButtons::Ok, MsgIcon::None, QString(),
+           0, this);
+    return true;
+}
+
 void frmReportOptions::btnSaveFormat_Click()
 {
     const QString name = lblCurrentFormat->text().trimmed();
     if (name.isEmpty())
         return;
     if (name == kCustomFormat) {
-        MsgBox(QStringLiteral("You can not save a proposal format with the name Custom Format.  "
-                              "Please save this proposal format with another name."),
-               MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+        refuseCustomFormat();
         return;
     }
     if (MsgBox(
@@ -1198,20 +1212,7 @@ void frmReportOptions::btnSaveFormat_Click()
                 name,
             MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
         return;
-    BusyCursor();
-    ProposalFormatStore store;
-    const bool saved = store.save(name, controlsState(), FootNotes, gvNumOfFootnotes);
-    NormalCursor();
-    if (!saved) {
-        MsgBox(QStringLiteral("The proposal format %1 was not saved: %2")
-                   .arg(name, store.errorString()),
-               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
-        return;
-    }
-    FillProposalFormatList();
-    InitializeFootnotes();
-    MsgBox(name + QStringLiteral(" successfully saved."), MsgButtons::Ok, MsgIcon::None, QString(),
-           0, this);
+    saveFormat(name);
 }
 
 void frmReportOptions::btnSaveNewFormat_Click()
@@ -1223,9 +1224,7 @@ void frmReportOptions::btnSaveNewFormat_Click()
     if (name.isEmpty())
         return;
     if (name == kCustomFormat) {
-        MsgBox(QStringLiteral("You can not save a proposal format with the name Custom Format.  "
-                              "Please save this proposal format with another name."),
-               MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+        refuseCustomFormat();
         return;
     }
     ProposalFormatStore store;
@@ -1236,20 +1235,7 @@ void frmReportOptions::btnSaveNewFormat_Click()
                    .arg(name),
                MsgButtons::YesNo, MsgIcon::Question, QString(), 1, this) != MsgResult::Yes)
         return;
-    BusyCursor();
-    const bool saved = store.save(name, controlsState(), FootNotes, gvNumOfFootnotes);
-    NormalCursor();
-    if (!saved) {
-        MsgBox(QStringLiteral("The proposal format %1 was not saved: %2")
-                   .arg(name, store.errorString()),
-               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
-        return;
-    }
-    FillProposalFormatList();
-    InitializeFootnotes();
-    setCurrentFormat(name);
-    MsgBox(name + QStringLiteral(" successfully saved."), MsgButtons::Ok, MsgIcon::None, QString(),
-           0, this);
+    saveFormat(name, true);
 }
 
 void frmReportOptions::btnDeleteFormat_Click()

@@ -137,6 +137,10 @@ private:
     void LoadReportOptions();
     void FillProposalFormatList();
     void setCurrentFormat(const QString& name);
+    void refuseCustomFormat();
+    // Saves the options and the footnotes as the format of that name and
+    // says how it went; the name becomes the current format when asked.
+    bool saveFormat(const QString& name, bool makeCurrent = false);
     void applyEnablingRules();
     void setBox(const QString& name, qint16 value);
     qint16 box(const QString& name) const;
