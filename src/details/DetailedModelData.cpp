@@ -22,51 +22,6 @@ int clampSystem(int system)
     return system < 0 || system >= NumberOfSystems ? 0 : system;
 }
 
-// The fields of one unit's price row in ModelInfo.
-struct UnitPrices
-{
-    float* dealerCost;
-    float* dealerOverride;
-    float* grossMargin;
-    float* priceMarkup;
-    float* listDiscount;
-    float* salePrice;
-    float* ldPrice;
-};
-
-UnitPrices pricesOf(DetailUnit unit, int system)
-{
-    ModelInfoRec& p = Rec::modelInfo(system);
-    switch (unit) {
-    case DetailUnit::Cooling:
-        return {&p.CLGModelDealerCost,  &p.CLGModelDealerOverride, &p.CLGModelGrossMargin,
-                &p.CLGModelPriceMarkup, &p.CLGModelListDiscount,   &p.CLGSalePrice,
-                &p.CLGLDPrice};
-    case DetailUnit::Heating:
-        return {&p.HTGModelDealerCost,  &p.HTGModelDealerOverride, &p.HTGModelGrossMargin,
-                &p.HTGModelPriceMarkup, &p.HTGModelListDiscount,   &p.HTGSalePrice,
-                &p.HTGLDPrice};
-    case DetailUnit::WaterHeater:
-        break;
-    }
-    return {&p.WHModelDealerCost,  &p.WHModelDealerOverride, &p.WHModelGrossMargin,
-            &p.WHModelPriceMarkup, &p.WHModelListDiscount,   &p.WHSalePrice,
-            &p.WHLDPrice};
-}
-
-qint16& quantityOf(DetailUnit unit, int system)
-{
-    switch (unit) {
-    case DetailUnit::Cooling:
-        return Rec::clg(system).ModelQty;
-    case DetailUnit::Heating:
-        return Rec::htg(system).ModelQty;
-    case DetailUnit::WaterHeater:
-        break;
-    }
-    return Rec::wh(system).ModelQty;
-}
-
 // A line total of a per-unit price, in single precision.
 QString lineTotal(float perUnit, qint16 quantity)
 {
@@ -87,11 +42,6 @@ OpCostBoxes opCostBoxes(DetailUnit unit)
                 DetailBox::txtCLGOpCostSavings};
     return {DetailBox::txtHTGOpCostforSystem, DetailBox::txtHTGProposedOpCost,
             DetailBox::txtHTGOpCostSavings};
-}
-
-OperatingCostUnit opCostUnit(DetailUnit unit)
-{
-    return unit == DetailUnit::Cooling ? OperatingCostUnit::Cooling : OperatingCostUnit::Heating;
 }
 } // namespace
 
@@ -279,10 +229,10 @@ void DetailedModelData::chooseOpCostSystem(DetailUnit unit, int system)
     const OpCostBoxes boxes = opCostBoxes(unit);
     // An existing cost typed for the system left is kept for that system.
     if (changedSinceShown(boxes.existing))
-        StoreExistingOperatingCost(opCostUnit(unit), m_opCostSystem[i], text(boxes.existing));
+        StoreExistingOperatingCost(unit, m_opCostSystem[i], text(boxes.existing));
     m_opCostSystem[i] = system;
     ++m_showing;
-    write(boxes.existing, ExistingOperatingCostText(opCostUnit(unit), system));
+    write(boxes.existing, ExistingOperatingCostText(unit, system));
     --m_showing;
     if (onOpCostSystemChanged)
         onOpCostSystemChanged(unit);
@@ -320,7 +270,7 @@ void DetailedModelData::show(int system)
     for (DetailUnit unit : {DetailUnit::Cooling, DetailUnit::Heating}) {
         const std::size_t i = unit == DetailUnit::Cooling ? 0 : 1;
         const OpCostBoxes boxes = opCostBoxes(unit);
-        const OperatingCostTexts costs = ShowOperatingCosts(opCostUnit(unit), system);
+        const OperatingCostTexts costs = ShowOperatingCosts(unit, system);
         m_opCostSystem[i] = costs.baseline;
         write(boxes.existing, costs.existing);
         write(boxes.proposed, costs.proposed);
@@ -341,8 +291,8 @@ void DetailedModelData::show(int system)
 void DetailedModelData::showUnitPrices(DetailUnit unit)
 {
     ++m_showing;
-    const UnitPrices p = pricesOf(unit, m_system);
-    const qint16 q = quantityOf(unit, m_system);
+    const Rec::UnitPrices p = Rec::prices(unit, m_system);
+    const qint16 q = Rec::quantity(unit, m_system);
     m_shownQty[static_cast<std::size_t>(unit)] = q;
     // An override of 0 stands for the dealer cost everywhere else in the
     // program; the window shows the amount it stands for.
@@ -362,7 +312,7 @@ void DetailedModelData::showUnitPrices(DetailUnit unit)
 
 void DetailedModelData::storeUnitPrices(DetailUnit unit)
 {
-    const UnitPrices p = pricesOf(unit, m_system);
+    const Rec::UnitPrices p = Rec::prices(unit, m_system);
     const qint16 q = m_shownQty[static_cast<std::size_t>(unit)];
     // Line totals back to per-unit prices; without a quantity the amount is
     // taken as it stands.
@@ -409,7 +359,7 @@ void DetailedModelData::leaveQuantity(DetailUnit unit)
         return;
     // The prices typed so far belong to the quantity they were shown for.
     storeUnitPrices(unit);
-    quantityOf(unit, m_system) = static_cast<qint16>(text(box).toInt());
+    Rec::quantity(unit, m_system) = static_cast<qint16>(text(box).toInt());
     markShown(box);
     RecomputeEquipmentTotals();
     RecomputeTotalListPrice();
@@ -448,7 +398,7 @@ void DetailedModelData::store()
                                        m_shown[at(boxes.proposed)], m_shown[at(boxes.savings)]};
         const OperatingCostTexts now{m_opCostSystem[i], text(boxes.existing), text(boxes.proposed),
                                      text(boxes.savings)};
-        StoreOperatingCosts(opCostUnit(unit), m_system, shown, now);
+        StoreOperatingCosts(unit, m_system, shown, now);
         m_shownOpCostSystem[i] = m_opCostSystem[i];
         for (DetailBox box : {boxes.existing, boxes.proposed, boxes.savings})
             markShown(box);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "details/PriceChain.h"
+#include "pricing/PricingRecords.h"
 
 #include <QString>
 
@@ -74,12 +75,7 @@ QString DetailBoxName(DetailBox box);
 std::optional<DetailBox> DetailBoxNamed(const QString& name);
 
 // The three units priced in the window.
-enum class DetailUnit
-{
-    Cooling,
-    Heating,
-    WaterHeater
-};
+using DetailUnit = Rec::Unit;
 inline constexpr int kDetailUnitCount = 3;
 
 // The box of a unit's price measure, and the unit and measure of a price box.

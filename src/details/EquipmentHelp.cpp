@@ -99,6 +99,28 @@ QString proposedCostText(const char* program)
         .arg(QString::fromLatin1(program));
 }
 
+// The existing cost, proposed cost and savings of a unit ("CLG", "HTG",
+// "WH"); the program named in the texts and the savings button's tool tip
+// differ between the windows.
+void addOperatingCostRows(std::vector<EquipmentHelpEntry>& list, const char* unit,
+                          const char* program, const char* savingsToolTip)
+{
+    const auto add = [&](const char* what, const char* toolTip, const char* caption,
+                         const QString& helpText, const char* prompt) {
+        EquipmentHelpEntry e = value("", "", toolTip, caption, helpText, prompt);
+        const QString name = QString::fromLatin1(unit) + QString::fromLatin1(what);
+        e.button = QStringLiteral("btn") + name;
+        e.target = QStringLiteral("txt") + name;
+        list.push_back(e);
+    };
+    add("OpCostforSystem", "Existing Operating Cost Help", "Existing Operating Cost Help",
+        existingCostText(program), "Existing Operating Cost:");
+    add("ProposedOpCost", "Proposed Operating Cost Help", "Proposed Operating Cost Help",
+        proposedCostText(program), "Proposed Operating Cost:");
+    add("OpCostSavings", savingsToolTip, "Operating Cost Savings Help", kSavings,
+        "Operating Cost Savings:");
+}
+
 const QStringList kYears = {QStringLiteral("1 Year"), QStringLiteral("5 Years")};
 const QStringList kLaborYears = {QStringLiteral("1 Year"), QStringLiteral("90 Days")};
 const QStringList kIncluded = {QStringLiteral("Included"), QStringLiteral("Available"),
@@ -158,37 +180,28 @@ std::vector<EquipmentHelpEntry> buildDetailed()
               QStringLiteral("This input is used to identify the air handler for a particular "
                              "model.  This is only used for air conditioners and heat pumps."),
               "Please enter the Air Handler value:"),
-        value("btnCLGOpCostforSystem", "txtCLGOpCostforSystem", "Existing Operating Cost Help",
-              "Existing Operating Cost Help", existingCostText("OMBERLY"),
-              "Existing Operating Cost:"),
-        value("btnCLGProposedOpCost", "txtCLGProposedOpCost", "Proposed Operating Cost Help",
-              "Proposed Operating Cost Help", proposedCostText("OMBERLY"),
-              "Proposed Operating Cost:"),
-        value("btnCLGOpCostSavings", "txtCLGOpCostSavings", "Operating Cost Savings",
-              "Operating Cost Savings Help", kSavings, "Operating Cost Savings:"),
-        value("btnHTGModelQty", "txtHTGModelQty", "Heating Model Quantity",
-              "Heating Model Quantity Help", PriceHelpText::HeatingQuantity(),
-              "Please Enter HTG Model Qty:"),
-        value("btnHTGModelDesc", "txtHTGModelDesc", "Model Description Help",
-              "Model Description Help", PriceHelpText::ModelDescription(),
-              "Please Enter the Model Description:"),
-        value("btnElecBackup", "txtElecBackup", "Electricity Backup Capacity Help",
-              "Elec. Backup Capacity Help",
-              QStringLiteral(
-                  "This field is used to enter the electric backup capacity of the system.  If "
-                  "you have a system that uses electric resistance heating for backup capacity "
-                  "(or even as the main heat source), enter the capacity here.  The capacity is "
-                  "rated in kilowatts."),
-              "Elec. Backup Capacity (KW):"),
-        value("btnHTGOpCostforSystem", "txtHTGOpCostforSystem", "Existing Operating Cost Help",
-              "Existing Operating Cost Help", existingCostText("OMBERLY"),
-              "Existing Operating Cost:"),
-        value("btnHTGProposedOpCost", "txtHTGProposedOpCost", "Proposed Operating Cost Help",
-              "Proposed Operating Cost Help", proposedCostText("OMBERLY"),
-              "Proposed Operating Cost:"),
-        value("btnHTGOpCostSavings", "txtHTGOpCostSavings", "Operating Cost Savings Help",
-              "Operating Cost Savings Help", kSavings, "Operating Cost Savings:"),
     };
+    addOperatingCostRows(list, "CLG", "OMBERLY", "Operating Cost Savings");
+    list.insert(
+        list.end(),
+        {
+            value("btnHTGModelQty", "txtHTGModelQty", "Heating Model Quantity",
+                  "Heating Model Quantity Help", PriceHelpText::HeatingQuantity(),
+                  "Please Enter HTG Model Qty:"),
+            value("btnHTGModelDesc", "txtHTGModelDesc", "Model Description Help",
+                  "Model Description Help", PriceHelpText::ModelDescription(),
+                  "Please Enter the Model Description:"),
+            value(
+                "btnElecBackup", "txtElecBackup", "Electricity Backup Capacity Help",
+                "Elec. Backup Capacity Help",
+                QStringLiteral(
+                    "This field is used to enter the electric backup capacity of the system.  If "
+                    "you have a system that uses electric resistance heating for backup capacity "
+                    "(or even as the main heat source), enter the capacity here.  The capacity is "
+                    "rated in kilowatts."),
+                "Elec. Backup Capacity (KW):"),
+        });
+    addOperatingCostRows(list, "HTG", "OMBERLY", "Operating Cost Savings Help");
     addPriceRow(list, "CLG", "txtCLGSalePrice");
     addPriceRow(list, "HTG", "txtHTGSalesPrice");
     addPriceRow(list, "WH", "txtWHSalesPrice");
@@ -328,7 +341,7 @@ std::vector<EquipmentHelpEntry> buildMisc()
 
 std::vector<EquipmentHelpEntry> buildWaterHeater()
 {
-    return {
+    std::vector<EquipmentHelpEntry> list = {
         value("btnCost", "txtCost", "Model Cost Help", "Model Cost Help",
               QStringLiteral("This input is used to describe how much a unit costs a dealer to "
                              "buy."),
@@ -367,16 +380,10 @@ std::vector<EquipmentHelpEntry> buildWaterHeater()
                kYears),
         choice("btnWHLabor", "txtWHLabor", "Labor Warranty Help", "Labor Warranty Help", kLabor,
                kLaborYears),
-        value("btnWHOpCostforSystem", "txtWHOpCostforSystem", "Existing Operating Cost Help",
-              "Existing Operating Cost Help", existingCostText("Omberly"),
-              "Existing Operating Cost:"),
-        value("btnWHProposedOpCost", "txtWHProposedOpCost", "Proposed Operating Cost Help",
-              "Proposed Operating Cost Help", proposedCostText("Omberly"),
-              "Proposed Operating Cost:"),
-        value("btnWHOpCostSavings", "txtWHOpCostSavings", "Operating Cost Savings Help",
-              "Operating Cost Savings Help", kSavings, "Operating Cost Savings:"),
-        notes("btnWHNotes", "txtWHNotes", "Notes Help", kNotes),
     };
+    addOperatingCostRows(list, "WH", "Omberly", "Operating Cost Savings Help");
+    list.push_back(notes("btnWHNotes", "txtWHNotes", "Notes Help", kNotes));
+    return list;
 }
 } // namespace
 

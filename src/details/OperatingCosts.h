@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pricing/PricingRecords.h"
+
 #include <QString>
 
 // The operating-cost boxes of the equipment detail windows: the existing
@@ -18,12 +20,7 @@ QString OperatingCostOrZero(const QString& text);
 
 // Whose operating costs: the cooling unit, the heating unit or the water
 // heater of a system.
-enum class OperatingCostUnit
-{
-    Cooling,
-    Heating,
-    WaterHeater
-};
+using OperatingCostUnit = Rec::Unit;
 
 // The operating-cost boxes of one unit as shown: the baseline system (0 to 4)
 // whose existing cost is used, that existing cost, the proposed cost and the

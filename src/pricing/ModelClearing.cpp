@@ -2,6 +2,17 @@
 
 #include "pricing/PricingRecords.h"
 
+namespace {
+// The unit's six price measures and its list price become 0.
+void clearPrices(Rec::Unit unit, int system)
+{
+    const Rec::UnitPrices p = Rec::prices(unit, system);
+    for (float* field : {p.dealerCost, p.dealerOverride, p.grossMargin, p.priceMarkup,
+                         p.listDiscount, p.salePrice, p.ldPrice})
+        *field = 0.0F;
+}
+} // namespace
+
 void ClearCoolingModel(int system)
 {
     CLGModelRec& r = Rec::clg(system);
@@ -11,9 +22,7 @@ void ClearCoolingModel(int system)
     cleared.WarrantyOnMicropoc = r.WarrantyOnMicropoc;
     cleared.Notes = r.Notes;
     r = cleared;
-    ModelInfoRec& p = Rec::modelInfo(system);
-    p.CLGModelDealerCost = p.CLGModelDealerOverride = p.CLGModelGrossMargin = 0.0F;
-    p.CLGModelPriceMarkup = p.CLGModelListDiscount = p.CLGSalePrice = p.CLGLDPrice = 0.0F;
+    clearPrices(Rec::Unit::Cooling, system);
 }
 
 void ClearHeatingModel(int system)
@@ -26,9 +35,7 @@ void ClearHeatingModel(int system)
     cleared.WarrantyOnHeatExchanger = r.WarrantyOnHeatExchanger;
     cleared.Notes = r.Notes;
     r = cleared;
-    ModelInfoRec& p = Rec::modelInfo(system);
-    p.HTGModelDealerCost = p.HTGModelDealerOverride = p.HTGModelGrossMargin = 0.0F;
-    p.HTGModelPriceMarkup = p.HTGModelListDiscount = p.HTGSalePrice = p.HTGLDPrice = 0.0F;
+    clearPrices(Rec::Unit::Heating, system);
 }
 
 void ClearWaterHeaterModel(int system)
@@ -38,7 +45,5 @@ void ClearWaterHeaterModel(int system)
     cleared.DB = r.DB;
     cleared.WHIsHydroAirComponent = r.WHIsHydroAirComponent;
     r = cleared;
-    ModelInfoRec& p = Rec::modelInfo(system);
-    p.WHModelDealerCost = p.WHModelDealerOverride = p.WHModelGrossMargin = 0.0F;
-    p.WHModelPriceMarkup = p.WHModelListDiscount = p.WHSalePrice = p.WHLDPrice = 0.0F;
+    clearPrices(Rec::Unit::WaterHeater, system);
 }

@@ -4,6 +4,26 @@
 
 // The project records the pricing engine reads and writes, in one place.
 namespace Rec {
+// The units a system prices.
+enum class Unit
+{
+    Cooling,
+    Heating,
+    WaterHeater
+};
+
+// The fields of one unit's price row in its system's ModelInfo record.
+struct UnitPrices
+{
+    float* dealerCost;
+    float* dealerOverride;
+    float* grossMargin;
+    float* priceMarkup;
+    float* listDiscount;
+    float* salePrice;
+    float* ldPrice;
+};
+
 inline SystemQuotesRec& quotes()
 {
     return SystemQuotes;
@@ -23,6 +43,37 @@ inline HTGModelRec& htg(int system)
 inline WHModelRec& wh(int system)
 {
     return WHModelData[static_cast<std::size_t>(system)];
+}
+inline UnitPrices prices(Unit unit, int system)
+{
+    ModelInfoRec& p = modelInfo(system);
+    switch (unit) {
+    case Unit::Cooling:
+        return {&p.CLGModelDealerCost,  &p.CLGModelDealerOverride, &p.CLGModelGrossMargin,
+                &p.CLGModelPriceMarkup, &p.CLGModelListDiscount,   &p.CLGSalePrice,
+                &p.CLGLDPrice};
+    case Unit::Heating:
+        return {&p.HTGModelDealerCost,  &p.HTGModelDealerOverride, &p.HTGModelGrossMargin,
+                &p.HTGModelPriceMarkup, &p.HTGModelListDiscount,   &p.HTGSalePrice,
+                &p.HTGLDPrice};
+    case Unit::WaterHeater:
+        break;
+    }
+    return {&p.WHModelDealerCost,  &p.WHModelDealerOverride, &p.WHModelGrossMargin,
+            &p.WHModelPriceMarkup, &p.WHModelListDiscount,   &p.WHSalePrice,
+            &p.WHLDPrice};
+}
+inline qint16& quantity(Unit unit, int system)
+{
+    switch (unit) {
+    case Unit::Cooling:
+        return clg(system).ModelQty;
+    case Unit::Heating:
+        return htg(system).ModelQty;
+    case Unit::WaterHeater:
+        break;
+    }
+    return wh(system).ModelQty;
 }
 inline bool taxLabor()
 {
