@@ -26,6 +26,7 @@
 // settings.
 
 #include "LifeCycleFakes.h"
+#include "MainWindowSession.h"
 #include "TestEnvironment.h"
 
 #include "ui/FormBase.h"
@@ -125,16 +126,6 @@ const char* endingName(Ending ending)
     return "?";
 }
 
-FormBase* loadedWindow(const char* name)
-{
-    for (QWidget* widget : QApplication::allWidgets()) {
-        auto* form = qobject_cast<FormBase*>(widget);
-        if (form && form->isFormLoaded() && form->objectName() == QLatin1String(name))
-            return form;
-    }
-    return nullptr;
-}
-
 template <class T> T* child(QWidget* parent, const char* name)
 {
     T* found = parent->findChild<T*>(QString::fromLatin1(name));
@@ -146,13 +137,6 @@ void click(QWidget* parent, const char* button)
 {
     if (auto* found = child<QAbstractButton>(parent, button))
         found->click();
-}
-
-void settle()
-{
-    QApplication::processEvents();
-    for (int pass = 0; pass < 3; ++pass)
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QString footnoteText(const FootnoteRec& entry)
@@ -373,10 +357,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(QFile::copy(TestShippedDirectory() + "tallix.mdb", gvMaterialDatabasePath));
-        const QString frostel = gvCommonDirectory + "Frostel.mdb";
-        ASSERT_TRUE(QFile::copy(TestShippedDirectory() + "Common/Frostel.mdb", frostel));
-        QFile::setPermissions(frostel, QFile::ReadOwner | QFile::WriteOwner);
+        const QString frostel = InstallShippedDatabases();
 
         ProjectDocument house;
         InitializeProjectDocument(house);
@@ -408,21 +389,7 @@ protected:
         ASSERT_TRUE(script.shown().empty()) << script.messages().join("|").toStdString();
     }
 
-    void TearDown() override
-    {
-        {
-            // Whatever is still open goes without saving.
-            MessageScript script;
-            for (int i = 0; i < 4; ++i)
-                script.answer(MsgResult::No);
-            if (mdi && mdi->isVisible())
-                mdi->close();
-            Forms::unloadAll();
-            settle();
-        }
-        mdi.reset();
-        settle();
-    }
+    void TearDown() override { CloseWithoutSaving(mdi); }
 
     static void writeProject(const QString& path, const ProjectDocument& document)
     {
