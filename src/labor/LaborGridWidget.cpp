@@ -1,21 +1,17 @@
 #include "labor/LaborGridWidget.h"
 
 #include "dialogs/frmHelpInfo.h"
+#include "materialwindows/WindowControls.h"
 #include "ui/FieldHelpers.h"
 #include "ui/KeyboardNavigation.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
 namespace {
-
-const char* const kLineProperty = "laborLine";
-const char* const kFieldProperty = "laborField";
 
 struct Column
 {
@@ -52,26 +48,16 @@ LaborGridWidget::LaborGridWidget(LaborGrid& grid, QWidget* parent, int left, int
 {
     setObjectName(QStringLiteral("LaborGrid"));
     Twips::place(this, left, top, kWidthTwips, kHeightTwips);
-    for (const Column& column : kColumns) {
-        auto* label = new QLabel(QString::fromLatin1(column.caption), this);
-        label->setObjectName(QString::fromLatin1(column.label));
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
-        // Centred over the box and its help button, a little wider.
-        Twips::place(label, column.x - 90, 0, column.width + 435, 465);
-    }
+    // Each heading is centred over its box and help button, a little wider.
+    for (const Column& column : kColumns)
+        ColumnHeading(this, QString::fromLatin1(column.label), QString::fromLatin1(column.caption),
+                      column.x - 90, column.width + 435);
     for (int k = 0; k < kLaborLines; ++k) {
         const int y = 480 + 300 * k;
         const QString suffix = QLatin1Char('_') + QString::number(k);
         for (const Column& column : kColumns) {
-            auto* edit = new QLineEdit(this);
-            edit->setObjectName(QString::fromLatin1(column.box) + suffix);
-            edit->setProperty(kLineProperty, k);
-            edit->setProperty(kFieldProperty, static_cast<int>(column.field));
-            Twips::place(edit, column.x, y, column.width, 285);
+            QLineEdit* edit = LineBox(this, QString::fromLatin1(column.box) + suffix, k,
+                                      static_cast<int>(column.field), column.x, y, column.width);
             if (column.field != LaborField::LaborDesc)
                 edit->setAlignment(Qt::AlignRight);
             switch (column.field) {
@@ -99,12 +85,9 @@ LaborGridWidget::LaborGridWidget(LaborGrid& grid, QWidget* parent, int left, int
             });
             m_fields[static_cast<std::size_t>(k)][static_cast<std::size_t>(f)] = edit;
             if (*column.button) {
-                auto* button = new QToolButton(this);
-                button->setObjectName(QString::fromLatin1(column.button) + suffix);
-                button->setText(QStringLiteral("?"));
-                button->setToolTip(QString::fromLatin1(column.tip));
-                button->setFocusPolicy(Qt::NoFocus);
-                Twips::place(button, column.x + column.width + 15, y + 15, 255, 255);
+                QToolButton* button = PlacedToolButton(
+                    this, QString::fromLatin1(column.button) + suffix, QStringLiteral("?"),
+                    QString::fromLatin1(column.tip), column.x + column.width + 15, y + 15, 255);
                 connect(button, &QToolButton::clicked, this, [this, k, f] {
                     if (onHelp)
                         onHelp(field(k, f), FieldHelp(f));
@@ -165,26 +148,15 @@ void LaborGridWidget::mirrorLine(int k)
 {
     const bool wasMirroring = m_mirroring;
     m_mirroring = true;
-    for (int f = 0; f < kLaborFieldCount; ++f) {
-        QLineEdit* edit = m_fields[static_cast<std::size_t>(k)][static_cast<std::size_t>(f)];
-        const QString& text = m_grid.text(k, static_cast<LaborField>(f));
-        if (edit->text() != text) {
-            edit->setText(text);
-            edit->setCursorPosition(edit->hasFocus() ? text.size() : 0);
-        }
-    }
+    for (int f = 0; f < kLaborFieldCount; ++f)
+        ShowLineText(m_fields[static_cast<std::size_t>(k)][static_cast<std::size_t>(f)],
+                     m_grid.text(k, static_cast<LaborField>(f)));
     m_mirroring = wasMirroring;
 }
 
 bool LaborGridWidget::locate(const QObject* control, int& k, LaborField& f) const
 {
-    const QVariant line = control->property(kLineProperty);
-    const QVariant which = control->property(kFieldProperty);
-    if (!line.isValid() || !which.isValid())
-        return false;
-    k = line.toInt();
-    f = static_cast<LaborField>(which.toInt());
-    return true;
+    return LocateLineBox(control, k, f);
 }
 
 bool LaborGridWidget::eventFilter(QObject* watched, QEvent* event)
@@ -199,10 +171,8 @@ bool LaborGridWidget::eventFilter(QObject* watched, QEvent* event)
             field(k, LaborField::GrossMargin)->setFocus(Qt::OtherFocusReason);
         else
             SelectAllText(field(k, f));
-    } else if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            m_grid.leave(k, f);
+    } else if (IsLeavingFocusOut(event)) {
+        m_grid.leave(k, f);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -250,32 +220,9 @@ HelpRequest LaborGridWidget::FieldHelp(LaborField field)
             "multiplied by the quantity of hours to calculate the takeoff's labor item's cost.");
         break;
     case LaborField::GrossMargin:
-        request.caption = QStringLiteral("Gross Margin Help");
-        request.prompt = QStringLiteral("Please Enter the Gross Margin:");
-        request.helpText = QStringLiteral(
-            "This field is used to identify the gross margin for the sale price of the item.  "
-            "Gross profit margin is defined as the percentage of the final price that is your "
-            "gross profit.  Positive gross margin means you are earning a profit, a negative "
-            "indicates a loss.  As an example, let's look at a unit that costs you $750, has a "
-            "list price of $1200, and you sell for $1000.  The profit is $250 (1000 - 750).  So "
-            "the gross profit margin is 250/1000 which is 25%, as 25% of the price is sheer "
-            "profit.  If you modify this number, TALLIX will recalculate the gross margin, price "
-            "markup, and sale price for this item.");
-        break;
+        return GrossMarginHelp();
     case LaborField::PriceMarkup:
-        request.caption = QStringLiteral("Price Markup Help");
-        request.prompt = QStringLiteral("Please Enter the Price Markup:");
-        request.helpText = QStringLiteral(
-            "This field is used to identify the price markup for the sale price of the item.  "
-            "Price markup is defined as the percentage of your cost that you mark (or change) the "
-            "selling price.  Positive price markup means you are earning a profit, negative means "
-            "a loss.  As an example, let's look at a unit that costs you $750, has a list price "
-            "of $1200, and you sell for $1000.  The price of the item has been marked up from "
-            "$750 to $1000, which is an increase of $250.  So the price markup is 33.3%, as you "
-            "marked up a unit costing $750 by $250, one third of your cost.  If you modify this "
-            "number, TALLIX will recalculate the gross margin, price markup, and sale price for "
-            "this item.");
-        break;
+        return PriceMarkupHelp();
     case LaborField::LaborPrice:
         request.caption = QStringLiteral("Labor Price Help");
         request.prompt = QStringLiteral("Please Enter the Labor Price:");

@@ -3,11 +3,13 @@
 #include "dialogs/WorkingCopySave.h"
 #include "dialogs/frmHelpInfo.h"
 #include "labor/LaborGridWidget.h"
+#include "labor/LaborWindowLayout.h"
 #include "labor/frmListAddDelete.h"
 #include "materials/NamedLists.h"
 #include "materialwindows/MaterialSelection.h"
 #include "materialwindows/MaterialWindowHooks.h"
 #include "materialwindows/QuoteCalcs.h"
+#include "materialwindows/WindowControls.h"
 #include "materialwindows/frmMatCosts.h"
 #include "platform/MessageService.h"
 #include "pricing/SummaryViews.h"
@@ -32,35 +34,10 @@
 
 bool gvLaborCostsLoaded = false;
 
-namespace {
-
-constexpr int kGridTop = 540;
-constexpr int kCommandsTop = kGridTop + LaborGridWidget::kHeightTwips + 120;
-constexpr int kViewWidth = LaborGridWidget::kWidthTwips + 240;
-constexpr int kViewHeight = kCommandsTop + 375 + 120;
-
-QToolButton* helpButton(QWidget* parent, const QString& name, const QString& tip, int x, int y)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(QStringLiteral("?"));
-    button->setToolTip(tip);
-    button->setFocusPolicy(Qt::NoFocus);
-    Twips::place(button, x, y, 285, 285);
-    return button;
-}
-
-QPushButton* command(QWidget* parent, const QString& name, const QString& text, int x, int y,
-                     int width)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    Twips::place(button, x, y, width, 375);
-    return button;
-}
-
-} // namespace
+using LaborWindowLayout::FootCommand;
+using LaborWindowLayout::kGridTop;
+using LaborWindowLayout::kViewWidth;
+using LaborWindowLayout::MakeView;
 
 frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
 {
@@ -68,13 +45,7 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
     setWindowTitle(QStringLiteral("Labor Costs for All Systems"));
     setPlacementSection(QStringLiteral("frmLaborCosts"), PlacementRestore::PositionOnly);
 
-    View = new QWidget;
-    View->setObjectName(QStringLiteral("View"));
-    View->setFixedSize(TwipsToPixelsX(kViewWidth), TwipsToPixelsY(kViewHeight));
-    auto* pnlFormPanel = new QFrame(View);
-    pnlFormPanel->setObjectName(QStringLiteral("pnlFormPanel"));
-    pnlFormPanel->setFrameShape(QFrame::StyledPanel);
-    Twips::place(pnlFormPanel, 0, 0, kViewWidth, kViewHeight);
+    QFrame* pnlFormPanel = MakeView(View);
 
     auto* lblTaxLabor = new QLabel(QStringLiteral("Tax Labor?"), pnlFormPanel);
     lblTaxLabor->setObjectName(QStringLiteral("lblTaxLabor"));
@@ -87,8 +58,9 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
     Twips::place(OptTaxNo, 1920, 150, 735, 285);
     connect(OptTaxYes, &QRadioButton::clicked, this, [this] { OptTax_Click(true); });
     connect(OptTaxNo, &QRadioButton::clicked, this, [this] { OptTax_Click(false); });
-    auto* btnTaxLabor = helpButton(pnlFormPanel, QStringLiteral("btnTaxLabor"),
-                                   QStringLiteral("Tax Labor? Help"), 2700, 150);
+    auto* btnTaxLabor =
+        PlacedToolButton(pnlFormPanel, QStringLiteral("btnTaxLabor"), QStringLiteral("?"),
+                         QStringLiteral("Tax Labor? Help"), 2700, 150, 285);
     connect(btnTaxLabor, &QToolButton::clicked, this, &frmLaborCosts::btnTaxLabor_Click);
 
     auto* lblLaborList = new QLabel(QStringLiteral("Labor List:"), pnlFormPanel);
@@ -101,8 +73,9 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
     Twips::place(ComboSelectList, 4260, 120, 3255, 315);
     connect(ComboSelectList, &QComboBox::activated, this,
             [this](int index) { ComboSelectList_Click(ComboSelectList->itemText(index)); });
-    auto* btnSelectMaterialList = helpButton(pnlFormPanel, QStringLiteral("btnSelectMaterialList"),
-                                             QStringLiteral("Labor List Help"), 7560, 135);
+    auto* btnSelectMaterialList =
+        PlacedToolButton(pnlFormPanel, QStringLiteral("btnSelectMaterialList"), QStringLiteral("?"),
+                         QStringLiteral("Labor List Help"), 7560, 135, 285);
     connect(btnSelectMaterialList, &QToolButton::clicked, this, [this] {
         HelpRequest request;
         request.caption = QStringLiteral("Labor List Help");
@@ -115,8 +88,8 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
         ShowHelpInfo(ComboSelectList, request);
     });
     auto* btnEditAddDeleteLaborList =
-        command(pnlFormPanel, QStringLiteral("btnEditAddDeleteLaborList"),
-                QStringLiteral("Edit/Add/Delete Labor Lists"), 7920, 90, 3240);
+        PlacedCommand(pnlFormPanel, QStringLiteral("btnEditAddDeleteLaborList"),
+                      QStringLiteral("Edit/Add/Delete Labor Lists"), 7920, 90, 3240);
     connect(btnEditAddDeleteLaborList, &QPushButton::clicked, this,
             &frmLaborCosts::btnEditAddDeleteLaborList_Click);
 
@@ -126,20 +99,14 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
         ShowHelpInfo(target, request);
     };
 
-    auto* btnClear = command(pnlFormPanel, QStringLiteral("btnClear"), QStringLiteral("C&lear"),
-                             kViewWidth - 4350, kCommandsTop, 1935);
+    auto* btnClear = FootCommand(pnlFormPanel, QStringLiteral("btnClear"), QStringLiteral("C&lear"),
+                                 kViewWidth - 4350);
     connect(btnClear, &QPushButton::clicked, this, &frmLaborCosts::btnClear_Click);
-    auto* btnClose = command(pnlFormPanel, QStringLiteral("btnClose"), QStringLiteral("&Close"),
-                             kViewWidth - 2295, kCommandsTop, 1935);
+    auto* btnClose = FootCommand(pnlFormPanel, QStringLiteral("btnClose"), QStringLiteral("&Close"),
+                                 kViewWidth - 2295);
     connect(btnClose, &QPushButton::clicked, this, &frmLaborCosts::btnClose_Click);
 
-    for (QWidget* entry : m_gridWidget->entryFields())
-        attachPopupBand(entry, QStringLiteral("Edit"));
-    attachPopupBand(pnlFormPanel, QStringLiteral("Project"));
-    // Every key pressed anywhere in the window passes here first.
-    for (QWidget* child : View->findChildren<QWidget*>())
-        child->installEventFilter(this);
-    m_viewPort = new ViewPort(this, View);
+    m_viewPort = FinishWindowView(this, View, m_gridWidget->entryFields(), pnlFormPanel);
 }
 
 frmLaborCosts::~frmLaborCosts()
@@ -228,14 +195,8 @@ void frmLaborCosts::btnClear_Click()
                               "do this?"),
                MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
         return;
-    for (LaborListItem& line : Labor) {
-        line.QtyHrs = 0.0F;
-        line.LaborDescription = QString();
-        line.LaborPrice = 0.0F;
-        line.LaborCost = 0.0F;
-        line.GrossMargin = 0.0F;
-        line.PriceMarkup = 0.0F;
-    }
+    for (LaborListItem& line : Labor)
+        ClearLaborLine(line);
     SetLaborCosts();
     ComboSelectList->setCurrentText(NoListText());
     gvProjectChanged = true;

@@ -2,9 +2,11 @@
 
 #include "dialogs/frmHelpInfo.h"
 #include "labor/LaborGridWidget.h"
+#include "labor/LaborWindowLayout.h"
 #include "labor/frmLaborCosts.h"
 #include "labor/frmListAddDelete.h"
 #include "materials/NamedLists.h"
+#include "materialwindows/WindowControls.h"
 #include "platform/MessageService.h"
 #include "project/Project.h"
 #include "ui/FieldHelpers.h"
@@ -20,23 +22,10 @@
 
 bool gvLaborListLoaded = false;
 
-namespace {
-
-constexpr int kGridTop = 540;
-constexpr int kCommandsTop = kGridTop + LaborGridWidget::kHeightTwips + 120;
-constexpr int kViewWidth = LaborGridWidget::kWidthTwips + 240;
-constexpr int kViewHeight = kCommandsTop + 375 + 120;
-
-QPushButton* command(QWidget* parent, const QString& name, const QString& text, int x)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    Twips::place(button, x, kCommandsTop, 1935, 375);
-    return button;
-}
-
-} // namespace
+using LaborWindowLayout::FootCommand;
+using LaborWindowLayout::kGridTop;
+using LaborWindowLayout::kViewWidth;
+using LaborWindowLayout::MakeView;
 
 frmLaborList::frmLaborList(QWidget* parent) : FormBase(parent)
 {
@@ -44,13 +33,7 @@ frmLaborList::frmLaborList(QWidget* parent) : FormBase(parent)
     setWindowTitle(QStringLiteral("Edit/Add Labor List"));
     setPlacementSection(QStringLiteral("frmLaborList"), PlacementRestore::PositionOnly);
 
-    View = new QWidget;
-    View->setObjectName(QStringLiteral("View"));
-    View->setFixedSize(TwipsToPixelsX(kViewWidth), TwipsToPixelsY(kViewHeight));
-    auto* pnlFormPanel = new QFrame(View);
-    pnlFormPanel->setObjectName(QStringLiteral("pnlFormPanel"));
-    pnlFormPanel->setFrameShape(QFrame::StyledPanel);
-    Twips::place(pnlFormPanel, 0, 0, kViewWidth, kViewHeight);
+    QFrame* pnlFormPanel = MakeView(View);
 
     auto* lblLaborList = new QLabel(QStringLiteral("Labor List Name:"), pnlFormPanel);
     lblLaborList->setObjectName(QStringLiteral("lblLaborList"));
@@ -67,22 +50,17 @@ frmLaborList::frmLaborList(QWidget* parent) : FormBase(parent)
     // The list's name comes after the lines in the tab order.
     setTabOrder(m_gridWidget->field(kLaborLines - 1, LaborField::LaborCost), txtListName);
 
-    connect(command(pnlFormPanel, QStringLiteral("btnClear"), QStringLiteral("C&lear"),
-                    kViewWidth - 6405),
+    connect(FootCommand(pnlFormPanel, QStringLiteral("btnClear"), QStringLiteral("C&lear"),
+                        kViewWidth - 6405),
             &QPushButton::clicked, this, &frmLaborList::btnClear_Click);
-    connect(command(pnlFormPanel, QStringLiteral("btnSaveList"), QStringLiteral("&Save List"),
-                    kViewWidth - 4350),
+    connect(FootCommand(pnlFormPanel, QStringLiteral("btnSaveList"), QStringLiteral("&Save List"),
+                        kViewWidth - 4350),
             &QPushButton::clicked, this, [this] { btnSaveList_Click(); });
-    connect(command(pnlFormPanel, QStringLiteral("btnClose"), QStringLiteral("&Close"),
-                    kViewWidth - 2295),
+    connect(FootCommand(pnlFormPanel, QStringLiteral("btnClose"), QStringLiteral("&Close"),
+                        kViewWidth - 2295),
             &QPushButton::clicked, this, [this] { close(); });
 
-    for (QWidget* entry : m_gridWidget->entryFields())
-        attachPopupBand(entry, QStringLiteral("Edit"));
-    attachPopupBand(pnlFormPanel, QStringLiteral("Project"));
-    for (QWidget* child : View->findChildren<QWidget*>())
-        child->installEventFilter(this);
-    m_viewPort = new ViewPort(this, View);
+    m_viewPort = FinishWindowView(this, View, m_gridWidget->entryFields(), pnlFormPanel);
 }
 
 frmLaborList::~frmLaborList()
@@ -125,18 +103,8 @@ void frmLaborList::TransferLaborRecords()
 bool frmLaborList::btnSaveList_Click()
 {
     const QString name = txtListName->text();
-    if (name.trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Please specify a List name."), MsgButtons::Ok, MsgIcon::None,
-               QString(), 0, this);
+    if (!AcceptListName(name, this))
         return false;
-    }
-    if (IsReservedListName(name)) {
-        MsgBox(QStringLiteral("\"") + name.trimmed() +
-                   QStringLiteral("\" cannot be the name of a list.  Please specify another List "
-                                  "name."),
-               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
-        return false;
-    }
     std::vector<LaborListRow> rows;
     for (int k = 0; k < kLaborLines; ++k)
         rows.push_back(m_grid.Row(k));
@@ -157,15 +125,8 @@ void frmLaborList::btnClear_Click()
                               "do this?"),
                MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
         return;
-    for (int k = 0; k < kLaborLines; ++k) {
-        LaborListItem& line = WorkingLaborList[static_cast<std::size_t>(k)];
-        line.QtyHrs = 0.0F;
-        line.LaborDescription = QString();
-        line.LaborPrice = 0.0F;
-        line.LaborCost = 0.0F;
-        line.GrossMargin = 0.0F;
-        line.PriceMarkup = 0.0F;
-    }
+    for (int k = 0; k < kLaborLines; ++k)
+        ClearLaborLine(WorkingLaborList[static_cast<std::size_t>(k)]);
     SetLaborFields();
 }
 
@@ -174,11 +135,9 @@ void frmLaborList::Form_QueryUnload(bool& cancel)
     // Keys pressed since the last save: the list is offered for saving, and
     // a save that did not happen keeps the editor open.
     m_gridWidget->leaveFocusedField();
-    if (m_listSaved)
-        return;
-    if (MsgBox(QStringLiteral("Do you want to save this Labor List?"), MsgButtons::YesNo,
-               MsgIcon::None, QString(), 0, this) == MsgResult::Yes &&
-        !btnSaveList_Click())
+    if (KeepListEditorOpen(this, m_listSaved,
+                           QStringLiteral("Do you want to save this Labor List?"),
+                           [this] { return btnSaveList_Click(); }))
         cancel = true;
 }
 
@@ -189,8 +148,7 @@ void frmLaborList::Form_Unload(bool& cancel)
     gvLaborListLoaded = false;
     if (gvLaborCostsLoaded)
         Forms::get<frmLaborCosts>()->SetComboList();
-    if (!ProjectWindowsUnloading())
-        OpenListManager(ListKind::Labor, std::nullopt, true);
+    ReturnToListManager(ListKind::Labor);
 }
 
 bool frmLaborList::eventFilter(QObject* watched, QEvent* event)

@@ -7,6 +7,7 @@
 #include "materials/NamedLists.h"
 #include "materialwindows/MaterialSelection.h"
 #include "materialwindows/MaterialWindowHooks.h"
+#include "materialwindows/WindowControls.h"
 #include "materialwindows/frmMatCosts.h"
 #include "platform/MessageService.h"
 #include "project/Project.h"
@@ -47,11 +48,7 @@ const QString kLaborHelp = QStringLiteral(
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, int x, int y)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    Twips::place(b, x, y, 1335, 375);
-    return b;
+    return PlacedCommand(parent, name, text, x, y, 1335);
 }
 
 // "(None)" and the separator name no list: the commands refuse them.
@@ -62,6 +59,27 @@ bool refuseReservedName(const QString& name, QWidget* parent)
     MsgBox(QStringLiteral("\"") + name.trimmed() +
                QStringLiteral("\" cannot be the name of a list.  Please choose another name."),
            MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
+    return true;
+}
+
+// Shows the material list editor for the list name, with the stored list's
+// lines when openStored, in place of the selection window. False when the
+// editor refused to open: it is unloaded unshown and the cursor is normal.
+bool showMaterialListEditor(const QString& name, bool openStored)
+{
+    frmMatList* editor = Forms::get<frmMatList>();
+    editor->Load();
+    if (editor->refused()) {
+        NormalCursor();
+        editor->Unload();
+        return false;
+    }
+    editor->setListName(name);
+    if (openStored)
+        editor->OpenList(name);
+    ShowMaterialWindow(editor);
+    if (gvMatCostsLoaded)
+        HideMaterialWindow(Forms::get<frmMatCosts>());
     return true;
 }
 
@@ -170,18 +188,8 @@ void frmListAddDelete::btnAddMaterialList_Click()
         editor->setListName(*answer);
         if (gvLaborCostsLoaded)
             HideMaterialWindow(Forms::get<frmLaborCosts>());
-    } else {
-        frmMatList* editor = Forms::get<frmMatList>();
-        editor->Load();
-        if (editor->refused()) {
-            NormalCursor();
-            editor->Unload();
-            return;
-        }
-        editor->setListName(*answer);
-        ShowMaterialWindow(editor);
-        if (gvMatCostsLoaded)
-            HideMaterialWindow(Forms::get<frmMatCosts>());
+    } else if (!showMaterialListEditor(*answer, false)) {
+        return;
     }
     NormalCursor();
     close();
@@ -207,19 +215,8 @@ void frmListAddDelete::btnEditMaterialsInList_Click()
             MsgBox(LaborListsErrorText(loaded), MsgButtons::Ok, MsgIcon::None, QString(), 0,
                    editor);
         }
-    } else {
-        frmMatList* editor = Forms::get<frmMatList>();
-        editor->Load();
-        if (editor->refused()) {
-            NormalCursor();
-            editor->Unload();
-            return;
-        }
-        editor->setListName(name);
-        editor->OpenList(name);
-        ShowMaterialWindow(editor);
-        if (gvMatCostsLoaded)
-            HideMaterialWindow(Forms::get<frmMatCosts>());
+    } else if (!showMaterialListEditor(name, true)) {
+        return;
     }
     NormalCursor();
     close();
@@ -299,4 +296,37 @@ void OpenListManager(ListKind kind, std::optional<QString> caller, bool fromEdit
     SetHelpContextIDs(manager);
     ShowMaterialWindow(manager);
     NormalCursor();
+}
+
+bool AcceptListName(const QString& name, QWidget* editor)
+{
+    if (name.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Please specify a List name."), MsgButtons::Ok, MsgIcon::None,
+               QString(), 0, editor);
+        return false;
+    }
+    if (IsReservedListName(name)) {
+        MsgBox(QStringLiteral("\"") + name.trimmed() +
+                   QStringLiteral("\" cannot be the name of a list.  Please specify another List "
+                                  "name."),
+               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, editor);
+        return false;
+    }
+    return true;
+}
+
+bool KeepListEditorOpen(QWidget* editor, bool listSaved, const QString& question,
+                        const std::function<bool()>& save)
+{
+    if (listSaved)
+        return false;
+    return MsgBox(question, MsgButtons::YesNo, MsgIcon::None, QString(), 0, editor) ==
+               MsgResult::Yes &&
+           !save();
+}
+
+void ReturnToListManager(ListKind kind)
+{
+    if (!ProjectWindowsUnloading())
+        OpenListManager(kind, std::nullopt, true);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/FormBase.h"
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -62,3 +63,15 @@ private:
 // list editor reopens it), then it is loaded hidden, captioned, filled and
 // shown modeless. caller, when given, is recorded in gvListManagerCaller.
 void OpenListManager(ListKind kind, std::optional<QString> caller, bool fromEditor = false);
+
+// What the two list editors share.
+// A name a list can be saved under: false, after its message, for a blank
+// name or a reserved one.
+bool AcceptListName(const QString& name, QWidget* editor);
+// A closing editor whose list has unsaved changes asks the question and
+// saves on Yes; true when it must stay open because the save did not happen.
+bool KeepListEditorOpen(QWidget* editor, bool listSaved, const QString& question,
+                        const std::function<bool()>& save);
+// A closed editor returns to the list manager, unless the main window is
+// unloading every window.
+void ReturnToListManager(ListKind kind);

@@ -5,6 +5,7 @@
 #include "materials/MaterialDatabase.h"
 #include "materials/NamedLists.h"
 #include "materialwindows/MaterialGrid.h"
+#include "materialwindows/WindowControls.h"
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
 #include "ui/FieldHelpers.h"
@@ -40,11 +41,9 @@ MaterialPageOptions listEditorOptions()
 QPushButton* command(QWidget* parent, const QString& name, const QString& text, int x, int y,
                      int height = 375)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    // The commands leave the focus in the lines.
+    QPushButton* button = PlacedCommand(parent, name, text, x, y, 2400, height);
     button->setFocusPolicy(Qt::NoFocus);
-    Twips::place(button, x, y, 2400, height);
     return button;
 }
 
@@ -72,13 +71,7 @@ frmMatList::frmMatList(QWidget* parent) : FormBase(parent), m_page(listEditorOpt
         setWindowTitle(m_page.caption());
         btnRepeatSearch->setText(m_page.repeatSearchCaption());
     };
-    for (QWidget* entry : m_grid->entryFields())
-        attachPopupBand(entry, QStringLiteral("Edit"));
-    attachPopupBand(txtListName, QStringLiteral("Edit"));
-    attachPopupBand(View, QStringLiteral("Project"));
-    for (QWidget* child : View->findChildren<QWidget*>())
-        child->installEventFilter(this);
-    m_viewPort = new ViewPort(this, View);
+    m_viewPort = FinishWindowView(this, View, m_grid->entryFields() << txtListName, View);
 }
 
 frmMatList::~frmMatList()
@@ -146,15 +139,11 @@ void frmMatList::buildCommands()
     ChkPartNum->setObjectName(QStringLiteral("ChkPartNum"));
     Twips::place(ChkPartNum, 120, 120, 2400, 285);
     connect(ChkPartNum, &QCheckBox::toggled, this, [this] { ChkPartNum_Click(); });
-    auto* lblCategoryName = new QLabel(QStringLiteral("Category:"), PnlOptions);
-    lblCategoryName->setObjectName(QStringLiteral("lblCategoryName"));
-    Twips::place(lblCategoryName, 120, 540, 855, 285);
-    auto* btnCategoryHelp = new QToolButton(PnlOptions);
-    btnCategoryHelp->setObjectName(QStringLiteral("btnCategoryHelp"));
-    btnCategoryHelp->setText(QStringLiteral("?"));
-    btnCategoryHelp->setToolTip(QStringLiteral("Material List Help"));
-    btnCategoryHelp->setFocusPolicy(Qt::NoFocus);
-    Twips::place(btnCategoryHelp, 1000, 525, 285, 285);
+    PlacedLabel(PnlOptions, QStringLiteral("lblCategoryName"), QStringLiteral("Category:"), 120,
+                540, 855);
+    auto* btnCategoryHelp =
+        PlacedToolButton(PnlOptions, QStringLiteral("btnCategoryHelp"), QStringLiteral("?"),
+                         QStringLiteral("Material List Help"), 1000, 525, 285);
     cmbCategory = new QComboBox(PnlOptions);
     cmbCategory->setObjectName(QStringLiteral("cmbCategory"));
     cmbCategory->setEditable(true);
@@ -165,21 +154,10 @@ void frmMatList::buildCommands()
         m_page.JumpToCategory(cmbCategory->itemText(index));
         NormalCursor();
     });
-    connect(btnCategoryHelp, &QToolButton::clicked, this, [this] {
-        HelpRequest request;
-        request.caption = QStringLiteral("Categories Help");
-        request.helpText = QStringLiteral(
-            "Categories allow you to logically group your materials.  When you select a "
-            "category, you will be automatically taken to the materials that are within that "
-            "category.  If you wish to add, edit, or delete any categories, click on the "
-            "Edit/Add Materials button and you will be able to do so from the Edit/Add "
-            "Materials screen.  In this screen, you can also select and determine which "
-            "materials go into which category.");
-        ShowHelpInfo(cmbCategory, request);
-    });
-    auto* lblListName = new QLabel(QStringLiteral("Material List Name:"), PnlOptions);
-    lblListName->setObjectName(QStringLiteral("lblListName"));
-    Twips::place(lblListName, 120, 960, 5535, 285);
+    connect(btnCategoryHelp, &QToolButton::clicked, this,
+            [this] { ShowHelpInfo(cmbCategory, CategoriesHelp()); });
+    PlacedLabel(PnlOptions, QStringLiteral("lblListName"), QStringLiteral("Material List Name:"),
+                120, 960, 5535);
     txtListName = new QLineEdit(PnlOptions);
     txtListName->setObjectName(QStringLiteral("txtListName"));
     Twips::place(txtListName, 120, 1260, 5295, 315);
@@ -256,18 +234,8 @@ void frmMatList::OpenList(const QString& name)
 bool frmMatList::btnSaveAssembly_Click()
 {
     const QString name = txtListName->text();
-    if (name.trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Please specify a List name."), MsgButtons::Ok, MsgIcon::None,
-               QString(), 0, this);
+    if (!AcceptListName(name, this))
         return false;
-    }
-    if (IsReservedListName(name)) {
-        MsgBox(QStringLiteral("\"") + name.trimmed() +
-                   QStringLiteral("\" cannot be the name of a list.  Please specify another List "
-                                  "name."),
-               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
-        return false;
-    }
     BusyCursor();
     // The edits of a filtered view reach the full list first.
     m_page.ViewAll();
@@ -316,11 +284,9 @@ void frmMatList::ChkPartNum_Click()
 void frmMatList::Form_QueryUnload(bool& cancel)
 {
     m_grid->leaveFocusedField();
-    if (m_listSaved)
-        return;
-    if (MsgBox(QStringLiteral("Do you wish to save this Material List?"), MsgButtons::YesNo,
-               MsgIcon::None, QString(), 0, this) == MsgResult::Yes &&
-        !btnSaveAssembly_Click())
+    if (KeepListEditorOpen(this, m_listSaved,
+                           QStringLiteral("Do you wish to save this Material List?"),
+                           [this] { return btnSaveAssembly_Click(); }))
         cancel = true;
 }
 
@@ -329,8 +295,7 @@ void frmMatList::Form_Unload(bool& cancel)
     Q_UNUSED(cancel);
     CloseHelpInfoWindow();
     gvMatListLoaded = false;
-    if (!ProjectWindowsUnloading())
-        OpenListManager(ListKind::Material, std::nullopt, true);
+    ReturnToListManager(ListKind::Material);
 }
 
 bool frmMatList::eventFilter(QObject* watched, QEvent* event)

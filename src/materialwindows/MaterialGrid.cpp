@@ -1,13 +1,13 @@
 #include "materialwindows/MaterialGrid.h"
 
 #include "dialogs/frmHelpInfo.h"
+#include "materialwindows/WindowControls.h"
 #include "ui/FieldHelpers.h"
 #include "ui/KeyboardNavigation.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,9 +16,6 @@
 #include <QToolButton>
 
 namespace {
-
-const char* const kRowProperty = "materialRow";
-const char* const kFieldProperty = "materialField";
 
 // Column names as the controls are named.
 const char* fieldName(MatField field)
@@ -90,30 +87,6 @@ QColor colourOf(LineColour colour)
     return {0, 0, 0};
 }
 
-QToolButton* helpButton(QWidget* parent, const QString& name, const QString& tip, int x, int y)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(QStringLiteral("?"));
-    button->setToolTip(tip);
-    button->setFocusPolicy(Qt::NoFocus);
-    Twips::place(button, x, y, 255, 255);
-    return button;
-}
-
-QLabel* heading(QWidget* parent, const QString& name, const QString& text, int x, int width)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    Twips::place(label, x, 0, width, 465);
-    return label;
-}
-
 } // namespace
 
 MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int top)
@@ -122,10 +95,10 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
     setObjectName(QStringLiteral("MaterialGrid"));
     Twips::place(this, left, top, 12135, 4335);
 
-    heading(this, QStringLiteral("lblAccessory"), QStringLiteral("Acc- essory"), 60, 735);
-    heading(this, QStringLiteral("lblItemQty"), QStringLiteral("Item Qty"), 720, 615);
-    lblPartNum =
-        heading(this, QStringLiteral("lblPartNum"), QStringLiteral("Part Number"), 1560, 1095);
+    ColumnHeading(this, QStringLiteral("lblAccessory"), QStringLiteral("Acc- essory"), 60, 735);
+    ColumnHeading(this, QStringLiteral("lblItemQty"), QStringLiteral("Item Qty"), 720, 615);
+    lblPartNum = ColumnHeading(this, QStringLiteral("lblPartNum"), QStringLiteral("Part Number"),
+                               1560, 1095);
 
     PnlLabelSlider = new QFrame(this);
     PnlLabelSlider->setObjectName(QStringLiteral("PnlLabelSlider"));
@@ -148,8 +121,8 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
         {"lblSalePrice", "Sales Price", 7740, 1140},
     };
     for (const Heading& h : headings)
-        heading(PnlLabelSlider, QString::fromLatin1(h.name), QString::fromLatin1(h.text), h.x,
-                h.width);
+        ColumnHeading(PnlLabelSlider, QString::fromLatin1(h.name), QString::fromLatin1(h.text), h.x,
+                      h.width);
 
     PnlMain = new QFrame(this);
     PnlMain->setObjectName(QStringLiteral("PnlMain"));
@@ -183,11 +156,8 @@ void MaterialGrid::buildRow(int r)
     const int sliderTop = 240 * r;
     const QString suffix = QLatin1Char('_') + QString::number(r);
     const auto makeField = [&](MatField f, QWidget* parent, int x, int y, int width) {
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(QString::fromLatin1(fieldName(f)) + suffix);
-        edit->setProperty(kRowProperty, r);
-        edit->setProperty(kFieldProperty, static_cast<int>(f));
-        Twips::place(edit, x, y, width, 285);
+        QLineEdit* edit = LineBox(parent, QString::fromLatin1(fieldName(f)) + suffix, r,
+                                  static_cast<int>(f), x, y, width);
         if (isLocked(f)) {
             edit->setReadOnly(true);
             edit->setFocusPolicy(Qt::ClickFocus);
@@ -215,6 +185,10 @@ void MaterialGrid::buildRow(int r)
         box->setObjectName(name + suffix);
         Twips::place(box, x, y, 255, 255);
         return box;
+    };
+    const auto helpButton = [](QWidget* parent, const QString& name, const QString& tip, int x,
+                               int y) {
+        return PlacedToolButton(parent, name, QStringLiteral("?"), tip, x, y, 255);
     };
     auto& buttons = m_buttons[static_cast<std::size_t>(r)];
 
@@ -337,11 +311,8 @@ void MaterialGrid::mirrorRow(int r)
     const bool wasMirroring = m_mirroring;
     m_mirroring = true;
     for (int f = 0; f < kMatFieldCount; ++f) {
-        QLineEdit* edit = m_fields[static_cast<std::size_t>(r)][static_cast<std::size_t>(f)];
-        if (edit->text() != row.text[static_cast<std::size_t>(f)]) {
-            edit->setText(row.text[static_cast<std::size_t>(f)]);
-            edit->setCursorPosition(edit->hasFocus() ? edit->text().size() : 0);
-        }
+        ShowLineText(m_fields[static_cast<std::size_t>(r)][static_cast<std::size_t>(f)],
+                     row.text[static_cast<std::size_t>(f)]);
     }
     field(r, MatField::ItemDesc)->setToolTip(row[MatField::ItemDesc]);
     field(r, MatField::Category)->setToolTip(row[MatField::Category]);
@@ -399,13 +370,7 @@ void MaterialGrid::scrollChanged(int value)
 
 bool MaterialGrid::locate(const QObject* control, int& r, MatField& f) const
 {
-    const QVariant row = control->property(kRowProperty);
-    const QVariant which = control->property(kFieldProperty);
-    if (!row.isValid() || !which.isValid())
-        return false;
-    r = row.toInt();
-    f = static_cast<MatField>(which.toInt());
-    return true;
+    return LocateLineBox(control, r, f);
 }
 
 bool MaterialGrid::eventFilter(QObject* watched, QEvent* event)
@@ -442,14 +407,10 @@ bool MaterialGrid::eventFilter(QObject* watched, QEvent* event)
         else
             SelectAllText(field(r, f));
         break;
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A focus-out caused by a pop-up or a window switch is no leave.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-            isEntryField(f))
+    case QEvent::FocusOut:
+        if (IsLeavingFocusOut(event) && isEntryField(f))
             m_page.leave(r, f);
         break;
-    }
     case QEvent::KeyRelease:
         if (isEntryField(f))
             m_page.keyReleased(r);
@@ -478,32 +439,13 @@ bool MaterialGrid::handleKey(QWidget* focused, QKeyEvent* event)
     const int up = std::max(r - 1, 0);
     const int down = std::min(r + 1, kMaterialPageRows - 1);
     const auto at = [this](int row, MatField which) -> QWidget* { return field(row, which); };
-    QWidget* left = nullptr;
-    QWidget* right = nullptr;
-    switch (f) {
-    case MatField::ItemQty:
-        left = at(up, MatField::SalePrice);
-        right = at(r, MatField::GrossMargin);
-        break;
-    case MatField::GrossMargin:
-        left = at(r, MatField::ItemQty);
-        right = at(r, MatField::PriceMarkup);
-        break;
-    case MatField::PriceMarkup:
-        left = at(r, MatField::GrossMargin);
-        right = at(r, MatField::ListDiscount);
-        break;
-    case MatField::ListDiscount:
-        left = at(r, MatField::PriceMarkup);
-        right = at(r, MatField::SalePrice);
-        break;
-    case MatField::SalePrice:
-        left = at(r, MatField::ListDiscount);
-        right = at(down, MatField::ItemQty);
-        break;
-    default:
-        return false;
-    }
+    // Left and right walk the entry fields in their order, from the end of
+    // one row to the start of the next.
+    const auto i = static_cast<std::size_t>(
+        std::find(std::begin(kEntryFields), std::end(kEntryFields), f) - std::begin(kEntryFields));
+    const std::size_t last = std::size(kEntryFields) - 1;
+    QWidget* left = i == 0 ? at(up, kEntryFields[last]) : at(r, kEntryFields[i - 1]);
+    QWidget* right = i == last ? at(down, kEntryFields[0]) : at(r, kEntryFields[i + 1]);
     bool moved = false;
     if (direction == NavigateUp && r == 0) {
         // The focus stays in the top row, which shows the line above.
@@ -536,32 +478,9 @@ HelpRequest MaterialGrid::FieldHelp(MatField field)
             "useful as a reminder of materials required for a quote.");
         break;
     case MatField::GrossMargin:
-        request.caption = QStringLiteral("Gross Margin Help");
-        request.prompt = QStringLiteral("Please Enter the Gross Margin:");
-        request.helpText = QStringLiteral(
-            "This field is used to identify the gross margin for the sale price of the item.  "
-            "Gross profit margin is defined as the percentage of the final price that is your "
-            "gross profit.  Positive gross margin means you are earning a profit, a negative "
-            "indicates a loss.  As an example, let's look at a unit that costs you $750, has a "
-            "list price of $1200, and you sell for $1000.  The profit is $250 (1000 - 750).  So "
-            "the gross profit margin is 250/1000 which is 25%, as 25% of the price is sheer "
-            "profit.  If you modify this number, TALLIX will recalculate the gross margin, price "
-            "markup, and sale price for this item.");
-        break;
+        return GrossMarginHelp();
     case MatField::PriceMarkup:
-        request.caption = QStringLiteral("Price Markup Help");
-        request.prompt = QStringLiteral("Please Enter the Price Markup:");
-        request.helpText = QStringLiteral(
-            "This field is used to identify the price markup for the sale price of the item.  "
-            "Price markup is defined as the percentage of your cost that you mark (or change) the "
-            "selling price.  Positive price markup means you are earning a profit, negative means "
-            "a loss.  As an example, let's look at a unit that costs you $750, has a list price "
-            "of $1200, and you sell for $1000.  The price of the item has been marked up from "
-            "$750 to $1000, which is an increase of $250.  So the price markup is 33.3%, as you "
-            "marked up a unit costing $750 by $250, one third of your cost.  If you modify this "
-            "number, TALLIX will recalculate the gross margin, price markup, and sale price for "
-            "this item.");
-        break;
+        return PriceMarkupHelp();
     case MatField::ListDiscount:
         request.caption = QStringLiteral("List Discount Help");
         request.prompt = QStringLiteral("Please Enter List Discount:");

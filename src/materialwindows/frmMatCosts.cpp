@@ -6,6 +6,7 @@
 #include "materials/NamedLists.h"
 #include "materialwindows/MaterialGrid.h"
 #include "materialwindows/MaterialWindowHooks.h"
+#include "materialwindows/WindowControls.h"
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
 #include "ui/FieldHelpers.h"
@@ -28,36 +29,6 @@ namespace {
 constexpr int kGridTop = 1440;
 constexpr int kCommandsTop = kGridTop + 4335 + 105;
 constexpr int kViewHeight = kCommandsTop + 435 + 375 + 120;
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y, int width)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    Twips::place(l, x, y, width, 285);
-    return l;
-}
-
-QToolButton* toolButton(QWidget* parent, const QString& name, const QString& text,
-                        const QString& tip, int x, int y)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(text);
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    Twips::place(b, x, y, 285, 285);
-    return b;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, int x, int y,
-                    int width, int height = 375)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    Twips::place(b, x, y, width, height);
-    return b;
-}
 
 HelpRequest helpOnly(const QString& caption, const QString& text)
 {
@@ -87,15 +58,7 @@ frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
         ShowHelpInfo(target, request);
     };
     m_grid->onPageChanged = [this] { updateCaption(); };
-    for (QWidget* entry : m_grid->entryFields())
-        attachPopupBand(entry, QStringLiteral("Edit"));
-    attachPopupBand(View, QStringLiteral("Project"));
-
-    // Every key pressed anywhere in the window passes here first.
-    for (QWidget* child : View->findChildren<QWidget*>())
-        child->installEventFilter(this);
-
-    m_viewPort = new ViewPort(this, View);
+    m_viewPort = FinishWindowView(this, View, m_grid->entryFields(), View);
 }
 
 frmMatCosts::~frmMatCosts()
@@ -110,18 +73,20 @@ void frmMatCosts::buildOptions()
     PnlOptions->setFrameShape(QFrame::StyledPanel);
     Twips::place(PnlOptions, 120, 120, 10560, 1215);
 
-    label(PnlOptions, QStringLiteral("lblDBName"), QStringLiteral("Database:"), 120, 135, 1740);
+    PlacedLabel(PnlOptions, QStringLiteral("lblDBName"), QStringLiteral("Database:"), 120, 135,
+                1740);
     txtDBLocation = new QLineEdit(PnlOptions);
     txtDBLocation->setObjectName(QStringLiteral("txtDBLocation"));
     txtDBLocation->setReadOnly(true);
     Twips::place(txtDBLocation, 1920, 120, 4860, 285);
     connect(txtDBLocation, &QLineEdit::textChanged, this, [this] { txtDBLocation_Change(); });
-    auto* btnChangeDB = toolButton(PnlOptions, QStringLiteral("btnChangeDB"), QStringLiteral("..."),
-                                   QStringLiteral("Change Material Database"), 6840, 120);
+    auto* btnChangeDB =
+        PlacedToolButton(PnlOptions, QStringLiteral("btnChangeDB"), QStringLiteral("..."),
+                         QStringLiteral("Change Material Database"), 6840, 120, 285);
     connect(btnChangeDB, &QToolButton::clicked, this, &frmMatCosts::btnChangeDB_Click);
     auto* btnDatabaseHelp =
-        toolButton(PnlOptions, QStringLiteral("btnDatabaseHelp"), QStringLiteral("?"),
-                   QStringLiteral("Database Help"), 7185, 120);
+        PlacedToolButton(PnlOptions, QStringLiteral("btnDatabaseHelp"), QStringLiteral("?"),
+                         QStringLiteral("Database Help"), 7185, 120, 285);
     connect(btnDatabaseHelp, &QToolButton::clicked, this, [this] {
         ShowHelpInfo(
             txtDBLocation,
@@ -133,8 +98,8 @@ void frmMatCosts::buildOptions()
                                     "name to choose another material database.")));
     });
 
-    label(PnlOptions, QStringLiteral("lblMaterialList"), QStringLiteral("Material Checklist:"), 120,
-          480, 1740);
+    PlacedLabel(PnlOptions, QStringLiteral("lblMaterialList"),
+                QStringLiteral("Material Checklist:"), 120, 480, 1740);
     ComboSelectMatList = new QComboBox(PnlOptions);
     ComboSelectMatList->setObjectName(QStringLiteral("ComboSelectMatList"));
     ComboSelectMatList->setEditable(true);
@@ -143,8 +108,8 @@ void frmMatCosts::buildOptions()
     connect(ComboSelectMatList, &QComboBox::activated, this,
             [this](int index) { ComboSelectMatList_Click(ComboSelectMatList->itemText(index)); });
     auto* btnSelectMaterialList =
-        toolButton(PnlOptions, QStringLiteral("btnSelectMaterialList"), QStringLiteral("?"),
-                   QStringLiteral("Material List Help"), 5100, 465);
+        PlacedToolButton(PnlOptions, QStringLiteral("btnSelectMaterialList"), QStringLiteral("?"),
+                         QStringLiteral("Material List Help"), 5100, 465, 285);
     connect(btnSelectMaterialList, &QToolButton::clicked, this, [this] {
         ShowHelpInfo(
             ComboSelectMatList,
@@ -158,14 +123,14 @@ void frmMatCosts::buildOptions()
                                     "the Materials within that List for you!")));
     });
     auto* btnEditAddAssembly =
-        button(PnlOptions, QStringLiteral("btnEditAddAssembly"),
-               QStringLiteral("Edit/Add/Delete Material Checklist"), 5460, 450, 3180, 330);
+        PlacedCommand(PnlOptions, QStringLiteral("btnEditAddAssembly"),
+                      QStringLiteral("Edit/Add/Delete Material Checklist"), 5460, 450, 3180, 330);
     btnEditAddAssembly->setToolTip(QStringLiteral("Edit/Add/Delete Material Checklist"));
     connect(btnEditAddAssembly, &QPushButton::clicked, this,
             &frmMatCosts::btnEditAddAssembly_Click);
 
-    label(PnlOptions, QStringLiteral("lblCategoryName"), QStringLiteral("Category:"), 120, 840,
-          1740);
+    PlacedLabel(PnlOptions, QStringLiteral("lblCategoryName"), QStringLiteral("Category:"), 120,
+                840, 1740);
     cmbCategory = new QComboBox(PnlOptions);
     cmbCategory->setObjectName(QStringLiteral("cmbCategory"));
     cmbCategory->setEditable(true);
@@ -174,21 +139,10 @@ void frmMatCosts::buildOptions()
     connect(cmbCategory, &QComboBox::activated, this,
             [this](int index) { cmbCategory_Click(cmbCategory->itemText(index)); });
     auto* btnCategoryHelp =
-        toolButton(PnlOptions, QStringLiteral("btnCategoryHelp"), QStringLiteral("?"),
-                   QStringLiteral("Category Help"), 5100, 825);
-    connect(btnCategoryHelp, &QToolButton::clicked, this, [this] {
-        ShowHelpInfo(
-            cmbCategory,
-            helpOnly(QStringLiteral("Categories Help"),
-                     QStringLiteral(
-                         "Categories allow you to logically group your materials.  When you "
-                         "select a category, you will be automatically taken to the materials "
-                         "that are within that category.  If you wish to add, edit, or delete "
-                         "any categories, click on the Edit/Add Materials button and you will be "
-                         "able to do so from the Edit/Add Materials screen.  In this screen, you "
-                         "can also select and determine which materials go into which "
-                         "category.")));
-    });
+        PlacedToolButton(PnlOptions, QStringLiteral("btnCategoryHelp"), QStringLiteral("?"),
+                         QStringLiteral("Category Help"), 5100, 825, 285);
+    connect(btnCategoryHelp, &QToolButton::clicked, this,
+            [this] { ShowHelpInfo(cmbCategory, CategoriesHelp()); });
     ChkPartNum = new QCheckBox(QStringLiteral("View Part Numbers"), PnlOptions);
     ChkPartNum->setObjectName(QStringLiteral("ChkPartNum"));
     Twips::place(ChkPartNum, 5460, 840, 2235, 285);
@@ -199,12 +153,12 @@ void frmMatCosts::buildOptions()
     Twips::place(txtSearch, 8760, 120, 1680, 285);
     connect(txtSearch, &QLineEdit::textChanged, this,
             [this](const QString& text) { page().Search(text); });
-    auto* btnSearch = button(PnlOptions, QStringLiteral("btnSearch"), QStringLiteral("&Search"),
-                             8760, 450, 1680, 330);
+    auto* btnSearch = PlacedCommand(PnlOptions, QStringLiteral("btnSearch"),
+                                    QStringLiteral("&Search"), 8760, 450, 1680, 330);
     btnSearch->setToolTip(QStringLiteral("Search the Material List for a particular Material"));
     connect(btnSearch, &QPushButton::clicked, this, &frmMatCosts::btnSearch_Click);
-    btnRepeatSearch = button(PnlOptions, QStringLiteral("btnRepeatSearch"),
-                             QStringLiteral("&Repeat Search"), 8760, 810, 1680, 330);
+    btnRepeatSearch = PlacedCommand(PnlOptions, QStringLiteral("btnRepeatSearch"),
+                                    QStringLiteral("&Repeat Search"), 8760, 810, 1680, 330);
     btnRepeatSearch->setToolTip(QStringLiteral("Repeat your previous search"));
     connect(btnRepeatSearch, &QPushButton::clicked, this, [this] { page().RepeatSearch(); });
 }
@@ -236,9 +190,9 @@ void frmMatCosts::buildCommands(int top)
         {"btnClose", "&Close", 8820, 435, 1860, [this] { btnClose_Click(); }},
     };
     for (const Command& command : commands) {
-        QPushButton* b =
-            button(View, QString::fromLatin1(command.name), QString::fromLatin1(command.text),
-                   command.x, top + command.y, command.width);
+        QPushButton* b = PlacedCommand(View, QString::fromLatin1(command.name),
+                                       QString::fromLatin1(command.text), command.x,
+                                       top + command.y, command.width);
         connect(b, &QPushButton::clicked, this, command.run);
         m_commands << b;
         if (b->objectName() == QLatin1String("btnClose"))

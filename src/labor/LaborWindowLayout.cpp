@@ -1,0 +1,39 @@
+#include "labor/LaborWindowLayout.h"
+
+#include "materials/LaborListItem.h"
+#include "materialwindows/WindowControls.h"
+#include "ui/Twips.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+namespace LaborWindowLayout {
+
+QFrame* MakeView(QWidget*& view)
+{
+    view = new QWidget;
+    view->setObjectName(QStringLiteral("View"));
+    view->setFixedSize(TwipsToPixelsX(kViewWidth), TwipsToPixelsY(kViewHeight));
+    auto* panel = new QFrame(view);
+    panel->setObjectName(QStringLiteral("pnlFormPanel"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    Twips::place(panel, 0, 0, kViewWidth, kViewHeight);
+    return panel;
+}
+
+QPushButton* FootCommand(QWidget* panel, const QString& name, const QString& text, int x)
+{
+    return PlacedCommand(panel, name, text, x, kCommandsTop, 1935);
+}
+
+} // namespace LaborWindowLayout
+
+void ClearLaborLine(LaborListItem& line)
+{
+    line.QtyHrs = 0.0F;
+    line.LaborDescription = QString();
+    line.LaborPrice = 0.0F;
+    line.LaborCost = 0.0F;
+    line.GrossMargin = 0.0F;
+    line.PriceMarkup = 0.0F;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "labor/LaborGridWidget.h"
+
+#include <QString>
+
+class QFrame;
+class QPushButton;
+class QWidget;
+struct LaborListItem;
+
+// The layout the labour costs window and the labour list editor share: one
+// framed panel with a row of options at the top, the labour lines below and
+// a row of commands at the foot.
+namespace LaborWindowLayout {
+
+constexpr int kGridTop = 540;
+constexpr int kCommandsTop = kGridTop + LaborGridWidget::kHeightTwips + 120;
+constexpr int kViewWidth = LaborGridWidget::kWidthTwips + 240;
+constexpr int kViewHeight = kCommandsTop + 375 + 120;
+
+// Makes the window's view and returns the framed panel that fills it.
+QFrame* MakeView(QWidget*& view);
+// A command of the row at the foot, its left edge at x.
+QPushButton* FootCommand(QWidget* panel, const QString& name, const QString& text, int x);
+
+} // namespace LaborWindowLayout
+
+// Empties a labour line; its rate per hour stays.
+void ClearLaborLine(LaborListItem& line);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class FormBase;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QPushButton;
+class QToolButton;
+class QWidget;
+class ViewPort;
+struct HelpRequest;
+
+// Builders shared by the material and labour windows, which lay their
+// controls out in twips, and the pieces their line grids have in common.
+
+// A plain label 285 twips high.
+QLabel* PlacedLabel(QWidget* parent, const QString& name, const QString& text, int x, int y,
+                    int width);
+// A bold column heading at the grid's top, centred at the foot of its band.
+QLabel* ColumnHeading(QWidget* parent, const QString& name, const QString& text, int x, int width);
+// A square tool button (a "?" help button, "..."); it never takes the focus.
+QToolButton* PlacedToolButton(QWidget* parent, const QString& name, const QString& text,
+                              const QString& tip, int x, int y, int size);
+// A command button; Enter in a box never presses it.
+QPushButton* PlacedCommand(QWidget* parent, const QString& name, const QString& text, int x, int y,
+                           int width, int height = 375);
+
+// Ends the building of a window over a view: the "Edit" band pops up on
+// editBoxes and the "Project" band on projectArea, every key pressed in the
+// view passes the window's key preview first, and the view scrolls in the
+// returned view port.
+ViewPort* FinishWindowView(FormBase* form, QWidget* view, const QList<QWidget*>& editBoxes,
+                           QWidget* projectArea);
+
+// A box of a line grid, 285 twips high, tagged with its line and column so
+// that LocateLineBox finds them again.
+QLineEdit* LineBox(QWidget* parent, const QString& name, int line, int column, int x, int y,
+                   int width);
+bool LocateLineBox(const QObject* control, int& line, int& column);
+template <typename Column> bool LocateLineBox(const QObject* control, int& line, Column& column)
+{
+    int which = 0;
+    if (!LocateLineBox(control, line, which))
+        return false;
+    column = static_cast<Column>(which);
+    return true;
+}
+// Shows a line's text in its box when it differs; the cursor goes to the end
+// of a box being typed into and to the start of any other.
+void ShowLineText(QLineEdit* edit, const QString& text);
+// A focus-out that counts as leaving the box: not one caused by a pop-up or
+// a switch to another window.
+bool IsLeavingFocusOut(const QEvent* event);
+
+// The field help of the margin boxes, the same in material and labour lines.
+HelpRequest GrossMarginHelp();
+HelpRequest PriceMarkupHelp();
+// The help of the category box of the material windows.
+HelpRequest CategoriesHelp();
