@@ -786,6 +786,9 @@ void frmReportOptions::RefreshPreview()
     {
         BusyGuard busy;
         SaveReportOptions();
+        // The reports show what the open project windows hold, typed a
+        // moment ago or not.
+        WriteBackProjectWindows();
         try {
             PrintSelectedReports(m_canvas);
         } catch (const std::exception& error) {

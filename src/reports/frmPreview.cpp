@@ -215,6 +215,8 @@ bool frmPreview::drawReport(const QString& name)
     QString failure;
     {
         BusyGuard busy;
+        // What the open project windows hold is drawn, typed a moment ago or not.
+        WriteBackProjectWindows();
         try {
             driver(m_canvas);
         } catch (const std::exception& error) {

@@ -18,6 +18,8 @@ void PrintSelectedReportsCommand(QWidget* parent)
 {
     ReportCanvas& canvas = Forms::get<frmPrint>()->canvas();
     BusyCursor();
+    // What the open project windows hold is printed, typed a moment ago or not.
+    WriteBackProjectWindows();
     try {
         PrintSelectedReports(canvas);
     } catch (const std::exception& error) {

@@ -17,6 +17,9 @@
 
 QString CreateWordSalesProposal(QWidget* parent)
 {
+    // The document (and the name it is offered under) shows what the open
+    // project windows hold, typed a moment ago or not.
+    WriteBackProjectWindows();
     FileDialogRequest request;
     request.title = QStringLiteral("Save Sales Proposal");
     request.directory = gvProjectsDirectory;

@@ -1,0 +1,242 @@
+// A new user's way through the report options, from the first start of the
+// program: a new project with a title, the report options opened from the
+// main window, an option changed, the preview, the proposal written for the
+// word processor, a proposal format saved and chosen again, the banner
+// window, the dialog closed with Esc and with the window manager, the project
+// saved, closed and opened again.
+
+#include "LifeCycleFakes.h"
+#include "OpenedFiles.h"
+#include "TestEnvironment.h"
+
+#include "mainwindow/ProgramProjectStore.h"
+#include "mainwindow/frmMDI.h"
+#include "platform/MessageService.h"
+#include "project/Project.h"
+#include "reportdata/ReportOptionsSettings.h"
+#include "reportoptions/frmReportOptions.h"
+#include "reports/PageFrame.h"
+#include "reports/frmPreview.h"
+#include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "ui/FormBase.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+void settle()
+{
+    QApplication::processEvents();
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+FormBase* loadedWindow(const char* name)
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* form = qobject_cast<FormBase*>(widget);
+        if (form && form->isFormLoaded() && form->objectName() == QLatin1String(name))
+            return form;
+    }
+    return nullptr;
+}
+
+template <class T> T* child(QWidget* parent, const QString& name)
+{
+    T* found = parent->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}
+
+// The text of the parts of a written document (wildcards allowed).
+QString partsXml(const QString& docx, const QString& parts)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), docx, parts});
+    unzip.waitForFinished(30000);
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+QString setting(const char* key)
+{
+    return gvIniFileHandler().MyGetAppProfileString(QStringLiteral("ReportOptions"),
+                                                    QLatin1String(key), QStringLiteral("?"));
+}
+
+class ReportOptionsWalk : public TallixTest
+{
+protected:
+    std::unique_ptr<frmMDI> mdi;
+
+    void SetUp() override
+    {
+        // What the installation ships beside the program.
+        for (const char* file : {"tallix.mdb", "Proposals.mdb", "tallogo.png"})
+            QFile::copy(TestShippedDirectory() + file, gvProgramDirectory + file);
+        for (const char* file : {"tallix.mdb", "Proposals.mdb"})
+            QFile::setPermissions(gvProgramDirectory + file, QFile::ReadOwner | QFile::WriteOwner);
+        mdi = std::make_unique<frmMDI>();
+        mdi->resize(1280, 960);
+        mdi->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        {
+            MessageScript script;
+            for (int i = 0; i < 4; ++i)
+                script.answer(MsgResult::No);
+            if (mdi && mdi->isVisible())
+                mdi->close();
+            Forms::unloadAll();
+            settle();
+        }
+        mdi.reset();
+        settle();
+    }
+
+    frmReportOptions* openOptions()
+    {
+        mdi->ActiveBar_Click("ToolReportOptions");
+        settle();
+        auto* form = Forms::find<frmReportOptions>();
+        EXPECT_TRUE(form && form->isFormLoaded() && form->isVisible());
+        return form;
+    }
+};
+
+} // namespace
+
+TEST_F(ReportOptionsWalk, FromANewProjectToTheWordProposalAndBack)
+{
+    MessageScript script;
+    OpenedFiles desktop;
+
+    // New project: the general data window comes up; the title is typed.
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    auto* gpd = loadedWindow("frmGPD");
+    ASSERT_NE(gpd, nullptr);
+    auto* title = child<QLineEdit>(gpd, QStringLiteral("txtProjectTitle"));
+    title->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(title, QStringLiteral("Baker Street Retrofit"));
+    // The first system is priced, so the proposal has an equipment table.
+    CLGModelData[0].ModelNum = QStringLiteral("AC-36");
+    ModelInfo[0].CLGSalePrice = 4250;
+    gvProjectChanged = true;
+
+    // Report Options from the main window's command; an option changed.
+    frmReportOptions* form = openOptions();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), QStringLiteral("Baker Street Retrofit"))
+        << "the general data window wrote its title back before the options opened";
+    QCheckBox* weight = child<QCheckBox>(form, QStringLiteral("chkWeight"));
+    const bool weightWas = weight->isChecked();
+    weight->click();
+    settle();
+
+    // The preview shows the project; Preview Reports opens the preview window.
+    form->RefreshPreview();
+    ASSERT_FALSE(form->canvas().pages().empty());
+    EXPECT_TRUE(PageText(form->canvas().pages().front()).contains("BAKER STREET RETROFIT"));
+    form->findChild<QAction*>(QStringLiteral("ToolPreviewReports"))->trigger();
+    settle();
+    EXPECT_NE(Forms::find<frmPreview>(), nullptr);
+
+    // The word-processor button: the save dialog, then the document.
+    const QString docx = gvProjectsDirectory + QStringLiteral("Baker.docx");
+    script.file(docx);
+    child<QAbstractButton>(form, QStringLiteral("imgCreateWord97SalesReport"))->click();
+    settle();
+    ASSERT_TRUE(QFile::exists(docx)) << script.messages().join("|").toStdString();
+    ASSERT_EQ(desktop.opened.size(), 1u);
+    EXPECT_EQ(desktop.opened.front().toLocalFile(), docx);
+    // The title heads every page after the first; the table names the unit.
+    EXPECT_TRUE(partsXml(docx, "word/header*.xml").contains("Baker Street Retrofit"));
+    const QString xml = partsXml(docx, "word/document.xml");
+    EXPECT_TRUE(xml.contains("AC-36"));
+    EXPECT_TRUE(xml.contains("$4,250.00"));
+    EXPECT_EQ(setting("chkWeight"), weightWas ? "0" : "1") << "saved before the export";
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+
+    // A proposal format saved under a new name, then chosen again.
+    script.input(QStringLiteral("Retrofit"));
+    child<QAbstractButton>(form, QStringLiteral("btnSaveNewFormat"))->click();
+    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("Retrofit successfully saved.")});
+    weight->click();
+    auto* formats = child<QComboBox>(form, QStringLiteral("cmbProposalFormats"));
+    ASSERT_EQ(formats->count(), 1);
+    form->cmbProposalFormats_Click(0);
+    EXPECT_EQ(weight->isChecked(), !weightWas);
+    EXPECT_EQ(form->currentFormat(), QStringLiteral("Retrofit"));
+
+    // The banner window from the main window, and closed again.
+    mdi->ActiveBar_Click("ToolProposalBanner");
+    settle();
+    QPointer<FormBase> banner = loadedWindow("frmBanner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->isVisible());
+    QTest::keyClick(banner->focusWidget() ? banner->focusWidget() : banner, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(banner.isNull() || !banner->isFormLoaded());
+
+    // Esc closes the report options; the window manager's close box too.
+    form = openOptions();
+    ASSERT_NE(form, nullptr);
+    QTest::keyClick(form->focusWidget() ? form->focusWidget() : form, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(gvReportOptionsLoaded);
+    form = openOptions();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(child<QCheckBox>(form, QStringLiteral("chkWeight"))->isChecked(), !weightWas);
+    auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    frame->close();
+    settle();
+    EXPECT_FALSE(gvReportOptionsLoaded);
+
+    // Save (a new project asks for a name), Close, and open it again.
+    const QString project = gvProjectsDirectory + QStringLiteral("Baker.tlw");
+    script.file(gvProjectsDirectory + QStringLiteral("Baker"));
+    mdi->ActiveBar_Click("ToolSave");
+    EXPECT_EQ(gvProjectFileName, project);
+    mdi->ActiveBar_Click("ToolClose");
+    settle();
+    script.file(project);
+    mdi->ActiveBar_Click("ToolOpen");
+    settle();
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), QStringLiteral("Baker Street Retrofit"));
+    EXPECT_EQ(ModelInfo[0].CLGSalePrice, 4250);
+    form = openOptions();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(child<QCheckBox>(form, QStringLiteral("chkWeight"))->isChecked(), !weightWas);
+    // The current format is the dialog's own: a new dialog starts without one.
+    EXPECT_EQ(form->currentFormat(), QStringLiteral("Custom Format"));
+    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("Retrofit successfully saved.")});
+
+    // A picture of the dialog as the user sees it.
+    for (int tab = 0; tab < 4; ++tab) {
+        child<QTabWidget>(form, QStringLiteral("TabReports"))->setCurrentIndex(tab);
+        settle();
+        mdi->grab().save(TestPngDirectory() +
+                         QStringLiteral("/walk-report-options-%1.png").arg(tab));
+    }
+}
