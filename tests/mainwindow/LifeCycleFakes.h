@@ -4,7 +4,9 @@
 #include "mainwindow/ProjectLifeCycle.h"
 
 #include <QFile>
+#include <QObject>
 #include <QStringList>
+#include <QUrl>
 
 #include <deque>
 #include <functional>
@@ -15,6 +17,17 @@ inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+
+// Records what the program hands to the system's associated programs
+// (install it with QDesktopServices::setUrlHandler(scheme, &recorder, "open")).
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 // A project store whose "project files" are small text files beginning with
 // "PROJECT:" followed by the project's data, so tests can follow which copy

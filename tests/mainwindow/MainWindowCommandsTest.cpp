@@ -1,3 +1,4 @@
+#include "LifeCycleFakes.h"
 #include "TestEnvironment.h"
 
 #include "mainwindow/ProgramProjectStore.h"
@@ -38,16 +39,6 @@
 #include <memory>
 
 namespace {
-
-// Records what the program hands to the system's associated programs.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 // The main window over real project files.
 class MainWindowCommandsTest : public TallixTest
@@ -386,5 +377,3 @@ TEST_F(MainWindowCommandsTest, TheLabourCaptionFollowsTheGeneralDataWindow)
     QApplication::processEvents();
     EXPECT_EQ(caption->text(), "Labor (no tax):");
 }
-
-#include "MainWindowCommandsTest.moc"

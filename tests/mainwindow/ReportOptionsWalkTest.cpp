@@ -6,7 +6,6 @@
 // saved, closed and opened again.
 
 #include "LifeCycleFakes.h"
-#include "OpenedFiles.h"
 #include "TestEnvironment.h"
 
 #include "mainwindow/ProgramProjectStore.h"
@@ -26,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -99,6 +99,7 @@ protected:
     }
     void TearDown() override
     {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         {
             MessageScript script;
             for (int i = 0; i < 4; ++i)
@@ -127,7 +128,8 @@ protected:
 TEST_F(ReportOptionsWalk, FromANewProjectToTheWordProposalAndBack)
 {
     MessageScript script;
-    OpenedFiles desktop;
+    UrlRecorder desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
 
     // New project: the general data window comes up; the title is typed.
     mdi->ActiveBar_Click("ToolNew");
