@@ -33,6 +33,8 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace WindowCommands {
 namespace {
 
@@ -179,6 +181,16 @@ Services& services()
     return s;
 }
 
+// The top-left corner that keeps a window inside an area, as far as it fits.
+static QPoint KeptInside(const QRect& window, const QRect& area)
+{
+    const int left =
+        std::max(area.left(), std::min(window.left(), area.right() + 1 - window.width()));
+    const int top =
+        std::max(area.top(), std::min(window.top(), area.bottom() + 1 - window.height()));
+    return {left, top};
+}
+
 void ShowChildAndFront(QWidget* window)
 {
     if (!window)
@@ -190,6 +202,7 @@ void ShowChildAndFront(QWidget* window)
     }
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     QSize designed;
+    const bool opening = !sub;
     if (!sub) {
         // Loaded first, so the child window has the size its load gives it.
         if (auto* form = qobject_cast<FormBase*>(window))
@@ -213,13 +226,18 @@ void ShowChildAndFront(QWidget* window)
     // A window that sizes itself as it is shown (its view port) gets a frame
     // that fits once that has happened.
     const auto fit = [sub = QPointer<QMdiSubWindow>(sub), window = QPointer<QWidget>(window),
-                      designed] {
+                      designed, opening, area = QPointer<QMdiArea>(mdi->mdiArea())] {
         if (!sub || !window)
             return;
         const QSize frame = sub->size() - sub->contentsRect().size();
         const QSize needed = window->size().expandedTo(designed) + frame;
         if (sub->width() < needed.width() || sub->height() < needed.height())
             sub->resize(sub->size().expandedTo(needed));
+        // A window placed beside the others before it had its full size
+        // would reach past the frame's right or lower edge: it opens moved
+        // in as far as the frame allows.
+        if (opening && area && area->isVisible() && !sub->isMaximized())
+            sub->move(KeptInside(sub->geometry(), area->viewport()->rect()));
         // The window lays out its content for the size its frame gives it,
         // also when that is the size it already had.
         QResizeEvent resized(window->size(), window->size());

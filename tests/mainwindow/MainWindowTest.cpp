@@ -268,6 +268,7 @@ TEST_F(MainWindowTest, ChildWindowsLiveInTheFrameAndGoWhenUnloaded)
 {
     window->show();
     int shown = 0;
+    const WindowCommands::Opener hotWater = WindowCommands::opener("ToolHotWater");
     WindowCommands::setOpener("ToolHotWater", [&shown] {
         auto* child = new FormBase;
         child->setObjectName("frmWHInfo");
@@ -298,7 +299,7 @@ TEST_F(MainWindowTest, ChildWindowsLiveInTheFrameAndGoWhenUnloaded)
     for (int pass = 0; pass < 2; ++pass) // the window, then its frame
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
-    WindowCommands::setOpener("ToolHotWater", {});
+    WindowCommands::setOpener("ToolHotWater", hotWater);
     window->hide();
 }
 
@@ -408,6 +409,29 @@ TEST_F(MainWindowTest, AChildWindowsPlacementIsItsFrames)
     ASSERT_EQ(window->mdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(window->mdiArea()->subWindowList().first()->pos(),
               QPoint(TwipsToPixelsX(3000), TwipsToPixelsY(1200)));
+    window->hide();
+}
+
+TEST_F(MainWindowTest, AWideChildWindowOpensInsideTheFrame)
+{
+    window->resize(900, 700);
+    window->show();
+    const auto open = [](const char* name, int width) {
+        auto* child = new FormBase;
+        child->setObjectName(name);
+        child->resize(width, 250);
+        WindowCommands::ShowChildAndFront(child);
+        QApplication::processEvents();
+    };
+    open("frmFirst", 420);
+    open("frmWide", 700); // placed beside the first, it would reach past the right edge
+    const QRect area = window->mdiArea()->viewport()->rect();
+    ASSERT_EQ(window->mdiArea()->subWindowList().size(), 2);
+    for (QMdiSubWindow* sub : window->mdiArea()->subWindowList())
+        EXPECT_TRUE(area.contains(sub->geometry())) << sub->widget()->objectName().toStdString();
+    window->mdiArea()->closeAllSubWindows();
+    for (int pass = 0; pass < 2; ++pass)
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window->hide();
 }
 
