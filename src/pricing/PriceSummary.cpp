@@ -5,6 +5,7 @@
 #include "settings/INIFileHandler.h"
 #include "platform/MessageService.h"
 #include "values/Values.h"
+#include "pricing/EfficiencyUnits.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PricingFormulas.h"
@@ -101,15 +102,11 @@ std::optional<qint16> quantityOf(const QString& text)
 QString formatEfficiency(float eff, const QString& type)
 {
     const QString number = FormatNumber(eff, QStringLiteral("##0.00"));
-    if (type == QLatin1String("Heat Pump") || type == QLatin1String("Ground Source Heat Pump"))
-        return number + QStringLiteral(" HSPF");
-    if (type == QLatin1String("Furnace") || type == QLatin1String("Boiler"))
-        return number + QStringLiteral(" AFUE");
     if (type == QLatin1String("Water Heater"))
         return number + QStringLiteral(" SEER");
     // An unknown type shows its efficiency without a unit, so that reading the
     // view back keeps it.
-    return number;
+    return number + HeatingEfficiencyUnit(type);
 }
 
 const char* const kDefaultMarginKeys[4] = {"DefaultModelGrossMargin", "DefaultTaxMatGrossMargin",

@@ -15,6 +15,17 @@ qint32 nearestEven(double value)
     return RoundToInt32(value).value_or(0);
 }
 
+// One report text style: font name, size, bold, italic and text colour.
+void applyTextStyle(ReportCanvas& canvas, const QString& font, qint16 size, bool bold, bool italic,
+                    qint32 color)
+{
+    canvas.setFontName(font);
+    canvas.setFontSize(size);
+    canvas.setFontBold(bold);
+    canvas.setFontItalic(italic);
+    canvas.setTextColor(color);
+}
+
 } // namespace
 
 qint32 InchHundredthsToTwips(qint32 hundredths)
@@ -35,31 +46,23 @@ qint32 HeadingBoxTop(const ReportCanvas& canvas)
 void ApplyMainHeaderStyle(ReportCanvas& canvas)
 {
     const ReportStyleFormat& s = ReportStyleSettings;
-    canvas.setFontName(s.MainHeaderFont);
-    canvas.setFontSize(s.MainHeaderFontSize);
-    canvas.setFontBold(s.MainHeaderFontBold);
-    canvas.setFontItalic(s.MainHeaderFontItalic);
-    canvas.setTextColor(s.MainHeaderTextColor);
+    applyTextStyle(canvas, s.MainHeaderFont, s.MainHeaderFontSize, s.MainHeaderFontBold,
+                   s.MainHeaderFontItalic, s.MainHeaderTextColor);
 }
 
 void ApplySecondaryHeaderStyle(ReportCanvas& canvas)
 {
     const ReportStyleFormat& s = ReportStyleSettings;
-    canvas.setFontName(s.SecondaryHeaderFont);
-    canvas.setFontSize(s.SecondaryHeaderFontSize);
-    canvas.setFontBold(s.SecondaryHeaderFontBold);
-    canvas.setFontItalic(s.SecondaryHeaderFontItalic);
-    canvas.setTextColor(s.SecondaryHeaderTextColor);
+    applyTextStyle(canvas, s.SecondaryHeaderFont, s.SecondaryHeaderFontSize,
+                   s.SecondaryHeaderFontBold, s.SecondaryHeaderFontItalic,
+                   s.SecondaryHeaderTextColor);
 }
 
 void ApplyBodyStyle(ReportCanvas& canvas)
 {
     const ReportStyleFormat& s = ReportStyleSettings;
-    canvas.setFontName(s.BodyFont);
-    canvas.setFontSize(s.BodyFontSize);
-    canvas.setFontBold(s.BodyFontBold);
-    canvas.setFontItalic(s.BodyFontItalic);
-    canvas.setTextColor(s.BodyTextColor);
+    applyTextStyle(canvas, s.BodyFont, s.BodyFontSize, s.BodyFontBold, s.BodyFontItalic,
+                   s.BodyTextColor);
 }
 
 void DrawHeaderBox(ReportCanvas& canvas, qint32 color, qint32 left, qint32 top, qint32 right,

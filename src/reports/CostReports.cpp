@@ -1,4 +1,5 @@
 #include "project/Project.h"
+#include "pricing/EfficiencyUnits.h"
 #include "report/ReportCanvas.h"
 #include "report/ReportPrimitives.h"
 #include "reportdata/PricedSystems.h"
@@ -96,16 +97,6 @@ void systemHeading(ReportCanvas& canvas, const QString& text, bool withFont)
     canvas.paragraph(text);
 }
 
-// The rows of one unit under its price row, as both views print them.
-void unitRows(ReportTable& table, const QString& description, const QString& modelNumber,
-              float capacity, float efficiency)
-{
-    table.addRow({description});
-    table.addRow({modelNumber});
-    table.addRow({PlainNumberText(capacity) + QStringLiteral(" MBH")});
-    table.addRow({PlainNumberText(efficiency) + QStringLiteral(" SEER")});
-}
-
 // The price cells of one unit, or of one group of the project totals.
 struct PriceChain
 {
@@ -185,6 +176,19 @@ struct CostView
     }
 };
 
+// One unit's price row and the rows under it, as both views print them.
+template <typename Unit>
+void unitRows(ReportTable& table, const CostView& view, const QString& label,
+              const PriceChain& prices, const Unit& unit, float capacity,
+              const QString& efficiencyUnit)
+{
+    table.addRow(view.priceRow(label, prices));
+    table.addRow({unit.ModelDesc.trimmed()});
+    table.addRow({unit.ModelNum.trimmed()});
+    table.addRow({PlainNumberText(capacity) + QStringLiteral(" MBH")});
+    table.addRow({PlainNumberText(unit.EFF) + efficiencyUnit});
+}
+
 // The price table of one priced system: cooling and heating unit, and the
 // water heater when it has a model number.
 ReportTable systemTable(const CostView& view, int system)
@@ -201,28 +205,25 @@ ReportTable systemTable(const CostView& view, int system)
     }
     ReportTable table = ReportTable::fromFormat(view.priceFormat(), view.priceHeader());
     table.addEmptyRow();
-    table.addRow(
-        view.priceRow(QStringLiteral("Cooling Model:"),
-                      {p.CLGModelDealerCost, p.CLGModelDealerOverride, p.CLGModelGrossMargin,
-                       p.CLGModelPriceMarkup, p.CLGModelListDiscount, p.CLGSalePrice}));
-    unitRows(table, CLGModelData[s].ModelDesc.trimmed(), CLGModelData[s].ModelNum.trimmed(),
-             CLGModelData[s].Cap, CLGModelData[s].EFF);
+    const CLGModelRec& cooling = CLGModelData[s];
+    unitRows(table, view, QStringLiteral("Cooling Model:"),
+             {p.CLGModelDealerCost, p.CLGModelDealerOverride, p.CLGModelGrossMargin,
+              p.CLGModelPriceMarkup, p.CLGModelListDiscount, p.CLGSalePrice},
+             cooling, cooling.Cap, QStringLiteral(" SEER"));
     table.addEmptyRow();
-    table.addRow(
-        view.priceRow(QStringLiteral("Heating Model:"),
-                      {p.HTGModelDealerCost, p.HTGModelDealerOverride, p.HTGModelGrossMargin,
-                       p.HTGModelPriceMarkup, p.HTGModelListDiscount, p.HTGSalePrice}));
-    unitRows(table, HTGModelData[s].ModelDesc.trimmed(), HTGModelData[s].ModelNum.trimmed(),
-             HTGModelData[s].Cap, HTGModelData[s].EFF);
+    // A heating unit's efficiency is printed in the unit its type is rated in.
+    const HTGModelRec& heating = HTGModelData[s];
+    unitRows(table, view, QStringLiteral("Heating Model:"),
+             {p.HTGModelDealerCost, p.HTGModelDealerOverride, p.HTGModelGrossMargin,
+              p.HTGModelPriceMarkup, p.HTGModelListDiscount, p.HTGSalePrice},
+             heating, heating.Cap, HeatingEfficiencyUnit(heating.ModelType.trimmed()));
     table.addEmptyRow();
-    if (!WHModelData[s].ModelNum.isBlank()) {
-        table.addRow(
-            view.priceRow(QStringLiteral("Water Heater:"),
-                          {p.WHModelDealerCost, p.WHModelDealerOverride, p.WHModelGrossMargin,
-                           p.WHModelPriceMarkup, p.WHModelListDiscount, p.WHSalePrice}));
-        unitRows(table, WHModelData[s].ModelDesc.trimmed(), WHModelData[s].ModelNum.trimmed(),
-                 WHModelData[s].StorVol, WHModelData[s].EFF);
-    }
+    const WHModelRec& water = WHModelData[s];
+    if (!water.ModelNum.isBlank())
+        unitRows(table, view, QStringLiteral("Water Heater:"),
+                 {p.WHModelDealerCost, p.WHModelDealerOverride, p.WHModelGrossMargin,
+                  p.WHModelPriceMarkup, p.WHModelListDiscount, p.WHSalePrice},
+                 water, water.StorVol, QStringLiteral(" SEER"));
     return table;
 }
 
