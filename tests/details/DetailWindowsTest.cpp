@@ -246,6 +246,96 @@ TEST_F(DetailWindowsTest, MiscWindowFields)
     EXPECT_FLOAT_EQ(CLGModelData[0].Height, 12.53F);
 }
 
+// The detail and water-heater windows' key rules: percentages take one point
+// and one minus, money, quantities and operating costs digits and one point;
+// the water heater's cost and price take any key. Boxes the program fills
+// hand the focus on.
+TEST_F(DetailWindowsTest, DetailAndWaterHeaterBoxesFilterKeysAndHandTheFocusOn)
+{
+    PriceFiveSystems();
+    ShowDetailedModelData();
+    ShowWaterHeaterInformation();
+    struct Case
+    {
+        FormBase* window;
+        const char* box;
+        const char* keys;
+        const char* shown;
+    };
+    const Case keyCases[] = {
+        {detail(), "txtCLGGrossMargin", "-1a2.5.-3", "-12.53"},
+        {detail(), "txtHTGSalesPrice", "-1a2,5.5.", "125.5"},
+        {detail(), "txtCLGModelQty", "2.a-", "2."},
+        {detail(), "txtHTGOpCostforSystem", "-4x0.0.", "40.0"},
+        {waterHeater(), "txtWHModelQty", "3.a", "3."},
+        {waterHeater(), "txtWHProposedOpCost", "1a2.5.", "12.5"},
+        {waterHeater(), "txtPrice", "1a-2", "1a-2"},
+    };
+    for (const Case& c : keyCases) {
+        QLineEdit* edit = box(c.window, c.box);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(c.keys));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.box;
+    }
+    const std::pair<const char*, const char*> handOn[] = {
+        {"txtCLGCap", "txtCLGModelDesc"},
+        {"txtHTGModelCost", "txtHTGDealerOverride"},
+        {"txtWHModelCost", "txtWHDealerOverride"},
+    };
+    for (const auto& [from, to] : handOn) {
+        focus(box(detail(), from), false);
+        QLineEdit* target = box(detail(), to);
+        EXPECT_TRUE(QTest::qWaitFor([target] { return target->hasFocus(); })) << from;
+    }
+    focus(box(waterHeater(), "txtWHEFF"), false);
+    QLineEdit* fuel = box(waterHeater(), "txtWHFuelType");
+    EXPECT_TRUE(QTest::qWaitFor([fuel] { return fuel->hasFocus(); }));
+}
+
+// A right click on a box the user edits pops up the "Edit" band, on the
+// windows' panels the "Project" band; a box the program fills and a left
+// click pop up nothing.
+TEST_F(DetailWindowsTest, RightClickPopsUpTheMainWindowsBands)
+{
+    PriceFiveSystems();
+    ShowDetailedModelData();
+    ShowMiscModelData();
+    ShowWaterHeaterInformation();
+    QStringList popped;
+    FormBase::setPopupBandHandler(
+        [&popped](QWidget*, const QString& band, const QPoint&) { popped << band; });
+    struct Case
+    {
+        FormBase* window;
+        const char* control;
+        Qt::MouseButton button;
+        QStringList bands;
+    };
+    const Case cases[] = {
+        {detail(), "txtHTGGrossMargin", Qt::RightButton, {"Edit"}},
+        {detail(), "txtCLGModelNum", Qt::RightButton, {"Edit"}},
+        {detail(), "txtHTGGrossMargin", Qt::LeftButton, {}},
+        {detail(), "txtCLGCap", Qt::RightButton, {}},
+        {detail(), "TotalPanel", Qt::RightButton, {"Project"}},
+        {detail(), "fraMain", Qt::RightButton, {"Project"}},
+        {misc(), "txtHTGFuelType", Qt::RightButton, {"Edit"}},
+        {misc(), "pnlFormPanel", Qt::RightButton, {"Project"}},
+        {misc(), "pnlFormPanel", Qt::LeftButton, {}},
+        {waterHeater(), "txtPrice", Qt::RightButton, {"Edit"}},
+        {waterHeater(), "txtWHStorVol", Qt::RightButton, {}},
+        {waterHeater(), "DataPanel", Qt::RightButton, {"Project"}},
+    };
+    for (const Case& c : cases) {
+        auto* control = c.window->findChild<QWidget*>(QString::fromLatin1(c.control));
+        ASSERT_NE(control, nullptr) << c.control;
+        popped.clear();
+        QTest::mousePress(control, c.button, {}, QPoint(2, 2));
+        QTest::mouseRelease(control, c.button, {}, QPoint(2, 2));
+        EXPECT_EQ(popped, c.bands) << c.control << " " << c.button;
+    }
+    FormBase::setPopupBandHandler({});
+}
+
 // Help buttons offer the box's text under their caption and prompt, the
 // suggested values, or the notes; OK writes the answer into the box.
 TEST_F(DetailWindowsTest, HelpButtonsFillTheDialog)
