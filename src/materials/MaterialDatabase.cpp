@@ -1,5 +1,6 @@
 #include "materials/MaterialDatabase.h"
 
+#include "materials/RecordMatching.h"
 #include "settings/ProgramRegistrySettings.h"
 
 #include "settings/Globals.h"
@@ -173,46 +174,26 @@ QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result)
 
 void MergeProjectMaterials(std::span<const MaterialRec> projectLines)
 {
-    // Only the records present at the start are candidates, and each takes
-    // at most one line: two project lines of the same description and cost
-    // stay two lines.
-    const int startingCount =
-        std::min<int>(gvNumOfMaterials, static_cast<int>(MaterialDatabaseRecords.size()));
-    std::vector<bool> taken(static_cast<std::size_t>(std::max(startingCount, 0)), false);
+    RecordMatcher matcher(MaterialDatabaseRecords, gvNumOfMaterials);
     for (const MaterialRec& line : projectLines) {
         const QString description = line.Description.trimmed();
         // A blank line is no material: it is passed over, never kept.
         if (description.isEmpty())
             continue;
-        bool matched = false;
-        for (int i = 0; i < startingCount; ++i) {
-            MaterialRec& record = MaterialDatabaseRecords[static_cast<std::size_t>(i)];
-            if (taken[static_cast<std::size_t>(i)] || record.UnitCst != line.UnitCst ||
-                record.Description.trimmed() != description)
-                continue;
-            record.Accessory = line.Accessory;
-            record.ItemQty = line.ItemQty;
-            record.Tax = line.Tax;
-            record.GrossMargin = line.GrossMargin;
-            record.PriceMarkup = line.PriceMarkup;
-            record.ListDiscount = line.ListDiscount;
-            record.SalePrice = line.SalePrice;
-            taken[static_cast<std::size_t>(i)] = true;
-            matched = true;
-            break;
-        }
-        if (matched)
+        if (MaterialRec* record = matcher.take(description, line.UnitCst)) {
+            record->Accessory = line.Accessory;
+            record->ItemQty = line.ItemQty;
+            record->Tax = line.Tax;
+            record->GrossMargin = line.GrossMargin;
+            record->PriceMarkup = line.PriceMarkup;
+            record->ListDiscount = line.ListDiscount;
+            record->SalePrice = line.SalePrice;
             continue;
-        if (gvNumOfMaterials >= 32767)
-            return;
+        }
         MaterialRec appended = line;
         appended.Category = QString();
-        // The new record takes the place of the spare entry, and a new spare
-        // entry follows it.
-        MaterialDatabaseRecords.resize(static_cast<std::size_t>(gvNumOfMaterials) + 1);
-        MaterialDatabaseRecords[static_cast<std::size_t>(gvNumOfMaterials)] = appended;
-        ++gvNumOfMaterials;
-        MaterialDatabaseRecords.emplace_back();
+        if (!AppendMaterialRecord(MaterialDatabaseRecords, gvNumOfMaterials, appended))
+            return;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "materials/NamedLists.h"
 
 #include "db/Database.h"
+#include "materials/RecordMatching.h"
 #include "settings/Globals.h"
 
 #include <QFileInfo>
@@ -206,34 +207,25 @@ ListResult ApplyMaterialList(const QString& databasePath, const QString& listNam
     if (!result)
         return result;
 
-    const int candidates = std::min<int>(count, static_cast<int>(records.size()));
-    std::vector<bool> taken(static_cast<std::size_t>(std::max(candidates, 0)), false);
+    RecordMatcher matcher(records, count);
     std::vector<const MaterialRec*> unmatched;
     for (const MaterialRec& line : lines) {
-        const QString description = line.Description.trimmed();
-        bool matched = false;
-        for (int i = 0; i < candidates; ++i) {
-            MaterialRec& record = records[static_cast<std::size_t>(i)];
-            if (taken[static_cast<std::size_t>(i)] || record.Description.trimmed() != description)
-                continue;
-            record.Accessory = line.Accessory;
-            record.Description = line.Description.text();
-            record.Tax = line.Tax;
-            record.PartNumber = line.PartNumber.text();
-            record.UnitCst = line.UnitCst;
-            record.ListCst = line.ListCst;
-            record.ItemQty = line.ItemQty;
-            record.SalePrice = line.SalePrice;
-            taken[static_cast<std::size_t>(i)] = true;
-            matched = true;
-            break;
+        MaterialRec* record = matcher.take(line.Description.trimmed());
+        if (!record) {
+            if (line.ItemQty > 0)
+                unmatched.push_back(&line);
+            continue;
         }
-        if (!matched && line.ItemQty > 0)
-            unmatched.push_back(&line);
+        record->Accessory = line.Accessory;
+        record->Description = line.Description.text();
+        record->Tax = line.Tax;
+        record->PartNumber = line.PartNumber.text();
+        record->UnitCst = line.UnitCst;
+        record->ListCst = line.ListCst;
+        record->ItemQty = line.ItemQty;
+        record->SalePrice = line.SalePrice;
     }
     for (const MaterialRec* line : unmatched) {
-        if (count >= 32767)
-            break;
         MaterialRec appended;
         appended.Accessory = line->Accessory;
         appended.Description = line->Description.text();
@@ -243,10 +235,8 @@ ListResult ApplyMaterialList(const QString& databasePath, const QString& listNam
         appended.ListCst = line->ListCst;
         appended.ItemQty = line->ItemQty;
         appended.SalePrice = line->SalePrice;
-        records.resize(static_cast<std::size_t>(count) + 1);
-        records[static_cast<std::size_t>(count)] = appended;
-        ++count;
-        records.emplace_back(); // the spare entry past the last record
+        if (!AppendMaterialRecord(records, count, appended))
+            break;
     }
     return result;
 }
