@@ -29,8 +29,7 @@ protected:
     void SetUp() override
     {
         frostel = gvCommonDirectory + "Frostel.mdb";
-        ASSERT_TRUE(QFile::copy(TestShippedDirectory() + "Common/Frostel.mdb", frostel));
-        QFile::setPermissions(frostel, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(CopyShippedFile("Common/Frostel.mdb", frostel));
         gvProject = ProjectDocument{};
         GPDProjectFormat.DefaultDB = frostel;
         CurrentSystem = 0;

@@ -39,20 +39,11 @@ protected:
     void SetUp() override
     {
         gvMaterialDatabasePath = PriceDatabasePath();
-        ASSERT_TRUE(QFile::copy(TestShippedDirectory() + "tallix.mdb", gvMaterialDatabasePath));
-        QFile::setPermissions(gvMaterialDatabasePath, QFile::ReadOwner | QFile::WriteOwner);
-        MaterialDatabaseRecords.assign(1, MaterialRec());
-        gvNumOfMaterials = 0;
-        gvMaterialsLoaded = false;
-        gvMaterialDatabaseInUse = false;
-        gvLastGoodMaterialDatabasePath.clear();
+        ASSERT_TRUE(CopyShippedFile("tallix.mdb", gvMaterialDatabasePath));
+        ResetMaterialDatabase();
         gvListManagerCaller.clear();
-        gvProject = ProjectDocument{};
-        InitializeProjectDocument(gvProject);
+        ASSERT_TRUE(StartNewProject(dataRoot.file("working.tlw")));
         GPDProjectFormat.LaborRate = 40.0F;
-        gvWorkingFileName = dataRoot.file("working.tlw");
-        ASSERT_EQ(CreateProjectResult::Created, CreateProjectFile(gvWorkingFileName));
-        gvProjectChanged = false;
     }
 
     void TearDown() override

@@ -333,8 +333,7 @@ TEST_F(MaterialEditorTest, PictureOfTheEditor)
 {
     // The shipped price database, as the user first sees it.
     gvMaterialDatabasePath = gvProgramDirectory + QStringLiteral("tallix.mdb");
-    ASSERT_TRUE(QFile::copy(TestShippedDirectory() + "tallix.mdb", gvMaterialDatabasePath));
-    QFile::setPermissions(gvMaterialDatabasePath, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(CopyShippedFile("tallix.mdb", gvMaterialDatabasePath));
     open();
     window->show();
     window->GridMatDB->setCurrentIndex(cell(2, MaterialColumn::Category));

@@ -31,18 +31,9 @@ protected:
     void SetUp() override
     {
         gvMaterialDatabasePath = gvProgramDirectory + QStringLiteral("tallix.mdb");
-        ASSERT_TRUE(QFile::copy(TestShippedDirectory() + "tallix.mdb", gvMaterialDatabasePath));
-        QFile::setPermissions(gvMaterialDatabasePath, QFile::ReadOwner | QFile::WriteOwner);
-        MaterialDatabaseRecords.assign(1, MaterialRec());
-        gvNumOfMaterials = 0;
-        gvMaterialsLoaded = false;
-        gvMaterialDatabaseInUse = false;
-        gvLastGoodMaterialDatabasePath.clear();
-        gvProject = ProjectDocument{};
-        InitializeProjectDocument(gvProject);
-        gvWorkingFileName = dataRoot.file("working.tlw");
-        ASSERT_EQ(CreateProjectResult::Created, CreateProjectFile(gvWorkingFileName));
-        gvProjectChanged = false;
+        ASSERT_TRUE(CopyShippedFile("tallix.mdb", gvMaterialDatabasePath));
+        ResetMaterialDatabase();
+        ASSERT_TRUE(StartNewProject(dataRoot.file("working.tlw")));
     }
 
     void TearDown() override

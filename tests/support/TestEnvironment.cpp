@@ -3,6 +3,7 @@
 #include "settings/Globals.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -74,4 +75,13 @@ QString TestPngDirectory()
 QString TestShippedDirectory()
 {
     return QStringLiteral(TALLIX_SHIPPED_BUILD_DIR "/");
+}
+
+::testing::AssertionResult CopyShippedFile(const QString& shipped, const QString& destination)
+{
+    if (!QFile::copy(TestShippedDirectory() + shipped, destination))
+        return ::testing::AssertionFailure()
+               << "cannot copy " << shipped.toStdString() << " to " << destination.toStdString();
+    QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner);
+    return ::testing::AssertionSuccess();
 }

@@ -40,3 +40,7 @@ QString TestPngDirectory();
 
 // The folder of the shipped files built by the build (databases, tips, logo).
 QString TestShippedDirectory();
+
+// Copies a shipped file (its path inside TestShippedDirectory()) to
+// destination and makes the copy writable, as the program's own copy is.
+::testing::AssertionResult CopyShippedFile(const QString& shipped, const QString& destination);
