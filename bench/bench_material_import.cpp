@@ -3,6 +3,7 @@
 // one transaction. Target: under 2 s for the whole import.
 #include "materials/MaterialSchema.h"
 #include "materials/SpreadsheetImport.h"
+#include "support/BenchMain.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -44,9 +45,5 @@ BENCHMARK(BM_ImportWorkbook)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QCoreApplication>(argc, argv);
 }

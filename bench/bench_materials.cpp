@@ -9,6 +9,7 @@
 #include "materialwindows/MaterialPage.h"
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
+#include "support/BenchMain.h"
 
 #include <QCoreApplication>
 
@@ -123,11 +124,5 @@ BENCHMARK(BM_CategoryJump)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QCoreApplication>(argc, argv);
 }

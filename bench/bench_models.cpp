@@ -7,6 +7,7 @@
 #include "equipment/ModelGridModel.h"
 #include "equipment/ModelQueries.h"
 #include "equipment/ModelRowSet.h"
+#include "support/BenchMain.h"
 
 #include <QCoreApplication>
 
@@ -99,11 +100,5 @@ BENCHMARK(BM_SearchTabNearEnd)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QCoreApplication>(argc, argv);
 }

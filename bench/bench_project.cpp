@@ -6,6 +6,7 @@
 #include "../tests/project/FullProject.h"
 
 #include "TestEnvironment.h"
+#include "support/BenchMain.h"
 
 #include <QCoreApplication>
 
@@ -65,10 +66,5 @@ BENCHMARK(BM_LoadFullProject)
 
 int main(int argc, char** argv)
 {
-    // The SQL driver is a plug-in, which needs an application object.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "reports/ReportPreviewWidget.h"
 #include "richtext/RtfWriter.h"
 #include "settings/INIFileHandler.h"
+#include "support/BenchMain.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -137,10 +138,5 @@ BENCHMARK(BM_FiveSystemProposalToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv);
 }

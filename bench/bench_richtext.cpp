@@ -2,6 +2,7 @@
 // "{\b x}") and one of 2 MB of plain text. Each must read in well under a
 // second on the window thread (targets: 200 ms and 100 ms).
 #include "richtext/RtfReader.h"
+#include "support/BenchMain.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>
@@ -55,10 +56,5 @@ BENCHMARK(BM_RtfPlainText)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "richtext/RtfWriter.h"
 #include "settings/INIFileHandler.h"
 #include "wordproposal/WordProposal.h"
+#include "support/BenchMain.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -93,10 +94,5 @@ BENCHMARK(BM_WordProposalFiveSystems)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv);
 }
