@@ -485,20 +485,19 @@ void frmDetailModelData::btnMiscModelData_Click()
 
 void frmDetailModelData::btnMaterialCosts_Click()
 {
-    GetDetailedModelData();
-    if (!SummaryHooks().showMaterialCosts) {
-        showNotAvailable();
-        return;
-    }
-    SummaryHooks().showMaterialCosts();
+    storeAndOpen(SummaryHooks().showMaterialCosts);
 }
 
 void frmDetailModelData::btnLaborCosts_Click()
 {
+    storeAndOpen(SummaryHooks().showLaborCosts);
+}
+
+void frmDetailModelData::storeAndOpen(const std::function<void()>& show)
+{
     GetDetailedModelData();
-    if (!SummaryHooks().showLaborCosts) {
+    if (show)
+        show();
+    else
         showNotAvailable();
-        return;
-    }
-    SummaryHooks().showLaborCosts();
 }

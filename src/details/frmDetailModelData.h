@@ -63,6 +63,8 @@ private:
     // Derives the equipment totals and refreshes the summary after the
     // records changed (changed: also values the summary shows).
     void followChanges(bool changed);
+    // Stores the fields, then opens another window through its hook.
+    void storeAndOpen(const std::function<void()>& show);
 
     DetailedModelData m_data;
     QGroupBox* fraMain = nullptr;
