@@ -35,6 +35,16 @@ QString quoted(const QString& name)
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
+// The option texts behind the number and file fields, by control name.
+QString& numberText(ReportOptions& o, const QString& control)
+{
+    return control == QLatin1String("txtStartingPageNo") ? o.StartingPageNoText : o.LineSpacingText;
+}
+QString& fileText(ReportOptions& o, const QString& control)
+{
+    return control == QLatin1String("txtTitlePageLogo") ? o.TitlePageLogo : o.BannerFile;
+}
+
 // The value a field stores from the dialog's state.
 QVariant fieldValue(const Field& field, ReportOptionsState& state)
 {
@@ -49,13 +59,10 @@ QVariant fieldValue(const Field& field, ReportOptionsState& state)
         return double(*CheckBoxFlag(state, control));
     case Field::Color:
         return *SampleColor(state, control);
-    case Field::Number: {
-        const QString& text = control == QLatin1String("txtStartingPageNo") ? o.StartingPageNoText
-                                                                            : o.LineSpacingText;
-        return WholeNumberSetting(text).value_or(0);
-    }
+    case Field::Number:
+        return WholeNumberSetting(numberText(o, control)).value_or(0);
     case Field::Text:
-        return control == QLatin1String("txtTitlePageLogo") ? o.TitlePageLogo : o.BannerFile;
+        return fileText(o, control);
     }
     return QVariant();
 }
@@ -80,15 +87,11 @@ void setField(const Field& field, const QVariant& value, ReportOptionsState& sta
     case Field::Color:
         *SampleColor(state, control) = DbValue::longInt(value);
         break;
-    case Field::Number: {
-        QString& text = control == QLatin1String("txtStartingPageNo") ? o.StartingPageNoText
-                                                                      : o.LineSpacingText;
-        text = QString::number(DbValue::integer(value));
+    case Field::Number:
+        numberText(o, control) = QString::number(DbValue::integer(value));
         break;
-    }
     case Field::Text:
-        (control == QLatin1String("txtTitlePageLogo") ? o.TitlePageLogo : o.BannerFile) =
-            DbValue::text(value);
+        fileText(o, control) = DbValue::text(value);
         break;
     }
 }

@@ -28,12 +28,6 @@
 
 namespace {
 
-template <class T> T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 const char* const kCheckNames[8] = {"chkPrintCompanyName",    "chkPrintDescription",
                                     "chkPrintCompanyAddress", "chkPrintCityStateZip",
                                     "chkPrintCompanyPhone",   "chkPrintCompanyFax",
@@ -56,16 +50,16 @@ frmBanner::frmBanner(QWidget* parent) : FormBase(parent)
     setObjectName(QStringLiteral("frmBanner"));
     setWindowTitle(QStringLiteral("Customize Default Banner"));
 
-    View = named(new QWidget, QStringLiteral("View"));
+    View = Named(new QWidget, QStringLiteral("View"));
     View->setFixedSize(TwipsToPixelsX(13560), TwipsToPixelsY(6585));
     View->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    DataPanel = named(new QFrame(View), QStringLiteral("DataPanel"));
+    DataPanel = Named(new QFrame(View), QStringLiteral("DataPanel"));
     DataPanel->setFrameShape(QFrame::Panel);
     DataPanel->setFrameShadow(QFrame::Raised);
     Twips::place(DataPanel, 60, 60, 13440, 2055);
 
     const auto picture = [this](const char* name, int left) {
-        auto* box = named(new QLabel(DataPanel), QLatin1String(name));
+        auto* box = Named(new QLabel(DataPanel), QLatin1String(name));
         box->setFrameShape(QFrame::StyledPanel);
         box->setAlignment(Qt::AlignCenter);
         box->setToolTip(QStringLiteral("Double-click to choose the picture"));
@@ -78,9 +72,9 @@ frmBanner::frmBanner(QWidget* parent) : FormBase(parent)
 
     const auto field = [this](const char* labelName, const QString& caption, const char* boxName,
                               int left, int top, int labelWidth, int width, bool editable) {
-        auto* label = named(new QLabel(caption, DataPanel), QLatin1String(labelName));
+        auto* label = Named(new QLabel(caption, DataPanel), QLatin1String(labelName));
         Twips::place(label, left, top + 30, labelWidth, 255);
-        auto* box = named(new QLineEdit(DataPanel), QLatin1String(boxName));
+        auto* box = Named(new QLineEdit(DataPanel), QLatin1String(boxName));
         Twips::place(box, left + labelWidth, top, width, 300);
         box->setReadOnly(!editable);
         if (!editable)
@@ -110,15 +104,15 @@ frmBanner::frmBanner(QWidget* parent) : FormBase(parent)
     const auto pictureField = [this](const char* labelName, const QString& caption,
                                      const char* boxName, const char* browseName, int top,
                                      QLineEdit*& box, QPushButton*& browse) {
-        auto* label = named(new QLabel(caption, View), QLatin1String(labelName));
+        auto* label = Named(new QLabel(caption, View), QLatin1String(labelName));
         Twips::place(label, 7440, top + 30, 1140, 255);
-        box = named(new QLineEdit(View), QLatin1String(boxName));
+        box = Named(new QLineEdit(View), QLatin1String(boxName));
         box->setReadOnly(true);
         setBackground(box, 0xC0FFFF);
         Twips::place(box, 8580, top, 3660, 300);
         box->installEventFilter(this);
         browse =
-            named(new QPushButton(QStringLiteral("Browse..."), View), QLatin1String(browseName));
+            Named(new QPushButton(QStringLiteral("Browse..."), View), QLatin1String(browseName));
         Twips::place(browse, 12300, top - 15, 1140, 330);
     };
     pictureField("lblLeftPicture", QStringLiteral("Left Picture:"), "txtLeftPicture",
@@ -127,14 +121,14 @@ frmBanner::frmBanner(QWidget* parent) : FormBase(parent)
                  "btnRightPictureBrowse", 2700, txtRightPicture, btnRightPictureBrowse);
 
     for (int i = 0; i < 8; ++i) {
-        m_checks[size_t(i)] = named(new QCheckBox(QString::fromLatin1(kCheckCaptions[i]), View),
+        m_checks[size_t(i)] = Named(new QCheckBox(QString::fromLatin1(kCheckCaptions[i]), View),
                                     QLatin1String(kCheckNames[i]));
         Twips::place(m_checks[size_t(i)], 7440, 3180 + 300 * i, 3300, 255);
     }
-    btnPreviewBanner = named(new QPushButton(QStringLiteral("&Preview Banner"), View),
+    btnPreviewBanner = Named(new QPushButton(QStringLiteral("&Preview Banner"), View),
                              QStringLiteral("btnPreviewBanner"));
     Twips::place(btnPreviewBanner, 11040, 5280, 2400, 420);
-    btnClose = named(new QPushButton(QStringLiteral("&Close"), View), QStringLiteral("btnClose"));
+    btnClose = Named(new QPushButton(QStringLiteral("&Close"), View), QStringLiteral("btnClose"));
     Twips::place(btnClose, 11040, 5820, 2400, 420);
 
     connect(btnPreviewBanner, &QPushButton::clicked, this, [this] { btnPreviewBanner_Click(); });

@@ -61,26 +61,10 @@ ReportOptionsWindowHooks& ReportOptionsHooks()
 
 namespace {
 
-// Ends the hourglass however the work it covers ends.
-class BusyGuard
-{
-public:
-    BusyGuard() { BusyCursor(); }
-    ~BusyGuard() { NormalCursor(); }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-};
-
 frmReportOptions::FontChooser& fontChooser()
 {
     static frmReportOptions::FontChooser chooser;
     return chooser;
-}
-
-template <class T> T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
 }
 
 // Page offsets: the designed tops count from the tab control's top edge,
@@ -159,17 +143,17 @@ frmReportOptions::frmReportOptions(QWidget* parent) : FormBase(parent)
     setObjectName(QStringLiteral("frmReportOptions"));
     setWindowTitle(QStringLiteral("Report Options"));
 
-    View = named(new QWidget, QStringLiteral("View"));
+    View = Named(new QWidget, QStringLiteral("View"));
     View->setFixedSize(TwipsToPixelsX(10665), TwipsToPixelsY(7410));
     // The boxes stand in the columns they were designed for in an 8-point
     // sans-serif face.
     View->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    DataPanel = named(new QFrame(View), QStringLiteral("DataPanel"));
+    DataPanel = Named(new QFrame(View), QStringLiteral("DataPanel"));
     DataPanel->setFrameShape(QFrame::Panel);
     DataPanel->setFrameShadow(QFrame::Raised);
     Twips::place(DataPanel, 45, 45, 10575, 7215);
 
-    TabReports = named(new QTabWidget(DataPanel), QStringLiteral("TabReports"));
+    TabReports = Named(new QTabWidget(DataPanel), QStringLiteral("TabReports"));
     Twips::place(TabReports, 120, 120, 7125, 6900);
     TabReports->addTab(buildProposalFormatsTab(), QStringLiteral("Proposal Formats"));
     TabReports->addTab(buildFootnoteTab(0), QString::fromLatin1(kSides[0].tab));
@@ -179,7 +163,7 @@ frmReportOptions::frmReportOptions(QWidget* parent) : FormBase(parent)
     fraProposalFormats = buildProposalFormatsFrame(DataPanel);
     Twips::place(fraProposalFormats, 7280, 120, 3255, 1935);
 
-    fraPreviewWindow = named(new QFrame(DataPanel), QStringLiteral("fraPreviewWindow"));
+    fraPreviewWindow = Named(new QFrame(DataPanel), QStringLiteral("fraPreviewWindow"));
     fraPreviewWindow->setFrameShape(QFrame::StyledPanel);
     Twips::place(fraPreviewWindow, 7280, 2120, 3255, 4860);
     // Each page of the preview starts with the running header (not the
@@ -222,19 +206,19 @@ frmReportOptions::~frmReportOptions() = default;
 
 QWidget* frmReportOptions::buildProposalFormatsTab()
 {
-    auto* page = named(new QWidget, QStringLiteral("tabProposalFormats"));
+    auto* page = Named(new QWidget, QStringLiteral("tabProposalFormats"));
     const int tops[] = {480, 2160, 3120, 4920, 5880};
     const int heights[] = {1620, 900, 1740, 900, 900};
     int index = 0;
     for (const OptionFrame& def : OptionFrames()) {
         auto* frame =
-            named(new QGroupBox(QString::fromLatin1(def.caption), page), QLatin1String(def.name));
+            Named(new QGroupBox(QString::fromLatin1(def.caption), page), QLatin1String(def.name));
         Twips::place(frame, 120, tops[index] - TabStrip, 6855, heights[index]);
         m_optionFrames << frame;
         for (size_t b = 0; b < def.boxes.size(); ++b) {
             const OptionBox& box = def.boxes[b];
             const QString name = QLatin1String(box.name);
-            auto* check = named(new QCheckBox(QString::fromLatin1(box.caption), frame), name);
+            auto* check = Named(new QCheckBox(QString::fromLatin1(box.caption), frame), name);
             int right = 6800;
             for (const OptionBox& other : def.boxes) {
                 if (other.row == box.row && other.left > box.left)
@@ -245,7 +229,7 @@ QWidget* frmReportOptions::buildProposalFormatsTab()
             connect(check, &QCheckBox::stateChanged, this, [this, name] { OptionBox_Click(name); });
         }
         const auto link = [&](const QString& text, int left, bool mark) {
-            auto* label = named(new QLabel(QStringLiteral("<u>%1</u>").arg(text), frame),
+            auto* label = Named(new QLabel(QStringLiteral("<u>%1</u>").arg(text), frame),
                                 mark ? QStringLiteral("lblMark") : QStringLiteral("lblClear"));
             label->setProperty("index", index);
             label->setCursor(Qt::PointingHandCursor);
@@ -261,10 +245,10 @@ QWidget* frmReportOptions::buildProposalFormatsTab()
 
     // The word-processor button under the report boxes.
     QGroupBox* sales = m_optionFrames.front();
-    auto* PnlWord97 = named(new QFrame(sales), QStringLiteral("PnlWord97"));
+    auto* PnlWord97 = Named(new QFrame(sales), QStringLiteral("PnlWord97"));
     Twips::place(PnlWord97, 480, 1140, 325, 325);
     imgCreateWord97SalesReport =
-        named(new QToolButton(PnlWord97), QStringLiteral("imgCreateWord97SalesReport"));
+        Named(new QToolButton(PnlWord97), QStringLiteral("imgCreateWord97SalesReport"));
     imgCreateWord97SalesReport->setAutoRaise(true);
     imgCreateWord97SalesReport->setText(QStringLiteral("W"));
     imgCreateWord97SalesReport->setToolTip(
@@ -272,7 +256,7 @@ QWidget* frmReportOptions::buildProposalFormatsTab()
     auto* wordLayout = new QHBoxLayout(PnlWord97);
     wordLayout->setContentsMargins(0, 0, 0, 0);
     wordLayout->addWidget(imgCreateWord97SalesReport);
-    lblTallixWord = named(
+    lblTallixWord = Named(
         new QLabel(QStringLiteral("<---Click here to Generate Sales Proposal in Microsoft Word"),
                    sales),
         QStringLiteral("lblTallixWord"));
@@ -291,25 +275,25 @@ QWidget* frmReportOptions::buildFootnoteTab(int side)
     const SideNames& n = kSides[side];
     FootnoteSide& s = m_sides[side];
     s.model = std::make_unique<ReportFootnoteSide>(n.kind);
-    auto* page = named(new QWidget, side == 0 ? QStringLiteral("tabSalesFootnotes")
+    auto* page = Named(new QWidget, side == 0 ? QStringLiteral("tabSalesFootnotes")
                                               : QStringLiteral("tabAccessoriesFootnotes"));
     auto* label =
-        named(new QLabel(QString::fromLatin1(n.labelCaption), page), QLatin1String(n.label));
-    s.list = named(new QListWidget(page), QLatin1String(n.list));
+        Named(new QLabel(QString::fromLatin1(n.labelCaption), page), QLatin1String(n.label));
+    s.list = Named(new QListWidget(page), QLatin1String(n.list));
     // Names are held padded to 255 characters; the padding needs no scrolling.
     s.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     s.list->setTextElideMode(Qt::ElideNone);
-    auto* addNew = named(new QPushButton(QStringLiteral("Add New"), page), QLatin1String(n.addNew));
-    auto* addFromDatabase = named(new QPushButton(QStringLiteral("Add from Database"), page),
+    auto* addNew = Named(new QPushButton(QStringLiteral("Add New"), page), QLatin1String(n.addNew));
+    auto* addFromDatabase = Named(new QPushButton(QStringLiteral("Add from Database"), page),
                                   QLatin1String(n.addFromDatabase));
-    auto* remove = named(new QPushButton(QStringLiteral("Remove"), page), QLatin1String(n.remove));
-    auto* moveUp = named(new QToolButton(page), QLatin1String(n.moveUp));
+    auto* remove = Named(new QPushButton(QStringLiteral("Remove"), page), QLatin1String(n.remove));
+    auto* moveUp = Named(new QToolButton(page), QLatin1String(n.moveUp));
     moveUp->setArrowType(Qt::UpArrow);
     moveUp->setToolTip(QStringLiteral("Move Up"));
-    auto* moveDown = named(new QToolButton(page), QLatin1String(n.moveDown));
+    auto* moveDown = Named(new QToolButton(page), QLatin1String(n.moveDown));
     moveDown->setArrowType(Qt::DownArrow);
     moveDown->setToolTip(QStringLiteral("Move Down"));
-    s.box = named(new QTextEdit(page), QLatin1String(n.box));
+    s.box = Named(new QTextEdit(page), QLatin1String(n.box));
     s.box->setAcceptRichText(false); // pasting brings plain text only
     s.toolbar = new RichTextToolbarWidget(this, s.box, RichTextToolbarWidget::Variant::Editor);
     s.toolbar->toolBar()->setObjectName(QLatin1String(n.toolbar));
@@ -346,7 +330,7 @@ QWidget* frmReportOptions::buildFootnoteTab(int side)
     bandLayout->removeWidget(tools);
     tools->setParent(page);
     auto* moreTools =
-        named(new QToolBar(s.toolbar->band()), QLatin1String(n.toolbar) + QLatin1Char('2'));
+        Named(new QToolBar(s.toolbar->band()), QLatin1String(n.toolbar) + QLatin1Char('2'));
     bool second = false;
     for (QAction* action : tools->actions()) {
         second = second || action->objectName() == QLatin1String("ToolBullets");
@@ -384,12 +368,12 @@ QWidget* frmReportOptions::buildFootnoteTab(int side)
 QLabel* frmReportOptions::buildSample(QWidget* parent, const char* barName, const char* textName,
                                       const QString& caption, int top, int width)
 {
-    auto* bar = named(new QLabel(parent), QLatin1String(barName));
+    auto* bar = Named(new QLabel(parent), QLatin1String(barName));
     Twips::place(bar, 120, top, width, 375);
     bar->setCursor(Qt::PointingHandCursor);
     bar->setToolTip(QStringLiteral("Click to change the color"));
     bar->installEventFilter(this);
-    auto* text = named(new QLabel(caption, bar), QLatin1String(textName));
+    auto* text = Named(new QLabel(caption, bar), QLatin1String(textName));
     text->setGeometry(TwipsToPixelsX(60), 0, TwipsToPixelsX(width - 60), TwipsToPixelsY(375));
     text->setCursor(Qt::PointingHandCursor);
     text->setToolTip(QStringLiteral("Click to change the font"));
@@ -399,14 +383,14 @@ QLabel* frmReportOptions::buildSample(QWidget* parent, const char* barName, cons
 
 QWidget* frmReportOptions::buildOtherTab()
 {
-    auto* page = named(new QWidget, QStringLiteral("tabOther"));
+    auto* page = Named(new QWidget, QStringLiteral("tabOther"));
 
-    auto* fraFontsAndColors = named(new QGroupBox(QStringLiteral("Fonts && Colors"), page),
+    auto* fraFontsAndColors = Named(new QGroupBox(QStringLiteral("Fonts && Colors"), page),
                                     QStringLiteral("fraFontsAndColors"));
     Twips::place(fraFontsAndColors, 120, 480 - TabStrip, 4095, 2415);
-    auto* pic = named(new QFrame(fraFontsAndColors), QStringLiteral("picFontsAndColors"));
+    auto* pic = Named(new QFrame(fraFontsAndColors), QStringLiteral("picFontsAndColors"));
     Twips::place(pic, 60, 240, 3975, 1815);
-    auto* lblInstructions = named(
+    auto* lblInstructions = Named(
         new QLabel(QStringLiteral("Click on an item below to change its font or color."), pic),
         QStringLiteral("lblInstructions"));
     Twips::place(lblInstructions, 120, 60, 3800, 255);
@@ -419,17 +403,17 @@ QWidget* frmReportOptions::buildOtherTab()
         lblSecondaryHeader->findChild<QLabel*>(QStringLiteral("lblSecondaryHeaderText"));
     lblBody = buildSample(pic, "lblBody", "lblBodyText", QStringLiteral("Body"), 1320, 2400);
     lblBodyText = lblBody->findChild<QLabel*>(QStringLiteral("lblBodyText"));
-    btnShowDefaultFonts = named(new QPushButton(QStringLiteral("&Show Default"), pic),
+    btnShowDefaultFonts = Named(new QPushButton(QStringLiteral("&Show Default"), pic),
                                 QStringLiteral("btnShowDefaultFonts"));
     Twips::place(btnShowDefaultFonts, 2640, 1320, 1215, 375);
     connect(btnShowDefaultFonts, &QPushButton::clicked, this,
             [this] { btnShowDefaultFonts_Click(); });
-    auto* colorGraphs = named(new QCheckBox(QStringLiteral("Color Graphs"), fraFontsAndColors),
+    auto* colorGraphs = Named(new QCheckBox(QStringLiteral("Color Graphs"), fraFontsAndColors),
                               QStringLiteral("chkColorGraphs"));
     Twips::place(colorGraphs, 180, 2100, 2000, 255);
 
     auto* fraGeneral =
-        named(new QGroupBox(QStringLiteral("General"), page), QStringLiteral("fraGeneral"));
+        Named(new QGroupBox(QStringLiteral("General"), page), QStringLiteral("fraGeneral"));
     Twips::place(fraGeneral, 4320, 480 - TabStrip, 2655, 2415);
     const struct
     {
@@ -442,15 +426,15 @@ QWidget* frmReportOptions::buildOtherTab()
     int top = 240;
     for (const auto& g : general) {
         auto* check =
-            named(new QCheckBox(QString::fromLatin1(g.caption), fraGeneral), QLatin1String(g.name));
+            Named(new QCheckBox(QString::fromLatin1(g.caption), fraGeneral), QLatin1String(g.name));
         Twips::place(check, 120, top, 2460, 255);
         top += 300;
     }
     const auto numberBox = [&](const char* labelName, const QString& caption, const char* boxName,
                                int at) {
-        auto* label = named(new QLabel(caption, fraGeneral), QLatin1String(labelName));
+        auto* label = Named(new QLabel(caption, fraGeneral), QLatin1String(labelName));
         Twips::place(label, 120, at + 30, 1500, 255);
-        auto* box = named(new QLineEdit(fraGeneral), QLatin1String(boxName));
+        auto* box = Named(new QLineEdit(fraGeneral), QLatin1String(boxName));
         Twips::place(box, 1680, at, 735, 300);
         connect(box, &QLineEdit::textChanged, this, [this] { m_optionsChanged = true; });
         box->installEventFilter(this);
@@ -466,22 +450,22 @@ QWidget* frmReportOptions::buildOtherTab()
                                   const char* fileName, const char* browseName,
                                   const char* pictureName, int frameTop, int height, QLabel*& label,
                                   QLineEdit*& file, QPushButton*& browse, QLabel*& picture) {
-        auto* frame = named(new QGroupBox(page), QLatin1String(frameName));
+        auto* frame = Named(new QGroupBox(page), QLatin1String(frameName));
         Twips::place(frame, 120, frameTop - TabStrip, 6855, height);
-        auto* check = named(new QCheckBox(caption, frame), QLatin1String(boxName));
+        auto* check = Named(new QCheckBox(caption, frame), QLatin1String(boxName));
         Twips::place(check, 120, 0, 3000, 255);
-        label = named(new QLabel(QStringLiteral("&Filename"), frame), QLatin1String(labelName));
+        label = Named(new QLabel(QStringLiteral("&Filename"), frame), QLatin1String(labelName));
         Twips::place(label, 120, 420, 900, 255);
-        file = named(new QLineEdit(frame), QLatin1String(fileName));
+        file = Named(new QLineEdit(frame), QLatin1String(fileName));
         file->setReadOnly(true);
         QPalette yellow = file->palette();
         yellow.setColor(QPalette::Base, WindowsColorToQColor(0xC0FFFF));
         file->setPalette(yellow);
         Twips::place(file, 1020, 390, 3000, 300);
         label->setBuddy(file);
-        browse = named(new QPushButton(QStringLiteral("Browse"), frame), QLatin1String(browseName));
+        browse = Named(new QPushButton(QStringLiteral("Browse"), frame), QLatin1String(browseName));
         Twips::place(browse, 4080, 390, 900, 300);
-        picture = named(new QLabel(frame), QLatin1String(pictureName));
+        picture = Named(new QLabel(frame), QLatin1String(pictureName));
         picture->setFrameShape(QFrame::StyledPanel);
         picture->setAlignment(Qt::AlignCenter);
         Twips::place(picture, 5100, 240, 1635, height - 360);
@@ -515,19 +499,19 @@ QWidget* frmReportOptions::buildOtherTab()
 
 QGroupBox* frmReportOptions::buildProposalFormatsFrame(QWidget* parent)
 {
-    auto* frame = named(new QGroupBox(QStringLiteral("Proposal Formats"), parent),
+    auto* frame = Named(new QGroupBox(QStringLiteral("Proposal Formats"), parent),
                         QStringLiteral("fraProposalFormats"));
-    cmbProposalFormats = named(new QComboBox(frame), QStringLiteral("cmbProposalFormats"));
-    btnSaveFormat = named(new QPushButton(QStringLiteral("Save Current Proposal Format"), frame),
+    cmbProposalFormats = Named(new QComboBox(frame), QStringLiteral("cmbProposalFormats"));
+    btnSaveFormat = Named(new QPushButton(QStringLiteral("Save Current Proposal Format"), frame),
                           QStringLiteral("btnSaveFormat"));
-    btnSaveNewFormat = named(new QPushButton(QStringLiteral("Save as New Proposal Format"), frame),
+    btnSaveNewFormat = Named(new QPushButton(QStringLiteral("Save as New Proposal Format"), frame),
                              QStringLiteral("btnSaveNewFormat"));
     btnDeleteFormat =
-        named(new QPushButton(QStringLiteral("Delete Current Proposal Format"), frame),
+        Named(new QPushButton(QStringLiteral("Delete Current Proposal Format"), frame),
               QStringLiteral("btnDeleteFormat"));
-    auto* label = named(new QLabel(QStringLiteral("Current Format:"), frame),
+    auto* label = Named(new QLabel(QStringLiteral("Current Format:"), frame),
                         QStringLiteral("lblCurrentFormatLabel"));
-    lblCurrentFormat = named(new QLabel(kCustomFormat, frame), QStringLiteral("lblCurrentFormat"));
+    lblCurrentFormat = Named(new QLabel(kCustomFormat, frame), QStringLiteral("lblCurrentFormat"));
     lblCurrentFormat->setAutoFillBackground(true);
     QPalette yellow = lblCurrentFormat->palette();
     yellow.setColor(QPalette::Window, WindowsColorToQColor(0xC0FFFF));
@@ -784,7 +768,7 @@ void frmReportOptions::RefreshPreview()
     m_refreshing = true;
     QString failure;
     {
-        BusyGuard busy;
+        HourglassScope busy;
         SaveReportOptions();
         // The reports show what the open project windows hold, typed a
         // moment ago or not.
@@ -1183,7 +1167,7 @@ bool frmReportOptions::saveFormat(const QString& name, bool makeCurrent)
     ProposalFormatStore store;
     bool saved = false;
     {
-        BusyGuard busy;
+        HourglassScope busy;
         saved = store.save(name, controlsState(), FootNotes, gvNumOfFootnotes);
     }
     if (!saved) {

@@ -26,26 +26,6 @@
 
 bool gvPreviewLoaded = false;
 
-namespace {
-
-template <class T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-// Ends the hourglass however the work it covers ends.
-class BusyGuard
-{
-public:
-    BusyGuard() { BusyCursor(); }
-    ~BusyGuard() { NormalCursor(); }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-};
-
-} // namespace
-
 frmPreview::frmPreview(QWidget* parent) : FormBase(parent)
 {
     setObjectName(QStringLiteral("frmPreview"));
@@ -53,21 +33,21 @@ frmPreview::frmPreview(QWidget* parent) : FormBase(parent)
     setPlacementSection(QStringLiteral("frmPreview"), PlacementRestore::Never);
     setSizeGripEnabled(true);
 
-    ActiveBar = named(new QToolBar(QStringLiteral(" Preview Toolbar"), this), "ActiveBar");
-    lblReport = named(new QLabel(QStringLiteral("Report:"), ActiveBar), "lblReport");
-    ToolReportName = named(new QComboBox(ActiveBar), "ToolReportName");
+    ActiveBar = Named(new QToolBar(QStringLiteral(" Preview Toolbar"), this), "ActiveBar");
+    lblReport = Named(new QLabel(QStringLiteral("Report:"), ActiveBar), "lblReport");
+    ToolReportName = Named(new QComboBox(ActiveBar), "ToolReportName");
     ToolReportName->setToolTip(QStringLiteral("Report"));
-    lblZoom = named(new QLabel(QStringLiteral("Zoom:"), ActiveBar), "lblZoom");
-    ToolZoom = named(new QComboBox(ActiveBar), "ToolZoom");
+    lblZoom = Named(new QLabel(QStringLiteral("Zoom:"), ActiveBar), "lblZoom");
+    ToolZoom = Named(new QComboBox(ActiveBar), "ToolZoom");
     ToolZoom->setToolTip(QStringLiteral("Zoom"));
     ToolZoom->setEditable(true);
     ToolZoom->setInsertPolicy(QComboBox::NoInsert);
-    lblPage = named(new QLabel(QStringLiteral("Page:"), ActiveBar), "lblPage");
-    ToolPageNumber = named(new QComboBox(ActiveBar), "ToolPageNumber");
+    lblPage = Named(new QLabel(QStringLiteral("Page:"), ActiveBar), "lblPage");
+    ToolPageNumber = Named(new QComboBox(ActiveBar), "ToolPageNumber");
     ToolPageNumber->setToolTip(QStringLiteral("Page Number"));
 
     auto button = [this](const char* name, const QString& caption) {
-        auto* b = named(new QToolButton(ActiveBar), name);
+        auto* b = Named(new QToolButton(ActiveBar), name);
         b->setText(caption);
         b->setToolTip(caption);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -105,10 +85,10 @@ frmPreview::frmPreview(QWidget* parent) : FormBase(parent)
                           static_cast<QWidget*>(ToolSaveAsPdf), static_cast<QWidget*>(ToolClose)})
         ActiveBar->addWidget(tool);
 
-    ViewPort = named(new QScrollArea(this), "ViewPort");
+    ViewPort = Named(new QScrollArea(this), "ViewPort");
     ViewPort->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ViewPort->setBackgroundRole(QPalette::Dark);
-    vsPreview = named(new ReportPreviewWidget(m_canvas, ViewPort), "vsPreview");
+    vsPreview = Named(new ReportPreviewWidget(m_canvas, ViewPort), "vsPreview");
     ViewPort->setWidget(vsPreview);
     ViewPort->viewport()->installEventFilter(this);
 
@@ -214,7 +194,7 @@ bool frmPreview::drawReport(const QString& name)
         return false;
     QString failure;
     {
-        BusyGuard busy;
+        HourglassScope busy;
         // What the open project windows hold is drawn, typed a moment ago or not.
         WriteBackProjectWindows();
         try {
@@ -252,7 +232,7 @@ void frmPreview::ActiveBar_Click(const QString& tool)
         QString error;
         PrintOutcome outcome;
         {
-            BusyGuard busy;
+            HourglassScope busy;
             outcome = PrintReportPages(m_canvas.pages(), page, page, this, &error);
         }
         if (outcome == PrintOutcome::Failed)

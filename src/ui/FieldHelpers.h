@@ -27,6 +27,24 @@ class QWidget;
 void BusyCursor();
 void NormalCursor();
 
+// Gives a control built in code its object name and hands it back, so it is
+// named where it is made.
+template <class T> T* Named(T* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+// The hourglass for the life of a scope: it ends however the work ends.
+class HourglassScope
+{
+public:
+    HourglassScope() { BusyCursor(); }
+    ~HourglassScope() { NormalCursor(); }
+    HourglassScope(const HourglassScope&) = delete;
+    HourglassScope& operator=(const HourglassScope&) = delete;
+};
+
 // 0 when b is 0, else a / b. The variant form takes numbers or number texts
 // in the fixed notation (an empty value counts as 0); when an operand holds
 // anything else it shows "Fix this bug!" and gives 0. Zero results of a zero
