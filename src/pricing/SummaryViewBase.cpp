@@ -263,6 +263,10 @@ void SummaryViewBase::mirrorText(SumBox which, const QString& text)
     const bool was = m_mirroring;
     m_mirroring = true;
     edit->setText(text);
+    // A text longer than its box shows from its start, as one typed there
+    // would, not from its end.
+    if (!edit->hasFocus())
+        edit->setCursorPosition(0);
     m_mirroring = was;
 }
 

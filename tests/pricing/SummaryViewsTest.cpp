@@ -104,6 +104,19 @@ protected:
 };
 } // namespace
 
+// A description longer than its box shows from its start.
+TEST_F(SummaryViewsTest, ALongDescriptionShowsItsStart)
+{
+    CLGModelData[1].ModelDesc = QStringLiteral("12.0 SEER standard split air conditioner, 1.5 ton");
+    ShowSystemQuotes();
+    frmSumModelData* analysis = Forms::find<frmSumModelData>();
+    ASSERT_NE(analysis, nullptr);
+    click(analysis, "btnNextSystem");
+    QLineEdit* description = analysis->box(SumBox::txtCLGModelDesc);
+    ASSERT_EQ(description->text().trimmed(), CLGModelData[1].ModelDesc.trimmed());
+    EXPECT_EQ(description->cursorPosition(), 0);
+}
+
 // Entering units, moving between the systems both ways, switching views and
 // closing leave the records, the totals and the saved working copy consistent.
 TEST_F(SummaryViewsTest, DrivingTheAnalysisView)
@@ -125,6 +138,7 @@ TEST_F(SummaryViewsTest, DrivingTheAnalysisView)
               FormatMoney(ComputeEquipmentTotals().dealerCost));
 
     // A typed description is kept when the system changes without leaving it.
+    QTest::keyClick(analysis->box(SumBox::txtHTGModelDesc), Qt::Key_End);
     QTest::keyClicks(analysis->box(SumBox::txtHTGModelDesc), QStringLiteral(" 2-stage"));
     for (int step = 1; step <= 4; ++step)
         click(analysis, "btnNextSystem");
