@@ -355,6 +355,7 @@ bool ProjectLifeCycle::mnuFileOpen_Click()
 
 bool ProjectLifeCycle::recoverUntitled()
 {
+    m_doc.ResetProjectState();
     m_doc.InitializeProjectData();
     const MsgResult answer = MsgBox(
         QStringLiteral(
@@ -418,6 +419,9 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     }
     Q_UNUSED(previousOpen);
 
+    // Whatever project was open before, the one opened starts on its first
+    // system, as a new one does.
+    m_doc.ResetProjectState();
     m_doc.projectFileName() = name;
     const QString leftOver = name.left(name.size() - 4) + QStringLiteral(".tmp");
     if (FileOps::FileExists(leftOver)) {

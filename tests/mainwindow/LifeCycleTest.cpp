@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 namespace {
 
 class LifeCycleTest : public TallixTest
@@ -197,6 +199,27 @@ TEST_F(LifeCycleTest, ALeftOverWorkingCopyIsOfferedForRecovery)
         EXPECT_EQ(gvProjectOpen, c.open);
         if (c.open)
             EXPECT_EQ(store.data, c.workingAfter);
+        QFile::remove(projects("House1.tmp"));
+    }
+}
+
+TEST_F(LifeCycleTest, AnOpenedProjectStartsOnItsFirstSystemAsANewOneDoes)
+{
+    // Plain, and with each answer about a left-over working copy.
+    const std::optional<TempFileChoice> choices[] = {TempFileChoice::Recover,
+                                                     TempFileChoice::Discard, std::nullopt};
+    for (const std::optional<TempFileChoice>& choice : choices) {
+        SCOPED_TRACE(choice ? int(*choice) : -1);
+        FakeProjectStore::writeProject(projects("House1.tlw"), "saved");
+        if (choice) {
+            FakeProjectStore::writeProject(projects("House1.tmp"), "unsaved");
+            view.tempChoices.assign(1, *choice);
+        }
+        const int before = store.resets;
+        MessageScript script;
+        script.file(projects("House1.tlw"));
+        ASSERT_TRUE(life.mnuFileOpen_Click());
+        EXPECT_EQ(store.resets, before + 1);
         QFile::remove(projects("House1.tmp"));
     }
 }
