@@ -195,47 +195,44 @@ bool LaborGridWidget::handleKey(QWidget* focused, QKeyEvent* event)
 
 HelpRequest LaborGridWidget::FieldHelp(LaborField field)
 {
-    HelpRequest request;
-    request.kind = HelpRequestKind::Value;
     switch (field) {
     case LaborField::QtyHrs:
-        request.caption = QStringLiteral("Quantity Hours Help");
-        request.prompt = QStringLiteral("Please Enter the Quantity of Hours:");
-        request.helpText = QStringLiteral(
-            "This field is used to select the number of hours required of this particular labor "
-            "item.  Enter the quantity desired of this item.");
-        break;
+        return ValueHelp(QStringLiteral("Quantity Hours Help"),
+                         QStringLiteral("Please Enter the Quantity of Hours:"),
+                         QStringLiteral("This field is used to select the number of hours required "
+                                        "of this particular labor "
+                                        "item.  Enter the quantity desired of this item."));
     case LaborField::LaborDesc:
-        request.caption = QStringLiteral("Labor Description Help");
-        request.prompt = QStringLiteral("Please Enter the Labor Description:");
-        request.helpText = QStringLiteral(
-            "This field allows a description to be associated with this item.  Notice that labor "
-            "costs could also include subcontracts, permits, and other unusual items.");
-        break;
+        return ValueHelp(
+            QStringLiteral("Labor Description Help"),
+            QStringLiteral("Please Enter the Labor Description:"),
+            QStringLiteral(
+                "This field allows a description to be associated with this item.  Notice that "
+                "labor "
+                "costs could also include subcontracts, permits, and other unusual items."));
     case LaborField::LaborPerHour:
-        request.caption = QStringLiteral("Labor Per Hour Help");
-        request.prompt = QStringLiteral("Labor Per Hour:");
-        request.helpText = QStringLiteral(
-            "This field is used to identify the dealer's cost per hour.  This information "
-            "multiplied by the quantity of hours to calculate the takeoff's labor item's cost.");
-        break;
+        return ValueHelp(
+            QStringLiteral("Labor Per Hour Help"), QStringLiteral("Labor Per Hour:"),
+            QStringLiteral(
+                "This field is used to identify the dealer's cost per hour.  This information "
+                "multiplied by the quantity of hours to calculate the takeoff's labor item's "
+                "cost."));
     case LaborField::GrossMargin:
         return GrossMarginHelp();
     case LaborField::PriceMarkup:
         return PriceMarkupHelp();
     case LaborField::LaborPrice:
-        request.caption = QStringLiteral("Labor Price Help");
-        request.prompt = QStringLiteral("Please Enter the Labor Price:");
-        request.helpText = QStringLiteral(
-            "This field is used to identify the selling prices of the item that your customer "
-            "will pay.  If you modify this number, Tallix will recalculate the gross margin, "
-            "price markup, and list discount relative to this item.  On the other hand, if you "
-            "enter or modify the gross margin or price markup the final sale price will be "
-            "calculated.");
-        break;
+        return ValueHelp(
+            QStringLiteral("Labor Price Help"), QStringLiteral("Please Enter the Labor Price:"),
+            QStringLiteral(
+                "This field is used to identify the selling prices of the item that your customer "
+                "will pay.  If you modify this number, Tallix will recalculate the gross margin, "
+                "price markup, and list discount relative to this item.  On the other hand, if you "
+                "enter or modify the gross margin or price markup the final sale price will be "
+                "calculated."));
     case LaborField::LaborCost:
-        request.kind = HelpRequestKind::HelpOnly;
         break;
     }
-    return request;
+    // A box that only shows asks for nothing.
+    return HelpRequest{};
 }

@@ -47,9 +47,8 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
 
     QFrame* pnlFormPanel = MakeView(View);
 
-    auto* lblTaxLabor = new QLabel(QStringLiteral("Tax Labor?"), pnlFormPanel);
-    lblTaxLabor->setObjectName(QStringLiteral("lblTaxLabor"));
-    Twips::place(lblTaxLabor, 120, 150, 975, 285);
+    PlacedLabel(pnlFormPanel, QStringLiteral("lblTaxLabor"), QStringLiteral("Tax Labor?"), 120, 150,
+                975);
     OptTaxYes = new QRadioButton(QStringLiteral("Yes"), pnlFormPanel);
     OptTaxYes->setObjectName(QStringLiteral("OptTaxYes"));
     Twips::place(OptTaxYes, 1140, 150, 735, 285);
@@ -63,9 +62,8 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
                          QStringLiteral("Tax Labor? Help"), 2700, 150, 285);
     connect(btnTaxLabor, &QToolButton::clicked, this, &frmLaborCosts::btnTaxLabor_Click);
 
-    auto* lblLaborList = new QLabel(QStringLiteral("Labor List:"), pnlFormPanel);
-    lblLaborList->setObjectName(QStringLiteral("lblLaborList"));
-    Twips::place(lblLaborList, 3240, 150, 975, 285);
+    PlacedLabel(pnlFormPanel, QStringLiteral("lblLaborList"), QStringLiteral("Labor List:"), 3240,
+                150, 975);
     ComboSelectList = new QComboBox(pnlFormPanel);
     ComboSelectList->setObjectName(QStringLiteral("ComboSelectList"));
     ComboSelectList->setEditable(true);

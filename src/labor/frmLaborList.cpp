@@ -35,9 +35,8 @@ frmLaborList::frmLaborList(QWidget* parent) : FormBase(parent)
 
     QFrame* pnlFormPanel = MakeView(View);
 
-    auto* lblLaborList = new QLabel(QStringLiteral("Labor List Name:"), pnlFormPanel);
-    lblLaborList->setObjectName(QStringLiteral("lblLaborList"));
-    Twips::place(lblLaborList, 120, 150, 1740, 285);
+    PlacedLabel(pnlFormPanel, QStringLiteral("lblLaborList"), QStringLiteral("Labor List Name:"),
+                120, 150, 1740);
     txtListName = new QLineEdit(pnlFormPanel);
     txtListName->setObjectName(QStringLiteral("txtListName"));
     Twips::place(txtListName, 1920, 120, 5175, 315);

@@ -462,53 +462,54 @@ bool MaterialGrid::handleKey(QWidget* focused, QKeyEvent* event)
 
 HelpRequest MaterialGrid::FieldHelp(MatField field)
 {
-    HelpRequest request;
-    request.kind = HelpRequestKind::Value;
     switch (field) {
     case MatField::ItemQty:
-        request.caption = QStringLiteral("Item Quantity Help");
-        request.prompt = QStringLiteral("Please Enter the Item Quantity:");
-        request.helpText = QStringLiteral(
-            "This field is used to select the quantity required of this particular material.  "
-            "Enter the quantity desired of this item.  Entering '0' causes TALLIX to remove this "
-            "item from the takeoff list.  Note that clicking the 'View Materials' button causes "
-            "TALLIX to toggle between displaying all materials and displaying only selected "
-            "materials.  Clicking on the 'View Checklist' causes TALLIX to load the checklist and "
-            "compare the items taken off and the items stored in the checklist.  This is very "
-            "useful as a reminder of materials required for a quote.");
-        break;
+        return ValueHelp(
+            QStringLiteral("Item Quantity Help"), QStringLiteral("Please Enter the Item Quantity:"),
+            QStringLiteral(
+                "This field is used to select the quantity required of this particular material.  "
+                "Enter the quantity desired of this item.  Entering '0' causes TALLIX to remove "
+                "this "
+                "item from the takeoff list.  Note that clicking the 'View Materials' button "
+                "causes "
+                "TALLIX to toggle between displaying all materials and displaying only selected "
+                "materials.  Clicking on the 'View Checklist' causes TALLIX to load the checklist "
+                "and "
+                "compare the items taken off and the items stored in the checklist.  This is very "
+                "useful as a reminder of materials required for a quote."));
     case MatField::GrossMargin:
         return GrossMarginHelp();
     case MatField::PriceMarkup:
         return PriceMarkupHelp();
     case MatField::ListDiscount:
-        request.caption = QStringLiteral("List Discount Help");
-        request.prompt = QStringLiteral("Please Enter List Discount:");
-        request.helpText = QStringLiteral(
-            "This field is used to identify the list discount for the sale price of the item.  "
-            "List discount is defined as the percent change in list price relative to the "
-            "selling price.  A positive list discount means that you sell below list price, a "
-            "negative list discount means that you sell above list price.  As an example, let's "
-            "look at a unit that costs you $750, has a list price of $1200, and you sell for "
-            "$1000, which is a reduction in price by $200.  So the list discount is %16.7, since "
-            "you discounted a $1200 unit by $200 (one sixth).  If you modify this number TALLIX "
-            "will recalculate the gross margin, price markup, and sale price for this item.");
-        break;
+        return ValueHelp(
+            QStringLiteral("List Discount Help"), QStringLiteral("Please Enter List Discount:"),
+            QStringLiteral(
+                "This field is used to identify the list discount for the sale price of the item.  "
+                "List discount is defined as the percent change in list price relative to the "
+                "selling price.  A positive list discount means that you sell below list price, a "
+                "negative list discount means that you sell above list price.  As an example, "
+                "let's "
+                "look at a unit that costs you $750, has a list price of $1200, and you sell for "
+                "$1000, which is a reduction in price by $200.  So the list discount is %16.7, "
+                "since "
+                "you discounted a $1200 unit by $200 (one sixth).  If you modify this number "
+                "TALLIX "
+                "will recalculate the gross margin, price markup, and sale price for this item."));
     case MatField::SalePrice:
-        request.caption = QStringLiteral("Sales Price Help");
-        request.prompt = QStringLiteral("Please Enter the Sales Price:");
-        request.helpText = QStringLiteral(
-            "This field is used to identify the selling prices of the item that your customer "
-            "will pay.  If you modify this number, Tallix will recalculate the gross margin, "
-            "price markup, and list discount relative to this item.  On the other hand, if you "
-            "enter or modify the gross margin, price markup, or list discount the final sales "
-            "price will be calculated.");
-        break;
+        return ValueHelp(
+            QStringLiteral("Sales Price Help"), QStringLiteral("Please Enter the Sales Price:"),
+            QStringLiteral(
+                "This field is used to identify the selling prices of the item that your customer "
+                "will pay.  If you modify this number, Tallix will recalculate the gross margin, "
+                "price markup, and list discount relative to this item.  On the other hand, if you "
+                "enter or modify the gross margin, price markup, or list discount the final sales "
+                "price will be calculated."));
     default:
-        request.kind = HelpRequestKind::HelpOnly;
         break;
     }
-    return request;
+    // A box that only shows asks for nothing.
+    return HelpRequest{};
 }
 
 HelpRequest MaterialGrid::AccessoryHelp(const QString& description)

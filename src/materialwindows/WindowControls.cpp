@@ -111,41 +111,45 @@ bool IsLeavingFocusOut(const QEvent* event)
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
-HelpRequest GrossMarginHelp()
+HelpRequest ValueHelp(const QString& caption, const QString& prompt, const QString& text)
 {
     HelpRequest request;
     request.kind = HelpRequestKind::Value;
-    request.caption = QStringLiteral("Gross Margin Help");
-    request.prompt = QStringLiteral("Please Enter the Gross Margin:");
-    request.helpText = QStringLiteral(
-        "This field is used to identify the gross margin for the sale price of the item.  "
-        "Gross profit margin is defined as the percentage of the final price that is your "
-        "gross profit.  Positive gross margin means you are earning a profit, a negative "
-        "indicates a loss.  As an example, let's look at a unit that costs you $750, has a "
-        "list price of $1200, and you sell for $1000.  The profit is $250 (1000 - 750).  So "
-        "the gross profit margin is 250/1000 which is 25%, as 25% of the price is sheer "
-        "profit.  If you modify this number, TALLIX will recalculate the gross margin, price "
-        "markup, and sale price for this item.");
+    request.caption = caption;
+    request.prompt = prompt;
+    request.helpText = text;
     return request;
+}
+
+HelpRequest GrossMarginHelp()
+{
+    return ValueHelp(
+        QStringLiteral("Gross Margin Help"), QStringLiteral("Please Enter the Gross Margin:"),
+        QStringLiteral(
+            "This field is used to identify the gross margin for the sale price of the item.  "
+            "Gross profit margin is defined as the percentage of the final price that is your "
+            "gross profit.  Positive gross margin means you are earning a profit, a negative "
+            "indicates a loss.  As an example, let's look at a unit that costs you $750, has a "
+            "list price of $1200, and you sell for $1000.  The profit is $250 (1000 - 750).  So "
+            "the gross profit margin is 250/1000 which is 25%, as 25% of the price is sheer "
+            "profit.  If you modify this number, TALLIX will recalculate the gross margin, price "
+            "markup, and sale price for this item."));
 }
 
 HelpRequest PriceMarkupHelp()
 {
-    HelpRequest request;
-    request.kind = HelpRequestKind::Value;
-    request.caption = QStringLiteral("Price Markup Help");
-    request.prompt = QStringLiteral("Please Enter the Price Markup:");
-    request.helpText = QStringLiteral(
-        "This field is used to identify the price markup for the sale price of the item.  "
-        "Price markup is defined as the percentage of your cost that you mark (or change) the "
-        "selling price.  Positive price markup means you are earning a profit, negative means "
-        "a loss.  As an example, let's look at a unit that costs you $750, has a list price "
-        "of $1200, and you sell for $1000.  The price of the item has been marked up from "
-        "$750 to $1000, which is an increase of $250.  So the price markup is 33.3%, as you "
-        "marked up a unit costing $750 by $250, one third of your cost.  If you modify this "
-        "number, TALLIX will recalculate the gross margin, price markup, and sale price for "
-        "this item.");
-    return request;
+    return ValueHelp(
+        QStringLiteral("Price Markup Help"), QStringLiteral("Please Enter the Price Markup:"),
+        QStringLiteral(
+            "This field is used to identify the price markup for the sale price of the item.  "
+            "Price markup is defined as the percentage of your cost that you mark (or change) the "
+            "selling price.  Positive price markup means you are earning a profit, negative means "
+            "a loss.  As an example, let's look at a unit that costs you $750, has a list price "
+            "of $1200, and you sell for $1000.  The price of the item has been marked up from "
+            "$750 to $1000, which is an increase of $250.  So the price markup is 33.3%, as you "
+            "marked up a unit costing $750 by $250, one third of your cost.  If you modify this "
+            "number, TALLIX will recalculate the gross margin, price markup, and sale price for "
+            "this item."));
 }
 
 HelpRequest CategoriesHelp()
@@ -158,5 +162,15 @@ HelpRequest CategoriesHelp()
         "you wish to add, edit, or delete any categories, click on the Edit/Add Materials "
         "button and you will be able to do so from the Edit/Add Materials screen.  In this "
         "screen, you can also select and determine which materials go into which category.");
+    return request;
+}
+
+HelpRequest MaterialSearchHelp()
+{
+    HelpRequest request = ValueHelp(
+        QStringLiteral("Model Search Help"), QStringLiteral("Search for:"),
+        QStringLiteral("The Search option allows you to search the Materials database by typing "
+                       "in a Material name in the Search textbox and clicking Search."));
+    request.modal = true;
     return request;
 }

@@ -56,8 +56,12 @@ void ShowLineText(QLineEdit* edit, const QString& text);
 // a switch to another window.
 bool IsLeavingFocusOut(const QEvent* event);
 
+// A field help whose dialog asks for the field's value.
+HelpRequest ValueHelp(const QString& caption, const QString& prompt, const QString& text);
 // The field help of the margin boxes, the same in material and labour lines.
 HelpRequest GrossMarginHelp();
 HelpRequest PriceMarkupHelp();
 // The help of the category box of the material windows.
 HelpRequest CategoriesHelp();
+// The search dialog of the material windows: its answer is the text to find.
+HelpRequest MaterialSearchHelp();

@@ -329,15 +329,7 @@ void frmMatCosts::btnEditLaborCosts_Click()
 
 void frmMatCosts::btnSearch_Click()
 {
-    HelpRequest request;
-    request.kind = HelpRequestKind::Value;
-    request.caption = QStringLiteral("Model Search Help");
-    request.helpText = QStringLiteral("The Search option allows you to search the Materials "
-                                      "database by typing in a Material name in the Search "
-                                      "textbox and clicking Search.");
-    request.prompt = QStringLiteral("Search for:");
-    request.modal = true;
-    ShowHelpInfo(txtSearch, request);
+    ShowHelpInfo(txtSearch, MaterialSearchHelp());
 }
 
 void frmMatCosts::ComboSelectMatList_Click(const QString& name)
