@@ -14,6 +14,7 @@
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingRecords.h"
+#include "pricing/SummaryViewBase.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"
@@ -22,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -238,6 +240,20 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     EXPECT_EQ(box(detail, "txtHTGGrossMargin")->text(), QStringLiteral("40.0"));
     EXPECT_EQ(box(detail, "txtWHSalesPrice")->text(), money(1300));
     click(detail, "btnClose");
+    checkTotals(summary);
+
+    // The prices-only view opens the same windows.
+    static_cast<SummaryViewBase*>(summary)->chkHideInfo->click();
+    settle();
+    FormBase* prices = loadedWindow("frmSumRptData");
+    ASSERT_NE(prices, nullptr);
+    for (const auto& [button, window] : {std::pair{"btnDetailedModelData", "frmDetailModelData"},
+                                         std::pair{"btnWHInfo", "frmWHInfo"}}) {
+        click(prices, button);
+        FormBase* opened = loadedWindow(window);
+        ASSERT_NE(opened, nullptr) << window;
+        click(opened, "btnClose");
+    }
     checkTotals(summary);
 
     // Nothing was asked or said on the way, and closing the unchanged
