@@ -223,6 +223,39 @@ TEST_F(ReportOptionsDialogTest, NumberBoxesAndPicturesOfTheOtherTab)
     EXPECT_FALSE(child<QLabel>(form, QStringLiteral("imgTitlePageLogo"))->pixmap().isNull());
 }
 
+TEST_F(ReportOptionsDialogTest, ADrawingProblemIsSaidOnceAndTheHourglassEnds)
+{
+    const QString broken = dataRoot.file(QStringLiteral("broken.png"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    INIFileHandler& ini = gvIniFileHandler();
+    ini.MyWriteAppProfileString(QStringLiteral("ReportOptions"), QStringLiteral("PrintTitleReport"),
+                                QStringLiteral("1"));
+    ini.MyWriteAppProfileString(QStringLiteral("ReportOptions"), QStringLiteral("chkPrintLogo"),
+                                QStringLiteral("1"));
+    ini.MyWriteAppProfileString(QStringLiteral("ReportOptions"), QStringLiteral("txtTitlePageLogo"),
+                                broken);
+
+    // The opening names the picture quietly; the title page drawn with it
+    // says once that it cannot be read, however often it is drawn again.
+    frmReportOptions* form = open();
+    form->RefreshPreview();
+    form->RefreshPreview();
+    ASSERT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+    EXPECT_TRUE(script.messages().front().contains(broken));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Once the problem is gone and back, it is said again.
+    box(form, "chkPrintLogo")->click();
+    form->RefreshPreview();
+    box(form, "chkPrintLogo")->click();
+    form->RefreshPreview();
+    EXPECT_EQ(script.messages().size(), 2);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(ReportOptionsDialogTest, CommentBoxesSetTheProjectFlagsWhenClosed)
 {
     frmReportOptions* form = open();
