@@ -15,6 +15,7 @@
 #include "reportdata/ReportOptionsSettings.h"
 #include "reportoptions/frmReportOptions.h"
 #include "reports/PageFrame.h"
+#include "reports/ReportPrinting.h"
 #include "reports/frmPreview.h"
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPrinter>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTest>
@@ -100,6 +102,7 @@ protected:
     void TearDown() override
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        SetPrintDialogRunner({});
         {
             MessageScript script;
             for (int i = 0; i < 4; ++i)
@@ -161,6 +164,22 @@ TEST_F(ReportOptionsWalk, FromANewProjectToTheWordProposalAndBack)
     form->findChild<QAction*>(QStringLiteral("ToolPreviewReports"))->trigger();
     settle();
     EXPECT_NE(Forms::find<frmPreview>(), nullptr);
+
+    // Print Reports prints the document drawn.
+    const QString pdf = dataRoot.file(QStringLiteral("printed.pdf"));
+    SetPrintDialogRunner([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    form->findChild<QAction*>(QStringLiteral("ToolPrintReports"))->trigger();
+    SetPrintDialogRunner({});
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("BAKER STREET RETROFIT")) << printed.left(500).toStdString();
+    EXPECT_TRUE(printed.contains("$4,250.00"));
 
     // The word-processor button: the save dialog, then the document.
     const QString docx = gvProjectsDirectory + QStringLiteral("Baker.docx");
