@@ -3,6 +3,9 @@
 #include "reports/ReportPreviewWidget.h"
 
 #include <QAction>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -10,6 +13,26 @@
 #include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+
+// A small printer drawn in code: the fonts at hand have no printer sign.
+QIcon PrinterIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 1, 7, 5); // the sheet going in
+    painter.setBrush(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(1, 6, 13, 6); // the body
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 10, 7, 5); // the sheet coming out
+    return QIcon(picture);
+}
+
+} // namespace
 
 ReportOptionsPreview::ReportOptionsPreview(const ReportCanvas& canvas, QWidget* parent)
     : QWidget(parent)
@@ -30,18 +53,22 @@ ReportOptionsPreview::ReportOptionsPreview(const ReportCanvas& canvas, QWidget* 
     } tools[] = {
         {"ToolRefresh", "Refresh", "\u21bb"},
         {"ToolPreviewReports", "Preview Reports", "\u2750"},
-        {"ToolPrintReports", "Print Reports", "\u2399"},
+        {"ToolPrintReports", "Print Reports", nullptr},
         {"ToolPreviousPage", "Previous Page", "\u25c0"},
         {"ToolNextPage", "Next Page", "\u25b6"},
     };
     for (const auto& tool : tools) {
         const QString key = QString::fromLatin1(tool.key);
-        QAction* action = m_toolBar->addAction(QString::fromUtf8(tool.face));
+        QAction* action = tool.face ? m_toolBar->addAction(QString::fromUtf8(tool.face))
+                                    : m_toolBar->addAction(PrinterIcon(), QString());
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(tool.text));
         connect(action, &QAction::triggered, this, [this, key] { ToolClick(key); });
         // The preview's side of the window is narrow: the buttons show signs.
-        m_toolBar->widgetForAction(action)->setFixedWidth(20);
+        QWidget* button = m_toolBar->widgetForAction(action);
+        button->setFixedWidth(20);
+        if (!tool.face)
+            static_cast<QToolButton*>(button)->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
     auto* lblPage = new QLabel(QStringLiteral("Page:"), m_toolBar);
     lblPage->setObjectName(QStringLiteral("lblPage"));
