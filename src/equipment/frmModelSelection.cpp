@@ -53,9 +53,8 @@ const std::array<const char*, ModelTabs::Count> ModelTypes = {
     "Air Conditioners", "Heat Pumps", "Ground Source Heat Pumps",
     "Furnaces",         "Boilers",    "Water Heaters"};
 const std::array<const char*, ModelTabs::Count> DBButtonCaptions = {
-    "Change AC Model Database",     "Change HP Model Database",
-    "Change GSHP Model Database",   "Change Furnace Model Database",
-    "Change Boiler Model Database", "Change Boiler Model Database"};
+    "Change AC Model Database",      "Change HP Model Database",     "Change GSHP Model Database",
+    "Change Furnace Model Database", "Change Boiler Model Database", "Change WH Model Database"};
 const std::array<const char*, ModelTabs::Count> CountSuffixes = {
     " AC Models", " HP Models", " GSHP Models", " Furnace Models", " Boiler Models", " WH Models"};
 

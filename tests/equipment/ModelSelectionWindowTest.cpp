@@ -145,6 +145,13 @@ TEST_F(ModelSelectionWindowTest, HeatingAndWaterHeaterTabs)
     EXPECT_EQ(QString("Selecting Water Heater Models - %1 WH Models")
                   .arg(countRows("SELECT count(*) FROM [WH File]")),
               window->windowTitle());
+    // The tab's database button names what it changes.
+    QStringList databaseButtons;
+    for (const QPushButton* button :
+         child<QTabWidget>("TabModelSelection")->widget(5)->findChildren<QPushButton*>())
+        if (button->text().endsWith("Model Database"))
+            databaseButtons << button->text();
+    EXPECT_EQ(databaseButtons, QStringList{"Change WH Model Database"});
     window->grab().save(TestPngDirectory() + "frmModelSelection_5_WaterHeaters.png");
 }
 
