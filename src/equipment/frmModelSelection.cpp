@@ -690,7 +690,8 @@ void frmModelSelection::btnSelectModel_Click()
     }
     input.whProvidesHeat = chkWHProvidesHeat->isChecked();
     const int system = CurrentSystem >= 0 && CurrentSystem < NumberOfSystems ? CurrentSystem : 0;
-    ApplySelectedModel(input, system);
+    if (ApplySelectedModel(input, system))
+        m_applied = true;
     m_choice = input.choice;
 
     SaveWorkingCopyReportingFailure(this);
@@ -705,7 +706,10 @@ void frmModelSelection::btnClose_Click()
 void frmModelSelection::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
-    RefreshSummaryViews(PriceChangeSource::ModelSelection);
+    // A model applied from a window other than the summary (the water-heater
+    // or detail window) changed the prices too: the tax and the total follow.
+    RefreshSummaryViews(m_applied ? PriceChangeSource::ModelApplied
+                                  : PriceChangeSource::ModelSelection);
     for (const auto& handler : ModelSelectionClosedHandlers()) {
         if (handler)
             handler();

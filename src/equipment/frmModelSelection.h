@@ -112,6 +112,8 @@ private:
     std::array<float, 7> m_minEffByTab{};
     std::array<QString, 7> m_searchTextByTab;
     ModelRowChoice m_choice;
+    // A model was applied while the window was open: its prices changed.
+    bool m_applied = false;
     std::array<int, ModelTabs::Count> m_epaShown{}; // 0 none, 1 compliant, 2 not
     bool m_settingTab = false;
     bool m_restoringDatabaseBox = false;
