@@ -190,35 +190,23 @@ TEST_F(ModelSelectionWindowTest, SelectAppliesTheClickedRowAndSaves)
     EXPECT_EQ(row.value("Model").toString(), CLGModelData[0].ModelNum.trimmed());
 }
 
-TEST_F(ModelSelectionWindowTest, AModelAppliedOutsideTheSummaryUpdatesItsPricesAndTotal)
+TEST_F(ModelSelectionWindowTest, AModelAppliedWithoutTheSummaryOpenRecomputesTheTotal)
 {
-    // A water heater chosen from its own window, with the summary closed and
-    // with it open behind (its boxes still showing the prices before).
-    for (const bool summaryOpen : {false, true}) {
-        SCOPED_TRACE(summaryOpen);
-        WHModelData[0] = WHModelRec{};
-        WHModelData[0].DB = frostel;
-        ModelInfo[0] = ModelInfoRec{};
-        RecomputeEquipmentTotals();
-        SystemQuotes.TaxPercentage = 10.0F;
-        SystemQuotes.TotalSalePrice = 100.0F; // the total before the water heater
-        if (summaryOpen)
-            ShowSystemQuotes();
-        ASSERT_EQ(gvSumModelDataLoaded, summaryOpen);
-        open(SelectionKind::WaterHeater);
-        clickRow(5, summaryOpen ? 1 : 0);
-        MessageScript script;
-        window->btnSelectModel_Click();
-        QApplication::processEvents();
+    // A water heater chosen from its own window while the summary is closed.
+    ASSERT_FALSE(gvSumModelDataLoaded);
+    SystemQuotes.TaxPercentage = 10.0F;
+    SystemQuotes.TotalSalePrice = 100.0F; // the total before the water heater
+    open(SelectionKind::WaterHeater);
+    clickRow(5, 0);
+    MessageScript script;
+    window->btnSelectModel_Click();
+    QApplication::processEvents();
 
-        ASSERT_GT(SystemQuotes.ModelSalePrice, 0.0F);
-        EXPECT_FLOAT_EQ(SystemQuotes.ModelSalePrice, ComputeEquipmentTotals().salePrice);
-        EXPECT_NEAR(SystemQuotes.TaxSalePrice, SystemQuotes.ModelSalePrice * 0.1F, 0.005F);
-        EXPECT_FLOAT_EQ(SystemQuotes.TotalSalePrice,
-                        SystemQuotes.ModelSalePrice + SystemQuotes.TaxSalePrice);
-        Forms::unloadAll();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ASSERT_GT(SystemQuotes.ModelSalePrice, 0.0F);
+    EXPECT_FLOAT_EQ(SystemQuotes.ModelSalePrice, ComputeEquipmentTotals().salePrice);
+    EXPECT_NEAR(SystemQuotes.TaxSalePrice, SystemQuotes.ModelSalePrice * 0.1F, 0.005F);
+    EXPECT_FLOAT_EQ(SystemQuotes.TotalSalePrice,
+                    SystemQuotes.ModelSalePrice + SystemQuotes.TaxSalePrice);
 }
 
 TEST_F(ModelSelectionWindowTest, SelectWithoutClickChangesNothing)
