@@ -202,6 +202,10 @@ ReportTable systemTable(const CostView& view, int system)
                             p.CLGModelListDiscount, 0.0F, p.CLGSalePrice);
         CalcCostPercentages(p.HTGModelDealerOverride, p.HTGModelGrossMargin, p.HTGModelPriceMarkup,
                             p.HTGModelListDiscount, 0.0F, p.HTGSalePrice);
+        // The water heater's are worked out alike, so its row does not print
+        // margins of 0 beside its cost and sale price.
+        CalcCostPercentages(p.WHModelDealerOverride, p.WHModelGrossMargin, p.WHModelPriceMarkup,
+                            p.WHModelListDiscount, 0.0F, p.WHSalePrice);
     }
     ReportTable table = ReportTable::fromFormat(view.priceFormat(), view.priceHeader());
     table.addEmptyRow();
