@@ -174,12 +174,3 @@ void ApplyDefaultTextStyles(ReportStyleFormat& styles)
     styles.BodyFontBold = false;
     styles.BodyFontItalic = false;
 }
-
-bool ProjectHasAccessory(const ProjectDocument& project)
-{
-    for (int i = 0; i < SavedMaterialLineCount; ++i) {
-        if (project.Materials[i].Accessory == 1)
-            return true;
-    }
-    return false;
-}

@@ -65,7 +65,3 @@ bool BoxClickMarksChanged(const QString& boxName);
 // The look the "Show Default" button gives the three text styles (fonts and
 // colours; the page settings stay as they are).
 void ApplyDefaultTextStyles(ReportStyleFormat& styles);
-
-// Whether the project has an optional accessory among its saved material
-// lines, so the accessories report can be chosen.
-bool ProjectHasAccessory(const ProjectDocument& project);

@@ -23,6 +23,7 @@
 #include "reportoptions/ReportOptionsPreview.h"
 #include "report/ReportPrimitives.h"
 #include "reports/PageFrame.h"
+#include "reports/ProjectReports.h"
 #include "reports/ReportDrivers.h"
 #include "reports/ReportPrinting.h"
 #include "reports/frmPreview.h"

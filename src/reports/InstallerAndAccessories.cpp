@@ -101,3 +101,12 @@ void PrintInstallersReport(ReportCanvas& canvas)
     canvas.setTableBorder(0);
     canvas.addTable(summary);
 }
+
+bool ProjectHasAccessory(const ProjectDocument& project)
+{
+    for (int i = 0; i < SavedMaterialLineCount; ++i) {
+        if (project.Materials[static_cast<std::size_t>(i)].Accessory == 1)
+            return true;
+    }
+    return false;
+}

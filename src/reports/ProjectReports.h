@@ -1,6 +1,7 @@
 #pragma once
 
 class ReportCanvas;
+struct ProjectDocument;
 
 // The report builders. Each draws its report into the document a driver has
 // started (ReportDrivers.h), from the current position on, and ends nothing.
@@ -13,6 +14,9 @@ void PrintSalesProposal(ReportCanvas& canvas);
 // The numbered list of the project's optional accessories between the
 // accessories report's footnotes.
 void PrintOptionalAccessoriesReport(ReportCanvas& canvas);
+// Whether the project has an optional accessory among its saved material
+// lines: without one there is no accessories report to print or choose.
+bool ProjectHasAccessory(const ProjectDocument& project);
 
 // The installer's report: project block, equipment, the materials and labour
 // with write-in columns and the labour summary form.

@@ -1,5 +1,6 @@
 #include "reports/ReportDrivers.h"
 
+#include "project/Project.h"
 #include "report/ReportCanvas.h"
 #include "reportdata/ReportOptionsSettings.h"
 #include "reports/PageFrame.h"
@@ -56,7 +57,9 @@ void PrintSelectedReports(ReportCanvas& canvas)
             canvas.newPage();
         costReport(canvas, o);
     }
-    if (OptionOn(o.PrintOptionalAccessoriesRpt)) {
+    // The accessories report is chosen only for a project that has
+    // accessories; the setting outlives the project it was ticked in.
+    if (OptionOn(o.PrintOptionalAccessoriesRpt) && ProjectHasAccessory(gvProject)) {
         if (breakBefore)
             canvas.newPage();
         PrintOptionalAccessoriesReport(canvas);

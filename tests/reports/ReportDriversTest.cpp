@@ -90,6 +90,14 @@ TEST_F(ReportDriversTest, PageBreaksDependOnlyOnTitleAndProposal)
     EXPECT_EQ(pageOf(canvas, "Optional Accessories Report"),
               pageOf(canvas, "Labor Costs for All Systems"));
 
+    // Chosen, but the project has no accessory (the setting was ticked for
+    // another project, or never stored): no empty accessories report.
+    Materials[0].Accessory = 0;
+    writeOptions(select(false, false, true, true, false));
+    PrintSelectedReports(canvas);
+    EXPECT_EQ(pageOf(canvas, "Optional Accessories Report"), 0);
+    EXPECT_GT(pageOf(canvas, "Labor Costs for All Systems"), 0);
+
     // Nothing selected: an empty document of one page (the footer stays as
     // the last report left it).
     writeOptions(select(false, false, false, false, false));
