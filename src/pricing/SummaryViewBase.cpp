@@ -8,6 +8,7 @@
 #include "dialogs/frmHelpInfo.h"
 #include "pricing/PriceSummary.h"
 #include "pricing/SummaryHelp.h"
+#include "project/Project.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -147,6 +148,10 @@ void SummaryViewBase::buildBottomFrame(int top, int commandsTop)
         makeBox(row.htg, fraBottom, 6480, row.y, isType ? 2655 : 2415, !isType && !isNumber,
                 isNumber);
     }
+    // A description takes no more than the project keeps of it, so nothing
+    // typed is cut off unseen.
+    box(SumBox::txtCLGModelDesc)->setMaxLength(int(decltype(CLGModelRec::ModelDesc)::Width));
+    box(SumBox::txtHTGModelDesc)->setMaxLength(int(decltype(HTGModelRec::ModelDesc)::Width));
     makeLabel(fraBottom, QString(), QStringLiteral("CLG Cap:"), 120, 1720, 960);
     makeBox(SumBox::txtCLGCap, fraBottom, 1080, 1680, 1455, false);
     makeLabel(fraBottom, QString(), QStringLiteral("EFF:"), 2640, 1720, 480);

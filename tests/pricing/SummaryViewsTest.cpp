@@ -104,8 +104,9 @@ protected:
 };
 } // namespace
 
-// A description longer than its box shows from its start.
-TEST_F(SummaryViewsTest, ALongDescriptionShowsItsStart)
+// A description longer than its box shows from its start; one typed takes no
+// more than the project keeps, so what the box shows is what is stored.
+TEST_F(SummaryViewsTest, ALongDescriptionShowsItsStartAndIsKeptAsShown)
 {
     CLGModelData[1].ModelDesc = QStringLiteral("12.0 SEER standard split air conditioner, 1.5 ton");
     ShowSystemQuotes();
@@ -115,6 +116,9 @@ TEST_F(SummaryViewsTest, ALongDescriptionShowsItsStart)
     QLineEdit* description = analysis->box(SumBox::txtCLGModelDesc);
     ASSERT_EQ(description->text().trimmed(), CLGModelData[1].ModelDesc.trimmed());
     EXPECT_EQ(description->cursorPosition(), 0);
+
+    type(description, QString("Two-stage variable speed ").repeated(3));
+    EXPECT_EQ(CLGModelData[1].ModelDesc.trimmed(), description->text().trimmed());
 }
 
 // Entering units, moving between the systems both ways, switching views and
