@@ -30,7 +30,8 @@ public:
         m_status->ProgressBar->hide();
         setText(QStringLiteral("Processing records..."));
     }
-    ~Progress()
+    ~Progress() { close(); }
+    void close()
     {
         if (m_status)
             m_status->Unload();
@@ -67,11 +68,12 @@ void ImportMaterialsFromExcel(QWidget* parent)
 {
     BusyCursor();
     UnloadProjectWindows();
+    // The user answers and chooses with the normal pointer; the hourglass
+    // comes back for the reading and writing.
+    NormalCursor();
     // A material window that would not close still has the database.
-    if (RefuseWhileMaterialDatabaseInUse(parent)) {
-        NormalCursor();
+    if (RefuseWhileMaterialDatabaseInUse(parent))
         return;
-    }
 
     FileDialogRequest request;
     request.title = QStringLiteral("Find Microsoft Excel Spreadsheet to Convert From");
@@ -79,10 +81,8 @@ void ImportMaterialsFromExcel(QWidget* parent)
     request.directory = gvProgramDirectory;
     request.defaultSuffix = QStringLiteral("xls");
     const QString workbook = GetOpenFileName(request, parent).trimmed();
-    if (workbook.isEmpty()) {
-        NormalCursor();
+    if (workbook.isEmpty())
         return;
-    }
     const bool replace =
         MsgBox(QStringLiteral("Do you wish to overwrite the materials in the current material "
                               "database?  If you select yes, all curent materials in the "
@@ -90,6 +90,7 @@ void ImportMaterialsFromExcel(QWidget* parent)
                               "imported from Excel will be added to your current material "
                               "database."),
                MsgButtons::YesNo, MsgIcon::None, QString(), 0, parent) == MsgResult::Yes;
+    BusyCursor();
 
     std::vector<SpreadsheetMaterial> materials;
     {
@@ -98,6 +99,7 @@ void ImportMaterialsFromExcel(QWidget* parent)
             progress.setText(QStringLiteral("Processing records...") + QString::number(rows + 1));
         });
         if (!read.ok) {
+            progress.close();
             failed(QStringLiteral("This is not a properly formatted Excel spreadsheet.  No "
                                   "materials were imported.\n\n") +
                        read.error,
@@ -112,6 +114,7 @@ void ImportMaterialsFromExcel(QWidget* parent)
                              [&progress, total](int rows) {
                                  progress.setPercent(int(std::nearbyint(rows / total * 100.0)));
                              })) {
+            progress.close();
             failed(QStringLiteral("The materials could not be imported into the material "
                                   "database %1.  No materials were imported.\n\n")
                            .arg(gvMaterialDatabasePath) +

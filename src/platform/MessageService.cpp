@@ -9,6 +9,12 @@
 namespace {
 MessageScript* g_script = nullptr;
 
+bool pointerBusy()
+{
+    const QCursor* pointer = QGuiApplication::overrideCursor();
+    return pointer && pointer->shape() == Qt::WaitCursor;
+}
+
 QString titleOrDefault(const QString& title)
 {
     return title.isEmpty() ? ApplicationTitle() : title;
@@ -59,7 +65,7 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     const int defaultIndex = qBound(0, defaultButton, int(list.size()) - 1);
     if (g_script) {
         g_script->m_shown.push_back(
-            {ShownMessage::Message, text, titleOrDefault(title), buttons, icon});
+            {ShownMessage::Message, text, titleOrDefault(title), buttons, icon, pointerBusy()});
         if (g_script->m_answers.empty())
             return toResult(list.at(defaultIndex));
         const MsgResult result = g_script->m_answers.front();
@@ -92,7 +98,7 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title,
 {
     if (g_script) {
         g_script->m_shown.push_back({ShownMessage::Input, prompt, titleOrDefault(title),
-                                     MsgButtons::OkCancel, MsgIcon::None});
+                                     MsgButtons::OkCancel, MsgIcon::None, pointerBusy()});
         if (g_script->m_inputs.empty())
             return std::nullopt;
         std::optional<QString> value = g_script->m_inputs.front();
@@ -109,7 +115,8 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title,
 
 QString MessageScript::takeFile(ShownMessage::Kind kind, const QString& title)
 {
-    m_shown.push_back({kind, title, titleOrDefault(title), MsgButtons::OkCancel, MsgIcon::None});
+    m_shown.push_back(
+        {kind, title, titleOrDefault(title), MsgButtons::OkCancel, MsgIcon::None, pointerBusy()});
     if (m_files.empty())
         return QString();
     const QString path = m_files.front();

@@ -51,6 +51,7 @@ struct ShownMessage
     QString title; // the title shown (the application title when none was given)
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
+    bool busy = false; // the hourglass pointer was up while it was shown
 };
 
 // Test scripting: while scripted, no box is shown; each call takes the next
