@@ -162,6 +162,11 @@ void frmLaborCosts::SetComboList()
 
 void frmLaborCosts::ComboSelectList_Click(const QString& name)
 {
+    // The separator and "(None)" name no list: choosing them changes nothing.
+    if (IsReservedListName(name)) {
+        ComboSelectList->setCurrentText(NoListText());
+        return;
+    }
     bool anyHours = false;
     for (int k = 0; k < kLaborLines; ++k)
         anyHours = anyHours || SafeSingle(m_grid.text(k, LaborField::QtyHrs)) > 0.0F;

@@ -334,6 +334,11 @@ void frmMatCosts::btnSearch_Click()
 
 void frmMatCosts::ComboSelectMatList_Click(const QString& name)
 {
+    // The separator and "(None)" name no list: choosing them changes nothing.
+    if (IsReservedListName(name)) {
+        ComboSelectMatList->setCurrentText(NoListText());
+        return;
+    }
     m_selection.ChooseList(name, this);
     SaveMostRecentlyUsedFileList(ComboSelectMatList);
     QLineEdit* first = m_grid->field(0, MatField::ItemQty);

@@ -171,6 +171,23 @@ TEST_F(LaborWindowsTest, ALabourListFillsTheLinesOnlyWhenItCanBeRead)
     EXPECT_EQ(grid->field(0, LaborField::LaborDesc)->text(), first);
 }
 
+TEST_F(LaborWindowsTest, TheSeparatorAndNoneAreNoLists)
+{
+    ShowLaborCosts();
+    auto* window = Forms::find<frmLaborCosts>();
+    LaborGridWidget* grid = window->gridWidget();
+    window->ComboSelectList_Click("Furnace Replacement");
+    const QString first = grid->field(0, LaborField::LaborDesc)->text();
+    ASSERT_FALSE(first.isEmpty());
+    for (const char* entry : {"-------------------------", "(None)"}) {
+        MessageScript script;
+        script.answer(MsgResult::Yes);
+        window->ComboSelectList_Click(entry);
+        EXPECT_TRUE(script.shown().empty()) << entry;
+        EXPECT_EQ(grid->field(0, LaborField::LaborDesc)->text(), first) << entry;
+    }
+}
+
 TEST_F(LaborWindowsTest, TheListManagerListsEachNameOnceInCodeOrder)
 {
     {

@@ -150,6 +150,21 @@ TEST_F(MaterialSelectionTest, AListThatCannotBeReadLeavesTheSelections)
     EXPECT_EQ(page.row(3)[MatField::ItemQty], "4");
 }
 
+TEST_F(MaterialSelectionTest, TheSeparatorAndNoneAreNoLists)
+{
+    open();
+    MaterialPage& page = window->page();
+    page.editText(3, MatField::ItemQty, "4");
+    for (const char* entry : {"-------------------------", "(None)"}) {
+        MessageScript script;
+        script.answer(MsgResult::Yes);
+        window->ComboSelectMatList_Click(entry);
+        EXPECT_TRUE(script.shown().empty()) << entry;
+        page.StorePage();
+        EXPECT_EQ(MaterialDatabaseRecords[3].ItemQty, 4) << entry;
+    }
+}
+
 TEST_F(MaterialSelectionTest, AShippedListReplacesTheSelections)
 {
     open();
