@@ -25,6 +25,7 @@
 #include "ui/FieldHelpers.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QHash>
 #include <QResizeEvent>
 #include <QPointer>
@@ -253,6 +254,11 @@ void ShowAndFront(QWidget* window)
 {
     if (!window)
         return;
+    // A window of its own stays above the main window, as a dialog does over
+    // its owner: a click on the main window does not bury it.
+    if (frmMDI* mdi = frmMDI::instance();
+        mdi && window != mdi && !window->parentWidget() && qobject_cast<QDialog*>(window))
+        window->setParent(mdi, window->windowFlags());
     window->show();
     window->raise();
     window->activateWindow();

@@ -16,6 +16,7 @@
 #include "materialwindows/frmEditMaterials.h"
 #include "materialwindows/frmMatCosts.h"
 #include "startup/frmTempFile.h"
+#include "startup/frmTip.h"
 #include "pricing/SummaryViews.h"
 #include "projectdata/frmGPD.h"
 
@@ -41,6 +42,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
+#include <QWindow>
 
 #include <memory>
 
@@ -409,6 +411,23 @@ TEST_F(MainWindowTest, AChildWindowsPlacementIsItsFrames)
     ASSERT_EQ(window->mdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(window->mdiArea()->subWindowList().first()->pos(),
               QPoint(TwipsToPixelsX(3000), TwipsToPixelsY(1200)));
+    window->hide();
+}
+
+TEST_F(MainWindowTest, TheTipOfTheDayStaysAboveTheMainWindow)
+{
+    window->show();
+    MessageScript script;
+    WindowCommands::ShowAndFront(Forms::get<frmTip>()); // the tip command's opener
+    QApplication::processEvents();
+    QPointer<frmTip> tip = Forms::find<frmTip>();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->isWindow());
+    ASSERT_NE(tip->windowHandle(), nullptr);
+    // The window manager keeps a window above the one it is transient for.
+    EXPECT_EQ(tip->windowHandle()->transientParent(), window->windowHandle());
+    tip->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window->hide();
 }
 
