@@ -234,7 +234,7 @@ ReportTable systemTable(const CostView& view, int system)
 // A section of lines (materials, labour): the heading, the lines and the
 // totals under them, then two empty lines.
 void lineSection(ReportCanvas& canvas, const QString& title, const ReportTable& lines,
-                 const ReportTable& totals)
+                 const ReportTable& totals, bool sectionFollows = true)
 {
     canvas.setTableBorder(2);
     sectionHeadingHere(canvas, title);
@@ -242,6 +242,10 @@ void lineSection(ReportCanvas& canvas, const QString& title, const ReportTable& 
     canvas.paragraph(QString());
     canvas.addTable(lines);
     canvas.addTable(totals);
+    // The space before the next section; the last one would only push an
+    // empty page onto the end of the report.
+    if (!sectionFollows)
+        return;
     canvas.paragraph(QString());
     canvas.paragraph(QString());
 }
@@ -303,6 +307,13 @@ void modelMaterialAndLabourCosts(ReportCanvas& canvas, const CostView& view)
                             materialCost, materialTotal));
     NewPageIfNearBottom(canvas);
 
+    bool anyAccessory = false;
+    for (int i = 0; i < SavedMaterialLineCount; ++i) {
+        const MaterialRec& line = Materials[static_cast<std::size_t>(i)];
+        if (line.ItemQty > 0 && line.Accessory == 1)
+            anyAccessory = true;
+    }
+
     ReportTable labor =
         view.dealer ? ReportTable::fromFormat(
                           QStringLiteral("<+600|<+4200|>+1000|>+1400|>+1000|>+1000|>+1400"),
@@ -335,17 +346,14 @@ void modelMaterialAndLabourCosts(ReportCanvas& canvas, const CostView& view)
                 view.totals(QStringLiteral("Labor Totals:"), 2,
                             view.dealer ? QStringLiteral("<+5800|>+1400|>+1000|>+1000|>+1400")
                                         : QStringLiteral("<+5800|>+1400"),
-                            laborCost, laborTotal));
-    NewPageIfNearBottom(canvas);
+                            laborCost, laborTotal),
+                anyAccessory);
 
-    bool anyAccessory = false;
-    for (int i = 0; i < SavedMaterialLineCount; ++i) {
-        const MaterialRec& line = Materials[static_cast<std::size_t>(i)];
-        if (line.ItemQty > 0 && line.Accessory == 1)
-            anyAccessory = true;
-    }
+    // The page is turned only for a section that follows, so the report
+    // never ends on an empty page.
     if (!anyAccessory)
         return;
+    NewPageIfNearBottom(canvas);
     sectionHeadingHere(canvas, QStringLiteral("Optional Accessory Costs"));
     ApplyBodyStyle(canvas);
     canvas.paragraph(QString());

@@ -180,3 +180,13 @@ TEST_F(ReportDriversTest, AllReportsAsPdfAtLetterSize)
     EXPECT_TRUE(text.contains(QStringLiteral("Total price $5,612.00 includes installation.")))
         << text.toStdString();
 }
+
+TEST_F(ReportDriversTest, TheCostReportEndsOnItsLastLine)
+{
+    // Nothing priced: the dealer's report ends low on its second page.
+    ReportOptions o = select(false, false, true, false, false);
+    o.ShowDealersCost = 1;
+    writeOptions(o);
+    PrintSelectedReports(canvas);
+    EXPECT_EQ(pageOf(canvas, "Labor Totals:"), canvas.pageCount());
+}
