@@ -176,10 +176,10 @@ void MergeProjectMaterials(std::span<const MaterialRec> projectLines)
 {
     RecordMatcher matcher(MaterialDatabaseRecords, gvNumOfMaterials);
     for (const MaterialRec& line : projectLines) {
-        const QString description = line.Description.trimmed();
         // A blank line is no material: it is passed over, never kept.
-        if (description.isEmpty())
+        if (IsBlankMaterialLine(line))
             continue;
+        const QString description = line.Description.trimmed();
         if (MaterialRec* record = matcher.take(description, line.UnitCst)) {
             record->Accessory = line.Accessory;
             record->ItemQty = line.ItemQty;

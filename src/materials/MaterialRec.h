@@ -24,3 +24,12 @@ struct MaterialRec
 
     bool operator==(const MaterialRec&) const = default;
 };
+
+// A line that names no material at all: no description, no part number and
+// no cost (such as the empty rows that pad a short list to a page). A material
+// that only lacks a description is no blank line.
+inline bool IsBlankMaterialLine(const MaterialRec& line)
+{
+    return line.Description.isBlank() && line.PartNumber.isBlank() && line.UnitCst == 0.0F &&
+           line.ListCst == 0.0F;
+}

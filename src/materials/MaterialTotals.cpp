@@ -6,7 +6,7 @@ MaterialGroupTotals ComputeMaterialTotals(std::span<const MaterialRec> lines)
     for (const MaterialRec& line : lines) {
         // A line without a quantity is no part of the job, whatever price it
         // still carries; accessories are priced on their own report.
-        if (line.ItemQty <= 0 || line.Accessory != 0 || line.Description.isBlank())
+        if (line.ItemQty <= 0 || line.Accessory != 0 || IsBlankMaterialLine(line))
             continue;
         const float cost = line.UnitCst * static_cast<float>(line.ItemQty);
         if (line.Tax == 1) {

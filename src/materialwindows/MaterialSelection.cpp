@@ -77,7 +77,7 @@ int MaterialSelection::SaveMaterialSelections(std::span<const MaterialRec> lines
     int written = 0;
     int overflow = 0;
     for (const MaterialRec& record : lines) {
-        if (record.ItemQty <= 0 || record.Description.isBlank())
+        if (record.ItemQty <= 0 || IsBlankMaterialLine(record))
             continue;
         if (written >= kProjectLineLimit) {
             ++overflow;

@@ -267,7 +267,7 @@ TEST_F(NamedListsTest, MaterialTotalsCountLinesWithAQuantity)
         {"Wire", 0, 2, 0, 4.0F, 11.0F},   // non-taxable
         {"Strap", 0, 1, 2, 1.0F, 3.0F},   // tax other than 1: non-taxable
         {"Filter", 1, 5, 1, 9.0F, 60.0F}, // accessory: never
-        {"", 0, 4, 1, 1.0F, 8.0F},        // blank line: never
+        {"", 0, 4, 1, 0.0F, 8.0F},        // blank line (no description, part or cost): never
     };
     std::vector<MaterialRec> lines;
     for (const Line& l : table) {

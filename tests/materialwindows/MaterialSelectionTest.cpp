@@ -115,6 +115,33 @@ TEST_F(MaterialSelectionTest, OpeningAndClosingUnchangedKeepsTheProjectsLines)
     EXPECT_FALSE(gvProjectChanged);
 }
 
+TEST_F(MaterialSelectionTest, AMaterialWithoutADescriptionIsKeptLikeAnyOther)
+{
+    // A spreadsheet import or the editor can leave a material without a
+    // description; with a part number and a cost it is still a material.
+    {
+        auto db = Database::open(gvMaterialDatabasePath, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec("INSERT INTO Materials ([Part Number], UnitCst, ListCst) "
+                             "VALUES ('NODESC-1', 7, 10)"));
+    }
+    open();
+    ASSERT_EQ(MaterialDatabaseRecords[0].PartNumber.trimmed(), "NODESC-1");
+    window->page().editText(0, MatField::ItemQty, "3");
+    window->page().setTax(0, 1);
+    closeWindow();
+    EXPECT_EQ(Materials[0].ItemQty, 3);
+    EXPECT_EQ(Materials[0].PartNumber.trimmed(), "NODESC-1");
+    EXPECT_FLOAT_EQ(SystemQuotes.TaxMatDealerCost, 21.0F);
+    EXPECT_FLOAT_EQ(SystemQuotes.TaxMatSalePrice, 30.0F);
+
+    open();
+    EXPECT_EQ(window->page().row(0)[MatField::ItemQty], "3");
+    EXPECT_TRUE(window->page().row(1)[MatField::ItemQty] == "0");
+    closeWindow();
+    EXPECT_EQ(Materials[0].ItemQty, 3);
+    EXPECT_TRUE(Materials[1].PartNumber.isBlank());
+}
+
 TEST_F(MaterialSelectionTest, TheCommandRefusesWhileTheEditorHasTheDatabase)
 {
     MessageScript script;
