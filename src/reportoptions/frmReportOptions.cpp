@@ -89,6 +89,18 @@ void setSampleColor(QLabel* label, qint32 color, bool text)
     label->setAutoFillBackground(!text);
 }
 
+// A box's column is as wide as the design made it, and the faces at hand run
+// wider than the one it was drawn for: a caption that would be cut is drawn
+// a little smaller, down to 6.5 points, so it can always be read whole.
+void FitCaptionToWidth(QCheckBox* check)
+{
+    QFont font = check->font();
+    while (check->sizeHint().width() > check->width() && font.pointSizeF() > 6.5) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        check->setFont(font);
+    }
+}
+
 QFont styleFont(const QString& family, qint16 size, bool bold, bool italic)
 {
     QFont font(family);
@@ -160,6 +172,9 @@ frmReportOptions::frmReportOptions(QWidget* parent) : FormBase(parent)
     TabReports->addTab(buildFootnoteTab(0), QString::fromLatin1(kSides[0].tab));
     TabReports->addTab(buildFootnoteTab(1), QString::fromLatin1(kSides[1].tab));
     TabReports->addTab(buildOtherTab(), QStringLiteral("Other"));
+    // Measured in the window's own face, which the boxes take from here on.
+    for (QCheckBox* check : std::as_const(m_boxes))
+        FitCaptionToWidth(check);
 
     fraProposalFormats = buildProposalFormatsFrame(DataPanel);
     Twips::place(fraProposalFormats, 7280, 120, 3255, 1935);

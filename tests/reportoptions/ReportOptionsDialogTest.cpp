@@ -492,6 +492,13 @@ TEST_F(ReportOptionsDialogTest, PicturesOfTheTabs)
     form->preview()->ToolClick(QStringLiteral("ToolNextPage"));
     EXPECT_EQ(form->preview()->page(), 2);
     form->resize(child<QWidget>(form, QStringLiteral("View"))->size() + QSize(20, 20));
+    // Every option's caption is shown whole in its column.
+    for (const OptionFrame& frame : OptionFrames()) {
+        for (const OptionBox& option : frame.boxes) {
+            const QCheckBox* check = box(form, option.name);
+            EXPECT_LE(check->sizeHint().width(), check->width()) << option.name;
+        }
+    }
     auto* tabs = child<QTabWidget>(form, QStringLiteral("TabReports"));
     QDir().mkpath(TestPngDirectory());
     const char* names[] = {"formats", "sales-footnotes", "accessory-footnotes", "other"};
