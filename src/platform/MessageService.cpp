@@ -15,6 +15,29 @@ bool pointerBusy()
     return pointer && pointer->shape() == Qt::WaitCursor;
 }
 
+// A question is answered with the normal pointer: while a box or a file
+// dialog is up, the hourglass of the work around it gives way, and it comes
+// back when the box is gone.
+class AnswerPointer
+{
+public:
+    AnswerPointer() : m_pushed(pointerBusy())
+    {
+        if (m_pushed)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~AnswerPointer()
+    {
+        if (m_pushed && QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    }
+    AnswerPointer(const AnswerPointer&) = delete;
+    AnswerPointer& operator=(const AnswerPointer&) = delete;
+
+private:
+    bool m_pushed;
+};
+
 QString titleOrDefault(const QString& title)
 {
     return title.isEmpty() ? ApplicationTitle() : title;
@@ -23,11 +46,16 @@ QString titleOrDefault(const QString& title)
 QList<QMessageBox::StandardButton> buttonList(MsgButtons buttons)
 {
     switch (buttons) {
-    case MsgButtons::Ok: return {QMessageBox::Ok};
-    case MsgButtons::OkCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
-    case MsgButtons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
-    case MsgButtons::YesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
-    case MsgButtons::RetryCancel: return {QMessageBox::Retry, QMessageBox::Cancel};
+    case MsgButtons::Ok:
+        return {QMessageBox::Ok};
+    case MsgButtons::OkCancel:
+        return {QMessageBox::Ok, QMessageBox::Cancel};
+    case MsgButtons::YesNo:
+        return {QMessageBox::Yes, QMessageBox::No};
+    case MsgButtons::YesNoCancel:
+        return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case MsgButtons::RetryCancel:
+        return {QMessageBox::Retry, QMessageBox::Cancel};
     case MsgButtons::AbortRetryIgnore:
         return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
     }
@@ -37,13 +65,20 @@ QList<QMessageBox::StandardButton> buttonList(MsgButtons buttons)
 MsgResult toResult(QMessageBox::StandardButton button)
 {
     switch (button) {
-    case QMessageBox::Ok: return MsgResult::Ok;
-    case QMessageBox::Yes: return MsgResult::Yes;
-    case QMessageBox::No: return MsgResult::No;
-    case QMessageBox::Retry: return MsgResult::Retry;
-    case QMessageBox::Abort: return MsgResult::Abort;
-    case QMessageBox::Ignore: return MsgResult::Ignore;
-    default: return MsgResult::Cancel;
+    case QMessageBox::Ok:
+        return MsgResult::Ok;
+    case QMessageBox::Yes:
+        return MsgResult::Yes;
+    case QMessageBox::No:
+        return MsgResult::No;
+    case QMessageBox::Retry:
+        return MsgResult::Retry;
+    case QMessageBox::Abort:
+        return MsgResult::Abort;
+    case QMessageBox::Ignore:
+        return MsgResult::Ignore;
+    default:
+        return MsgResult::Cancel;
     }
 }
 
@@ -63,6 +98,7 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
 {
     const QList<QMessageBox::StandardButton> list = buttonList(buttons);
     const int defaultIndex = qBound(0, defaultButton, int(list.size()) - 1);
+    const AnswerPointer pointer;
     if (g_script) {
         g_script->m_shown.push_back(
             {ShownMessage::Message, text, titleOrDefault(title), buttons, icon, pointerBusy()});
@@ -76,11 +112,21 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     box->setWindowTitle(titleOrDefault(title));
     box->setText(text);
     switch (icon) {
-    case MsgIcon::None: box->setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
-    case MsgIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Information: box->setIcon(QMessageBox::Information); break;
+    case MsgIcon::None:
+        box->setIcon(QMessageBox::NoIcon);
+        break;
+    case MsgIcon::Critical:
+        box->setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Question:
+        box->setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::Exclamation:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Information:
+        box->setIcon(QMessageBox::Information);
+        break;
     }
     QMessageBox::StandardButtons standard;
     for (QMessageBox::StandardButton b : list)
@@ -96,6 +142,7 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
 std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText, QWidget* parent)
 {
+    const AnswerPointer pointer;
     if (g_script) {
         g_script->m_shown.push_back({ShownMessage::Input, prompt, titleOrDefault(title),
                                      MsgButtons::OkCancel, MsgIcon::None, pointerBusy()});
@@ -141,6 +188,7 @@ QString startPath(const FileDialogRequest& request)
 
 QString GetOpenFileName(const FileDialogRequest& request, QWidget* parent)
 {
+    const AnswerPointer pointer;
     if (g_script)
         return g_script->takeFile(ShownMessage::OpenFile, request.title);
     return QFileDialog::getOpenFileName(dialogParent(parent), request.title, startPath(request),
@@ -149,6 +197,7 @@ QString GetOpenFileName(const FileDialogRequest& request, QWidget* parent)
 
 QString GetSaveFileName(const FileDialogRequest& request, QWidget* parent)
 {
+    const AnswerPointer pointer;
     if (g_script)
         return g_script->takeFile(ShownMessage::SaveFile, request.title);
     QFileDialog dialog(dialogParent(parent), request.title, startPath(request), request.filter);
@@ -164,6 +213,7 @@ QString GetSaveFileName(const FileDialogRequest& request, QWidget* parent)
 
 QString GetExistingDirectory(const QString& title, const QString& directory, QWidget* parent)
 {
+    const AnswerPointer pointer;
     if (g_script)
         return g_script->takeFile(ShownMessage::Directory, title);
     return QFileDialog::getExistingDirectory(dialogParent(parent), title, directory);

@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <functional>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -277,4 +278,27 @@ TEST(FieldHelpers, SortStrings)
     QStringList beyond = {QStringLiteral("z"), QStringLiteral("y")};
     SortStrings(beyond, 10);
     EXPECT_EQ(beyond, QStringList({QStringLiteral("y"), QStringLiteral("z")}));
+}
+
+TEST(FieldHelpers, QuestionsAreAnsweredWithTheNormalPointerAndTheHourglassComesBack)
+{
+    MessageScript script;
+    const std::function<void()> asks[] = {
+        [] { MsgBox(QStringLiteral("Save?"), MsgButtons::YesNo); },
+        [] { InputBox(QStringLiteral("Name:"), QString(), QString()); },
+        [] { GetOpenFileName(FileDialogRequest{}, nullptr); },
+        [] { GetSaveFileName(FileDialogRequest{}, nullptr); },
+        [] { GetExistingDirectory(QStringLiteral("Folder"), QString(), nullptr); },
+    };
+    for (const auto& ask : asks) {
+        BusyCursor();
+        ask();
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        NormalCursor();
+    }
+    ASSERT_EQ(script.shown().size(), std::size(asks));
+    for (const ShownMessage& shown : script.shown())
+        EXPECT_FALSE(shown.busy) << shown.text.toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
