@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QShowEvent>
@@ -205,6 +206,13 @@ void FormBase::closeEvent(QCloseEvent* event)
     m_inCloseEvent = true;
     QDialog::closeEvent(event);
     m_inCloseEvent = false;
+    // A child window's frame goes with it when it is deleted, later; a
+    // question asked straight after the close would otherwise stand over an
+    // empty frame until it is answered.
+    if (m_goingAway) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            frame->hide();
+    }
 }
 
 namespace Forms {

@@ -377,3 +377,21 @@ TEST_F(MainWindowCommandsTest, TheLabourCaptionFollowsTheGeneralDataWindow)
     QApplication::processEvents();
     EXPECT_EQ(caption->text(), "Labor (no tax):");
 }
+
+TEST_F(MainWindowCommandsTest, AClosedWindowsFrameIsGoneBeforeAnythingElseIsAsked)
+{
+    newProject();
+    QMdiSubWindow* frame = frameOf(Forms::find<frmGPD>());
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(frame->isVisible());
+    // The project windows go as a command that asks at once would close
+    // them: no events run between the close and the question.
+    UnloadProjectWindows();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(Forms::isLoaded<frmGPD>());
+    // Shown again, it comes in a frame that is seen.
+    window->ActiveBar_Click("ToolGPD");
+    QApplication::processEvents();
+    ASSERT_TRUE(frameOf(Forms::find<frmGPD>()));
+    EXPECT_TRUE(frameOf(Forms::find<frmGPD>())->isVisible());
+}
