@@ -48,10 +48,12 @@ LaborGridWidget::LaborGridWidget(LaborGrid& grid, QWidget* parent, int left, int
 {
     setObjectName(QStringLiteral("LaborGrid"));
     Twips::place(this, left, top, kWidthTwips, kHeightTwips);
-    // Each heading is centred over its box and help button, a little wider.
+    // Each heading is centred over its box and help button and keeps within
+    // them, so neighbouring headings never run together: a heading wider
+    // than its column wraps onto a second line.
     for (const Column& column : kColumns)
         ColumnHeading(this, QString::fromLatin1(column.label), QString::fromLatin1(column.caption),
-                      column.x - 90, column.width + 435);
+                      column.x - 45, column.width + (*column.button ? 345 : 90));
     for (int k = 0; k < kLaborLines; ++k) {
         const int y = 480 + 300 * k;
         const QString suffix = QLatin1Char('_') + QString::number(k);

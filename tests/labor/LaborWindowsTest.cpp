@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -126,6 +127,17 @@ TEST_F(LaborWindowsTest, LaborCostsKeepTheLinesAndSumThemWhenClosed)
     EXPECT_EQ(grid->field(0, LaborField::LaborDesc)->text(), "Duct work");
 
     window->grab().save(TestPngDirectory() + "frmLaborCosts.png");
+    // The column headings stand apart and each shows its whole text.
+    QList<QLabel*> headings;
+    for (const char* name : {"lblQtyHrs", "lblLaborDesc", "lblLaborPerHour", "lblLaborCost",
+                             "lblLaborGrossMargin", "lblLaborPriceMarkup", "lblLaborPrice"}) {
+        auto* heading = grid->findChild<QLabel*>(QLatin1String(name));
+        ASSERT_TRUE(heading) << name;
+        EXPECT_LE(heading->heightForWidth(heading->width()), heading->height()) << name;
+        for (QLabel* before : std::as_const(headings))
+            EXPECT_FALSE(before->geometry().intersects(heading->geometry())) << name;
+        headings << heading;
+    }
     // Hours typed and never left still give their line its cost when the
     // window is closed by its frame.
     QLineEdit* third = grid->field(2, LaborField::QtyHrs);
