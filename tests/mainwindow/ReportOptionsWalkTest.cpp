@@ -6,6 +6,7 @@
 // saved, closed and opened again.
 
 #include "LifeCycleFakes.h"
+#include "MainWindowSession.h"
 #include "TestEnvironment.h"
 
 #include "mainwindow/ProgramProjectStore.h"
@@ -42,23 +43,6 @@
 #include <vector>
 
 namespace {
-
-void settle()
-{
-    QApplication::processEvents();
-    for (int pass = 0; pass < 3; ++pass)
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-FormBase* loadedWindow(const char* name)
-{
-    for (QWidget* widget : QApplication::allWidgets()) {
-        auto* form = qobject_cast<FormBase*>(widget);
-        if (form && form->isFormLoaded() && form->objectName() == QLatin1String(name))
-            return form;
-    }
-    return nullptr;
-}
 
 template <class T> T* child(QWidget* parent, const QString& name)
 {
@@ -103,17 +87,7 @@ protected:
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         SetPrintDialogRunner({});
-        {
-            MessageScript script;
-            for (int i = 0; i < 4; ++i)
-                script.answer(MsgResult::No);
-            if (mdi && mdi->isVisible())
-                mdi->close();
-            Forms::unloadAll();
-            settle();
-        }
-        mdi.reset();
-        settle();
+        CloseWithoutSaving(mdi);
     }
 
     frmReportOptions* openOptions()
