@@ -79,7 +79,7 @@ struct ImageOp
 struct ChartOp
 {
     QRectF rect;
-    ChartSpec chart;
+    ChartData chart;
 };
 
 using PageOp = std::variant<TextOp, RectOp, LineOp, ImageOp, ChartOp>;

@@ -671,7 +671,7 @@ void ReportCanvas::drawPicture(const QImage& picture)
         ImageOp{QRectF(QPointF(m_x1, m_y1), QPointF(m_x2, m_y2)).normalized(), picture});
 }
 
-void ReportCanvas::drawChart(const ChartSpec& chart)
+void ReportCanvas::drawChart(const ChartData& chart)
 {
     page().ops.push_back(
         ChartOp{QRectF(QPointF(m_x1, m_y1), QPointF(m_x2, m_y2)).normalized(), chart});

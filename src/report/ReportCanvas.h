@@ -168,7 +168,7 @@ public:
     // Places the picture in the rectangle X1, Y1, X2, Y2; a null picture draws nothing.
     void drawPicture(const QImage& picture);
     // Draws the chart in the rectangle X1, Y1, X2, Y2.
-    void drawChart(const ChartSpec& chart);
+    void drawChart(const ChartData& chart);
 
     // ---- Problems met while drawing (a picture that could not be read ...),
     // for the window that shows the document to report; cleared by startDoc.

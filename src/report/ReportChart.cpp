@@ -46,7 +46,7 @@ double niceStep(double span)
     return 10 * magnitude;
 }
 
-double valueAt(const ChartSpec& chart, std::size_t set, std::size_t point)
+double valueAt(const ChartData& chart, std::size_t set, std::size_t point)
 {
     if (set >= chart.values.size() || point >= chart.values[set].size())
         return 0;
@@ -80,7 +80,7 @@ double drawLegend(QPainter& painter, const QRectF& area, const QStringList& name
     return width;
 }
 
-void drawBars(QPainter& painter, const QRectF& area, const ChartSpec& chart)
+void drawBars(QPainter& painter, const QRectF& area, const ChartData& chart)
 {
     const std::size_t sets = std::max<std::size_t>(1, chart.values.size());
     std::size_t points = static_cast<std::size_t>(chart.labels.size());
@@ -153,7 +153,7 @@ void drawBars(QPainter& painter, const QRectF& area, const ChartSpec& chart)
     }
 }
 
-void drawPie(QPainter& painter, const QRectF& area, const ChartSpec& chart)
+void drawPie(QPainter& painter, const QRectF& area, const ChartData& chart)
 {
     const std::size_t points = chart.values.empty() ? 0 : chart.values.front().size();
     double total = 0;
@@ -201,7 +201,7 @@ void drawPie(QPainter& painter, const QRectF& area, const ChartSpec& chart)
 
 } // namespace
 
-void DrawChart(QPainter& painter, const QRectF& rect, const ChartSpec& chart)
+void DrawChart(QPainter& painter, const QRectF& rect, const ChartData& chart)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -210,7 +210,7 @@ void DrawChart(QPainter& painter, const QRectF& rect, const ChartSpec& chart)
     QRectF area = rect;
     if (!chart.bottomTitle.isEmpty())
         area.setBottom(area.bottom() - titleMetrics.lineSpacing() - Pad);
-    if (chart.kind == ChartSpec::Kind::Pie)
+    if (chart.kind == ChartData::Kind::Pie)
         drawPie(painter, area, chart);
     else
         drawBars(painter, area, chart);
@@ -225,7 +225,7 @@ void DrawChart(QPainter& painter, const QRectF& rect, const ChartSpec& chart)
     painter.restore();
 }
 
-QString DumpChart(const ChartSpec& chart)
+QString DumpChart(const ChartData& chart)
 {
     QStringList sets;
     for (const auto& set : chart.values) {
@@ -235,7 +235,7 @@ QString DumpChart(const ChartSpec& chart)
         sets.append(QLatin1Char('[') + values.join(QLatin1Char(',')) + QLatin1Char(']'));
     }
     return QStringLiteral("%1 %2 title=\"%3\" legends=[%4] labels=[%5] values=[%6]")
-        .arg(chart.kind == ChartSpec::Kind::Pie ? QStringLiteral("pie") : QStringLiteral("bars"),
+        .arg(chart.kind == ChartData::Kind::Pie ? QStringLiteral("pie") : QStringLiteral("bars"),
              chart.color ? QStringLiteral("colour") : QStringLiteral("grey"), chart.bottomTitle,
              chart.legends.join(QLatin1Char(',')), chart.labels.join(QLatin1Char(',')),
              sets.join(QLatin1Char(',')));

@@ -10,7 +10,7 @@ class QPainter;
 
 // A chart that the report canvas draws itself: grouped bars or a pie, from
 // its data. Values are indexed [set][point]; a pie uses set 0 only.
-struct ChartSpec
+struct ChartData
 {
     enum class Kind
     {
@@ -25,11 +25,11 @@ struct ChartSpec
     std::vector<std::vector<double>> values;
     QString valueFormat = QStringLiteral("#,##0"); // value axis labels (FormatNumber)
 
-    bool operator==(const ChartSpec&) const = default;
+    bool operator==(const ChartData&) const = default;
 };
 
 // Draws the chart into the rectangle; the painter's units are twips.
-void DrawChart(QPainter& painter, const QRectF& rect, const ChartSpec& chart);
+void DrawChart(QPainter& painter, const QRectF& rect, const ChartData& chart);
 
 // A one-line description for page dumps.
-QString DumpChart(const ChartSpec& chart);
+QString DumpChart(const ChartData& chart);

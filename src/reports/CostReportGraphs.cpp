@@ -16,7 +16,7 @@ QString money(float value)
 
 // Places the chart between x1 and x2 (hundredths of an inch), 4 inches high
 // from the current position, and moves the position below it.
-void placeChart(ReportCanvas& canvas, const ChartSpec& chart, qint32 x1, qint32 x2)
+void placeChart(ReportCanvas& canvas, const ChartData& chart, qint32 x1, qint32 x2)
 {
     const double height = InchHundredthsToTwips(400);
     KeepWithNext(canvas, height);
@@ -35,13 +35,13 @@ void placeChart(ReportCanvas& canvas, const ChartSpec& chart, qint32 x1, qint32 
 
 } // namespace
 
-ChartSpec OverallProfitsChart(const SystemQuotesRec& q, bool color)
+ChartData OverallProfitsChart(const SystemQuotesRec& q, bool color)
 {
     const float profit =
         (q.ModelSalePrice - q.ModelDealerCost) + (q.TaxMatSalePrice - q.TaxMatDealerCost) +
         (q.NonTaxSalePrice - q.NonTaxDealerCost) + (q.LaborSalePrice - q.LaborDealerCost);
-    ChartSpec chart;
-    chart.kind = ChartSpec::Kind::Bars;
+    ChartData chart;
+    chart.kind = ChartData::Kind::Bars;
     chart.color = color;
     chart.bottomTitle = QStringLiteral("Overall Profits ") + money(profit);
     chart.valueFormat = QStringLiteral("\\$#####0");
@@ -53,12 +53,12 @@ ChartSpec OverallProfitsChart(const SystemQuotesRec& q, bool color)
     return chart;
 }
 
-ChartSpec ProjectCostsChart(const SystemQuotesRec& q, bool color)
+ChartData ProjectCostsChart(const SystemQuotesRec& q, bool color)
 {
     const float totalCost =
         q.ModelDealerCost + q.TaxMatDealerCost + q.NonTaxDealerCost + q.LaborDealerCost;
-    ChartSpec chart;
-    chart.kind = ChartSpec::Kind::Pie;
+    ChartData chart;
+    chart.kind = ChartData::Kind::Pie;
     chart.color = color;
     chart.bottomTitle = QStringLiteral("Project Costs ") + money(totalCost);
     chart.values.resize(1);

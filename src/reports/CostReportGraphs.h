@@ -10,10 +10,10 @@ struct SystemQuotesRec;
 // moves below them.
 
 // Sale price beside dealer cost for models, materials and labour, as bars.
-ChartSpec OverallProfitsChart(const SystemQuotesRec& quotes, bool color);
+ChartData OverallProfitsChart(const SystemQuotesRec& quotes, bool color);
 // A pie of the groups' sale prices, each labelled with its share of the
 // dealer cost.
-ChartSpec ProjectCostsChart(const SystemQuotesRec& quotes, bool color);
+ChartData ProjectCostsChart(const SystemQuotesRec& quotes, bool color);
 
 void PrintOverallProfitsGraph(ReportCanvas& canvas);
 void PrintProjectCostsGraph(ReportCanvas& canvas);

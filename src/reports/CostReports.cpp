@@ -5,7 +5,7 @@
 #include "reportdata/PricedSystems.h"
 #include "reportdata/ReportFormats.h"
 #include "reports/CostReportGraphs.h"
-#include "reports/EquipmentSpecTables.h"
+#include "reports/EquipmentDataTables.h"
 #include "reports/PageFrame.h"
 #include "reports/ProjectReports.h"
 #include "reports/ReportHelpers.h"
@@ -378,7 +378,7 @@ void PrintDetailedCostReportCustomer(ReportCanvas& canvas)
     customerBlock(canvas, false);
 
     SectionHeading(canvas, QStringLiteral("Equipment Specification"));
-    PrintEquipmentSpec(canvas, EquipmentSpecStyle::CostReport);
+    PrintEquipmentData(canvas, EquipmentDataStyle::CostReport);
 
     const SystemQuotesRec& q = SystemQuotes;
     ReportTable summary = ReportTable::fromFormat(QStringLiteral("<~2000|>~1500"));
@@ -422,7 +422,7 @@ void PrintDetailedCostReportDealer(ReportCanvas& canvas)
     customerBlock(canvas, true);
 
     SectionHeading(canvas, QStringLiteral("Equipment Specification"));
-    PrintEquipmentSpec(canvas, EquipmentSpecStyle::CostReport);
+    PrintEquipmentData(canvas, EquipmentDataStyle::CostReport);
 
     const SystemQuotesRec& q = SystemQuotes;
     const float modelProfit = q.ModelSalePrice - q.ModelDealerCost;

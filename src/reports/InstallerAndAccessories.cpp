@@ -2,7 +2,7 @@
 #include "report/ReportCanvas.h"
 #include "report/ReportPrimitives.h"
 #include "reportdata/ReportFormats.h"
-#include "reports/EquipmentSpecTables.h"
+#include "reports/EquipmentDataTables.h"
 #include "reports/FootnotePrinting.h"
 #include "reports/PageFrame.h"
 #include "reports/ProjectReports.h"
@@ -56,7 +56,7 @@ void PrintInstallersReport(ReportCanvas& canvas)
     canvas.addTable(project);
 
     SectionHeading(canvas, QStringLiteral("Equipment Specification"));
-    PrintEquipmentSpec(canvas, EquipmentSpecStyle::InstallersReport);
+    PrintEquipmentData(canvas, EquipmentDataStyle::InstallersReport);
 
     canvas.paragraph(QString());
     NewPageIfNearBottom(canvas);

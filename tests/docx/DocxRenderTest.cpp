@@ -1,7 +1,7 @@
 #include "docx/DocxDocument.h"
 #include "docx/DocxWriter.h"
 
-#include "DocxInspector.h"
+#include "DocxContents.h"
 #include "TestEnvironment.h"
 
 #include <QDate>

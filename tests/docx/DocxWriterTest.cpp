@@ -1,7 +1,7 @@
 #include "docx/DocxDocument.h"
 #include "docx/DocxWriter.h"
 
-#include "DocxInspector.h"
+#include "DocxContents.h"
 #include "TestEnvironment.h"
 
 #include <QBuffer>
@@ -246,7 +246,7 @@ TEST(DocxTables, CellsEndWithAParagraphAndTablesNeverTouch)
     EXPECT_TRUE(body[3].isTable);
     EXPECT_FALSE(body[4].isTable);
 
-    const InspectedTable& banner = body[1].table;
+    const DocxTableCells& banner = body[1].table;
     EXPECT_EQ(banner.gridTwips, (std::vector<int>{1728, 7344, 1728}));
     EXPECT_EQ(banner.cells, (std::vector<std::vector<QString>>{
                                 {QString(), QStringLiteral("  middle  "), QString()}}));
@@ -273,7 +273,7 @@ TEST(DocxTables, BordersShadingAndRowEdges)
     grid.addRow();
     grid.setRowEdges(0, Border::single(), Border::single());
     const DocxPackage package = Written(document);
-    const std::vector<InspectedTable> tables = package.tables();
+    const std::vector<DocxTableCells> tables = package.tables();
     ASSERT_EQ(tables.size(), 2u);
 
     const XmlElement* boxBorders =

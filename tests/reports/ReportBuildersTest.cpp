@@ -2,7 +2,7 @@
 
 #include "report/ReportPrimitives.h"
 #include "reports/CostReportGraphs.h"
-#include "reports/EquipmentSpecTables.h"
+#include "reports/EquipmentDataTables.h"
 #include "reports/FootnotePrinting.h"
 #include "reports/PageFrame.h"
 #include "reports/ProjectReports.h"
@@ -82,13 +82,13 @@ protected:
 
 // ---- Equipment specification tables
 
-TEST_F(ReportBuildersTest, SpecTablesShowThePricedSystems)
+TEST_F(ReportBuildersTest, EquipmentTablesShowThePricedSystems)
 {
     // Systems 2 and 4 priced; system 3 has a cooling unit but no price.
     priceSystems({1, 3});
     CLGModelData[2].ModelNum = QStringLiteral("UNPRICED");
     CLGModelData[1].Manuf = QStringLiteral("Cool | Co; Ltd");
-    const ReportTable cost = BuildEquipmentSpecTable(gvProject, EquipmentSpecStyle::CostReport);
+    const ReportTable cost = BuildEquipmentDataTable(gvProject, EquipmentDataStyle::CostReport);
     EXPECT_EQ(cost.header, QStringList({"", "SYSTEM #2", "SYSTEM #4"}));
     EXPECT_FALSE(cost.headerShade.has_value());
     ASSERT_GE(cost.rows.size(), 3u);
@@ -98,7 +98,7 @@ TEST_F(ReportBuildersTest, SpecTablesShowThePricedSystems)
         EXPECT_FALSE(row.contains("UNPRICED"));
 
     const ReportTable installer =
-        BuildEquipmentSpecTable(gvProject, EquipmentSpecStyle::InstallersReport);
+        BuildEquipmentDataTable(gvProject, EquipmentDataStyle::InstallersReport);
     EXPECT_TRUE(installer.headerShade.has_value());
     EXPECT_EQ(installer.rows[1], QStringList({"CLG Unit Model Number:", "AC-2", "AC-4"}));
     EXPECT_EQ(installer.rows[4].value(0), "CLG Unit Capacity:");
@@ -124,21 +124,21 @@ TEST_F(ReportBuildersTest, OneSystemTableTakesItsColumnsFromThePricedSystem)
         priceSystems({2}, c.waterHeaterPriced);
         // A dealer cost on an unpriced system does not choose the column.
         ModelInfo[4].CLGModelDealerCost = 999.0F;
-        const ReportTable t = BuildEquipmentSpecTable(gvProject, EquipmentSpecStyle::CostReport);
+        const ReportTable t = BuildEquipmentDataTable(gvProject, EquipmentDataStyle::CostReport);
         EXPECT_EQ(t.header, c.header) << c.name;
         EXPECT_EQ(t.rows[2].value(1), "AC-3") << c.name;
         EXPECT_EQ(t.rows[2].value(3), c.waterHeaterPriced ? "WH-3" : "") << c.name;
     }
 }
 
-TEST_F(ReportBuildersTest, SpecRowsFollowTheCapacityAndEfficiencyKeys)
+TEST_F(ReportBuildersTest, EquipmentRowsFollowTheCapacityAndEfficiencyKeys)
 {
     priceSystems({0, 1, 2, 3, 4}, true);
     ReportOptions o;
     o.setEquipmentRow(EquipmentKey::Capacity, 0);
     o.setEquipmentRow(EquipmentKey::Efficiency, 2);
     writeOptions(o);
-    const ReportTable t = BuildEquipmentSpecTable(gvProject, EquipmentSpecStyle::CostReport);
+    const ReportTable t = BuildEquipmentDataTable(gvProject, EquipmentDataStyle::CostReport);
     EXPECT_EQ(t.columns.size(), 6u);
     EXPECT_EQ(t.header.value(5), "SYSTEM #5");
     // Three groups of an empty row and three text rows.
@@ -486,12 +486,12 @@ TEST_F(ReportBuildersTest, GraphsFromTheProjectTotals)
     q.ModelDealerCost = 800;
     q.TaxMatDealerCost = 150;
     q.LaborDealerCost = 300;
-    const ChartSpec profits = OverallProfitsChart(q, true);
-    EXPECT_EQ(profits.kind, ChartSpec::Kind::Bars);
+    const ChartData profits = OverallProfitsChart(q, true);
+    EXPECT_EQ(profits.kind, ChartData::Kind::Bars);
     EXPECT_EQ(profits.bottomTitle, "Overall Profits $450.00");
     EXPECT_EQ(profits.values,
               (std::vector<std::vector<double>>{{1000, 200, 500}, {800, 150, 300}}));
-    const ChartSpec costs = ProjectCostsChart(q, false);
+    const ChartData costs = ProjectCostsChart(q, false);
     EXPECT_EQ(costs.bottomTitle, "Project Costs $1,250.00");
     EXPECT_EQ(costs.labels, QStringList({"Models 64.0%", "Materials 12.0%", "Labor 24.0%"}));
     EXPECT_FALSE(costs.color);
@@ -501,7 +501,7 @@ TEST_F(ReportBuildersTest, GraphsFromTheProjectTotals)
     labour.LaborDealerCost = 40;
     labour.NonTaxSalePrice = 70;
     labour.ModelDealerCost = 0.16F;
-    const ChartSpec one = ProjectCostsChart(labour, true);
+    const ChartData one = ProjectCostsChart(labour, true);
     EXPECT_EQ(one.labels, QStringList({"Labor 99.6%"}));
     EXPECT_EQ(one.values, (std::vector<std::vector<double>>{{50}}));
     labour.LaborDealerCost = 0;

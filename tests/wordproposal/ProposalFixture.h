@@ -7,7 +7,7 @@
 #include "settings/INIFileHandler.h"
 #include "wordproposal/WordProposal.h"
 
-#include "DocxInspector.h"
+#include "DocxContents.h"
 #include "TestEnvironment.h"
 
 #include <QFile>
@@ -103,10 +103,10 @@ protected:
 
 public:
     // The table that follows the heading box with that text, or none.
-    static std::optional<InspectedTable> TableAfterHeading(const DocxPackage& package,
+    static std::optional<DocxTableCells> TableAfterHeading(const DocxPackage& package,
                                                            const QString& heading)
     {
-        const std::vector<InspectedTable> tables = package.tables();
+        const std::vector<DocxTableCells> tables = package.tables();
         for (std::size_t i = 0; i + 1 < tables.size(); ++i) {
             if (tables[i].cells.size() == 1 && tables[i].cells[0].size() == 1 &&
                 tables[i].cells[0][0] == heading)
@@ -117,7 +117,7 @@ public:
 
     static bool HasHeading(const DocxPackage& package, const QString& heading)
     {
-        for (const InspectedTable& table : package.tables())
+        for (const DocxTableCells& table : package.tables())
             if (table.cells.size() == 1 && table.cells[0].size() == 1 &&
                 table.cells[0][0] == heading)
                 return true;
@@ -126,9 +126,9 @@ public:
 
     // The equipment table: the table below "Sales Report", when it is not
     // the "Footnotes" heading.
-    static std::optional<InspectedTable> EquipmentTable(const DocxPackage& package)
+    static std::optional<DocxTableCells> EquipmentTable(const DocxPackage& package)
     {
-        std::optional<InspectedTable> table =
+        std::optional<DocxTableCells> table =
             TableAfterHeading(package, QStringLiteral("Sales Report"));
         if (table && table->cells.size() == 1 && table->cells[0].size() == 1 &&
             table->cells[0][0] == QLatin1String("Footnotes"))
@@ -148,7 +148,7 @@ public:
 
     // The labels of a table's rows, in order (the header row's first cell
     // included).
-    static QStringList Labels(const InspectedTable& table)
+    static QStringList Labels(const DocxTableCells& table)
     {
         QStringList labels;
         for (const auto& row : table.cells)
@@ -158,7 +158,7 @@ public:
 
     // The trimmed cells of the row with that label (the first one at or after
     // row `from`).
-    static std::vector<QString> RowCells(const InspectedTable& table, const QString& label,
+    static std::vector<QString> RowCells(const DocxTableCells& table, const QString& label,
                                          std::size_t from = 0)
     {
         const auto cells = table.trimmedCells();

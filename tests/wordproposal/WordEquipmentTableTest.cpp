@@ -8,7 +8,7 @@ namespace {
 const QString kCooling = QStringLiteral("Equipment Manufacturer:");
 
 // The row indexes where each group of a multi-system table starts.
-std::vector<std::size_t> GroupStarts(const InspectedTable& table)
+std::vector<std::size_t> GroupStarts(const DocxTableCells& table)
 {
     std::vector<std::size_t> starts;
     const QStringList labels = ProposalTest::Labels(table);
@@ -43,7 +43,7 @@ TEST_F(ProposalTest, OneSystemTableShowsThePricedSystem)
     project.SystemInfo[0].HTGOpCostforSystem = 820.0F;
     project.SystemInfo[4].WHOpCostforSystem = 99.0F;
     const DocxPackage package = Proposal();
-    const std::optional<InspectedTable> table = ProposalTest::EquipmentTable(package);
+    const std::optional<DocxTableCells> table = ProposalTest::EquipmentTable(package);
     ASSERT_TRUE(table.has_value());
 
     const auto cells = table->trimmedCells();
@@ -93,7 +93,7 @@ TEST_F(ProposalTest, OneSystemTableForms)
     project.CLGModelData[0].ModelType = QStringLiteral("Ground Source Heat Pump");
     project.HTGModelData[0].ModelType = QStringLiteral("Ground Source Heat Pump");
     DocxPackage package = Proposal();
-    std::optional<InspectedTable> table = ProposalTest::EquipmentTable(package);
+    std::optional<DocxTableCells> table = ProposalTest::EquipmentTable(package);
     ASSERT_TRUE(table.has_value());
     EXPECT_EQ(table->trimmedCells()[0], (std::vector<QString>{QString(), QStringLiteral("COOLING"),
                                                               QStringLiteral("HEATING")}));
@@ -151,7 +151,7 @@ TEST_F(ProposalTest, MultiSystemTablesForTwoToFiveSystems)
         // The last shown system's water heater also heats.
         project.WHModelData[static_cast<std::size_t>(c.priced.back())].WHIsHydroAirComponent = 1;
         const DocxPackage package = Proposal();
-        const std::optional<InspectedTable> table = ProposalTest::EquipmentTable(package);
+        const std::optional<DocxTableCells> table = ProposalTest::EquipmentTable(package);
         ASSERT_TRUE(table.has_value());
         const auto cells = table->trimmedCells();
         const std::size_t columns = c.priced.size() + 1;
@@ -207,7 +207,7 @@ TEST_F(ProposalTest, AWaterHeaterOnlySystemBesideAPricedOne)
     project.WHModelData[3].Manuf = QStringLiteral("WaterMaker 4");
     project.ModelInfo[3].WHSalePrice = 450.0F;
     project.SystemInfo[3].CLGSystemSelected = 7; // no such system
-    const std::optional<InspectedTable> table = ProposalTest::EquipmentTable(Proposal());
+    const std::optional<DocxTableCells> table = ProposalTest::EquipmentTable(Proposal());
     ASSERT_TRUE(table.has_value());
     const auto cells = table->trimmedCells();
     EXPECT_EQ(cells[0], (std::vector<QString>{QString(), QStringLiteral("SYSTEM #1"),
@@ -262,7 +262,7 @@ TEST_F(ProposalTest, SettingsKeysOnBothKindsOfTest)
         QFile::remove(settings.appProfileFileName());
         if (c.stored)
             Set(QStringLiteral("ReportOptions"), QStringLiteral("chkCapacity"), *c.stored);
-        const std::optional<InspectedTable> table = ProposalTest::EquipmentTable(Proposal());
+        const std::optional<DocxTableCells> table = ProposalTest::EquipmentTable(Proposal());
         ASSERT_TRUE(table.has_value());
         const std::vector<std::size_t> starts = GroupStarts(*table);
         ASSERT_EQ(starts.size(), 3u);

@@ -104,9 +104,9 @@ TEST_F(ProposalTest, PageHeaderFooterAndHeadingsOfTheDocument)
     for (const QString& heading : {QStringLiteral("Project Summary"),
                                    QStringLiteral("Sales Report"), QStringLiteral("Footnotes")}) {
         SCOPED_TRACE(heading.toStdString());
-        const InspectedTable* box = nullptr;
-        const std::vector<InspectedTable> tables = package.tables();
-        for (const InspectedTable& table : tables)
+        const DocxTableCells* box = nullptr;
+        const std::vector<DocxTableCells> tables = package.tables();
+        for (const DocxTableCells& table : tables)
             if (table.cells.size() == 1 && table.cells[0] == std::vector<QString>{heading})
                 box = &table;
         ASSERT_NE(box, nullptr);
@@ -197,9 +197,9 @@ TEST_F(ProposalTest, DefaultBannerShowsTheCompanyBlockAsTheKeysSay)
         for (const auto& [key, value] : c.keys)
             Set(QStringLiteral("BannerOptions"), key, value);
         const DocxPackage package = Proposal();
-        const std::vector<InspectedTable> tables = package.tables();
+        const std::vector<DocxTableCells> tables = package.tables();
         ASSERT_FALSE(tables.empty());
-        const InspectedTable& banner = tables[0];
+        const DocxTableCells& banner = tables[0];
         EXPECT_EQ(banner.gridTwips, (std::vector<int>{1728, 7344, 1728}));
         ASSERT_EQ(banner.cells.size(), 1u);
         EXPECT_EQ(banner.cells[0][0], QString());
@@ -236,7 +236,7 @@ TEST_F(ProposalTest, BannerPictures)
     // picture 1.1 inches square, the right cell empty for a missing file.
     Set(QStringLiteral("ReportOptions"), QStringLiteral("chkUseCustomBanner"), QStringLiteral("0"));
     DocxPackage package = Proposal();
-    const InspectedTable banner = package.tables().at(0);
+    const DocxTableCells banner = package.tables().at(0);
     ASSERT_EQ(banner.gridTwips.size(), 3u);
     const std::vector<const XmlElement*> cells =
         banner.element->descendants(QStringLiteral("w:tc"));
@@ -393,7 +393,7 @@ TEST_F(ProposalTest, ProjectSummaryRowsFollowTheDataAndTheKeys)
         cl.ClientPrintComment = c.clientPrint;
 
         const DocxPackage package = Proposal();
-        const std::optional<InspectedTable> summary =
+        const std::optional<DocxTableCells> summary =
             ProposalTest::TableAfterHeading(package, QStringLiteral("Project Summary"));
         ASSERT_TRUE(summary.has_value());
         EXPECT_EQ(summary->gridTwips, (std::vector<int>{1800, 3600, 1800, 3600}));

@@ -11,16 +11,16 @@ struct ProjectDocument;
 // them, capacity and efficiency. With one priced system the columns are its
 // cooling unit, heating unit and (when priced) water heater; with two to
 // five, one column per priced system and one group of rows per unit.
-enum class EquipmentSpecStyle
+enum class EquipmentDataStyle
 {
     CostReport,      // manufacturer first, plain labels, plain header row
     InstallersReport // model number first, labels with the unit, shaded header row
 };
 
 // The table for the project; no columns when no system is priced.
-ReportTable BuildEquipmentSpecTable(const ProjectDocument& project, EquipmentSpecStyle style);
+ReportTable BuildEquipmentDataTable(const ProjectDocument& project, EquipmentDataStyle style);
 
 // Sets the table border to 2 and prints the table (nothing when no system is
 // priced); the cost report's tables of two to five systems are followed by
 // an empty line.
-void PrintEquipmentSpec(ReportCanvas& canvas, EquipmentSpecStyle style);
+void PrintEquipmentData(ReportCanvas& canvas, EquipmentDataStyle style);

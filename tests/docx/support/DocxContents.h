@@ -48,7 +48,7 @@ QString ParagraphText(const XmlElement& paragraph);
 
 // A table of the body, read back: column widths from its grid (twips) and the
 // text of each cell, its paragraphs joined by "\n".
-struct InspectedTable
+struct DocxTableCells
 {
     std::vector<int> gridTwips;
     std::vector<std::vector<QString>> cells;
@@ -63,7 +63,7 @@ struct BodyBlock
 {
     bool isTable = false;
     QString paragraphText;
-    InspectedTable table;
+    DocxTableCells table;
 };
 
 class DocxPackage
@@ -81,7 +81,7 @@ public:
     // The body of word/document.xml: its blocks in order, the section
     // properties (w:sectPr) aside.
     std::vector<BodyBlock> body() const;
-    std::vector<InspectedTable> tables() const;
+    std::vector<DocxTableCells> tables() const;
     const XmlElement* sectionProperties() const;
     // The part a relationship of word/document.xml points to ("word/header1.xml"),
     // by the reference type of the section ("headerReference", "default").

@@ -1,4 +1,4 @@
-#include "reports/EquipmentSpecTables.h"
+#include "reports/EquipmentDataTables.h"
 
 #include "project/Project.h"
 #include "report/ReportCanvas.h"
@@ -65,9 +65,9 @@ QString cell(const Unit& unit, Row row)
     return QString();
 }
 
-QString label(Row row, EquipmentSpecStyle style, const QString& unitPrefix)
+QString label(Row row, EquipmentDataStyle style, const QString& unitPrefix)
 {
-    const bool prefixed = style == EquipmentSpecStyle::InstallersReport && !unitPrefix.isEmpty();
+    const bool prefixed = style == EquipmentDataStyle::InstallersReport && !unitPrefix.isEmpty();
     const QString prefix = prefixed ? unitPrefix + QLatin1Char(' ') : QString();
     switch (row) {
     case Row::Manufacturer:
@@ -84,10 +84,10 @@ QString label(Row row, EquipmentSpecStyle style, const QString& unitPrefix)
     return QString();
 }
 
-std::vector<Row> rowsOf(EquipmentSpecStyle style, const ReportOptions& options)
+std::vector<Row> rowsOf(EquipmentDataStyle style, const ReportOptions& options)
 {
     std::vector<Row> rows;
-    if (style == EquipmentSpecStyle::CostReport)
+    if (style == EquipmentDataStyle::CostReport)
         rows = {Row::Manufacturer, Row::ModelNumber, Row::Description};
     else
         rows = {Row::ModelNumber, Row::Description, Row::Manufacturer};
@@ -114,7 +114,7 @@ QString columnFormat(std::size_t systems)
 
 } // namespace
 
-ReportTable BuildEquipmentSpecTable(const ProjectDocument& project, EquipmentSpecStyle style)
+ReportTable BuildEquipmentDataTable(const ProjectDocument& project, EquipmentDataStyle style)
 {
     // The systems shown are the priced systems, so no column stands for a
     // system that has no price.
@@ -125,7 +125,7 @@ ReportTable BuildEquipmentSpecTable(const ProjectDocument& project, EquipmentSpe
     const ReportOptions options = ReadReportOptions(gvIniFileHandler());
     const std::vector<Row> rows = rowsOf(style, options);
     table.columns = ParseTableFormat(columnFormat(systems.size()));
-    if (style == EquipmentSpecStyle::InstallersReport)
+    if (style == EquipmentDataStyle::InstallersReport)
         table.headerShade = ReportStyleSettings.MainHeaderBackColor;
 
     if (systems.size() == 1) {
@@ -171,14 +171,14 @@ ReportTable BuildEquipmentSpecTable(const ProjectDocument& project, EquipmentSpe
     return table;
 }
 
-void PrintEquipmentSpec(ReportCanvas& canvas, EquipmentSpecStyle style)
+void PrintEquipmentData(ReportCanvas& canvas, EquipmentDataStyle style)
 {
-    const ReportTable table = BuildEquipmentSpecTable(gvProject, style);
+    const ReportTable table = BuildEquipmentDataTable(gvProject, style);
     if (table.columns.empty())
         return;
     canvas.setTableBorder(2);
     canvas.addTable(table);
-    if (style == EquipmentSpecStyle::CostReport && table.header.size() > 1 &&
+    if (style == EquipmentDataStyle::CostReport && table.header.size() > 1 &&
         table.header.value(1).startsWith(QLatin1String("SYSTEM")))
         canvas.paragraph(QString());
 }

@@ -1,4 +1,4 @@
-#include "DocxInspector.h"
+#include "DocxContents.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,7 +102,7 @@ QString ParagraphText(const XmlElement& paragraph)
     return text;
 }
 
-std::vector<std::vector<QString>> InspectedTable::trimmedCells() const
+std::vector<std::vector<QString>> DocxTableCells::trimmedCells() const
 {
     std::vector<std::vector<QString>> trimmed = cells;
     for (auto& row : trimmed)
@@ -117,9 +117,9 @@ std::vector<std::vector<QString>> InspectedTable::trimmedCells() const
 
 namespace {
 
-InspectedTable ReadTable(const XmlElement& table)
+DocxTableCells ReadTable(const XmlElement& table)
 {
-    InspectedTable inspected;
+    DocxTableCells inspected;
     inspected.element = &table;
     if (const XmlElement* grid = table.child(QStringLiteral("w:tblGrid")))
         for (const XmlElement* column : grid->childrenNamed(QStringLiteral("w:gridCol")))
@@ -243,9 +243,9 @@ std::vector<BodyBlock> DocxPackage::body() const
     return blocks;
 }
 
-std::vector<InspectedTable> DocxPackage::tables() const
+std::vector<DocxTableCells> DocxPackage::tables() const
 {
-    std::vector<InspectedTable> tables;
+    std::vector<DocxTableCells> tables;
     for (const BodyBlock& block : body())
         if (block.isTable)
             tables.push_back(block.table);
