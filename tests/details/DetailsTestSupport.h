@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QStringPrinter.h"
 #include "TestEnvironment.h"
 #include "pricing/EquipmentTotals.h"
 #include "project/Project.h"
@@ -13,12 +14,6 @@
 
 #include <ostream>
 #include <string>
-
-// Failures print texts readably.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // The record groups in which two projects differ ("" when none), so that a
 // failed comparison says where to look.

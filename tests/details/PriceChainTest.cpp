@@ -1,3 +1,4 @@
+#include "QStringPrinter.h"
 #include "details/PriceChain.h"
 
 #include "values/Values.h"
@@ -6,12 +7,6 @@
 
 #include <cmath>
 #include <ostream>
-
-// Failures print texts readably.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 using M = PriceMeasure;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QStringPrinter.h"
 #include "settings/Globals.h"
 #include "mainwindow/ProjectLifeCycle.h"
 
@@ -11,12 +12,6 @@
 #include <deque>
 #include <functional>
 #include <ostream>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Records what the program hands to the system's associated programs
 // (install it with QDesktopServices::setUrlHandler(scheme, &recorder, "open")).

@@ -5,6 +5,7 @@
 // window, the dialog closed with Esc and with the window manager, the project
 // saved, closed and opened again.
 
+#include "DocxContents.h"
 #include "LifeCycleFakes.h"
 #include "MainWindowSession.h"
 #include "TestEnvironment.h"
@@ -36,6 +37,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -51,13 +53,19 @@ template <class T> T* child(QWidget* parent, const QString& name)
     return found;
 }
 
-// The text of the parts of a written document (wildcards allowed).
-QString partsXml(const QString& docx, const QString& parts)
+// The text of the parts of a written document whose names match the pattern
+// (wildcards allowed), joined in the package's order.
+QString partsXml(const QString& docx, const QString& pattern)
 {
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), docx, parts});
-    unzip.waitForFinished(30000);
-    return QString::fromUtf8(unzip.readAllStandardOutput());
+    const std::optional<DocxPackage> package = DocxPackage::fromFile(docx);
+    if (!package)
+        return {};
+    const QRegularExpression names(QRegularExpression::wildcardToRegularExpression(pattern));
+    QString text;
+    for (const QString& name : package->entries())
+        if (names.match(name).hasMatch())
+            text += QString::fromUtf8(package->part(name));
+    return text;
 }
 
 QString setting(const char* key)

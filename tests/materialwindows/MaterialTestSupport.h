@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QStringPrinter.h"
 #include "materials/MaterialDatabase.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
@@ -11,12 +12,6 @@
 #include <ostream>
 
 #include <gtest/gtest.h>
-
-// Lets failed expectations print texts readably.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // No material database read yet, none in use.
 inline void ResetMaterialDatabase()

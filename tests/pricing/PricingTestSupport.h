@@ -1,17 +1,12 @@
 #pragma once
 
+#include "QStringPrinter.h"
 #include "project/Project.h"
 #include "TestEnvironment.h"
 
 #include <QString>
 
 #include <ostream>
-
-// Failures print texts readably.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // A fresh project for each pricing test: blank records, the tax rate 8.25,
 // labour not taxed, system 1 shown.

@@ -1,3 +1,4 @@
+#include "QStringPrinter.h"
 #include "TestEnvironment.h"
 
 #include "settings/Globals.h"
@@ -24,11 +25,6 @@
 #include <QToolButton>
 
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QStringPrinter.h"
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -9,12 +10,6 @@
 #include <optional>
 #include <ostream>
 #include <vector>
-
-// Failing comparisons print texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Reads a written .docx back for tests: the package's entries, each XML part
 // as a small element tree, the body's tables and paragraphs; checks parts
