@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/CodePage1252.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -29,13 +31,6 @@ void RtfToDocument(const QString& rtf, QTextDocument* document);
 
 // The footnote's text without formatting, paragraphs separated by "\n".
 QString RtfToPlainText(const QString& rtf);
-
-// The characters of code page 1252; bytes the code page leaves undefined
-// map to the same code point.
-QChar Cp1252ToUnicode(unsigned char byte);
-QString DecodeCp1252(const QByteArray& bytes);
-// The code page 1252 byte of a character, or -1 when it has none.
-int UnicodeToCp1252(QChar ch);
 
 // The text of a file chosen for import: RTF and text that is not valid
 // UTF-8 are read as code page 1252, other text as UTF-8.

@@ -1,6 +1,7 @@
 #include "settings/INIFileHandler.h"
 
 #include "settings/Globals.h"
+#include "settings/ProfileSyntax.h"
 #include "values/Values.h"
 
 #include <QDir>
@@ -83,37 +84,6 @@ bool writeIniText(const QString& fileName, const IniText& ini)
     return file.commit();
 }
 
-// The section name of a "[name]" line; no value for any other line.
-std::optional<QString> sectionName(const QString& line)
-{
-    const QString trimmed = line.trimmed();
-    if (!trimmed.startsWith(QLatin1Char('[')))
-        return std::nullopt;
-    const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
-    return (close < 0 ? trimmed.mid(1) : trimmed.mid(1, close - 1)).trimmed();
-}
-
-bool isComment(const QString& line)
-{
-    return line.trimmed().startsWith(QLatin1Char(';'));
-}
-
-// The key name of a "key=value" line; no value for comments and other lines.
-std::optional<QString> keyName(const QString& line)
-{
-    if (isComment(line))
-        return std::nullopt;
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    if (equals < 0)
-        return std::nullopt;
-    return line.left(equals).trimmed();
-}
-
-bool sameName(const QString& a, const QString& b)
-{
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 // Where a section sits: its header line and the line after its last line
 // (the next header or the end of the file). Only the first section of a name
 // counts.
@@ -127,14 +97,14 @@ SectionRange findSection(const QStringList& lines, const QString& section)
 {
     SectionRange range;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const std::optional<QString> name = sectionName(lines.at(i));
+        const std::optional<QString> name = ProfileSectionName(lines.at(i));
         if (!name)
             continue;
         if (range.header >= 0) {
             range.end = i;
             return range;
         }
-        if (sameName(*name, section))
+        if (SameProfileName(*name, section))
             range.header = i;
     }
     if (range.header >= 0)
@@ -147,24 +117,11 @@ qsizetype findKey(const QStringList& lines, const SectionRange& range, const QSt
     if (range.header < 0)
         return -1;
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        const std::optional<QString> key = keyName(lines.at(i));
-        if (key && sameName(*key, entry))
+        const std::optional<QString> key = ProfileKeyName(lines.at(i));
+        if (key && SameProfileName(*key, entry))
             return i;
     }
     return -1;
-}
-
-// The value of a key line: blanks around it removed and, as Windows does, a
-// pair of enclosing quotation marks dropped.
-QString lineValue(const QString& line)
-{
-    QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
-    if (value.size() >= 2 &&
-        ((value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) ||
-         (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\''))))) {
-        value = value.mid(1, value.size() - 2);
-    }
-    return value;
 }
 
 bool isAcceptableName(const QString& name)
@@ -195,7 +152,7 @@ std::optional<QString> readValue(const QString& fileName, const QString& section
     const qsizetype line = findKey(ini.lines, findSection(ini.lines, section), entry);
     if (line < 0)
         return std::nullopt;
-    return lineValue(ini.lines.at(line));
+    return ProfileLineValue(ini.lines.at(line));
 }
 
 } // namespace
