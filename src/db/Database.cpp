@@ -2,6 +2,7 @@
 
 #include "values/Values.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -267,3 +268,11 @@ bool boolean(const QVariant& value)
 }
 
 } // namespace DbValue
+
+bool IsSqliteFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(16) == QByteArray("SQLite format 3\0", 16);
+}

@@ -61,6 +61,9 @@ private:
     Mode m_mode = Mode::ReadOnly;
 };
 
+// True when the file begins with the SQLite header (whatever its name).
+bool IsSqliteFile(const QString& path);
+
 // Rolls back unless committed.
 class Transaction
 {

@@ -1,7 +1,10 @@
 #include "materials/MaterialSchema.h"
 
 #include "db/Database.h"
+#include "settings/Globals.h"
+#include "values/FileReplace.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
@@ -88,4 +91,63 @@ bool CreateMaterialDatabase(const QString& path, QString* error)
                          .arg(path, why);
     }
     return built;
+}
+
+NewPriceDatabase::NewPriceDatabase(QString target, QString path)
+    : m_target(std::move(target)), m_path(std::move(path))
+{
+}
+
+NewPriceDatabase::~NewPriceDatabase()
+{
+    if (!m_committed)
+        QFile::remove(m_path);
+}
+
+std::unique_ptr<NewPriceDatabase> NewPriceDatabase::create(const QString& target, QString* error)
+{
+    const QFileInfo info(target);
+    const QString path = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                         QStringLiteral(".new-") + QUuid::createUuid().toString(QUuid::Id128);
+    if (!CreateMaterialDatabase(path, error))
+        return nullptr;
+    return std::unique_ptr<NewPriceDatabase>(new NewPriceDatabase(target, path));
+}
+
+bool NewPriceDatabase::commit(QString* backupPath, QString* error)
+{
+    const QFileInfo info(m_target);
+    if (info.exists()) {
+        const QString stamp =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        QString backup =
+            info.absolutePath() + QStringLiteral("/OldTallix-") + stamp + QStringLiteral(".mdb");
+        for (int n = 2; QFileInfo::exists(backup); ++n)
+            backup = info.absolutePath() + QStringLiteral("/OldTallix-") + stamp +
+                     QLatin1Char('-') + QString::number(n) + QStringLiteral(".mdb");
+        if (!ReplaceFileByCopy(m_target, backup, error))
+            return false;
+        if (backupPath)
+            *backupPath = backup;
+    }
+    if (!MoveFileOver(m_path, m_target, error))
+        return false;
+    m_committed = true;
+    return true;
+}
+
+MakeDBResult MakeDB(const QString& fileName,
+                    const std::function<bool(const QString& path)>& confirmReplace)
+{
+    MakeDBResult result;
+    result.path = gvProgramDirectory + fileName;
+    if (QFileInfo::exists(result.path) && !(confirmReplace && confirmReplace(result.path))) {
+        result.outcome = MakeDBOutcome::Declined;
+        return result;
+    }
+    const std::unique_ptr<NewPriceDatabase> database =
+        NewPriceDatabase::create(result.path, &result.error);
+    if (database && database->commit(&result.backupPath, &result.error))
+        result.outcome = MakeDBOutcome::Created;
+    return result;
 }

@@ -554,14 +554,6 @@ std::optional<ReadError> readFootnotes(Database& db, const QString& table,
     return std::nullopt;
 }
 
-bool isSQLiteFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.read(16) == QByteArray("SQLite format 3\0", 16);
-}
-
 LoadProjectResult unreadable(const QString& fileName, const QString& why)
 {
     LoadProjectResult result;
@@ -582,7 +574,7 @@ bool IsEarlierEditionProjectFile(const QString& fileName)
     // five whole records of 5314 bytes.
     const qint64 size = info.size();
     const bool earlierSize = (size >= 3861 && size <= 3879) || size == 5 * 5314;
-    return earlierSize && !isSQLiteFile(info.filePath());
+    return earlierSize && !IsSqliteFile(info.filePath());
 }
 
 QString EarlierEditionProjectMessage()
