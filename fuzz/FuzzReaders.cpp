@@ -1,6 +1,12 @@
 #include "FuzzReaders.h"
 
 #include "equipment/ModelApply.h"
+#include "foreign/DosPriceFiles.h"
+#include "foreign/DosProjectFile.h"
+#include "foreign/ExtractNumber.h"
+#include "foreign/ForeignProfile.h"
+#include "foreign/HalvornFile.h"
+#include "foreign/OmberlyFile.h"
 #include "equipment/ModelDatabaseFormat.h"
 #include "equipment/ModelQueries.h"
 #include "equipment/ModelRowSet.h"
@@ -129,6 +135,65 @@ void readPicture(const QByteArray& bytes)
     ReadPictureByContent(asFile(bytes, QStringLiteral("Fuzz.pic")), 64);
 }
 
+// The earlier DOS edition's price files, each read with a small limit so the
+// over-limit path is reached too.
+void readDosPriceFiles(const QByteArray& bytes)
+{
+    const QString path = asFile(bytes, QStringLiteral("Tallix.dos"));
+    ReadDosMaterialFile(path, 50);
+    ReadDosChecklistFile(path, 5);
+    ReadDosFootnoteFile(path, 5);
+}
+
+void readDosProject(const QByteArray& bytes)
+{
+    const auto file = ReadDosProjectFile(asFile(bytes, QStringLiteral("Fuzz.tlx")));
+    if (file) {
+        for (int s = 1; s <= 6; ++s)
+            file->equipment.unit(2, s).projectModelNumber();
+    }
+}
+
+// A first-generation residential file as the import reads it: the scan, the
+// generation test and every number text of every system.
+void readHalvorn(const QByteArray& bytes)
+{
+    const QString path = asFile(bytes, QStringLiteral("Fuzz.hlv"));
+    DetectHalvornGeneration(path);
+    const auto file = ReadHalvornGen1File(path);
+    if (!file)
+        return;
+    for (const HalvornSYSDRec& s : file->systems) {
+        s.SystemCoolingLoad();
+        for (const QString* text :
+             {&s.CoolingEfficiency, &s.CoolingCapacity, &s.CoolingSound, &s.HeatingEfficiency,
+              &s.HeatingCapacity, &s.HeatingAirFlow, &s.HeatingSound})
+            ExtractNumber(*text);
+    }
+}
+
+void readOmberly(const QByteArray& bytes)
+{
+    const QString path = asFile(bytes, QStringLiteral("Fuzz.omb"));
+    IsVersion6Or7File(path);
+    ReadOmberlyFile(path);
+    ReadOmberlyFileDetails(path);
+}
+
+// Another program's settings file, its values read as texts and as paths.
+void readForeignIni(const QByteArray& bytes)
+{
+    const ForeignProfile profile = ForeignProfile::parse(bytes);
+    WindowsPathMapping mapping;
+    mapping.setDrive(QLatin1Char('C'), QStringLiteral("/srv/c"));
+    for (const char* section : {"ProjectHandler", "RecentFiles", "Paths", "LastUsed", "Drives"}) {
+        for (const char* key : {"File1", "File0", "ProjectsDirectory", "ProjectPath", "1", "C"}) {
+            profile.string(QString::fromLatin1(section), QString::fromLatin1(key));
+            profile.path(QString::fromLatin1(section), QString::fromLatin1(key), mapping);
+        }
+    }
+}
+
 const std::map<QString, std::function<void(const QByteArray&)>>& readers()
 {
     static const std::map<QString, std::function<void(const QByteArray&)>> all = {
@@ -140,6 +205,11 @@ const std::map<QString, std::function<void(const QByteArray&)>>& readers()
         {QStringLiteral("settings"), readSettings},
         {QStringLiteral("tips"), readTips},
         {QStringLiteral("picture"), readPicture},
+        {QStringLiteral("dospricefiles"), readDosPriceFiles},
+        {QStringLiteral("dosproject"), readDosProject},
+        {QStringLiteral("halvorn"), readHalvorn},
+        {QStringLiteral("omberly"), readOmberly},
+        {QStringLiteral("foreignini"), readForeignIni},
     };
     return all;
 }

@@ -6,7 +6,8 @@
 
 // The program's readers of files that come from outside (project files,
 // model and material databases, spreadsheet workbooks, settings files,
-// footnote text, the tip file, pictures), each fed arbitrary bytes as its file. The fuzz targets
+// footnote text, the tip file, pictures, other programs' record files and
+// settings files), each fed arbitrary bytes as its file. The fuzz targets
 // and the test that replays the kept inputs both go through here. A reader must never crash, hang
 // or hit undefined behaviour, whatever the bytes.
 

@@ -34,3 +34,38 @@ SQL
 }
 model_database "$here/modeldb/fuel-type-1e30.mdb" 1e30
 model_database "$here/modeldb/fuel-type-minus-2-pow-63.mdb" -9223372036854775808
+
+# Other programs' record files and settings files: ends inside a record,
+# reals that are not finite or beyond single precision, texts without NUL
+# padding, tags that appear in the wrong place.
+mkdir -p "$here/dospricefiles" "$here/dosproject" "$here/halvorn" "$here/omberly" "$here/foreignini"
+python3 - "$here" <<'PY'
+import struct, sys
+here = sys.argv[1]
+def put(name, data):
+    open(f"{here}/{name}", "wb").write(data)
+
+nan = struct.pack("<d", float("nan"))
+inf = struct.pack("<d", float("inf"))
+put("dospricefiles/costs-not-finite-and-partial-tail.dat",
+    (b"Elbow".ljust(22, b"\0") + nan + inf) * 3 + b"\xff" * 20)
+
+put("dosproject/truncated-3870.tlx", b"\xff" * 3870)
+put("dosproject/all-bytes-ff.tlx", b"\xff" * 26570)
+
+rec = bytearray(1024)
+rec[0:8] = b"GPD1ASYS"; rec[10:12] = struct.pack("<h", 1)
+sysd = bytearray(b"\xff" * 1024); sysd[0:8] = b"  SYSD  "
+sysd[392:396] = struct.pack("<f", float("nan")); sysd[934:938] = struct.pack("<f", float("inf"))
+sysd[212:242] = b"9" * 30
+put("halvorn/nan-loads-and-short-last-record.hlv", bytes(rec) + bytes(sysd) + bytes(sysd[:500]))
+
+put("omberly/one-byte.omb", b"\x58")
+omb = bytearray(b"\xff" * (33 * 903 + 100)); omb[0:2] = struct.pack("<h", 700)
+put("omberly/version-700-bytes-ff.omb", bytes(omb))
+
+put("foreignini/odd-lines.ini",
+    b"[ProjectHandler\r\nFile1 = \"C:\\a\\b.hlv\r\n=no key\r\n[]\r\n;[RecentFiles]\r\n"
+    b"[RecentFiles]\rFile0='\\\\server\\share\\x.brn'\r\n[Drives]\r\nC=\r\n\xff\xfe[\x93\x94]\r\n"
+    b"[recentfiles]\nFile0=later\n")
+PY

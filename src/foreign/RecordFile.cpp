@@ -72,11 +72,20 @@ float Record::real8(int offset) const
 
 QString Record::text(int offset, int width) const
 {
-    QString out;
-    out.reserve(std::max(width, 0));
+    if (width <= 0)
+        return QString();
+    QString out(width, Qt::Uninitialized);
+    QChar* to = out.data();
+    const auto* from = reinterpret_cast<const uchar*>(m_data.constData()) + m_start;
     for (int i = 0; i < width; ++i) {
-        const quint8 b = byte(offset + i);
-        out.append(b == 0 ? QLatin1Char(' ') : Cp1252ToUnicode(b));
+        const qint64 at = qint64(offset) + i;
+        const uchar b = at >= 0 && at < m_available ? from[at] : 0;
+        if (b == 0)
+            to[i] = QLatin1Char(' ');
+        else if (b < 0x80)
+            to[i] = QLatin1Char(static_cast<char>(b));
+        else
+            to[i] = Cp1252ToUnicode(b);
     }
     return out;
 }
