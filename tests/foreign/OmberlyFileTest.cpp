@@ -2,8 +2,7 @@
 
 #include "FakeReaderComponents.h"
 #include "QStringPrinter.h"
-#include "RecordWriter.h"
-#include "TestEnvironment.h"
+#include "RecordFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +10,11 @@
 
 namespace {
 
-class OmberlyFileTest : public TallixTest
+class OmberlyFileTest : public RecordFixture
 {
 protected:
-    QString save(const RecordWriter& writer, const char* name = "plan.omb")
-    {
-        const QString path = dataRoot.file(QString::fromLatin1(name));
-        EXPECT_TRUE(writer.save(path));
-        return path;
-    }
+    using RecordFixture::save;
+    QString save(const RecordWriter& writer) { return save(writer, "plan.omb"); }
 };
 
 } // namespace
