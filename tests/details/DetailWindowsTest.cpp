@@ -473,3 +473,67 @@ TEST_F(DetailWindowsTest, RendersTheWindows)
             << shot.width() << "x" << shot.height() << " " << folder.toStdString();
     }
 }
+
+// Each number box of the miscellaneous window shows what it holds with two
+// decimals once the user leaves it; a box left empty shows 0.00.
+TEST_F(DetailWindowsTest, MiscNumberBoxesFormatTheirValueWhenLeft)
+{
+    PriceFiveSystems();
+    ShowMiscModelData();
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{"7", "7.00"}, {"", "0.00"}, {"12.5", "12.50"}, {"1234.567", "1234.57"}};
+    for (const char* name :
+         {"txtCLGSoundLevel", "txtCLGRefrigTubing", "txtCLGHT", "txtCLGLen", "txtCLGWID",
+          "txtCLGWT", "txtHTGCFMRate", "txtHTGHT", "txtHTGLen", "txtHTGWID", "txtHTGWT"}) {
+        QLineEdit* number = box(misc(), name);
+        for (const Case& c : cases) {
+            number->setText(QString::fromLatin1(c.typed));
+            leave(number);
+            EXPECT_EQ(number->text(), QLatin1String(c.shown)) << name << " " << c.typed;
+        }
+    }
+    // Text boxes keep what they hold.
+    QLineEdit* coil = box(misc(), "txtCLGCoil");
+    coil->setText(QStringLiteral("7"));
+    leave(coil);
+    EXPECT_EQ(coil->text(), "7");
+}
+
+// Delete in a model number box takes out that box's unit and no other.
+TEST_F(DetailWindowsTest, DeleteInAModelNumberBoxClearsItsOwnUnit)
+{
+    struct Case
+    {
+        const char* box;
+        bool cooling;
+    };
+    for (const Case c : {Case{"txtCLGModelNum", true}, Case{"txtHTGModelNum", false}}) {
+        SCOPED_TRACE(c.box);
+        gvProject = ProjectDocument{};
+        PriceFiveSystems();
+        CurrentSystem = 2;
+        ShowDetailedModelData();
+        const ProjectDocument before = gvProject;
+        QLineEdit* number = box(detail(), c.box);
+        focus(number, false);
+        QTest::keyClick(number, Qt::Key_Delete);
+        EXPECT_EQ(CLGModelData[2].ModelNum.isBlank(), c.cooling);
+        EXPECT_EQ(HTGModelData[2].ModelNum.isBlank(), !c.cooling);
+        EXPECT_EQ(ModelInfo[2].CLGSalePrice == 0.0F, c.cooling);
+        EXPECT_EQ(ModelInfo[2].HTGSalePrice == 0.0F, !c.cooling);
+        EXPECT_EQ(box(detail(), "txtCLGModelNum")->text().isEmpty(), c.cooling);
+        EXPECT_EQ(box(detail(), "txtHTGModelNum")->text().isEmpty(), !c.cooling);
+        // No other system changes.
+        for (const int s : {0, 1, 3, 4}) {
+            EXPECT_EQ(CLGModelData[s], before.CLGModelData[s]) << s;
+            EXPECT_EQ(HTGModelData[s], before.HTGModelData[s]) << s;
+            EXPECT_EQ(ModelInfo[s], before.ModelInfo[s]) << s;
+        }
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

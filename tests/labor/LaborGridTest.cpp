@@ -187,3 +187,33 @@ TEST_F(LaborGridTest, ArrowsAndEnterWrapRoundTheLines)
     LaborGrid list(true);
     EXPECT_TRUE(same(list.Neighbour(3, LaborField::LaborDesc, 5), T{3, LaborField::GrossMargin}));
 }
+
+TEST_F(LaborGridTest, AnEnteredPercentageMovesThePriceOnlyByATenthOrMore)
+{
+    // Cost $100.00. The price derived from the entry replaces the price only
+    // when the two differ by 0.10 or more.
+    struct Case
+    {
+        const char* price;
+        LaborField field;
+        const char* entry;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"133.25", LaborField::GrossMargin, "25", "$133.25"}, // derived 133.33
+        {"133.22", LaborField::GrossMargin, "25", "$133.33"},
+        {"133.39", LaborField::PriceMarkup, "33.3", "$133.39"}, // derived 133.30
+        {"133.41", LaborField::PriceMarkup, "33.3", "$133.30"},
+        {"133.21", LaborField::PriceMarkup, "33.3", "$133.21"},
+        {"133.19", LaborField::PriceMarkup, "33.3", "$133.30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.price) + " " + c.entry);
+        grid = LaborGrid(false);
+        grid.laborRate = [] { return 40.0F; };
+        line("1", "100");
+        enter(LaborField::LaborPrice, QString::fromLatin1(c.price));
+        enter(c.field, QString::fromLatin1(c.entry));
+        EXPECT_EQ(text(LaborField::LaborPrice), c.result);
+    }
+}

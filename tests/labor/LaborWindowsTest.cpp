@@ -417,3 +417,24 @@ TEST_F(LaborWindowsTest, EditListShowsTheStoredLinesAndNothingAfterThem)
     EXPECT_TRUE(script.sawMessage("\"(None)\" cannot be the name of a list."));
     EXPECT_FALSE(gvLaborListLoaded);
 }
+
+TEST_F(LaborWindowsTest, ALabourListsSixteenthRowIsNoPartOfTheTotals)
+{
+    // A list of sixteen lines fills the fifteen lines of the window and one
+    // more that the project never shows, saves or counts.
+    std::vector<LaborListRow> lines;
+    for (int i = 0; i < 16; ++i)
+        lines.push_back({1.0F, QStringLiteral("Task %1").arg(i), 40.0F, 20.0F, 25.0F,
+                         i == 15 ? 1000.0F : 50.0F});
+    ASSERT_TRUE(SaveLaborList(PriceDatabasePath(), QStringLiteral("Sixteen lines"), lines));
+    ShowLaborCosts();
+    auto* window = Forms::find<frmLaborCosts>();
+    ASSERT_TRUE(window);
+    window->ComboSelectList_Click(QStringLiteral("Sixteen lines"));
+    EXPECT_EQ(Labor[15].LaborDescription.trimmed(), "Task 15");
+    window->close();
+    QApplication::processEvents();
+    EXPECT_EQ(SystemQuotes.LaborDealerCost, 600.0F);
+    EXPECT_EQ(SystemQuotes.LaborDealerOverride, 600.0F);
+    EXPECT_EQ(SystemQuotes.LaborSalePrice, 750.0F);
+}

@@ -321,3 +321,26 @@ TEST_F(MaterialPageTest, FourteenSelectedHideTheLastRow)
               "Select Material Costs - Viewing Selected Materials and Accessories - 14 of 14 "
               "Materials");
 }
+
+TEST_F(MaterialPageTest, AZeroPriceGivesAListDiscountOnlyForMoreThanOneUnit)
+{
+    // Unit cost $10.00, list cost $12.50: priced at the list price the
+    // discount is 0.0; with the price taken away it becomes 100.0 only when
+    // the line has more than one unit.
+    struct Case
+    {
+        const char* quantity;
+        const char* discount;
+    };
+    for (const Case c : {Case{"1", "0.0"}, Case{"2", "100.0"}, Case{"5", "100.0"}}) {
+        SCOPED_TRACE(c.quantity);
+        makeList(20);
+        page.editText(0, MatField::ItemQty, QString::fromLatin1(c.quantity));
+        EXPECT_EQ(text(0, MatField::ListDiscount), "0.0");
+        page.editText(0, MatField::SalePrice, "0");
+        page.leave(0, MatField::SalePrice);
+        EXPECT_EQ(text(0, MatField::SalePrice), "$0.00");
+        EXPECT_EQ(text(0, MatField::PriceMarkup), "-100.0");
+        EXPECT_EQ(text(0, MatField::ListDiscount), c.discount);
+    }
+}

@@ -206,6 +206,32 @@ TEST_F(ReportCanvasTest, TableCellsHoldSeparatorsAndTablesBreakUnderTheirHeader)
     EXPECT_EQ(page, canvas.pageCount());
 }
 
+TEST_F(ReportCanvasTest, ATableHeaderNeverStandsWithoutItsFirstRowAtThePageFoot)
+{
+    // From every height near the foot of the page: wherever the header row
+    // is drawn, a row of the table is drawn under it on the same page.
+    ReportTable table = ReportTable::fromFormat("<+3000|>+2000", "Name|Price");
+    for (int i = 0; i < 3; ++i)
+        table.addRow({QStringLiteral("Row %1").arg(i), "$2.00"});
+    for (double y = ReportCanvas::MarginBottom - 1200; y < ReportCanvas::MarginBottom; y += 20) {
+        SCOPED_TRACE(y);
+        ReportCanvas canvas;
+        canvas.startDoc();
+        canvas.setCurrentY(y);
+        canvas.addTable(table);
+        canvas.endDoc();
+        for (const ReportPage& page : canvas.pages()) {
+            bool header = false;
+            bool row = false;
+            for (const TextOp* t : texts(page)) {
+                header = header || t->text == "Name";
+                row = row || t->text.startsWith("Row ");
+            }
+            EXPECT_EQ(header, row) << "page " << page.number;
+        }
+    }
+}
+
 TEST(ReportTableFormat, ReadsAlignmentAndWidth)
 {
     const auto columns = ParseTableFormat("<+2090|>+1400|^+600|<~3600|x");

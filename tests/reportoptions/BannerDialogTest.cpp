@@ -116,3 +116,41 @@ TEST_F(BannerDialogTest, PicturesAreChosenByBrowseAndKeptByPath)
     form->btnClose_Click();
     EXPECT_EQ(setting("LeftPicture"), picture);
 }
+
+TEST_F(BannerDialogTest, EachPrintBoxReadsAndWritesItsOwnKey)
+{
+    const std::pair<const char*, const char*> boxes[] = {
+        {"chkPrintCompanyName", "PrintCompanyName"},
+        {"chkPrintDescription", "PrintDescription"},
+        {"chkPrintCompanyAddress", "PrintCompanyAddress"},
+        {"chkPrintCityStateZip", "PrintCityStateZip"},
+        {"chkPrintCompanyPhone", "PrintCompanyPhone"},
+        {"chkPrintCompanyFax", "PrintCompanyFax"},
+        {"chkPrintLeftPicture", "PrintLeftPicture"},
+        {"chkPrintRightPicture", "PrintRightPicture"},
+    };
+    const auto setAll = [&](const char* off) {
+        for (const auto& [box, key] : boxes)
+            ASSERT_TRUE(gvIniFileHandler().MyWriteAppProfileString(
+                QStringLiteral("BannerOptions"), QLatin1String(key),
+                QLatin1String(key == off ? "0" : "1")));
+    };
+    for (const auto& [name, setting] : boxes) {
+        SCOPED_TRACE(name);
+        // Read: only the box of the key that holds 0 is clear.
+        setAll(setting);
+        frmBanner* form = open();
+        for (const auto& [box, key] : boxes)
+            EXPECT_EQ(child<QCheckBox>(form, box)->isChecked(), key != setting) << box;
+        form->btnClose_Click();
+
+        // Written: clearing the box stores 0 under its key alone.
+        setAll(nullptr);
+        form = open();
+        child<QCheckBox>(form, name)->click();
+        form->btnClose_Click();
+        for (const auto& [box, key] : boxes)
+            EXPECT_EQ(this->setting(key), QLatin1String(key == setting ? "0" : "1")) << key;
+    }
+    EXPECT_TRUE(script.shown().empty());
+}

@@ -21,11 +21,14 @@ protected:
         ASSERT_TRUE(MakeFormatDB(path, &error)) << error.toStdString();
     }
 
-    // A state in which every field holds a value other than its default.
-    static ReportOptionsState everyFieldChanged()
+    // A state in which the check boxes alternate between 0 and 1 (starting
+    // with 1 when firstTicked) and every other field holds a value other than
+    // its default. Of the two alternations, each box is away from its default
+    // in one.
+    static ReportOptionsState everyFieldChanged(bool firstTicked = false)
     {
         ReportOptionsState s;
-        qint16 toggle = 0;
+        qint16 toggle = firstTicked ? 1 : 0;
         for (const ProposalFormatField& field : ProposalFormatFields()) {
             const QString control = QLatin1String(field.control);
             if (qint16* flag = CheckBoxFlag(s, control))
@@ -89,34 +92,38 @@ TEST_F(ProposalFormatsTest, ShippedDatabaseMatchesTheCreatedOne)
 
 TEST_F(ProposalFormatsTest, SaveAndLoadEveryField)
 {
-    const ReportOptionsState saved = everyFieldChanged();
     addFootnote(QStringLiteral("Warranty"), QStringLiteral("{\\rtf1 Five years.}"));
-    ASSERT_TRUE(store.save(QStringLiteral("  Residential  "), saved, FootNotes, gvNumOfFootnotes))
-        << store.errorString().toStdString();
-    EXPECT_EQ(store.names(),
-              std::optional<QStringList>(QStringList{QStringLiteral("Residential")}));
+    for (const bool firstTicked : {false, true}) {
+        SCOPED_TRACE(firstTicked ? "first box ticked" : "first box clear");
+        const ReportOptionsState saved = everyFieldChanged(firstTicked);
+        ASSERT_TRUE(
+            store.save(QStringLiteral("  Residential  "), saved, FootNotes, gvNumOfFootnotes))
+            << store.errorString().toStdString();
+        EXPECT_EQ(store.names(),
+                  std::optional<QStringList>(QStringList{QStringLiteral("Residential")}));
 
-    ReportOptionsState loaded;
-    const auto result = store.load(QStringLiteral("Residential"), loaded);
-    ASSERT_TRUE(result && result->found);
-    ReportOptionsState expected = saved;
-    ReportOptionsState actual = loaded;
-    for (const ProposalFormatField& field : ProposalFormatFields()) {
-        const QString control = QLatin1String(field.control);
-        if (qint16* flag = CheckBoxFlag(expected, control))
-            EXPECT_EQ(*CheckBoxFlag(actual, control), *flag) << field.field;
-        if (qint32* color = SampleColor(expected, control))
-            EXPECT_EQ(*SampleColor(actual, control), *color) << field.field;
+        ReportOptionsState loaded;
+        const auto result = store.load(QStringLiteral("Residential"), loaded);
+        ASSERT_TRUE(result && result->found);
+        ReportOptionsState expected = saved;
+        ReportOptionsState actual = loaded;
+        for (const ProposalFormatField& field : ProposalFormatFields()) {
+            const QString control = QLatin1String(field.control);
+            if (qint16* flag = CheckBoxFlag(expected, control))
+                EXPECT_EQ(*CheckBoxFlag(actual, control), *flag) << field.field;
+            if (qint32* color = SampleColor(expected, control))
+                EXPECT_EQ(*SampleColor(actual, control), *color) << field.field;
+        }
+        EXPECT_EQ(loaded.options.StartingPageNoText, QStringLiteral("7"));
+        EXPECT_EQ(loaded.options.LineSpacingText, QStringLiteral("120"));
+        EXPECT_EQ(loaded.options.TitlePageLogo, saved.options.TitlePageLogo);
+        EXPECT_EQ(loaded.options.BannerFile, saved.options.BannerFile);
+        // Not part of a format: the fonts and automatic refresh.
+        EXPECT_EQ(loaded.options.AutoRefresh, ReportOptions().AutoRefresh);
+        ASSERT_EQ(result->footnotes.size(), 1u);
+        EXPECT_EQ(result->footnotes[0].name.size(), 255);
+        EXPECT_EQ(result->footnotes[0].description, QStringLiteral("{\\rtf1 Five years.}"));
     }
-    EXPECT_EQ(loaded.options.StartingPageNoText, QStringLiteral("7"));
-    EXPECT_EQ(loaded.options.LineSpacingText, QStringLiteral("120"));
-    EXPECT_EQ(loaded.options.TitlePageLogo, saved.options.TitlePageLogo);
-    EXPECT_EQ(loaded.options.BannerFile, saved.options.BannerFile);
-    // Not part of a format: the fonts and automatic refresh.
-    EXPECT_EQ(loaded.options.AutoRefresh, ReportOptions().AutoRefresh);
-    ASSERT_EQ(result->footnotes.size(), 1u);
-    EXPECT_EQ(result->footnotes[0].name.size(), 255);
-    EXPECT_EQ(result->footnotes[0].description, QStringLiteral("{\\rtf1 Five years.}"));
 }
 
 TEST_F(ProposalFormatsTest, SavingOverAFormatReplacesItsRowAndFootnotes)

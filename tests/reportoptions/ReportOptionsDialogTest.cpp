@@ -552,3 +552,31 @@ TEST_F(ReportOptionsDialogTest, PreviewFollowsTheOptionsAndKeepsItsPage)
     EXPECT_EQ(preview->page(), 1);
     EXPECT_TRUE(script.shown().empty());
 }
+
+TEST_F(ReportOptionsDialogTest, AProjectWithoutAccessoriesKeepsTheStoredAccessoriesChoice)
+{
+    // The box is disabled and clear; whatever Mark or Clear do to it, closing
+    // the dialog writes the choice stored for projects with accessories back
+    // unchanged.
+    struct Case
+    {
+        const char* stored;
+        const char* link; // "lblMark", "lblClear" or none
+    };
+    const Case cases[] = {{"1", nullptr}, {"1", "lblClear"}, {"1", "lblMark"},
+                          {"0", nullptr}, {"0", "lblMark"},  {"0", "lblClear"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " " + (c.link ? c.link : "no link"));
+        ASSERT_TRUE(gvIniFileHandler().MyWriteAppProfileString(
+            QStringLiteral("ReportOptions"), QStringLiteral("chkPrintOptionalAccessoriesRpt"),
+            QLatin1String(c.stored)));
+        frmReportOptions* form = open();
+        QCheckBox* accessories = box(form, "chkPrintOptionalAccessoriesRpt");
+        EXPECT_FALSE(accessories->isEnabled());
+        EXPECT_FALSE(accessories->isChecked());
+        if (c.link)
+            QTest::mouseClick(link(form, 0, c.link), Qt::LeftButton);
+        close(form);
+        EXPECT_EQ(setting("chkPrintOptionalAccessoriesRpt"), QLatin1String(c.stored));
+    }
+}

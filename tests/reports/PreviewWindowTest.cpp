@@ -87,6 +87,29 @@ TEST_F(PreviewWindowTest, PagingStopsAtBothEnds)
     EXPECT_EQ(page()->page(), last);
 }
 
+TEST_F(PreviewWindowTest, NextPageAndPageDownWalkEveryPageToTheLast)
+{
+    const int last = window->canvas().pageCount();
+    ASSERT_GE(last, 3);
+    for (int page = 2; page <= last; ++page) {
+        window->ActiveBar_Click("ToolNextPage");
+        EXPECT_EQ(this->page()->page(), page);
+        EXPECT_EQ(combo("ToolPageNumber")->currentText(), QString::number(page));
+    }
+    window->ActiveBar_Click("ToolNextPage");
+    EXPECT_EQ(page()->page(), last);
+
+    combo("ToolPageNumber")->setCurrentIndex(0);
+    window->ActiveBar_ComboSelChange("ToolPageNumber");
+    ASSERT_EQ(page()->page(), 1);
+    for (int page = 2; page <= last; ++page) {
+        QTest::keyClick(this->page(), Qt::Key_PageDown);
+        EXPECT_EQ(this->page()->page(), page);
+    }
+    QTest::keyClick(page(), Qt::Key_PageDown);
+    EXPECT_EQ(page()->page(), last);
+}
+
 TEST_F(PreviewWindowTest, ZoomStaysBetweenTenAndTwoHundredTen)
 {
     struct Case

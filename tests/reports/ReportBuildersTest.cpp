@@ -257,6 +257,26 @@ TEST_F(ReportBuildersTest, ProjectSummaryRowsFollowTheOptions)
     EXPECT_FALSE(company);
 }
 
+TEST_F(ReportBuildersTest, ClientAndCompanyFaxFollowTheirOwnKeys)
+{
+    GPDClientFormat.Fax = QStringLiteral("555-0111");
+    GPDCompanyFormat.Fax = QStringLiteral("555-0122");
+    struct Case
+    {
+        qint16 clientFax, companyFax;
+    };
+    for (const Case c : {Case{1, 0}, Case{0, 1}, Case{1, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.clientFax << " " << c.companyFax);
+        ReportOptions o;
+        o.ClientFax = c.clientFax;
+        o.CompanyFax = c.companyFax;
+        writeOptions(o);
+        PreviewSalesProposal(canvas);
+        EXPECT_EQ(find("555-0111") != nullptr, c.clientFax == 1);
+        EXPECT_EQ(find("555-0122") != nullptr, c.companyFax == 1);
+    }
+}
+
 TEST_F(ReportBuildersTest, FootnotePlaceholdersAreActedOn)
 {
     SystemQuotes.TotalSalePrice = 12345.5F;
@@ -445,6 +465,55 @@ TEST_F(ReportBuildersTest, DealerViewComputesMarginsForPrintingOnly)
     EXPECT_TRUE(all.contains("$12.50\n$37.50"));
     EXPECT_FALSE(all.contains("Comment:"));
     savePngs(canvas, "dealer-cost");
+}
+
+TEST_F(ReportBuildersTest, DealerMarginsComeFromTheOverrideNotTheCost)
+{
+    // Each unit costs less than its override; the margins printed are those
+    // of the override and the sale price: 20.0 and 25.0.
+    priceSystems({0}, true);
+    ModelInfoRec& p = ModelInfo[0];
+    p.CLGModelDealerCost = 900;
+    p.CLGModelDealerOverride = 1000;
+    p.CLGSalePrice = 1250;
+    p.HTGModelDealerCost = 700;
+    p.HTGModelDealerOverride = 800;
+    p.HTGSalePrice = 1000;
+    p.WHModelDealerCost = 250;
+    p.WHModelDealerOverride = 360;
+    p.WHSalePrice = 450;
+    ReportOptions o;
+    o.ShowDealersCost = 1;
+    writeOptions(o);
+    PreviewDetailedCostReport(canvas);
+    const QString all = text();
+    for (const char* row : {"Cooling Model:\n$900.00\n$1,000.00\n20.0\n25.0\n0.0\n$1,250.00",
+                            "Heating Model:\n$700.00\n$800.00\n20.0\n25.0\n0.0\n$1,000.00",
+                            "Water Heater:\n$250.00\n$360.00\n20.0\n25.0\n0.0\n$450.00"})
+        EXPECT_TRUE(all.contains(QLatin1String(row))) << row;
+}
+
+TEST_F(ReportBuildersTest, TheCostGraphsCountTheNonTaxableMaterials)
+{
+    // Models $1,800.00 cost and $2,250.00 sale; taxable materials $40.00 and
+    // $60.00, non-taxable $60.00 and $80.00; no labour.
+    priceSystems({0});
+    addMaterialInItsGroup(0, "Duct", 4, 10, 60, true);
+    addMaterialInItsGroup(1, "Thermostat", 1, 60, 80, false);
+    ReportOptions o;
+    o.ShowDealersCost = 1;
+    writeOptions(o);
+    PreviewDetailedCostReport(canvas);
+    ASSERT_EQ(charts().size(), 2u);
+    const ChartData& profits = charts()[0]->chart;
+    EXPECT_EQ(profits.bottomTitle, "Overall Profits $490.00");
+    EXPECT_EQ(profits.values, (std::vector<std::vector<double>>{{2250, 140, 0}, {1800, 100, 0}}));
+    // The materials' share of the cost holds both groups; the point's value
+    // is the taxable sale price.
+    const ChartData& costs = charts()[1]->chart;
+    EXPECT_EQ(costs.bottomTitle, "Project Costs $1,900.00");
+    EXPECT_EQ(costs.labels, QStringList({"Models 94.7%", "Materials 5.3%"}));
+    EXPECT_EQ(costs.values, (std::vector<std::vector<double>>{{2250, 60}}));
 }
 
 TEST_F(ReportBuildersTest, DealerSummaryLeavesOutRatiosWithoutADivisor)

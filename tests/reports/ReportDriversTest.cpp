@@ -190,3 +190,44 @@ TEST_F(ReportDriversTest, TheCostReportEndsOnItsLastLine)
     PrintSelectedReports(canvas);
     EXPECT_EQ(pageOf(canvas, "Labor Totals:"), canvas.pageCount());
 }
+
+TEST_F(ReportDriversTest, ALaterReportStartsANewPageAfterTheTitleOrTheProposalAlone)
+{
+    priceSystems({0});
+    addMaterial(0, "Humidifier", 1, 150.0F, 250.0F, true);
+    addFootnote("Prices hold for 30 days.");
+    for (const bool title : {true, false}) {
+        for (const char* report :
+             {"Detailed Cost Report", "Optional Accessories Report", "Installer's Report"}) {
+            const QString heading = QLatin1String(report);
+            SCOPED_TRACE(heading.toStdString() +
+                         (title ? " after the title" : " after the proposal"));
+            writeOptions(select(title, !title, heading == "Detailed Cost Report",
+                                heading == "Optional Accessories Report",
+                                heading == "Installer's Report"));
+            PrintSelectedReports(canvas);
+            const int before =
+                pageOf(canvas, title ? "TALLIX SALES PROPOSAL" : "Prices hold for 30 days.");
+            ASSERT_GT(before, 0);
+            EXPECT_EQ(pageOf(canvas, heading), before + 1);
+        }
+    }
+}
+
+TEST_F(ReportDriversTest, PageOneTakesBackANoFrameLeftByAnEarlierDocument)
+{
+    // An earlier document may end with the frame of its next page still
+    // suppressed; the first page of the next document takes that back, so
+    // its second page is framed.
+    priceSystems({0});
+    for (int i = 0; i < 15; ++i)
+        addLabor(i, QStringLiteral("Labour %1 ").arg(i) + QString("long text ").repeated(20), 1.0F,
+                 40.0F, 50.0F);
+    for (int i = 0; i < 40; ++i)
+        addMaterial(i, QStringLiteral("Material %1").arg(i), 1, 5.0F, 8.0F);
+    gvSuppressPageHeader = true;
+    PreviewInstallersReport(canvas);
+    ASSERT_GE(canvas.pageCount(), 2);
+    EXPECT_TRUE(pageHeader(2).contains("Page 2}")) << pageHeader(2).toStdString();
+    EXPECT_FALSE(gvSuppressPageHeader);
+}

@@ -127,6 +127,18 @@ void ReportFixture::addMaterial(int line, const QString& description, qint16 qty
     }
 }
 
+void ReportFixture::addMaterialInItsGroup(int line, const QString& description, qint16 qty,
+                                          float unitCost, float salePrice, bool taxable)
+{
+    addMaterial(line, description, qty, unitCost, salePrice, false, taxable);
+    if (taxable)
+        return;
+    SystemQuotes.TaxMatDealerCost -= qty * unitCost;
+    SystemQuotes.TaxMatSalePrice -= salePrice;
+    SystemQuotes.NonTaxDealerCost += qty * unitCost;
+    SystemQuotes.NonTaxSalePrice += salePrice;
+}
+
 void ReportFixture::addLabor(int line, const QString& description, float hours, float rate,
                              float price)
 {

@@ -31,6 +31,10 @@ protected:
     void priceWaterHeaterOnly(int system);
     void addMaterial(int line, const QString& description, qint16 qty, float unitCost,
                      float salePrice, bool accessory = false, bool taxable = true);
+    // A material line booked in the totals as the material window books it:
+    // a non-taxable line in the non-taxable group.
+    void addMaterialInItsGroup(int line, const QString& description, qint16 qty, float unitCost,
+                               float salePrice, bool taxable);
     void addLabor(int line, const QString& description, float hours, float rate, float price);
     // A footnote whose rich text holds the given plain text.
     static QString footnoteRtf(const QString& text);

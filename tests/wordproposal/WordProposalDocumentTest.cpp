@@ -352,6 +352,24 @@ TEST_F(ProposalTest, ProjectSummaryRowsFollowTheDataAndTheKeys)
           phone,
           fax(QStringLiteral("555-0112"), QStringLiteral("555-0101")),
           {QStringLiteral("Comment:"), QString(), QStringLiteral("Comment:"), QString()}}},
+        {"client fax off, company fax on",
+         QString(),
+         QString(),
+         QString(),
+         1,
+         1,
+         {{QStringLiteral("ClientFax"), QStringLiteral("0")}},
+         {company, client(QStringLiteral("Bob")), address, city, phone,
+          fax(QString(), QStringLiteral("555-0101"))}},
+        {"company fax off, client fax on",
+         QString(),
+         QString(),
+         QString(),
+         1,
+         1,
+         {{QStringLiteral("CompanyFax"), QStringLiteral("0")}},
+         {company, client(QStringLiteral("Bob")), address, city, phone,
+          fax(QStringLiteral("555-0112"), QString())}},
         {"company comment only",
          QString(),
          QString(),
@@ -472,4 +490,91 @@ TEST(WordProposalColors, StoredColoursBecomeRgbOrAutomatic)
     EXPECT_EQ(DocumentTextColor(0x0000FF), qRgb(255, 0, 0));
     EXPECT_EQ(DocumentTextColor(0xFF0000), qRgb(0, 0, 255));
     EXPECT_EQ(DocumentTextColor(0x336699), qRgb(0x99, 0x66, 0x33));
+}
+
+namespace {
+
+// The lines of a table's or a cell's borders element, side by side:
+// "top single 4, bottom single 4"; sides without a line are left out.
+QString Lines(const XmlElement* borders)
+{
+    if (!borders)
+        return QString();
+    QStringList lines;
+    for (const XmlElement& side : borders->children) {
+        const QString style = side.attribute(QStringLiteral("w:val"));
+        if (style.isEmpty() || style == QLatin1String("nil") || style == QLatin1String("none"))
+            continue;
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(side.name.mid(2), style, side.attribute(QStringLiteral("w:sz")));
+    }
+    return lines.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+TEST_F(ProposalTest, TableLinesAndTheFootnotesLook)
+{
+    PriceSystem(0, true);
+    PriceSystem(2, true);
+    AddFootnote(QStringLiteral("Prices hold for 30 days."));
+    styles.BodyFont = QStringLiteral("Courier New");
+    styles.BodyFontSize = 9;
+    styles.BodyFontItalic = true;
+    styles.BodyTextColor = 0x008000;
+    styles.SecondaryHeaderFont = QStringLiteral("Times New Roman");
+    styles.SecondaryHeaderFontSize = 15;
+    styles.SecondaryHeaderFontBold = true;
+    const DocxPackage package = Proposal();
+
+    // The equipment table: no lines of its own, a half-point line above and
+    // below each cell of the header row, none elsewhere.
+    const std::optional<DocxTableCells> table = ProposalTest::EquipmentTable(package);
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(Lines(table->element->child(QStringLiteral("w:tblPr"))
+                        ->child(QStringLiteral("w:tblBorders"))),
+              QString());
+    const std::vector<const XmlElement*> rows =
+        table->element->childrenNamed(QStringLiteral("w:tr"));
+    ASSERT_GT(rows.size(), 2u);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (const XmlElement* cell : rows[r]->childrenNamed(QStringLiteral("w:tc"))) {
+            const XmlElement* edges =
+                cell->child(QStringLiteral("w:tcPr"))->child(QStringLiteral("w:tcBorders"));
+            EXPECT_EQ(Lines(edges),
+                      r == 0 ? QStringLiteral("top single 4, bottom single 4") : QString())
+                << "row " << r;
+        }
+    }
+
+    // Each heading stands in a box of half-point lines.
+    for (const QString& heading : {QStringLiteral("Project Summary"),
+                                   QStringLiteral("Sales Report"), QStringLiteral("Footnotes")}) {
+        SCOPED_TRACE(heading.toStdString());
+        bool found = false;
+        for (const DocxTableCells& box : package.tables()) {
+            if (box.cells.size() != 1 || box.cells[0] != std::vector<QString>{heading})
+                continue;
+            found = true;
+            EXPECT_EQ(Lines(box.element->child(QStringLiteral("w:tblPr"))
+                                ->child(QStringLiteral("w:tblBorders"))),
+                      QStringLiteral("top single 4, left single 4, bottom single 4, right single "
+                                     "4"));
+        }
+        EXPECT_TRUE(found);
+    }
+
+    // The footnotes are written in the body style.
+    const XmlElement& document = package.xml(QStringLiteral("word/document.xml"));
+    const XmlElement* note = nullptr;
+    for (const XmlElement* paragraph : document.descendants(QStringLiteral("w:p")))
+        if (ParagraphText(*paragraph) == QLatin1String("Prices hold for 30 days."))
+            note = paragraph;
+    ASSERT_NE(note, nullptr);
+    for (const XmlElement* run : note->descendants(QStringLiteral("w:r"))) {
+        EXPECT_EQ(FontOf(*run, QStringLiteral("w:rFonts")), QStringLiteral("Courier New"));
+        EXPECT_EQ(FontOf(*run, QStringLiteral("w:sz")), QStringLiteral("18"));
+        EXPECT_EQ(FontOf(*run, QStringLiteral("w:color")), QStringLiteral("008000"));
+    }
+    EXPECT_EQ(RunLook(*note), QStringLiteral("9 0 1"));
 }
