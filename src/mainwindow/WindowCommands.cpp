@@ -18,6 +18,7 @@
 #include "pricing/SummaryViews.h"
 #include "projectdata/frmFootnotes.h"
 #include "projectdata/frmGPD.h"
+#include "projectimport/frmImportFromTallix.h"
 #include "reports/frmPreview.h"
 #include "reports/frmPrint.h"
 #include "reportoptions/frmBanner.h"
@@ -62,8 +63,9 @@ void showSummaryWindowsAsChildren()
 // One line per wired command: the tool key and what brings up its window.
 // The keys waiting for their window: ToolConvertTallixDB,
 // ToolProjectExplorer (also at start-up),
-// ToolImportFromTallix, ToolImportFromOmberly, ToolImportFromHalvorn and
-// ToolImportFromBrantel (the main window unloads the project windows first).
+// ToolImportFromOmberly, ToolImportFromHalvorn and ToolImportFromBrantel
+// (the main window unloads the project windows first, as for
+// ToolImportFromTallix).
 // The services below are wired in buildServices().
 // The windows that the material and labour windows and the summary views
 // open, wired once.
@@ -120,6 +122,7 @@ QHash<QString, Opener> buildTable()
         {"ToolMaterialLists", [] { OpenListManager(ListKind::Material, QString()); }},
         {"ToolLaborLists", [] { OpenListManager(ListKind::Labor, QString()); }},
         {"ToolMaterialDB", [] { OpenMaterialDatabaseEditor(); }},
+        {"ToolImportFromTallix", [] { ShowChildAndFront(Forms::get<frmImportFromTallix>()); }},
     };
 }
 

@@ -38,15 +38,6 @@
 
 namespace {
 
-void click(QWidget* window, const char* name)
-{
-    ASSERT_NE(window, nullptr) << name;
-    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    ASSERT_NE(button, nullptr) << name;
-    button->click();
-    settle();
-}
-
 QLineEdit* box(QWidget* window, const char* name)
 {
     auto* edit = window ? window->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr;
@@ -84,7 +75,7 @@ QString chooseFirstModel(const std::function<void()>& open)
             selection->Grid_Click(tab);
             chosen = selection->tabSource(tab).rows.record(0).value("Model").toString().trimmed();
         }
-        click(selection, chosen.isEmpty() ? "btnClose" : "btnSelectModel");
+        ClickAndSettle(selection, chosen.isEmpty() ? "btnClose" : "btnSelectModel");
     };
     QTimer::singleShot(0, pick);
     open();
@@ -97,30 +88,7 @@ QString money(double value)
     return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
 }
 
-void render(QWidget* window, const QString& name)
-{
-    ASSERT_NE(window, nullptr);
-    QWidget* shown =
-        qobject_cast<QMdiSubWindow*>(window->parentWidget()) ? window->parentWidget() : window;
-    EXPECT_TRUE(shown->grab().save(TestPngDirectory() + name));
-}
-
-class EquipmentDetailWalk : public TallixTest
-{
-protected:
-    std::unique_ptr<frmMDI> mdi;
-
-    void SetUp() override
-    {
-        InstallShippedDatabases();
-        mdi = std::make_unique<frmMDI>();
-        mdi->resize(1280, 1024);
-        mdi->show();
-        settle();
-    }
-
-    void TearDown() override { CloseWithoutSaving(mdi); }
-};
+using EquipmentDetailWalk = MainWindowWalk;
 
 TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
 {
@@ -134,15 +102,15 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     settle();
     FormBase* summary = loadedWindow("frmSumModelData");
     ASSERT_NE(summary, nullptr);
-    const QString cooling = chooseFirstModel([&] { click(summary, "btnSelectCLGModel"); });
-    const QString heating = chooseFirstModel([&] { click(summary, "btnSelectHTGModel"); });
+    const QString cooling = chooseFirstModel([&] { ClickAndSettle(summary, "btnSelectCLGModel"); });
+    const QString heating = chooseFirstModel([&] { ClickAndSettle(summary, "btnSelectHTGModel"); });
     ASSERT_FALSE(cooling.isEmpty());
     ASSERT_FALSE(heating.isEmpty());
     EXPECT_EQ(Rec::clg(0).ModelNum.trimmed(), cooling);
     EXPECT_EQ(Rec::htg(0).ModelNum.trimmed(), heating);
 
     // The detailed model data: a cooling override and a heating margin.
-    click(summary, "btnDetailedModelData");
+    ClickAndSettle(summary, "btnDetailedModelData");
     FormBase* detail = loadedWindow("frmDetailModelData");
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(box(detail, "txtCLGModelNum")->text().trimmed(), cooling);
@@ -152,27 +120,27 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     type(detail, "txtHTGDealerOverride", "900");
     type(detail, "txtHTGGrossMargin", "40");
     EXPECT_EQ(box(detail, "txtHTGSalesPrice")->text(), money(1500));
-    render(detail, "walk_frmDetailModelData.png");
+    RenderWindow(detail, "walk_frmDetailModelData.png");
 
     // The miscellaneous model data: a note for the cooling unit.
-    click(detail, "btnMiscModelData");
+    ClickAndSettle(detail, "btnMiscModelData");
     FormBase* misc = loadedWindow("frmMisModelData");
     ASSERT_NE(misc, nullptr);
     auto* notes = misc->findChild<QPlainTextEdit*>(QStringLiteral("txtCLGNotes"));
     ASSERT_NE(notes, nullptr);
     notes->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(notes, QStringLiteral("Roof curb needed"));
-    render(misc, "walk_frmMisModelData.png");
-    click(misc, "btnClose");
+    RenderWindow(misc, "walk_frmMisModelData.png");
+    ClickAndSettle(misc, "btnClose");
     // Its other commands open the windows they name.
     for (const auto& [button, window] : {std::pair{"btnMaterialCosts", "frmMatCosts"},
                                          std::pair{"btnLaborCosts", "frmLaborCosts"}}) {
-        click(detail, button);
+        ClickAndSettle(detail, button);
         FormBase* other = loadedWindow(window);
         ASSERT_NE(other, nullptr) << window;
-        click(other, "btnClose");
+        ClickAndSettle(other, "btnClose");
     }
-    click(detail, "btnClose");
+    ClickAndSettle(detail, "btnClose");
     EXPECT_EQ(Rec::modelInfo(0).CLGSalePrice, 2000.0F);
     EXPECT_TRUE(Rec::htg(0).Notes.trimmed().isEmpty());
     EXPECT_EQ(Rec::clg(0).Notes.trimmed(), QStringLiteral("Roof curb needed"));
@@ -182,13 +150,13 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     settle();
     FormBase* waterHeater = loadedWindow("frmWHInfo");
     ASSERT_NE(waterHeater, nullptr);
-    const QString tank = chooseFirstModel([&] { click(waterHeater, "btnSelectWHModel"); });
+    const QString tank = chooseFirstModel([&] { ClickAndSettle(waterHeater, "btnSelectWHModel"); });
     ASSERT_FALSE(tank.isEmpty());
     EXPECT_EQ(box(waterHeater, "txtWHModelNum")->text().trimmed(), tank);
     type(waterHeater, "txtWHModelQty", "2");
     type(waterHeater, "txtPrice", "650");
-    render(waterHeater, "walk_frmWHInfo.png");
-    click(waterHeater, "btnClose");
+    RenderWindow(waterHeater, "walk_frmWHInfo.png");
+    ClickAndSettle(waterHeater, "btnClose");
     EXPECT_EQ(Rec::wh(0).ModelQty, 2);
     EXPECT_EQ(Rec::modelInfo(0).WHSalePrice, 650.0F);
 
@@ -201,7 +169,7 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     summary = loadedWindow("frmSumModelData");
     ASSERT_NE(summary, nullptr);
     checkTotals(summary);
-    render(summary, "walk_frmSumModelData.png");
+    RenderWindow(summary, "walk_frmSumModelData.png");
 
     // Saved under a name, closed and opened again.
     const QString path = gvProjectsDirectory + "Walk.tlw";
@@ -232,14 +200,14 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     summary = loadedWindow("frmSumModelData");
     ASSERT_NE(summary, nullptr);
     checkTotals(summary);
-    click(summary, "btnDetailedModelData");
+    ClickAndSettle(summary, "btnDetailedModelData");
     detail = loadedWindow("frmDetailModelData");
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(box(detail, "txtCLGDealerOverride")->text(), money(1500));
     EXPECT_EQ(box(detail, "txtCLGGrossMargin")->text(), QStringLiteral("25.0"));
     EXPECT_EQ(box(detail, "txtHTGGrossMargin")->text(), QStringLiteral("40.0"));
     EXPECT_EQ(box(detail, "txtWHSalesPrice")->text(), money(1300));
-    click(detail, "btnClose");
+    ClickAndSettle(detail, "btnClose");
     checkTotals(summary);
 
     // The prices-only view opens the same windows.
@@ -249,10 +217,10 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     ASSERT_NE(prices, nullptr);
     for (const auto& [button, window] : {std::pair{"btnDetailedModelData", "frmDetailModelData"},
                                          std::pair{"btnWHInfo", "frmWHInfo"}}) {
-        click(prices, button);
+        ClickAndSettle(prices, button);
         FormBase* opened = loadedWindow(window);
         ASSERT_NE(opened, nullptr) << window;
-        click(opened, "btnClose");
+        ClickAndSettle(opened, "btnClose");
     }
     checkTotals(summary);
 

@@ -11,8 +11,10 @@
 #include "settings/Globals.h"
 #include "ui/FormBase.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QMdiSubWindow>
 
 #include <memory>
 
@@ -61,3 +63,43 @@ inline void CloseWithoutSaving(std::unique_ptr<frmMDI>& mdi)
     mdi.reset();
     settle();
 }
+
+// Clicks a window's button found by its objectName and lets what the click
+// started run.
+inline void ClickAndSettle(QWidget* window, const char* name)
+{
+    ASSERT_NE(window, nullptr) << name;
+    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+    settle();
+}
+
+// Saves a picture of a window, with its frame when it is a child of the main
+// window, into the tests' picture folder.
+inline void RenderWindow(QWidget* window, const QString& name)
+{
+    ASSERT_NE(window, nullptr);
+    QWidget* shown =
+        qobject_cast<QMdiSubWindow*>(window->parentWidget()) ? window->parentWidget() : window;
+    EXPECT_TRUE(shown->grab().save(TestPngDirectory() + name));
+}
+
+// A walk through the whole program: the shipped databases in place and the
+// main window shown; whatever is still open at the end goes without saving.
+class MainWindowWalk : public TallixTest
+{
+protected:
+    std::unique_ptr<frmMDI> mdi;
+
+    void SetUp() override
+    {
+        InstallShippedDatabases();
+        mdi = std::make_unique<frmMDI>();
+        mdi->resize(1280, 1024);
+        mdi->show();
+        settle();
+    }
+
+    void TearDown() override { CloseWithoutSaving(mdi); }
+};

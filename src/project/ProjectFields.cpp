@@ -1,0 +1,149 @@
+#include "project/ProjectFields.h"
+
+#include "db/Database.h"
+#include "db/Schema.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <cfloat>
+#include <cmath>
+
+ProjectTableReader::ProjectTableReader(Database& db, const QString& table)
+    : m_table(table), m_query(db.connection())
+{
+    m_query.setForwardOnly(true);
+    m_exists = db.hasTable(table);
+    if (!m_exists)
+        return;
+    if (!m_query.exec(
+            QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QuoteIdentifier(table)))) {
+        m_failure = m_query.lastError().text();
+        return;
+    }
+    const QSqlRecord record = m_query.record();
+    for (int i = 0; i < record.count(); ++i)
+        m_columns.insert(record.fieldName(i).toLower(), i);
+}
+
+QVariant ProjectTableReader::value(const QString& name) const
+{
+    const auto it = m_columns.constFind(name.toLower());
+    return it == m_columns.constEnd() ? QVariant() : m_query.value(*it);
+}
+
+QVariant ProjectTableReader::value(const char* name) const
+{
+    auto it = m_literalColumns.constFind(name);
+    if (it == m_literalColumns.constEnd()) {
+        const auto column = m_columns.constFind(QString::fromLatin1(name).toLower());
+        it = m_literalColumns.insert(name, column == m_columns.constEnd() ? -1 : *column);
+    }
+    return *it < 0 ? QVariant() : m_query.value(*it);
+}
+
+QString ProjectTableReader::missingColumn(const QStringList& names) const
+{
+    for (const QString& name : names) {
+        if (!hasColumn(name))
+            return name;
+    }
+    return {};
+}
+
+namespace {
+bool readNumber(const QVariant& value, double& number)
+{
+    if (value.isNull())
+        return false;
+    bool ok = false;
+    number = value.toDouble(&ok);
+    return ok && std::isfinite(number);
+}
+} // namespace
+
+bool ReadStoredValue(const QVariant& value, float& target)
+{
+    double number = 0.0;
+    if (!readNumber(value, number) || std::fabs(number) > static_cast<double>(FLT_MAX))
+        return false;
+    target = static_cast<float>(number);
+    return true;
+}
+
+bool ReadStoredValue(const QVariant& value, qint16& target)
+{
+    double number = 0.0;
+    if (!readNumber(value, number))
+        return false;
+    number = std::nearbyint(number); // halves to even, as integer fields round
+    if (number < -32768.0 || number > 32767.0)
+        return false;
+    target = static_cast<qint16>(number);
+    return true;
+}
+
+bool ReadStoredValue(const QVariant& value, bool& target)
+{
+    double number = 0.0;
+    if (!readNumber(value, number))
+        return false;
+    target = number != 0.0;
+    return true;
+}
+
+bool ReadStoredValue(const QVariant& value, QString& target)
+{
+    if (value.isNull())
+        return false;
+    target = value.toString();
+    return true;
+}
+
+void ReadProjectBlock(Database& db, GPDProjectRec& p)
+{
+    ProjectTableReader reader(db, QStringLiteral("GPDProjectFormat"));
+    const TolerantFieldReader read{reader, reader.exists() && reader.next()};
+    read("Title", p.Title);
+    read("DesignedBy", p.DesignedBy);
+    read("Date", p.Date);
+    read("DefaultDB", p.DefaultDB);
+    read("Comment", p.Comment);
+    read("ProjectPrintComment", p.ProjectPrintComment);
+    read("LaborRate", p.LaborRate);
+    read("TaxLabor", p.TaxLabor);
+    read("SingleProposalType", p.SingleProposalType);
+    read("ImportGPD", p.ImportGPD);
+    read("ImportGPD_FName", p.ImportGPD_FName);
+}
+
+void ReadClientBlock(Database& db, GPDClientRec& c)
+{
+    ProjectTableReader reader(db, QStringLiteral("GPDClientFormat"));
+    const TolerantFieldReader read{reader, reader.exists() && reader.next()};
+    read("Name", c.Name);
+    read("Address", c.Address);
+    read("CityStateZip", c.CityStateZip);
+    read("Phone", c.Phone);
+    read("Fax", c.Fax);
+    read("Comment", c.Comment);
+    read("ClientPrintComment", c.ClientPrintComment);
+}
+
+bool ReadCompanyBlock(Database& db, GPDCompanyRec& m)
+{
+    ProjectTableReader reader(db, QStringLiteral("GPDCompanyFormat"));
+    const TolerantFieldReader read{reader, reader.exists() && reader.next()};
+    read("Name", m.Name);
+    read("Representative", m.Representative);
+    read("Address", m.Address);
+    read("CityStateZip", m.CityStateZip);
+    read("Phone", m.Phone);
+    read("Fax", m.Fax);
+    read("Comment", m.Comment);
+    read("CompanyPrintComment", m.CompanyPrintComment);
+    // A column that exists without a value (a repaired file loaded again
+    // before it was saved) keeps the field as it is.
+    read("CompanyIDNumber", m.CompanyIDNumber);
+    return reader.exists() && !reader.hasColumn(QStringLiteral("CompanyIDNumber"));
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "materials/MaterialDatabase.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Taking chosen parts of another project file into the open project, and
+// what the import dialog shows of that file beforehand. The source is only
+// read; nothing here shows a message: each operation returns what happened
+// and the text to show.
+
+// The source path last chosen or proposed in the import dialog; it keeps its
+// value between showings of the dialog.
+extern QString gvImportSourcePath;
+
+// The parts of the source that an import takes over.
+struct ImportChoices
+{
+    bool project = true;            // general project data
+    bool client = true;             // the client block
+    bool company = true;            // the company block
+    bool materials = true;          // material and accessory lines, material totals
+    bool labor = true;              // labour lines, labour totals
+    bool footnotes = true;          // the sales proposal's footnotes
+    bool accessoryFootnotes = true; // the accessories report's footnotes
+    bool systems = true;            // the five systems with the equipment totals
+};
+
+struct ImportResult
+{
+    bool imported = false;
+    QString error; // the message for the user when not imported
+    // The open project differs from what it was before the import.
+    bool changed = false;
+    // The material database was not loaded and a load of it was tried.
+    bool materialsAttempted = false;
+    MaterialLoadResult materials;
+
+    explicit operator bool() const { return imported; }
+};
+
+// Replaces the chosen parts of the open project by those of the project file.
+// The file is opened read-only; a file that is missing, is no database or is
+// no project file changes nothing and gives NotAProjectFileMessage().
+//
+// Each block is read field by field: a field the source lacks, or whose value
+// is Null or out of range, leaves its target as it was. Fixed-width texts are
+// cut or padded, not trimmed; only the unit's database names are trimmed.
+// - Project: the general data, ProgramVersion becoming gvVersionText.
+// - Client, company: their blocks, without mail address and web page.
+// - Systems: each row of the per-system tables goes to the system its
+//   SystemNumber (1 to 5) names, a later row for the same system winning;
+//   the prices, the cooling and heating operating costs, the three units;
+//   the unit list prices are worked out again, the equipment totals derived
+//   from the systems, and the tax, total, profit, tax rate and labour list
+//   discount taken from the source's price totals.
+// - Materials: lines 0 to 999 from the source's rows in stored order, the
+//   lines past them cleared; the material groups of the price totals.
+// - Labour: lines 0 to 14 the same way; the labour group of the totals.
+// - Footnotes, accessory footnotes: the source's footnotes, the count being
+//   the number of rows.
+// A table the source lacks contributes nothing. When the project changed,
+// gvProjectChanged is set. When gvMaterialsLoaded is false the material
+// database is loaded at the end (materialsAttempted and materials report it).
+ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices& choices);
+
+// "This is not a properly formatted Tallix for Windows Project File."
+QString NotAProjectFileMessage();
+
+// The project file most recently added to the main window's recent-file
+// list, as the dialog proposes it; empty when the list names none.
+QString DefaultImportSource();
+
+// One read-only preview grid: its column captions and its rows as shown.
+struct PreviewGrid
+{
+    QStringList captions;
+    std::vector<QStringList> rows;
+};
+
+// What the import dialog shows of a project file.
+struct ImportPreview
+{
+    // False when the file is missing, is no database or is no project file;
+    // the lines and the grids' rows are then empty (the captions are kept).
+    bool readable = false;
+    // The project, client and company blocks as one line each, built from
+    // the first row of their tables, every field trimmed, a Null field shown
+    // as nothing; empty when the table holds no row.
+    QString project;
+    QString client;
+    QString company;
+    PreviewGrid materials;          // item quantity, description, sale price
+    PreviewGrid labor;              // hours, description, price
+    PreviewGrid footnotes;          // names
+    PreviewGrid accessoryFootnotes; // names
+    // One row for each system number found in all three unit tables: the
+    // number, then manufacturer, model number, type, quantity and
+    // description of the cooling unit, the heating unit and the water heater.
+    PreviewGrid systems;
+};
+ImportPreview ReadImportPreview(const QString& fileName);
+
+// "This project file is corrupted and unusable."
+QString UnreadablePreviewMessage();

@@ -1,0 +1,276 @@
+#include "projectimport/frmImportFromTallix.h"
+
+#include "materialwindows/WindowControls.h"
+#include "platform/MessageService.h"
+#include "settings/Globals.h"
+#include "ui/ColorHandler.h"
+#include "ui/FieldHelpers.h"
+#include "ui/HelpContext.h"
+#include "ui/Twips.h"
+#include "ui/ViewPort.h"
+#include "ui/WindowPlacement.h"
+#include "values/FileHelpers.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kViewWidth = 6855;
+constexpr int kViewHeight = 6615;
+constexpr int kChoiceLeft = 240;
+constexpr int kChoiceWidth = 1395;
+constexpr int kPreviewLeft = 1680;
+constexpr int kPreviewWidth = 4815;
+
+// The system colours of a preview that is taken (the tool tip background)
+// and of one that is not (the scroll bars).
+constexpr qint32 kChosenColor = qint32(0x80000018u);
+constexpr qint32 kClearedColor = qint32(0x80000000u);
+
+QLineEdit* lockedBox(QWidget* parent, const char* name, int left, int top, int width)
+{
+    auto* box = Named(new QLineEdit(parent), QString::fromLatin1(name));
+    box->setReadOnly(true);
+    Twips::place(box, left, top, width, 285);
+    return box;
+}
+
+QTableWidget* previewGrid(QWidget* parent, const char* name, int left, int top, int width,
+                          int height)
+{
+    auto* grid = Named(new QTableWidget(parent), QString::fromLatin1(name));
+    // The grids show the source; nothing in them can be changed.
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(18);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->setWordWrap(false);
+    Twips::place(grid, left, top, width, height);
+    return grid;
+}
+
+void fillGrid(QTableWidget* grid, const PreviewGrid& data)
+{
+    grid->clear();
+    grid->setColumnCount(static_cast<int>(data.captions.size()));
+    grid->setHorizontalHeaderLabels(data.captions);
+    grid->setRowCount(static_cast<int>(data.rows.size()));
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const QStringList& row = data.rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < row.size() && c < grid->columnCount(); ++c)
+            grid->setItem(r, c, new QTableWidgetItem(row[c]));
+    }
+    grid->resizeColumnsToContents();
+}
+
+} // namespace
+
+frmImportFromTallix::frmImportFromTallix(QWidget* parent) : FormBase(parent)
+{
+    setObjectName(QStringLiteral("frmImportFromTallix"));
+    setWindowTitle(QStringLiteral("Import from TALLIX for Windows"));
+
+    auto* View = Named(new QWidget, QStringLiteral("View"));
+    View->setFixedSize(TwipsToPixelsX(kViewWidth), TwipsToPixelsY(kViewHeight));
+    auto* DataPanel = Named(new QFrame(View), QStringLiteral("DataPanel"));
+    Twips::place(DataPanel, 0, 0, kViewWidth, kViewHeight);
+    auto* frame = Named(new QGroupBox(DataPanel), QStringLiteral("fraFormFrame"));
+    Twips::place(frame, 0, 0, kViewWidth, kViewHeight);
+
+    PlacedLabel(frame, QStringLiteral("lblTallixProject"), QStringLiteral("TALLIX Project:"),
+                kChoiceLeft, 360, kChoiceWidth);
+    txtTallixProject = lockedBox(frame, "txtTallixProject", kPreviewLeft, 360, 4575);
+    btnSelectProject = Named(new QToolButton(frame), QStringLiteral("btnSelectProject"));
+    btnSelectProject->setText(QStringLiteral("..."));
+    btnSelectProject->setToolTip(QStringLiteral("Choose the project file to import from"));
+    Twips::place(btnSelectProject, 6240, 360, 255, 285);
+
+    txtProject = lockedBox(frame, "txtProject", kPreviewLeft, 720, kPreviewWidth);
+    txtClient = lockedBox(frame, "txtClient", kPreviewLeft, 1080, kPreviewWidth);
+    txtCompany = lockedBox(frame, "txtCompany", kPreviewLeft, 1440, kPreviewWidth);
+    DBGridMaterials = previewGrid(frame, "DBGridMaterials", kPreviewLeft, 1800, kPreviewWidth, 975);
+    DBGridLabor = previewGrid(frame, "DBGridLabor", kPreviewLeft, 2880, kPreviewWidth, 975);
+    DBGridFootnotes = previewGrid(frame, "DBGridFootnotes", kPreviewLeft, 3960, 1695, 735);
+    DBGridAccessoryFootnote = previewGrid(frame, "DBGridAccessoryFootnote", 4800, 3960, 1695, 735);
+    DBGridSystems = previewGrid(frame, "DBGridSystems", kPreviewLeft, 4800, kPreviewWidth, 1575);
+
+    int k = 0;
+    const auto choice = [&](const char* name, const QString& caption, QWidget* preview, int left,
+                            int top, int width) {
+        m_choices[static_cast<std::size_t>(k++)] = {
+            addChoice(frame, name, caption, preview, left, top, width), preview};
+    };
+    choice("chkProject", QStringLiteral("Project:"), txtProject, kChoiceLeft, 720, kChoiceWidth);
+    choice("chkClient", QStringLiteral("Client:"), txtClient, kChoiceLeft, 1080, kChoiceWidth);
+    choice("chkCompany", QStringLiteral("Company:"), txtCompany, kChoiceLeft, 1440, kChoiceWidth);
+    choice("chkMaterials", QStringLiteral("Materials:"), DBGridMaterials, kChoiceLeft, 1800,
+           kChoiceWidth);
+    choice("chkLabor", QStringLiteral("Labor:"), DBGridLabor, kChoiceLeft, 2880, kChoiceWidth);
+    choice("chkFootnotes", QStringLiteral("Project Footnotes:"), DBGridFootnotes, kChoiceLeft, 3960,
+           kChoiceWidth);
+    choice("chkAccessoryFootnotes", QStringLiteral("Accessory Footnotes:"), DBGridAccessoryFootnote,
+           3480, 3960, 1320);
+    choice("chkSystems", QStringLiteral("Systems:"), DBGridSystems, kChoiceLeft, 4800,
+           kChoiceWidth);
+
+    btnImport = PlacedCommand(frame, QStringLiteral("btnImport"), QStringLiteral("&Import"),
+                              kChoiceLeft, 5520, 1335);
+    btnCancel = PlacedCommand(frame, QStringLiteral("btnCancel"), QStringLiteral("&Cancel"),
+                              kChoiceLeft, 6000, 1335);
+
+    connect(txtTallixProject, &QLineEdit::textChanged, this, [this] { txtTallixProject_Change(); });
+    connect(btnSelectProject, &QToolButton::clicked, this, [this] { btnSelectProject_Click(); });
+    connect(btnImport, &QPushButton::clicked, this, [this] { btnImport_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { Unload(); });
+
+    m_viewPort = new ViewPort(this, View);
+}
+
+frmImportFromTallix::~frmImportFromTallix() = default;
+
+QCheckBox* frmImportFromTallix::addChoice(QWidget* parent, const char* name, const QString& caption,
+                                          QWidget* preview, int left, int top, int width)
+{
+    auto* box = Named(new QCheckBox(caption, parent), QString::fromLatin1(name));
+    box->setChecked(true);
+    Twips::place(box, left, top, width, 285);
+    // As the designed boxes do, a caption wider than its box goes on on a
+    // second line.
+    if (box->sizeHint().width() > box->width() && caption.contains(QLatin1Char(' '))) {
+        QString wrapped = caption;
+        wrapped[caption.lastIndexOf(QLatin1Char(' '))] = QLatin1Char('\n');
+        box->setText(wrapped);
+        box->resize(box->width(), std::max(box->height(), box->sizeHint().height()));
+    }
+    showPreviewState({box, preview});
+    // The boxes are read only when the import runs.
+    connect(box, &QCheckBox::toggled, this, [this, box, preview] {
+        showPreviewState({box, preview});
+    });
+    return box;
+}
+
+void frmImportFromTallix::showPreviewState(const Choice& choice)
+{
+    const bool chosen = choice.box->isChecked();
+    choice.preview->setEnabled(chosen);
+    QPalette palette = choice.preview->palette();
+    palette.setColor(QPalette::Base, WindowsColorToQColor(chosen ? kChosenColor : kClearedColor));
+    choice.preview->setPalette(palette);
+}
+
+void frmImportFromTallix::Form_Load()
+{
+    m_viewPort->InitViewPort();
+    CenterForm(this);
+    SetHelpContextIDs(this);
+    const QString source = DefaultImportSource();
+    if (!source.isEmpty()) {
+        gvImportSourcePath = source;
+        txtTallixProject->setText(source);
+    }
+}
+
+void frmImportFromTallix::Form_QueryUnload(bool& cancel)
+{
+    if (m_keepOpen)
+        cancel = true;
+}
+
+ImportChoices frmImportFromTallix::choices() const
+{
+    const auto chosen = [this](std::size_t k) { return m_choices[k].box->isChecked(); };
+    ImportChoices c;
+    c.project = chosen(0);
+    c.client = chosen(1);
+    c.company = chosen(2);
+    c.materials = chosen(3);
+    c.labor = chosen(4);
+    c.footnotes = chosen(5);
+    c.accessoryFootnotes = chosen(6);
+    c.systems = chosen(7);
+    return c;
+}
+
+void frmImportFromTallix::btnSelectProject_Click()
+{
+    FileDialogRequest request;
+    request.directory = gvProjectsDirectory;
+    request.filter = QStringLiteral("TALLIX Project File (*.tlw *.TLW)");
+    request.defaultSuffix = QStringLiteral("tlw");
+    const QString chosen = GetOpenFileName(request, this);
+    if (chosen.isEmpty())
+        return;
+    gvImportSourcePath = chosen;
+    txtTallixProject->setText(chosen);
+}
+
+void frmImportFromTallix::txtTallixProject_Change()
+{
+    ImportPreview preview;
+    {
+        HourglassScope busy;
+        preview = ReadImportPreview(gvImportSourcePath.trimmed());
+    }
+    showPreview(preview);
+    if (!preview.readable)
+        MsgBox(UnreadablePreviewMessage(), MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+}
+
+void frmImportFromTallix::showPreview(const ImportPreview& preview)
+{
+    // A file that cannot be read shows nothing, so no line or row of the file
+    // shown before stands beside its name.
+    txtProject->setText(preview.project);
+    txtClient->setText(preview.client);
+    txtCompany->setText(preview.company);
+    fillGrid(DBGridMaterials, preview.materials);
+    fillGrid(DBGridLabor, preview.labor);
+    fillGrid(DBGridFootnotes, preview.footnotes);
+    fillGrid(DBGridAccessoryFootnote, preview.accessoryFootnotes);
+    fillGrid(DBGridSystems, preview.systems);
+    for (QLineEdit* line : {txtProject, txtClient, txtCompany})
+        line->setCursorPosition(0);
+}
+
+void frmImportFromTallix::btnImport_Click()
+{
+    const QString source = txtTallixProject->text().trimmed();
+    if (!FileExists(source)) {
+        MsgBox(QStringLiteral("Please specify a filename in the TALLIX Project textbox."),
+               MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+        return;
+    }
+    ImportResult result;
+    {
+        HourglassScope busy;
+        // A project window opened while this one was up writes its fields
+        // back and closes first, so that none of them later writes an older
+        // value over what the import brings.
+        m_keepOpen = true;
+        UnloadProjectWindows();
+        m_keepOpen = false;
+        result = ImportProjectFileData(source, choices());
+    }
+    if (!result) {
+        MsgBox(result.error, MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+        return;
+    }
+    if (result.materialsAttempted && !result.materials.ok)
+        MsgBox(MaterialDatabaseErrorMessage(result.materials), MsgButtons::Ok, MsgIcon::None,
+               QString(), 0, this);
+    MsgBox(QStringLiteral("Import from Tallix Project ") + source + QStringLiteral(" complete."),
+           MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+    Unload();
+}

@@ -1,0 +1,203 @@
+// A contractor takes an earlier job into a new one through the main window:
+// the earlier job opened and closed, a new project, "Import from TALLIX" (the
+// dialog proposes the earlier job and shows it), the import, the price
+// summary with the imported systems, the question on closing, Save, Close,
+// Open: everything imported is still there.
+
+#include "MainWindowSession.h"
+#include "QStringPrinter.h"
+
+#include "../project/ProjectTestSupport.h"
+
+#include "mainwindow/ProgramProjectStore.h"
+#include "materialwindows/QuoteCalcs.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/SummaryViews.h"
+#include "project/Project.h"
+#include "project/ProjectSchema.h"
+#include "project/ProjectStore.h"
+#include "projectimport/ProjectImport.h"
+#include "values/Values.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace {
+
+QString money(double value)
+{
+    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
+}
+
+QString text(QWidget* window, const char* name)
+{
+    auto* edit = window ? window->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(edit, nullptr) << name;
+    return edit ? edit->text() : QString();
+}
+
+int rows(QWidget* window, const char* name)
+{
+    auto* grid = window ? window->findChild<QTableWidget*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(grid, nullptr) << name;
+    return grid ? grid->rowCount() : -1;
+}
+
+// An earlier job of five systems, two material lines, a labour line and
+// footnotes, priced as the program prices it, saved in the projects folder.
+QString SaveEarlierJob()
+{
+    InitializeProjectData();
+    GPDProjectFormat.Title = QStringLiteral("Smith residence");
+    GPDProjectFormat.DesignedBy = QStringLiteral("J. Hale");
+    GPDProjectFormat.Date = QStringLiteral("May 1, 2024");
+    GPDProjectFormat.LaborRate = 45.0F;
+    const QString models = gvCommonDirectory + "Frostel.mdb";
+    GPDProjectFormat.DefaultDB = models;
+    GPDClientFormat.Name = QStringLiteral("Ann Smith");
+    GPDClientFormat.Address = QStringLiteral("12 Elm Street");
+    GPDCompanyFormat.Name = QStringLiteral("Hale & Sons");
+    for (int i = 0; i < NumberOfSystems; ++i) {
+        CLGModelData[i].DB = models;
+        HTGModelData[i].DB = models;
+        WHModelData[i].DB = models;
+        CLGModelData[i].Manuf = QStringLiteral("Frostel");
+        CLGModelData[i].ModelNum = QStringLiteral("AC-%1").arg(i + 1);
+        CLGModelData[i].ModelDesc = QStringLiteral("Split air conditioner");
+        CLGModelData[i].ModelQty = 1;
+        HTGModelData[i].Manuf = QStringLiteral("Frostel");
+        HTGModelData[i].ModelNum = QStringLiteral("FN-%1").arg(i + 1);
+        HTGModelData[i].ModelQty = 1;
+        WHModelData[i].ModelNum = QStringLiteral("WH-%1").arg(i + 1);
+        ModelInfo[i].CLGModelDealerCost = 1500.0F;
+        ModelInfo[i].CLGSalePrice = 2000.0F + 100.0F * static_cast<float>(i);
+        ModelInfo[i].HTGModelDealerCost = 900.0F;
+        ModelInfo[i].HTGSalePrice = 1200.0F;
+        CalcModelLDPrices(ModelInfo[i]);
+    }
+    Materials[0] = {{}, 0, 2, QStringLiteral("Flex duct"), {}, 1, 40, 50, 0, 0, 0, 100};
+    Materials[1] = {{}, 1, 1, QStringLiteral("Humidifier"), {}, 0, 200, 260, 0, 0, 0, 260};
+    Labor[0].QtyHrs = 6.0F;
+    Labor[0].LaborDescription = QStringLiteral("Install the systems");
+    Labor[0].LaborPerHour = 45.0F;
+    Labor[0].LaborCost = 270.0F;
+    Labor[0].LaborPrice = 360.0F;
+    FootNotes = {{QStringLiteral("Warranty"), QStringLiteral("{\\rtf1 One year.}")}, {}};
+    gvNumOfFootnotes = 1;
+    AccRptFootNotes = {{QStringLiteral("Filters"), QStringLiteral("{\\rtf1 Change yearly.}")}, {}};
+    gvNumOfAccRptFootnotes = 1;
+    SumMaterialTotals(std::span<const MaterialRec>(Materials.data(), 2));
+    SumLaborTotals();
+    RecomputeEquipmentTotals();
+    RecalculateProjectPrices();
+    const QString path = gvProjectsDirectory + "Smith.tlw";
+    EXPECT_EQ(CreateProjectFile(path), CreateProjectResult::Created);
+    EXPECT_TRUE(SaveProjectData(path).ok);
+    InitializeProjectData();
+    return path;
+}
+
+class ProjectImportWalk : public MainWindowWalk
+{
+protected:
+    void openProject(const QString& path)
+    {
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
+    }
+};
+
+TEST_F(ProjectImportWalk, AnEarlierJobImportedIntoANewProjectIsKeptWithIt)
+{
+    const QString earlier = SaveEarlierJob();
+    MessageScript script;
+    // The earlier job was the last one opened: the import proposes it.
+    openProject(earlier);
+    mdi->ActiveBar_Click("ToolClose");
+    settle();
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    ASSERT_NE(loadedWindow("frmGPD"), nullptr);
+
+    mdi->ActiveBar_Click("ToolImportFromTallix");
+    settle();
+    FormBase* dialog = loadedWindow("frmImportFromTallix");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(loadedWindow("frmGPD"), nullptr);
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(dialog->parentWidget()));
+    EXPECT_EQ(text(dialog, "txtTallixProject"), earlier);
+    EXPECT_EQ(
+        text(dialog, "txtProject"),
+        QStringLiteral("Smith residence; Designed by: J. Hale; Date:May 1, 2024; Labor Rate:45; "));
+    EXPECT_EQ(rows(dialog, "DBGridMaterials"), 2);
+    EXPECT_EQ(rows(dialog, "DBGridLabor"), 1);
+    EXPECT_EQ(rows(dialog, "DBGridFootnotes"), 1);
+    EXPECT_EQ(rows(dialog, "DBGridAccessoryFootnote"), 1);
+    EXPECT_EQ(rows(dialog, "DBGridSystems"), 5);
+    EXPECT_TRUE(
+        dialog->parentWidget()->grab().save(TestPngDirectory() + "frmImportFromTallix.png"));
+
+    // A window opened while the dialog is up closes before the import, so
+    // it writes no older value over the imported ones.
+    mdi->ActiveBar_Click("ToolGPD");
+    settle();
+    ASSERT_NE(loadedWindow("frmGPD"), nullptr);
+    ClickAndSettle(dialog, "btnImport");
+    EXPECT_EQ(script.messages(),
+              QStringList{QStringLiteral("Import from Tallix Project %1 complete.").arg(earlier)});
+    EXPECT_EQ(loadedWindow("frmImportFromTallix"), nullptr);
+    EXPECT_EQ(loadedWindow("frmGPD"), nullptr);
+    EXPECT_TRUE(gvProjectChanged);
+    EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Ann Smith"));
+
+    // The price summary shows the imported systems and their totals.
+    mdi->ActiveBar_Click("ToolSystemQuotes");
+    settle();
+    FormBase* summary = loadedWindow("frmSumModelData");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("AC-1"));
+    EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("FN-1"));
+    EXPECT_EQ(text(summary, "txtModelSalePrice"),
+              money(2000 + 2100 + 2200 + 2300 + 2400 + 5 * 1200));
+    EXPECT_TRUE(EquipmentTotalsAreCurrent());
+    const ProjectDocument imported = gvProject;
+
+    // Closing without saving asks; cancelled, the project stays open.
+    script.answer(MsgResult::Cancel);
+    mdi->ActiveBar_Click("ToolClose");
+    settle();
+    EXPECT_TRUE(script.sawMessage("Do you wish to save this project?"));
+    ASSERT_TRUE(gvProjectOpen);
+
+    // Saved, closed and opened again: everything imported is there.
+    const QString saved = gvProjectsDirectory + "Jones.tlw";
+    script.file(gvProjectsDirectory + "Jones");
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    ASSERT_EQ(gvProjectFileName, saved);
+    const int asked = static_cast<int>(script.messages().size());
+    mdi->ActiveBar_Click("ToolClose");
+    settle();
+    EXPECT_EQ(script.messages().size(), asked);
+    openProject(saved);
+    ExpectSameProject(gvProject, imported);
+
+    // The project's own saved file imported again changes nothing, so
+    // closing asks nothing.
+    mdi->ActiveBar_Click("ToolImportFromTallix");
+    settle();
+    dialog = loadedWindow("frmImportFromTallix");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(text(dialog, "txtTallixProject"), saved);
+    const QStringList before = script.messages();
+    ClickAndSettle(dialog, "btnImport");
+    EXPECT_FALSE(gvProjectChanged);
+    mdi->ActiveBar_Click("ToolClose");
+    settle();
+    EXPECT_EQ(script.messages().mid(before.size()),
+              QStringList{QStringLiteral("Import from Tallix Project %1 complete.").arg(saved)});
+}
+
+} // namespace
