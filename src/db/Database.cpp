@@ -1,5 +1,6 @@
 #include "db/Database.h"
 
+#include "values/FileReplace.h"
 #include "values/Values.h"
 
 #include <QFile>
@@ -207,7 +208,9 @@ bool Transaction::commit(QString* error)
         return false;
     }
     m_active = false;
-    return true;
+    // The commit ends by removing the journal; until the folder is on the
+    // disk, a power cut can bring the journal back and undo the commit.
+    return SyncFolderOf(m_db.path(), error);
 }
 
 namespace DbValue {

@@ -74,7 +74,9 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     bool isActive() const { return m_active; }
-    // Returns false and sets the error text when the commit failed.
+    // Returns false and sets the error text when the commit failed. A commit
+    // reported done survives a power cut: the database's folder is brought to
+    // the disk after it.
     bool commit(QString* error = nullptr);
 
 private:

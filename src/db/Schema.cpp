@@ -1,6 +1,9 @@
 #include "db/Schema.h"
 
 #include "db/Database.h"
+#include "values/FileReplace.h"
+
+#include <QFile>
 
 const FieldDef* TableDef::field(const QString& fieldName) const
 {
@@ -75,6 +78,33 @@ bool CreateTables(Database& db, const std::vector<TableDef>& tables, QString* er
         }
     }
     return true;
+}
+
+bool BuildDatabaseFile(const QString& path, const std::vector<TableDef>& tables, QString* error)
+{
+    auto db = Database::create(path, error);
+    if (!db)
+        return false;
+    Transaction transaction(*db);
+    return CreateTables(*db, tables, error) && transaction.commit(error);
+}
+
+bool CreateDatabaseFile(const QString& path, const std::vector<TableDef>& tables, QString* error)
+{
+    // A temporary file of a creation cut short is the same name: it goes.
+    const QString temporary = CopyTemporaryFile(path);
+    RemoveDatabaseFile(temporary);
+    if (BuildDatabaseFile(temporary, tables, error) && PublishNewFile(temporary, path, error))
+        return true;
+    RemoveDatabaseFile(temporary);
+    return false;
+}
+
+void RemoveDatabaseFile(const QString& path)
+{
+    QFile::remove(path);
+    for (const char* suffix : SqliteCompanionSuffixes)
+        QFile::remove(path + QLatin1String(suffix));
 }
 
 QString InsertStatement(const QString& table, const QStringList& columns)

@@ -57,5 +57,22 @@ QStringList CreateTableStatements(const TableDef& table);
 // Creates the tables in order; false and the error text on the first failure.
 bool CreateTables(Database& db, const std::vector<TableDef>& tables, QString* error = nullptr);
 
+// Builds a database of the tables, empty, at exactly path, which must not
+// exist; the tables are made in one transaction. False and the error text on
+// failure; the file may then be left half built.
+bool BuildDatabaseFile(const QString& path, const std::vector<TableDef>& tables,
+                       QString* error = nullptr);
+
+// Creates an empty database of the tables at path: built under the path's
+// temporary name (CopyTemporaryFile) and moved into place only when complete,
+// never over a file of that name. False and the error text on failure;
+// nothing is left behind then.
+bool CreateDatabaseFile(const QString& path, const std::vector<TableDef>& tables,
+                        QString* error = nullptr);
+
+// Removes a database file and its journal, log and index files, whatever is
+// there of them.
+void RemoveDatabaseFile(const QString& path);
+
 // "INSERT INTO [T] ([a], [b]) VALUES (?, ?)" for the given columns.
 QString InsertStatement(const QString& table, const QStringList& columns);

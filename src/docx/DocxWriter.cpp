@@ -1,8 +1,8 @@
 #include "docx/DocxWriter.h"
 
 #include "docx/DocxDocument.h"
+#include "values/FileReplace.h"
 
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 #include <zip.h>
@@ -789,24 +789,7 @@ bool WriteDocxFile(const Document& document, const QString& path, QString* error
     const std::optional<QByteArray> bytes = DocxBytes(document, error);
     if (!bytes)
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(*bytes) != bytes->size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileReplacing(path, *bytes, error);
 }
 
 } // namespace Docx

@@ -2,7 +2,6 @@
 
 #include "values/FileReplace.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace FileOps {
@@ -24,12 +23,7 @@ bool KillIfExists(const QString& path, QString* error)
 {
     if (!FileExists(path))
         return true;
-    QFile file(path);
-    if (file.remove())
-        return true;
-    if (error)
-        *error = QStringLiteral("Cannot delete %1: %2").arg(path, file.errorString());
-    return false;
+    return RemoveFile(path, error);
 }
 
 qint64 FileSize(const QString& path)

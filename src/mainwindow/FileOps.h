@@ -15,8 +15,9 @@ bool FileExists(const QString& path);
 // (ReplaceFileByCopy). Returns false and sets the error text.
 bool ReplaceCopy(const QString& source, const QString& target, QString* error = nullptr);
 
-// Deletes the file when it exists; false and the error text when it exists
-// and could not be deleted.
+// Deletes the file when it exists, so that the deletion survives a power cut
+// (RemoveFile); false and the error text when it exists and could not be
+// deleted.
 bool KillIfExists(const QString& path, QString* error = nullptr);
 
 // The file size in bytes, -1 when the file cannot be read.

@@ -3,6 +3,7 @@
 #include "ui/EditMenu.h"
 #include "ui/FieldHelpers.h"
 #include "values/FileHelpers.h"
+#include "values/FileReplace.h"
 #include "ui/FormBase.h"
 #include "settings/Globals.h"
 #include "ui/HelpContext.h"
@@ -49,7 +50,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -452,6 +452,11 @@ void frmMDI::MDIForm_Load(const QString& commandLine)
     else
         ShowFirstStartMaximised(this);
     BuildRecentFilesMenu();
+    // What replacements cut short by a crash left behind is cleared before
+    // anything is opened: temporary files go, an old file set aside returns.
+    for (const QString& folder :
+         {gvProgramDirectory, gvProjectsDirectory, ParentPath(gvMaterialDatabasePath)})
+        RemoveReplacementLeftovers(folder);
     m_lifeCycle->OpenProjectAtStartup(commandLine);
     ::BusyCursor();
     const MaterialLoadResult materials = LoadMaterialsDatabase();
@@ -494,22 +499,18 @@ void frmMDI::closeEvent(QCloseEvent* event)
 void frmMDI::MDIForm_Unload()
 {
     // The menu and toolbar layout, for reference only: nothing reads it back.
-    QSaveFile layout(gvProgramDirectory + QStringLiteral("toolbar.lyt"));
-    if (layout.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QByteArray text;
-        for (const BandDefinition& definition : CommandTable::bands()) {
-            text += "[" + definition.name.toUtf8() + "]\n";
-            for (const BandEntry& entry : definition.entries) {
-                const QAction* action = m_actions.value(entry.key);
-                if (!action)
-                    continue;
-                text += entry.key.toUtf8() + "=" + (action->isVisible() ? "visible" : "hidden") +
-                        "," + (action->isEnabled() ? "enabled" : "disabled") + "\n";
-            }
+    QByteArray text;
+    for (const BandDefinition& definition : CommandTable::bands()) {
+        text += "[" + definition.name.toUtf8() + "]\n";
+        for (const BandEntry& entry : definition.entries) {
+            const QAction* action = m_actions.value(entry.key);
+            if (!action)
+                continue;
+            text += entry.key.toUtf8() + "=" + (action->isVisible() ? "visible" : "hidden") + "," +
+                    (action->isEnabled() ? "enabled" : "disabled") + "\n";
         }
-        layout.write(text);
-        layout.commit();
     }
+    WriteFileReplacing(gvProgramDirectory + QStringLiteral("toolbar.lyt"), text);
     writeRegistryValue(QStringLiteral("Settings"), QStringLiteral("MaterialDatabase"),
                        gvMaterialDatabasePath);
     const QString priceDatabase = gvProgramDirectory + QStringLiteral("tallix.mdb");

@@ -68,29 +68,13 @@ bool CreateMaterialDatabase(const QString& path, QString* error)
             *error = QStringLiteral("The file \"%1\" already exists.").arg(path);
         return false;
     }
-    const QString temporary = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                              QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) +
-                              QStringLiteral(".part");
     QString why;
-    bool built = false;
-    {
-        auto db = Database::create(temporary, &why);
-        if (db) {
-            Transaction transaction(*db);
-            built = CreateTables(*db, MaterialDatabaseTables(), &why) && transaction.commit(&why);
-        }
-    }
-    if (built && !QFile::rename(temporary, path)) {
-        built = false;
-        why = QStringLiteral("The file could not be renamed into place.");
-    }
-    if (!built) {
-        QFile::remove(temporary);
-        if (error)
-            *error = QStringLiteral("The material database \"%1\" could not be created: %2")
-                         .arg(path, why);
-    }
-    return built;
+    if (CreateDatabaseFile(path, MaterialDatabaseTables(), &why))
+        return true;
+    if (error)
+        *error =
+            QStringLiteral("The material database \"%1\" could not be created: %2").arg(path, why);
+    return false;
 }
 
 NewPriceDatabase::NewPriceDatabase(QString target, QString path)

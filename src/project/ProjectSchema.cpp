@@ -2,10 +2,7 @@
 
 #include "db/Database.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 namespace {
 
@@ -216,29 +213,10 @@ CreateProjectResult CreateProjectFile(const QString& path, QString* error)
     if (QFileInfo::exists(target))
         return CreateProjectResult::AlreadyExists;
 
-    const QFileInfo info(target);
-    const QString temporary = info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') +
-                              info.fileName() + QLatin1Char('.') +
-                              QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".part");
     QString why;
-    bool built = false;
-    {
-        auto db = Database::create(temporary, &why);
-        if (db) {
-            Transaction transaction(*db);
-            built = CreateTables(*db, ProjectTables(), &why) && transaction.commit(&why);
-        }
-    }
-    // QFile::rename never replaces an existing file, so a file of that name
-    // that appeared meanwhile is kept and reported.
-    if (built && !QFile::rename(temporary, target)) {
-        built = false;
-        why = QFileInfo::exists(target)
-                  ? QStringLiteral("A file of that name already exists.")
-                  : QStringLiteral("The file could not be renamed into place.");
-    }
-    if (!built) {
-        QFile::remove(temporary);
+    if (!CreateDatabaseFile(target, ProjectTables(), &why)) {
+        if (QFileInfo::exists(target))
+            why = QStringLiteral("A file of that name already exists.");
         if (error)
             *error =
                 QStringLiteral("The project file \"%1\" could not be created: %2").arg(target, why);

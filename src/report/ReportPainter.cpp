@@ -1,13 +1,14 @@
 #include "report/ReportPainter.h"
 
 #include "report/ReportCanvas.h"
+#include "values/FileReplace.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -124,12 +125,9 @@ bool PaintPages(QPagedPaintDevice& device, const std::vector<ReportPage>& pages,
 bool WritePdf(const std::vector<ReportPage>& pages, const QString& fileName, QString* errorText,
               const QString& title)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
+    // The document is made in memory and replaces the file only when whole.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("TALLIX"));
@@ -140,15 +138,8 @@ bool WritePdf(const std::vector<ReportPage>& pages, const QString& fileName, QSt
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Point));
         const std::vector<ReportPage> blank(1);
         const std::vector<ReportPage>& drawn = pages.empty() ? blank : pages;
-        if (!PaintPages(writer, drawn, 1, static_cast<int>(drawn.size()), errorText)) {
-            file.cancelWriting();
+        if (!PaintPages(writer, drawn, 1, static_cast<int>(drawn.size()), errorText))
             return false;
-        }
     }
-    if (!file.commit()) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileReplacing(fileName, file.data(), errorText);
 }

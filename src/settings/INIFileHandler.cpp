@@ -2,12 +2,12 @@
 
 #include "settings/Globals.h"
 #include "settings/ProfileSyntax.h"
+#include "values/FileReplace.h"
 #include "values/Values.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QStringList>
 
@@ -76,12 +76,7 @@ bool writeIniText(const QString& fileName, const IniText& ini)
     }
     bytes = fitsLatin1 ? text.toLatin1() : text.toUtf8();
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return WriteFileReplacing(fileName, bytes);
 }
 
 // Where a section sits: its header line and the line after its last line

@@ -1,36 +1,14 @@
 #include "startup/Seeding.h"
 
 #include "values/FileHelpers.h"
+#include "values/FileReplace.h"
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
 #include "settings/IniFunctions.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
-
-namespace {
-bool copyFile(const QString& source, const QString& target, QString* error)
-{
-    const QString part = target + QStringLiteral(".part");
-    QFile::remove(part);
-    if (!QFile::copy(source, part)) {
-        *error = QStringLiteral("Could not copy %1 to %2.").arg(source, target);
-        return false;
-    }
-    // The shipped files are read-only where they are installed; the data
-    // root's copies are the user's to change.
-    QFile::setPermissions(part, QFile::permissions(part) | QFileDevice::WriteOwner |
-                                    QFileDevice::ReadOwner);
-    if (!QFile::rename(part, target)) {
-        QFile::remove(part);
-        *error = QStringLiteral("Could not create %1.").arg(target);
-        return false;
-    }
-    return true;
-}
-} // namespace
 
 SeedResult SeedDataRoot(const QString& dataRoot, const QString& shippedDirectory)
 {
@@ -57,8 +35,10 @@ SeedResult SeedDataRoot(const QString& dataRoot, const QString& shippedDirectory
         if (QFileInfo::exists(target))
             continue;
         QString error;
+        // The copy is the user's to change, whatever the permissions of the
+        // installed file.
         if (!QDir().mkpath(QFileInfo(target).absolutePath()) ||
-            !copyFile(shipped.filePath(relative), target, &error)) {
+            !ReplaceFileByCopy(shipped.filePath(relative), target, &error)) {
             if (result.ok) {
                 result.ok = false;
                 result.error =

@@ -1,13 +1,17 @@
 #include "values/FileReplace.h"
 
+#include "values/FileSystem.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <functional>
+#include <optional>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +23,16 @@ QString sideName(const QString& target, const char* tag)
     const QFileInfo info(target);
     return info.path() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
            QLatin1String(tag);
+}
+
+QString setAsideName(const QString& target)
+{
+    return sideName(target, "replaced");
+}
+
+QString folderOf(const QString& path)
+{
+    return QFileInfo(path).path();
 }
 
 // Like QSaveFile, a link is followed: the file it names is replaced.
@@ -34,30 +48,237 @@ bool exists(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
-// rename() replaces an existing file in one step, unlike QFile::rename.
-bool renameOver(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-QString lastSystemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-void setError(QString* error, const QString& text)
+bool fail(QString* error, const QString& text)
 {
     if (error)
         *error = text;
+    return false;
 }
 
-// The old content set aside by an earlier replacement: the file and its
-// companions.
-void removeSetAside(const QString& aside)
+bool failWriting(QString* error, const QString& path, int errorNumber)
 {
-    QFile::remove(aside);
-    for (const char* suffix : SqliteCompanionSuffixes)
-        QFile::remove(aside + QLatin1String(suffix));
+    return fail(error,
+                QStringLiteral("Cannot write %1: %2.").arg(path, FileErrorText(errorNumber)));
+}
+
+bool refuseReadOnly(const QString& path, QString* error)
+{
+    if (!IsReadOnlyFile(path))
+        return false;
+    fail(error, QStringLiteral("Cannot write %1: the file is read-only.").arg(path));
+    return true;
+}
+
+// What interrupted replacements leave beside their target, by the names this
+// program gives them (earlier versions included).
+struct Leftover
+{
+    QString target; // the file name it belongs to
+    bool setAside = false;
+    QString companion; // "-journal" ... for an SQLite companion file
+};
+
+std::optional<Leftover> classifyLeftover(const QString& name)
+{
+    static const QRegularExpression building(
+        QStringLiteral("^\\.(.+)\\.partial(-journal|-wal|-shm)?$"));
+    static const QRegularExpression aside(
+        QStringLiteral("^\\.(.+)\\.replaced(-journal|-wal|-shm)?$"));
+    // Earlier versions built new databases under a unique name, and a new
+    // project's working copy under its name followed by ".new".
+    static const QRegularExpression unique(
+        QStringLiteral("^\\.(.+?)(?:\\.new)?\\.[0-9a-f]{32}\\.part(-journal|-wal|-shm)?$"));
+    static const QRegularExpression newCopy(
+        QStringLiteral("^(.+\\.tmp)\\.new(-journal|-wal|-shm)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    // Earlier versions wrote the settings files through Qt's save file, which
+    // adds six random letters and digits of mixed case.
+    static const QRegularExpression savedFile(
+        QStringLiteral("^(Tallix\\.ini|WIN\\.INI|toolbar\\.lyt)\\.([A-Za-z0-9]{6})$"),
+        QRegularExpression::CaseInsensitiveOption);
+
+    for (const QRegularExpression* pattern : {&building, &unique, &newCopy}) {
+        const QRegularExpressionMatch match = pattern->match(name);
+        if (match.hasMatch())
+            return Leftover{match.captured(1), false, match.captured(2)};
+    }
+    if (const QRegularExpressionMatch match = aside.match(name); match.hasMatch())
+        return Leftover{match.captured(1), true, match.captured(2)};
+    if (const QRegularExpressionMatch match = savedFile.match(name); match.hasMatch()) {
+        const QString random = match.captured(2);
+        if (random != random.toLower() && random != random.toUpper())
+            return Leftover{match.captured(1), false, {}};
+    }
+    return std::nullopt;
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Puts an old file set aside back under its name, with its companions, when
+// the new file never took the name; removes it otherwise. True when a name
+// in the folder changed.
+bool settleSetAside(const QString& path)
+{
+    const QString aside = setAsideName(path);
+    bool changed = false;
+    const bool putBack = !exists(path) && exists(aside);
+    if (putBack && Files().rename(aside, path) == 0)
+        changed = true;
+    else if (exists(aside))
+        changed |= Files().remove(aside) == 0;
+    for (const char* suffix : SqliteCompanionSuffixes) {
+        const QString companion = aside + QLatin1String(suffix);
+        if (!exists(companion))
+            continue;
+        if (putBack && !exists(path + QLatin1String(suffix)))
+            changed |= Files().rename(companion, path + QLatin1String(suffix)) == 0;
+        else
+            changed |= Files().remove(companion) == 0;
+    }
+    return changed;
+}
+
+// Removes the leftovers of earlier replacements of the target; its set-aside
+// old content only when the target is in place.
+void removeLeftoversOf(const QString& path)
+{
+    const QString folder = folderOf(path);
+    const QString name = QFileInfo(path).fileName();
+    for (const QString& entry : entriesOf(folder)) {
+        const std::optional<Leftover> leftover = classifyLeftover(entry);
+        if (leftover && !leftover->setAside && leftover->target == name)
+            Files().remove(folder + QLatin1Char('/') + entry);
+    }
+    settleSetAside(path);
+}
+
+// Brings the complete file to the disk and moves it over path, together with
+// path's companions; the folder is brought to the disk last.
+bool publishOver(const QString& complete, const QString& path, const QString& target,
+                 bool dataSynced, QString* error)
+{
+    if (refuseReadOnly(path, error))
+        return false;
+    // An old file left aside by a replacement cut short goes back first, so
+    // it is never lost if this one fails too.
+    settleSetAside(path);
+    if (!dataSynced) {
+        if (const int failed = Files().syncFile(complete))
+            return failWriting(error, target, failed);
+    }
+
+    const QString aside = setAsideName(path);
+    std::vector<QString> companions;
+    for (const char* suffix : SqliteCompanionSuffixes) {
+        if (exists(path + QLatin1String(suffix)))
+            companions.emplace_back(QLatin1String(suffix));
+    }
+    if (companions.empty()) {
+        if (const int failed = Files().rename(complete, path))
+            return failWriting(error, target, failed);
+    } else {
+        // The old file goes aside first and its companions follow it, so at
+        // no moment does a journal sit beside a file it does not belong to.
+        // Should anything fail, everything is put back as it was.
+        const bool hadTarget = exists(path);
+        std::vector<QString> moved;
+        auto putBack = [&](int failed) {
+            for (const QString& suffix : moved)
+                Files().rename(aside + suffix, path + suffix);
+            if (hadTarget)
+                Files().rename(aside, path);
+            return failWriting(error, target, failed);
+        };
+        if (hadTarget) {
+            if (const int failed = Files().rename(path, aside))
+                return failWriting(error, target, failed);
+        }
+        for (const QString& suffix : companions) {
+            if (const int failed = Files().rename(path + suffix, aside + suffix))
+                return putBack(failed);
+            moved.push_back(suffix);
+        }
+        if (const int failed = Files().rename(complete, path))
+            return putBack(failed);
+    }
+    if (const int failed = Files().syncFolder(folderOf(path)))
+        return failWriting(error, target, failed);
+    removeLeftoversOf(path);
+    return true;
+}
+
+// Creates the file, lets fill write its content, and brings it to the disk.
+// On failure the file is removed.
+bool writeFile(const QString& path, const QString& shownName,
+               const std::function<int(int fd, QString* error)>& fill, QString* error)
+{
+    int fd = -1;
+    if (const int failed = Files().create(path, fd))
+        return failWriting(error, shownName, failed);
+    QString readError;
+    int failed = fill(fd, &readError);
+    if (!failed)
+        failed = Files().sync(fd);
+    const int closed = Files().close(fd);
+    if (!failed)
+        failed = closed;
+    if (failed) {
+        Files().remove(path);
+        if (!readError.isEmpty())
+            return fail(error, readError);
+        return failWriting(error, shownName, failed);
+    }
+    return true;
+}
+
+// Writes source's content to fd; a read error is reported through readError
+// (with -1 as the result).
+int copyInto(QFile& source, int fd, QString* readError)
+{
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = source.read(buffer, sizeof buffer);
+        if (n < 0) {
+            *readError =
+                QStringLiteral("Cannot read %1: %2.").arg(source.fileName(), source.errorString());
+            return -1;
+        }
+        if (n == 0)
+            return 0;
+        if (const int failed = Files().write(fd, buffer, n))
+            return failed;
+    }
+}
+
+bool openSource(QFile& in, QString* error)
+{
+    if (in.open(QIODevice::ReadOnly))
+        return true;
+    return fail(error, QStringLiteral("Cannot read %1: %2.").arg(in.fileName(), in.errorString()));
+}
+
+// Writes the new content of target through its temporary file and moves it
+// into place.
+bool replaceWith(const QString& target, const std::function<int(int, QString*)>& fill,
+                 QString* error)
+{
+    const QString path = resolvedTarget(target);
+    if (refuseReadOnly(path, error))
+        return false;
+    const QString building = CopyTemporaryFile(path);
+    if (!writeFile(building, target, fill, error))
+        return false;
+    // The replacement keeps the permissions of the file it replaces.
+    if (exists(path))
+        QFile::setPermissions(building, QFileInfo(path).permissions());
+    if (!publishOver(building, path, target, true, error)) {
+        Files().remove(building);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -67,92 +288,94 @@ QString CopyTemporaryFile(const QString& target)
     return sideName(resolvedTarget(target), "partial");
 }
 
-bool MoveFileOver(const QString& complete, const QString& target, QString* error)
+bool CopyFileData(const QString& source, const QString& destination, QString* error)
 {
-    const QString path = resolvedTarget(target);
-    const QString aside = sideName(path, "replaced");
-    std::vector<QString> companions;
-    for (const char* suffix : SqliteCompanionSuffixes) {
-        if (exists(path + QLatin1String(suffix)))
-            companions.emplace_back(QLatin1String(suffix));
-    }
-
-    if (companions.empty()) {
-        if (!renameOver(complete, path)) {
-            setError(error, QStringLiteral("Cannot write %1: %2").arg(target, lastSystemError()));
-            return false;
-        }
-        removeSetAside(aside);
-        return true;
-    }
-
-    // The old file goes aside first and its companions follow it, so at no
-    // moment does a journal sit beside a file it does not belong to. Should
-    // anything fail, everything is put back as it was.
-    removeSetAside(aside);
-    const bool hadTarget = exists(path);
-    std::vector<QString> moved;
-    auto putBack = [&](const QString& why) {
-        for (const QString& suffix : moved)
-            renameOver(aside + suffix, path + suffix);
-        if (hadTarget)
-            renameOver(aside, path);
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(target, why));
+    QFile in(source);
+    if (!openSource(in, error))
         return false;
-    };
-    if (hadTarget && !renameOver(path, aside)) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(target, lastSystemError()));
-        return false;
-    }
-    for (const QString& suffix : companions) {
-        if (!renameOver(path + suffix, aside + suffix))
-            return putBack(lastSystemError());
-        moved.push_back(suffix);
-    }
-    if (!renameOver(complete, path))
-        return putBack(lastSystemError());
-    removeSetAside(aside);
-    return true;
+    return writeFile(
+        destination, destination,
+        [&](int fd, QString* readError) { return copyInto(in, fd, readError); }, error);
 }
 
 bool ReplaceFileByCopy(const QString& source, const QString& target, QString* error)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("Cannot read %1: %2").arg(source, in.errorString()));
+    if (!openSource(in, error))
         return false;
-    }
-    const QString path = resolvedTarget(target);
-    QFile out(CopyTemporaryFile(path));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString()));
-        return false;
-    }
-    auto fail = [&](const QString& text) {
-        setError(error, text);
-        out.close();
-        out.remove();
-        return false;
-    };
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0)
-            return fail(QStringLiteral("Cannot read %1: %2").arg(source, in.errorString()));
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n)
-            return fail(QStringLiteral("Cannot write %1: %2").arg(target, out.errorString()));
-    }
-    // The content is on the disk before it takes the target's name.
-    if (!out.flush() || ::fsync(out.handle()) != 0)
-        return fail(QStringLiteral("Cannot write %1: %2").arg(target, lastSystemError()));
-    if (QFileInfo::exists(path))
-        out.setPermissions(QFileInfo(path).permissions());
-    out.close();
-    if (!MoveFileOver(out.fileName(), path, error)) {
-        out.remove();
-        return false;
-    }
+    return replaceWith(
+        target, [&](int fd, QString* readError) { return copyInto(in, fd, readError); }, error);
+}
+
+bool WriteFileReplacing(const QString& target, const QByteArray& bytes, QString* error)
+{
+    return replaceWith(
+        target,
+        [&](int fd, QString*) { return Files().write(fd, bytes.constData(), bytes.size()); },
+        error);
+}
+
+bool MoveFileOver(const QString& complete, const QString& target, QString* error)
+{
+    return publishOver(complete, resolvedTarget(target), target, false, error);
+}
+
+bool PublishNewFile(const QString& complete, const QString& target, QString* error)
+{
+    if (const int failed = Files().syncFile(complete))
+        return failWriting(error, target, failed);
+    if (const int failed = Files().renameNoReplace(complete, target))
+        return failWriting(error, target, failed);
+    if (const int failed = Files().syncFolder(folderOf(target)))
+        return failWriting(error, target, failed);
     return true;
+}
+
+bool RemoveFile(const QString& path, QString* error)
+{
+    if (!exists(path))
+        return true;
+    if (const int failed = Files().remove(path))
+        return fail(error,
+                    QStringLiteral("Cannot delete %1: %2.").arg(path, FileErrorText(failed)));
+    if (const int failed = Files().syncFolder(folderOf(path)))
+        return fail(error,
+                    QStringLiteral("Cannot delete %1: %2.").arg(path, FileErrorText(failed)));
+    return true;
+}
+
+bool SyncFolderOf(const QString& path, QString* error)
+{
+    if (const int failed = Files().syncFolder(folderOf(path)))
+        return failWriting(error, path, failed);
+    return true;
+}
+
+bool IsReadOnlyFile(const QString& path)
+{
+    struct stat info;
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &info) != 0)
+        return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           ::access(native.constData(), W_OK) != 0;
+}
+
+void RemoveReplacementLeftovers(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    const QString base = QDir(folder).absolutePath() + QLatin1Char('/');
+    bool changed = false;
+    for (const QString& entry : entriesOf(base)) {
+        const std::optional<Leftover> leftover = classifyLeftover(entry);
+        if (!leftover || !exists(base + entry))
+            continue;
+        if (leftover->setAside)
+            changed |= settleSetAside(base + leftover->target);
+        else
+            changed |= Files().remove(base + entry) == 0;
+    }
+    if (changed)
+        Files().syncFolder(base);
 }

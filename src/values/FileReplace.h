@@ -1,32 +1,80 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Replacing one file by another without a moment in which the target is
-// half written. Every file of the program that replaces another (a project
-// file, a working copy, a material database) goes through here.
+// half written, and so that a replacement once reported survives a power
+// cut. Every file of the program that replaces or publishes another (a
+// project file, a working copy, a material database, a settings file, a
+// document) goes through here, and through the file system of
+// values/FileSystem.h.
+//
+// A replacement runs in this order: the new content is written in full under
+// a temporary name beside the target and brought to the disk, moved over the
+// target in one step, and then the folder is brought to the disk. Only then
+// is it reported as done.
 //
 // The target may be an SQLite database. Its rollback journal ("-journal"),
 // write-ahead log ("-wal") and shared-memory index ("-shm") belong to the old
 // content: a journal left by a write that was cut short would otherwise be
 // played into the new file the next time it is opened. They are set aside
 // with the old file and removed once the new file is in place.
+//
+// A target the user may not write (see IsReadOnlyFile) is never replaced.
+// Error texts name the file and the cause: "Cannot write /p/Job.tlw: the
+// disk is full."
 
-// Copies source over target: the copy is written in full to a temporary file
-// beside target, then moved into place with MoveFileOver. The temporary file
-// has a fixed name, so one left by an interrupted copy is reused and goes
-// with the next successful copy onto the same target. Returns false and sets
-// the error text; target is then as it was.
+// Copies source over target through CopyTemporaryFile(target). Returns false
+// and sets the error text; target is then as it was.
 bool ReplaceFileByCopy(const QString& source, const QString& target, QString* error = nullptr);
 
-// The temporary file beside target that a copy onto target is written to.
+// Writes the bytes as the new content of target, as ReplaceFileByCopy does.
+bool WriteFileReplacing(const QString& target, const QByteArray& bytes, QString* error = nullptr);
+
+// The temporary file beside target in which its new content is built: a
+// fixed, hidden name, so one left by an interrupted replacement is reused and
+// goes with the next successful replacement of the same target.
 QString CopyTemporaryFile(const QString& target);
 
-// Moves the complete file over target (both in the same folder) and removes
-// target's journal, log and index files, as above. Returns false and sets the
-// error text; target and its companions are then as they were and the
-// complete file is left where it was.
+// Writes a copy of source at destination (replacing any file there) and
+// brings it to the disk; nothing is moved. For building a file under its
+// temporary name. Returns false and sets the error text.
+bool CopyFileData(const QString& source, const QString& destination, QString* error = nullptr);
+
+// Moves the complete file over target (both in the same folder): its data is
+// brought to the disk first, target's journal, log and index files go, and
+// the folder is brought to the disk. Returns false and sets the error text;
+// target and its companions are then as they were and the complete file is
+// left where it was.
 bool MoveFileOver(const QString& complete, const QString& target, QString* error = nullptr);
+
+// Moves the complete file to target, which must not exist (a file of that
+// name is never replaced), with the same order of data, move and folder.
+// Returns false and sets the error text.
+bool PublishNewFile(const QString& complete, const QString& target, QString* error = nullptr);
+
+// Removes the file when it exists and brings its folder to the disk, so the
+// removal cannot come back after a power cut. Returns false and sets the
+// error text only when the file exists and could not be removed.
+bool RemoveFile(const QString& path, QString* error = nullptr);
+
+// Brings the folder of the file to the disk, after a change made to the file
+// by another library (an SQLite commit removes its journal). Returns false
+// and sets the error text.
+bool SyncFolderOf(const QString& path, QString* error = nullptr);
+
+// True when the file exists and the user may not write it: its permissions
+// say so, or the system refuses. A file without any write permission counts
+// as read-only also for the administrator, who could write it.
+bool IsReadOnlyFile(const QString& path);
+
+// Clears what interrupted replacements left in the folder, touching only the
+// names this program makes: temporary files are removed; an old file set
+// aside is put back when its target is missing (the move of the new one never
+// happened) and removed otherwise. Run at start-up, before anything is
+// opened.
+void RemoveReplacementLeftovers(const QString& folder);
 
 // The suffixes of an SQLite database's companion files.
 inline constexpr const char* SqliteCompanionSuffixes[] = {"-journal", "-wal", "-shm"};

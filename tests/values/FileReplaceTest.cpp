@@ -1,11 +1,15 @@
 #include "values/FileReplace.h"
 
+#include "RecordingFileSystem.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -81,17 +85,144 @@ TEST_F(FileReplaceTest, AJournalWithoutItsFileGoesToo)
     EXPECT_EQ(filesIn(folder), QStringList({"Job.tlw", "Job.tmp"}));
 }
 
-TEST_F(FileReplaceTest, TheTemporaryFileOfAnInterruptedCopyGoesWithTheNextCopy)
+TEST_F(FileReplaceTest, TheLeftoversOfInterruptedReplacementsGoWithTheNextOne)
 {
     write(target, "old content");
-    // What a copy killed half-way leaves behind.
-    write(CopyTemporaryFile(target), "half a co");
-    ASSERT_TRUE(QFile::exists(CopyTemporaryFile(target)));
+    // What replacements and creations killed half-way leave behind, this
+    // version's names and earlier versions' alike.
+    const QString hex(32, QLatin1Char('a'));
+    for (const QString& name : {CopyTemporaryFile(target), CopyTemporaryFile(target) + "-journal",
+                                folder + ".Job.tmp.replaced", folder + ".Job.tmp." + hex + ".part",
+                                folder + ".Job.tmp.new." + hex + ".part", folder + "Job.tmp.new",
+                                folder + "Job.tmp.new-journal"})
+        write(name, "half a co");
+    // Another file's leftover stays until that file is replaced.
+    write(folder + ".Other.tmp.partial", "half");
     EXPECT_EQ(read(target), "old content");
 
     ASSERT_TRUE(ReplaceFileByCopy(source, target));
     EXPECT_EQ(read(target), "new content");
+    EXPECT_EQ(filesIn(folder), QStringList({".Other.tmp.partial", "Job.tlw", "Job.tmp"}));
+}
+
+TEST_F(FileReplaceTest, AReplacementIsOnTheDiskBeforeItIsDone)
+{
+    // Each way of publishing a file: its data reaches the disk, it takes
+    // the name, then the folder reaches the disk.
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> run;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"copy",
+         [&] { return ReplaceFileByCopy(source, target); },
+         {"create .Job.tmp.partial", "write .Job.tmp.partial", "sync .Job.tmp.partial",
+          "close .Job.tmp.partial", "rename .Job.tmp.partial > Job.tmp", "sync folder work"}},
+        {"bytes",
+         [&] { return WriteFileReplacing(target, "written"); },
+         {"create .Job.tmp.partial", "write .Job.tmp.partial", "sync .Job.tmp.partial",
+          "close .Job.tmp.partial", "rename .Job.tmp.partial > Job.tmp", "sync folder work"}},
+        {"complete file",
+         [&] { return MoveFileOver(source, target); },
+         {"sync file Job.tlw", "rename Job.tlw > Job.tmp", "sync folder work"}},
+        {"new file",
+         [&] { return PublishNewFile(source, folder + "New.tlw"); },
+         {"sync file Job.tlw", "rename new Job.tlw > New.tlw", "sync folder work"}},
+        {"removal", [&] { return RemoveFile(target); }, {"remove Job.tmp", "sync folder work"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(source, "new content");
+        write(target, "old content");
+        QFile::remove(folder + "New.tlw");
+        RecordingFileSystem files;
+        {
+            ScopedFileSystem inUse(files);
+            ASSERT_TRUE(c.run());
+        }
+        EXPECT_EQ(files.log(), c.log);
+        EXPECT_EQ(files.notDurable(), QStringList());
+    }
+}
+
+TEST_F(FileReplaceTest, AFailureNamesTheFileAndItsCauseAndChangesNothing)
+{
+    struct Case
+    {
+        const char* op;
+        int errorNumber;
+        const char* cause;
+    };
+    const Case cases[] = {{"create", EACCES, "permission denied"},
+                          {"write", ENOSPC, "the disk is full"},
+                          {"sync", EIO, "the disk could not be read or written"},
+                          {"rename", EROFS, "the disk is read-only"},
+                          {"sync folder", EDQUOT, "quota"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.op);
+        write(target, "old content");
+        RecordingFileSystem files;
+        files.failOn(c.op, "", c.errorNumber);
+        QString error;
+        {
+            ScopedFileSystem inUse(files);
+            EXPECT_FALSE(ReplaceFileByCopy(source, target, &error));
+        }
+        EXPECT_TRUE(error.startsWith("Cannot write " + target + ": ")) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.cause)) << error.toStdString();
+        if (QLatin1String(c.op) != QLatin1String("sync folder")) {
+            EXPECT_EQ(read(target), "old content");
+            EXPECT_EQ(filesIn(folder), QStringList({"Job.tlw", "Job.tmp"}));
+        }
+    }
+}
+
+TEST_F(FileReplaceTest, AReadOnlyFileIsNeverReplacedAlsoForTheAdministrator)
+{
+    write(target, "old content");
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup));
+    EXPECT_TRUE(IsReadOnlyFile(target));
+    QString error;
+    EXPECT_FALSE(ReplaceFileByCopy(source, target, &error));
+    EXPECT_EQ(error, "Cannot write " + target + ": the file is read-only.");
+    EXPECT_FALSE(WriteFileReplacing(target, "bytes"));
+    EXPECT_FALSE(MoveFileOver(source, target));
+    EXPECT_EQ(read(target), "old content");
     EXPECT_EQ(filesIn(folder), QStringList({"Job.tlw", "Job.tmp"}));
+    EXPECT_FALSE(IsReadOnlyFile(source));
+    EXPECT_FALSE(IsReadOnlyFile(folder + "Missing.tlw"));
+}
+
+TEST_F(FileReplaceTest, TheStartClearsOnlyTheProgramsOwnLeftovers)
+{
+    const QString hex(32, QLatin1Char('0'));
+    const QStringList leftovers = {".Job.tmp.partial",   ".Job.tmp.partial-journal",
+                                   ".Kept.tlw.replaced", ".Untitled.tmp.new." + hex + ".part",
+                                   "Untitled.tmp.new",   "Untitled.tmp.new-journal",
+                                   "Tallix.ini.aB3xY9"};
+    const QStringList others = {"Tallix.ini",    "Tallix.ini.backup", "Tallix.ini.OLD123",
+                                "notes.partial", ".hidden",           "Job.tlw.new",
+                                "Kept.tlw"};
+    for (const QString& name : leftovers + others)
+        write(folder + name, name.toUtf8());
+    // A replacement cut short after the old file was set aside and before
+    // the new one took its name: the old file and its journal come back.
+    write(folder + ".Lost.tlw.replaced", "the old file");
+    write(folder + ".Lost.tlw.replaced-journal", "its journal");
+
+    RecordingFileSystem files;
+    {
+        ScopedFileSystem inUse(files);
+        RemoveReplacementLeftovers(folder);
+    }
+    QStringList expected = others + QStringList{"Job.tlw", "Lost.tlw", "Lost.tlw-journal"};
+    expected.sort();
+    EXPECT_EQ(filesIn(folder), expected);
+    EXPECT_EQ(read(folder + "Lost.tlw"), "the old file");
+    EXPECT_EQ(read(folder + "Lost.tlw-journal"), "its journal");
+    EXPECT_EQ(files.notDurable(), QStringList());
 }
 
 TEST_F(FileReplaceTest, AFailedReplacementLeavesEverythingAsItWas)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+// The system calls through which the program writes, publishes and removes
+// its files. The program uses the system's own; a test puts another in place
+// to record the calls in their order or to make one of them fail.
+//
+// Each call returns 0 on success, else the system's error number (ENOSPC,
+// EACCES ...).
+class FileSystem
+{
+public:
+    virtual ~FileSystem() = default;
+
+    // Creates or empties a file for writing; fd is its descriptor.
+    virtual int create(const QString& path, int& fd);
+    // Writes every byte or fails.
+    virtual int write(int fd, const char* data, qint64 size);
+    // Brings the file's data to the disk (fsync).
+    virtual int sync(int fd);
+    virtual int close(int fd);
+    // Brings the data of a file another library wrote (SQLite) to the disk.
+    virtual int syncFile(const QString& path);
+    // Moves from over to in one step; an existing to is replaced.
+    virtual int rename(const QString& from, const QString& to);
+    // As rename, but fails with EEXIST when to exists.
+    virtual int renameNoReplace(const QString& from, const QString& to);
+    virtual int remove(const QString& path);
+    // Brings the folder's entries (names created, renamed or removed) to the
+    // disk, so a power cut cannot take a finished rename or removal back.
+    virtual int syncFolder(const QString& folder);
+};
+
+// The file system in use.
+FileSystem& Files();
+
+// Puts a file system in place for the lifetime of the object (tests).
+class ScopedFileSystem
+{
+public:
+    explicit ScopedFileSystem(FileSystem& fileSystem);
+    ~ScopedFileSystem();
+    ScopedFileSystem(const ScopedFileSystem&) = delete;
+    ScopedFileSystem& operator=(const ScopedFileSystem&) = delete;
+
+private:
+    FileSystem* m_previous;
+};
+
+// The cause of a failed file operation in the user's words: "the disk is
+// full", "permission denied", "the disk is read-only" ...
+QString FileErrorText(int errorNumber);

@@ -1,0 +1,169 @@
+#include "RecordingFileSystem.h"
+
+#include "platform/MessageService.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString folderOf(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absolutePath());
+}
+
+QString nameOf(const QString& path)
+{
+    return QFileInfo(QDir::cleanPath(path)).fileName();
+}
+
+} // namespace
+
+void RecordingFileSystem::failOn(const QString& op, const QString& pathEnd, int errorNumber,
+                                 bool always)
+{
+    m_failures.push_back({op, pathEnd, errorNumber, always});
+}
+
+int RecordingFileSystem::record(const QString& op, const QString& path, const QString& to)
+{
+    const MessageScript* script = MessageScript::active();
+    m_calls.push_back({op, path, to, script ? script->shown().size() : 0});
+    for (auto it = m_failures.begin(); it != m_failures.end(); ++it) {
+        if (it->op == op && QDir::cleanPath(path).endsWith(it->pathEnd)) {
+            const int errorNumber = it->errorNumber;
+            if (!it->always)
+                m_failures.erase(it);
+            return errorNumber;
+        }
+    }
+    return 0;
+}
+
+QStringList RecordingFileSystem::log() const
+{
+    QStringList lines;
+    for (const Call& call : m_calls) {
+        QString line = call.op + QLatin1Char(' ') + nameOf(call.path);
+        if (!call.to.isEmpty())
+            line += QStringLiteral(" > ") + nameOf(call.to);
+        lines << line;
+    }
+    return lines;
+}
+
+QStringList RecordingFileSystem::notDurable(size_t count) const
+{
+    QStringList problems;
+    std::set<QString> unsynced;
+    std::map<QString, QStringList> folderChanges;
+    for (size_t i = 0; i < count && i < m_calls.size(); ++i) {
+        const Call& call = m_calls[i];
+        const QString path = QDir::cleanPath(call.path);
+        if (call.op == QLatin1String("write")) {
+            unsynced.insert(path);
+        } else if (call.op == QLatin1String("sync") || call.op == QLatin1String("sync file")) {
+            unsynced.erase(path);
+        } else if (call.op.startsWith(QLatin1String("rename"))) {
+            const QString to = QDir::cleanPath(call.to);
+            if (unsynced.erase(path) > 0)
+                problems << QStringLiteral("%1 took its name before its data reached the disk")
+                                .arg(nameOf(to));
+            folderChanges[folderOf(to)]
+                << QStringLiteral("rename %1 > %2").arg(nameOf(path), nameOf(to));
+        } else if (call.op == QLatin1String("remove")) {
+            // Temporary files of the program's own may come back; the start
+            // clears them.
+            if (!nameOf(path).startsWith(QLatin1Char('.')))
+                folderChanges[folderOf(path)] << QStringLiteral("remove %1").arg(nameOf(path));
+        } else if (call.op == QLatin1String("sync folder")) {
+            folderChanges.erase(path);
+        }
+    }
+    for (const auto& [folder, changes] : folderChanges) {
+        for (const QString& change : changes)
+            problems << QStringLiteral("%1 in %2 is not on the disk").arg(change, folder);
+    }
+    return problems;
+}
+
+size_t RecordingFileSystem::callsBeforeMessage(size_t messageIndex) const
+{
+    size_t count = 0;
+    for (const Call& call : m_calls) {
+        if (call.messagesShown <= messageIndex)
+            ++count;
+    }
+    return count;
+}
+
+int RecordingFileSystem::create(const QString& path, int& fd)
+{
+    fd = -1;
+    if (const int failed = record(QStringLiteral("create"), path))
+        return failed;
+    const int failed = FileSystem::create(path, fd);
+    if (!failed)
+        m_open[fd] = path;
+    return failed;
+}
+
+int RecordingFileSystem::write(int fd, const char* data, qint64 size)
+{
+    if (const int failed = record(QStringLiteral("write"), m_open[fd]))
+        return failed;
+    return FileSystem::write(fd, data, size);
+}
+
+int RecordingFileSystem::sync(int fd)
+{
+    if (const int failed = record(QStringLiteral("sync"), m_open[fd]))
+        return failed;
+    return FileSystem::sync(fd);
+}
+
+int RecordingFileSystem::close(int fd)
+{
+    const QString path = m_open[fd];
+    m_open.erase(fd);
+    if (const int failed = record(QStringLiteral("close"), path)) {
+        FileSystem::close(fd);
+        return failed;
+    }
+    return FileSystem::close(fd);
+}
+
+int RecordingFileSystem::syncFile(const QString& path)
+{
+    if (const int failed = record(QStringLiteral("sync file"), path))
+        return failed;
+    return FileSystem::syncFile(path);
+}
+
+int RecordingFileSystem::rename(const QString& from, const QString& to)
+{
+    if (const int failed = record(QStringLiteral("rename"), from, to))
+        return failed;
+    return FileSystem::rename(from, to);
+}
+
+int RecordingFileSystem::renameNoReplace(const QString& from, const QString& to)
+{
+    if (const int failed = record(QStringLiteral("rename new"), from, to))
+        return failed;
+    return FileSystem::renameNoReplace(from, to);
+}
+
+int RecordingFileSystem::remove(const QString& path)
+{
+    if (const int failed = record(QStringLiteral("remove"), path))
+        return failed;
+    return FileSystem::remove(path);
+}
+
+int RecordingFileSystem::syncFolder(const QString& folder)
+{
+    if (const int failed = record(QStringLiteral("sync folder"), folder))
+        return failed;
+    return FileSystem::syncFolder(folder);
+}
