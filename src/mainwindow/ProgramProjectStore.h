@@ -17,7 +17,8 @@ public:
     bool LoadProjectData(const QString& path, QString* error) override;
     bool SaveCurrentProject(QString* error) override;
     bool LoadCurrentProject(QString* error) override;
-    bool CreateEmptyProjectFile(const QString& path, QString* error) override;
+    bool WriteProjectFile(const QString& path, const QString& templatePath,
+                          QString* error) override;
     bool IsProjectFile(const QString& path, QString* error) override;
     void SetProjectDate(const QString& date) override;
     void ResetProjectState() override;

@@ -7,6 +7,7 @@
 #include "settings/OptionsSettings.h"
 #include "mainwindow/FileOps.h"
 #include "mainwindow/RecentFiles.h"
+#include "values/FileReplace.h"
 
 #include <QDate>
 #include <QLocale>
@@ -79,10 +80,19 @@ bool ProjectLifeCycle::deleteWorkingCopy()
     return false;
 }
 
-void ProjectLifeCycle::reportSaveError(const QString& detail)
+bool ProjectLifeCycle::saveIntoWorkingCopy(QString* error)
+{
+    // What is in memory can always be saved: a working copy that has gone
+    // while the project was open is made anew from memory.
+    if (FileOps::FileExists(m_doc.workingFileName()))
+        return m_doc.SaveCurrentProject(error);
+    return m_doc.WriteProjectFile(m_doc.workingFileName(), QString(), error);
+}
+
+void ProjectLifeCycle::reportSaveError(const QString& whatHappened, const QString& detail)
 {
     QString text =
-        QStringLiteral("An error occured while trying to save your project.  No file was saved.");
+        QStringLiteral("An error occured while trying to save your project.  ") + whatHappened;
     if (!detail.isEmpty())
         text += QStringLiteral("\n\n") + detail;
     MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Save Project File Error"));
@@ -153,17 +163,18 @@ bool ProjectLifeCycle::mnuFileNew_Click()
 
     // PrepareNewProjectFile: the template when asked for and present, else an
     // empty project database, both under the working copy's name.
+    // The working copy takes its name only once it holds the whole new
+    // project, so a crash on the way never leaves an unreadable one.
     m_doc.InitializeProjectData();
     QString error;
     bool ok = true;
+    QString templatePath;
     const QString autoload = untitledFile(QStringLiteral("AUTOLOAD.TLW"));
     if (ReadOptionsSettings(m_ini).NewProjectsCopyAutoload != 0 && FileOps::FileExists(autoload)) {
-        ok = m_doc.LoadProjectData(autoload, &error) &&
-             FileOps::ReplaceCopy(autoload, m_doc.workingFileName(), &error);
-    } else {
-        ok = m_doc.CreateEmptyProjectFile(m_doc.workingFileName(), &error);
+        ok = m_doc.LoadProjectData(autoload, &error);
+        templatePath = autoload;
     }
-    ok = ok && m_doc.SaveCurrentProject(&error) &&
+    ok = ok && m_doc.WriteProjectFile(m_doc.workingFileName(), templatePath, &error) &&
          FileOps::ReplaceCopy(m_doc.workingFileName(), m_doc.projectFileName(), &error);
     if (!ok) {
         MsgBox(QStringLiteral("An error occurred while trying to create a new project.\n\n") +
@@ -209,17 +220,33 @@ SaveResult ProjectLifeCycle::mnuFileSave_Click()
     m_view.BusyCursor();
     m_view.WriteBackProjectWindows();
     SaveResult result = SaveResult::Saved;
-    if (m_doc.projectFileName().right(12).toUpper() == QStringLiteral("UNTITLED.HID")) {
+    const QString project = m_doc.projectFileName();
+    QString error;
+    if (project.right(12).toUpper() == QStringLiteral("UNTITLED.HID")) {
         result = mnuFileSaveAs_Click();
+    } else if (IsReadOnlyFile(project)) {
+        MsgBox(QStringLiteral("The project file \"%1\" is read-only, so your changes cannot be "
+                              "saved in it.  Nothing was written, and your changes are still in "
+                              "the open project.\n\nChoose a new name to save them under.")
+                   .arg(project),
+               MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Save Project File Error"));
+        result = mnuFileSaveAs_Click();
+    } else if (!saveIntoWorkingCopy(&error)) {
+        reportSaveError(QStringLiteral("No file was saved.  Your changes are still in the open "
+                                       "project, and the project file \"%1\" is as it was.")
+                            .arg(project),
+                        error);
+        result = SaveResult::Failed;
+    } else if (!FileOps::ReplaceCopy(m_doc.workingFileName(), project, &error)) {
+        reportSaveError(QStringLiteral("Your changes were saved in the working copy \"%1\", but "
+                                       "not in the project file \"%2\", which is as it was.  "
+                                       "Nothing is lost: your changes are still in the open "
+                                       "project.")
+                            .arg(m_doc.workingFileName(), project),
+                        error);
+        result = SaveResult::Failed;
     } else {
-        QString error;
-        if (!m_doc.SaveCurrentProject(&error) ||
-            !FileOps::ReplaceCopy(m_doc.workingFileName(), m_doc.projectFileName(), &error)) {
-            reportSaveError(error);
-            result = SaveResult::Failed;
-        } else {
-            gvProjectChanged = false;
-        }
+        gvProjectChanged = false;
     }
     if (result == SaveResult::Saved && !isUntitled(m_doc.projectFileName()))
         AddRecentFile(m_doc.projectFileName());
@@ -233,8 +260,10 @@ SaveResult ProjectLifeCycle::mnuFileSaveAs_Click()
     m_view.BusyCursor();
     m_view.WriteBackProjectWindows();
     QString error;
-    if (!m_doc.SaveCurrentProject(&error)) {
-        reportSaveError(error);
+    if (!saveIntoWorkingCopy(&error)) {
+        reportSaveError(QStringLiteral("No file was saved.  Your changes are still in the open "
+                                       "project."),
+                        error);
         m_view.NormalCursor();
         return SaveResult::Failed;
     }
@@ -255,27 +284,44 @@ SaveResult ProjectLifeCycle::mnuFileSaveAs_Click()
         }
         const QString namePart = ExtractFileName(chosen);
         const int dot = namePart.lastIndexOf(QLatin1Char('.'));
-        if (dot < 0) {
-            accepted = chosen + QStringLiteral(".tlw");
-            break;
+        if (dot >= 0 && namePart.mid(dot + 1).toUpper() != QStringLiteral("TLW")) {
+            MsgBox(QStringLiteral(
+                       "You do not need to type the file extension.  If you do type one, it must "
+                       "be the TALLIX project file extension .tlw."),
+                   MsgButtons::Ok, MsgIcon::Information, QStringLiteral("File Save As Error"));
+            continue;
         }
-        if (namePart.mid(dot + 1).toUpper() == QStringLiteral("TLW")) {
-            accepted = chosen;
-            break;
+        const QString name = dot < 0 ? chosen + QStringLiteral(".tlw") : chosen;
+        if (IsReadOnlyFile(name)) {
+            MsgBox(QStringLiteral("The file \"%1\" is read-only and cannot be replaced.  Choose "
+                                  "another name.")
+                       .arg(name),
+                   MsgButtons::Ok, MsgIcon::Information, QStringLiteral("File Save As Error"));
+            continue;
         }
-        MsgBox(QStringLiteral(
-                   "You do not need to type the file extension.  If you do type one, it must be "
-                   "the TALLIX project file extension .tlw."),
-               MsgButtons::Ok, MsgIcon::Information, QStringLiteral("File Save As Error"));
+        accepted = name;
+        break;
     }
 
     const QString oldWorking = m_doc.workingFileName();
     const QString newWorking = accepted.left(accepted.size() - 4) + QStringLiteral(".tmp");
     // The new project file and its working copy are complete before the old
     // working copy goes.
-    if (!FileOps::ReplaceCopy(oldWorking, accepted, &error) ||
-        (newWorking != oldWorking && !FileOps::ReplaceCopy(accepted, newWorking, &error))) {
-        reportSaveError(error);
+    if (!FileOps::ReplaceCopy(oldWorking, accepted, &error)) {
+        reportSaveError(QStringLiteral("\"%1\" was not written.  Your changes are still in the "
+                                       "open project.")
+                            .arg(accepted),
+                        error);
+        m_view.NormalCursor();
+        return SaveResult::Failed;
+    }
+    if (newWorking != oldWorking && !FileOps::ReplaceCopy(accepted, newWorking, &error)) {
+        reportSaveError(
+            QStringLiteral("The project was saved as \"%1\", but its working copy \"%2\" "
+                           "could not be made, so the project stays open under its former "
+                           "name.  Your changes are in \"%1\" and still in the open project.")
+                .arg(accepted, newWorking),
+            error);
         m_view.NormalCursor();
         return SaveResult::Failed;
     }

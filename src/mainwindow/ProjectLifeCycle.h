@@ -41,9 +41,12 @@ public:
     virtual bool SaveCurrentProject(QString* error) = 0;
     // Reads the working copy into memory and clears gvProjectChanged.
     virtual bool LoadCurrentProject(QString* error) = 0;
-    // Creates an empty project database at exactly this path, replacing a
-    // file of that name.
-    virtual bool CreateEmptyProjectFile(const QString& path, QString* error) = 0;
+    // Writes the in-memory project into a complete project file that then
+    // replaces the file at path: built beside it from a copy of the template
+    // (when one is named) or from an empty project database, and moved into
+    // place only when it holds the whole project.
+    virtual bool WriteProjectFile(const QString& path, const QString& templatePath,
+                                  QString* error) = 0;
     // Whether the file can be read as a project database.
     virtual bool IsProjectFile(const QString& path, QString* error) = 0;
     // The general data's project date.
@@ -169,7 +172,8 @@ private:
     void finishOpen();
     bool failOpen(OpenWay way, const QString& previous, const QString& detail, int location);
     void restorePreviousProject(const QString& previous);
-    void reportSaveError(const QString& detail);
+    bool saveIntoWorkingCopy(QString* error);
+    void reportSaveError(const QString& whatHappened, const QString& detail);
     bool deleteWorkingCopy();
     bool isUntitled(const QString& fileName) const;
     QString untitledFile(const QString& name) const;

@@ -95,9 +95,9 @@ public:
         gvProjectChanged = false;
         return true;
     }
-    bool CreateEmptyProjectFile(const QString& path, QString*) override
+    bool WriteProjectFile(const QString& path, const QString&, QString*) override
     {
-        writeProject(path, QString());
+        writeProject(path, data);
         return true;
     }
     bool IsProjectFile(const QString& path, QString* error) override

@@ -96,7 +96,7 @@ TEST_F(ProjectStoreLifeCycleTest, NewStartsFromAutoloadTemplate)
     EXPECT_EQ(titleIn(projects("Untitled.tmp")), "Company template");
 }
 
-TEST_F(ProjectStoreLifeCycleTest, AMissingWorkingCopyIsAFailedSaveNotASilentOne)
+TEST_F(ProjectStoreLifeCycleTest, AMissingWorkingCopyFailsTheAutosaveAndIsMadeAnewBySave)
 {
     QString error;
     ASSERT_EQ(CreateProjectFile(projects("House1.tlw"), &error), CreateProjectResult::Created);
@@ -116,10 +116,12 @@ TEST_F(ProjectStoreLifeCycleTest, AMissingWorkingCopyIsAFailedSaveNotASilentOne)
     EXPECT_TRUE(view.status.startsWith("Autosave failed: ")) << view.status.toStdString();
     EXPECT_TRUE(view.status.contains("House1.tmp"));
 
-    EXPECT_EQ(life.mnuFileSave_Click(), SaveResult::Failed);
-    EXPECT_TRUE(script.sawMessage("No file was saved."));
-    EXPECT_TRUE(gvProjectChanged);
-    EXPECT_EQ(titleIn(projects("House1.tlw")), "");
+    // What is in memory is saved, and the project has its working copy again.
+    EXPECT_EQ(life.mnuFileSave_Click(), SaveResult::Saved);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    EXPECT_FALSE(gvProjectChanged);
+    EXPECT_EQ(titleIn(projects("House1.tlw")), "typed");
+    EXPECT_EQ(titleIn(projects("House1.tmp")), "typed");
 }
 
 TEST_F(ProjectStoreLifeCycleTest, AnEarlierEditionFileIsRefusedBySize)

@@ -29,6 +29,8 @@ int RecordingFileSystem::record(const QString& op, const QString& path, const QS
 {
     const MessageScript* script = MessageScript::active();
     m_calls.push_back({op, path, to, script ? script->shown().size() : 0});
+    if (beforeEachCall)
+        beforeEachCall();
     for (auto it = m_failures.begin(); it != m_failures.end(); ++it) {
         if (it->op == op && QDir::cleanPath(path).endsWith(it->pathEnd)) {
             const int errorNumber = it->errorNumber;

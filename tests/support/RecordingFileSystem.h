@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -35,6 +36,10 @@ public:
     // "sync folder Projects".
     QStringList log() const;
     void clear() { m_calls.clear(); }
+
+    // Runs after each call is recorded and before it is made (a test can
+    // end the process there, as a crash would).
+    std::function<void()> beforeEachCall;
 
     // What a power cut after the first `calls` calls would take back or
     // leave half done: a rename of data not yet synced, a name change in a

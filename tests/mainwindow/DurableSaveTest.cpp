@@ -1,0 +1,546 @@
+// Saving through the main window's commands, as the user meets it: every
+// command that writes a file brings it to the disk before it says it is done;
+// a deleted working copy, a read-only file, a full disk and a copy that fails
+// half-way each get a message that says exactly what was and was not written;
+// leftovers of interrupted writes go; a damaged proposal formats database is
+// refused; File > New killed at any moment leaves no working copy the next
+// start cannot open.
+
+#include "LifeCycleFakes.h"
+#include "MainWindowSession.h"
+#include "RecordingFileSystem.h"
+
+#include "db/Database.h"
+#include "mainwindow/ProgramProjectStore.h"
+#include "mainwindow/RecentFiles.h"
+#include "project/Project.h"
+#include "project/ProjectStore.h"
+#include "project/WorkingCopy.h"
+#include "reportoptions/ProposalFormats.h"
+#include "settings/INIFileHandler.h"
+#include "settings/ProgramRegistrySettings.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QString titleIn(const QString& path)
+{
+    ProjectDocument document;
+    InitializeProjectDocument(document);
+    if (!LoadProject(document, path).loaded())
+        return QStringLiteral("<unreadable>");
+    return document.GPDProjectFormat.Title.trimmed();
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// True when the expected lines appear in the log in their order, others
+// between them allowed.
+bool inOrder(const QStringList& log, const QStringList& expected)
+{
+    qsizetype at = 0;
+    for (const QString& line : log) {
+        if (at < expected.size() && line == expected[at])
+            ++at;
+    }
+    return at == expected.size();
+}
+
+// The index in shown() of the message box with exactly this text.
+size_t messageIndex(const MessageScript& script, const QString& text)
+{
+    for (size_t i = 0; i < script.shown().size(); ++i) {
+        if (script.shown()[i].text == text)
+            return i;
+    }
+    ADD_FAILURE() << "no message " << text.toStdString();
+    return script.shown().size();
+}
+
+class DurableSaveTest : public TallixTest
+{
+protected:
+    std::unique_ptr<frmMDI> mdi;
+
+    void SetUp() override
+    {
+        EXPECT_TRUE(CopyShippedFile("tallix.mdb", gvMaterialDatabasePath));
+        ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "0");
+        ProgramRegistrySettings::SaveSetting("Options", "Show Explorer at Startup", "0");
+        mdi = std::make_unique<frmMDI>();
+        mdi->resize(1024, 768);
+        mdi->show();
+        settle();
+    }
+    void TearDown() override { CloseWithoutSaving(mdi); }
+
+    QString projects(const QString& name) const { return gvProjectsDirectory + name; }
+
+    void run(const char* key)
+    {
+        mdi->ActiveBar_Click(QString::fromLatin1(key));
+        settle();
+    }
+
+    // Types the project title into the general data window, as the user does.
+    void typeTitle(const QString& text)
+    {
+        if (!loadedWindow("frmGPD"))
+            run("ToolGPD");
+        FormBase* gpd = loadedWindow("frmGPD");
+        ASSERT_NE(gpd, nullptr);
+        auto* title = gpd->findChild<QLineEdit*>(QStringLiteral("txtProjectTitle"));
+        ASSERT_NE(title, nullptr);
+        title->setFocus(Qt::OtherFocusReason);
+        title->selectAll();
+        QTest::keyClicks(title, text);
+    }
+
+    // A new project titled "first", saved as Job.tlw and left open.
+    void openSavedJob()
+    {
+        MessageScript script;
+        run("ToolNew");
+        typeTitle(QStringLiteral("first"));
+        script.file(projects("Job"));
+        run("ToolSave");
+        ASSERT_EQ(titleIn(projects("Job.tlw")), "first")
+            << script.messages().join("|").toStdString();
+        ASSERT_EQ(gvWorkingFileName, projects("Job.tmp"));
+    }
+};
+
+TEST_F(DurableSaveTest, EveryCommandThatWritesAFileHasItOnTheDiskBeforeItSaysItIsDone)
+{
+    const QString backup = dataRoot.file("media/tallix.baq");
+    QDir().mkpath(dataRoot.file("media"));
+    gvIniFileHandler().MyWriteAppProfileString("Options", "AutoSave", "1");
+    gvIniFileHandler().MyWriteAppProfileString("Options", "AutoSaveInterval", "1");
+
+    struct Step
+    {
+        const char* name;
+        std::function<void(MessageScript&)> run;
+        QStringList published; // in this order, other calls between them
+        QString doneMessage;   // the message that says it is done, if any
+    };
+    const QString folder = "sync folder Projects";
+    const Step steps[] = {
+        {"New",
+         [&](MessageScript&) { run("ToolNew"); },
+         {"sync file .Untitled.tmp.partial", "rename .Untitled.tmp.partial > Untitled.tmp", folder,
+          "sync .Untitled.hid.partial", "rename .Untitled.hid.partial > Untitled.hid", folder}},
+        {"Save of the untitled project, through Save As",
+         [&](MessageScript& script) {
+             typeTitle("saved as");
+             script.file(projects("Job"));
+             run("ToolSave");
+         },
+         {folder, "sync .Job.tlw.partial", "rename .Job.tlw.partial > Job.tlw", folder,
+          "sync .Job.tmp.partial", "rename .Job.tmp.partial > Job.tmp", folder,
+          "remove Untitled.tmp", folder}},
+        {"Save",
+         [&](MessageScript&) {
+             typeTitle("saved");
+             run("ToolSave");
+         },
+         {folder, "sync .Job.tlw.partial", "rename .Job.tlw.partial > Job.tlw", folder}},
+        {"Autosave",
+         [&](MessageScript&) {
+             typeTitle("autosaved");
+             mdi->lifeCycle().AutoSaveTick();
+         },
+         {folder}},
+        {"Close with Yes",
+         [&](MessageScript& script) {
+             typeTitle("closed");
+             script.answer(MsgResult::Yes);
+             run("ToolClose");
+         },
+         {folder, "rename .Job.tlw.partial > Job.tlw", folder, "remove Job.tmp", folder}},
+        {"Material database export",
+         [&](MessageScript& script) {
+             script.file(backup);
+             run("ToolExportTallixDatabaseToDisk");
+         },
+         {"sync .tallix.baq.partial", "rename .tallix.baq.partial > tallix.baq",
+          "sync folder media"},
+         "Export complete."},
+        {"Material database import",
+         [&](MessageScript& script) {
+             script.file(backup);
+             run("ToolImportTallixDatabaseFromDisk");
+         },
+         {"sync .tallixmdb.old.partial", "rename .tallixmdb.old.partial > tallixmdb.old",
+          "sync folder data", "sync .tallix.mdb.partial", "rename .tallix.mdb.partial > tallix.mdb",
+          "sync folder data"},
+         "Import complete."},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        RecordingFileSystem files;
+        MessageScript script;
+        {
+            ScopedFileSystem inUse(files);
+            step.run(script);
+        }
+        EXPECT_TRUE(inOrder(files.log(), step.published)) << files.log().join("\n").toStdString();
+        size_t reported = files.calls().size();
+        if (!step.doneMessage.isEmpty())
+            reported = files.callsBeforeMessage(messageIndex(script, step.doneMessage));
+        EXPECT_EQ(files.notDurable(reported), QStringList())
+            << files.log().join("\n").toStdString();
+        for (const QString& text : script.messages())
+            EXPECT_TRUE(text == step.doneMessage || text.startsWith("Please insert") ||
+                        text.startsWith("The project file has changed."))
+                << text.toStdString();
+    }
+    EXPECT_EQ(titleIn(projects("Job.tlw")), "closed");
+}
+
+TEST_F(DurableSaveTest, WhatIsInMemoryIsSavedEvenWhenTheWorkingCopyWasDeleted)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(MessageScript&)> save;
+        QString savedTo;
+    };
+    const Case cases[] = {
+        {"Save", [&](MessageScript&) { run("ToolSave"); }, "Job"},
+        {"Save As",
+         [&](MessageScript& script) {
+             script.file(projects("Copy"));
+             run("ToolSaveAs");
+         },
+         "Copy"},
+        {"New, Yes",
+         [&](MessageScript& script) {
+             script.answer(MsgResult::Yes);
+             run("ToolNew");
+         },
+         "Job"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openSavedJob();
+        typeTitle(QStringLiteral("typed"));
+        ASSERT_TRUE(QFile::remove(projects("Job.tmp")));
+
+        MessageScript script;
+        c.save(script);
+        for (const QString& text : script.messages())
+            EXPECT_TRUE(text.startsWith("The project file has changed.")) << text.toStdString();
+        EXPECT_EQ(titleIn(projects(c.savedTo + ".tlw")), "typed");
+        EXPECT_FALSE(gvProjectChanged);
+        // The project open now has a working copy that loads.
+        EXPECT_NE(titleIn(gvWorkingFileName), "<unreadable>");
+        QFile::remove(projects("Copy.tlw"));
+        QFile::remove(projects("Copy.tmp"));
+    }
+}
+
+TEST_F(DurableSaveTest, AReadOnlyProjectFileIsRefusedByNameAndSaveOffersSaveAs)
+{
+    openSavedJob();
+    ASSERT_TRUE(QFile::setPermissions(projects("Job.tlw"), QFile::ReadOwner | QFile::ReadGroup));
+    typeTitle(QStringLiteral("typed"));
+    {
+        MessageScript script;
+        script.file(projects("Job2"));
+        run("ToolSave");
+        ASSERT_FALSE(script.messages().isEmpty());
+        EXPECT_TRUE(script.messages()[0].startsWith("The project file \"" + projects("Job.tlw") +
+                                                    "\" is read-only"))
+            << script.messages()[0].toStdString();
+        EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+        EXPECT_EQ(script.shown().back().kind, ShownMessage::SaveFile);
+    }
+    EXPECT_EQ(titleIn(projects("Job.tlw")), "first");
+    EXPECT_EQ(titleIn(projects("Job2.tlw")), "typed");
+    EXPECT_EQ(gvProjectFileName, projects("Job2.tlw"));
+
+    // Save As onto a read-only file: refused, and the dialog comes back.
+    typeTitle(QStringLiteral("again"));
+    {
+        MessageScript script;
+        script.file(projects("Job.tlw"));
+        script.file(projects("Job3"));
+        run("ToolSaveAs");
+        EXPECT_EQ(script.messages(),
+                  QStringList{"The file \"" + projects("Job.tlw") +
+                              "\" is read-only and cannot be replaced.  Choose another name."});
+    }
+    EXPECT_EQ(titleIn(projects("Job.tlw")), "first");
+    EXPECT_EQ(titleIn(projects("Job3.tlw")), "again");
+}
+
+TEST_F(DurableSaveTest, AFailedSaveSaysExactlyWhatWasAndWasNotWritten)
+{
+    struct Case
+    {
+        const char* name;
+        const char* command;
+        QString saveAsName;
+        QString failingFile; // its write fails: the disk is full
+        QStringList said;
+        QString savedAs; // written all the same, else empty
+    };
+    const Case cases[] = {
+        {"Save: the copy over the project file",
+         "ToolSave",
+         {},
+         ".Job.tlw.partial",
+         {"Your changes were saved in the working copy", "but not in the project file",
+          "Cannot write " + projects("Job.tlw") + ": the disk is full."},
+         {}},
+        {"Save As: the new project file",
+         "ToolSaveAs",
+         "Other",
+         ".Other.tlw.partial",
+         {"\"" + projects("Other.tlw") + "\" was not written.",
+          "Cannot write " + projects("Other.tlw") + ": the disk is full."},
+         {}},
+        {"Save As: its working copy",
+         "ToolSaveAs",
+         "Other",
+         ".Other.tmp.partial",
+         {"The project was saved as \"" + projects("Other.tlw") + "\", but its working copy",
+          "Cannot write " + projects("Other.tmp") + ": the disk is full."},
+         "Other.tlw"},
+    };
+    openSavedJob();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeTitle(QString::fromLatin1(c.name));
+        RecordingFileSystem files;
+        files.failOn("write", "/" + c.failingFile, ENOSPC);
+        MessageScript script;
+        if (!c.saveAsName.isEmpty())
+            script.file(projects(c.saveAsName));
+        {
+            ScopedFileSystem inUse(files);
+            run(c.command);
+        }
+        ASSERT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+        const QString message = script.messages()[0];
+        for (const QString& part : c.said)
+            EXPECT_TRUE(message.contains(part)) << message.toStdString();
+        if (!c.savedAs.isEmpty())
+            EXPECT_FALSE(message.contains("No file was saved")) << message.toStdString();
+        // The open project and its file are as they were; nothing is lost.
+        EXPECT_EQ(gvProjectFileName, projects("Job.tlw"));
+        EXPECT_TRUE(gvProjectChanged);
+        EXPECT_EQ(titleIn(projects("Job.tlw")), "first");
+        EXPECT_EQ(titleIn(projects("Other.tlw")),
+                  c.savedAs.isEmpty() ? "<unreadable>" : QString::fromLatin1(c.name));
+        EXPECT_FALSE(QFile::exists(projects("Other.tmp")));
+        EXPECT_FALSE(QFile::exists(projects(c.failingFile)));
+        QFile::remove(projects("Other.tlw"));
+    }
+    // With room on the disk again, the same Save goes through.
+    MessageScript script;
+    run("ToolSave");
+    EXPECT_TRUE(script.messages().isEmpty());
+    EXPECT_EQ(titleIn(projects("Job.tlw")), "Save As: its working copy");
+}
+
+TEST_F(DurableSaveTest, LeftoversOfInterruptedWritesGoAtTheStartAndWithTheNextSave)
+{
+    const QString hex(32, QLatin1Char('c'));
+    const QStringList leftovers = {projects(".Untitled.tmp.new." + hex + ".part"),
+                                   projects("Untitled.tmp.new"), projects(".Job.tlw.partial"),
+                                   gvProgramDirectory + "Tallix.ini.Xq81Bz",
+                                   gvProgramDirectory + ".Tallix.ini.partial"};
+    for (const QString& path : leftovers)
+        FakeProjectStore::write(path, "left over");
+    FakeProjectStore::write(projects("Notes.txt"), "the user's");
+    {
+        MessageScript script;
+        mdi->MDIForm_Load(QString());
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    }
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(projects("Notes.txt")));
+
+    openSavedJob();
+    FakeProjectStore::write(projects(".Job.tlw." + hex + ".part"), "left over");
+    typeTitle(QStringLiteral("again"));
+    MessageScript script;
+    run("ToolSave");
+    EXPECT_EQ(filesIn(gvProjectsDirectory),
+              QStringList({"Job.tlw", "Job.tmp", "Notes.txt", "Untitled.hid"}));
+}
+
+TEST_F(DurableSaveTest, AProposalFormatsDatabaseOfAnotherLayoutIsReportedAndNotWritten)
+{
+    const QString path = ProposalFormatsPath();
+    ASSERT_TRUE(MakeFormatDB(path));
+    {
+        auto db = Database::open(path, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec("ALTER TABLE [Formats-Footnotes] DROP COLUMN [Description]"));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const QString refusal = "\"" + path +
+                            "\" is not a proposal formats database: the table Formats-Footnotes "
+                            "has no column Description.";
+
+    MessageScript script;
+    run("ToolNew");
+    run("ToolReportOptions");
+    QWidget* options = loadedWindow("frmReportOptions");
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(script.messages(), QStringList{refusal});
+
+    script.input(QStringLiteral("Mine"));
+    options->findChild<QAbstractButton*>(QStringLiteral("btnSaveNewFormat"))->click();
+    settle();
+    EXPECT_EQ(script.messages().last(), "The proposal format Mine was not saved: " + refusal);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+// File > New killed at any moment, then the program started again: no file
+// under a name the program opens is unreadable, the start asks about a
+// left-over working copy only when it can open it, and nothing is left over.
+class NewKilledTest : public TallixTest
+{
+protected:
+    void SetUp() override
+    {
+        EXPECT_TRUE(CopyShippedFile("tallix.mdb", gvMaterialDatabasePath));
+        ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "0");
+        ProgramRegistrySettings::SaveSetting("Options", "Show Explorer at Startup", "0");
+    }
+
+    QString projects(const QString& name) const { return gvProjectsDirectory + name; }
+
+    // The previous untitled project, open and unchanged, as New finds it.
+    void previousProject(ProjectLifeCycle& life)
+    {
+        for (const QString& name : filesIn(gvProjectsDirectory))
+            QFile::remove(projects(name));
+        gvProjectOpen = false;
+        MessageScript script;
+        ASSERT_TRUE(life.mnuFileNew_Click());
+    }
+
+    // Runs File > New over and over in a child process, its file calls going
+    // through files; stop decides when the child is killed.
+    void newInChild(ProjectLifeCycle& life, RecordingFileSystem& files,
+                    const std::function<void(pid_t)>& stop)
+    {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            MessageScript script;
+            ScopedFileSystem inUse(files);
+            for (;;)
+                life.mnuFileNew_Click();
+        }
+        stop(child);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
+    }
+
+    // The next start of the program, and what it asked.
+    void expectTheNextStartAsksNothingFalse()
+    {
+        for (const QString& name :
+             {QStringLiteral("Untitled.tmp"), QStringLiteral("Untitled.hid")}) {
+            if (QFile::exists(projects(name)))
+                EXPECT_NE(titleIn(projects(name)).toStdString(), "<unreadable>")
+                    << name.toStdString();
+        }
+        const bool leftOver = QFile::exists(projects("Untitled.tmp"));
+        gvProjectOpen = false;
+        gvProjectChanged = false;
+        gvProjectFileName.clear();
+        gvWorkingFileName.clear();
+        auto mdi = std::make_unique<frmMDI>();
+        {
+            MessageScript script;
+            script.answer(MsgResult::Ok);
+            mdi->MDIForm_Load(QString());
+            settle();
+            // The recovery question, and only when there is something to
+            // recover: then it opens what it promised.
+            ASSERT_EQ(script.messages().size(), leftOver ? 1 : 0)
+                << script.messages().join("|").toStdString();
+            if (leftOver) {
+                EXPECT_EQ(script.shown()[0].title, "Unsaved Temporary File Exists");
+                EXPECT_TRUE(gvProjectOpen);
+            }
+        }
+        for (const QString& name : filesIn(gvProjectsDirectory))
+            EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
+        CloseWithoutSaving(mdi);
+    }
+};
+
+TEST_F(NewKilledTest, NoUnreadableWorkingCopyIsLeftAndTheNextStartAsksNothingFalse)
+{
+    ProgramProjectStore store;
+    FakeView view;
+    RecentFiles recent{gvIniFileHandler()};
+    ProjectLifeCycle life{store, view, recent, gvIniFileHandler()};
+
+    // Every file call New makes, once without a crash.
+    previousProject(life);
+    RecordingFileSystem counted;
+    {
+        MessageScript script;
+        ScopedFileSystem inUse(counted);
+        ASSERT_TRUE(life.mnuFileNew_Click());
+    }
+    const size_t calls = counted.calls().size();
+    ASSERT_GT(calls, 8u) << counted.log().join("\n").toStdString();
+
+    // Killed just before each of them.
+    for (size_t at = 1; at <= calls; ++at) {
+        SCOPED_TRACE("killed at call " + std::to_string(at) + ": " +
+                     counted.log()[qsizetype(at - 1)].toStdString());
+        previousProject(life);
+        RecordingFileSystem files;
+        files.beforeEachCall = [&] {
+            if (files.calls().size() == at)
+                std::raise(SIGKILL);
+        };
+        newInChild(life, files, [](pid_t) {});
+        expectTheNextStartAsksNothingFalse();
+    }
+
+    // Killed at a random moment, also in the middle of a database write.
+    for (int trial = 0; trial < 12; ++trial) {
+        SCOPED_TRACE("random kill " + std::to_string(trial));
+        previousProject(life);
+        RecordingFileSystem files;
+        newInChild(life, files, [](pid_t child) {
+            QTest::qSleep(1 + int(QRandomGenerator::global()->bounded(60)));
+            kill(child, SIGKILL);
+        });
+        expectTheNextStartAsksNothingFalse();
+    }
+}
+
+} // namespace
