@@ -180,6 +180,29 @@ bool ProposalFormatStore::exists() const
 
 namespace {
 
+// What keeps the file from being the program's layout, or an empty text. A
+// format row may lack fields added since it was written (a save adds them);
+// every other column is read, so none may be missing.
+QString layoutProblem(Database& db)
+{
+    const std::pair<QString, QStringList> required[] = {
+        {kFormatsTable, {QStringLiteral("FormatName")}},
+        {kFootnotesTable,
+         {QStringLiteral("FormatName"), QStringLiteral("FootNoteName"),
+          QStringLiteral("Description")}},
+    };
+    for (const auto& [table, columns] : required) {
+        if (!db.hasTable(table))
+            return QStringLiteral("it has no table %1.").arg(table);
+        const QStringList present = db.columns(table);
+        for (const QString& column : columns) {
+            if (!present.contains(column, Qt::CaseInsensitive))
+                return QStringLiteral("the table %1 has no column %2.").arg(table, column);
+        }
+    }
+    return QString();
+}
+
 std::unique_ptr<Database> openStore(const QString& path, Database::Mode mode, QString& error,
                                     bool& missing)
 {
@@ -190,8 +213,10 @@ std::unique_ptr<Database> openStore(const QString& path, Database::Mode mode, QS
         return nullptr;
     }
     auto db = Database::open(path, mode, &error);
-    if (db && (!db->hasTable(kFormatsTable) || !db->hasTable(kFootnotesTable))) {
-        error = QStringLiteral("\"%1\" is not a proposal formats database.").arg(path);
+    if (!db)
+        return nullptr;
+    if (const QString problem = layoutProblem(*db); !problem.isEmpty()) {
+        error = QStringLiteral("\"%1\" is not a proposal formats database: %2").arg(path, problem);
         return nullptr;
     }
     return db;
