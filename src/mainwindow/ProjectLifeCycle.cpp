@@ -474,7 +474,16 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
         const QString caption = QStringLiteral("Temporary File Detected:  ") +
                                 ExtractBaseName(name) + QStringLiteral(".TMP");
         const TempFileChoice choice = m_view.AskTempFile(caption);
-        if (choice == TempFileChoice::DoNotOpen) {
+        // Recovering copies the temporary file over the project file, which
+        // a read-only project file does not allow.
+        const bool readOnly = choice == TempFileChoice::Recover && IsReadOnlyFile(name);
+        if (readOnly)
+            MsgBox(QStringLiteral("The project file \"%1\" is read-only, so the temporary file "
+                                  "cannot be recovered into it.  Both files are left as they "
+                                  "are, and the project is not opened.")
+                       .arg(name),
+                   MsgButtons::Ok, MsgIcon::Information, kOpenErrorTitle);
+        if (choice == TempFileChoice::DoNotOpen || readOnly) {
             m_openDeclined = true;
             m_doc.projectFileName() = previous;
             MakeFileExtensions();

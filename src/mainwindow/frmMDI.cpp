@@ -942,7 +942,8 @@ void frmMDI::mnuImportTallixDatabaseFromDisk_Click()
             &error);
     }
     if (!ok) {
-        MsgBox(QStringLiteral("Import failed.  ") + error);
+        MsgBox(QStringLiteral("Import failed.  ") + error +
+               QStringLiteral("\n\nThe material database in use was not changed."));
         return;
     }
     const MaterialLoadResult reload = LoadMaterialsDatabase();

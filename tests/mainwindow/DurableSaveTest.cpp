@@ -288,6 +288,20 @@ TEST_F(DurableSaveTest, AReadOnlyProjectFileIsRefusedByNameAndSaveOffersSaveAs)
     }
     EXPECT_EQ(titleIn(projects("Job.tlw")), "first");
     EXPECT_EQ(titleIn(projects("Job3.tlw")), "again");
+
+    // A temporary file left beside it cannot be recovered into it: both stay.
+    ASSERT_TRUE(QFile::copy(projects("Job3.tlw"), projects("Job.tmp")));
+    mdi->setTempFileAsker([](const QString&) { return TempFileChoice::Recover; });
+    MessageScript script;
+    script.file(projects("Job.tlw"));
+    run("ToolOpen");
+    EXPECT_EQ(script.messages(),
+              QStringList{"The project file \"" + projects("Job.tlw") +
+                          "\" is read-only, so the temporary file cannot be recovered into it.  "
+                          "Both files are left as they are, and the project is not opened."});
+    EXPECT_FALSE(gvProjectOpen);
+    EXPECT_EQ(titleIn(projects("Job.tlw")), "first");
+    EXPECT_EQ(titleIn(projects("Job.tmp")), "again");
 }
 
 TEST_F(DurableSaveTest, AFailedSaveSaysExactlyWhatWasAndWasNotWritten)
