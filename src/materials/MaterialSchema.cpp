@@ -5,7 +5,6 @@
 #include "values/FileReplace.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -85,7 +84,7 @@ NewPriceDatabase::NewPriceDatabase(QString target, QString path)
 NewPriceDatabase::~NewPriceDatabase()
 {
     if (!m_committed)
-        QFile::remove(m_path);
+        RemoveDatabaseFile(m_path);
 }
 
 std::unique_ptr<NewPriceDatabase> NewPriceDatabase::create(const QString& target, QString* error)

@@ -84,8 +84,11 @@ std::optional<Leftover> classifyLeftover(const QString& name)
         QStringLiteral("^\\.(.+)\\.partial(-journal|-wal|-shm)?$"));
     static const QRegularExpression aside(
         QStringLiteral("^\\.(.+)\\.replaced(-journal|-wal|-shm)?$"));
-    // Earlier versions built new databases under a unique name, and a new
-    // project's working copy under its name followed by ".new".
+    // A new price database is filled under a unique name. Earlier versions
+    // built new databases under a unique name too, and a new project's
+    // working copy under its name followed by ".new".
+    static const QRegularExpression filling(
+        QStringLiteral("^\\.(.+)\\.new-[0-9a-f]{32}(-journal|-wal|-shm)?$"));
     static const QRegularExpression unique(
         QStringLiteral("^\\.(.+?)(?:\\.new)?\\.[0-9a-f]{32}\\.part(-journal|-wal|-shm)?$"));
     static const QRegularExpression newCopy(
@@ -97,7 +100,7 @@ std::optional<Leftover> classifyLeftover(const QString& name)
         QStringLiteral("^(Tallix\\.ini|WIN\\.INI|toolbar\\.lyt)\\.([A-Za-z0-9]{6})$"),
         QRegularExpression::CaseInsensitiveOption);
 
-    for (const QRegularExpression* pattern : {&building, &unique, &newCopy}) {
+    for (const QRegularExpression* pattern : {&building, &filling, &unique, &newCopy}) {
         const QRegularExpressionMatch match = pattern->match(name);
         if (match.hasMatch())
             return Leftover{match.captured(1), false, match.captured(2)};

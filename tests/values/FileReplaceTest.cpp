@@ -198,10 +198,15 @@ TEST_F(FileReplaceTest, AReadOnlyFileIsNeverReplacedAlsoForTheAdministrator)
 TEST_F(FileReplaceTest, TheStartClearsOnlyTheProgramsOwnLeftovers)
 {
     const QString hex(32, QLatin1Char('0'));
-    const QStringList leftovers = {".Job.tmp.partial",   ".Job.tmp.partial-journal",
-                                   ".Kept.tlw.replaced", ".Untitled.tmp.new." + hex + ".part",
-                                   "Untitled.tmp.new",   "Untitled.tmp.new-journal",
-                                   "Tallix.ini.aB3xY9"};
+    const QStringList leftovers = {".Job.tmp.partial",
+                                   ".Job.tmp.partial-journal",
+                                   ".Kept.tlw.replaced",
+                                   ".Untitled.tmp.new." + hex + ".part",
+                                   "Untitled.tmp.new",
+                                   "Untitled.tmp.new-journal",
+                                   "Tallix.ini.aB3xY9",
+                                   ".tallix.mdb.new-" + hex,
+                                   ".tallix.mdb.new-" + hex + "-journal"};
     const QStringList others = {"Tallix.ini",    "Tallix.ini.backup", "Tallix.ini.OLD123",
                                 "notes.partial", ".hidden",           "Job.tlw.new",
                                 "Kept.tlw"};
