@@ -20,7 +20,6 @@
 #include "settings/INIFileHandler.h"
 #include "settings/ProgramRegistrySettings.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -72,22 +71,22 @@ size_t messageIndex(const MessageScript& script, const QString& text)
     return script.shown().size();
 }
 
-class DurableSaveTest : public TallixTest
+// The start shows neither the tip of the day nor the explorer, so what it
+// asks is only about the project.
+void StartWithoutTipsOrExplorer()
+{
+    ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "0");
+    ProgramRegistrySettings::SaveSetting("Options", "Show Explorer at Startup", "0");
+}
+
+class DurableSaveTest : public MainWindowWalk
 {
 protected:
-    std::unique_ptr<frmMDI> mdi;
-
     void SetUp() override
     {
-        EXPECT_TRUE(CopyShippedFile("tallix.mdb", gvMaterialDatabasePath));
-        ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "0");
-        ProgramRegistrySettings::SaveSetting("Options", "Show Explorer at Startup", "0");
-        mdi = std::make_unique<frmMDI>();
-        mdi->resize(1024, 768);
-        mdi->show();
-        settle();
+        MainWindowWalk::SetUp();
+        StartWithoutTipsOrExplorer();
     }
-    void TearDown() override { CloseWithoutSaving(mdi); }
 
     QString projects(const QString& name) const { return gvProjectsDirectory + name; }
 
@@ -426,8 +425,7 @@ TEST_F(DurableSaveTest, AProposalFormatsDatabaseOfAnotherLayoutIsReportedAndNotW
     EXPECT_EQ(script.messages(), QStringList{refusal});
 
     script.input(QStringLiteral("Mine"));
-    options->findChild<QAbstractButton*>(QStringLiteral("btnSaveNewFormat"))->click();
-    settle();
+    ClickAndSettle(options, "btnSaveNewFormat");
     EXPECT_EQ(script.messages().last(), "The proposal format Mine was not saved: " + refusal);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
@@ -441,9 +439,8 @@ class NewKilledTest : public TallixTest
 protected:
     void SetUp() override
     {
-        EXPECT_TRUE(CopyShippedFile("tallix.mdb", gvMaterialDatabasePath));
-        ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "0");
-        ProgramRegistrySettings::SaveSetting("Options", "Show Explorer at Startup", "0");
+        InstallShippedDatabases();
+        StartWithoutTipsOrExplorer();
     }
 
     QString projects(const QString& name) const { return gvProjectsDirectory + name; }
