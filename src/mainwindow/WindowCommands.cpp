@@ -8,6 +8,7 @@
 #include "mainwindow/CommandDispatcher.h"
 #include "mainwindow/frmMDI.h"
 #include "details/DetailWindows.h"
+#include "energyimport/frmImportFromOmberly6or7.h"
 #include "labor/frmLaborCosts.h"
 #include "labor/frmListAddDelete.h"
 #include "materials/MaterialDatabase.h"
@@ -63,9 +64,8 @@ void showSummaryWindowsAsChildren()
 // One line per wired command: the tool key and what brings up its window.
 // The keys waiting for their window: ToolConvertTallixDB,
 // ToolProjectExplorer (also at start-up),
-// ToolImportFromOmberly, ToolImportFromHalvorn and ToolImportFromBrantel
-// (the main window unloads the project windows first, as for
-// ToolImportFromTallix).
+// ToolImportFromHalvorn and ToolImportFromBrantel (the main window unloads
+// the project windows first, as for ToolImportFromTallix).
 // The services below are wired in buildServices().
 // The windows that the material and labour windows and the summary views
 // open, wired once.
@@ -123,6 +123,16 @@ QHash<QString, Opener> buildTable()
         {"ToolLaborLists", [] { OpenListManager(ListKind::Labor, QString()); }},
         {"ToolMaterialDB", [] { OpenMaterialDatabaseEditor(); }},
         {"ToolImportFromTallix", [] { ShowChildAndFront(Forms::get<frmImportFromTallix>()); }},
+        // A modal dialog made anew each time, so no choice stays from the
+        // last import.
+        {"ToolImportFromOmberly",
+         [] {
+             QPointer<frmImportFromOmberly6or7> dialog =
+                 new frmImportFromOmberly6or7(frmMDI::instance());
+             dialog->ShowImportDialog();
+             if (dialog)
+                 dialog->Unload();
+         }},
     };
 }
 

@@ -1,0 +1,458 @@
+#include "energyimport/OmberlyDataImporter.h"
+
+#include "energyimport/OmberlyEquipment.h"
+#include "foreign/ForeignProfile.h"
+#include "foreign/OmberlyFile.h"
+#include "foreign/ReaderComponents.h"
+#include "foreign/RecordFile.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/SummaryViews.h"
+#include "project/Project.h"
+#include "settings/Globals.h"
+#include "settings/IniFunctions.h"
+#include "values/FileHelpers.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The reader's list of systems is asked in this mode.
+constexpr qint32 SystemListMode = 2;
+
+// A print flag is stored as its absolute value: the file's True (-1) prints.
+qint16 printFlag(qint16 flag)
+{
+    return static_cast<qint16>(std::min(std::abs(static_cast<int>(flag)), 32767));
+}
+
+template <typename Field, typename T> void store(Field& field, const std::optional<T>& value)
+{
+    if (value)
+        field = *value;
+}
+
+void storeReal(float& field, std::optional<float> value)
+{
+    if (value)
+        field = SingleOrZero(static_cast<double>(*value));
+}
+
+void storeFlag(qint16& field, std::optional<qint16> value)
+{
+    if (value)
+        field = printFlag(*value);
+}
+
+// A unit whose type code has no rating has none: its capacity and efficiency
+// are 0 rather than those of the unit it replaces.
+void storeRating(float& capacity, float& efficiency, const std::optional<UnitRating>& rating)
+{
+    if (!rating) {
+        capacity = 0.0F;
+        efficiency = 0.0F;
+        return;
+    }
+    storeReal(capacity, rating->capacity);
+    storeReal(efficiency, rating->efficiency);
+}
+
+// An imported unit counts once in the totals, as a model chosen from a model
+// database does; a quantity already set stays.
+void countImportedUnit(const FixedText<35>& model, qint16& quantity)
+{
+    if (!model.isBlank() && quantity == 0)
+        quantity = 1;
+}
+
+// Creates nothing when the component is missing; sets up and loads the
+// object otherwise. False when it is missing or cannot load the file.
+template <typename Object> bool loaded(Object* object, const QString& path)
+{
+    if (!object)
+        return false;
+    object->setPreLoadFlag(true);
+    object->setFileName(path);
+    return object->Load();
+}
+
+std::unique_ptr<OmberlySystemList> systemList(const QString& path)
+{
+    std::unique_ptr<OmberlySystemList> list = ReaderComponents().createOmberlySystemList();
+    if (list) {
+        list->setPreLoadFlag(true);
+        list->setListMode(SystemListMode);
+        list->setFileName(path);
+    }
+    return list;
+}
+
+void storeSystem(const OmberlySystemRec& rec, std::size_t t, bool selectorZero)
+{
+    SystemInfoRec& info = SystemInfo[t];
+    info.CLGOpCostforSystem = rec.coolingOperatingCost;
+    info.HTGOpCostforSystem = rec.heatingOperatingCost;
+    info.WHOpCostforSystem = rec.waterHeatingOperatingCost;
+    ModelInfoRec& prices = ModelInfo[t];
+    prices.CLGModelDealerCost = rec.coolingDealerCost;
+    prices.CLGSalePrice = rec.coolingSalePrice;
+    prices.HTGModelDealerCost = rec.heatingDealerCost;
+    prices.HTGSalePrice = rec.heatingSalePrice;
+    CLGModelRec& clg = CLGModelData[t];
+    clg.ModelNum = rec.coolingModel;
+    clg.Manuf = rec.coolingManufacturer;
+    clg.ModelType = EquipmentTypeNameForImport(true, rec.coolingTypeCode, true);
+    clg.SoundLevel = rec.soundLevel;
+    clg.HeatingCapacity = rec.heatingCapacity;
+    storeRating(clg.Cap, clg.EFF, CoolingRating(rec, selectorZero));
+    HTGModelRec& htg = HTGModelData[t];
+    htg.ModelNum = rec.heatingModel;
+    htg.Manuf = rec.heatingManufacturer;
+    htg.ModelType = EquipmentTypeNameForImport(false, rec.heatingTypeCode, true);
+    htg.SoundLevel = rec.soundLevel;
+    storeRating(htg.Cap, htg.EFF, HeatingRating(rec));
+}
+
+void storeSystem(OmberlySystem& item, std::size_t t, bool selectorZero)
+{
+    SystemInfoRec& info = SystemInfo[t];
+    storeReal(info.CLGOpCostforSystem, item.CoolingOperatingCost());
+    storeReal(info.HTGOpCostforSystem, item.HeatingOperatingCost());
+    storeReal(info.WHOpCostforSystem, item.WaterHeatingOperatingCost());
+    ModelInfoRec& prices = ModelInfo[t];
+    storeReal(prices.CLGModelDealerCost, item.CoolingDealerCost());
+    storeReal(prices.CLGSalePrice, item.CoolingSalePrice());
+    storeReal(prices.HTGModelDealerCost, item.HeatingDealerCost());
+    storeReal(prices.HTGSalePrice, item.HeatingSalePrice());
+    CLGModelRec& clg = CLGModelData[t];
+    store(clg.ModelNum, item.CoolingModel());
+    store(clg.Manuf, item.CoolingManufacturer());
+    if (const std::optional<qint32> code = item.CoolingEquipmentCode()) {
+        clg.ModelType = EquipmentTypeNameForImport(true, *code, false);
+        storeRating(clg.Cap, clg.EFF, CoolingRating(item, *code, selectorZero));
+    }
+    storeReal(clg.SoundLevel, item.SoundLevel());
+    storeReal(clg.HeatingCapacity, item.HeatingCapacity());
+    HTGModelRec& htg = HTGModelData[t];
+    store(htg.ModelNum, item.HeatingModel());
+    store(htg.Manuf, item.HeatingManufacturer());
+    const std::optional<qint32> heatingCode = item.HeatingEquipmentCode();
+    if (heatingCode)
+        htg.ModelType = EquipmentTypeNameForImport(false, *heatingCode, false);
+    storeReal(htg.SoundLevel, item.SoundLevel());
+    if (heatingCode)
+        storeRating(htg.Cap, htg.EFF, HeatingRating(item, *heatingCode));
+}
+
+// The text with the file's path in place of its "%1".
+QString fileMessage(const QString& text, const QString& path)
+{
+    return QString(text).replace(QStringLiteral("%1"), path);
+}
+
+} // namespace
+
+void OmberlyDataImporter::setFileNameOmberly(const QString& path)
+{
+    m_fileName = path;
+    m_version6Or7 = IsVersion6Or7File(path);
+    if (m_version6Or7) {
+        m_systemCount = OmberlyFile::SystemCount;
+    } else {
+        // Without a component, or one that cannot count the file's systems,
+        // the file offers none.
+        m_systemCount = 0;
+        if (std::unique_ptr<OmberlySystemList> list = systemList(path)) {
+            if (const std::optional<qint32> count = list->Count())
+                m_systemCount = std::clamp(*count, 0, MaxSystemCount);
+        }
+    }
+    m_importSystem.assign(static_cast<std::size_t>(m_systemCount) + 1, false);
+    m_targets.assign(static_cast<std::size_t>(m_systemCount) + 1, 0);
+}
+
+QString OmberlyDataImporter::GetMostRecentOmberlyFilename()
+{
+    const QString directory = GetOmberlyDirectory();
+    if (directory.isEmpty())
+        return QString();
+    const QString folder = AddBackslash(directory);
+    const WindowsPathMapping mapping = WindowsPathMapping::fromSettings();
+    // The program's two editions keep their recent projects differently.
+    if (FileExists(folder + QStringLiteral("Omberlyw.exe")))
+        return ForeignProfile::read(folder + QStringLiteral("Omberlyw.ini"))
+            .path(QStringLiteral("ProjectHandler"), QStringLiteral("File1"), mapping);
+    return ForeignProfile::read(folder + QStringLiteral("Omberlywin.ini"))
+        .path(QStringLiteral("LastUsed"), QStringLiteral("1"), mapping);
+}
+
+void OmberlyDataImporter::SetSystemNameAndModel(qint32 system, QString& name, QString& coolingModel,
+                                                QString& heatingModel) const
+{
+    if (!isSystem(system))
+        return;
+    if (m_version6Or7) {
+        const std::optional<OmberlyFile> file = ReadOmberlyFile(m_fileName);
+        if (!file)
+            return;
+        const auto& rec = file->systems[static_cast<std::size_t>(system - 1)];
+        if (!rec)
+            return;
+        name = rec->name.trimmed();
+        coolingModel = rec->coolingModel.trimmed();
+        heatingModel = rec->heatingModel.trimmed();
+        return;
+    }
+    std::unique_ptr<OmberlySystemList> list = systemList(m_fileName);
+    if (!list)
+        return;
+    std::unique_ptr<OmberlySystem> item = list->Item(system);
+    if (!item)
+        return;
+    store(name, item->Name());
+    store(coolingModel, item->CoolingModel());
+    store(heatingModel, item->HeatingModel());
+}
+
+bool OmberlyDataImporter::setImportData(qint32 index, bool flag)
+{
+    if (index < 0 || index > 2)
+        return false;
+    m_importData[static_cast<std::size_t>(index)] = flag;
+    return true;
+}
+
+bool OmberlyDataImporter::ImportData(qint32 index) const
+{
+    return index >= 0 && index <= 2 && m_importData[static_cast<std::size_t>(index)];
+}
+
+bool OmberlyDataImporter::setImportSystem(qint32 system, bool flag)
+{
+    if (!isSystem(system))
+        return false;
+    m_importSystem[static_cast<std::size_t>(system)] = flag;
+    return true;
+}
+
+bool OmberlyDataImporter::ImportSystem(qint32 system) const
+{
+    return isSystem(system) && m_importSystem[static_cast<std::size_t>(system)];
+}
+
+bool OmberlyDataImporter::setTallixSystemToImportTo(qint32 system, qint32 target)
+{
+    if (!isSystem(system))
+        return false;
+    m_targets[static_cast<std::size_t>(system)] = target;
+    return true;
+}
+
+qint32 OmberlyDataImporter::TallixSystemToImportTo(qint32 system) const
+{
+    return isSystem(system) ? m_targets[static_cast<std::size_t>(system)] : 0;
+}
+
+qint32 OmberlyDataImporter::chosenTarget(qint32 system) const
+{
+    if (!ImportSystem(system))
+        return 0;
+    const qint32 target = TallixSystemToImportTo(system);
+    return target >= 1 && target <= NumberOfSystems ? target : 0;
+}
+
+OmberlyImportResult OmberlyDataImporter::PerformImport()
+{
+    OmberlyImportResult result;
+    if (!FileExists(m_fileName)) {
+        result.ok = false;
+        result.error =
+            fileMessage(QStringLiteral("The OMBERLY project file %1 was not found."), m_fileName);
+        return result;
+    }
+    const ProjectDocument before = gvProject;
+    std::vector<int> targets;
+    result.error = m_version6Or7 ? importFromVersion6Or7File(targets) : importViaComponent(targets);
+    result.ok = result.error.isEmpty();
+    if (!targets.empty()) {
+        for (const int t : targets) {
+            const auto i = static_cast<std::size_t>(t);
+            countImportedUnit(CLGModelData[i].ModelNum, CLGModelData[i].ModelQty);
+            countImportedUnit(HTGModelData[i].ModelNum, HTGModelData[i].ModelQty);
+            CalcModelLDPrices(ModelInfo[i]);
+        }
+        RecomputeEquipmentTotals();
+        RefreshSummaryViews(PriceChangeSource::ModelApplied);
+    }
+    result.changed = gvProject != before;
+    if (result.changed)
+        gvProjectChanged = true;
+    return result;
+}
+
+QString OmberlyDataImporter::importFromVersion6Or7File(std::vector<int>& targets)
+{
+    QString error;
+    const std::optional<OmberlyFile> file = ReadOmberlyFile(m_fileName, &error);
+    if (!file)
+        return fileMessage(QStringLiteral("The OMBERLY project file %1 could not be read: "),
+                           m_fileName) +
+               error;
+    const auto& first = file->clientCompany;
+    const auto& titles = file->titles;
+    const auto& project = file->project;
+
+    if (m_importData[0]) {
+        if (project)
+            GPDProjectFormat.Comment = project->comment;
+        if (titles) {
+            GPDProjectFormat.Date = titles->date;
+            GPDProjectFormat.DesignedBy = titles->designedBy;
+        }
+        if (first)
+            GPDProjectFormat.ProjectPrintComment = printFlag(first->projectPrintComment);
+        if (titles)
+            GPDProjectFormat.Title = titles->title;
+    }
+    if (m_importData[1] && first) {
+        GPDClientFormat.Address = first->clientAddress;
+        GPDClientFormat.CityStateZip = first->clientCityStateZip;
+        GPDClientFormat.Comment = first->clientComment;
+        GPDClientFormat.Fax = first->clientFax;
+        GPDClientFormat.Name = first->clientName;
+        GPDClientFormat.Phone = first->clientPhone;
+        GPDClientFormat.ClientPrintComment = printFlag(first->clientPrintComment);
+    }
+    if (m_importData[2] && first) {
+        GPDCompanyFormat.Address = first->companyAddress;
+        GPDCompanyFormat.CityStateZip = first->companyCityStateZip;
+        GPDCompanyFormat.Comment = first->companyComment;
+        GPDCompanyFormat.Fax = first->companyFax;
+        GPDCompanyFormat.Name = first->companyName;
+        GPDCompanyFormat.Phone = first->companyPhone;
+        GPDCompanyFormat.CompanyPrintComment = printFlag(first->companyPrintComment);
+        GPDCompanyFormat.Representative = first->companyRepresentative;
+    }
+
+    const bool selectorZero = !project || project->coolingRatingSelector == 0;
+    for (qint32 k = 1; k <= OmberlyFile::SystemCount; ++k) {
+        const qint32 target = chosenTarget(k);
+        const auto& rec = file->systems[static_cast<std::size_t>(k - 1)];
+        if (target == 0 || !rec)
+            continue;
+        storeSystem(*rec, static_cast<std::size_t>(target - 1), selectorZero);
+        targets.push_back(target - 1);
+    }
+    return QString();
+}
+
+QString OmberlyDataImporter::importViaComponent(std::vector<int>& targets)
+{
+    ReaderComponentFactory& components = ReaderComponents();
+    QStringList unread;
+    bool missingComponent = false;
+    const auto note = [&](bool created, const QString& part) {
+        missingComponent = missingComponent || !created;
+        unread.append(part);
+    };
+
+    if (m_importData[0]) {
+        std::unique_ptr<OmberlyProjectObject> project = components.createOmberlyProject();
+        if (!loaded(project.get(), m_fileName)) {
+            note(project != nullptr, QStringLiteral("project data"));
+        } else {
+            store(GPDProjectFormat.Comment, project->Comment());
+            store(GPDProjectFormat.Date, project->Date());
+            store(GPDProjectFormat.DesignedBy, project->DesignedBy());
+            storeFlag(GPDProjectFormat.ProjectPrintComment, project->PrintComment());
+            store(GPDProjectFormat.Title, project->Title());
+        }
+    }
+    if (m_importData[1]) {
+        std::unique_ptr<OmberlyClientObject> client = components.createOmberlyClient();
+        if (!loaded(client.get(), m_fileName)) {
+            note(client != nullptr, QStringLiteral("client data"));
+        } else {
+            store(GPDClientFormat.Address, client->Address());
+            store(GPDClientFormat.CityStateZip, client->CityStateZip());
+            store(GPDClientFormat.Comment, client->Comment());
+            store(GPDClientFormat.Fax, client->Fax());
+            store(GPDClientFormat.Name, client->Name());
+            store(GPDClientFormat.Phone, client->Phone());
+            storeFlag(GPDClientFormat.ClientPrintComment, client->PrintComment());
+        }
+    }
+    if (m_importData[2]) {
+        std::unique_ptr<OmberlyCompanyObject> company = components.createOmberlyCompany();
+        if (!loaded(company.get(), m_fileName)) {
+            note(company != nullptr, QStringLiteral("company data"));
+        } else {
+            store(GPDCompanyFormat.Address, company->Address());
+            store(GPDCompanyFormat.CityStateZip, company->CityStateZip());
+            store(GPDCompanyFormat.Comment, company->Comment());
+            store(GPDCompanyFormat.Fax, company->Fax());
+            store(GPDCompanyFormat.Name, company->Name());
+            store(GPDCompanyFormat.Phone, company->Phone());
+            storeFlag(GPDCompanyFormat.CompanyPrintComment, company->PrintComment());
+            store(GPDCompanyFormat.Representative, company->Representative());
+        }
+    }
+
+    bool anySystem = false;
+    for (qint32 k = 1; k <= m_systemCount; ++k)
+        anySystem = anySystem || chosenTarget(k) != 0;
+    if (anySystem) {
+        std::unique_ptr<OmberlySystemList> list = systemList(m_fileName);
+        const std::optional<qint32> count = list ? list->Count() : std::nullopt;
+        if (!count) {
+            note(list != nullptr, QStringLiteral("systems"));
+        } else {
+            qint32 selector = 0;
+            std::unique_ptr<OmberlyProjectOptions> options =
+                components.createOmberlyProjectOptions();
+            if (loaded(options.get(), m_fileName))
+                selector = options->RatingSelector().value_or(0);
+            // Only the systems the choices were made for, however many the
+            // reader counts now.
+            const qint32 last = std::min(*count, m_systemCount);
+            bool allRead = true;
+            for (qint32 i = 1; i <= last; ++i) {
+                const qint32 target = chosenTarget(i);
+                if (target == 0)
+                    continue;
+                std::unique_ptr<OmberlySystem> item = list->Item(i);
+                if (!item) {
+                    allRead = false;
+                    continue;
+                }
+                storeSystem(*item, static_cast<std::size_t>(target - 1), selector == 0);
+                targets.push_back(target - 1);
+            }
+            if (!allRead)
+                unread.append(QStringLiteral("systems"));
+        }
+    }
+
+    if (unread.isEmpty())
+        return QString();
+    if (missingComponent) {
+        if (!QFile(m_fileName).open(QIODevice::ReadOnly))
+            return fileMessage(QStringLiteral("The OMBERLY project file %1 could not be read."),
+                               m_fileName);
+        return fileMessage(QStringLiteral("%1 is not an OMBERLY project file of version 6 or 7. "
+                                          "Later OMBERLY files can be read only with the OMBERLY "
+                                          "project reader, which is not installed."),
+                           m_fileName);
+    }
+    QString parts = unread.join(QStringLiteral(", "));
+    if (unread.size() > 1)
+        parts.replace(parts.lastIndexOf(QStringLiteral(", ")), 2, QStringLiteral(" and "));
+    return fileMessage(QStringLiteral("The ") + parts +
+                           QStringLiteral(" could not be read from the OMBERLY project file %1."),
+                       m_fileName);
+}

@@ -1,0 +1,156 @@
+// A contractor takes a running-cost comparison made in the energy-analysis
+// program into a new job through the main window: "Import from OMBERLY"
+// proposes the project that program used last and shows its systems; OK
+// takes the blocks and both systems; the price summary shows the units and
+// their prices, the detailed model data their operating costs; Save, Close,
+// Open: everything imported is still there.
+
+#include "MainWindowSession.h"
+#include "QStringPrinter.h"
+
+#include "../energyimport/OmberlyFixture.h"
+#include "../project/ProjectTestSupport.h"
+
+#include "mainwindow/ProgramProjectStore.h"
+#include "pricing/EquipmentTotals.h"
+#include "project/Project.h"
+#include "values/Values.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+QString money(double value)
+{
+    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
+}
+
+QString text(QWidget* window, const QString& name)
+{
+    auto* edit = window ? window->findChild<QLineEdit*>(name) : nullptr;
+    EXPECT_NE(edit, nullptr) << name.toStdString();
+    return edit ? edit->text() : QString();
+}
+
+// The comparison: system 1 a heat pump with a furnace, system 2 an air
+// conditioner with a boiler; systems 3 to 6 blank.
+QString SaveComparison(const QString& drive)
+{
+    RecordWriter w = OmberlyProjectFile(700);
+    OmberlyTestSystem upstairs;
+    upstairs.name = QStringLiteral("Upstairs");
+    upstairs.coolingCode = 1;
+    upstairs.coolingModel = QStringLiteral("HP-36");
+    upstairs.heatingModel = QStringLiteral("FN-60");
+    WriteOmberlySystem(w, 1, upstairs);
+    OmberlyTestSystem downstairs;
+    downstairs.name = QStringLiteral("Downstairs");
+    downstairs.coolingModel = QStringLiteral("AC-24");
+    downstairs.heatingCode = 6;
+    downstairs.heatingModel = QStringLiteral("BL-80");
+    downstairs.coolingSalePrice = 1800.0F;
+    downstairs.heatingSalePrice = 2500.0F;
+    downstairs.coolingOperatingCost = 290.0F;
+    downstairs.heatingOperatingCost = 515.0F;
+    WriteOmberlySystem(w, 2, downstairs);
+    const QString path = drive + "Plans/Smith.omb";
+    EXPECT_TRUE(QDir().mkpath(drive + "Plans"));
+    EXPECT_TRUE(w.save(path));
+    return path;
+}
+
+using OmberlyImportWalk = MainWindowWalk;
+
+TEST_F(OmberlyImportWalk, AComparisonImportedIntoANewJobIsKeptWithIt)
+{
+    const QString drive = dataRoot.file("c/");
+    const QString comparison = SaveComparison(drive);
+    RecordOmberlyLastProject(dataRoot.file("Omberly"), drive, comparison);
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    ASSERT_NE(loadedWindow("frmGPD"), nullptr);
+
+    // The modal dialog is answered once it is up.
+    bool shown = false;
+    std::function<void()> answer = [&] {
+        FormBase* dialog = loadedWindow("frmImportFromOmberly6or7");
+        if (!dialog || !dialog->isVisible()) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        shown = true;
+        EXPECT_TRUE(dialog->isModal());
+        EXPECT_EQ(dialog->parentWidget(), mdi.get());
+        // The project windows closed before it opened.
+        EXPECT_EQ(loadedWindow("frmGPD"), nullptr);
+        EXPECT_EQ(text(dialog, "txtFileNameOmberly"), comparison);
+        EXPECT_EQ(text(dialog, "txtSystem_0"), QStringLiteral("Upstairs, HP-36, FN-60"));
+        EXPECT_EQ(text(dialog, "txtSystem_1"), QStringLiteral("Downstairs, AC-24, BL-80"));
+        EXPECT_EQ(text(dialog, "txtSystem_2"), QString());
+        RenderWindow(dialog, "walk_frmImportFromOmberly6or7.png");
+        ClickAndSettle(dialog, "cmdMain_0");
+    };
+    QTimer::singleShot(0, answer);
+    mdi->ActiveBar_Click("ToolImportFromOmberly");
+    settle();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(loadedWindow("frmImportFromOmberly6or7"), nullptr);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("; ").toStdString();
+    EXPECT_TRUE(gvProjectChanged);
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), QStringLiteral("Smith residence"));
+    EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Ann Smith"));
+
+    // The price summary shows system 1's units and both systems' prices.
+    mdi->ActiveBar_Click("ToolSystemQuotes");
+    settle();
+    FormBase* summary = loadedWindow("frmSumModelData");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("HP-36"));
+    EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("FN-60"));
+    EXPECT_EQ(text(summary, "txtModelSalePrice"), money(2100 + 1300 + 1800 + 2500));
+    EXPECT_TRUE(EquipmentTotalsAreCurrent());
+
+    // The detailed model data shows each system's operating costs.
+    ClickAndSettle(summary, "btnDetailedModelData");
+    FormBase* detail = loadedWindow("frmDetailModelData");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(text(detail, "txtCLGModelType").trimmed(), QStringLiteral("Air Source Heat Pump"));
+    EXPECT_EQ(text(detail, "txtCLGOpCostforSystem"), money(385.5));
+    EXPECT_EQ(text(detail, "txtHTGOpCostforSystem"), money(410.25));
+    ClickAndSettle(detail, "btnClose");
+    ClickAndSettle(summary, "btnNextSystem");
+    EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("AC-24"));
+    ClickAndSettle(summary, "btnDetailedModelData");
+    detail = loadedWindow("frmDetailModelData");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(text(detail, "txtHTGModelType").trimmed(), QStringLiteral("Natural Gas Boiler"));
+    // Each system's own cost is its existing cost; system 1 is the one it
+    // is compared with.
+    EXPECT_EQ(SystemInfo[1].CLGOpCostforSystem, 290.0F);
+    EXPECT_EQ(SystemInfo[1].HTGOpCostforSystem, 515.0F);
+    RenderWindow(detail, "walk_omberly_frmDetailModelData.png");
+    ClickAndSettle(detail, "btnClose");
+    const ProjectDocument imported = gvProject;
+
+    // Saved, closed and opened again: everything imported is there.
+    const QString saved = gvProjectsDirectory + "Smith.tlw";
+    script.file(gvProjectsDirectory + "Smith");
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    ASSERT_EQ(gvProjectFileName, saved);
+    mdi->ActiveBar_Click("ToolClose");
+    settle();
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("; ").toStdString();
+    mdi->FileToOpen() = saved;
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_TRUE(gvProjectOpen);
+    ExpectSameProject(gvProject, imported);
+    EXPECT_EQ(SystemInfo[1].CLGOpCostforSystem, 290.0F);
+}
+
+} // namespace
