@@ -62,6 +62,19 @@ void storeRating(float& capacity, float& efficiency, const std::optional<UnitRat
     storeReal(efficiency, rating->efficiency);
 }
 
+// The fields the client and company blocks share, from the reader.
+template <typename Block>
+void storeContact(Block& block, qint16 Block::*printComment, ReaderClientBlock& reader)
+{
+    store(block.Address, reader.Address());
+    store(block.CityStateZip, reader.CityStateZip());
+    store(block.Comment, reader.Comment());
+    store(block.Fax, reader.Fax());
+    store(block.Name, reader.Name());
+    store(block.Phone, reader.Phone());
+    storeFlag(block.*printComment, reader.PrintComment());
+}
+
 // An imported unit counts once in the totals, as a model chosen from a model
 // database does; a quantity already set stays.
 void countImportedUnit(const FixedText<35>& model, qint16& quantity)
@@ -361,46 +374,38 @@ QString OmberlyDataImporter::importViaComponent(std::vector<int>& targets)
         unread.append(part);
     };
 
-    if (m_importData[0]) {
-        std::unique_ptr<OmberlyProjectObject> project = components.createOmberlyProject();
-        if (!loaded(project.get(), m_fileName)) {
-            note(project != nullptr, QStringLiteral("project data"));
-        } else {
-            store(GPDProjectFormat.Comment, project->Comment());
-            store(GPDProjectFormat.Date, project->Date());
-            store(GPDProjectFormat.DesignedBy, project->DesignedBy());
-            storeFlag(GPDProjectFormat.ProjectPrintComment, project->PrintComment());
-            store(GPDProjectFormat.Title, project->Title());
+    // A block the reader cannot create or load is reported; the others are
+    // still taken.
+    const auto importBlock = [&](auto object, const QString& part, auto storeFields) {
+        if (!loaded(object.get(), m_fileName)) {
+            note(object != nullptr, part);
+            return;
         }
+        storeFields(*object);
+    };
+    if (m_importData[0]) {
+        importBlock(components.createOmberlyProject(), QStringLiteral("project data"),
+                    [](ReaderProjectBlock& project) {
+                        store(GPDProjectFormat.Comment, project.Comment());
+                        store(GPDProjectFormat.Date, project.Date());
+                        store(GPDProjectFormat.DesignedBy, project.DesignedBy());
+                        storeFlag(GPDProjectFormat.ProjectPrintComment, project.PrintComment());
+                        store(GPDProjectFormat.Title, project.Title());
+                    });
     }
     if (m_importData[1]) {
-        std::unique_ptr<OmberlyClientObject> client = components.createOmberlyClient();
-        if (!loaded(client.get(), m_fileName)) {
-            note(client != nullptr, QStringLiteral("client data"));
-        } else {
-            store(GPDClientFormat.Address, client->Address());
-            store(GPDClientFormat.CityStateZip, client->CityStateZip());
-            store(GPDClientFormat.Comment, client->Comment());
-            store(GPDClientFormat.Fax, client->Fax());
-            store(GPDClientFormat.Name, client->Name());
-            store(GPDClientFormat.Phone, client->Phone());
-            storeFlag(GPDClientFormat.ClientPrintComment, client->PrintComment());
-        }
+        importBlock(components.createOmberlyClient(), QStringLiteral("client data"),
+                    [](ReaderClientBlock& client) {
+                        storeContact(GPDClientFormat, &GPDClientRec::ClientPrintComment, client);
+                    });
     }
     if (m_importData[2]) {
-        std::unique_ptr<OmberlyCompanyObject> company = components.createOmberlyCompany();
-        if (!loaded(company.get(), m_fileName)) {
-            note(company != nullptr, QStringLiteral("company data"));
-        } else {
-            store(GPDCompanyFormat.Address, company->Address());
-            store(GPDCompanyFormat.CityStateZip, company->CityStateZip());
-            store(GPDCompanyFormat.Comment, company->Comment());
-            store(GPDCompanyFormat.Fax, company->Fax());
-            store(GPDCompanyFormat.Name, company->Name());
-            store(GPDCompanyFormat.Phone, company->Phone());
-            storeFlag(GPDCompanyFormat.CompanyPrintComment, company->PrintComment());
-            store(GPDCompanyFormat.Representative, company->Representative());
-        }
+        importBlock(components.createOmberlyCompany(), QStringLiteral("company data"),
+                    [](ReaderContractorBlock& company) {
+                        storeContact(GPDCompanyFormat, &GPDCompanyRec::CompanyPrintComment,
+                                     company);
+                        store(GPDCompanyFormat.Representative, company.Representative());
+                    });
     }
 
     bool anySystem = false;
