@@ -7,6 +7,7 @@
 #include "settings/OptionsSettings.h"
 #include "mainwindow/FileOps.h"
 #include "mainwindow/RecentFiles.h"
+#include "project/WorkingCopy.h"
 #include "values/FileReplace.h"
 
 #include <QDate>
@@ -57,7 +58,7 @@ ProjectLifeCycle::ProjectLifeCycle(ProjectFileStore& document, LifeCycleView& vi
 void ProjectLifeCycle::MakeFileExtensions()
 {
     const QString& name = m_doc.projectFileName();
-    m_doc.workingFileName() = name.left(qMax(0, int(name.size()) - 4)) + QStringLiteral(".tmp");
+    m_doc.workingFileName() = WorkingCopyName(name);
 }
 
 QString ProjectLifeCycle::untitledFile(const QString& name) const
@@ -304,7 +305,7 @@ SaveResult ProjectLifeCycle::mnuFileSaveAs_Click()
     }
 
     const QString oldWorking = m_doc.workingFileName();
-    const QString newWorking = accepted.left(accepted.size() - 4) + QStringLiteral(".tmp");
+    const QString newWorking = WorkingCopyName(accepted);
     // The new project file and its working copy are complete before the old
     // working copy goes.
     if (!FileOps::ReplaceCopy(oldWorking, accepted, &error)) {
@@ -331,6 +332,7 @@ SaveResult ProjectLifeCycle::mnuFileSaveAs_Click()
     MakeFileExtensions();
     m_view.SetCaption(MainWindowCaption(m_doc.projectFileName()));
     gvProjectChanged = false;
+    m_view.RefreshExplorer();
     m_view.NormalCursor();
     return SaveResult::Saved;
 }
@@ -469,7 +471,7 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     // system, as a new one does.
     m_doc.ResetProjectState();
     m_doc.projectFileName() = name;
-    const QString leftOver = name.left(name.size() - 4) + QStringLiteral(".tmp");
+    const QString leftOver = WorkingCopyName(name);
     if (FileOps::FileExists(leftOver)) {
         const QString caption = QStringLiteral("Temporary File Detected:  ") +
                                 ExtractBaseName(name) + QStringLiteral(".TMP");

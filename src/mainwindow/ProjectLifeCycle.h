@@ -67,7 +67,8 @@ public:
     virtual void WriteBackProjectWindows() = 0;
     virtual void SetCaption(const QString& caption) = 0;
     virtual void SetProjectToolsEnabled(bool enabled) = 0;
-    // Rebuilds the explorer's tree when an explorer window is loaded.
+    // Rebuilds the tree of every open explorer window (after Open, Close,
+    // Save As and the conversion, which change the files or the open one).
     virtual void RefreshExplorer() = 0;
     virtual void ShowGPD() = 0;
     // The recovery dialog for a left-over working copy, shown modally with
@@ -103,8 +104,7 @@ public:
     bool gvAutoSaveOn = false;
     int gvAutoSaveTicks = 0;
 
-    // gvWorkingFileName = gvProjectFileName with its last four characters
-    // replaced by ".tmp".
+    // gvWorkingFileName = WorkingCopyName(gvProjectFileName).
     void MakeFileExtensions();
 
     // Each returns true when it went through; false when the user kept the

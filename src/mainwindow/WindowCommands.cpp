@@ -6,9 +6,13 @@
 #include "startup/frmTip.h"
 #include "dialogs/frmOptions.h"
 #include "mainwindow/CommandDispatcher.h"
+#include "mainwindow/ProgramProjectStore.h"
+#include "settings/Globals.h"
 #include "mainwindow/frmMDI.h"
 #include "details/DetailWindows.h"
 #include "energyimport/frmImportFromOmberly6or7.h"
+#include "explorer/ExplorerHooks.h"
+#include "explorer/frmExplorer.h"
 #include "labor/frmLaborCosts.h"
 #include "labor/frmListAddDelete.h"
 #include "materials/MaterialDatabase.h"
@@ -63,7 +67,6 @@ void showSummaryWindowsAsChildren()
 
 // One line per wired command: the tool key and what brings up its window.
 // The keys waiting for their window: ToolConvertTallixDB,
-// ToolProjectExplorer (also at start-up),
 // ToolImportFromHalvorn and ToolImportFromBrantel (the main window unloads
 // the project windows first, as for ToolImportFromTallix).
 // The services below are wired in buildServices().
@@ -81,6 +84,17 @@ void installWindowHooks()
     material.showMaterialDatabaseEditor = [] { OpenMaterialDatabaseEditor(); };
     SummaryHooks().showMaterialCosts = [] { OpenMaterialCosts(); };
     SummaryHooks().showLaborCosts = [] { ShowLaborCosts(); };
+    ExplorerWindowHooks& explorer = ExplorerHooks();
+    explorer.showChild = [](QWidget* window) { ShowChildAndFront(window); };
+    explorer.openProjectFile = [] { return gvProjectOpen ? gvProjectFileName : QString(); };
+    // A double click on a project file opens it as the Open command does
+    // with a file named beforehand.
+    explorer.openProject = [](const QString& path) {
+        if (frmMDI* mdi = frmMDI::instance()) {
+            mdi->FileToOpen() = path;
+            mdi->mnuFileOpen_Click();
+        }
+    };
 }
 
 QHash<QString, Opener> buildTable()
@@ -102,6 +116,12 @@ QHash<QString, Opener> buildTable()
         {"ToolAboutTallix", [] { Forms::get<frmAbout>()->exec(); }},
         {"TipOfTheDay", [] { ShowAndFront(Forms::get<frmTip>()); }},
         {"ToolFootnotes", [] { ShowChildAndFront(Forms::get<frmFootnotes>()); }},
+        {"ToolProjectExplorer",
+         [] {
+             BusyCursor();
+             frmExplorer::ShowExplorer(Forms::get<frmExplorer>());
+             NormalCursor();
+         }},
         {"ToolGPD", [] { ShowChildAndFront(Forms::get<frmGPD>()); }},
         {"ToolOptions", [] { ShowAndFront(Forms::get<frmOptions>()); }},
         {"ToolSystemQuotes",
@@ -148,6 +168,7 @@ Services buildServices()
     Services s;
     s.materialDatabaseInUse = [] { return gvMaterialDatabaseInUse; };
     s.importMaterialsFromExcel = [] { ImportMaterialsFromExcel(frmMDI::instance()); };
+    s.refreshExplorer = [] { frmExplorer::RebuildAll(); };
     return s;
 }
 } // namespace

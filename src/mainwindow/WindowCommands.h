@@ -39,7 +39,7 @@ struct Services
     std::function<bool()> loadMaterialsDatabase;
     // True while a material window has the material database open.
     std::function<bool()> materialDatabaseInUse;
-    // Rebuilds the project explorer's tree when an explorer window is loaded.
+    // Rebuilds the tree of every open project explorer window.
     std::function<void()> refreshExplorer;
 };
 Services& services();

@@ -4,6 +4,14 @@
 
 QString gvWorkingFileName;
 
+QString WorkingCopyName(const QString& projectFileName)
+{
+    const qsizetype slash = projectFileName.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = projectFileName.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > slash ? projectFileName.left(dot) : projectFileName;
+    return stem + QStringLiteral(".tmp");
+}
+
 LoadProjectDataResult LoadCurrentProject()
 {
     LoadProjectDataResult result = LoadProjectData(gvWorkingFileName);

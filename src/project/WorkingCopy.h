@@ -4,6 +4,13 @@
 
 #include <QString>
 
+// The working copy that belongs to a project file: the path with the
+// extension of its file name (from the last ".") replaced by ".tmp", so
+// "my.job.tlw" has "my.job.tmp"; a name without "." gets ".tmp" added. The
+// main window names its working copies by this rule and the explorer looks
+// for them by it.
+QString WorkingCopyName(const QString& projectFileName);
+
 // The full path of the open project's working copy; set by the main window's
 // file commands before they load or save.
 extern QString gvWorkingFileName;

@@ -1,0 +1,7 @@
+#include "explorer/ExplorerHooks.h"
+
+ExplorerWindowHooks& ExplorerHooks()
+{
+    static ExplorerWindowHooks hooks;
+    return hooks;
+}

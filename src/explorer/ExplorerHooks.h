@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class SiblingFileSource;
+
+// What the explorer windows need of the main window, installed by it; each
+// is empty (and the explorer does without) until then.
+struct ExplorerWindowHooks
+{
+    // The project open in the main window; empty when none is open.
+    std::function<QString()> openProjectFile;
+    // The main window's Open command on a project file.
+    std::function<void(const QString& path)> openProject;
+    // Shows a window as a child of the main window and brings it forward.
+    std::function<void(QWidget* window)> showChild;
+    // The readers of the sibling programs' project files; none reads nothing.
+    const SiblingFileSource* siblings = nullptr;
+};
+ExplorerWindowHooks& ExplorerHooks();

@@ -1,0 +1,386 @@
+#include "explorer/NodeDetails.h"
+
+#include "explorer/SiblingFiles.h"
+#include "explorer/StoredRows.h"
+#include "project/WorkingCopy.h"
+#include "values/FileHelpers.h"
+#include "values/Values.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+const QString kMoney = QStringLiteral("$###,###,##0.00");
+const QString kCount = QStringLiteral("###,##0");
+const QString kNumber = QStringLiteral("###,##0.00");
+const QString kPercent = QStringLiteral("##0.0");
+
+// Appends rows label first, value afterwards: a value that cannot be made
+// leaves its row with an empty Value.
+class Rows
+{
+public:
+    DetailRow& add(const QString& label, const std::optional<QString>& value = std::nullopt)
+    {
+        DetailRow row;
+        row.item = label;
+        row.value = value.value_or(QString());
+        m_rows.push_back(row);
+        return m_rows.back();
+    }
+    std::vector<DetailRow> take() { return std::move(m_rows); }
+
+private:
+    std::vector<DetailRow> m_rows;
+};
+
+std::optional<QString> trimmedText(const QVariant& value)
+{
+    const std::optional<QString> text = StoredValue::text(value);
+    return text ? std::optional<QString>(text->trimmed()) : std::nullopt;
+}
+
+std::optional<QString> singleText(const QVariant& value, const QString& format)
+{
+    const std::optional<float> number = StoredValue::single(value);
+    return number ? std::optional<QString>(FormatNumber(*number, format)) : std::nullopt;
+}
+
+std::optional<QString> countText(const QVariant& value)
+{
+    const std::optional<qint16> number = StoredValue::integer(value);
+    return number ? std::optional<QString>(FormatNumber(*number, kCount)) : std::nullopt;
+}
+
+// "Modified:", "Size:" of a file on disk; empty values when it is gone.
+void addFileRows(Rows& rows, const QString& path)
+{
+    const QFileInfo info(path);
+    const bool exists = FileExists(path);
+    rows.add(QStringLiteral("Modified:"),
+             exists ? std::optional<QString>(GeneralDateText(info.lastModified())) : std::nullopt);
+    rows.add(QStringLiteral("Size:"), exists ? std::optional<QString>(QString::number(info.size()) +
+                                                                      QStringLiteral(" bytes"))
+                                             : std::nullopt);
+}
+
+void addWorkingCopyRow(Rows& rows, const QString& path)
+{
+    rows.add(QStringLiteral("TMP File Exists:"),
+             FileExists(WorkingCopyName(path)) ? QStringLiteral("Yes") : QStringLiteral("No"));
+}
+
+struct UnitRow
+{
+    const char* label;
+    const char* field;
+    enum Kind
+    {
+        Text,
+        Count,
+        Number
+    } kind;
+};
+
+void addUnitRows(Rows& rows, StoredRows& table, const std::vector<UnitRow>& layout)
+{
+    for (const UnitRow& unit : layout) {
+        const QVariant value = table.value(QLatin1String(unit.field));
+        rows.add(QLatin1String(unit.label), unit.kind == UnitRow::Text ? trimmedText(value)
+                                            : unit.kind == UnitRow::Count
+                                                ? countText(value)
+                                                : singleText(value, kNumber));
+    }
+}
+
+std::vector<UnitRow> modelRows(const char* modelLabel, const char* sizeLabel, const char* sizeField)
+{
+    return {{modelLabel, "ModelNum", UnitRow::Text},
+            {"Manufacturer:", "Manuf", UnitRow::Text},
+            {"Model Type:", "ModelType", UnitRow::Text},
+            {"Model Qty:", "ModelQty", UnitRow::Count},
+            {"Model Description:", "ModelDesc", UnitRow::Text},
+            {sizeLabel, sizeField, UnitRow::Number},
+            {"Efficiency:", "EFF", UnitRow::Number}};
+}
+
+// The entry lines of Materials or Labor with their total.
+template <typename Line>
+std::vector<DetailRow> entryRows(const QString& path, const QString& table, Line line)
+{
+    Rows rows;
+    float total = 0.0F;
+    const StoredFile file(path);
+    StoredRows stored(file, table);
+    while (stored.next())
+        line(rows, stored, total);
+    rows.add(QStringLiteral("Total:"), FormatNumber(total, kMoney));
+    return rows.take();
+}
+
+QString folderExtension(NodeKind kind)
+{
+    switch (kind) {
+    case NodeKind::OmberlyFolder:
+        return QStringLiteral(".omb");
+    case NodeKind::BrantelFolder:
+        return QStringLiteral(".brn");
+    case NodeKind::HalvornFolder:
+        return QStringLiteral(".hlv");
+    default:
+        return QStringLiteral(".tlw");
+    }
+}
+
+} // namespace
+
+QString KilobyteText(qint64 bytes)
+{
+    // Whole kilobytes, a half to the even neighbour.
+    const double kilobytes = std::nearbyint(double(bytes) / 1024.0);
+    return QString::number(qint64(kilobytes)) + QStringLiteral("KB");
+}
+
+QString GeneralDateText(const QDateTime& when)
+{
+    const QLocale locale = QLocale::system();
+    const QString date = locale.toString(when.date(), QLocale::ShortFormat);
+    if (when.time() == QTime(0, 0))
+        return date;
+    // The long time format without its time zone.
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return date + QLatin1Char(' ') + when.time().toString(format.trimmed());
+}
+
+std::vector<DetailRow> RootRows()
+{
+    Rows rows;
+    rows.add(QStringLiteral("Address:"), QStringLiteral("1200 Harbor Way, Suite 300"));
+    rows.add(QStringLiteral("City:"), QStringLiteral("Portland, OR 97201"));
+    rows.add(QStringLiteral("Technical Support:"), QStringLiteral("(503) 555-0142"));
+    rows.add(QStringLiteral("Fax:"), QStringLiteral("(503) 555-0143"));
+    return rows.take();
+}
+
+std::vector<DetailRow> FolderRows(const QString& folder, const QString& extension)
+{
+    Rows rows;
+    for (const QString& name : ListFolderFiles(folder)) {
+        const QString lower = name.toLower();
+        if (!lower.contains(QStringLiteral(".bak")) && !lower.contains(QStringLiteral(".tmp")) &&
+            !lower.contains(extension))
+            continue;
+        const QString path = folder + name;
+        const QFileInfo info(path);
+        DetailRow& row = rows.add(name, KilobyteText(info.size()));
+        row.path = path;
+    }
+    return rows.take();
+}
+
+std::vector<DetailRow> ProjectFileRows(const QString& path, const QString& openProjectFile)
+{
+    Rows rows;
+    rows.add(QStringLiteral("Filename:"), path).path = path;
+    {
+        const StoredFile file(path);
+        StoredRows general(file, QStringLiteral("GPDProjectFormat"));
+        general.next();
+        rows.add(QStringLiteral("Title:"), trimmedText(general.value(QStringLiteral("Title"))));
+        rows.add(QStringLiteral("Designed by:"),
+                 trimmedText(general.value(QStringLiteral("DesignedBy"))));
+        rows.add(QStringLiteral("Date:"), trimmedText(general.value(QStringLiteral("Date"))));
+        rows.add(QStringLiteral("TALLIX Version No:"),
+                 StoredValue::text(general.value(QStringLiteral("ProgramVersion"))));
+        StoredRows quotes(file, QStringLiteral("SystemQuotes"));
+        quotes.next();
+        rows.add(QStringLiteral("Total Sales Price:"),
+                 singleText(quotes.value(QStringLiteral("TotalSalePrice")), kMoney));
+        rows.add(QStringLiteral("Total Profit:"),
+                 singleText(quotes.value(QStringLiteral("Profit")), kMoney));
+    }
+    addFileRows(rows, path);
+    const bool open = !openProjectFile.isEmpty() && openProjectFile == path;
+    rows.add(QStringLiteral("Status:"), open ? QStringLiteral("Open") : QStringLiteral("Not Open"));
+    addWorkingCopyRow(rows, path);
+    return rows.take();
+}
+
+std::vector<DetailRow> SystemsRows(const QString& path)
+{
+    Rows rows;
+    const StoredFile file(path);
+    StoredRows quotes(file, QStringLiteral("SystemQuotes"));
+    quotes.next();
+    const struct
+    {
+        const char* label;
+        const char* field;
+        const QString& format;
+    } totals[] = {
+        {"Total Cost of All Models:", "ModelDealerCost", kMoney},
+        {"Total Override of All Models:", "ModelDealerOverride", kMoney},
+        {"Total Gross Margin of All Models:", "ModelGrossMargin", kPercent},
+        {"Total Price Markup of All Models:", "ModelPriceMarkup", kPercent},
+        {"Total List Discount of All Models:", "ModelListDiscount", kPercent},
+        {"Total Sales Price of All Models:", "ModelSalePrice", kMoney},
+    };
+    for (const auto& total : totals)
+        rows.add(QLatin1String(total.label),
+                 singleText(quotes.value(QLatin1String(total.field)), total.format));
+    return rows.take();
+}
+
+std::vector<DetailRow> SystemRows(const QString& path, int systemNumber)
+{
+    Rows rows;
+    const StoredFile file(path);
+    const QString systemColumn = QStringLiteral("SystemNumber");
+    StoredRows cooling(file, QStringLiteral("CLGModelData"));
+    cooling.findFirst(systemColumn, systemNumber);
+    addUnitRows(rows, cooling, modelRows("Cooling Model No:", "Capacity:", "Cap"));
+    StoredRows heating(file, QStringLiteral("HTGModelData"));
+    heating.findFirst(systemColumn, systemNumber);
+    addUnitRows(rows, heating, modelRows("Heating Model No:", "Capacity:", "Cap"));
+    StoredRows water(file, QStringLiteral("WHModelData"));
+    water.findFirst(systemColumn, systemNumber);
+    // A model number of blanks means no water heater; one that cannot be
+    // read at all shows the rows with what can be read.
+    const std::optional<QString> model = trimmedText(water.value(QStringLiteral("ModelNum")));
+    const bool noWaterHeater = water.hasRow() && (!model || model->isEmpty());
+    if (!noWaterHeater)
+        addUnitRows(rows, water, modelRows("Water Heater Model No:", "Storage Volume:", "StorVol"));
+    return rows.take();
+}
+
+std::vector<DetailRow> MaterialRows(const QString& path)
+{
+    return entryRows(
+        path, QStringLiteral("Materials"), [](Rows& rows, StoredRows& stored, float& total) {
+            // Optional accessories are neither listed nor counted.
+            if (StoredValue::integer(stored.value(QStringLiteral("Accessory"))) == 1)
+                return;
+            const std::optional<qint16> quantity =
+                StoredValue::integer(stored.value(QStringLiteral("ItemQty")));
+            const QString item =
+                (quantity ? QString::number(*quantity) : QString()) + QStringLiteral(" - ") +
+                trimmedText(stored.value(QStringLiteral("Description"))).value_or(QString());
+            const std::optional<float> price =
+                StoredValue::single(stored.value(QStringLiteral("SalePrice")));
+            DetailRow& row = rows.add(
+                item, price ? std::optional<QString>(FormatNumber(*price, kMoney)) : std::nullopt);
+            row.rowId = stored.rowId();
+            if (price)
+                total = total + *price;
+        });
+}
+
+std::vector<DetailRow> LaborRows(const QString& path)
+{
+    return entryRows(
+        path, QStringLiteral("Labor"), [](Rows& rows, StoredRows& stored, float& total) {
+            const std::optional<float> price =
+                StoredValue::single(stored.value(QStringLiteral("LaborPrice")));
+            DetailRow& row = rows.add(
+                trimmedText(stored.value(QStringLiteral("LaborDescription"))).value_or(QString()),
+                price ? std::optional<QString>(FormatNumber(*price, kMoney)) : std::nullopt);
+            row.rowId = stored.rowId();
+            if (price)
+                total = total + *price;
+        });
+}
+
+std::vector<DetailRow> FootnoteRows(const QString& path)
+{
+    Rows rows;
+    const StoredFile file(path);
+    StoredRows stored(file, QStringLiteral("Footnotes"));
+    while (stored.next())
+        rows.add(trimmedText(stored.value(QStringLiteral("Name"))).value_or(QString())).rowId =
+            stored.rowId();
+    return rows.take();
+}
+
+std::vector<DetailRow> SiblingFileRows(SiblingProgram program, const QString& path,
+                                       const SiblingFileSource* source)
+{
+    Rows rows;
+    rows.add(QStringLiteral("Filename:"), path).path = path;
+    std::optional<SiblingSummary> summary;
+    if (source && FileExists(path))
+        summary = source->ReadSummary(program, path);
+    // The commercial program's database texts are shown as stored; the
+    // record files' fixed-width texts without their padding.
+    const bool asStored = program == SiblingProgram::Commercial;
+    const auto shown = [&](QString SiblingSummary::*field) -> std::optional<QString> {
+        if (!summary)
+            return std::nullopt;
+        const QString& text = (*summary).*field;
+        return asStored ? text : text.trimmed();
+    };
+    rows.add(program == SiblingProgram::EnergyAnalysis ? QStringLiteral("Plan:")
+             : program == SiblingProgram::Residential  ? QStringLiteral("Project Title:")
+                                                       : QStringLiteral("Title:"),
+             shown(&SiblingSummary::title));
+    rows.add(QStringLiteral("Designed by:"), shown(&SiblingSummary::designer));
+    rows.add(QStringLiteral("Date:"), shown(&SiblingSummary::date));
+    rows.add(QStringLiteral("Project Comment:"), shown(&SiblingSummary::comment));
+    addFileRows(rows, path);
+    addWorkingCopyRow(rows, path);
+    return rows.take();
+}
+
+NodeDetails ShowNodeDetails(const std::optional<SelectedNode>& selected,
+                            const DetailsContext& context)
+{
+    NodeDetails details;
+    if (!selected)
+        return details;
+    details.node = ClassifyNode(selected->text, selected->parentText);
+    const QString& path = selected->path;
+    switch (details.node.kind) {
+    case NodeKind::None:
+        break;
+    case NodeKind::Root:
+        details.rows = RootRows();
+        break;
+    case NodeKind::ProgramFolder:
+    case NodeKind::OmberlyFolder:
+    case NodeKind::BrantelFolder:
+    case NodeKind::HalvornFolder:
+        details.rows = FolderRows(path, folderExtension(details.node.kind));
+        break;
+    case NodeKind::Systems:
+        details.rows = SystemsRows(path);
+        break;
+    case NodeKind::System:
+        details.rows = SystemRows(path, details.node.systemNumber);
+        break;
+    case NodeKind::Materials:
+        details.rows = MaterialRows(path);
+        break;
+    case NodeKind::Labor:
+        details.rows = LaborRows(path);
+        break;
+    case NodeKind::Footnotes:
+        details.rows = FootnoteRows(path);
+        break;
+    case NodeKind::ProjectFile:
+        details.rows = ProjectFileRows(path, context.openProjectFile);
+        break;
+    case NodeKind::OmberlyFile:
+    case NodeKind::HalvornFile:
+    case NodeKind::BrantelFile:
+        details.rows = SiblingFileRows(SiblingOf(details.node.kind), path, context.siblings);
+        break;
+    }
+    if (details.node.kind == NodeKind::ProjectFile || IsSiblingFile(details.node.kind))
+        details.caption = QStringLiteral("Exploring - ") + selected->text;
+    details.openProject = !context.openProjectFile.isEmpty() && path == context.openProjectFile &&
+                          !IsSiblingFile(details.node.kind);
+    return details;
+}

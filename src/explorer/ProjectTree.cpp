@@ -1,0 +1,177 @@
+#include "explorer/ProjectTree.h"
+
+#include "explorer/StoredRows.h"
+#include "project/Project.h"
+#include "project/WorkingCopy.h"
+#include "reportdata/PricedSystems.h"
+#include "settings/Globals.h"
+#include "values/FileHelpers.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+ExplorerFolders ExplorerFolders::FromGlobals()
+{
+    return {gvProjectsDirectory,
+            {{{SiblingProgram::EnergyAnalysis, gvOmberlyDirectory, gvOmberlyProjectsDirectory},
+              {SiblingProgram::Commercial, gvBrantelDirectory, gvBrantelProjectsDirectory},
+              {SiblingProgram::Residential, gvHalvornDirectory, gvHalvornProjectsDirectory}}}};
+}
+
+QStringList ListFolderFiles(const QString& folder, int maxCount)
+{
+    if (folder.isEmpty())
+        return {};
+    const QDir dir(folder);
+    QStringList names =
+        dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    if (maxCount >= 0 && names.size() > maxCount)
+        names.erase(names.begin() + maxCount, names.end());
+    return names;
+}
+
+std::optional<NodeImage> ProjectFileImage(const QString& path)
+{
+    const QString workingCopy = WorkingCopyName(path);
+    const QString stem = workingCopy.chopped(4);
+    if (FileExists(stem + QStringLiteral(".bak")))
+        return NodeImage::ProjectWithBackup;
+    if (FileExists(workingCopy))
+        return NodeImage::ProjectWithWorkingCopy;
+    if (FileExists(path))
+        return NodeImage::ProjectFile;
+    return std::nullopt;
+}
+
+std::array<bool, 5> PricedSystemsOfFile(const QString& path)
+{
+    std::array<bool, 5> priced{};
+    const StoredFile file(path);
+    StoredRows rows(file, QStringLiteral("ModelInfo"));
+    for (int n = 1; n <= 5; ++n) {
+        if (!rows.findFirst(QStringLiteral("SystemNumber"), n))
+            continue;
+        // An empty price counts as no price.
+        ModelInfoRec prices;
+        prices.CLGSalePrice =
+            StoredValue::single(rows.value(QStringLiteral("CLGSalePrice"))).value_or(0.0F);
+        prices.HTGSalePrice =
+            StoredValue::single(rows.value(QStringLiteral("HTGSalePrice"))).value_or(0.0F);
+        prices.WHSalePrice =
+            StoredValue::single(rows.value(QStringLiteral("WHSalePrice"))).value_or(0.0F);
+        priced[static_cast<std::size_t>(n - 1)] = IsSystemPriced(prices);
+    }
+    return priced;
+}
+
+namespace {
+
+bool textBefore(const TreeNode& a, const TreeNode& b)
+{
+    const int folded = a.text.compare(b.text, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a.text < b.text;
+}
+
+TreeNode node(const QString& text, const QString& key, NodeImage image, const QString& path)
+{
+    TreeNode result;
+    result.text = text;
+    result.key = key;
+    result.image = image;
+    result.path = path;
+    return result;
+}
+
+TreeNode projectFileNode(const QString& name, const QString& path, NodeImage image)
+{
+    namespace Text = ExplorerText;
+    TreeNode project = node(name, QStringLiteral("Project-") + name, image, path);
+    TreeNode systems =
+        node(Text::Systems, name + QStringLiteral("-Systems"), NodeImage::Systems, path);
+    const std::array<bool, 5> priced = PricedSystemsOfFile(path);
+    for (int n = 1; n <= 5; ++n) {
+        if (priced[static_cast<std::size_t>(n - 1)])
+            systems.children.push_back(node(Text::System(n),
+                                            name + QStringLiteral("-System") + QString::number(n),
+                                            NodeImage::Systems, path));
+    }
+    project.children.push_back(std::move(systems));
+    project.children.push_back(
+        node(Text::Materials, name + QStringLiteral("-Materials"), NodeImage::Materials, path));
+    project.children.push_back(
+        node(Text::Labor, name + QStringLiteral("-Labor"), NodeImage::Labor, path));
+    project.children.push_back(
+        node(Text::Footnotes, name + QStringLiteral("-Footnotes"), NodeImage::Footnotes, path));
+    return project;
+}
+
+struct FolderInfo
+{
+    QString caption;
+    QString key;
+    NodeImage image;
+    QString extension;
+};
+
+FolderInfo folderInfo(SiblingProgram program)
+{
+    switch (program) {
+    case SiblingProgram::EnergyAnalysis:
+        return {ExplorerText::OmberlyFolder, QStringLiteral("OMBERLYProjects"),
+                NodeImage::OmberlyFolder, QStringLiteral(".omb")};
+    case SiblingProgram::Commercial:
+        return {ExplorerText::BrantelFolder, QStringLiteral("BRANTELProjects"),
+                NodeImage::BrantelFolder, QStringLiteral(".brn")};
+    case SiblingProgram::Residential:
+        break;
+    }
+    return {ExplorerText::HalvornFolder, QStringLiteral("HALVORNProjects"),
+            NodeImage::HalvornFolder, QStringLiteral(".hlv")};
+}
+
+// A program without a recorded folder has the folder "/" alone, which names
+// no program's folder.
+bool programFolderExists(const QString& folder)
+{
+    return !folder.isEmpty() && folder != QStringLiteral("/") && DirExists(folder);
+}
+
+} // namespace
+
+TreeNode BuildProjectTree(const ExplorerFolders& folders)
+{
+    TreeNode root = node(ExplorerText::Root, ExplorerText::RootKey, NodeImage::Root, QString());
+    root.expanded = true;
+
+    TreeNode program = node(ExplorerText::ProgramFolder, QStringLiteral("TALLIXProjects"),
+                            NodeImage::ProgramFolder, folders.projects);
+    program.expanded = true;
+    for (const QString& name : ListFolderFiles(folders.projects, kFolderListingCap)) {
+        if (!name.toLower().contains(QStringLiteral(".tlw")))
+            continue;
+        const QString path = folders.projects + name;
+        if (const std::optional<NodeImage> image = ProjectFileImage(path))
+            program.children.push_back(projectFileNode(name, path, *image));
+    }
+    std::stable_sort(program.children.begin(), program.children.end(), textBefore);
+    root.children.push_back(std::move(program));
+
+    for (const ExplorerFolders::Sibling& sibling : folders.siblings) {
+        if (!programFolderExists(sibling.programFolder))
+            continue;
+        const FolderInfo info = folderInfo(sibling.program);
+        TreeNode folder = node(info.caption, info.key, info.image, sibling.projectsFolder);
+        for (const QString& name : ListFolderFiles(sibling.projectsFolder, kFolderListingCap)) {
+            if (!name.toLower().contains(info.extension))
+                continue;
+            const QString path = sibling.projectsFolder + name;
+            if (const std::optional<NodeImage> image = ProjectFileImage(path))
+                folder.children.push_back(
+                    node(name, QStringLiteral("Project-") + name, *image, path));
+        }
+        root.children.push_back(std::move(folder));
+    }
+    std::stable_sort(root.children.begin(), root.children.end(), textBefore);
+    return root;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+class Database;
+
+// Read-only access to the stored rows of a project file for the explorer:
+// the file is opened for one read and closed when the object goes, so no
+// file stays open between two events. A value that cannot be read (a file
+// that is not a project file, a missing table, column or row, a Null or a
+// number out of its field's range) comes back empty, never as a value of
+// another file or row.
+class StoredFile
+{
+public:
+    // Opens an existing file read-only; opening never creates a file.
+    explicit StoredFile(const QString& path);
+    ~StoredFile();
+    StoredFile(const StoredFile&) = delete;
+    StoredFile& operator=(const StoredFile&) = delete;
+
+    bool isOpen() const { return m_db != nullptr; }
+    Database* database() const { return m_db.get(); }
+
+private:
+    std::unique_ptr<Database> m_db;
+};
+
+// The rows of one table in stored order, each with its row id; columns are
+// found by name regardless of case.
+class StoredRows
+{
+public:
+    // No rows when the file is not open or has no such table.
+    StoredRows(const StoredFile& file, const QString& table);
+
+    bool next();
+    // Moves to the first row whose column holds the number; false (and no
+    // current row) when there is none.
+    bool findFirst(const QString& column, int number);
+    bool hasRow() const { return m_hasRow; }
+    qint64 rowId() const;
+    // Invalid when there is no current row or no such column.
+    QVariant value(const QString& column) const;
+
+private:
+    QSqlQuery m_query;
+    QHash<QString, int> m_columns;
+    bool m_active = false;
+    bool m_hasRow = false;
+};
+
+// Stored values as the explorer shows them: no value when it cannot be read.
+namespace StoredValue {
+std::optional<QString> text(const QVariant& value);
+// Single-precision fields: finite and within single precision.
+std::optional<float> single(const QVariant& value);
+// 16-bit integer fields, rounded halves to even.
+std::optional<qint16> integer(const QVariant& value);
+} // namespace StoredValue
