@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -62,6 +63,18 @@ protected:
         if (event->button() == Qt::LeftButton && before && currentItem() == before &&
             itemAt(event->position().toPoint()) == before && onClickOnSelected)
             onClickOnSelected();
+    }
+    // Taking the focus selects no node: after a build none is selected
+    // until the user picks one.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        if (currentItem()) {
+            QTreeWidget::focusInEvent(event);
+            return;
+        }
+        const QSignalBlocker quiet(this);
+        QTreeWidget::focusInEvent(event);
+        selectionModel()->clearCurrentIndex();
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
@@ -176,6 +189,9 @@ frmExplorer::frmExplorer(QWidget* parent) : FormBase(parent)
     lvDetails->setUniformRowHeights(true);
     lvDetails->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvDetails->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Both columns take the width of what they show; a long value makes the
+    // list scroll sideways instead of being cut.
+    lvDetails->header()->setStretchLastSection(false);
     // The grab area lies under the list's edge, as an image control does.
     imgSplitter->lower();
 
@@ -204,7 +220,10 @@ frmExplorer::~frmExplorer()
 void frmExplorer::createTools()
 {
     m_toolbar = Named(new QToolBar(ExplorerTools::ToolbarBand, this), ExplorerTools::ToolbarBand);
-    m_toolbar->setIconSize(QSize(24, 24));
+    m_toolbar->setIconSize(QSize(16, 16));
+    // The seventeen tools fit the window's default width.
+    m_toolbar->setStyleSheet(
+        QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 0px; }"));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_popup = Named(new QMenu(ExplorerTools::PopupBand, this), ExplorerTools::PopupBand);
     for (const ExplorerTools::Tool& definition : ExplorerTools::Tools()) {
@@ -350,8 +369,12 @@ void frmExplorer::Form_Resize()
     const int minimum = TwipsToPixelsX(ExplorerLayout::kMinimumWindowWidth);
     if (frame->width() < minimum && !frame->isMinimized())
         frame->resize(minimum, frame->height());
+    // A window made narrow for a while keeps the splitter where the user put
+    // it for when it is wide again.
     double x = m_splitter;
+    const double kept = m_splitter;
     SizeControls(x);
+    m_splitter = kept;
 }
 
 void frmExplorer::SizeControls(double& x)
@@ -511,11 +534,14 @@ void frmExplorer::ShowNodeDetails()
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         auto* row = new QTreeWidgetItem({m_rows[i].item, m_rows[i].value});
         row->setData(0, kRowRole, int(i));
+        row->setToolTip(1, m_rows[i].value);
         items << row;
     }
     lvDetails->addTopLevelItems(items);
-    if (!m_rows.empty())
+    if (!m_rows.empty()) {
         lvDetails->resizeColumnToContents(0);
+        lvDetails->resizeColumnToContents(1);
+    }
     if (details.caption)
         setWindowTitle(*details.caption);
 }

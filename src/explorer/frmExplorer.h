@@ -115,7 +115,7 @@ private:
     QTimer* m_clock = nullptr;
 
     std::vector<DetailRow> m_rows;
-    double m_splitter = 2800; // twips
+    double m_splitter = 3000; // twips, where the user put the splitter
     bool SplitterMoving = false;
     int m_viewMode = 3;
     bool m_collapsing = false;

@@ -30,6 +30,7 @@
 #include "reportoptions/frmReportOptions.h"
 #include "ui/FieldHelpers.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QHash>
@@ -86,7 +87,14 @@ void installWindowHooks()
     SummaryHooks().showLaborCosts = [] { ShowLaborCosts(); };
     ExplorerWindowHooks& explorer = ExplorerHooks();
     explorer.showChild = [](QWidget* window) { ShowChildAndFront(window); };
-    explorer.openProjectFile = [] { return gvProjectOpen ? gvProjectFileName : QString(); };
+    // The project is open for the user while the main window shows it (its
+    // Close tool on): a closed project stays loaded, with its working copy,
+    // until the next New or Open, but it is no longer open.
+    explorer.openProjectFile = [] {
+        const frmMDI* mdi = frmMDI::instance();
+        const QAction* close = mdi ? mdi->action(QStringLiteral("ToolClose")) : nullptr;
+        return gvProjectOpen && close && close->isEnabled() ? gvProjectFileName : QString();
+    };
     // A double click on a project file opens it as the Open command does
     // with a file named beforehand.
     explorer.openProject = [](const QString& path) {

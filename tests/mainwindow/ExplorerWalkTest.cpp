@@ -1,0 +1,356 @@
+// The project explorer as the user reaches it: opened at start-up and by the
+// main window's command, a project opened by a double click (with both
+// settings of the option), and the tree following the project's life cycle:
+// saved under another name, closed, opened again, with a second explorer
+// window open beside the first; closed with Esc and with the window manager.
+
+#include "../explorer/ExplorerFixtures.h"
+#include "MainWindowSession.h"
+#include "QStringPrinter.h"
+#include "TestEnvironment.h"
+
+#include "dialogs/OptionsModel.h"
+#include "explorer/ExplorerLayout.h"
+#include "explorer/frmExplorer.h"
+#include "mainwindow/ProgramProjectStore.h"
+#include "mainwindow/frmMDI.h"
+#include "platform/MessageService.h"
+#include "project/Project.h"
+#include "settings/Globals.h"
+#include "settings/ProgramRegistrySettings.h"
+#include "ui/FormBase.h"
+#include "ui/Twips.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+QTreeWidgetItem* findNode(QTreeWidget* tree, const QStringList& path)
+{
+    QTreeWidgetItem* node = nullptr;
+    for (const QString& text : path) {
+        QTreeWidgetItem* next = nullptr;
+        const int count = node ? node->childCount() : tree->topLevelItemCount();
+        for (int i = 0; i < count && !next; ++i) {
+            QTreeWidgetItem* candidate = node ? node->child(i) : tree->topLevelItem(i);
+            if (candidate->text(0) == text)
+                next = candidate;
+        }
+        if (!next)
+            return nullptr;
+        node = next;
+    }
+    return node;
+}
+
+QStringList projectPath(const QString& name)
+{
+    return {"Corvane Software", "TALLIX Projects", name};
+}
+
+// A point on a node's text, inside the tree's view however deep the node.
+QPoint textPoint(QTreeWidget* tree, QTreeWidgetItem* node)
+{
+    const QRect rect = tree->visualItemRect(node);
+    return {qMin(rect.left() + 4, tree->viewport()->width() - 2), rect.center().y()};
+}
+
+// The details' values by their labels.
+QString detail(const frmExplorer* explorer, const QString& label)
+{
+    for (const DetailRow& row : explorer->rows()) {
+        if (row.item == label)
+            return row.value;
+    }
+    return QStringLiteral("<no row ") + label + QLatin1Char('>');
+}
+
+void select(frmExplorer* explorer, const QStringList& path)
+{
+    QTreeWidget* tree = explorer->projectTree();
+    QTreeWidgetItem* node = findNode(tree, path);
+    ASSERT_NE(node, nullptr) << path.join('/').toStdString();
+    for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
+        up->setExpanded(true);
+    tree->scrollToItem(node);
+    tree->doItemsLayout();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, textPoint(tree, node));
+    ASSERT_EQ(tree->currentItem(), node);
+}
+
+// A double click as the mouse gives it: a click, then the double click and
+// its release.
+void doubleClick(frmExplorer* explorer, const QString& name)
+{
+    QTreeWidget* tree = explorer->projectTree();
+    QTreeWidgetItem* node = findNode(tree, projectPath(name));
+    ASSERT_NE(node, nullptr) << name.toStdString();
+    const QPoint point = textPoint(tree, node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
+    QMouseEvent event(QEvent::MouseButtonDblClick, point, tree->viewport()->mapToGlobal(point),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &event);
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, point);
+    settle();
+}
+
+frmExplorer* mainExplorer()
+{
+    return qobject_cast<frmExplorer*>(loadedWindow("frmExplorer"));
+}
+
+void render(QWidget* window, const QString& name)
+{
+    ASSERT_NE(window, nullptr);
+    // The list lays itself out in passes of the event loop.
+    for (int pass = 0; pass < 3; ++pass)
+        settle();
+    EXPECT_TRUE(window->grab().save(TestPngDirectory() + name));
+}
+
+class ExplorerWalk : public TallixTest
+{
+protected:
+    std::unique_ptr<frmMDI> mdi;
+
+    void SetUp() override
+    {
+        InstallShippedDatabases();
+        ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "0");
+        WriteProjectFile(gvProjectsDirectory + "Baker Street.tlw", [](ProjectDocument& p) {
+            PricedProject(p, QStringLiteral("Baker Street Retrofit"));
+            p.GPDProjectFormat.DesignedBy = QStringLiteral("M. Hudson");
+            p.GPDProjectFormat.Date = QStringLiteral("3/14/2024");
+            p.SystemQuotes.TotalSalePrice = 12840.5F;
+            p.SystemQuotes.Profit = 3120.25F;
+            p.CLGModelData[1].Manuf = QStringLiteral("Frostel");
+            p.CLGModelData[1].ModelType = QStringLiteral("Heat Pump");
+            p.CLGModelData[1].ModelQty = 1;
+            p.CLGModelData[1].ModelDesc = QStringLiteral("3 ton split heat pump");
+            p.CLGModelData[1].Cap = 36000;
+            p.CLGModelData[1].EFF = 16;
+            p.HTGModelData[1].ModelNum = QStringLiteral("AH-36");
+            p.HTGModelData[1].Manuf = QStringLiteral("Frostel");
+            p.HTGModelData[1].ModelType = QStringLiteral("Air Handler");
+            p.HTGModelData[1].ModelQty = 1;
+            p.HTGModelData[1].Cap = 34000;
+            p.HTGModelData[1].EFF = 9.5F;
+            p.WHModelData[1].ModelNum = QStringLiteral("WH-50");
+            p.WHModelData[1].Manuf = QStringLiteral("Frostel");
+            p.WHModelData[1].ModelType = QStringLiteral("Gas");
+            p.WHModelData[1].ModelQty = 1;
+            p.WHModelData[1].StorVol = 50;
+            p.WHModelData[1].EFF = 0.67F;
+            const struct
+            {
+                int qty;
+                const char* description;
+                float price;
+                int accessory;
+            } lines[] = {{2, "Line set 3/8 x 3/4", 184.0F, 0},
+                         {1, "Condensate pump", 96.5F, 0},
+                         {40, "Flex duct 8in", 312.0F, 0},
+                         {1, "WiFi thermostat", 249.0F, 1}};
+            int i = 0;
+            for (const auto& line : lines) {
+                MaterialRec& m = p.Materials[static_cast<std::size_t>(i++)];
+                m.ItemQty = qint16(line.qty);
+                m.Description = QString::fromLatin1(line.description);
+                m.SalePrice = line.price;
+                m.Accessory = qint16(line.accessory);
+            }
+            p.Labor[0].QtyHrs = 6;
+            p.Labor[0].LaborDescription = QStringLiteral("Install heat pump");
+            p.Labor[0].LaborPrice = 540;
+        });
+        WriteProjectFile(gvProjectsDirectory + "Clinic.tlw", [](ProjectDocument& p) {
+            p.GPDProjectFormat.Title = QStringLiteral("Clinic annex");
+            p.ModelInfo[0].HTGSalePrice = 3100;
+        });
+        WriteProjectFile(gvProjectsDirectory + "Duplex.tlw");
+        WriteFile(gvProjectsDirectory + "notes.txt", "call back on Friday");
+
+        mdi = std::make_unique<frmMDI>(std::make_unique<ProgramProjectStore>());
+        mdi->resize(1280, 960);
+        mdi->show();
+        MessageScript script;
+        mdi->MDIForm_Load(QString());
+        settle();
+    }
+    void TearDown() override { CloseWithoutSaving(mdi); }
+};
+
+} // namespace
+
+TEST_F(ExplorerWalk, OpensAtStartAndFromTheMainWindowsCommand)
+{
+    // "Show Explorer at Startup" is set when it was never stored.
+    QPointer<frmExplorer> explorer = mainExplorer();
+    ASSERT_NE(explorer, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(explorer->parentWidget());
+    ASSERT_NE(frame, nullptr) << "a child of the main window";
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->geometry(), QRect(TwipsToPixelsX(1000), TwipsToPixelsY(1000),
+                                       TwipsToPixelsX(6500), TwipsToPixelsY(6500)));
+    EXPECT_NE(findNode(explorer->projectTree(), projectPath("Baker Street.tlw")), nullptr);
+    EXPECT_EQ(findNode(explorer->projectTree(), projectPath("notes.txt")), nullptr);
+
+    // Moved, then closed with Esc: the placement is kept.
+    frame->setGeometry(QRect(30, 20, TwipsToPixelsX(8000), TwipsToPixelsY(6000)));
+    settle();
+    QTest::keyClick(explorer->projectTree(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(explorer);
+    EXPECT_EQ(mainExplorer(), nullptr);
+
+    // The command opens it again where it was; a second command brings the
+    // same window forward.
+    mdi->ActiveBar_Click("ToolProjectExplorer");
+    settle();
+    explorer = mainExplorer();
+    ASSERT_NE(explorer, nullptr);
+    frame = qobject_cast<QMdiSubWindow*>(explorer->parentWidget());
+    EXPECT_EQ(frame->pos(), QPoint(30, 20));
+    EXPECT_NEAR(frame->width(), TwipsToPixelsX(8000), 1);
+    mdi->ActiveBar_Click("ToolProjectExplorer");
+    settle();
+    EXPECT_EQ(frmExplorer::OpenWindows().size(), 1);
+    EXPECT_EQ(mdi->mdiArea()->activeSubWindow(), frame);
+
+    // The window manager's close box.
+    frame->close();
+    settle();
+    EXPECT_FALSE(explorer);
+
+    // Without the option the next start shows no explorer.
+    RegistryOptions::SetShowExplorerAtStartup(0);
+    CloseWithoutSaving(mdi);
+    mdi = std::make_unique<frmMDI>(std::make_unique<ProgramProjectStore>());
+    mdi->show();
+    MessageScript script;
+    mdi->MDIForm_Load(QString());
+    settle();
+    EXPECT_EQ(mainExplorer(), nullptr);
+}
+
+TEST_F(ExplorerWalk, TheTreeFollowsTheProjectThroughItsLifeCycle)
+{
+    MessageScript script;
+    QPointer<frmExplorer> explorer = mainExplorer();
+    ASSERT_NE(explorer, nullptr);
+    const QString baker = gvProjectsDirectory + "Baker Street.tlw";
+
+    // The pictures of a project, a System node and the materials, in a
+    // window made wider than it first opens.
+    explorer->parentWidget()->resize(TwipsToPixelsX(10000), TwipsToPixelsY(6500));
+    select(explorer, projectPath("Baker Street.tlw"));
+    EXPECT_EQ(detail(explorer, "Title:"), "Baker Street Retrofit");
+    EXPECT_EQ(detail(explorer, "Status:"), "Not Open");
+    render(explorer->parentWidget(), "explorer_project.png");
+    select(explorer, projectPath("Baker Street.tlw") << "Systems"
+                                                     << "System 2");
+    EXPECT_EQ(explorer->rows().size(), 21u);
+    render(explorer->parentWidget(), "explorer_system.png");
+    select(explorer, projectPath("Baker Street.tlw") << "Materials");
+    EXPECT_EQ(detail(explorer, "Total:"), "$592.50");
+    render(explorer->parentWidget(), "explorer_materials.png");
+
+    // A double click opens the project in the main window; the tree is
+    // built again, with no node selected.
+    doubleClick(explorer, "Baker Street.tlw");
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_EQ(gvProjectFileName, baker);
+    EXPECT_EQ(mdi->windowTitle(), "Tallix - BAKER STREET.TLW");
+    EXPECT_EQ(explorer->projectTree()->currentItem(), nullptr);
+    EXPECT_TRUE(explorer->rows().empty());
+    select(explorer, projectPath("Baker Street.tlw"));
+    EXPECT_EQ(detail(explorer, "Status:"), "Open");
+    EXPECT_EQ(detail(explorer, "TMP File Exists:"), "Yes");
+    EXPECT_FALSE(explorer->tool("ToolDeleteSelectedProject")->isEnabled())
+        << "the open project cannot be deleted";
+    EXPECT_TRUE(explorer->tool("ToolCopySelectedProject")->isEnabled());
+
+    // With the option set to expand, a double click only expands.
+    mdi->ActiveBar_Click("ToolOptions");
+    settle();
+    FormBase* options = loadedWindow("frmOptions");
+    ASSERT_NE(options, nullptr);
+    options->findChild<QAbstractButton*>("optExpandProject")->click();
+    options->findChild<QAbstractButton*>("cmdOKButton")->click();
+    settle();
+    doubleClick(explorer, "Clinic.tlw");
+    EXPECT_EQ(gvProjectFileName, baker);
+    EXPECT_TRUE(findNode(explorer->projectTree(), projectPath("Clinic.tlw"))->isExpanded());
+
+    // An unsaved change does not show; the saved file's values do.
+    mdi->ActiveBar_Click("ToolGPD");
+    settle();
+    FormBase* gpd = loadedWindow("frmGPD");
+    ASSERT_NE(gpd, nullptr);
+    auto* title = gpd->findChild<QLineEdit*>("txtProjectTitle");
+    ASSERT_NE(title, nullptr);
+    title->setFocus(Qt::OtherFocusReason);
+    title->selectAll();
+    QTest::keyClicks(title, QStringLiteral("Baker Street, phase 2"));
+    settle();
+    select(explorer, projectPath("Baker Street.tlw"));
+    EXPECT_EQ(detail(explorer, "Title:"), "Baker Street Retrofit");
+
+    // A second explorer window beside the first.
+    QPointer<frmExplorer> second = new frmExplorer;
+    frmExplorer::ShowExplorer(second);
+    settle();
+    ASSERT_EQ(frmExplorer::OpenWindows().size(), 2);
+
+    // Saved under another name: both trees show the new file, open.
+    const QString renamed = gvProjectsDirectory + "Baker Street phase 2.tlw";
+    script.file(renamed);
+    mdi->ActiveBar_Click("ToolSaveAs");
+    settle();
+    ASSERT_EQ(gvProjectFileName, renamed);
+    for (frmExplorer* window : {explorer.data(), second.data()}) {
+        select(window, projectPath("Baker Street phase 2.tlw"));
+        EXPECT_EQ(detail(window, "Title:"), "Baker Street, phase 2");
+        EXPECT_EQ(detail(window, "Status:"), "Open");
+        select(window, projectPath("Baker Street.tlw"));
+        EXPECT_EQ(detail(window, "Status:"), "Not Open");
+        EXPECT_EQ(detail(window, "TMP File Exists:"), "No");
+    }
+
+    // Closed: nothing is open any more.
+    mdi->ActiveBar_Click("ToolClose");
+    settle();
+    EXPECT_EQ(mdi->windowTitle(), "Tallix");
+    select(explorer, projectPath("Baker Street phase 2.tlw"));
+    EXPECT_EQ(detail(explorer, "Status:"), "Not Open");
+    // The main window keeps the closed project's working copy until the next
+    // New or Open.
+    EXPECT_EQ(detail(explorer, "TMP File Exists:"), "Yes");
+    EXPECT_TRUE(explorer->tool("ToolDeleteSelectedProject")->isEnabled());
+
+    // Opened again with the Open command.
+    mdi->FileToOpen() = renamed;
+    mdi->ActiveBar_Click("ToolOpen");
+    settle();
+    ASSERT_EQ(mdi->windowTitle(), "Tallix - BAKER STREET PHASE 2.TLW");
+    select(second, projectPath("Baker Street phase 2.tlw"));
+    EXPECT_EQ(detail(second, "Status:"), "Open");
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+
+    // The window manager closes the second window; the first stays.
+    second->parentWidget()->close();
+    settle();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(frmExplorer::OpenWindows(), QList<frmExplorer*>{explorer.data()});
+}
