@@ -1,5 +1,6 @@
 #include "explorer/ProjectTree.h"
 
+#include "db/Database.h"
 #include "explorer/StoredRows.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
@@ -8,6 +9,7 @@
 #include "values/FileHelpers.h"
 
 #include <QDir>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -47,20 +49,30 @@ std::optional<NodeImage> ProjectFileImage(const QString& path)
 std::array<bool, 5> PricedSystemsOfFile(const QString& path)
 {
     std::array<bool, 5> priced{};
+    std::array<bool, 5> seen{};
     const StoredFile file(path);
-    StoredRows rows(file, QStringLiteral("ModelInfo"));
-    for (int n = 1; n <= 5; ++n) {
-        if (!rows.findFirst(QStringLiteral("SystemNumber"), n))
+    if (!file.isOpen())
+        return priced;
+    // Only the four columns (SQL matches their names regardless of case), in
+    // one pass: the tree reads every project file of the folder.
+    QSqlQuery rows = file.database()->query(
+        QStringLiteral("SELECT SystemNumber, CLGSalePrice, HTGSalePrice, WHSalePrice "
+                       "FROM ModelInfo ORDER BY rowid"));
+    while (rows.next()) {
+        bool ok = false;
+        const double number = rows.value(0).toDouble(&ok);
+        if (rows.value(0).isNull() || !ok || number < 1 || number > 5 || number != int(number))
             continue;
+        const std::size_t index = static_cast<std::size_t>(number) - 1;
+        if (seen[index])
+            continue; // the first row of a system counts
+        seen[index] = true;
         // An empty price counts as no price.
         ModelInfoRec prices;
-        prices.CLGSalePrice =
-            StoredValue::single(rows.value(QStringLiteral("CLGSalePrice"))).value_or(0.0F);
-        prices.HTGSalePrice =
-            StoredValue::single(rows.value(QStringLiteral("HTGSalePrice"))).value_or(0.0F);
-        prices.WHSalePrice =
-            StoredValue::single(rows.value(QStringLiteral("WHSalePrice"))).value_or(0.0F);
-        priced[static_cast<std::size_t>(n - 1)] = IsSystemPriced(prices);
+        prices.CLGSalePrice = StoredValue::single(rows.value(1)).value_or(0.0F);
+        prices.HTGSalePrice = StoredValue::single(rows.value(2)).value_or(0.0F);
+        prices.WHSalePrice = StoredValue::single(rows.value(3)).value_or(0.0F);
+        priced[index] = IsSystemPriced(prices);
     }
     return priced;
 }

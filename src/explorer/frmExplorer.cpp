@@ -114,16 +114,24 @@ void place(QWidget* widget, double left, double top, double width, double height
                         qMax(0, TwipsToPixelsY(qRound(height))));
 }
 
-void addNode(QTreeWidgetItem* parent, QTreeWidget* tree, const TreeNode& node)
+QTreeWidgetItem* treeItem(const TreeNode& node, const std::array<QIcon, 12>& icons)
 {
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-    item->setText(0, node.text);
-    item->setIcon(0, NodeIcon(node.image));
+    auto* item = new QTreeWidgetItem(QStringList{node.text});
+    item->setIcon(0, icons[static_cast<std::size_t>(int(node.image) - 1)]);
     item->setData(0, kPathRole, node.path);
     item->setData(0, kKeyRole, node.key);
     for (const TreeNode& child : node.children)
-        addNode(item, tree, child);
-    item->setExpanded(node.expanded);
+        item->addChild(treeItem(child, icons));
+    return item;
+}
+
+// Expansion needs the items in the tree.
+void expandAsBuilt(QTreeWidgetItem* item, const TreeNode& node)
+{
+    if (node.expanded)
+        item->setExpanded(true);
+    for (int i = 0; i < item->childCount(); ++i)
+        expandAsBuilt(item->child(i), node.children[static_cast<std::size_t>(i)]);
 }
 
 bool isAncestor(const QTreeWidgetItem* ancestor, const QTreeWidgetItem* item)
@@ -150,6 +158,8 @@ frmExplorer::frmExplorer(QWidget* parent) : FormBase(parent)
     setSizeGripEnabled(false);
 
     createTools();
+    for (int i = 0; i < int(m_nodeIcons.size()); ++i)
+        m_nodeIcons[static_cast<std::size_t>(i)] = NodeIcon(static_cast<NodeImage>(i + 1));
 
     picTitles = Named(new QFrame(this), QStringLiteral("picTitles"));
     picTitles->setFrameShape(QFrame::Panel);
@@ -475,7 +485,9 @@ void frmExplorer::SetupTreeView()
     HourglassScope busy;
     tvProjects->clear();
     const TreeNode root = BuildProjectTree(ExplorerFolders::FromGlobals());
-    addNode(nullptr, tvProjects, root);
+    QTreeWidgetItem* top = treeItem(root, m_nodeIcons);
+    tvProjects->addTopLevelItem(top);
+    expandAsBuilt(top, root);
 }
 
 QString frmExplorer::selectedNodePath() const

@@ -4,8 +4,10 @@
 #include "ui/FormBase.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QList>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -114,6 +116,7 @@ private:
     QLabel* m_panelTime = nullptr;
     QTimer* m_clock = nullptr;
 
+    std::array<QIcon, 12> m_nodeIcons; // the tree's pictures, by image number less 1
     std::vector<DetailRow> m_rows;
     double m_splitter = 3000; // twips, where the user put the splitter
     bool SplitterMoving = false;

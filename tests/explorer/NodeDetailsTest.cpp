@@ -350,41 +350,69 @@ public:
 };
 } // namespace
 
+// Each sibling kind, with and without a working copy beside the file.
 TEST_F(NodeDetailsTest, SiblingFilesShowTheirSummary)
 {
     gvOmberlyProjectsDirectory = dataRoot.file("omb/");
+    gvHalvornProjectsDirectory = dataRoot.file("hlv/");
     gvBrantelProjectsDirectory = dataRoot.file("brn/");
-    WriteFile(gvOmberlyProjectsDirectory + "my.plan.omb", "x");
-    WriteFile(gvOmberlyProjectsDirectory + "my.plan.tmp");
-    WriteFile(gvBrantelProjectsDirectory + "Office.BRN", "x");
     const FakeSiblings siblings;
     const DetailsContext context{ExplorerFolders::FromGlobals(), {}, &siblings};
+    const QStringList trimmed{"Plan A", "Ann", "1/2/2003", "Cold"};
+    // The commercial program's database texts are shown as stored.
+    const QStringList asStored{" Plan A ", " Ann ", "1/2/2003", " Cold "};
+    const struct
+    {
+        const char* name;
+        const char* parent;
+        QString folder;
+        const char* workingCopy; // written beside the file when set
+        NodeKind kind;
+        const char* titleLabel;
+        QStringList summary;
+        const char* tmpRow;
+    } cases[] = {
+        {"my.plan.omb", "OMBERLY Projects", gvOmberlyProjectsDirectory, "my.plan.tmp",
+         NodeKind::OmberlyFile, "Plan:", trimmed, "Yes"},
+        {"plan.omb", "OMBERLY Projects", gvOmberlyProjectsDirectory, nullptr,
+         NodeKind::OmberlyFile, "Plan:", trimmed, "No"},
+        {"house.hlv", "HALVORN Projects", gvHalvornProjectsDirectory, "house.tmp",
+         NodeKind::HalvornFile, "Project Title:", trimmed, "Yes"},
+        {"cabin.HLV", "HALVORN Projects", gvHalvornProjectsDirectory, nullptr,
+         NodeKind::HalvornFile, "Project Title:", trimmed, "No"},
+        {"Office.BRN", "BRANTEL Projects", gvBrantelProjectsDirectory, "Office.tmp",
+         NodeKind::BrantelFile, "Title:", asStored, "Yes"},
+        {"store.brn", "BRANTEL Projects", gvBrantelProjectsDirectory, nullptr,
+         NodeKind::BrantelFile, "Title:", asStored, "No"},
+    };
+    for (const auto& c : cases) {
+        const QString path = c.folder + c.name;
+        WriteFile(path, "x");
+        if (c.workingCopy)
+            WriteFile(c.folder + c.workingCopy);
+        const NodeDetails details =
+            ShowNodeDetails(SelectedNode{c.name, QString::fromLatin1(c.parent), path}, context);
+        EXPECT_EQ(details.node.kind, c.kind) << c.name;
+        EXPECT_EQ(items(details.rows),
+                  (QStringList{"Filename:", c.titleLabel, "Designed by:", "Date:",
+                               "Project Comment:", "Modified:", "Size:", "TMP File Exists:"}))
+            << c.name;
+        const QStringList shown = values(details.rows);
+        EXPECT_EQ(shown[0], path);
+        EXPECT_EQ(shown.mid(1, 4), c.summary) << c.name;
+        EXPECT_EQ(shown[6], "1 bytes");
+        EXPECT_EQ(shown[7], c.tmpRow) << c.name;
+        EXPECT_EQ(details.caption, QStringLiteral("Exploring - ") + c.name);
+    }
 
-    const NodeDetails energy = ShowNodeDetails(
-        SelectedNode{"my.plan.omb", "OMBERLY Projects", gvOmberlyProjectsDirectory + "my.plan.omb"},
-        context);
-    EXPECT_EQ(energy.node.kind, NodeKind::OmberlyFile);
-    EXPECT_EQ(items(energy.rows),
-              (QStringList{"Filename:", "Plan:", "Designed by:", "Date:", "Project Comment:",
-                           "Modified:", "Size:", "TMP File Exists:"}));
-    EXPECT_EQ(values(energy.rows).mid(1, 4), (QStringList{"Plan A", "Ann", "1/2/2003", "Cold"}));
-    EXPECT_EQ(energy.rows[6].value, "1 bytes");
-    EXPECT_EQ(energy.rows[7].value, "Yes");
-    EXPECT_EQ(energy.caption, "Exploring - my.plan.omb");
-
-    // The commercial program's texts are shown as stored.
-    const NodeDetails commercial = ShowNodeDetails(
-        SelectedNode{"Office.BRN", "BRANTEL Projects", gvBrantelProjectsDirectory + "Office.BRN"},
-        context);
-    EXPECT_EQ(commercial.rows[1].item, "Title:");
-    EXPECT_EQ(values(commercial.rows).mid(1, 4),
-              (QStringList{" Plan A ", " Ann ", "1/2/2003", " Cold "}));
-    EXPECT_EQ(commercial.rows[7].value, "No");
-
-    // A file gone since the tree was built: nothing is read or created.
+    // Without a reader the summary stays empty; a file gone since the tree
+    // was built is neither read nor created.
+    EXPECT_EQ(values(SiblingFileRows(SiblingProgram::Residential,
+                                     gvHalvornProjectsDirectory + "house.hlv", nullptr))
+                  .mid(1, 4),
+              QStringList(4, QString()));
     const QString gone = gvBrantelProjectsDirectory + "gone.brn";
-    const std::vector<DetailRow> rows =
-        SiblingFileRows(SiblingProgram::Commercial, gone, &siblings);
-    EXPECT_EQ(values(rows), (QStringList{gone, "", "", "", "", "", "", "No"}));
+    EXPECT_EQ(values(SiblingFileRows(SiblingProgram::Commercial, gone, &siblings)),
+              (QStringList{gone, "", "", "", "", "", "", "No"}));
     EXPECT_FALSE(QFileInfo::exists(gone));
 }

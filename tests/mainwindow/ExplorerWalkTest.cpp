@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -353,4 +354,60 @@ TEST_F(ExplorerWalk, TheTreeFollowsTheProjectThroughItsLifeCycle)
     settle();
     EXPECT_FALSE(second);
     EXPECT_EQ(frmExplorer::OpenWindows(), QList<frmExplorer*>{explorer.data()});
+}
+
+// The folder: project files among other files, names with several
+// dots and in capitals, files that are no project, and more names than a
+// listing holds.
+TEST_F(ExplorerWalk, AFolderOfManyKindsOfFiles)
+{
+    MessageScript script;
+    for (const char* name : {"a.tlw", "b.tlw", "JOB.TLW", "my.job.tlw", "gone.tlw"})
+        WriteProjectFile(gvProjectsDirectory + name);
+    WriteFile(gvProjectsDirectory + "a.tmp");
+    WriteFile(gvProjectsDirectory + "empty.tlw");
+    WriteFile(gvProjectsDirectory + "broken.tlw", "no database");
+    for (int i = 0; i < 350; ++i)
+        WriteFile(gvProjectsDirectory + QStringLiteral("p%1.tlw").arg(i, 3, 10, QLatin1Char('0')));
+    frmExplorer::RebuildAll();
+    QPointer<frmExplorer> explorer = mainExplorer();
+    ASSERT_NE(explorer, nullptr);
+
+    // The first 300 names of the folder: its 12 named files and p000 to
+    // p287; 10 of the named ones are project files.
+    QTreeWidgetItem* folder =
+        findNode(explorer->projectTree(), {"Corvane Software", "TALLIX Projects"});
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->childCount(), 298);
+    EXPECT_NE(findNode(explorer->projectTree(), projectPath("p287.tlw")), nullptr);
+    EXPECT_EQ(findNode(explorer->projectTree(), projectPath("p288.tlw")), nullptr);
+    EXPECT_EQ(findNode(explorer->projectTree(), projectPath("a.tmp")), nullptr);
+
+    // Files that cannot be read show empty values, each its own.
+    QFile::remove(gvProjectsDirectory + "gone.tlw");
+    for (const char* name : {"empty.tlw", "broken.tlw", "gone.tlw"}) {
+        select(explorer, projectPath(name));
+        EXPECT_EQ(detail(explorer, "Filename:"), gvProjectsDirectory + name);
+        EXPECT_EQ(detail(explorer, "Title:"), "") << name;
+        EXPECT_EQ(detail(explorer, "Total Sales Price:"), "") << name;
+        EXPECT_TRUE(
+            findNode(explorer->projectTree(), projectPath(name) << "Systems")->childCount() == 0);
+    }
+    EXPECT_EQ(detail(explorer, "Size:"), "");
+
+    // A name in capitals is no project for the double click.
+    doubleClick(explorer, "JOB.TLW");
+    EXPECT_FALSE(gvProjectOpen);
+
+    // my.job.tlw opens, and its working copy is my.job.tmp.
+    doubleClick(explorer, "my.job.tlw");
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_EQ(gvProjectFileName, gvProjectsDirectory + "my.job.tlw");
+    EXPECT_TRUE(QFile::exists(gvProjectsDirectory + "my.job.tmp"));
+    select(explorer, projectPath("my.job.tlw"));
+    EXPECT_EQ(detail(explorer, "Status:"), "Open");
+    EXPECT_EQ(detail(explorer, "TMP File Exists:"), "Yes");
+    QTreeWidgetItem* node = findNode(explorer->projectTree(), projectPath("my.job.tlw"));
+    EXPECT_EQ(node->text(0), "my.job.tlw");
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
 }
