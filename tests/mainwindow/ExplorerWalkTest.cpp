@@ -390,8 +390,10 @@ TEST_F(ExplorerWalk, AFolderOfManyKindsOfFiles)
         EXPECT_EQ(detail(explorer, "Filename:"), gvProjectsDirectory + name);
         EXPECT_EQ(detail(explorer, "Title:"), "") << name;
         EXPECT_EQ(detail(explorer, "Total Sales Price:"), "") << name;
-        EXPECT_TRUE(
-            findNode(explorer->projectTree(), projectPath(name) << "Systems")->childCount() == 0);
+        QTreeWidgetItem* systems =
+            findNode(explorer->projectTree(), projectPath(name) << "Systems");
+        ASSERT_NE(systems, nullptr);
+        EXPECT_EQ(systems->childCount(), 0) << name;
     }
     EXPECT_EQ(detail(explorer, "Size:"), "");
 
