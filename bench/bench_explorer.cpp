@@ -106,7 +106,7 @@ void BM_ShowDetails(benchmark::State& state, const char* text, const char* paren
 {
     const SelectedNode node =
         fixture().node(QString::fromLatin1(text), QString::fromLatin1(parent));
-    const DetailsContext context{ExplorerFolders::FromGlobals(), {}, nullptr};
+    const DetailsContext context{ExplorerFolders::FromGlobals(), {}};
     for (auto _ : state) {
         const NodeDetails details = ShowNodeDetails(node, context);
         if (details.rows.empty())

@@ -5,7 +5,6 @@
 #include <functional>
 
 class QWidget;
-class SiblingFileSource;
 
 // What the explorer windows need of the main window, installed by it; each
 // is empty (and the explorer does without) until then.
@@ -17,7 +16,5 @@ struct ExplorerWindowHooks
     std::function<void(const QString& path)> openProject;
     // Shows a window as a child of the main window and brings it forward.
     std::function<void(QWidget* window)> showChild;
-    // The readers of the sibling programs' project files; none reads nothing.
-    const SiblingFileSource* siblings = nullptr;
 };
 ExplorerWindowHooks& ExplorerHooks();

@@ -88,7 +88,7 @@ struct UnitRow
 void addUnitRows(Rows& rows, StoredRows& table, const std::vector<UnitRow>& layout)
 {
     for (const UnitRow& unit : layout) {
-        const QVariant value = table.value(QLatin1String(unit.field));
+        const QVariant value = table.value(unit.field);
         rows.add(QLatin1String(unit.label), unit.kind == UnitRow::Text ? trimmedText(value)
                                             : unit.kind == UnitRow::Count
                                                 ? countText(value)
@@ -190,18 +190,16 @@ std::vector<DetailRow> ProjectFileRows(const QString& path, const QString& openP
         const StoredFile file(path);
         StoredRows general(file, QStringLiteral("GPDProjectFormat"));
         general.next();
-        rows.add(QStringLiteral("Title:"), trimmedText(general.value(QStringLiteral("Title"))));
-        rows.add(QStringLiteral("Designed by:"),
-                 trimmedText(general.value(QStringLiteral("DesignedBy"))));
-        rows.add(QStringLiteral("Date:"), trimmedText(general.value(QStringLiteral("Date"))));
+        rows.add(QStringLiteral("Title:"), trimmedText(general.value("Title")));
+        rows.add(QStringLiteral("Designed by:"), trimmedText(general.value("DesignedBy")));
+        rows.add(QStringLiteral("Date:"), trimmedText(general.value("Date")));
         rows.add(QStringLiteral("TALLIX Version No:"),
-                 StoredValue::text(general.value(QStringLiteral("ProgramVersion"))));
+                 StoredValue::text(general.value("ProgramVersion")));
         StoredRows quotes(file, QStringLiteral("SystemQuotes"));
         quotes.next();
         rows.add(QStringLiteral("Total Sales Price:"),
-                 singleText(quotes.value(QStringLiteral("TotalSalePrice")), kMoney));
-        rows.add(QStringLiteral("Total Profit:"),
-                 singleText(quotes.value(QStringLiteral("Profit")), kMoney));
+                 singleText(quotes.value("TotalSalePrice"), kMoney));
+        rows.add(QStringLiteral("Total Profit:"), singleText(quotes.value("Profit"), kMoney));
     }
     addFileRows(rows, path);
     const bool open = !openProjectFile.isEmpty() && openProjectFile == path;
@@ -230,8 +228,7 @@ std::vector<DetailRow> SystemsRows(const QString& path)
         {"Total Sales Price of All Models:", "ModelSalePrice", kMoney},
     };
     for (const auto& total : totals)
-        rows.add(QLatin1String(total.label),
-                 singleText(quotes.value(QLatin1String(total.field)), total.format));
+        rows.add(QLatin1String(total.label), singleText(quotes.value(total.field), total.format));
     return rows.take();
 }
 
@@ -239,18 +236,17 @@ std::vector<DetailRow> SystemRows(const QString& path, int systemNumber)
 {
     Rows rows;
     const StoredFile file(path);
-    const QString systemColumn = QStringLiteral("SystemNumber");
     StoredRows cooling(file, QStringLiteral("CLGModelData"));
-    cooling.findFirst(systemColumn, systemNumber);
+    cooling.findNext("SystemNumber", systemNumber);
     addUnitRows(rows, cooling, modelRows("Cooling Model No:", "Capacity:", "Cap"));
     StoredRows heating(file, QStringLiteral("HTGModelData"));
-    heating.findFirst(systemColumn, systemNumber);
+    heating.findNext("SystemNumber", systemNumber);
     addUnitRows(rows, heating, modelRows("Heating Model No:", "Capacity:", "Cap"));
     StoredRows water(file, QStringLiteral("WHModelData"));
-    water.findFirst(systemColumn, systemNumber);
+    water.findNext("SystemNumber", systemNumber);
     // A model number of blanks means no water heater; one that cannot be
     // read at all shows the rows with what can be read.
-    const std::optional<QString> model = trimmedText(water.value(QStringLiteral("ModelNum")));
+    const std::optional<QString> model = trimmedText(water.value("ModelNum"));
     const bool noWaterHeater = water.hasRow() && (!model || model->isEmpty());
     if (!noWaterHeater)
         addUnitRows(rows, water, modelRows("Water Heater Model No:", "Storage Volume:", "StorVol"));
@@ -262,15 +258,13 @@ std::vector<DetailRow> MaterialRows(const QString& path)
     return entryRows(
         path, QStringLiteral("Materials"), [](Rows& rows, StoredRows& stored, float& total) {
             // Optional accessories are neither listed nor counted.
-            if (StoredValue::integer(stored.value(QStringLiteral("Accessory"))) == 1)
+            if (StoredValue::integer(stored.value("Accessory")) == 1)
                 return;
-            const std::optional<qint16> quantity =
-                StoredValue::integer(stored.value(QStringLiteral("ItemQty")));
-            const QString item =
-                (quantity ? QString::number(*quantity) : QString()) + QStringLiteral(" - ") +
-                trimmedText(stored.value(QStringLiteral("Description"))).value_or(QString());
-            const std::optional<float> price =
-                StoredValue::single(stored.value(QStringLiteral("SalePrice")));
+            const std::optional<qint16> quantity = StoredValue::integer(stored.value("ItemQty"));
+            const QString item = (quantity ? QString::number(*quantity) : QString()) +
+                                 QStringLiteral(" - ") +
+                                 trimmedText(stored.value("Description")).value_or(QString());
+            const std::optional<float> price = StoredValue::single(stored.value("SalePrice"));
             DetailRow& row = rows.add(
                 item, price ? std::optional<QString>(FormatNumber(*price, kMoney)) : std::nullopt);
             row.rowId = stored.rowId();
@@ -283,10 +277,9 @@ std::vector<DetailRow> LaborRows(const QString& path)
 {
     return entryRows(
         path, QStringLiteral("Labor"), [](Rows& rows, StoredRows& stored, float& total) {
-            const std::optional<float> price =
-                StoredValue::single(stored.value(QStringLiteral("LaborPrice")));
+            const std::optional<float> price = StoredValue::single(stored.value("LaborPrice"));
             DetailRow& row = rows.add(
-                trimmedText(stored.value(QStringLiteral("LaborDescription"))).value_or(QString()),
+                trimmedText(stored.value("LaborDescription")).value_or(QString()),
                 price ? std::optional<QString>(FormatNumber(*price, kMoney)) : std::nullopt);
             row.rowId = stored.rowId();
             if (price)
@@ -300,19 +293,17 @@ std::vector<DetailRow> FootnoteRows(const QString& path)
     const StoredFile file(path);
     StoredRows stored(file, QStringLiteral("Footnotes"));
     while (stored.next())
-        rows.add(trimmedText(stored.value(QStringLiteral("Name"))).value_or(QString())).rowId =
-            stored.rowId();
+        rows.add(trimmedText(stored.value("Name")).value_or(QString())).rowId = stored.rowId();
     return rows.take();
 }
 
-std::vector<DetailRow> SiblingFileRows(SiblingProgram program, const QString& path,
-                                       const SiblingFileSource* source)
+std::vector<DetailRow> SiblingFileRows(SiblingProgram program, const QString& path)
 {
     Rows rows;
     rows.add(QStringLiteral("Filename:"), path).path = path;
     std::optional<SiblingSummary> summary;
-    if (source && FileExists(path))
-        summary = source->ReadSummary(program, path);
+    if (FileExists(path))
+        summary = ReadSiblingSummary(program, path);
     // The commercial program's database texts are shown as stored; the
     // record files' fixed-width texts without their padding.
     const bool asStored = program == SiblingProgram::Commercial;
@@ -375,7 +366,7 @@ NodeDetails ShowNodeDetails(const std::optional<SelectedNode>& selected,
     case NodeKind::OmberlyFile:
     case NodeKind::HalvornFile:
     case NodeKind::BrantelFile:
-        details.rows = SiblingFileRows(SiblingOf(details.node.kind), path, context.siblings);
+        details.rows = SiblingFileRows(SiblingOf(details.node.kind), path);
         break;
     }
     if (details.node.kind == NodeKind::ProjectFile || IsSiblingFile(details.node.kind))

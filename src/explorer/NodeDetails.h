@@ -10,8 +10,6 @@
 #include <optional>
 #include <vector>
 
-class SiblingFileSource;
-
 // One row of the details list: the Item and Value columns, and what the row
 // stands for, kept exactly, so a command on the row acts on that file or that
 // stored row and never on the text shown.
@@ -40,8 +38,6 @@ struct DetailsContext
     ExplorerFolders folders;
     // The project open in the main window; empty when none is open.
     QString openProjectFile;
-    // The sibling programs' files; null reads nothing of them.
-    const SiblingFileSource* siblings = nullptr;
 };
 
 // The rows of the selected node and what goes with them.
@@ -71,8 +67,7 @@ std::vector<DetailRow> SystemRows(const QString& path, int systemNumber);
 std::vector<DetailRow> MaterialRows(const QString& path);
 std::vector<DetailRow> LaborRows(const QString& path);
 std::vector<DetailRow> FootnoteRows(const QString& path);
-std::vector<DetailRow> SiblingFileRows(SiblingProgram program, const QString& path,
-                                       const SiblingFileSource* source);
+std::vector<DetailRow> SiblingFileRows(SiblingProgram program, const QString& path);
 
 // Value texts of the rows.
 // Bytes as whole kilobytes, halves to even, followed by "KB".

@@ -1,6 +1,5 @@
 #include "explorer/ProjectTree.h"
 
-#include "db/Database.h"
 #include "explorer/StoredRows.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
@@ -9,7 +8,6 @@
 #include "values/FileHelpers.h"
 
 #include <QDir>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -51,27 +49,20 @@ std::array<bool, 5> PricedSystemsOfFile(const QString& path)
     std::array<bool, 5> priced{};
     std::array<bool, 5> seen{};
     const StoredFile file(path);
-    if (!file.isOpen())
-        return priced;
-    // Only the four columns (SQL matches their names regardless of case), in
-    // one pass: the tree reads every project file of the folder.
-    QSqlQuery rows = file.database()->query(
-        QStringLiteral("SELECT SystemNumber, CLGSalePrice, HTGSalePrice, WHSalePrice "
-                       "FROM ModelInfo ORDER BY rowid"));
+    StoredRows rows(file, QStringLiteral("ModelInfo"));
     while (rows.next()) {
-        bool ok = false;
-        const double number = rows.value(0).toDouble(&ok);
-        if (rows.value(0).isNull() || !ok || number < 1 || number > 5 || number != int(number))
+        const std::optional<qint16> number = StoredValue::integer(rows.value("SystemNumber"));
+        if (!number || *number < 1 || *number > 5)
             continue;
-        const std::size_t index = static_cast<std::size_t>(number) - 1;
+        const std::size_t index = static_cast<std::size_t>(*number - 1);
         if (seen[index])
             continue; // the first row of a system counts
         seen[index] = true;
         // An empty price counts as no price.
         ModelInfoRec prices;
-        prices.CLGSalePrice = StoredValue::single(rows.value(1)).value_or(0.0F);
-        prices.HTGSalePrice = StoredValue::single(rows.value(2)).value_or(0.0F);
-        prices.WHSalePrice = StoredValue::single(rows.value(3)).value_or(0.0F);
+        prices.CLGSalePrice = StoredValue::single(rows.value("CLGSalePrice")).value_or(0.0F);
+        prices.HTGSalePrice = StoredValue::single(rows.value("HTGSalePrice")).value_or(0.0F);
+        prices.WHSalePrice = StoredValue::single(rows.value("WHSalePrice")).value_or(0.0F);
         priced[index] = IsSystemPriced(prices);
     }
     return priced;

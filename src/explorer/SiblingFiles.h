@@ -6,7 +6,7 @@
 
 #include <optional>
 
-// What the details view needs of a project file of a sibling program: its
+// What the details view shows of a project file of a sibling program: its
 // title, designer, date and comment as that program stored them (untrimmed).
 struct SiblingSummary
 {
@@ -16,13 +16,9 @@ struct SiblingSummary
     QString comment;
 };
 
-// Reads the summary of a sibling program's project file; no summary when the
-// file cannot be read as that program's project. Reading never changes or
-// creates the file.
-class SiblingFileSource
-{
-public:
-    virtual ~SiblingFileSource() = default;
-    virtual std::optional<SiblingSummary> ReadSummary(SiblingProgram program,
-                                                      const QString& path) const = 0;
-};
+// Reads the summary through the program's readers of those formats: the
+// energy-analysis file's title and comment records, the residential file's
+// first project record (found by its record scan), the first row of the
+// commercial database's table "GPD". No summary when the file cannot be read
+// as that program's project. Reading never changes or creates the file.
+std::optional<SiblingSummary> ReadSiblingSummary(SiblingProgram program, const QString& path);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QHash>
-#include <QSqlQuery>
+#include "project/ProjectFields.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -25,42 +25,36 @@ public:
     StoredFile(const StoredFile&) = delete;
     StoredFile& operator=(const StoredFile&) = delete;
 
-    bool isOpen() const { return m_db != nullptr; }
     Database* database() const { return m_db.get(); }
 
 private:
     std::unique_ptr<Database> m_db;
 };
 
-// The rows of one table in stored order, each with its row id; columns are
-// found by name regardless of case.
+// The rows of one table in stored order, each with its row id; no rows when
+// the file is not open or has no such table.
 class StoredRows
 {
 public:
-    // No rows when the file is not open or has no such table.
     StoredRows(const StoredFile& file, const QString& table);
 
     bool next();
-    // Moves to the first row whose column holds the number; false (and no
-    // current row) when there is none.
-    bool findFirst(const QString& column, int number);
+    // Moves on to the next row whose column holds the number; false (and no
+    // current row) when none follows.
+    bool findNext(const char* column, int number);
     bool hasRow() const { return m_hasRow; }
-    qint64 rowId() const;
+    qint64 rowId() const { return m_hasRow ? m_reader->rowId() : -1; }
     // Invalid when there is no current row or no such column.
-    QVariant value(const QString& column) const;
+    QVariant value(const char* column) const;
 
 private:
-    QSqlQuery m_query;
-    QHash<QString, int> m_columns;
-    bool m_active = false;
+    std::optional<ProjectTableReader> m_reader;
     bool m_hasRow = false;
 };
 
 // Stored values as the explorer shows them: no value when it cannot be read.
 namespace StoredValue {
 std::optional<QString> text(const QVariant& value);
-// Single-precision fields: finite and within single precision.
 std::optional<float> single(const QVariant& value);
-// 16-bit integer fields, rounded halves to even.
 std::optional<qint16> integer(const QVariant& value);
 } // namespace StoredValue

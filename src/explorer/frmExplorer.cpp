@@ -522,8 +522,7 @@ void frmExplorer::ShowNodeDetails()
         node.childCount = item->childCount();
         selected = node;
     }
-    DetailsContext context{ExplorerFolders::FromGlobals(), openProjectFile(),
-                           ExplorerHooks().siblings};
+    DetailsContext context{ExplorerFolders::FromGlobals(), openProjectFile()};
     NodeDetails details = ::ShowNodeDetails(selected, context);
 
     ToolStates states;

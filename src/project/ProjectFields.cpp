@@ -16,14 +16,20 @@ ProjectTableReader::ProjectTableReader(Database& db, const QString& table)
     m_exists = db.hasTable(table);
     if (!m_exists)
         return;
+    // The row id comes first, ahead of the table's own columns.
     if (!m_query.exec(
-            QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QuoteIdentifier(table)))) {
+            QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QuoteIdentifier(table)))) {
         m_failure = m_query.lastError().text();
         return;
     }
     const QSqlRecord record = m_query.record();
-    for (int i = 0; i < record.count(); ++i)
+    for (int i = 1; i < record.count(); ++i)
         m_columns.insert(record.fieldName(i).toLower(), i);
+}
+
+qint64 ProjectTableReader::rowId() const
+{
+    return m_query.isValid() ? m_query.value(0).toLongLong() : -1;
 }
 
 QVariant ProjectTableReader::value(const QString& name) const

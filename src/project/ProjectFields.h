@@ -28,6 +28,9 @@ public:
     const QString& failure() const { return m_failure; }
     bool hasColumn(const QString& name) const { return m_columns.contains(name.toLower()); }
     bool next() { return m_query.next(); }
+    // The stored row id of the current row (the row's identity in its
+    // table); -1 when there is no current row.
+    qint64 rowId() const;
     // The value of a column of the current row; an invalid value when the
     // table has no such column.
     QVariant value(const QString& name) const;

@@ -13,6 +13,7 @@
 #include "ui/Twips.h"
 
 #include "ExplorerFixtures.h"
+#include "ExplorerTreeClicks.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
 
@@ -34,35 +35,6 @@ void settle()
 {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QTreeWidgetItem* findNode(QTreeWidget* tree, const QStringList& path)
-{
-    QTreeWidgetItem* node = nullptr;
-    for (const QString& text : path) {
-        QTreeWidgetItem* next = nullptr;
-        const int count = node ? node->childCount() : tree->topLevelItemCount();
-        for (int i = 0; i < count && !next; ++i) {
-            QTreeWidgetItem* candidate = node ? node->child(i) : tree->topLevelItem(i);
-            if (candidate->text(0) == text)
-                next = candidate;
-        }
-        if (!next)
-            return nullptr;
-        node = next;
-    }
-    return node;
-}
-
-// A double click as the mouse gives it: a click, then the double click and
-// its release.
-void doubleClick(QWidget* target, const QPoint& point)
-{
-    QTest::mouseClick(target, Qt::LeftButton, {}, point);
-    QMouseEvent event(QEvent::MouseButtonDblClick, point, target->mapToGlobal(point),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-    QTest::mouseRelease(target, Qt::LeftButton, {}, point);
 }
 
 QStringList detailItems(const frmExplorer& window)
@@ -108,11 +80,6 @@ protected:
         settle();
         return window;
     }
-
-    QPoint nodePoint(frmExplorer* window, QTreeWidgetItem* node)
-    {
-        return window->projectTree()->visualItemRect(node).center();
-    }
 };
 
 } // namespace
@@ -146,10 +113,9 @@ TEST_F(ExplorerWindowTest, TheSelectedNodeGivesTheDetailsAndTheTools)
 {
     frmExplorer* window = open();
     QTreeWidget* tree = window->projectTree();
-    QTreeWidgetItem* project = findNode(tree, {"Corvane Software", "TALLIX Projects", "a.tlw"});
+    QTreeWidgetItem* project = findNode(tree, projectPath("a.tlw"));
     ASSERT_NE(project, nullptr);
-    tree->scrollToItem(project);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, nodePoint(window, project));
+    clickNode(tree, project);
     EXPECT_EQ(tree->currentItem(), project);
     EXPECT_EQ(window->rows().size(), 11u);
     EXPECT_EQ(window->detailsList()->topLevelItemCount(), 11);
@@ -189,7 +155,7 @@ TEST_F(ExplorerWindowTest, TheSelectedNodeGivesTheDetailsAndTheTools)
 
     // A click on the selected node reads the file again.
     WriteFile(gvProjectsDirectory + "c.tlw");
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, nodePoint(window, folder));
+    clickNode(tree, folder);
     EXPECT_EQ(detailItems(*window), (QStringList{"a.tlw", "b.tlw", "c.tlw"}));
 }
 
@@ -197,10 +163,10 @@ TEST_F(ExplorerWindowTest, ARightClickSelectsTheNodeUnderTheMouseAndPopsUpTheBan
 {
     frmExplorer* window = open();
     QTreeWidget* tree = window->projectTree();
-    QTreeWidgetItem* a = findNode(tree, {"Corvane Software", "TALLIX Projects", "a.tlw"});
-    QTreeWidgetItem* b = findNode(tree, {"Corvane Software", "TALLIX Projects", "b.tlw"});
+    QTreeWidgetItem* a = findNode(tree, projectPath("a.tlw"));
+    QTreeWidgetItem* b = findNode(tree, projectPath("b.tlw"));
     tree->setCurrentItem(a);
-    window->tvProjects_MouseDown(nodePoint(window, b));
+    window->tvProjects_MouseDown(textPoint(tree, b));
     EXPECT_EQ(tree->currentItem(), b);
     EXPECT_EQ(window->windowTitle(), "Exploring - b.tlw");
     EXPECT_EQ(window->rows().front().value, gvProjectsDirectory + "b.tlw");
@@ -214,16 +180,16 @@ TEST_F(ExplorerWindowTest, ADoubleClickOpensOrExpandsAsTheOptionSays)
     ExplorerHooks().openProject = [&opened](const QString& path) { opened << path; };
     frmExplorer* window = open();
     QTreeWidget* tree = window->projectTree();
-    QTreeWidgetItem* a = findNode(tree, {"Corvane Software", "TALLIX Projects", "a.tlw"});
+    QTreeWidgetItem* a = findNode(tree, projectPath("a.tlw"));
     tree->setCurrentItem(a);
 
-    doubleClick(tree->viewport(), nodePoint(window, a));
+    doubleClickNode(tree, a);
     settle();
     EXPECT_EQ(opened, QStringList{gvProjectsDirectory + "a.tlw"});
     EXPECT_FALSE(a->isExpanded());
 
     RegistryOptions::SetDoubleClickOpensProject(false);
-    doubleClick(tree->viewport(), nodePoint(window, a));
+    doubleClickNode(tree, a);
     settle();
     EXPECT_EQ(opened.size(), 1);
     EXPECT_TRUE(a->isExpanded()) << "the tree's own expanding";

@@ -1,12 +1,13 @@
 #include "explorer/NodeDetails.h"
 
-#include "explorer/SiblingFiles.h"
 #include "settings/Globals.h"
 
 #include "ExplorerFixtures.h"
+#include "RecordWriter.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -139,7 +140,7 @@ TEST_F(NodeDetailsTest, AProjectFileShowsItsSummary)
     RunOnFile(path, "UPDATE GPDProjectFormat SET ProgramVersion = ' 2.1 '");
     WriteFile(project("Smith house.tmp"));
 
-    const DetailsContext context{ExplorerFolders::FromGlobals(), path, nullptr};
+    const DetailsContext context{ExplorerFolders::FromGlobals(), path};
     const NodeDetails details =
         ShowNodeDetails(SelectedNode{"Smith house.tlw", "TALLIX Projects", path, 4}, context);
     EXPECT_EQ(items(details.rows),
@@ -340,14 +341,40 @@ TEST_F(NodeDetailsTest, MaterialsLaborAndFootnotesListTheirLines)
 }
 
 namespace {
-class FakeSiblings : public SiblingFileSource
+
+// An energy-analysis file: the title texts in record 2, the comment in
+// record 3.
+void WriteOmberlyFile(const QString& path)
 {
-public:
-    std::optional<SiblingSummary> ReadSummary(SiblingProgram, const QString&) const override
-    {
-        return SiblingSummary{" Plan A ", " Ann ", "1/2/2003", " Cold "};
-    }
-};
+    RecordWriter file(903);
+    file.text(2, 160, 40, " Plan A").text(2, 200, 40, " Ann").text(2, 240, 20, "1/2/2003");
+    file.text(3, 130, 200, " Cold");
+    ASSERT_TRUE(file.save(path));
+}
+
+// A residential file of the first generation: its project record follows
+// another one.
+void WriteHalvornFile(const QString& path)
+{
+    RecordWriter file(1024);
+    file.text(1, 0, 8, "INFO");
+    file.text(2, 0, 8, "GPD1A").text(2, 10, 40, " Plan A").text(2, 50, 40, " Ann");
+    file.text(2, 90, 40, "1/2/2003").text(2, 130, 200, " Cold");
+    ASSERT_TRUE(file.save(path));
+}
+
+// A commercial file with its table "GPD" (an SQLite file stands in for the
+// program's own database, as in the readers' tests).
+void WriteBrantelFile(const QString& path)
+{
+    QDir().mkpath(path.left(path.lastIndexOf('/')));
+    auto db = Database::create(path);
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(db->exec("CREATE TABLE GPD (ProjectTitle TEXT, ProjectDesignedBy TEXT, "
+                         "ProjectDate TEXT, ProjectComment TEXT)"));
+    ASSERT_TRUE(db->exec("INSERT INTO GPD VALUES (' Plan A ', ' Ann ', '1/2/2003', ' Cold ')"));
+}
+
 } // namespace
 
 // Each sibling kind, with and without a working copy beside the file.
@@ -356,8 +383,9 @@ TEST_F(NodeDetailsTest, SiblingFilesShowTheirSummary)
     gvOmberlyProjectsDirectory = dataRoot.file("omb/");
     gvHalvornProjectsDirectory = dataRoot.file("hlv/");
     gvBrantelProjectsDirectory = dataRoot.file("brn/");
-    const FakeSiblings siblings;
-    const DetailsContext context{ExplorerFolders::FromGlobals(), {}, &siblings};
+    QDir().mkpath(gvOmberlyProjectsDirectory);
+    QDir().mkpath(gvHalvornProjectsDirectory);
+    const DetailsContext context{ExplorerFolders::FromGlobals(), {}};
     const QStringList trimmed{"Plan A", "Ann", "1/2/2003", "Cold"};
     // The commercial program's database texts are shown as stored.
     const QStringList asStored{" Plan A ", " Ann ", "1/2/2003", " Cold "};
@@ -366,28 +394,29 @@ TEST_F(NodeDetailsTest, SiblingFilesShowTheirSummary)
         const char* name;
         const char* parent;
         QString folder;
+        void (*write)(const QString&);
         const char* workingCopy; // written beside the file when set
         NodeKind kind;
         const char* titleLabel;
         QStringList summary;
         const char* tmpRow;
     } cases[] = {
-        {"my.plan.omb", "OMBERLY Projects", gvOmberlyProjectsDirectory, "my.plan.tmp",
-         NodeKind::OmberlyFile, "Plan:", trimmed, "Yes"},
-        {"plan.omb", "OMBERLY Projects", gvOmberlyProjectsDirectory, nullptr,
+        {"my.plan.omb", "OMBERLY Projects", gvOmberlyProjectsDirectory, WriteOmberlyFile,
+         "my.plan.tmp", NodeKind::OmberlyFile, "Plan:", trimmed, "Yes"},
+        {"plan.omb", "OMBERLY Projects", gvOmberlyProjectsDirectory, WriteOmberlyFile, nullptr,
          NodeKind::OmberlyFile, "Plan:", trimmed, "No"},
-        {"house.hlv", "HALVORN Projects", gvHalvornProjectsDirectory, "house.tmp",
+        {"house.hlv", "HALVORN Projects", gvHalvornProjectsDirectory, WriteHalvornFile, "house.tmp",
          NodeKind::HalvornFile, "Project Title:", trimmed, "Yes"},
-        {"cabin.HLV", "HALVORN Projects", gvHalvornProjectsDirectory, nullptr,
+        {"cabin.HLV", "HALVORN Projects", gvHalvornProjectsDirectory, WriteHalvornFile, nullptr,
          NodeKind::HalvornFile, "Project Title:", trimmed, "No"},
-        {"Office.BRN", "BRANTEL Projects", gvBrantelProjectsDirectory, "Office.tmp",
-         NodeKind::BrantelFile, "Title:", asStored, "Yes"},
-        {"store.brn", "BRANTEL Projects", gvBrantelProjectsDirectory, nullptr,
+        {"Office.BRN", "BRANTEL Projects", gvBrantelProjectsDirectory, WriteBrantelFile,
+         "Office.tmp", NodeKind::BrantelFile, "Title:", asStored, "Yes"},
+        {"store.brn", "BRANTEL Projects", gvBrantelProjectsDirectory, WriteBrantelFile, nullptr,
          NodeKind::BrantelFile, "Title:", asStored, "No"},
     };
     for (const auto& c : cases) {
         const QString path = c.folder + c.name;
-        WriteFile(path, "x");
+        c.write(path);
         if (c.workingCopy)
             WriteFile(c.folder + c.workingCopy);
         const NodeDetails details =
@@ -400,19 +429,39 @@ TEST_F(NodeDetailsTest, SiblingFilesShowTheirSummary)
         const QStringList shown = values(details.rows);
         EXPECT_EQ(shown[0], path);
         EXPECT_EQ(shown.mid(1, 4), c.summary) << c.name;
-        EXPECT_EQ(shown[6], "1 bytes");
+        EXPECT_EQ(shown[6], QString::number(QFileInfo(path).size()) + " bytes");
         EXPECT_EQ(shown[7], c.tmpRow) << c.name;
         EXPECT_EQ(details.caption, QStringLiteral("Exploring - ") + c.name);
     }
+}
 
-    // Without a reader the summary stays empty; a file gone since the tree
-    // was built is neither read nor created.
-    EXPECT_EQ(values(SiblingFileRows(SiblingProgram::Residential,
-                                     gvHalvornProjectsDirectory + "house.hlv", nullptr))
-                  .mid(1, 4),
-              QStringList(4, QString()));
-    const QString gone = gvBrantelProjectsDirectory + "gone.brn";
-    EXPECT_EQ(values(SiblingFileRows(SiblingProgram::Commercial, gone, &siblings)),
-              (QStringList{gone, "", "", "", "", "", "", "No"}));
-    EXPECT_FALSE(QFileInfo::exists(gone));
+// Files that cannot be read as their program's project show the file's own
+// rows and empty values; a file gone since the tree was built is neither read
+// nor created.
+TEST_F(NodeDetailsTest, UnreadableSiblingFilesShowEmptyValues)
+{
+    RecordWriter noProjectRecord(1024);
+    noProjectRecord.text(1, 0, 8, "gpd1a").text(1, 10, 40, "lower-case tag");
+    ASSERT_TRUE(noProjectRecord.save(dataRoot.file("later.hlv")));
+    WriteFile(dataRoot.file("one.omb"), "x");
+    WriteFile(dataRoot.file("text.brn"), "not a database");
+    const struct
+    {
+        SiblingProgram program;
+        const char* name;
+        const char* size;
+    } cases[] = {{SiblingProgram::Residential, "later.hlv", "1024 bytes"},
+                 {SiblingProgram::EnergyAnalysis, "one.omb", "1 bytes"},
+                 {SiblingProgram::Commercial, "text.brn", "14 bytes"},
+                 {SiblingProgram::Commercial, "gone.brn", ""}};
+    for (const auto& c : cases) {
+        const QString path = dataRoot.file(c.name);
+        const QStringList shown = values(SiblingFileRows(c.program, path));
+        ASSERT_EQ(shown.size(), 8) << c.name;
+        EXPECT_EQ(shown[0], path);
+        EXPECT_EQ(shown.mid(1, 4), QStringList(4, QString())) << c.name;
+        EXPECT_EQ(shown[6], c.size) << c.name;
+        EXPECT_EQ(shown[7], "No");
+    }
+    EXPECT_FALSE(QFileInfo::exists(dataRoot.file("gone.brn")));
 }

@@ -5,6 +5,7 @@
 // window open beside the first; closed with Esc and with the window manager.
 
 #include "../explorer/ExplorerFixtures.h"
+#include "../explorer/ExplorerTreeClicks.h"
 #include "MainWindowSession.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
@@ -37,72 +38,20 @@
 
 namespace {
 
-QTreeWidgetItem* findNode(QTreeWidget* tree, const QStringList& path)
-{
-    QTreeWidgetItem* node = nullptr;
-    for (const QString& text : path) {
-        QTreeWidgetItem* next = nullptr;
-        const int count = node ? node->childCount() : tree->topLevelItemCount();
-        for (int i = 0; i < count && !next; ++i) {
-            QTreeWidgetItem* candidate = node ? node->child(i) : tree->topLevelItem(i);
-            if (candidate->text(0) == text)
-                next = candidate;
-        }
-        if (!next)
-            return nullptr;
-        node = next;
-    }
-    return node;
-}
-
-QStringList projectPath(const QString& name)
-{
-    return {"Corvane Software", "TALLIX Projects", name};
-}
-
-// A point on a node's text, inside the tree's view however deep the node.
-QPoint textPoint(QTreeWidget* tree, QTreeWidgetItem* node)
-{
-    const QRect rect = tree->visualItemRect(node);
-    return {qMin(rect.left() + 4, tree->viewport()->width() - 2), rect.center().y()};
-}
-
-// The details' values by their labels.
-QString detail(const frmExplorer* explorer, const QString& label)
-{
-    for (const DetailRow& row : explorer->rows()) {
-        if (row.item == label)
-            return row.value;
-    }
-    return QStringLiteral("<no row ") + label + QLatin1Char('>');
-}
-
 void select(frmExplorer* explorer, const QStringList& path)
 {
     QTreeWidget* tree = explorer->projectTree();
     QTreeWidgetItem* node = findNode(tree, path);
     ASSERT_NE(node, nullptr) << path.join('/').toStdString();
-    for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
-        up->setExpanded(true);
-    tree->scrollToItem(node);
-    tree->doItemsLayout();
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, textPoint(tree, node));
+    clickNode(tree, node);
     ASSERT_EQ(tree->currentItem(), node);
 }
 
-// A double click as the mouse gives it: a click, then the double click and
-// its release.
 void doubleClick(frmExplorer* explorer, const QString& name)
 {
-    QTreeWidget* tree = explorer->projectTree();
-    QTreeWidgetItem* node = findNode(tree, projectPath(name));
+    QTreeWidgetItem* node = findNode(explorer->projectTree(), projectPath(name));
     ASSERT_NE(node, nullptr) << name.toStdString();
-    const QPoint point = textPoint(tree, node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
-    QMouseEvent event(QEvent::MouseButtonDblClick, point, tree->viewport()->mapToGlobal(point),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(tree->viewport(), &event);
-    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, point);
+    doubleClickNode(explorer->projectTree(), node);
     settle();
 }
 
@@ -111,23 +60,20 @@ frmExplorer* mainExplorer()
     return qobject_cast<frmExplorer*>(loadedWindow("frmExplorer"));
 }
 
-void render(QWidget* window, const QString& name)
+// The list lays itself out in passes of the event loop.
+void render(frmExplorer* explorer, const QString& name)
 {
-    ASSERT_NE(window, nullptr);
-    // The list lays itself out in passes of the event loop.
     for (int pass = 0; pass < 3; ++pass)
         settle();
-    EXPECT_TRUE(window->grab().save(TestPngDirectory() + name));
+    RenderWindow(explorer, name);
 }
 
-class ExplorerWalk : public TallixTest
+class ExplorerWalk : public MainWindowWalk
 {
 protected:
-    std::unique_ptr<frmMDI> mdi;
-
     void SetUp() override
     {
-        InstallShippedDatabases();
+        MainWindowWalk::SetUp();
         ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "0");
         WriteProjectFile(gvProjectsDirectory + "Baker Street.tlw", [](ProjectDocument& p) {
             PricedProject(p, QStringLiteral("Baker Street Retrofit"));
@@ -182,14 +128,10 @@ protected:
         WriteProjectFile(gvProjectsDirectory + "Duplex.tlw");
         WriteFile(gvProjectsDirectory + "notes.txt", "call back on Friday");
 
-        mdi = std::make_unique<frmMDI>(std::make_unique<ProgramProjectStore>());
-        mdi->resize(1280, 960);
-        mdi->show();
         MessageScript script;
         mdi->MDIForm_Load(QString());
         settle();
     }
-    void TearDown() override { CloseWithoutSaving(mdi); }
 };
 
 } // namespace
@@ -258,14 +200,14 @@ TEST_F(ExplorerWalk, TheTreeFollowsTheProjectThroughItsLifeCycle)
     select(explorer, projectPath("Baker Street.tlw"));
     EXPECT_EQ(detail(explorer, "Title:"), "Baker Street Retrofit");
     EXPECT_EQ(detail(explorer, "Status:"), "Not Open");
-    render(explorer->parentWidget(), "explorer_project.png");
+    render(explorer, "explorer_project.png");
     select(explorer, projectPath("Baker Street.tlw") << "Systems"
                                                      << "System 2");
     EXPECT_EQ(explorer->rows().size(), 21u);
-    render(explorer->parentWidget(), "explorer_system.png");
+    render(explorer, "explorer_system.png");
     select(explorer, projectPath("Baker Street.tlw") << "Materials");
     EXPECT_EQ(detail(explorer, "Total:"), "$592.50");
-    render(explorer->parentWidget(), "explorer_materials.png");
+    render(explorer, "explorer_materials.png");
 
     // A double click opens the project in the main window; the tree is
     // built again, with no node selected.
@@ -287,9 +229,8 @@ TEST_F(ExplorerWalk, TheTreeFollowsTheProjectThroughItsLifeCycle)
     settle();
     FormBase* options = loadedWindow("frmOptions");
     ASSERT_NE(options, nullptr);
-    options->findChild<QAbstractButton*>("optExpandProject")->click();
-    options->findChild<QAbstractButton*>("cmdOKButton")->click();
-    settle();
+    ClickAndSettle(options, "optExpandProject");
+    ClickAndSettle(options, "cmdOKButton");
     doubleClick(explorer, "Clinic.tlw");
     EXPECT_EQ(gvProjectFileName, baker);
     EXPECT_TRUE(findNode(explorer->projectTree(), projectPath("Clinic.tlw"))->isExpanded());
