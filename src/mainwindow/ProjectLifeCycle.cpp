@@ -8,6 +8,8 @@
 #include "mainwindow/FileOps.h"
 #include "mainwindow/RecentFiles.h"
 #include "values/FileReplace.h"
+#include "project/ProjectStore.h"
+#include "project/WorkingCopy.h"
 
 #include <QDate>
 #include <QLocale>
@@ -28,12 +30,6 @@ public:
 private:
     int& m_counter;
 };
-
-// Earlier-edition project files are recognised by their size.
-bool isDosProjectSize(qint64 size)
-{
-    return size > 3860 && size < 3880;
-}
 
 bool endsWithProjectExtension(const QString& name)
 {
@@ -56,8 +52,7 @@ ProjectLifeCycle::ProjectLifeCycle(ProjectFileStore& document, LifeCycleView& vi
 
 void ProjectLifeCycle::MakeFileExtensions()
 {
-    const QString& name = m_doc.projectFileName();
-    m_doc.workingFileName() = name.left(qMax(0, int(name.size()) - 4)) + QStringLiteral(".tmp");
+    m_doc.workingFileName() = WorkingCopyName(m_doc.projectFileName());
 }
 
 QString ProjectLifeCycle::untitledFile(const QString& name) const
@@ -440,13 +435,17 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     if (!ExtractFileName(name).contains(QLatin1Char('.')))
         name += QStringLiteral(".tlw");
 
-    if (isDosProjectSize(FileOps::FileSize(name))) {
-        MsgBox(QStringLiteral(
-            "This is a DOS TALLIX Project File.  Please select Convert DOS TALLIX Project Files "
-            "from the File menu."));
-        restorePreviousProject(previous);
-        m_view.NormalCursor();
-        return false;
+    if (IsEarlierEditionProjectFile(name)) {
+        if (!DosProjectConverter) {
+            MsgBox(EarlierEditionProjectMessage());
+            restorePreviousProject(previous);
+            m_view.NormalCursor();
+            return false;
+        }
+        // Converted as the DOS command converts it, from new-project values.
+        m_doc.ResetProjectState();
+        m_doc.InitializeProjectData();
+        return convertEarlierEdition(name, DosProjectConverter, true);
     }
 
     // The file is checked before the previous project is let go, so a file
@@ -628,6 +627,7 @@ bool ProjectLifeCycle::ConvertDosProjectFile(const std::function<bool(const QStr
     BusyGuard busy(m_busy);
     if (!mnuFileClose_Click())
         return false;
+    m_doc.ResetProjectState();
     m_doc.InitializeProjectData();
     FileDialogRequest request;
     request.title = QStringLiteral("Open DOS TALLIX Project File...");
@@ -637,7 +637,13 @@ bool ProjectLifeCycle::ConvertDosProjectFile(const std::function<bool(const QStr
     const QString dosFile = GetOpenFileName(request).trimmed();
     if (dosFile.isEmpty())
         return false;
+    return convertEarlierEdition(dosFile, convert, false);
+}
 
+bool ProjectLifeCycle::convertEarlierEdition(const QString& dosFile,
+                                             const std::function<bool(const QString&)>& convert,
+                                             bool keepPrevious)
+{
     const QString previous = m_doc.projectFileName();
     const QString previousWorking = m_doc.workingFileName();
     const bool previousOpen = gvProjectOpen;
@@ -650,8 +656,18 @@ bool ProjectLifeCycle::ConvertDosProjectFile(const std::function<bool(const QStr
         gvProjectOpen = false;
         m_doc.projectFileName() = previous;
         m_doc.workingFileName() = previousWorking;
-        m_view.SetProjectToolsEnabled(false);
-        m_view.SetCaption(QStringLiteral("Tallix"));
+        // A project still open beside its working copy is read back, as the
+        // conversion began from new-project values.
+        QString error;
+        if (keepPrevious && previousOpen && FileOps::FileExists(previousWorking) &&
+            m_doc.LoadCurrentProject(&error)) {
+            gvProjectOpen = true;
+            m_view.SetCaption(MainWindowCaption(previous));
+            m_view.SetProjectToolsEnabled(true);
+        } else {
+            m_view.SetProjectToolsEnabled(false);
+            m_view.SetCaption(QStringLiteral("Tallix"));
+        }
         m_view.NormalCursor();
         return false;
     }
@@ -659,12 +675,7 @@ bool ProjectLifeCycle::ConvertDosProjectFile(const std::function<bool(const QStr
     // copy has served.
     if (previousOpen && previousWorking != m_doc.workingFileName())
         FileOps::KillIfExists(previousWorking);
-    if (!isUntitled(m_doc.projectFileName()))
-        AddRecentFile(m_doc.projectFileName());
-    m_view.SetCaption(MainWindowCaption(m_doc.projectFileName()));
-    m_view.SetProjectToolsEnabled(true);
-    m_view.RefreshExplorer();
-    m_view.NormalCursor();
+    finishOpen();
     return true;
 }
 

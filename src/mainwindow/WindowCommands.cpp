@@ -9,6 +9,10 @@
 #include "mainwindow/frmMDI.h"
 #include "details/DetailWindows.h"
 #include "energyimport/frmImportFromOmberly6or7.h"
+#include "dosconvert/DosProjectCommand.h"
+#include "dosconvert/frmConvertOldTallixInfo.h"
+#include "mainwindow/ProgramProjectStore.h"
+#include "project/WorkingCopy.h"
 #include "labor/frmLaborCosts.h"
 #include "labor/frmListAddDelete.h"
 #include "materials/MaterialDatabase.h"
@@ -24,6 +28,7 @@
 #include "reports/frmPrint.h"
 #include "reportoptions/frmBanner.h"
 #include "reportoptions/frmReportOptions.h"
+#include "settings/Globals.h"
 #include "ui/FieldHelpers.h"
 
 #include <QCoreApplication>
@@ -62,7 +67,7 @@ void showSummaryWindowsAsChildren()
 }
 
 // One line per wired command: the tool key and what brings up its window.
-// The keys waiting for their window: ToolConvertTallixDB,
+// The keys waiting for their window:
 // ToolProjectExplorer (also at start-up),
 // ToolImportFromHalvorn and ToolImportFromBrantel (the main window unloads
 // the project windows first, as for ToolImportFromTallix).
@@ -81,6 +86,7 @@ void installWindowHooks()
     material.showMaterialDatabaseEditor = [] { OpenMaterialDatabaseEditor(); };
     SummaryHooks().showMaterialCosts = [] { OpenMaterialCosts(); };
     SummaryHooks().showLaborCosts = [] { ShowLaborCosts(); };
+    DosConversionHooks().showChild = [](QWidget* window) { ShowChildAndFront(window); };
 }
 
 QHash<QString, Opener> buildTable()
@@ -133,6 +139,15 @@ QHash<QString, Opener> buildTable()
              if (dialog)
                  dialog->Unload();
          }},
+        {"ToolConvertTallixDB",
+         [] {
+             frmConvertOldTallixInfo* window = Forms::get<frmConvertOldTallixInfo>();
+             const bool loaded = window->isFormLoaded();
+             ShowChildAndFront(window);
+             // Centred in the main window once it is one of its children.
+             if (!loaded)
+                 CenterForm(window);
+         }},
     };
 }
 
@@ -148,6 +163,15 @@ Services buildServices()
     Services s;
     s.materialDatabaseInUse = [] { return gvMaterialDatabaseInUse; };
     s.importMaterialsFromExcel = [] { ImportMaterialsFromExcel(frmMDI::instance()); };
+    s.convertDosProject = [](const QString& dosFile) {
+        const DosProjectConversionResult converted = ConvertDosProject(dosFile, frmMDI::instance());
+        if (!converted.opened)
+            return false;
+        gvProjectFileName = converted.projectFileName;
+        gvWorkingFileName = converted.workingFileName;
+        gvProjectOpen = true;
+        return true;
+    };
     return s;
 }
 } // namespace

@@ -4,6 +4,11 @@
 
 QString gvWorkingFileName;
 
+QString WorkingCopyName(const QString& projectFileName)
+{
+    return projectFileName.left(qMax(0, int(projectFileName.size()) - 4)) + QStringLiteral(".tmp");
+}
+
 LoadProjectDataResult LoadCurrentProject()
 {
     LoadProjectDataResult result = LoadProjectData(gvWorkingFileName);

@@ -8,6 +8,10 @@
 // file commands before they load or save.
 extern QString gvWorkingFileName;
 
+// The working copy of a project file: its name with the last four characters
+// (the extension) replaced by ".tmp".
+QString WorkingCopyName(const QString& projectFileName);
+
 // LoadProjectData on gvWorkingFileName, then gvProjectChanged = false on every
 // path (a file that could not be read leaves the project at the values it had).
 LoadProjectDataResult LoadCurrentProject();
