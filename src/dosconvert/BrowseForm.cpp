@@ -1,5 +1,6 @@
 #include "dosconvert/BrowseForm.h"
 
+#include "dosconvert/frmConvertOldTallixInfo.h"
 #include "ui/FieldHelpers.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
@@ -100,6 +101,12 @@ BrowseForm::BrowseForm(QWidget* parent) : FormBase(parent)
     setTabOrder(CancelButton, Drive1);
     setTabOrder(Drive1, Dir1);
 
+    // The lists read their folders in the background: the folder shown is
+    // brought into view again once its part of the tree is read.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        if (m_folder == loaded || m_folder.startsWith(loaded))
+            showFolderInList();
+    });
     connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { folderClicked(index); });
@@ -112,6 +119,22 @@ void BrowseForm::Form_Load()
 {
     CenterForm(this);
     setFolder(QDir::homePath());
+}
+
+void BrowseForm::showEvent(QShowEvent* event)
+{
+    FormBase::showEvent(event);
+    KeepChildFrameFixed(this);
+}
+
+void BrowseForm::showFolderInList()
+{
+    const QModelIndex index = m_folders->index(m_folder);
+    if (!index.isValid())
+        return;
+    Dir1->setCurrentIndex(index);
+    Dir1->scrollTo(index);
+    Dir1->expand(index);
 }
 
 void BrowseForm::setFolder(const QString& path)
@@ -133,10 +156,7 @@ void BrowseForm::setFolder(const QString& path)
         }
     }
     Drive1->setCurrentIndex(place);
-    const QModelIndex index = m_folders->index(folder);
-    Dir1->setCurrentIndex(index);
-    Dir1->expand(index);
-    Dir1->scrollTo(index);
+    showFolderInList();
     Dir1_Change();
 }
 

@@ -38,9 +38,12 @@ signals:
 
 protected:
     void Form_Load() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Dir1_Change();
+    // Brings the folder shown into view in the folder list.
+    void showFolderInList();
     void folderClicked(const QModelIndex& index);
 
     QLabel* Label3 = nullptr;

@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace {
@@ -48,6 +49,13 @@ DosConversionWindowHooks& DosConversionHooks()
 {
     static DosConversionWindowHooks hooks;
     return hooks;
+}
+
+void KeepChildFrameFixed(QWidget* window)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 frmConvertOldTallixInfo::frmConvertOldTallixInfo(QWidget* parent) : FormBase(parent)
@@ -109,6 +117,12 @@ void frmConvertOldTallixInfo::Form_Load()
     txtTallixPath->setText(DosTallixPath(QDir::homePath()));
     txtTallixPath_Change();
     SetHelpContextIDs(this);
+}
+
+void frmConvertOldTallixInfo::showEvent(QShowEvent* event)
+{
+    FormBase::showEvent(event);
+    KeepChildFrameFixed(this);
 }
 
 void frmConvertOldTallixInfo::Form_QueryUnload(bool& cancel)

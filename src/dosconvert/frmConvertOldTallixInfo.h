@@ -18,6 +18,10 @@ struct DosConversionWindowHooks
 };
 DosConversionWindowHooks& DosConversionHooks();
 
+// Gives a child window of the main window a fixed frame: a title and a close
+// box, no minimise or maximise button.
+void KeepChildFrameFixed(QWidget* window);
+
 // "Convert DOS Tallix Databases...": the user names the folder of the DOS
 // edition's price files, by typing or through the folder browser, and
 // Convert makes them the new price database "tallix.mdb" of the program
@@ -42,6 +46,7 @@ protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel) override;
     void Form_Unload(bool& cancel) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void folderVisited(const QString& folder);
