@@ -35,88 +35,85 @@ std::optional<QString> modelType(qint16 code)
     }
 }
 
-// The difference of two range-checked values can still leave single
-// precision; it is range-checked again.
-float savings(float operatingCost, float proposedCost)
+// A unit's operating costs; the savings are the difference of the two as
+// written, range-checked again as it can leave single precision.
+void applyOperatingCosts(const DosUnit& unit, float& operatingCost, float& proposedCost,
+                         float& savings)
 {
-    return SingleOrZero(double(operatingCost) - double(proposedCost));
+    operatingCost = unit.existingOperatingCost;
+    proposedCost = unit.proposedOperatingCost;
+    savings = SingleOrZero(double(operatingCost) - double(proposedCost));
 }
 
-void applyCooling(const DosUnit& unit, CLGModelRec& m, ModelInfoRec& prices, SystemInfoRec& info)
+void applyPrices(const DosUnit& unit, float& dealerCost, float& dealerOverride, float& priceMarkup,
+                 float& listDiscount, float& salePrice)
+{
+    dealerCost = unit.dealerCost;
+    dealerOverride = unit.dealerOverride;
+    priceMarkup = unit.priceMarkup;
+    listDiscount = unit.listDiscount;
+    salePrice = unit.salePrice;
+}
+
+// The fields the cooling and heating records share, by the same names.
+template <typename UnitRec> void applyCommon(const DosUnit& unit, UnitRec& m)
 {
     m.ModelQty = unit.quantity;
     if (const auto type = modelType(unit.typeCode))
         m.ModelType = *type;
     m.ModelDesc = unit.description;
     m.Manuf = unit.manufacturer;
-    m.CompressorWarranty = unit.compressorOrHeatExchangerWarranty;
-    m.Coil = unit.coilWarranty;
-    m.WarrantyOnMicropoc = unit.microprocessorWarranty;
     m.Parts = unit.partsWarranty;
     m.Labor = unit.laborWarranty;
-    m.Cap = unit.capacity;
-    m.HeatingCapacity = unit.heatingCapacity;
     m.EFF = unit.efficiency;
-    m.CompressorStartKit = unit.startKitOrConfiguration;
-    m.CrankcaseHeater = unit.crankcaseHeaterOrFuelType;
     m.CondensateRemoval = unit.condensateRemoval;
-    m.HILOPressure = unit.hiLoPressureOrHeatExchangerType;
-    m.SupportForCondenser = unit.condenserSupportOrVentType;
-    m.Electrical = unit.electricalOrAirFlow;
     m.SoundLevel = unit.soundLevel;
-    m.RefrigTubingMaxLen = unit.refrigerantTubingLength;
     m.Height = unit.height;
     m.Length = unit.length;
     m.Width = unit.width;
     m.Weight = unit.weight;
     m.Notes = unit.notes;
-    info.CLGOpCostforSystem = unit.existingOperatingCost;
-    info.CLGProposedOpCost = unit.proposedOperatingCost;
-    info.CLGOpCostSavings = savings(info.CLGOpCostforSystem, info.CLGProposedOpCost);
-    prices.CLGModelDealerCost = unit.dealerCost;
-    prices.CLGModelDealerOverride = unit.dealerOverride;
-    prices.CLGModelPriceMarkup = unit.priceMarkup;
-    prices.CLGModelListDiscount = unit.listDiscount;
-    prices.CLGSalePrice = unit.salePrice;
+}
+
+void applyCooling(const DosUnit& unit, CLGModelRec& m, ModelInfoRec& prices, SystemInfoRec& info)
+{
+    applyCommon(unit, m);
+    m.CompressorWarranty = unit.compressorOrHeatExchangerWarranty;
+    m.Coil = unit.coilWarranty;
+    m.WarrantyOnMicropoc = unit.microprocessorWarranty;
+    m.Cap = unit.capacity;
+    m.HeatingCapacity = unit.heatingCapacity;
+    m.CompressorStartKit = unit.startKitOrConfiguration;
+    m.CrankcaseHeater = unit.crankcaseHeaterOrFuelType;
+    m.HILOPressure = unit.hiLoPressureOrHeatExchangerType;
+    m.SupportForCondenser = unit.condenserSupportOrVentType;
+    m.Electrical = unit.electricalOrAirFlow;
+    m.RefrigTubingMaxLen = unit.refrigerantTubingLength;
+    applyOperatingCosts(unit, info.CLGOpCostforSystem, info.CLGProposedOpCost,
+                        info.CLGOpCostSavings);
+    applyPrices(unit, prices.CLGModelDealerCost, prices.CLGModelDealerOverride,
+                prices.CLGModelPriceMarkup, prices.CLGModelListDiscount, prices.CLGSalePrice);
 }
 
 void applyHeating(const DosUnit& unit, float electricBackup, HTGModelRec& m, ModelInfoRec& prices,
                   SystemInfoRec& info)
 {
-    m.ModelQty = unit.quantity;
-    if (const auto type = modelType(unit.typeCode))
-        m.ModelType = *type;
-    m.ModelDesc = unit.description;
-    m.Manuf = unit.manufacturer;
+    applyCommon(unit, m);
     m.WarrantyOnHeatExchanger = unit.compressorOrHeatExchangerWarranty;
-    m.Parts = unit.partsWarranty;
-    m.Labor = unit.laborWarranty;
     m.Cap = unit.heatingCapacity;
-    m.EFF = unit.efficiency;
     m.Configuration = unit.startKitOrConfiguration;
     m.FuelType = unit.crankcaseHeaterOrFuelType;
-    m.CondensateRemoval = unit.condensateRemoval;
     m.HeatExchangerType = unit.hiLoPressureOrHeatExchangerType;
     m.IgnitionSystemType = unit.ignitionSystemType;
     m.ExhaustVentType = unit.condenserSupportOrVentType;
     // The heating unit keeps its air flow rate as a number written out.
     const QString airFlow = unit.electricalOrAirFlow.trimmed();
     m.CFMRate = airFlow.isEmpty() ? 0.0F : SafeSingle(airFlow);
-    m.SoundLevel = unit.soundLevel;
-    m.Height = unit.height;
-    m.Length = unit.length;
-    m.Width = unit.width;
-    m.Weight = unit.weight;
     m.ElecBackup = electricBackup;
-    m.Notes = unit.notes;
-    info.HTGOpCostforSystem = unit.existingOperatingCost;
-    info.HTGProposedOpCost = unit.proposedOperatingCost;
-    info.HTGOpCostSavings = savings(info.HTGOpCostforSystem, info.HTGProposedOpCost);
-    prices.HTGModelDealerCost = unit.dealerCost;
-    prices.HTGModelDealerOverride = unit.dealerOverride;
-    prices.HTGModelPriceMarkup = unit.priceMarkup;
-    prices.HTGModelListDiscount = unit.listDiscount;
-    prices.HTGSalePrice = unit.salePrice;
+    applyOperatingCosts(unit, info.HTGOpCostforSystem, info.HTGProposedOpCost,
+                        info.HTGOpCostSavings);
+    applyPrices(unit, prices.HTGModelDealerCost, prices.HTGModelDealerOverride,
+                prices.HTGModelPriceMarkup, prices.HTGModelListDiscount, prices.HTGSalePrice);
 }
 
 void applyUnits(ProjectDocument& d, const DosEquipmentRec& equipment)
