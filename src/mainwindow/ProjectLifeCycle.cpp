@@ -7,6 +7,7 @@
 #include "settings/OptionsSettings.h"
 #include "mainwindow/FileOps.h"
 #include "mainwindow/RecentFiles.h"
+#include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
 #include "values/FileReplace.h"
 
@@ -30,12 +31,6 @@ private:
     int& m_counter;
 };
 
-// Earlier-edition project files are recognised by their size.
-bool isDosProjectSize(qint64 size)
-{
-    return size > 3860 && size < 3880;
-}
-
 bool endsWithProjectExtension(const QString& name)
 {
     return name.right(4).compare(QStringLiteral(".tlw"), Qt::CaseInsensitive) == 0;
@@ -57,8 +52,7 @@ ProjectLifeCycle::ProjectLifeCycle(ProjectFileStore& document, LifeCycleView& vi
 
 void ProjectLifeCycle::MakeFileExtensions()
 {
-    const QString& name = m_doc.projectFileName();
-    m_doc.workingFileName() = WorkingCopyName(name);
+    m_doc.workingFileName() = WorkingCopyName(m_doc.projectFileName());
 }
 
 QString ProjectLifeCycle::untitledFile(const QString& name) const
@@ -442,13 +436,17 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     if (!ExtractFileName(name).contains(QLatin1Char('.')))
         name += QStringLiteral(".tlw");
 
-    if (isDosProjectSize(FileOps::FileSize(name))) {
-        MsgBox(QStringLiteral(
-            "This is a DOS TALLIX Project File.  Please select Convert DOS TALLIX Project Files "
-            "from the File menu."));
-        restorePreviousProject(previous);
-        m_view.NormalCursor();
-        return false;
+    if (IsEarlierEditionProjectFile(name)) {
+        if (!DosProjectConverter) {
+            MsgBox(EarlierEditionProjectMessage());
+            restorePreviousProject(previous);
+            m_view.NormalCursor();
+            return false;
+        }
+        // Converted as the DOS command converts it, from new-project values.
+        m_doc.ResetProjectState();
+        m_doc.InitializeProjectData();
+        return convertEarlierEdition(name, DosProjectConverter, true);
     }
 
     // The file is checked before the previous project is let go, so a file
@@ -630,6 +628,7 @@ bool ProjectLifeCycle::ConvertDosProjectFile(const std::function<bool(const QStr
     BusyGuard busy(m_busy);
     if (!mnuFileClose_Click())
         return false;
+    m_doc.ResetProjectState();
     m_doc.InitializeProjectData();
     FileDialogRequest request;
     request.title = QStringLiteral("Open DOS TALLIX Project File...");
@@ -639,7 +638,13 @@ bool ProjectLifeCycle::ConvertDosProjectFile(const std::function<bool(const QStr
     const QString dosFile = GetOpenFileName(request).trimmed();
     if (dosFile.isEmpty())
         return false;
+    return convertEarlierEdition(dosFile, convert, false);
+}
 
+bool ProjectLifeCycle::convertEarlierEdition(const QString& dosFile,
+                                             const std::function<bool(const QString&)>& convert,
+                                             bool keepPrevious)
+{
     const QString previous = m_doc.projectFileName();
     const QString previousWorking = m_doc.workingFileName();
     const bool previousOpen = gvProjectOpen;
@@ -652,8 +657,18 @@ bool ProjectLifeCycle::ConvertDosProjectFile(const std::function<bool(const QStr
         gvProjectOpen = false;
         m_doc.projectFileName() = previous;
         m_doc.workingFileName() = previousWorking;
-        m_view.SetProjectToolsEnabled(false);
-        m_view.SetCaption(QStringLiteral("Tallix"));
+        // A project still open beside its working copy is read back, as the
+        // conversion began from new-project values.
+        QString error;
+        if (keepPrevious && previousOpen && FileOps::FileExists(previousWorking) &&
+            m_doc.LoadCurrentProject(&error)) {
+            gvProjectOpen = true;
+            m_view.SetCaption(MainWindowCaption(previous));
+            m_view.SetProjectToolsEnabled(true);
+        } else {
+            m_view.SetProjectToolsEnabled(false);
+            m_view.SetCaption(QStringLiteral("Tallix"));
+        }
         m_view.NormalCursor();
         return false;
     }
@@ -661,12 +676,7 @@ bool ProjectLifeCycle::ConvertDosProjectFile(const std::function<bool(const QStr
     // copy has served.
     if (previousOpen && previousWorking != m_doc.workingFileName())
         FileOps::KillIfExists(previousWorking);
-    if (!isUntitled(m_doc.projectFileName()))
-        AddRecentFile(m_doc.projectFileName());
-    m_view.SetCaption(MainWindowCaption(m_doc.projectFileName()));
-    m_view.SetProjectToolsEnabled(true);
-    m_view.RefreshExplorer();
-    m_view.NormalCursor();
+    finishOpen();
     return true;
 }
 

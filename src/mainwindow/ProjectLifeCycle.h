@@ -98,6 +98,10 @@ public:
 
     // frmMDI's FileToOpen: a path handed to the next Open command.
     QString FileToOpen;
+    // The earlier-edition conversion that Open hands a DOS project file to
+    // (as ConvertDosProjectFile's convert); without one Open refuses such a
+    // file with a message.
+    std::function<bool(const QString& dosFile)> DosProjectConverter;
     bool gvOpeningRecentFile = false;
     bool gvMainWindowClosing = false;
     bool gvSaveCancelled = false;
@@ -131,10 +135,11 @@ public:
     void OpenRecentFile(int number);
     void AddRecentFile(const QString& fileName);
 
-    // Closes the open project and turns an earlier-edition project file into
-    // a new project through convert (which asks for the new file, creates,
-    // saves and opens it). True when a project was made; on failure no
-    // project is open and no other project's working copy is touched.
+    // Closes the open project, resets it to new-project values and turns an
+    // earlier-edition project file into a new project through convert (which
+    // asks for the new file, creates, saves and opens it). True when a
+    // project was made; on failure no project is open and no other project's
+    // working copy is touched.
     bool ConvertDosProjectFile(const std::function<bool(const QString& dosFile)>& convert);
 
     // The main window's close request; false cancels the close.
@@ -168,6 +173,11 @@ private:
     void settleAnswer(Answer answer);
 
     bool openChosenFile(QString name, const QString& previous, bool previousOpen, OpenWay way);
+    // Runs the conversion and opens what it made. keepPrevious: a project
+    // left open by the close before it is read back when it fails.
+    bool convertEarlierEdition(const QString& dosFile,
+                               const std::function<bool(const QString&)>& convert,
+                               bool keepPrevious);
     bool recoverUntitled();
     void finishOpen();
     bool failOpen(OpenWay way, const QString& previous, const QString& detail, int location);

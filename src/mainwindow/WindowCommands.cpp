@@ -13,6 +13,10 @@
 #include "energyimport/frmImportFromOmberly6or7.h"
 #include "explorer/ExplorerHooks.h"
 #include "explorer/frmExplorer.h"
+#include "dosconvert/DosProjectCommand.h"
+#include "dosconvert/frmConvertOldTallixInfo.h"
+#include "mainwindow/ProgramProjectStore.h"
+#include "project/WorkingCopy.h"
 #include "labor/frmLaborCosts.h"
 #include "labor/frmListAddDelete.h"
 #include "materials/MaterialDatabase.h"
@@ -28,6 +32,7 @@
 #include "reports/frmPrint.h"
 #include "reportoptions/frmBanner.h"
 #include "reportoptions/frmReportOptions.h"
+#include "settings/Globals.h"
 #include "ui/FieldHelpers.h"
 
 #include <QAction>
@@ -67,7 +72,7 @@ void showSummaryWindowsAsChildren()
 }
 
 // One line per wired command: the tool key and what brings up its window.
-// The keys waiting for their window: ToolConvertTallixDB,
+// The keys waiting for their window:
 // ToolImportFromHalvorn and ToolImportFromBrantel (the main window unloads
 // the project windows first, as for ToolImportFromTallix).
 // The services below are wired in buildServices().
@@ -103,6 +108,7 @@ void installWindowHooks()
             mdi->mnuFileOpen_Click();
         }
     };
+    DosConversionHooks().showChild = [](QWidget* window) { ShowChildAndFront(window); };
 }
 
 QHash<QString, Opener> buildTable()
@@ -161,6 +167,15 @@ QHash<QString, Opener> buildTable()
              if (dialog)
                  dialog->Unload();
          }},
+        {"ToolConvertTallixDB",
+         [] {
+             frmConvertOldTallixInfo* window = Forms::get<frmConvertOldTallixInfo>();
+             const bool loaded = window->isFormLoaded();
+             ShowChildAndFront(window);
+             // Centred in the main window once it is one of its children.
+             if (!loaded)
+                 CenterForm(window);
+         }},
     };
 }
 
@@ -177,6 +192,15 @@ Services buildServices()
     s.materialDatabaseInUse = [] { return gvMaterialDatabaseInUse; };
     s.importMaterialsFromExcel = [] { ImportMaterialsFromExcel(frmMDI::instance()); };
     s.refreshExplorer = [] { frmExplorer::RebuildAll(); };
+    s.convertDosProject = [](const QString& dosFile) {
+        const DosProjectConversionResult converted = ConvertDosProject(dosFile, frmMDI::instance());
+        if (!converted.opened)
+            return false;
+        gvProjectFileName = converted.projectFileName;
+        gvWorkingFileName = converted.workingFileName;
+        gvProjectOpen = true;
+        return true;
+    };
     return s;
 }
 } // namespace

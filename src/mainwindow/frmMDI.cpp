@@ -139,6 +139,7 @@ frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
     m_recentFiles = std::make_unique<RecentFiles>(gvIniFileHandler());
     m_lifeCycle =
         std::make_unique<ProjectLifeCycle>(*m_store, *m_view, *m_recentFiles, gvIniFileHandler());
+    m_lifeCycle->DosProjectConverter = WindowCommands::services().convertDosProject;
 
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
@@ -643,12 +644,7 @@ void frmMDI::mnuFileConvertDOSTALLIXProjectFile()
         ShowNotYetAvailable();
         return;
     }
-    if (!m_lifeCycle->ConvertDosProjectFile(convert))
-        return;
-    // The price summary recomputes the converted project as it loads and
-    // saves it into the working copy as it unloads.
-    WindowCommands::runQuietly(QStringLiteral("RecomputeSummary"));
-    WindowCommands::runQuietly(QStringLiteral("ToolGPD"));
+    m_lifeCycle->ConvertDosProjectFile(convert);
 }
 
 void frmMDI::runImport(const QString& key)

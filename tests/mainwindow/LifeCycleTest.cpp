@@ -528,6 +528,37 @@ TEST_F(ConversionTest, AFailedConversionLeavesNoProjectOpenAndOtherFilesAlone)
     EXPECT_EQ(recent.entry(0), projects("House1.tlw"));
 }
 
+TEST_F(ConversionTest, OpenHandsADosProjectToTheConversionFromNewProjectValues)
+{
+    FakeProjectStore::writeProject(projects("OLDJOB.tlw"), "dos", 3870);
+    QString seen;
+    for (const bool succeed : {false, true}) {
+        SCOPED_TRACE(succeed ? "converted" : "failed");
+        openHouse();
+        const auto convert = converter(succeed);
+        life.DosProjectConverter = [&](const QString& dosFile) {
+            seen = store.data + " " + dosFile;
+            return convert(dosFile);
+        };
+        MessageScript script;
+        script.file(projects("OLDJOB.tlw"));
+        EXPECT_EQ(life.mnuFileOpen_Click(), succeed);
+        EXPECT_EQ(seen, "new " + projects("OLDJOB.tlw"));
+        EXPECT_TRUE(gvProjectOpen);
+        EXPECT_FALSE(script.sawMessage("This is a DOS TALLIX Project File."));
+        if (succeed) {
+            EXPECT_EQ(view.caption, "Tallix - CONVERTED.TLW");
+            EXPECT_FALSE(exists(projects("House1.tmp")));
+        } else {
+            // The project open before is open again, as it was.
+            EXPECT_EQ(view.caption, "Tallix - HOUSE1.TLW");
+            EXPECT_EQ(store.fileName, projects("House1.tlw"));
+            EXPECT_EQ(store.data, "house");
+            EXPECT_TRUE(view.toolsEnabled);
+        }
+    }
+}
+
 TEST_F(ConversionTest, ASuccessfulConversionIsTheOpenProject)
 {
     openHouse();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+struct DosProjectConversionResult
+{
+    // A project file and its working copy hold the converted project, which
+    // is the open project in memory.
+    bool opened = false;
+    // Saved under the name the user chose; false when it was kept as the
+    // untitled project of the projects folder (a cancelled or failed save).
+    bool named = false;
+    QString projectFileName;
+    QString workingFileName;
+};
+
+// Converts a project file of the earlier DOS edition into the open project:
+// reads it (a file that cannot be read is reported and changes nothing),
+// fills the in-memory project, which the caller has reset, builds its
+// footnote lists from the DOS footnote file "Tallix.bpt" (looked for in the
+// folder of the per-user setting, else asked for; a cancel converts the
+// project without footnotes), derives the units' list prices and the
+// equipment totals, and asks for the new project file's name. The project is
+// written into that file (".tlw" added when missing) and its working copy;
+// when the user cancels or the save fails it goes to the untitled project of
+// the projects folder instead and stays marked as changed. Every failure is
+// reported to the user here.
+DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* parent = nullptr);

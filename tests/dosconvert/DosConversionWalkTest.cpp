@@ -1,0 +1,540 @@
+// A contractor moving from the earlier DOS edition, through the main window:
+// the DOS project command and Open convert a DOS project into a saved project
+// of this program; the tools command converts the DOS price files, typed or
+// browsed to, into the price database the material windows then open.
+
+#include "../mainwindow/MainWindowSession.h"
+#include "DosFixtures.h"
+#include "QStringPrinter.h"
+
+#include "db/Database.h"
+#include "dosconvert/BrowseForm.h"
+#include "dosconvert/DosFolders.h"
+#include "dosconvert/frmConvertOldTallixInfo.h"
+#include "mainwindow/ProgramProjectStore.h"
+#include "materials/MaterialDatabase.h"
+#include "materialwindows/MaterialEditorModel.h"
+#include "materialwindows/frmEditMaterials.h"
+#include "project/ProjectSchema.h"
+#include "project/ProjectStore.h"
+#include "project/WorkingCopy.h"
+#include "settings/ProgramRegistrySettings.h"
+#include "settings/UserCompanyDetails.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+QString number(float value)
+{
+    return QString::number(double(value));
+}
+
+class DosConversionWalk : public MainWindowWalk
+{
+protected:
+    QString dos = dataRoot.file("dos");
+    QByteArray savedHome;
+
+    void SetUp() override
+    {
+        // The folder browser starts at the home folder: the test's own.
+        savedHome = qgetenv("HOME");
+        qputenv("HOME", dataRoot.path().toLocal8Bit());
+        QDir().mkpath(dos);
+        MainWindowWalk::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowWalk::TearDown();
+        qputenv("HOME", savedHome);
+    }
+
+    QString projects(const QString& name) const { return gvProjectsDirectory + name; }
+
+    // A project of this program, open in the main window.
+    void openHouse()
+    {
+        InitializeProjectData();
+        GPDProjectFormat.Title = QStringLiteral("House");
+        const QString path = projects("House.tlw");
+        ASSERT_EQ(CreateProjectFile(path), CreateProjectResult::Created);
+        ASSERT_TRUE(SaveProjectData(path).ok);
+        MessageScript script;
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
+        ASSERT_EQ(mdi->windowTitle(), "Tallix - HOUSE.TLW");
+    }
+
+    frmConvertOldTallixInfo* openConversionWindow()
+    {
+        mdi->ActiveBar_Click("ToolConvertTallixDB");
+        settle();
+        return Forms::find<frmConvertOldTallixInfo>();
+    }
+
+    static QLineEdit* pathBox(QWidget* window)
+    {
+        return window->findChild<QLineEdit*>("txtTallixPath");
+    }
+    static bool convertEnabled(QWidget* window)
+    {
+        return window->findChild<QPushButton*>("btnConvert")->isEnabled();
+    }
+
+    // Lets the folder browser's lists read their folders.
+    static void waitForListing(QWidget* browser)
+    {
+        auto* files = browser->findChild<QListView*>("File1");
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 3000 && files->model()->rowCount(files->rootIndex()) == 0)
+            QTest::qWait(20);
+        QTest::qWait(50);
+    }
+};
+
+TEST_F(DosConversionWalk, TheDosProjectCommandMakesAProjectThatReloadsWithTheDosValues)
+{
+    ASSERT_TRUE(DosFixture::Project().save(dos + "/SMITH.TLX"));
+    // The footnote file found in the folder of the DOS files, whatever the
+    // case of its name.
+    ASSERT_TRUE(DosFixture::Footnotes().save(dos + "/TALLIX.BPT"));
+    SaveDosTallixPath(dos);
+    UserCompanyDetails = {"Hale & Sons", "1 Main St", "Suite 2", "Springfield", "555-0100"};
+    QGuiApplication::clipboard()->setText("the user's own");
+    openHouse();
+
+    MessageScript script;
+    script.file(dos + "/SMITH.TLX");
+    script.file(projects("Smith")); // typed without its extension
+    mdi->ActiveBar_Click("ToolOpenDOSTALLIXProject");
+    settle();
+
+    ASSERT_EQ(script.shown().size(), 2u) << script.messages().join("\n").toStdString();
+    EXPECT_EQ(script.shown()[0].text, "Open DOS TALLIX Project File...");
+    EXPECT_EQ(script.shown()[1].kind, ShownMessage::SaveFile);
+    EXPECT_EQ(script.shown()[1].text,
+              "Save DOS TALLIX Project file as Windows TALLIX Project File...");
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_FALSE(gvProjectChanged);
+    EXPECT_EQ(gvProjectFileName, projects("Smith.tlw"));
+    EXPECT_EQ(gvWorkingFileName, projects("Smith.tmp"));
+    EXPECT_TRUE(QFile::exists(gvWorkingFileName));
+    EXPECT_FALSE(QFile::exists(projects("House.tmp")));
+    EXPECT_EQ(mdi->windowTitle(), "Tallix - SMITH.TLW");
+    EXPECT_EQ(mdi->recentFiles().entry(0), projects("Smith.tlw"));
+    EXPECT_NE(loadedWindow("frmGPD"), nullptr);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's own");
+
+    ProjectDocument p;
+    InitializeProjectDocument(p);
+    ASSERT_TRUE(LoadProject(p, projects("Smith.tlw")).loaded());
+    const auto& c1 = p.CLGModelData[0];
+    const auto& h1 = p.HTGModelData[0];
+    const auto& q = p.SystemQuotes;
+    struct Case
+    {
+        const char* field;
+        QString stored;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Title", p.GPDProjectFormat.Title.trimmed(), "Smith residence"},
+        {"Date", p.GPDProjectFormat.Date.trimmed(), "03/15/96"},
+        {"DesignedBy", p.GPDProjectFormat.DesignedBy.trimmed(), "J. Hale"},
+        {"Comment", p.GPDProjectFormat.Comment.trimmed(), "Two-storey house, attic ducts"},
+        {"DefaultDB", p.GPDProjectFormat.DefaultDB.trimmed(), "FROSTEL"},
+        {"LaborRate", number(p.GPDProjectFormat.LaborRate), "42.5"},
+        // Record 1 says taxed, labour line 13 says not: the line decides.
+        {"TaxLabor", QString::number(p.GPDProjectFormat.TaxLabor), "0"},
+        {"TaxPercentage", number(q.TaxPercentage), "6.25"},
+        {"client Name", p.GPDClientFormat.Name.trimmed(), "Ann Smith"},
+        {"client Address", p.GPDClientFormat.Address.trimmed(), "12 Elm Street"},
+        {"client CityStateZip", p.GPDClientFormat.CityStateZip.trimmed(), "Springfield IL 62701"},
+        {"client Phone", p.GPDClientFormat.Phone.trimmed(), "555-0101"},
+        {"company Name", p.GPDCompanyFormat.Name.trimmed(), "Hale & Sons"},
+        {"company Address", p.GPDCompanyFormat.Address.trimmed(), "1 Main St"},
+        {"company CityStateZip", p.GPDCompanyFormat.CityStateZip.trimmed(), "Springfield"},
+        {"company Phone", p.GPDCompanyFormat.Phone.trimmed(), "555-0100"},
+        // The cooling unit of system 1.
+        {"CLG ModelNum", c1.ModelNum.text(), "AC-36" + QString(30, ' ')},
+        {"CLG ModelType", c1.ModelType.trimmed(), "Air Conditioner"},
+        {"CLG ModelQty", QString::number(c1.ModelQty), "1"},
+        {"CLG ModelDesc", c1.ModelDesc.trimmed(), "Split AC"},
+        {"CLG Manuf", c1.Manuf.trimmed(), "Frostel"},
+        {"CLG CompressorWarranty", c1.CompressorWarranty.trimmed(), "10 yr"},
+        {"CLG Coil", c1.Coil.trimmed(), "5 yr"},
+        {"CLG WarrantyOnMicropoc", c1.WarrantyOnMicropoc.trimmed(), "1 yr"},
+        {"CLG Parts", c1.Parts.trimmed(), "5 yr P"},
+        {"CLG Labor", c1.Labor.trimmed(), "1 yr L"},
+        {"CLG Cap", number(c1.Cap), "36000"},
+        {"CLG EFF", number(c1.EFF), "13"},
+        {"CLG CompressorStartKit", c1.CompressorStartKit.trimmed(), "Start kit"},
+        {"CLG CrankcaseHeater", c1.CrankcaseHeater.trimmed(), "Crankcase"},
+        {"CLG CondensateRemoval", c1.CondensateRemoval.trimmed(), "Pump"},
+        {"CLG HILOPressure", c1.HILOPressure.trimmed(), "Switches"},
+        {"CLG SupportForCondenser", c1.SupportForCondenser.trimmed(), "Pad"},
+        {"CLG Electrical", c1.Electrical.trimmed(), "230V 1ph"},
+        {"CLG SoundLevel", number(c1.SoundLevel), "72"},
+        {"CLG RefrigTubingMaxLen", number(c1.RefrigTubingMaxLen), "50"},
+        {"CLG Height Length Width Weight",
+         QStringList{number(c1.Height), number(c1.Length), number(c1.Width), number(c1.Weight)}
+             .join(' '),
+         "30 29 33 160"},
+        {"CLG Notes", c1.Notes.trimmed(), "Cooling note"},
+        {"CLG prices",
+         QStringList{number(p.ModelInfo[0].CLGModelDealerCost),
+                     number(p.ModelInfo[0].CLGModelDealerOverride),
+                     number(p.ModelInfo[0].CLGModelPriceMarkup),
+                     number(p.ModelInfo[0].CLGModelListDiscount),
+                     number(p.ModelInfo[0].CLGSalePrice)}
+             .join(' '),
+         "1500 1450 25 10 2100"},
+        {"CLG operating costs",
+         QStringList{number(p.SystemInfo[0].CLGOpCostforSystem),
+                     number(p.SystemInfo[0].CLGProposedOpCost),
+                     number(p.SystemInfo[0].CLGOpCostSavings)}
+             .join(' '),
+         "500 350 150"},
+        // The heating unit of system 1: its capacity is the heating one, its
+        // air flow a number written out.
+        {"HTG ModelType", h1.ModelType.trimmed(), "Furnace"},
+        {"HTG ModelQty", QString::number(h1.ModelQty), "2"},
+        {"HTG Cap", number(h1.Cap), "80000"},
+        {"HTG EFF", number(h1.EFF), "95"},
+        {"HTG WarrantyOnHeatExchanger", h1.WarrantyOnHeatExchanger.trimmed(), "20 yr"},
+        {"HTG Configuration", h1.Configuration.trimmed(), "Upflow"},
+        {"HTG FuelType", h1.FuelType.trimmed(), "Natural gas"},
+        {"HTG HeatExchangerType", h1.HeatExchangerType.trimmed(), "Tubular"},
+        {"HTG IgnitionSystemType", h1.IgnitionSystemType.trimmed(), "Hot surface"},
+        {"HTG ExhaustVentType", h1.ExhaustVentType.trimmed(), "PVC"},
+        {"HTG CFMRate", number(h1.CFMRate), "1200"},
+        {"HTG ElecBackup", number(h1.ElecBackup), "5"},
+        {"HTG Notes", h1.Notes.trimmed(), "Heating note"},
+        {"HTG operating costs",
+         QStringList{number(p.SystemInfo[0].HTGOpCostforSystem),
+                     number(p.SystemInfo[0].HTGProposedOpCost),
+                     number(p.SystemInfo[0].HTGOpCostSavings)}
+             .join(' '),
+         "900 1000 -100"},
+        {"HTG sale price", number(p.ModelInfo[0].HTGSalePrice), "1200"},
+        // System 2: the model number cut to 35 characters; no heating unit.
+        {"system 2 CLG ModelNum", p.CLGModelData[1].ModelNum.trimmed(),
+         "HP-0123456789-0123456789-0123456789"},
+        {"system 2 CLG ModelType", p.CLGModelData[1].ModelType.trimmed(), "Heat Pump"},
+        {"system 2 HTG ModelNum", p.HTGModelData[1].ModelNum.trimmed(), ""},
+        {"system 2 HTG sale price", number(p.ModelInfo[1].HTGSalePrice), "0"},
+        // System 3: a type code the program does not know leaves the type.
+        {"system 3 CLG ModelNum", p.CLGModelData[2].ModelNum.trimmed(), "X3"},
+        {"system 3 CLG ModelType", p.CLGModelData[2].ModelType.trimmed(), ""},
+        // The totals of DOS system 1, cost groups 2 to 5; the equipment
+        // totals follow the units (2100 + 2 x 1200 + 3000).
+        {"TaxMat", QStringList{number(q.TaxMatDealerCost), number(q.TaxMatDealerOverride),
+                               number(q.TaxMatPriceMarkup), number(q.TaxMatListDiscount),
+                               number(q.TaxMatSalePrice), number(q.TaxMatLDPrice)}
+                       .join(' '),
+         "101 201 31 6 401 401"},
+        {"NonTax", QStringList{number(q.NonTaxDealerCost), number(q.NonTaxSalePrice)}.join(' '),
+         "102 402"},
+        {"Labor", QStringList{number(q.LaborDealerCost), number(q.LaborSalePrice)}.join(' '),
+         "103 403"},
+        {"Total", QStringList{number(q.TotalDealerCost), number(q.TotalDealerOverride),
+                              number(q.TotalSalePrice), number(q.TotalLDPrice)}
+                      .join(' '),
+         "104 204 404 404"},
+        {"Model", QStringList{number(q.ModelDealerCost), number(q.ModelSalePrice)}.join(' '),
+         "3300 7500"},
+        // Material lines packed without gaps: system 1's lines (the gap and
+        // the negative quantity left out), then the accessories.
+        {"Materials",
+         [&p] {
+             QStringList lines;
+             for (int i = 0; i < 5; ++i) {
+                 const MaterialRec& m = p.Materials[i];
+                 lines << QStringList{m.Description.trimmed(),  QString::number(m.ItemQty),
+                                      QString::number(m.Accessory), QString::number(m.Tax),
+                                      number(m.UnitCst),        number(m.ListCst),
+                                      number(m.PriceMarkup),    number(m.ListDiscount),
+                                      number(m.SalePrice)}
+                              .join(' ');
+             }
+             return lines.join(" / ");
+         }(),
+         "Flex duct 2 0 1 40 50 10 2 100 / Register 5 0 0 4 6 0 0 30 / "
+         "Humidifier 1 1 0 180 240 20 5 260 / Air cleaner 2 1 1 90 130 25 0 220 /  0 0 0 0 0 0 0 "
+         "0"},
+        {"Labor line 1",
+         QStringList{number(p.Labor[0].QtyHrs), p.Labor[0].LaborDescription.trimmed(),
+                     number(p.Labor[0].LaborPerHour), number(p.Labor[0].LaborCost),
+                     number(p.Labor[0].PriceMarkup), number(p.Labor[0].LaborPrice)}
+             .join(' '),
+         "6 Install the systems 45 270 33 360"},
+        // Footnotes 3, 0, 7, 1500, 9999, 4, 5, 6 of a file of eight: 0 and
+        // the numbers past the file are left out.
+        {"footnote names",
+         QStringList{p.FootNotes[0].Name.trimmed(), p.FootNotes[1].Name.trimmed(),
+                     p.FootNotes[2].Name.trimmed(), p.FootNotes[3].Name.trimmed(),
+                     p.FootNotes[4].Name.trimmed(), QString::number(p.NumOfFootnotes)}
+             .join(' '),
+         "3 7 4 5 6 5"},
+        {"accessory footnote names",
+         QStringList{p.AccRptFootNotes[0].Name.trimmed(), p.AccRptFootNotes[1].Name.trimmed(),
+                     QString::number(p.NumOfAccRptFootnotes)}
+             .join(' '),
+         "2 8 2"},
+        {"footnote 3, ten, eleven and twenty dollar signs",
+         p.FootNotes[0].Description.section('\r', 0, 1).simplified(),
+         "Total price <$$$$> with tax. Eleven <$$$$>$ and twenty <$$$$><$$$$> signs."},
+        {"footnote 7, STOP in line 4", p.FootNotes[1].Description.section('\r', 3),
+         "Keep this <STOP>"},
+        {"footnote 4, PAGE at the start", p.FootNotes[2].Description.section('\r', 0, 0).trimmed(),
+         "PAGE comes first and PAGE again."},
+        {"footnote 5, PAGE twice", p.FootNotes[3].Description.section('\r', 0, 0).trimmed(),
+         "Prices hold for 30 days.  <PAGE> then PAGE."},
+        {"footnote 6, page in small letters",
+         p.FootNotes[4].Description.section('\r', 0, 0).trimmed(),
+         "A page in small letters and a Page stay."},
+        {"footnote 6 keeps its 14 lines of 76", QString::number(p.FootNotes[4].Description.size()),
+         "1077"},
+        {"accessory footnote 8", p.AccRptFootNotes[1].Description.section('\r', 0, 0).trimmed(),
+         "Accessories carry their own warranty."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.stored, c.expected) << c.field;
+}
+
+TEST_F(DosConversionWalk, OpenConvertsADosProjectAndRefusesADamagedProjectFile)
+{
+    openHouse();
+    // A damaged project file of a DOS project's size: it is an SQLite file,
+    // so it is no DOS project.
+    QByteArray damaged("SQLite format 3");
+    damaged.append('\0');
+    damaged.append(QByteArray(3870 - damaged.size(), '\x5a'));
+    QFile file(projects("Damaged.tlw"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+    {
+        MessageScript script;
+        script.file(projects("Damaged.tlw"));
+        mdi->ActiveBar_Click("ToolOpen");
+        settle();
+        EXPECT_TRUE(script.sawMessage("An error occurred while trying to open your project."));
+        EXPECT_TRUE(script.sawMessage("Damaged.tlw"));
+    }
+    EXPECT_TRUE(gvProjectOpen);
+    EXPECT_EQ(mdi->windowTitle(), "Tallix - HOUSE.TLW");
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "House");
+    EXPECT_EQ(gvProjectFileName, projects("House.tlw"));
+
+    // A DOS project named as a project of this program, cut short as the
+    // DOS edition left them; no footnote file is found and none is chosen.
+    RecordWriter old = DosFixture::Project();
+    old.truncate(3870);
+    ASSERT_TRUE(old.save(projects("OLDJOB.tlw")));
+    {
+        MessageScript script;
+        script.file(projects("OLDJOB.tlw"));
+        script.file(QString()); // the footnote file: cancelled
+        script.file(projects("Converted.tlw"));
+        mdi->ActiveBar_Click("ToolOpen");
+        settle();
+        ASSERT_EQ(script.shown().size(), 3u) << script.messages().join("\n").toStdString();
+        EXPECT_EQ(script.shown()[1].text, "Find DOS TALLIX Footnote File...");
+    }
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_EQ(mdi->windowTitle(), "Tallix - CONVERTED.TLW");
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "Smith residence");
+    EXPECT_EQ(gvNumOfFootnotes, 0);
+    EXPECT_FALSE(QFile::exists(projects("House.tmp")));
+    EXPECT_TRUE(QFile::exists(projects("Converted.tmp")));
+    // The DOS file itself is left as it was.
+    EXPECT_EQ(QFileInfo(projects("OLDJOB.tlw")).size(), 3870);
+}
+
+TEST_F(DosConversionWalk, AProjectNotSavedUnderANameIsKeptAsTheUntitledProject)
+{
+    ASSERT_TRUE(DosFixture::Project().save(dos + "/smith.tlx"));
+    SaveDosTallixPath(dos); // without a footnote file
+    {
+        // A DOS file that cannot be read: said so, and no project is open.
+        MessageScript script;
+        script.file(dos + "/missing.tlx");
+        mdi->ActiveBar_Click("ToolOpenDOSTALLIXProject");
+        settle();
+        EXPECT_TRUE(script.sawMessage("missing.tlx cannot be read"));
+        EXPECT_FALSE(gvProjectOpen);
+        EXPECT_EQ(mdi->windowTitle(), "Tallix");
+    }
+    {
+        MessageScript script;
+        script.file(dos + "/smith.tlx");
+        script.file(QString()); // the footnote file
+        script.file(QString()); // the new project's name
+        mdi->ActiveBar_Click("ToolOpenDOSTALLIXProject");
+        settle();
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("\n").toStdString();
+    }
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_EQ(mdi->windowTitle(), "Tallix - (UNTITLED)");
+    EXPECT_EQ(gvProjectFileName, projects("Untitled.hid"));
+    EXPECT_TRUE(QFile::exists(projects("Untitled.tmp")));
+    EXPECT_TRUE(gvProjectChanged);
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "Smith residence");
+    // Nothing is left in the process's current folder.
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("Untitled.tlw")));
+
+    // Closing asks before the converted project goes.
+    MessageScript script;
+    script.answer(MsgResult::Cancel);
+    mdi->ActiveBar_Click("ToolClose");
+    settle();
+    EXPECT_TRUE(script.sawMessage("Do you wish to save this project?"));
+    EXPECT_TRUE(gvProjectOpen);
+}
+
+TEST_F(DosConversionWalk, ThePriceFilesBecomeThePriceDatabaseTheMaterialWindowsOpen)
+{
+    DosFixture::WritePriceFiles(dos);
+    QFile::remove(dos + "/Tallix.chk");
+    frmConvertOldTallixInfo* window = openConversionWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(qobject_cast<QMdiSubWindow*>(window->parentWidget()), nullptr);
+    EXPECT_EQ(pathBox(window)->text(), QDir::homePath());
+    EXPECT_FALSE(convertEnabled(window));
+    pathBox(window)->setText("  " + dos + " ");
+    EXPECT_TRUE(convertEnabled(window));
+
+    {
+        MessageScript script;
+        script.answer(MsgResult::Yes);
+        ClickAndSettle(window, "btnConvert");
+        ASSERT_EQ(script.messages().size(), 2) << script.messages().join("\n").toStdString();
+        EXPECT_TRUE(script.messages()[0].contains("Do you wish to convert the DOS TALLIX"));
+        // Without the checklist file its step says so, and the others go on.
+        EXPECT_TRUE(script.messages()[1].startsWith("Error:  Invalid Tallix Directory\n"));
+    }
+    const QStringList backups =
+        QDir(gvProgramDirectory).entryList({"OldTallix-*.mdb"}, QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(window->findChild<QLabel*>("lblConversionStatus")->text(),
+              "Conversion complete.  Old database kept as " + backups.first());
+    EXPECT_TRUE(convertEnabled(window));
+    EXPECT_TRUE(window->findChild<QPushButton*>("btnClose")->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        auto db = Database::open(gvProgramDirectory + "tallix.mdb", Database::Mode::ReadOnly);
+        QSqlQuery footnotes = db->query("SELECT COUNT(*) FROM FootNotes");
+        ASSERT_TRUE(footnotes.next());
+        EXPECT_EQ(footnotes.value(0).toInt(), 2);
+    }
+    RenderWindow(window, "frmConvertOldTallixInfo.png");
+
+    // The material database editor opens the new database.
+    mdi->ActiveBar_Click("ToolMaterialDB");
+    settle();
+    auto* editor = Forms::find<frmEditMaterials>();
+    ASSERT_TRUE(editor && editor->isFormLoaded());
+    QStringList descriptions;
+    for (int r = 0; r < editor->model()->rowCount(); ++r)
+        descriptions << editor->model()
+                            ->index(r, int(MaterialColumn::Description))
+                            .data()
+                            .toString()
+                            .trimmed();
+    descriptions.removeAll(QString());
+    EXPECT_EQ(descriptions, QStringList({"Copper elbow", "Copper elbow", "Huge"}));
+    {
+        // While the editor holds the price database it is not replaced.
+        MessageScript script;
+        ClickAndSettle(window, "btnConvert");
+        EXPECT_TRUE(script.sawMessage("Close the material windows"));
+        EXPECT_EQ(QDir(gvProgramDirectory).entryList({"OldTallix-*.mdb"}, QDir::Files).size(), 1);
+    }
+    editor->close();
+    settle();
+
+    // Closing keeps the folder as typed for the next run.
+    ClickAndSettle(window, "btnClose");
+    EXPECT_FALSE(Forms::isLoaded<frmConvertOldTallixInfo>());
+    EXPECT_EQ(DosTallixPath(QString()), "  " + dos + " ");
+    window = openConversionWindow();
+    EXPECT_EQ(pathBox(window)->text(), "  " + dos + " ");
+
+    // The material file gone after the folder was named: the materials step
+    // stops the conversion and the price database stays as it is.
+    QFile::remove(dos + "/Tallix.mat");
+    MessageScript script;
+    script.answer(MsgResult::Yes);
+    ClickAndSettle(window, "btnConvert");
+    EXPECT_TRUE(script.sawMessage("Error:  Invalid Tallix Directory: 53"));
+    EXPECT_EQ(window->findChild<QLabel*>("lblConversionStatus")->text(), "");
+    EXPECT_EQ(QDir(gvProgramDirectory).entryList({"OldTallix-*.mdb"}, QDir::Files).size(), 1);
+}
+
+TEST_F(DosConversionWalk, TheFolderBrowserWritesEveryFolderItVisitsIntoThePathBox)
+{
+    DosFixture::WritePriceFiles(dos);
+    frmConvertOldTallixInfo* window = openConversionWindow();
+    pathBox(window)->setText(dos);
+    ASSERT_TRUE(convertEnabled(window));
+
+    ClickAndSettle(window, "btnBrowse");
+    auto* browser = Forms::find<BrowseForm>();
+    ASSERT_TRUE(browser && browser->isFormLoaded());
+    EXPECT_NE(qobject_cast<QMdiSubWindow*>(browser->parentWidget()), nullptr);
+    // It starts at the home folder, which the path box then names.
+    EXPECT_EQ(pathBox(window)->text(), QDir::cleanPath(QDir::homePath()));
+    EXPECT_FALSE(convertEnabled(window));
+
+    browser->setFolder(dos);
+    EXPECT_EQ(pathBox(window)->text(), dos);
+    EXPECT_TRUE(convertEnabled(window));
+    EXPECT_EQ(browser->findChild<QComboBox*>("Drive1")->currentData().toString(),
+              QDir::cleanPath(QDir::homePath()));
+    waitForListing(browser);
+    RenderWindow(browser, "BrowseForm.png");
+
+    browser->setFolder(gvProjectsDirectory);
+    EXPECT_EQ(pathBox(window)->text(), QDir::cleanPath(gvProjectsDirectory));
+    EXPECT_FALSE(convertEnabled(window));
+    // Choosing the root of the file system moves the folder list there too.
+    auto* places = browser->findChild<QComboBox*>("Drive1");
+    places->setCurrentIndex(places->findData("/"));
+    browser->Drive1_Change();
+    EXPECT_EQ(pathBox(window)->text(), "/");
+
+    // Cancel keeps the last folder shown; nothing is put back.
+    browser->setFolder(dos);
+    ClickAndSettle(browser, "CancelButton");
+    EXPECT_FALSE(Forms::isLoaded<BrowseForm>());
+    EXPECT_EQ(pathBox(window)->text(), dos);
+    EXPECT_TRUE(convertEnabled(window));
+
+    // A double click on a file closes it as OK does.
+    ClickAndSettle(window, "btnBrowse");
+    browser = Forms::find<BrowseForm>();
+    ASSERT_TRUE(browser && browser->isFormLoaded());
+    browser->setFolder(dos);
+    browser->File1_DblClick();
+    settle();
+    EXPECT_FALSE(Forms::isLoaded<BrowseForm>());
+    EXPECT_EQ(pathBox(window)->text(), dos);
+}
+
+} // namespace
