@@ -15,6 +15,7 @@
 #include "explorer/frmExplorer.h"
 #include "labor/frmLaborCosts.h"
 #include "labor/frmListAddDelete.h"
+#include "loadimport/frmImportFromHalvorn.h"
 #include "materials/MaterialDatabase.h"
 #include "materialwindows/MaterialImport.h"
 #include "materialwindows/MaterialWindowHooks.h"
@@ -42,6 +43,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace WindowCommands {
 namespace {
@@ -68,8 +70,8 @@ void showSummaryWindowsAsChildren()
 
 // One line per wired command: the tool key and what brings up its window.
 // The keys waiting for their window: ToolConvertTallixDB,
-// ToolImportFromHalvorn and ToolImportFromBrantel (the main window unloads
-// the project windows first, as for ToolImportFromTallix).
+// ToolImportFromBrantel (the main window unloads the project windows first,
+// as for ToolImportFromTallix).
 // The services below are wired in buildServices().
 // The windows that the material and labour windows and the summary views
 // open, wired once.
@@ -160,6 +162,14 @@ QHash<QString, Opener> buildTable()
              dialog->ShowImportDialog();
              if (dialog)
                  dialog->Unload();
+         }},
+        {"ToolImportFromHalvorn",
+         [] {
+             // The dialog proposes the file handed to the next open or import.
+             frmImportFromHalvorn* dialog = Forms::get<frmImportFromHalvorn>();
+             if (frmMDI* mdi = frmMDI::instance())
+                 dialog->proposeFile(std::exchange(mdi->FileToOpen(), QString()));
+             ShowAndFront(dialog);
          }},
     };
 }
