@@ -271,15 +271,8 @@ ImportedContactBlock readClient(ReaderClientBlock& r)
 
 ImportedContactBlock readContractor(ReaderContractorBlock& r)
 {
-    ImportedContactBlock block;
-    block.Name = r.Name();
+    ImportedContactBlock block = readClient(r);
     block.Representative = r.Representative();
-    block.Address = r.Address();
-    block.CityStateZip = r.CityStateZip();
-    block.Phone = r.Phone();
-    block.Fax = r.Fax();
-    block.Comment = r.Comment();
-    block.PrintComment = printFlag(r.PrintComment());
     return block;
 }
 

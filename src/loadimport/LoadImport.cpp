@@ -28,27 +28,18 @@ void applyProject(const ImportedProjectBlock& block, GPDProjectRec& project)
     assign(project.ProjectPrintComment, block.PrintComment);
 }
 
-void applyClient(const ImportedContactBlock& block, GPDClientRec& client)
+// The client's and the company's blocks share their fields but the print
+// flag's name; the company alone has a representative.
+template <typename Block>
+void applyContact(const ImportedContactBlock& from, Block& block, qint16 Block::*printFlag)
 {
-    assign(client.Name, block.Name);
-    assign(client.Address, block.Address);
-    assign(client.CityStateZip, block.CityStateZip);
-    assign(client.Phone, block.Phone);
-    assign(client.Fax, block.Fax);
-    assign(client.Comment, block.Comment);
-    assign(client.ClientPrintComment, block.PrintComment);
-}
-
-void applyCompany(const ImportedContactBlock& block, GPDCompanyRec& company)
-{
-    assign(company.Name, block.Name);
-    assign(company.Representative, block.Representative);
-    assign(company.Address, block.Address);
-    assign(company.CityStateZip, block.CityStateZip);
-    assign(company.Phone, block.Phone);
-    assign(company.Fax, block.Fax);
-    assign(company.Comment, block.Comment);
-    assign(company.CompanyPrintComment, block.PrintComment);
+    assign(block.Name, from.Name);
+    assign(block.Address, from.Address);
+    assign(block.CityStateZip, from.CityStateZip);
+    assign(block.Phone, from.Phone);
+    assign(block.Fax, from.Fax);
+    assign(block.Comment, from.Comment);
+    assign(block.*printFlag, from.PrintComment);
 }
 
 template <typename Unit> void applyUnit(const ImportedUnit& from, Unit& unit)
@@ -182,9 +173,11 @@ LoadImportResult ImportIntoOpenProject(const LoadImportData& data)
     if (data.project)
         applyProject(*data.project, GPDProjectFormat);
     if (data.client)
-        applyClient(*data.client, GPDClientFormat);
-    if (data.contractor)
-        applyCompany(*data.contractor, GPDCompanyFormat);
+        applyContact(*data.client, GPDClientFormat, &GPDClientRec::ClientPrintComment);
+    if (data.contractor) {
+        applyContact(*data.contractor, GPDCompanyFormat, &GPDCompanyRec::CompanyPrintComment);
+        assign(GPDCompanyFormat.Representative, data.contractor->Representative);
+    }
     for (const ImportedSystem& system : data.systems) {
         if (system.target < 1 || system.target > NumberOfSystems)
             continue;

@@ -11,7 +11,6 @@
 #include "../project/ProjectTestSupport.h"
 
 #include "loadimport/frmImportFromHalvorn.h"
-#include "mainwindow/ProgramProjectStore.h"
 #include "project/Project.h"
 
 #include <QCheckBox>
@@ -89,23 +88,7 @@ TEST_F(ResidentialImportWalk, SystemsImportedFromAHouseAreKeptWithTheProject)
     const ProjectDocument imported = gvProject;
 
     // Closing asks to save; saved, closed and opened again, all is kept.
-    script.answer(MsgResult::Cancel);
-    mdi->ActiveBar_Click("ToolClose");
-    settle();
-    EXPECT_TRUE(script.sawMessage("Do you wish to save this project?"));
-    ASSERT_TRUE(gvProjectOpen);
-    const QString saved = gvProjectsDirectory + "Smith.tlw";
-    script.file(gvProjectsDirectory + "Smith");
-    mdi->ActiveBar_Click("ToolSave");
-    settle();
-    ASSERT_EQ(gvProjectFileName, saved);
-    const qsizetype asked = script.messages().size();
-    mdi->ActiveBar_Click("ToolClose");
-    settle();
-    EXPECT_EQ(script.messages().size(), asked);
-    mdi->FileToOpen() = saved;
-    mdi->mnuFileOpen_Click();
-    settle();
+    SaveCloseAndReopen(*mdi, script, "Smith");
     ASSERT_TRUE(gvProjectOpen);
     ExpectSameProject(gvProject, imported);
     EXPECT_EQ(CLGModelData[0].DB.trimmed(), models);
