@@ -27,10 +27,19 @@ bool hasEquipmentOrLoad(const ListedSystem& s)
            s.heatingLoad > 0.0F;
 }
 
+// The chosen file's own name, which the work copy's name holds.
+QString chosenFileName(const QString& workCopy)
+{
+    QString name = ExtractFileName(workCopy);
+    if (name.endsWith(HalvornWorkCopySuffix))
+        name.chop(HalvornWorkCopySuffix.size());
+    return name;
+}
+
 QString notReadable(const QString& workCopy)
 {
     return QStringLiteral("The file %1 is not a Halvorn project file that TALLIX can read.")
-        .arg(HalvornFileCaption(workCopy));
+        .arg(chosenFileName(workCopy));
 }
 
 // The equipment texts of one system, as a reader delivers them.
@@ -42,11 +51,13 @@ struct EquipmentTexts
         HeatingEfficiency, HeatingCapacity, HeatingSound, HeatingAirFlow;
 };
 
+// A number beyond single precision reads as 0, as ExtractNumber reads it.
 std::optional<float> number(const std::optional<QString>& text, float factor = 1.0F)
 {
     if (!text)
         return std::nullopt;
-    return factor * ExtractNumber(*text);
+    const double value = static_cast<double>(factor) * ExtractNumber(*text);
+    return value <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0.0F;
 }
 
 // The target's units as the residential imports fill them; the sound
@@ -510,7 +521,7 @@ LoadImportResult ImportFromHalvorn(const QString& workCopy, const LoadImportRequ
     if (!data) {
         LoadImportResult result;
         result.error = QStringLiteral("Nothing was imported from the Halvorn project %1. %2")
-                           .arg(HalvornFileCaption(workCopy), error);
+                           .arg(chosenFileName(workCopy), error);
         return result;
     }
     return ImportIntoOpenProject(*data);

@@ -10,6 +10,9 @@
 // 2 and 3 through that program's reader components (foreign/ReaderComponents.h).
 // Every function is given the work copy of the chosen file, never the file.
 
+// The work copy of a chosen file is named as the file followed by this.
+inline const QString HalvornWorkCopySuffix = QStringLiteral(".~TL");
+
 // The residential program's most recent project file: key "File1" of section
 // "ProjectHandler" of its "Halvorn8.INI", or of "HALVORNW.INI" when there is
 // no "Halvorn8.INI", in the program's folder (GetHalvornDirectory), mapped to

@@ -27,7 +27,7 @@ constexpr int kMarginBelowGrid = 600;
 // the inside.
 constexpr int kFrameHeight = 330;
 
-constexpr int kFrameTop = 1020;
+constexpr int kFrameTop = 1230;
 constexpr int kChoiceLeft = 120;
 constexpr int kSummaryLeft = 1440;
 constexpr int kSummaryWidth = 4695;
@@ -61,7 +61,7 @@ LoadImportDialog::LoadImportDialog(const LoadImportDialogDesign& design, QWidget
     Twips::place(m_fileName, 120, 360, 4800, 345);
     lblNote = Named(new QLabel(m_panel), QStringLiteral("lblNote"));
     lblNote->setWordWrap(true);
-    Twips::place(lblNote, 120, 735, 6255, 270);
+    Twips::place(lblNote, 120, 735, 6255, 450);
     lblNote->hide();
 
     cmdSelect = command(m_panel, "cmdSelect", QStringLiteral("&Select File..."), 5040, 345);
@@ -71,18 +71,18 @@ LoadImportDialog::LoadImportDialog(const LoadImportDialogDesign& design, QWidget
 
     auto* frame = Named(new QGroupBox(QStringLiteral("Type of Data To Import"), m_panel),
                         QStringLiteral("fraTypeOfData"));
-    Twips::place(frame, 120, kFrameTop, 6255, 2400);
-    chkProject = choiceBox(frame, "chkProject", QStringLiteral("&Project:"), 300);
-    lblProject = summaryLabel(frame, "lblProject", 300);
-    chkClient = choiceBox(frame, "chkClient", QStringLiteral("C&lient:"), 810);
-    lblClient = summaryLabel(frame, "lblClient", 810);
-    chkContractor = choiceBox(frame, "chkContractor", QStringLiteral("Co&mpany:"), 1320);
-    lblCompany = summaryLabel(frame, "lblCompany", 1320);
+    Twips::place(frame, 120, kFrameTop, 6255, 2190);
+    chkProject = choiceBox(frame, "chkProject", QStringLiteral("&Project:"), 270);
+    lblProject = summaryLabel(frame, "lblProject", 270);
+    chkClient = choiceBox(frame, "chkClient", QStringLiteral("C&lient:"), 750);
+    lblClient = summaryLabel(frame, "lblClient", 750);
+    chkContractor = choiceBox(frame, "chkContractor", QStringLiteral("Co&mpany:"), 1230);
+    lblCompany = summaryLabel(frame, "lblCompany", 1230);
     chkImportSystems =
         Named(new QCheckBox(
                   QStringLiteral("&HVAC Equipment (Select systems to import below) . . ."), frame),
               QStringLiteral("chkImportSystems"));
-    Twips::place(chkImportSystems, kChoiceLeft, 1860, 6000, 285);
+    Twips::place(chkImportSystems, kChoiceLeft, 1740, 6000, 285);
 
     m_view = new SystemMatrixView(m_panel, chkImportSystems, m_matrix, design.matrix);
     m_view->changed = [this] { EnableImportButton(); };

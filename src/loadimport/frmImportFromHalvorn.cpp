@@ -1,7 +1,5 @@
 #include "loadimport/frmImportFromHalvorn.h"
 
-#include "loadimport/HalvornImport.h"
-
 namespace {
 
 LoadImportDialogDesign design()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loadimport/HalvornImport.h"
 #include "loadimport/ImportWorkCopy.h"
 #include "loadimport/LoadImportDialog.h"
 
@@ -26,5 +27,5 @@ protected:
     LoadImportResult ImportFile(const LoadImportRequest& request) override;
 
 private:
-    ImportWorkCopy m_workCopy{QStringLiteral(".~TL")};
+    ImportWorkCopy m_workCopy{HalvornWorkCopySuffix};
 };

@@ -271,7 +271,8 @@ FakeHalvornFile twoSystemFile(const FakeMembers& version)
         {"HeatingEfficiency", QStringLiteral("100%")},
         {"HeatingCapacity", QStringLiteral("34,100")},
         {"HeatingAirFlow", QStringLiteral("1,100 CFM")},
-        {"HeatingSound", QStringLiteral("5")},
+        // Ten times this is beyond single precision.
+        {"HeatingSound", QStringLiteral("300000000000000000000000000000000000000")},
     };
     file.systems[1].loads = {{"CoolingLoad", 30000.0F}, {"HeatingLoad", 28000.0F}};
     return file;
@@ -323,7 +324,7 @@ TEST_F(HalvornComponents, NewerImportsReadTheComponentsAndLeaveWhatTheyDoNotDeli
         const HTGModelRec& htg = HTGModelData[2];
         EXPECT_EQ(htg.ModelType.trimmed(), QStringLiteral("Strip Heat"));
         EXPECT_EQ(htg.Cap, 34100.0F);
-        EXPECT_EQ(htg.SoundLevel, 50.0F);
+        EXPECT_EQ(htg.SoundLevel, 0.0F);
         EXPECT_EQ(htg.CFMRate, 1100.0F);
         EXPECT_TRUE(gvProjectChanged);
     }

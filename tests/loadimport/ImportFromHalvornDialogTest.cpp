@@ -150,6 +150,16 @@ TEST_F(ImportFromHalvornDialog, AFileHandedByTheMainWindowAndTheNewerSettingsFil
 
     dialog = open(house);
     EXPECT_EQ(fileName(dialog), QStringLiteral("House.hlv"));
+    dialog->Unload();
+    settle();
+
+    // A file of another kind is refused under its own name.
+    const QString project = save(RecordWriter(kRecord).reserve(1), "Job.tlw");
+    MessageScript script;
+    dialog = open(project);
+    EXPECT_EQ(script.messages(),
+              QStringList{"The file Job.tlw is not a Halvorn project file that TALLIX can read."});
+    EXPECT_EQ(fileName(dialog), QStringLiteral("(none)"));
 }
 
 TEST_F(ImportFromHalvornDialog, TheChoicesAreRememberedFromOneOpeningToTheNext)
