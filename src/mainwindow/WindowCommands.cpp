@@ -19,6 +19,7 @@
 #include "project/WorkingCopy.h"
 #include "labor/frmLaborCosts.h"
 #include "labor/frmListAddDelete.h"
+#include "loadimport/frmImportFromHalvorn.h"
 #include "materials/MaterialDatabase.h"
 #include "materialwindows/MaterialImport.h"
 #include "materialwindows/MaterialWindowHooks.h"
@@ -47,6 +48,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace WindowCommands {
 namespace {
@@ -72,9 +74,8 @@ void showSummaryWindowsAsChildren()
 }
 
 // One line per wired command: the tool key and what brings up its window.
-// The keys waiting for their window:
-// ToolImportFromHalvorn and ToolImportFromBrantel (the main window unloads
-// the project windows first, as for ToolImportFromTallix).
+// The keys waiting for their window: ToolImportFromBrantel (the main
+// window unloads the project windows first, as for ToolImportFromTallix).
 // The services below are wired in buildServices().
 // The windows that the material and labour windows and the summary views
 // open, wired once.
@@ -175,6 +176,14 @@ QHash<QString, Opener> buildTable()
              // Centred in the main window once it is one of its children.
              if (!loaded)
                  CenterForm(window);
+         }},
+        {"ToolImportFromHalvorn",
+         [] {
+             // The dialog proposes the file handed to the next open or import.
+             frmImportFromHalvorn* dialog = Forms::get<frmImportFromHalvorn>();
+             if (frmMDI* mdi = frmMDI::instance())
+                 dialog->proposeFile(std::exchange(mdi->FileToOpen(), QString()));
+             ShowAndFront(dialog);
          }},
     };
 }

@@ -213,7 +213,7 @@ TEST_F(MainWindowCommandsTest, AnImportNotBuiltYetSaysSoBeforeClosingAnyWindow)
 {
     newProject();
     ASSERT_TRUE(Forms::isLoaded<frmGPD>());
-    for (const char* key : {"ToolImportFromHalvorn", "ToolImportFromBrantel"}) {
+    for (const char* key : {"ToolImportFromBrantel"}) {
         SCOPED_TRACE(key);
         MessageScript script;
         window->ActiveBar_Click(key);

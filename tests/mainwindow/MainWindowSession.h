@@ -6,6 +6,7 @@
 
 #include "TestEnvironment.h"
 
+#include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
@@ -73,6 +74,33 @@ inline void ClickAndSettle(QWidget* window, const char* name)
     ASSERT_NE(button, nullptr) << name;
     button->click();
     settle();
+}
+
+// The end of a walk that changed a new project: closing asks to save
+// (cancelled, the project stays open); then the project is saved as `name`
+// in the projects folder, closed without a question and opened again.
+// Returns the saved path.
+inline QString SaveCloseAndReopen(frmMDI& mdi, MessageScript& script, const QString& name)
+{
+    script.answer(MsgResult::Cancel);
+    mdi.ActiveBar_Click("ToolClose");
+    settle();
+    EXPECT_TRUE(script.sawMessage("Do you wish to save this project?"));
+    EXPECT_TRUE(gvProjectOpen);
+    const QString saved = gvProjectsDirectory + name + ".tlw";
+    script.file(gvProjectsDirectory + name);
+    mdi.ActiveBar_Click("ToolSave");
+    settle();
+    EXPECT_EQ(gvProjectFileName, saved);
+    const qsizetype asked = script.messages().size();
+    mdi.ActiveBar_Click("ToolClose");
+    settle();
+    EXPECT_EQ(script.messages().size(), asked);
+    mdi.FileToOpen() = saved;
+    mdi.mnuFileOpen_Click();
+    settle();
+    EXPECT_TRUE(gvProjectOpen);
+    return saved;
 }
 
 // Saves a picture of a window, with its frame when it is a child of the main

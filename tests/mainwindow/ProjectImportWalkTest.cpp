@@ -164,24 +164,9 @@ TEST_F(ProjectImportWalk, AnEarlierJobImportedIntoANewProjectIsKeptWithIt)
     EXPECT_TRUE(EquipmentTotalsAreCurrent());
     const ProjectDocument imported = gvProject;
 
-    // Closing without saving asks; cancelled, the project stays open.
-    script.answer(MsgResult::Cancel);
-    mdi->ActiveBar_Click("ToolClose");
-    settle();
-    EXPECT_TRUE(script.sawMessage("Do you wish to save this project?"));
-    ASSERT_TRUE(gvProjectOpen);
-
-    // Saved, closed and opened again: everything imported is there.
-    const QString saved = gvProjectsDirectory + "Jones.tlw";
-    script.file(gvProjectsDirectory + "Jones");
-    mdi->ActiveBar_Click("ToolSave");
-    settle();
-    ASSERT_EQ(gvProjectFileName, saved);
-    const int asked = static_cast<int>(script.messages().size());
-    mdi->ActiveBar_Click("ToolClose");
-    settle();
-    EXPECT_EQ(script.messages().size(), asked);
-    openProject(saved);
+    // Closing without saving asks; saved, closed and opened again,
+    // everything imported is there.
+    const QString saved = SaveCloseAndReopen(*mdi, script, "Jones");
     ExpectSameProject(gvProject, imported);
 
     // The project's own saved file imported again changes nothing, so
