@@ -252,35 +252,35 @@ void storeRow(const MaterialRowState& row, MaterialRec& e)
     e.SalePrice = SafeSingle(row[MatField::SalePrice]);
 }
 
-// Folds a view's lines back into the full list. The view holds its lines in
-// list order, so one forward pass pairs each with its own line; a line
-// whose quantity was set to 0 in the view leaves the selection.
-void foldView(const std::vector<MaterialRec>& view, int viewCount, std::vector<MaterialRec>& list,
-              int count)
+// Folds a view's lines back into the full list: each goes to the line it
+// was taken from (sources holds their positions in the full list), so lines
+// whose descriptions look alike never trade places; a line whose quantity
+// was set to 0 in the view leaves the selection.
+void foldView(const std::vector<MaterialRec>& view, const std::vector<int>& sources,
+              std::vector<MaterialRec>& list, int count)
 {
-    int j = 0;
-    for (int i = 0; i < count && j < viewCount; ++i) {
-        const MaterialRec& s = view[static_cast<std::size_t>(j)];
-        MaterialRec& w = list[static_cast<std::size_t>(i)];
-        if (s.Description.trimmed() != w.Description.trimmed() || w.ItemQty <= 0)
+    for (std::size_t j = 0; j < sources.size() && j < view.size(); ++j) {
+        const int k = sources[j];
+        if (k < 0 || k >= count)
             continue;
+        const MaterialRec& s = view[j];
+        MaterialRec& w = list[static_cast<std::size_t>(k)];
         if (s.ItemQty != 0) {
             w = s;
-        } else {
-            w.Accessory = 0;
-            w.ItemQty = 0;
-            w.Tax = 0;
-            w.GrossMargin = 0.0F;
-            w.PriceMarkup = 0.0F;
-            w.ListDiscount = 0.0F;
-            w.SalePrice = 0.0F;
-            w.Description = s.Description;
-            w.PartNumber = s.PartNumber;
-            w.Category = s.Category;
-            w.UnitCst = s.UnitCst;
-            w.ListCst = s.ListCst;
+            continue;
         }
-        ++j;
+        w.Accessory = 0;
+        w.ItemQty = 0;
+        w.Tax = 0;
+        w.GrossMargin = 0.0F;
+        w.PriceMarkup = 0.0F;
+        w.ListDiscount = 0.0F;
+        w.SalePrice = 0.0F;
+        w.Description = s.Description;
+        w.PartNumber = s.PartNumber;
+        w.Category = s.Category;
+        w.UnitCst = s.UnitCst;
+        w.ListCst = s.ListCst;
     }
 }
 
@@ -306,7 +306,7 @@ std::vector<MaterialRec> MaterialPage::ListWithEdits() const
             storeRow(m_rows[static_cast<std::size_t>(r)], shown[static_cast<std::size_t>(k)]);
     }
     if (m_view != MatView::All)
-        foldView(view, m_filteredCount, list, count());
+        foldView(view, m_filteredSources, list, count());
     return list;
 }
 
@@ -415,7 +415,7 @@ void MaterialPage::ShowAllMaterials()
     // Every line of the view is folded back: edits made on any of its pages
     // reach the full list.
     const int n = count();
-    foldView(m_filteredList, m_filteredCount, *m_records, n);
+    foldView(m_filteredList, m_filteredSources, *m_records, n);
 
     // The full list's first page, the rows working on the full list's
     // positions from the start.
@@ -461,11 +461,14 @@ void MaterialPage::buildView(MatView view)
     m_view = view;
 
     m_filteredList.clear();
+    m_filteredSources.clear();
     const int n = count();
     for (int i = 0; i < n; ++i) {
         const MaterialRec& record = (*m_records)[static_cast<std::size_t>(i)];
-        if (qualifies(record, view))
+        if (qualifies(record, view)) {
             m_filteredList.push_back(record);
+            m_filteredSources.push_back(i);
+        }
     }
     m_filteredCount = static_cast<int>(m_filteredList.size());
     // Blank entries after the lines: the hidden rows of a short view store

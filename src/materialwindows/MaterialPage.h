@@ -215,6 +215,7 @@ private:
     std::vector<MaterialRec>* m_records = nullptr;
     qint16* m_count = nullptr;
     std::vector<MaterialRec> m_filteredList; // the view's lines, blank entries after them
+    std::vector<int> m_filteredSources;      // each view line's position in the full list
     int m_filteredCount = 0;
     std::array<MaterialRowState, kMaterialPageRows> m_rows;
     MatView m_view = MatView::All;

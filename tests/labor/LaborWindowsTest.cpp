@@ -350,6 +350,52 @@ TEST_F(LaborWindowsTest, AListEditsItsOwnCopyAndAViewsEditsReachTheList)
     EXPECT_TRUE(selection->isVisible());
 }
 
+TEST_F(LaborWindowsTest, AListSavedFromAViewKeepsLinesThatShareTheirFirst22Characters)
+{
+    // Fifteen materials, two of which read "Black Fitting Coupling" in the
+    // 22 characters a line keeps.
+    useMaterials(13);
+    {
+        auto db = Database::open(gvMaterialDatabasePath, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec("INSERT INTO Materials VALUES (?, 2.4, 3, 'GP-1', 'C')",
+                             {QStringLiteral("Black Fitting Coupling 1\"")}));
+        ASSERT_TRUE(db->exec("INSERT INTO Materials VALUES (?, 1.75, 2.25, 'GP-34', 'C')",
+                             {QStringLiteral("Black Fitting Coupling 3/4\"")}));
+    }
+    MessageScript script;
+    OpenListManager(ListKind::Material, QString());
+    script.input(QStringLiteral("Gas Line"));
+    Forms::find<frmListAddDelete>()->btnAddMaterialList_Click();
+    QApplication::processEvents();
+    auto* editor = Forms::find<frmMatList>();
+    ASSERT_TRUE(editor && gvMatListLoaded);
+    MaterialPage& page = editor->page();
+    // Sorted by description: the two fittings come first.
+    ASSERT_EQ(page.row(0)[MatField::PartNum].trimmed(), "GP-1");
+    ASSERT_EQ(page.row(1)[MatField::PartNum].trimmed(), "GP-34");
+    page.editText(0, MatField::ItemQty, "2");
+    page.leave(0, MatField::ItemQty);
+    page.editText(1, MatField::ItemQty, "3");
+    page.leave(1, MatField::ItemQty);
+    page.setAccessory(1, 1);
+    page.ShowView(MatView::SelectedAccessories);
+    ASSERT_EQ(page.filteredCount(), 1);
+    EXPECT_TRUE(editor->btnSaveAssembly_Click());
+
+    std::vector<MaterialRec> lines;
+    ASSERT_TRUE(ReadMaterialList(gvMaterialDatabasePath, "Gas Line", lines));
+    ASSERT_EQ(lines.size(), 2U);
+    std::sort(lines.begin(), lines.end(), [](const MaterialRec& a, const MaterialRec& b) {
+        return a.PartNumber.trimmed() < b.PartNumber.trimmed();
+    });
+    EXPECT_EQ(lines[0].PartNumber.trimmed(), "GP-1");
+    EXPECT_EQ(lines[0].ItemQty, 2);
+    EXPECT_EQ(lines[0].Accessory, 0);
+    EXPECT_EQ(lines[1].PartNumber.trimmed(), "GP-34");
+    EXPECT_EQ(lines[1].ItemQty, 3);
+    EXPECT_EQ(lines[1].Accessory, 1);
+}
+
 TEST_F(LaborWindowsTest, ClosingTheProjectsWindowsKeepsWhatWasTyped)
 {
     // What the main window does before it closes, opens or creates a project.

@@ -306,6 +306,64 @@ TEST_F(MaterialPageTest, FilteredViewsShowEverySelectedLineAndFoldBack)
     EXPECT_EQ(records[0].SalePrice, 37.5F); // the prices stay
 }
 
+TEST_F(MaterialPageTest, ViewsFoldBackLinesThatShareTheirFirst22Characters)
+{
+    // The project keeps 22 characters of a description: both fittings read
+    // "Black Fitting Coupling", the 1" one a material, the 3/4" one an
+    // accessory.
+    records = {material(QStringLiteral("Black Fitting Coupling 1\""), 2.40F, 3.00F),
+               material(QStringLiteral("Black Fitting Coupling 3/4\""), 1.75F, 2.25F),
+               material(QStringLiteral("Gas Cock 1/2\""), 9.40F, 13.00F)};
+    ASSERT_EQ(records[0].Description, records[1].Description);
+    records[0].ItemQty = 2;
+    records[0].SalePrice = 4.80F;
+    records[1].ItemQty = 3;
+    records[1].Accessory = 1;
+    records[1].SalePrice = 6.75F;
+    records.emplace_back();
+    count = 3;
+    page.attach(&records, &count);
+    const std::vector<MaterialRec> selected = records;
+
+    for (const MatView view :
+         {MatView::SelectedAccessories, MatView::SelectedMaterials, MatView::SelectedBoth}) {
+        SCOPED_TRACE(static_cast<int>(view));
+        records = selected;
+        page.Restart();
+        page.ShowView(view);
+        // Folded in while the view shows (what a close or a save writes) and
+        // when the full list comes back, each line is the one it was.
+        const std::vector<MaterialRec> folded = page.ListWithEdits();
+        ASSERT_EQ(folded.size(), 3U);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(folded[i].PartNumber, selected[i].PartNumber) << i;
+            EXPECT_EQ(folded[i].ItemQty, selected[i].ItemQty) << i;
+            EXPECT_EQ(folded[i].Accessory, selected[i].Accessory) << i;
+        }
+        page.ViewAll();
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(records[i].PartNumber, selected[i].PartNumber) << i;
+            EXPECT_EQ(records[i].UnitCst, selected[i].UnitCst) << i;
+            EXPECT_EQ(records[i].ItemQty, selected[i].ItemQty) << i;
+            EXPECT_EQ(records[i].Accessory, selected[i].Accessory) << i;
+        }
+        // The two selected lines keep their prices (and with them the totals).
+        EXPECT_EQ(records[0].SalePrice, 4.80F);
+        EXPECT_EQ(records[1].SalePrice, 6.75F);
+    }
+
+    // An edit made in the view reaches the line it was made on.
+    records = selected;
+    page.Restart();
+    page.ShowView(MatView::SelectedAccessories);
+    ASSERT_EQ(text(0, MatField::UnitCost), "$1.75");
+    enter(0, MatField::ItemQty, "0");
+    page.ViewAll();
+    EXPECT_EQ(records[1].ItemQty, 0);
+    EXPECT_EQ(records[0].ItemQty, 2);
+    EXPECT_EQ(records[0].SalePrice, 4.80F);
+}
+
 TEST_F(MaterialPageTest, FourteenSelectedHideTheLastRow)
 {
     makeList(40);
