@@ -7,6 +7,7 @@
 #include "TestEnvironment.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSettings>
 #include <QSqlQuery>
 
@@ -232,4 +233,27 @@ TEST_F(MaterialDatabaseTest, MergeUpdatesMatchesAndAppendsTheRest)
     }
     EXPECT_EQ(MaterialDatabaseRecords[1].ListCst, 6.0F);
     EXPECT_EQ(MaterialDatabaseRecords[1].Description.trimmed(), QStringLiteral("Tee"));
+}
+
+TEST_F(MaterialDatabaseTest, TheShippedPriceDatabaseTellsEveryMaterialApartIn22Characters)
+{
+    // A project line keeps 22 characters of a description: the reports, the
+    // material windows and the matching of lines show and use only those.
+    std::vector<MaterialRec> records;
+    const MaterialLoadResult loaded =
+        ReadMaterialsDatabase(TestShippedDirectory() + QStringLiteral("tallix.mdb"), records);
+    ASSERT_TRUE(loaded) << loaded.detail.toStdString();
+    ASSERT_GT(records.size(), 300U);
+    QHash<QString, QString> seen; // the kept text -> the material's part number
+    for (const MaterialRec& record : records) {
+        if (IsBlankMaterialLine(record))
+            continue;
+        const QString kept = record.Description.trimmed();
+        EXPECT_FALSE(kept.isEmpty()) << record.PartNumber.text().toStdString();
+        const auto other = seen.constFind(kept);
+        EXPECT_TRUE(other == seen.constEnd())
+            << "\"" << kept.toStdString() << "\": " << other->toStdString() << " and "
+            << record.PartNumber.trimmed().toStdString();
+        seen.insert(kept, record.PartNumber.trimmed());
+    }
 }

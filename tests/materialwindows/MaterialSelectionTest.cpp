@@ -200,7 +200,9 @@ TEST_F(MaterialSelectionTest, AShippedListReplacesTheSelections)
     MessageScript script;
     script.answer(MsgResult::Yes);
     EXPECT_TRUE(window->selection().ChooseList("Split System Changeout", window));
-    EXPECT_EQ(MaterialDatabaseRecords[0].ItemQty, 0);
+    // The first material, the condensate trap, takes the list's quantity.
+    EXPECT_EQ(MaterialDatabaseRecords[0].Description.trimmed(), "Cond. Trap 3/4\" Clear");
+    EXPECT_EQ(MaterialDatabaseRecords[0].ItemQty, 1);
     page.ShowView(MatView::SelectedBoth);
     EXPECT_EQ(page.filteredCount(), 12);
     EXPECT_EQ(page.caption(),
