@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -129,6 +132,22 @@ QStringList headerParts(const QString& text)
     return parts;
 }
 
+// Moves an operation down the page by dy twips.
+void translateOp(PageOp& op, double dy)
+{
+    std::visit(
+        [dy](auto& item) {
+            using T = std::decay_t<decltype(item)>;
+            if constexpr (std::is_same_v<T, TextOp>)
+                item.pos.ry() += dy;
+            else if constexpr (std::is_same_v<T, LineOp>)
+                item.line.translate(0, dy);
+            else
+                item.rect.translate(0, dy);
+        },
+        op);
+}
+
 } // namespace
 
 QColor ReportColor(qint32 windowsColor)
@@ -182,6 +201,7 @@ void ReportCanvas::setHdrFontSize(double points)
 bool ReportCanvas::startDoc()
 {
     m_pages.clear();
+    m_heading = Heading{};
     m_warnings.clear();
     m_drawing = true;
     beginPage();
@@ -201,8 +221,58 @@ void ReportCanvas::newPage()
         startDoc();
         return;
     }
+    // A heading still waiting for its first line goes to the new page with
+    // it, unless it already stands at the top of its page.
+    std::vector<PageOp> heading;
+    const bool carry = (m_heading.waiting || m_heading.drawing) && !m_inNewPage &&
+                       m_heading.page == currentPage() && m_heading.top > m_pageContentTop + 0.5;
+    if (carry) {
+        auto& ops = m_pages.back().ops;
+        const auto first = ops.begin() + static_cast<std::ptrdiff_t>(m_heading.firstOp);
+        heading.assign(std::make_move_iterator(first), std::make_move_iterator(ops.end()));
+        ops.erase(first, ops.end());
+    }
+    const double below = m_y - m_heading.top;
     finishPage();
     beginPage();
+    if (!carry)
+        return;
+    const double dy = m_y - m_heading.top;
+    m_heading.page = currentPage();
+    m_heading.firstOp = m_pages.back().ops.size();
+    m_heading.top = m_y;
+    for (PageOp& op : heading) {
+        translateOp(op, dy);
+        m_pages.back().ops.push_back(std::move(op));
+    }
+    m_y += below;
+}
+
+void ReportCanvas::beginHeading()
+{
+    ensureDocument();
+    m_heading = Heading{};
+    m_heading.drawing = true;
+    m_heading.page = currentPage();
+    m_heading.firstOp = m_pages.back().ops.size();
+    m_heading.top = m_y;
+}
+
+void ReportCanvas::endHeading()
+{
+    if (!m_heading.drawing)
+        return;
+    m_heading.drawing = false;
+    m_heading.waiting = true;
+}
+
+void ReportCanvas::addOp(PageOp op)
+{
+    // The first thing drawn after a heading (not the frame of a new page) is
+    // what it heads: from then on the heading stays where it is.
+    if (!m_heading.drawing && !m_inNewPage && !m_finishing)
+        m_heading.waiting = false;
+    page().ops.push_back(std::move(op));
 }
 
 void ReportCanvas::ensureDocument()
@@ -235,8 +305,10 @@ void ReportCanvas::beginPage()
 
 void ReportCanvas::finishPage()
 {
+    m_finishing = true;
     drawPageBorder();
     drawHeaderFooter();
+    m_finishing = false;
     m_pages.back().header = m_header;
     m_pages.back().footer = m_footer;
 }
@@ -301,7 +373,7 @@ void ReportCanvas::emitText(double x, double baseline, const OpFont& font, qint3
 {
     if (text.isEmpty())
         return;
-    page().ops.push_back(TextOp{QPointF(x, baseline), font, ReportColor(color), text, width});
+    addOp(TextOp{QPointF(x, baseline), font, ReportColor(color), text, width});
 }
 
 void ReportCanvas::paragraph(const QString& text)
@@ -312,6 +384,16 @@ void ReportCanvas::paragraph(const QString& text)
     const double columnWidth = MarginRight - MarginLeft;
     const std::vector<Line> lines = breakLines(text, m_font, columnWidth);
     for (const Line& line : lines) {
+        // An empty line that no longer fits opens no page: the space it
+        // stands for ends at the page foot, and whatever follows begins the
+        // next page. So no page holds nothing but its frame. Under a heading
+        // still waiting for what it heads, the line goes with the heading.
+        const bool headingWaits = m_heading.waiting && m_heading.page == currentPage();
+        if (line.text.isEmpty() && !headingWaits && !m_inNewPage && m_y + height > MarginBottom &&
+            m_y > m_pageContentTop + 0.5) {
+            m_y = std::max(m_y, static_cast<double>(MarginBottom));
+            continue;
+        }
         const double top = fitOnPage(m_y, height);
         double x = MarginLeft;
         if (m_textAlign == 1)
@@ -434,7 +516,7 @@ void ReportCanvas::richParagraph(const QTextDocument& source)
                     if (!run.isEmpty()) {
                         const double x = left + line.cursorToX(runStart);
                         const double width = metrics(font).horizontalAdvance(run);
-                        page().ops.push_back(TextOp{QPointF(x, baseline), font, color, run, width});
+                        addOp(TextOp{QPointF(x, baseline), font, color, run, width});
                     }
                     runStart = runEnd + 1;
                 }
@@ -502,10 +584,8 @@ void ReportCanvas::drawTableLines(const ReportTable& table, double top, double h
     for (const TableColumn& column : table.columns)
         right += column.widthTwips;
     const OpPen pen{QColor(0, 0, 0), 0, Qt::SolidLine};
-    auto hline = [&](double y) {
-        page().ops.push_back(LineOp{QLineF(MarginLeft, y, right, y), pen});
-    };
-    auto vline = [&](double x) { page().ops.push_back(LineOp{QLineF(x, top, x, bottom), pen}); };
+    auto hline = [&](double y) { addOp(LineOp{QLineF(MarginLeft, y, right, y), pen}); };
+    auto vline = [&](double x) { addOp(LineOp{QLineF(x, top, x, bottom), pen}); };
     const int b = m_tableBorder;
     if (b == 2 || b == 3 || b == 4 || b == 6 || b == 7)
         hline(top);
@@ -548,17 +628,25 @@ void ReportCanvas::addTable(const ReportTable& table)
             return top;
         if (table.headerShade) {
             const QColor shade = ReportColor(*table.headerShade);
-            page().ops.push_back(RectOp{QRectF(MarginLeft, top, tableWidth, headerHeight),
-                                        OpPen{shade, 0, Qt::NoPen},
-                                        OpBrush{shade, Qt::SolidPattern}});
+            addOp(RectOp{QRectF(MarginLeft, top, tableWidth, headerHeight),
+                         OpPen{shade, 0, Qt::NoPen}, OpBrush{shade, Qt::SolidPattern}});
         }
         drawRow(table, table.header, headerFont, top, headerHeight);
         return top + headerHeight;
     };
 
-    // The header row does not stand alone at the foot of a page.
-    const double firstRow = table.rows.empty() ? 0 : rowHeight(table, table.rows.front(), m_font);
-    double top = fitOnPage(m_y, headerHeight + firstRow);
+    // The header row does not stand alone at the foot of a page: it keeps
+    // the rows up to the first that holds any text (an empty spacing row
+    // heads nothing); a table kept together keeps all its rows.
+    double firstRows = 0;
+    for (const QStringList& row : table.rows) {
+        firstRows += rowHeight(table, row, m_font);
+        const bool holdsText =
+            std::any_of(row.begin(), row.end(), [](const QString& c) { return !c.isEmpty(); });
+        if (holdsText && !table.keepTogether)
+            break;
+    }
+    double top = fitOnPage(m_y, headerHeight + firstRows);
     double headerBottom = drawHeader(top);
     double y = headerBottom;
     std::vector<double> rowBottoms;
@@ -654,27 +742,25 @@ OpBrush ReportCanvas::currentBrush() const
 
 void ReportCanvas::drawRectangle()
 {
-    page().ops.push_back(RectOp{QRectF(QPointF(m_x1, m_y1), QPointF(m_x2, m_y2)).normalized(),
-                                currentPen(), currentBrush()});
+    addOp(RectOp{QRectF(QPointF(m_x1, m_y1), QPointF(m_x2, m_y2)).normalized(), currentPen(),
+                 currentBrush()});
 }
 
 void ReportCanvas::drawLine(double x1, double y1, double x2, double y2)
 {
-    page().ops.push_back(LineOp{QLineF(x1, y1, x2, y2), currentPen()});
+    addOp(LineOp{QLineF(x1, y1, x2, y2), currentPen()});
 }
 
 void ReportCanvas::drawPicture(const QImage& picture)
 {
     if (picture.isNull())
         return;
-    page().ops.push_back(
-        ImageOp{QRectF(QPointF(m_x1, m_y1), QPointF(m_x2, m_y2)).normalized(), picture});
+    addOp(ImageOp{QRectF(QPointF(m_x1, m_y1), QPointF(m_x2, m_y2)).normalized(), picture});
 }
 
 void ReportCanvas::drawChart(const ChartData& chart)
 {
-    page().ops.push_back(
-        ChartOp{QRectF(QPointF(m_x1, m_y1), QPointF(m_x2, m_y2)).normalized(), chart});
+    addOp(ChartOp{QRectF(QPointF(m_x1, m_y1), QPointF(m_x2, m_y2)).normalized(), chart});
 }
 
 void ReportCanvas::addWarning(const QString& text)

@@ -55,7 +55,9 @@ public:
     void endDoc();
     // True between startDoc and endDoc.
     bool isDrawing() const { return m_drawing; }
-    // Ends the current page and begins the next one (raising the new-page event).
+    // Ends the current page and begins the next one (raising the new-page
+    // event). A heading still waiting for its first line moves to the new
+    // page with it.
     void newPage();
     // The number of the page being drawn, the first being 1; 0 before any document.
     int currentPage() const { return static_cast<int>(m_pages.size()); }
@@ -112,6 +114,14 @@ public:
     // Prints rich text (fonts, sizes, colours, alignment, indents, bullets)
     // as paragraphs across the text column, breaking pages as needed.
     void richParagraph(const QTextDocument& document);
+
+    // ---- Headings
+    // What is drawn between beginHeading and endHeading is a heading: until
+    // the first thing drawn after it, a page break moves it to the next page
+    // with that thing, so no heading stands alone at the foot of a page. A
+    // heading at the top of a page stays there.
+    void beginHeading();
+    void endHeading();
 
     // ---- Tables
     // Table lines: 0 none, 1 bottom, 2 top, 3 top and bottom, 4 box,
@@ -186,6 +196,8 @@ private:
     void beginPage();
     void finishPage();
     void ensureDocument();
+    // Records an operation on the current page.
+    void addOp(PageOp op);
     // Breaks the page when an item of that height does not fit below y and
     // the page already holds something; returns the y to draw at.
     double fitOnPage(double y, double height);
@@ -209,6 +221,17 @@ private:
     NewPageHandler m_newPageHandler;
     bool m_drawing = false;
     bool m_inNewPage = false;
+    bool m_finishing = false; // the page's border, header and footer are being drawn
+    // The heading drawn last, while it waits for what it heads.
+    struct Heading
+    {
+        bool drawing = false;
+        bool waiting = false;
+        int page = 0;            // the page it stands on (1 for the first)
+        std::size_t firstOp = 0; // its first operation on that page
+        double top = 0;          // the position where it began
+    };
+    Heading m_heading;
     double m_pageContentTop = MarginTop; // y where the page's body began
 
     double m_x = MarginLeft;

@@ -32,6 +32,8 @@ struct ReportTable
     QStringList header; // empty: the table has no header row
     std::vector<QStringList> rows;
     std::optional<qint32> headerShade; // Windows colour value of the header row's fill
+    // The rows stay on one page (a form that is filled in by hand).
+    bool keepTogether = false;
 
     // A table with the columns of a format and the titles of a header text
     // (both written by the program, see ParseTableFormat and SplitTableHeader).

@@ -94,7 +94,9 @@ void systemHeading(ReportCanvas& canvas, const QString& text, bool withFont)
 {
     systemHeadingStyle(canvas, withFont);
     KeepWithNext(canvas, HeadingRoom(canvas));
+    canvas.beginHeading();
     canvas.paragraph(text);
+    canvas.endHeading();
 }
 
 // The price cells of one unit, or of one group of the project totals.

@@ -98,6 +98,9 @@ void PrintInstallersReport(ReportCanvas& canvas)
         summary.addRow({QString::fromLatin1(label), LongWriteIn});
     summary.addEmptyRow();
     summary.addRow({QStringLiteral("Notes:"), QString()});
+    // A form filled in by hand: its lines, "Notes:" the last, stay on one page
+    // with their heading.
+    summary.keepTogether = true;
     canvas.setTableBorder(0);
     canvas.addTable(summary);
 }

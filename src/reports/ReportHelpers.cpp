@@ -73,9 +73,11 @@ qint32 HeadingBoxBottom(const ReportCanvas& canvas, qint32 bottom)
 void SectionHeadingBox(ReportCanvas& canvas, const QString& text)
 {
     KeepWithNext(canvas, HeadingRoom(canvas));
+    canvas.beginHeading();
     const qint32 y = HeadingBoxTop(canvas);
     DrawSecondaryHeaderBox(canvas, 25, y, 775, HeadingBoxBottom(canvas, y + 22));
     canvas.paragraph(text);
+    canvas.endHeading();
 }
 
 void SectionHeading(ReportCanvas& canvas, const QString& text)
@@ -90,10 +92,12 @@ void SectionHeading(ReportCanvas& canvas, const QString& text)
 void TitleBar(ReportCanvas& canvas, const QString& text)
 {
     KeepWithNext(canvas, HeadingRoom(canvas));
+    canvas.beginHeading();
     const qint32 y = HeadingBoxTop(canvas);
     // The bar reaches 10 below the bottom it is given.
     DrawMainHeaderBar(canvas, 25, y, 775, HeadingBoxBottom(canvas, y + 32) - 10);
     canvas.paragraph(text);
+    canvas.endHeading();
 }
 
 QImage ReportPicture(ReportCanvas& canvas, const QString& path)

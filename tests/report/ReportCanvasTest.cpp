@@ -232,6 +232,55 @@ TEST_F(ReportCanvasTest, ATableHeaderNeverStandsWithoutItsFirstRowAtThePageFoot)
     }
 }
 
+TEST_F(ReportCanvasTest, AtThePageFootEmptyLinesOpenNoPageAndHeadingsGoWithWhatTheyHead)
+{
+    ReportCanvas canvas;
+    const double line = canvas.lineHeight();
+    // Fills the page up to `left` free lines above its foot.
+    const auto fill = [&](int left) {
+        canvas.startDoc();
+        while (canvas.currentY() + (left + 1) * line <= ReportCanvas::MarginBottom)
+            canvas.paragraph(QStringLiteral("Body"));
+    };
+
+    // Empty lines at the foot of the last page: no page holding nothing.
+    fill(1);
+    for (int i = 0; i < 3; ++i)
+        canvas.paragraph(QString());
+    canvas.endDoc();
+    EXPECT_EQ(canvas.pageCount(), 1);
+
+    // A heading with one line of room: it moves with the empty line under it
+    // and its first line, and keeps their spacing.
+    fill(1);
+    canvas.beginHeading();
+    canvas.paragraph(QStringLiteral("Heading"));
+    canvas.endHeading();
+    canvas.paragraph(QString());
+    canvas.paragraph(QStringLiteral("First line"));
+    canvas.endDoc();
+    int headingPage = 0;
+    int firstPage = 0;
+    const TextOp* heading = findText(canvas.pages(), "Heading", &headingPage);
+    const TextOp* first = findText(canvas.pages(), "First line", &firstPage);
+    ASSERT_TRUE(heading && first);
+    EXPECT_EQ(headingPage, 2);
+    EXPECT_EQ(firstPage, 2);
+    EXPECT_NEAR(first->pos.y() - heading->pos.y(), 2 * line, 0.5);
+
+    // A table header keeps the rows down to the first that holds text.
+    fill(2);
+    ReportTable table = ReportTable::fromFormat("<+3000|>+2000", "Name|Price");
+    table.addEmptyRow();
+    table.addRow({"Acme", "$1.00"});
+    canvas.addTable(table);
+    canvas.endDoc();
+    int namePage = 0;
+    ASSERT_TRUE(findText(canvas.pages(), "Name", &namePage));
+    EXPECT_EQ(namePage, 2);
+    EXPECT_EQ(canvas.pageCount(), 2);
+}
+
 TEST(ReportTableFormat, ReadsAlignmentAndWidth)
 {
     const auto columns = ParseTableFormat("<+2090|>+1400|^+600|<~3600|x");
