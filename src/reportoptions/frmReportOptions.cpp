@@ -732,6 +732,9 @@ void frmReportOptions::browsePicture(QLineEdit* box)
         return;
     box->setText(chosen);
     m_optionsChanged = true;
+    // The pointer comes back from the file dialog without crossing the
+    // preview, so the preview follows the new picture at once.
+    refreshWhenAuto();
 }
 
 void frmReportOptions::btnLogoFileBrowse_Click()
@@ -760,8 +763,8 @@ void frmReportOptions::loadPicture(QLineEdit* box, QLabel* picture)
 
 void frmReportOptions::imgCreateWord97SalesReport_Click()
 {
-    // The document follows the options as shown here.
-    SaveReportOptions();
+    // The document follows the options as shown here: the export has every
+    // open window write back, this one included.
     CreateWordSalesProposal(this);
 }
 
@@ -769,10 +772,24 @@ void frmReportOptions::imgCreateWord97SalesReport_Click()
 
 void frmReportOptions::PreviewSurface_MouseMove()
 {
+    refreshWhenAuto();
+}
+
+void frmReportOptions::refreshWhenAuto()
+{
     if (box(QStringLiteral("chkAutoRefresh")) == 1 && m_optionsChanged) {
         RefreshPreview();
         m_optionsChanged = false;
     }
+}
+
+void frmReportOptions::WriteBackFields()
+{
+    // The reports, printed, previewed or exported from anywhere, follow the
+    // options as this window shows them, before it closes too. A refresh
+    // has saved them already.
+    if (!m_refreshing)
+        SaveReportOptions();
 }
 
 void frmReportOptions::RefreshPreview()

@@ -70,6 +70,8 @@ public:
     void SaveReportOptions();
     // Saves the options and draws every selected report into the preview.
     void RefreshPreview();
+    // Saves the options, so every output follows what the window shows.
+    void WriteBackFields() override;
 
     bool optionsChanged() const { return m_optionsChanged; }
     void setOptionsChanged(bool changed) { m_optionsChanged = changed; }
@@ -148,6 +150,8 @@ private:
     void readSampleStyles(ReportStyleFormat& styles) const;
     void loadPicture(QLineEdit* box, QLabel* picture);
     void browsePicture(QLineEdit* box);
+    // With "Auto Refresh Print Preview" ticked, a change shows at once.
+    void refreshWhenAuto();
     void footnoteBox_Change(int side);
     void updateFootnoteBoxState(int side);
     void pageKey(int key);

@@ -19,6 +19,7 @@
 #include "reports/PageFrame.h"
 #include "reports/ReportPrinting.h"
 #include "reports/frmPreview.h"
+#include "reports/frmPrint.h"
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
 #include "ui/FormBase.h"
@@ -31,6 +32,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -242,4 +244,69 @@ TEST_F(ReportOptionsWalk, FromANewProjectToTheWordProposalAndBack)
         mdi->grab().save(TestPngDirectory() +
                          QStringLiteral("/walk-report-options-%1.png").arg(tab));
     }
+}
+
+TEST_F(ReportOptionsWalk, EveryOutputFollowsTheOptionsShownWhileTheWindowStaysOpen)
+{
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    CLGModelData[0].ModelNum = QStringLiteral("AC-36");
+    ModelInfo[0].CLGModelDealerCost = 3100;
+    ModelInfo[0].CLGModelDealerOverride = 3100;
+    ModelInfo[0].CLGSalePrice = 4250;
+    frmReportOptions* form = openOptions();
+    ASSERT_NE(form, nullptr);
+    auto* dealer = child<QCheckBox>(form, QStringLiteral("chkShowDealersCost"));
+    ASSERT_TRUE(dealer->isEnabled());
+    if (dealer->isChecked())
+        dealer->click();
+    form->RefreshPreview();
+    dealer->click(); // ticked, not yet saved: the dialog stays open
+    ASSERT_TRUE(dealer->isChecked());
+    ASSERT_EQ(setting("chkShowDealersCost"), "0");
+
+    // Quick Preview and Quick Print draw the dealer's view.
+    const auto dealersView = [](const ReportCanvas& canvas) {
+        for (const ReportPage& page : canvas.pages())
+            if (PageText(page).contains(QStringLiteral("Systems Profit:")))
+                return true;
+        return false;
+    };
+    mdi->ActiveBar_Click("ToolPreview");
+    settle();
+    ASSERT_NE(Forms::find<frmPreview>(), nullptr);
+    EXPECT_TRUE(dealersView(Forms::find<frmPreview>()->canvas()));
+    int printed = 0;
+    SetPrintDialogRunner([&](QPrinter&, QWidget*) {
+        ++printed;
+        return false; // the user cancels the print dialog
+    });
+    mdi->ActiveBar_Click("ToolPrint");
+    settle();
+    EXPECT_EQ(printed, 1);
+    ASSERT_NE(Forms::find<frmPrint>(), nullptr);
+    EXPECT_TRUE(dealersView(Forms::find<frmPrint>()->canvas()));
+    EXPECT_EQ(setting("chkShowDealersCost"), "1");
+
+    // A logo chosen with Browse shows in the dialog's own preview at once
+    // when it refreshes by itself.
+    ASSERT_TRUE(child<QCheckBox>(form, QStringLiteral("chkAutoRefresh"))->isChecked());
+    ASSERT_TRUE(child<QCheckBox>(form, QStringLiteral("chkPrintLogo"))->isChecked());
+    const QString logo = dataRoot.file(QStringLiteral("badge.png"));
+    QImage badge(37, 23, QImage::Format_RGB32);
+    badge.fill(Qt::darkGreen);
+    ASSERT_TRUE(badge.save(logo));
+    const auto showsBadge = [&] {
+        for (const PageOp& op : form->canvas().pages().front().ops)
+            if (const auto* image = std::get_if<ImageOp>(&op);
+                image && image->image.size() == badge.size())
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(showsBadge());
+    script.file(logo);
+    form->btnLogoFileBrowse_Click();
+    EXPECT_TRUE(showsBadge());
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 }

@@ -212,7 +212,8 @@ TEST_F(ReportOptionsDialogTest, NumberBoxesAndPicturesOfTheOtherTab)
     script.file(broken);
     form->btnLogoFileBrowse_Click();
     EXPECT_EQ(logo->text(), broken);
-    EXPECT_TRUE(form->optionsChanged());
+    // The preview, refreshing by itself, has taken the change at once.
+    EXPECT_FALSE(form->optionsChanged());
     EXPECT_TRUE(script.sawMessage(QStringLiteral("cannot be read")));
 
     // The shipped logo shows.
