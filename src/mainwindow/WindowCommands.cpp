@@ -125,7 +125,7 @@ QHash<QString, Opener> buildTable()
         {"ToolProposalBanner",
          [] {
              BusyCursor();
-             ShowChildAndFront(Forms::get<frmBanner>());
+             ShowChildAndFront(Forms::get<frmBanner>(), ChildOpening::Centred);
              NormalCursor();
          }},
         {"ToolAboutTallix", [] { Forms::get<frmAbout>()->exec(); }},
@@ -267,7 +267,7 @@ static QPoint KeptInside(const QRect& window, const QRect& area)
     return {left, top};
 }
 
-void ShowChildAndFront(QWidget* window)
+void ShowChildAndFront(QWidget* window, ChildOpening placement)
 {
     if (!window)
         return;
@@ -301,8 +301,9 @@ void ShowChildAndFront(QWidget* window)
     sub->show();
     // A window that sizes itself as it is shown (its view port) gets a frame
     // that fits once that has happened.
+    const bool centred = opening && placement == ChildOpening::Centred;
     const auto fit = [sub = QPointer<QMdiSubWindow>(sub), window = QPointer<QWidget>(window),
-                      designed, opening, area = QPointer<QMdiArea>(mdi->mdiArea())] {
+                      designed, opening, centred, area = QPointer<QMdiArea>(mdi->mdiArea())] {
         if (!sub || !window)
             return;
         const QSize frame = sub->size() - sub->contentsRect().size();
@@ -314,6 +315,9 @@ void ShowChildAndFront(QWidget* window)
         // in as far as the frame allows.
         if (opening && area && area->isVisible() && !sub->isMaximized())
             sub->move(KeptInside(sub->geometry(), area->viewport()->rect()));
+        // Centred once the frame exists and has its size.
+        if (centred && !sub->isMaximized())
+            CenterForm(window);
         // The window lays out its content for the size its frame gives it,
         // also when that is the size it already had.
         QResizeEvent resized(window->size(), window->size());

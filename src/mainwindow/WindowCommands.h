@@ -45,8 +45,14 @@ struct Services
 Services& services();
 
 // Shows a window modeless as a child of the main window and brings it to the
-// front (loading it first when needed).
-void ShowChildAndFront(QWidget* window);
+// front (loading it first when needed). A window that opens centred is
+// centred in the main window once its frame has its size.
+enum class ChildOpening
+{
+    Placed,  // where its placement or the main window puts it
+    Centred, // in the middle of the main window's area
+};
+void ShowChildAndFront(QWidget* window, ChildOpening opening = ChildOpening::Placed);
 // Shows a top-level window modeless and brings it to the front.
 void ShowAndFront(QWidget* window);
 

@@ -35,6 +35,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPrinter>
@@ -198,6 +199,13 @@ TEST_F(ReportOptionsWalk, FromANewProjectToTheWordProposalAndBack)
     QPointer<FormBase> banner = loadedWindow("frmBanner");
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->isVisible());
+    // It opens in the middle of the main window, not beside the others.
+    auto* bannerFrame = qobject_cast<QMdiSubWindow*>(banner->parentWidget());
+    ASSERT_NE(bannerFrame, nullptr);
+    const QRect area = mdi->mdiArea()->viewport()->rect();
+    ASSERT_TRUE(area.contains(bannerFrame->geometry()));
+    EXPECT_NEAR(bannerFrame->geometry().center().x(), area.center().x(), 2);
+    EXPECT_NEAR(bannerFrame->geometry().center().y(), area.center().y(), 2);
     QTest::keyClick(banner->focusWidget() ? banner->focusWidget() : banner, Qt::Key_Escape);
     settle();
     EXPECT_TRUE(banner.isNull() || !banner->isFormLoaded());
