@@ -1,5 +1,6 @@
 #include "wordproposal/WordProposalCommand.h"
 
+#include "platform/DocumentOpener.h"
 #include "platform/MessageService.h"
 #include "project/Project.h"
 #include "settings/Globals.h"
@@ -9,11 +10,9 @@
 #include "ui/FormBase.h"
 #include "wordproposal/WordProposal.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QUrl>
 
 QString CreateWordSalesProposal(QWidget* parent)
 {
@@ -62,7 +61,9 @@ QString CreateWordSalesProposal(QWidget* parent)
                MsgButtons::Ok, MsgIcon::Critical, QString(), 0, parent);
         return QString();
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    // Where no program opens the document (no word processor installed),
+    // the user learns where it is.
+    if (!OpenWithAssociatedProgram(path)) {
         MsgBox(QStringLiteral("The sales proposal was saved as \"%1\", but no program to open it "
                               "was found.")
                    .arg(path),

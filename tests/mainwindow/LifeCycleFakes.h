@@ -3,6 +3,7 @@
 #include "QStringPrinter.h"
 #include "settings/Globals.h"
 #include "mainwindow/ProjectLifeCycle.h"
+#include "platform/DocumentOpener.h"
 
 #include <QFile>
 #include <QObject>
@@ -14,11 +15,18 @@
 #include <ostream>
 
 // Records what the program hands to the system's associated programs
-// (install it with QDesktopServices::setUrlHandler(scheme, &recorder, "open")).
+// (install it with QDesktopServices::setUrlHandler(scheme, &recorder, "open"));
+// while it lives, every kind of file has a program that opens it.
 class UrlRecorder : public QObject
 {
     Q_OBJECT
 public:
+    UrlRecorder()
+    {
+        SetAssociationLookup([](const QString&) { return QStringLiteral("test"); });
+    }
+    ~UrlRecorder() override { SetAssociationLookup({}); }
+
     QList<QUrl> opened;
 public slots:
     void open(const QUrl& url) { opened << url; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DocumentOpener.h"
+
 #include <QDesktopServices>
 #include <QObject>
 #include <QUrl>
@@ -7,13 +9,24 @@
 #include <vector>
 
 // Stands in for the desktop while it lives: the files and pages the program
-// asks to open with their associated programs are recorded, not opened.
+// asks to open with their associated programs are recorded, not opened. Every
+// kind of file has a program unless `program` is emptied.
 class UrlRecorder : public QObject
 {
     Q_OBJECT
 public:
-    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl"); }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    UrlRecorder()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+        SetAssociationLookup([this](const QString&) { return program; });
+    }
+    ~UrlRecorder() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        SetAssociationLookup({});
+    }
+
+    QString program = QStringLiteral("writer.desktop");
 
     std::vector<QUrl> opened;
 

@@ -59,6 +59,23 @@ TEST_F(WordProposalCommandTest, SavedThenOpened)
     ExpectUnchanged();
 }
 
+TEST_F(WordProposalCommandTest, WithoutAProgramForTheDocumentTheUserLearnsWhereItIs)
+{
+    // The usual machine without an office suite: nothing opens .docx files.
+    desktop.program.clear();
+    const QString path = gvProjectsDirectory + QStringLiteral("Proposal.docx");
+    script.file(path);
+    EXPECT_EQ(CreateWordSalesProposal(), path);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(desktop.opened.empty());
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_EQ(script.messages()[0],
+              QStringLiteral("The sales proposal was saved as \"%1\", but no program to open it "
+                             "was found.")
+                  .arg(path));
+    ExpectUnchanged();
+}
+
 TEST_F(WordProposalCommandTest, CancelledWritesNothing)
 {
     script.file(QString());
