@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+
 QString ExistingPictureFile(const QString& path)
 {
     if (path.isEmpty())
@@ -20,12 +22,53 @@ QString ExistingPictureFile(const QString& path)
     return QString();
 }
 
+namespace {
+
+// No output shows a picture larger than a page's text area, 7.5 by 10 inches;
+// at 300 dots per inch this is the most a picture needs.
+constexpr int kLargestShownWidth = 2250;
+constexpr int kLargestShownHeight = 3000;
+// What a picture beyond the normal limit may take while it is read and
+// scaled down (a picture whose file claims more is no picture to show).
+constexpr int kScaledReadLimitMB = 1024;
+
+// A picture too large for the normal limit, read and scaled down to the
+// largest size it is shown at. Its resolution shrinks with it, so it keeps
+// the size it prints at.
+QImage readScaledDown(const QString& file)
+{
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kScaledReadLimitMB);
+    const QImage full = reader.read();
+    if (full.isNull())
+        return full;
+    const QSize shown =
+        full.size()
+            .scaled(QSize(kLargestShownWidth, kLargestShownHeight), Qt::KeepAspectRatio)
+            .boundedTo(full.size())
+            .expandedTo(QSize(1, 1));
+    if (shown == full.size())
+        return full;
+    QImage image = full.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    image.setDotsPerMeterX(
+        std::max(1, qRound(full.dotsPerMeterX() * double(image.width()) / full.width())));
+    image.setDotsPerMeterY(
+        std::max(1, qRound(full.dotsPerMeterY() * double(image.height()) / full.height())));
+    return image;
+}
+
+} // namespace
+
 QImage LoadPictureFile(const QString& path)
 {
     const QString file = ExistingPictureFile(path);
     if (file.isEmpty())
         return QImage();
-    return ReadPictureByContent(file, 64);
+    const QImage image = ReadPictureByContent(file, 64);
+    // A valid picture too large to be read whole is read at the size it is
+    // shown at; only a file that holds no picture stays unread.
+    return image.isNull() ? readScaledDown(file) : image;
 }
 
 QImage ReadPictureByContent(const QString& file, int allocationLimitMB)

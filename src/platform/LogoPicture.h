@@ -12,7 +12,10 @@
 QString ExistingPictureFile(const QString& path);
 
 // Loads the picture of that name (format read from the content, with an
-// allocation limit); a null image when it is missing or unreadable.
+// allocation limit); a null image when it is missing or unreadable. A valid
+// picture too large for the limit is read scaled down to the largest size a
+// page shows (7.5 by 10 inches at 300 dots per inch), keeping the size it
+// prints at.
 QImage LoadPictureFile(const QString& path);
 
 // Reads a picture file as it is named, its format taken from its content;

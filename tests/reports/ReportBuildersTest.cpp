@@ -218,6 +218,14 @@ TEST_F(ReportBuildersTest, BannerDefaultsAndCustomPicture)
     ASSERT_EQ(images().size(), 1u);
     EXPECT_FALSE(find("Phone: 555-0100"));
 
+    // A valid picture too large to read whole is printed, not dropped.
+    o.BannerFile = WriteLargePicture(dataRoot.file("large.png"));
+    writeOptions(o);
+    PreviewBanner(canvas);
+    ASSERT_EQ(images().size(), 1u);
+    EXPECT_EQ(images().front()->image.size(), QSize(2250, 1125));
+    EXPECT_TRUE(canvas.warnings().isEmpty());
+
     // The banner dialog always previews the default banner.
     ReportCanvas dialog(QStringLiteral("frmBanner"));
     PreviewBanner(dialog);

@@ -3,6 +3,7 @@
 #include "settings/Globals.h"
 
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -84,4 +85,14 @@ QString TestShippedDirectory()
                << "cannot copy " << shipped.toStdString() << " to " << destination.toStdString();
     QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner);
     return ::testing::AssertionSuccess();
+}
+
+QString WriteLargePicture(const QString& path)
+{
+    QImage picture(6000, 3000, QImage::Format_RGB888);
+    picture.fill(QColor(30, 90, 160));
+    picture.setDotsPerMeterX(23622);
+    picture.setDotsPerMeterY(23622);
+    EXPECT_TRUE(picture.save(path, "PNG")) << path.toStdString();
+    return path;
 }

@@ -44,3 +44,8 @@ QString TestShippedDirectory();
 // Copies a shipped file (its path inside TestShippedDirectory()) to
 // destination and makes the copy writable, as the program's own copy is.
 ::testing::AssertionResult CopyShippedFile(const QString& shipped, const QString& destination);
+
+// Writes a valid 6000 x 3000 colour PNG of one colour (RGB 30, 90, 160) at
+// 600 dots per inch, 10 by 5 inches: read whole it needs more memory than
+// the program's picture reader allows. Returns the path.
+QString WriteLargePicture(const QString& path);

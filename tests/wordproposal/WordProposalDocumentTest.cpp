@@ -283,6 +283,26 @@ TEST_F(ProposalTest, BannerPictures)
     }
 }
 
+TEST_F(ProposalTest, ALargeValidBannerPictureIsPlacedNotRefused)
+{
+    // 6000 by 3000 pixels, ten inches wide: read at the size it is shown at.
+    Set(QStringLiteral("ReportOptions"), QStringLiteral("txtBannerFile"),
+        WriteLargePicture(dataRoot.file(QStringLiteral("large.png"))));
+    Set(QStringLiteral("ReportOptions"), QStringLiteral("chkUseCustomBanner"), QStringLiteral("1"));
+    const DocxPackage package = Proposal(); // fails when the picture is refused
+    ASSERT_TRUE(package.has(QStringLiteral("word/document.xml")));
+    const XmlElement* first = package.xml(QStringLiteral("word/document.xml"))
+                                  .child(QStringLiteral("w:body"))
+                                  ->child(QStringLiteral("w:p"));
+    const std::vector<const XmlElement*> extent = first->descendants(QStringLiteral("wp:extent"));
+    ASSERT_EQ(extent.size(), 1u);
+    // The 7.5-inch text width, the shape kept.
+    EXPECT_EQ(extent[0]->attribute(QStringLiteral("cx")), QString::number(540 * 12700));
+    EXPECT_EQ(extent[0]->attribute(QStringLiteral("cy")), QString::number(270 * 12700));
+    const QImage stored = QImage::fromData(package.part(QStringLiteral("word/media/image1.png")));
+    EXPECT_EQ(stored.size(), QSize(2250, 1125));
+}
+
 TEST_F(ProposalTest, ProjectSummaryRowsFollowTheDataAndTheKeys)
 {
     struct Case
