@@ -176,6 +176,14 @@ frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
     // its detail and hot-water commands the equipment detail windows.
     InstallModelSelectionHooks();
     InstallDetailWindowHooks();
+    // The commands that edit the material database follow its every load
+    // (start-up, Repair, Import from Disk, a spreadsheet import, a project
+    // opened).
+    SetMaterialDatabaseLoadObserver([](bool loaded) {
+        if (g_instance)
+            for (const char* key : {"ToolMaterialDB", "ToolMaterialLists", "ToolLaborLists"})
+                g_instance->m_actions.value(QString::fromLatin1(key))->setEnabled(loaded);
+    });
 
     m_tmrAutoSave = new QTimer(this);
     m_tmrAutoSave->setObjectName(QStringLiteral("tmrAutoSave"));
@@ -191,6 +199,7 @@ frmMDI::~frmMDI()
         FormBase::setPopupBandHandler({});
         frmAbout::setAssociatedProgramOpener({});
         SetOptionsHooks({});
+        SetMaterialDatabaseLoadObserver({});
     }
 }
 
@@ -461,9 +470,6 @@ void frmMDI::MDIForm_Load(const QString& commandLine)
     m_lifeCycle->OpenProjectAtStartup(commandLine);
     ::BusyCursor();
     const MaterialLoadResult materials = LoadMaterialsDatabase();
-    const bool loaded = materials.ok && gvMaterialsLoaded;
-    for (const char* key : {"ToolMaterialDB", "ToolMaterialLists", "ToolLaborLists"})
-        m_actions.value(QString::fromLatin1(key))->setEnabled(loaded);
     DrawBackground(true);
     if (!materials.ok)
         MsgBox(MaterialDatabaseErrorMessage(materials));

@@ -131,7 +131,31 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
     return {};
 }
 
+namespace {
+std::function<void(bool)>& loadObserver()
+{
+    static std::function<void(bool)> observer;
+    return observer;
+}
+
+MaterialLoadResult loadMaterialsDatabase();
+} // namespace
+
+void SetMaterialDatabaseLoadObserver(std::function<void(bool loaded)> observer)
+{
+    loadObserver() = std::move(observer);
+}
+
 MaterialLoadResult LoadMaterialsDatabase()
+{
+    const MaterialLoadResult result = loadMaterialsDatabase();
+    if (loadObserver())
+        loadObserver()(result.ok);
+    return result;
+}
+
+namespace {
+MaterialLoadResult loadMaterialsDatabase()
 {
     std::vector<MaterialRec> records;
     MaterialLoadResult result = ReadMaterialsDatabase(gvMaterialDatabasePath, records);
@@ -156,6 +180,7 @@ MaterialLoadResult LoadMaterialsDatabase()
         ProgramRegistrySettings::SaveSetting(section, key, gvMaterialDatabasePath);
     return result;
 }
+} // namespace
 
 QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result)
 {

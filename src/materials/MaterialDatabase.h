@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -50,8 +51,8 @@ constexpr int ReadFailed = 3021;
 // Materials ORDER BY Category, Description") into MaterialDatabaseRecords:
 // quantities and percentages 0, SalePrice = ListCst, Null fields blank or 0.
 // On success sets gvNumOfMaterials, gvMaterialsLoaded = true and stores the
-// path in the per-user settings ("Settings", "MaterialDatabase"); the caller
-// then enables ToolMaterialDB, ToolMaterialLists and ToolLaborLists.
+// path in the per-user settings ("Settings", "MaterialDatabase"). Either way
+// the load observer is told how it went.
 //
 // On failure the records and gvNumOfMaterials are left exactly as they were,
 // gvMaterialsLoaded becomes false and gvMaterialDatabasePath becomes
@@ -60,6 +61,11 @@ constexpr int ReadFailed = 3021;
 // when the material selection window is loaded, writes
 // gvLastGoodMaterialDatabasePath into its txtDBLocation box.
 MaterialLoadResult LoadMaterialsDatabase();
+
+// Told the outcome of every LoadMaterialsDatabase (true when it loaded), so
+// the commands that need the material database follow its state; an empty
+// function stops it.
+void SetMaterialDatabaseLoadObserver(std::function<void(bool loaded)> observer);
 
 // The same load from any file into the given records; touches no global.
 MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<MaterialRec>& records);

@@ -221,6 +221,54 @@ TEST_F(MainWindowTest, StartUpWithoutProjectOrMaterialDatabase)
     EXPECT_TRUE(window->action("ToolMaterialDB")->isEnabled());
 }
 
+TEST_F(MainWindowTest, MaterialCommandsFollowTheDatabaseAfterRepairAndImport)
+{
+    ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "0");
+    ProgramRegistrySettings::SaveSetting("Options", "Show Explorer at Startup", "0");
+    // How many of the three material database commands are enabled.
+    const auto enabled = [this] {
+        int on = 0;
+        for (const char* key : {"ToolMaterialDB", "ToolMaterialLists", "ToolLaborLists"})
+            on += window->action(key)->isEnabled() ? 1 : 0;
+        return on;
+    };
+    gvMaterialDatabasePath = gvProgramDirectory + "tallix.mdb";
+    {
+        MessageScript script; // the start-up load fails: no database yet
+        window->MDIForm_Load(QString());
+    }
+    ASSERT_EQ(enabled(), 0);
+
+    // The database put in place and repaired: the commands are there at once.
+    ASSERT_TRUE(QFile::copy(TestShippedDirectory() + "tallix.mdb", gvMaterialDatabasePath));
+    QFile::setPermissions(gvMaterialDatabasePath, QFile::ReadOwner | QFile::WriteOwner);
+    const QString backup = dataRoot.file("tallix.baq");
+    ASSERT_TRUE(QFile::copy(gvMaterialDatabasePath, backup));
+    {
+        MessageScript script;
+        window->ActiveBar_Click("ToolRepairTallixDatabase");
+        EXPECT_EQ(script.messages().last(), "Database repaired.");
+    }
+    EXPECT_EQ(enabled(), 3);
+
+    // A database that no longer loads takes them away; one imported from
+    // disk brings them back.
+    {
+        QFile broken(gvMaterialDatabasePath);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("no database");
+    }
+    EXPECT_FALSE(LoadMaterialsDatabase());
+    EXPECT_EQ(enabled(), 0);
+    {
+        MessageScript script;
+        script.file(backup);
+        window->ActiveBar_Click("ToolImportTallixDatabaseFromDisk");
+        EXPECT_EQ(script.messages().last(), "Import complete.");
+    }
+    EXPECT_EQ(enabled(), 3);
+}
+
 TEST_F(MainWindowTest, MaterialDatabaseExportAndImport)
 {
     QFile::copy(TestShippedDirectory() + "tallix.mdb", gvMaterialDatabasePath);
