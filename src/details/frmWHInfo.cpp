@@ -110,6 +110,21 @@ frmWHInfo::frmWHInfo(QWidget* parent)
     for (const Row& r : more) {
         const bool existing = QLatin1String(r.box) == kExisting;
         addLabel(p, QString::fromLatin1(r.label), 120, rowY(row), 2160);
+        // The system list comes before the cost it chooses, in the Tab order too.
+        if (existing) {
+            cmbWHOpCostforSystem = new QComboBox(p);
+            cmbWHOpCostforSystem->setObjectName(QStringLiteral("cmbWHOpCostforSystem"));
+            cmbWHOpCostforSystem->addItems({QStringLiteral("1"), QStringLiteral("2"),
+                                            QStringLiteral("3"), QStringLiteral("4"),
+                                            QStringLiteral("5")});
+            Twips::place(cmbWHOpCostforSystem, 2280, rowY(row), 600, 285);
+            connect(cmbWHOpCostforSystem, &QComboBox::currentIndexChanged, this, [this](int index) {
+                if (!m_showing && index >= 0) {
+                    gvProjectChanged = true;
+                    cmbWHOpCostforSystem_Click(index);
+                }
+            });
+        }
         QLineEdit* box = addBox(p, QString::fromLatin1(r.box), existing ? 2880 : 2280, rowY(row),
                                 existing ? 1920 : 2520);
         addHelpButton(p, QString::fromLatin1(r.button), 4785, rowY(row));
@@ -119,17 +134,6 @@ frmWHInfo::frmWHInfo(QWidget* parent)
         }
         ++row;
     }
-    cmbWHOpCostforSystem = new QComboBox(p);
-    cmbWHOpCostforSystem->setObjectName(QStringLiteral("cmbWHOpCostforSystem"));
-    cmbWHOpCostforSystem->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                    QStringLiteral("4"), QStringLiteral("5")});
-    Twips::place(cmbWHOpCostforSystem, 2280, rowY(13), 600, 285);
-    connect(cmbWHOpCostforSystem, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!m_showing && index >= 0) {
-            gvProjectChanged = true;
-            cmbWHOpCostforSystem_Click(index);
-        }
-    });
     InstallDigitKeyFilter(lineBox(kQuantity));
 
     addLabel(p, QStringLiteral("Notes:"), 120, rowY(row), 1200);

@@ -198,3 +198,41 @@ TEST_F(WaterHeaterTest, DetailWindowRowFollowsThePriceChain)
     EXPECT_FLOAT_EQ(ModelInfo[0].WHModelListDiscount, 20.0F);
     EXPECT_FLOAT_EQ(ModelInfo[0].WHLDPrice, 500.0F);
 }
+
+// Tab follows the rows: the system whose existing cost is used comes before
+// that cost, the notes and the check box last, then the two buttons (the
+// display-only boxes pass the focus on and take none from Tab).
+TEST_F(WaterHeaterTest, TabFollowsTheRows)
+{
+    frmWHInfo* window = open();
+    const QStringList rows = {"txtWHDatabase",
+                              "txtWHModelNum",
+                              "txtWHModelQty",
+                              "txtWHModelDesc",
+                              "txtWHFuelType",
+                              "txtCost",
+                              "txtPrice",
+                              "txtWHHT",
+                              "txtWHLen",
+                              "txtWHWID",
+                              "txtWHWT",
+                              "txtWHParts",
+                              "txtWHLabor",
+                              "cmbWHOpCostforSystem",
+                              "txtWHOpCostforSystem",
+                              "txtWHProposedOpCost",
+                              "txtWHOpCostSavings",
+                              "txtWHNotes",
+                              "chkWHProvidesHeat",
+                              "btnClose",
+                              "btnSelectWHModel"};
+    QWidget* first = window->findChild<QWidget*>(rows.front());
+    ASSERT_NE(first, nullptr);
+    QStringList order{rows.front()};
+    for (QWidget* w = first->nextInFocusChain(); w && w != first; w = w->nextInFocusChain()) {
+        if (rows.contains(w->objectName()) && (w->focusPolicy() & Qt::TabFocus) &&
+            !order.contains(w->objectName()))
+            order << w->objectName();
+    }
+    EXPECT_EQ(order, rows);
+}
