@@ -3,6 +3,7 @@
 #include "settings/Globals.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -74,10 +75,48 @@ HelpWindow* HelpWindow::ShowPage(const QUrl& page)
     if (!window)
         window = new HelpWindow;
     window->m_browser->setSource(page);
+    // A modal window takes the input of every window outside it: help asked
+    // for while one is up belongs to it, so it stands in front and takes
+    // clicks.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->window() != window)
+        window->belongTo(modal->window());
     window->show();
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void HelpWindow::belongTo(QWidget* owner)
+{
+    if (parentWidget() == owner)
+        return;
+    if (m_owner)
+        m_owner->removeEventFilter(this);
+    m_owner = owner;
+    const QRect placed = geometry();
+    const bool shown = isVisible();
+    setParent(owner, Qt::Window);
+    setGeometry(placed);
+    if (owner)
+        owner->installEventFilter(this);
+    if (shown)
+        show();
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The modal window goes: help stays open, with the modal window that
+    // opened it if any is still up, else on its own.
+    if (watched == m_owner && event->type() == QEvent::Hide) {
+        const auto ownerOf = [](const QWidget* w) {
+            return w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        };
+        QWidget* next = ownerOf(m_owner);
+        while (next && !(next->isModal() && next->isVisible()))
+            next = ownerOf(next);
+        belongTo(next);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QUrl HelpWindow::currentPage() const

@@ -23,13 +23,20 @@ public:
     // The page the window shows.
     QUrl currentPage() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     HelpWindow();
 
     void showIndex();
+    // Makes the window a window of its own of the owner (a modal window) or,
+    // with none, of no other window; its place on the screen stays.
+    void belongTo(QWidget* owner);
 
     QTextBrowser* m_browser = nullptr;
     QAction* m_index = nullptr;
     QAction* m_back = nullptr;
     QAction* m_forward = nullptr;
+    QPointer<QWidget> m_owner; // the modal window the help stands over
 };

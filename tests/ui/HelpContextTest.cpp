@@ -13,12 +13,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -192,6 +194,55 @@ TEST_F(HelpContextTest, F1OpensThePageInTheProgramsOwnHelpWindow)
     ShowHelpTopic(14);
     EXPECT_EQ(HelpWindow::instance(), help);
     EXPECT_EQ(help->currentPage().toLocalFile(), folder + QStringLiteral("14.html"));
+    delete help;
+}
+
+TEST_F(HelpContextTest, HelpAskedForInAModalWindowStandsInFrontAndTakesInput)
+{
+    SetHelpOpener({});
+    InstallHelpKeyFilter();
+    // Records whether the help window is shut out by a modal window.
+    struct BlockWatch : QObject
+    {
+        bool blocked = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (qobject_cast<HelpWindow*>(watched)) {
+                if (event->type() == QEvent::WindowBlocked)
+                    blocked = true;
+                else if (event->type() == QEvent::WindowUnblocked)
+                    blocked = false;
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+
+    QDialog modal;
+    modal.setObjectName(QStringLiteral("frmModelSelection"));
+    auto* text = add<QLineEdit>(&modal, "txtSearch");
+    SetHelpContextIDs(&modal);
+    QPointer<HelpWindow> help;
+    bool inFront = false;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_F1);
+        help = HelpWindow::instance();
+        inFront = help && help->isVisible() && !watch.blocked;
+        // It takes clicks: the index is reached while the modal window is up.
+        if (help)
+            help->findChild<QAction*>(QStringLiteral("HelpIndex"))->trigger();
+        modal.accept();
+    });
+    modal.exec();
+    qApp->removeEventFilter(&watch);
+    ASSERT_FALSE(help.isNull());
+    EXPECT_TRUE(inFront);
+    // The modal window gone, help stays open on its own.
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_FALSE(watch.blocked);
     delete help;
 }
 
