@@ -6,6 +6,7 @@
 #include "ui/FormBase.h"
 #include "settings/Globals.h"
 #include "ui/HelpContext.h"
+#include "ui/TextEntry.h"
 #include "settings/INIFileHandler.h"
 #include "settings/IniFunctions.h"
 #include "platform/MessageService.h"
@@ -123,6 +124,7 @@ int TallixMain(int argc, char** argv, StartupHooks startupHooks)
     QApplication app(argc, argv);
     SetStartupHooks(std::move(startupHooks));
     InstallHelpKeyFilter();
+    InstallTextEntryFilter();
     if (!Main())
         return 1;
     const int code = app.exec();

@@ -11,13 +11,17 @@
 #include "project/WorkingCopy.h"
 #include "projectdata/GPDData.h"
 #include "projectdata/frmGPD.h"
+#include "ui/TextEntry.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -165,6 +169,43 @@ TEST_F(GPDWindowTest, LaborRateTakesDigitsAndOnePoint)
     rate->selectAll();
     QTest::keyClicks(rate, QStringLiteral(".5"));
     EXPECT_EQ(QStringLiteral(".5"), rate->text());
+}
+
+TEST_F(GPDWindowTest, TextDroppedOrMiddleClickedIntoTheLaborRateMeetsTheKeyRule)
+{
+    InstallTextEntryFilter();
+    open();
+    auto* rate = control<QLineEdit>("txtLaborRate");
+    auto* title = control<QLineEdit>("txtProjectTitle");
+    rate->setText(QStringLiteral("12"));
+    title->setText(QStringLiteral("Smith"));
+    // Dropped at the end of each box: the number box keeps the digits and
+    // one point, a text box takes it all.
+    const auto drop = [](QLineEdit* box, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF end(box->width() - 2, box->height() / 2.0);
+        QDragEnterEvent enter(end.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent dropped(end, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(box, &dropped);
+        return dropped.dropAction();
+    };
+    EXPECT_EQ(drop(rate, QStringLiteral("abc5.5.x")), Qt::CopyAction); // the source keeps its text
+    EXPECT_EQ(rate->text(), QStringLiteral("125.5"));
+    drop(title, QStringLiteral(" Residence"));
+    EXPECT_EQ(title->text(), QStringLiteral("Smith Residence"));
+
+    // The middle button pastes the selection where the platform keeps one.
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("abc55"), QClipboard::Selection);
+        rate->setText(QStringLiteral("$0.00"));
+        QTest::mouseClick(rate, Qt::MiddleButton, Qt::NoModifier,
+                          QPoint(rate->width() - 2, rate->height() / 2));
+        EXPECT_EQ(rate->text(), QStringLiteral("$0.0055"));
+    }
 }
 
 TEST_F(GPDWindowTest, TypedValuesReachTheRecordsAndTheWorkingCopy)
