@@ -348,6 +348,11 @@ QWidget* frmOptions::buildColorsTab()
     txtColor1 =
         named(new QLineEdit(QStringLiteral("Normal Text"), fraColor1), QStringLiteral("txtColor1"));
     txtColor1->setGeometry(20, 126, 160, 24);
+    // The samples only show colours: no key reaches them (their clicks go to
+    // the labels laid over them).
+    for (QWidget* sample : std::initializer_list<QWidget*>{chkColor1, optColor1, txtColor1})
+        sample->setFocusPolicy(Qt::NoFocus);
+    txtColor1->setReadOnly(true);
     lblHelpCaption =
         label(QStringLiteral("lblHelpCaption"), QStringLiteral("Help Text"), fraColor1);
     lblHelpCaption->setGeometry(210, 30, 170, 120);

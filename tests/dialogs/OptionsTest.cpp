@@ -438,6 +438,26 @@ TEST_F(OptionsTest, TheColourSamplesShowWhatTheySample)
     EXPECT_GT(text, 10);
 }
 
+TEST_F(OptionsTest, TheColourSamplesTakeNoKeys)
+{
+    // The samples show colours; Tab passes them by, so Space ticks none of
+    // them and typing changes no sample text.
+    frmOptions* options = open();
+    control<QTabWidget>(QStringLiteral("TabOptions"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* holder = control<QWidget>(QStringLiteral("fraHoldColorStuff"));
+    ASSERT_NE(holder, nullptr);
+    QStringList reached;
+    for (QWidget* w = options->nextInFocusChain(); w && w != options; w = w->nextInFocusChain()) {
+        if (holder->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled())
+            reached << w->objectName();
+    }
+    EXPECT_EQ(reached, QStringList({"cmdDefaultColors"})); // Apply Colors is disabled
+    for (const char* name : {"chkColor1", "optColor1", "txtColor1"})
+        EXPECT_EQ(control<QWidget>(QString::fromLatin1(name))->focusPolicy(), Qt::NoFocus) << name;
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtColor1"))->text(), "Normal Text");
+}
+
 TEST_F(OptionsTest, RendersEachTab)
 {
     frmOptions* options = open();
