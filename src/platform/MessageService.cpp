@@ -15,28 +15,21 @@ bool pointerBusy()
     return pointer && pointer->shape() == Qt::WaitCursor;
 }
 
-// A question is answered with the normal pointer: while a box or a file
-// dialog is up, the hourglass of the work around it gives way, and it comes
-// back when the box is gone.
-class AnswerPointer
-{
-public:
-    AnswerPointer() : m_pushed(pointerBusy())
-    {
-        if (m_pushed)
-            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    }
-    ~AnswerPointer()
-    {
-        if (m_pushed && QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-    }
-    AnswerPointer(const AnswerPointer&) = delete;
-    AnswerPointer& operator=(const AnswerPointer&) = delete;
+} // namespace
 
-private:
-    bool m_pushed;
-};
+AnswerPointer::AnswerPointer() : m_pushed(pointerBusy())
+{
+    if (m_pushed)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+AnswerPointer::~AnswerPointer()
+{
+    if (m_pushed && QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+namespace {
 
 QString titleOrDefault(const QString& title)
 {

@@ -10,16 +10,40 @@ class QWidget;
 
 // Message boxes, input boxes and file dialogs of the whole program go through
 // here, so tests can script the answers and check what was shown.
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
-enum class MsgIcon { None, Critical, Question, Exclamation, Information };
-enum class MsgResult { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+enum class MsgButtons
+{
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel,
+    RetryCancel,
+    AbortRetryIgnore
+};
+enum class MsgIcon
+{
+    None,
+    Critical,
+    Question,
+    Exclamation,
+    Information
+};
+enum class MsgResult
+{
+    Ok,
+    Cancel,
+    Yes,
+    No,
+    Retry,
+    Abort,
+    Ignore
+};
 
 struct FileDialogRequest
 {
     QString title;
-    QString directory;    // start folder
-    QString fileName;     // proposed file name
-    QString filter;       // Qt filter text, e.g. "Project Files (*.tlw *.TLW)"
+    QString directory;     // start folder
+    QString fileName;      // proposed file name
+    QString filter;        // Qt filter text, e.g. "Project Files (*.tlw *.TLW)"
     QString defaultSuffix; // without the dot
     // Save dialogs: the dialog itself asks before an existing file is chosen;
     // false when the caller asks its own question.
@@ -31,6 +55,21 @@ struct FileDialogRequest
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = QString(),
                  int defaultButton = 0, QWidget* parent = nullptr);
+
+// A question is answered with the normal pointer: while a box, a file dialog
+// or a question window of the program is up, the hourglass of the work around
+// it gives way, and it comes back when the question is gone.
+class AnswerPointer
+{
+public:
+    AnswerPointer();
+    ~AnswerPointer();
+    AnswerPointer(const AnswerPointer&) = delete;
+    AnswerPointer& operator=(const AnswerPointer&) = delete;
+
+private:
+    bool m_pushed;
+};
 
 // Returns no value when the user cancelled.
 std::optional<QString> InputBox(const QString& prompt, const QString& title = QString(),
@@ -45,7 +84,14 @@ QString GetExistingDirectory(const QString& title, const QString& directory,
 // What a box showed, as a test sees it.
 struct ShownMessage
 {
-    enum Kind { Message, Input, OpenFile, SaveFile, Directory };
+    enum Kind
+    {
+        Message,
+        Input,
+        OpenFile,
+        SaveFile,
+        Directory
+    };
     Kind kind = Message;
     QString text;  // message text, input prompt or dialog title
     QString title; // the title shown (the application title when none was given)
@@ -81,7 +127,8 @@ public:
 
 private:
     friend MsgResult MsgBox(const QString&, MsgButtons, MsgIcon, const QString&, int, QWidget*);
-    friend std::optional<QString> InputBox(const QString&, const QString&, const QString&, QWidget*);
+    friend std::optional<QString> InputBox(const QString&, const QString&, const QString&,
+                                           QWidget*);
     friend QString GetOpenFileName(const FileDialogRequest&, QWidget*);
     friend QString GetSaveFileName(const FileDialogRequest&, QWidget*);
     friend QString GetExistingDirectory(const QString&, const QString&, QWidget*);

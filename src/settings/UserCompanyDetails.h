@@ -22,3 +22,11 @@ extern UserCompanyFormat UserCompanyDetails;
 
 // Reads [UserCompany]; missing keys give empty texts.
 UserCompanyFormat ReadUserCompanyDetails(const INIFileHandler& ini);
+
+// True when [UserCompany] holds any of its five keys, even an empty one: the
+// details were given, or the first start's question was skipped.
+bool UserCompanyRecorded(const INIFileHandler& ini);
+
+// Writes the five keys (texts trimmed) in one replacement of the file; false
+// when it could not be written.
+bool WriteUserCompanyDetails(INIFileHandler& ini, const UserCompanyFormat& details);

@@ -17,6 +17,7 @@
 #include "startup/StartupLock.h"
 #include "settings/UserCompanyDetails.h"
 #include "startup/frmSplash.h"
+#include "startup/frmUserCompany.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,6 +106,10 @@ bool Main()
         return false;
     }
     gvLogoFileName = QStringLiteral("tallogo.wmf");
+    // The first start asks for the user's own company, which the reports
+    // print; a second copy asks nothing (the splash window tells it to end).
+    if (AcquireInstanceLock())
+        AskForUserCompanyWhenNoneRecorded();
     frmSplash* splash = Forms::get<frmSplash>();
     splash->Load();
     if (splash->anotherCopyRunning()) {

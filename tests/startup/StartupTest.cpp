@@ -14,13 +14,21 @@
 #include "startup/StartupLock.h"
 #include "settings/UserCompanyDetails.h"
 #include "startup/frmSplash.h"
+#include "startup/frmUserCompany.h"
 
+#include "UserCompanyQuestion.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 QString readFile(const QString& path)
@@ -236,6 +244,8 @@ TEST_F(StartupTest, ColourSchemeIsSetUpFromTheSettingsFile)
 
 TEST_F(StartupTest, StartShowsSplashThenMainWindowOnce)
 {
+    // The user's company is recorded: the start asks nothing.
+    writeFile(dataFile(QStringLiteral("Tallix.ini")), "[UserCompany]\r\nName=Acme\r\n");
     int shown = 0;
     StartupHooks hooks;
     hooks.showMainWindow = [&] { ++shown; };
@@ -253,6 +263,71 @@ TEST_F(StartupTest, StartShowsSplashThenMainWindowOnce)
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(gvStartingUp);
     EXPECT_TRUE(script.shown().empty());
+}
+
+TEST_F(StartupTest, TheFirstStartAsksForTheUsersCompanyOnce)
+{
+    struct Case
+    {
+        const char* name;
+        bool save;
+        UserCompanyFormat expected;
+    };
+    const Case cases[] = {{"saved", true, HaleAndSons()}, {"skipped", false, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(DataRootDirectory()).removeRecursively();
+        QDir().mkpath(DataRootDirectory());
+        UserCompanyDetails = UserCompanyFormat{QStringLiteral("left over")};
+        StartupHooks hooks;
+        hooks.showMainWindow = [] {};
+        SetStartupHooks(hooks);
+        MessageScript script;
+
+        // The question comes before the splash window; it is answered.
+        QObject answer;
+        bool asked = false;
+        WhenUserCompanyAsked(&answer, [&](frmUserCompany* question) {
+            asked = true;
+            EXPECT_FALSE(Forms::find<frmSplash>() && Forms::find<frmSplash>()->isVisible());
+            if (!c.save) {
+                QTest::keyClick(question, Qt::Key_Escape);
+                return;
+            }
+            TypeUserCompany(question, c.expected);
+            question->grab().save(TestPngDirectory() + QStringLiteral("frmUserCompany.png"));
+            question->findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
+        });
+        ASSERT_TRUE(Main());
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(Forms::find<frmSplash>()->isVisible());
+        EXPECT_TRUE(script.shown().empty());
+        const UserCompanyFormat stored = ReadUserCompanyDetails(gvIniFileHandler());
+        for (const auto& [got, wanted] : {std::pair{stored.Name, c.expected.Name},
+                                          {stored.Address1, c.expected.Address1},
+                                          {stored.Address2, c.expected.Address2},
+                                          {stored.CityStateZip, c.expected.CityStateZip},
+                                          {stored.Phone, c.expected.Phone},
+                                          {UserCompanyDetails.Name, c.expected.Name},
+                                          {UserCompanyDetails.Phone, c.expected.Phone}})
+            EXPECT_EQ(got, wanted);
+        EXPECT_TRUE(UserCompanyRecorded(gvIniFileHandler()));
+        delete Forms::find<frmSplash>();
+        ReleaseInstanceLock();
+
+        // The next start asks no more.
+        bool askedAgain = false;
+        QTimer::singleShot(0, &answer, [&] {
+            if (auto* question = QApplication::activeModalWidget()) {
+                askedAgain = true;
+                question->close();
+            }
+        });
+        ASSERT_TRUE(Main());
+        EXPECT_FALSE(askedAgain);
+        delete Forms::find<frmSplash>();
+        ReleaseInstanceLock();
+    }
 }
 
 TEST_F(StartupTest, SecondCopySaysAlreadyRunningAndEnds)
