@@ -16,5 +16,8 @@ struct ExplorerWindowHooks
     std::function<void(const QString& path)> openProject;
     // Shows a window as a child of the main window and brings it forward.
     std::function<void(QWidget* window)> showChild;
+    // The main window's way of opening a file or folder with its associated
+    // program (it reports its own failure).
+    std::function<void(QWidget* owner, const QString& path)> openAssociatedProgram;
 };
 ExplorerWindowHooks& ExplorerHooks();

@@ -2,8 +2,16 @@
 
 QString gvCopiedProjectFile;
 bool gvSystemCopied = false;
+qint16 gvCopiedSystemNumber = 0;
+QString gvCopiedSystemProject;
 bool gvMaterialCopied = false;
+QString gvCopiedMaterialProject;
+QString gvCopiedMaterialDescription;
+qint64 gvCopiedMaterialRow = -1;
 bool gvLaborCopied = false;
+QString gvCopiedLaborProject;
+QString gvCopiedLaborDescription;
+qint64 gvCopiedLaborRow = -1;
 
 namespace ExplorerTools {
 

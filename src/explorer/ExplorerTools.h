@@ -39,11 +39,21 @@ const QStringList& SelectionTools();
 } // namespace ExplorerTools
 
 // The explorer clipboard, shared by every explorer window: set by the copy
-// commands, never cleared during a run.
+// commands, never cleared during a run. It says where the copied thing is
+// found, not its values: a paste reads the file when it runs. Projects are
+// named by their full paths.
 extern QString gvCopiedProjectFile;
 extern bool gvSystemCopied;
+extern qint16 gvCopiedSystemNumber; // 1 to 5
+extern QString gvCopiedSystemProject;
 extern bool gvMaterialCopied;
+extern QString gvCopiedMaterialProject;
+extern QString gvCopiedMaterialDescription;
+extern qint64 gvCopiedMaterialRow; // the stored row the list showed
 extern bool gvLaborCopied;
+extern QString gvCopiedLaborProject;
+extern QString gvCopiedLaborDescription;
+extern qint64 gvCopiedLaborRow;
 
 // Enabled states of the selection tools by key.
 using ToolStates = std::map<QString, bool>;

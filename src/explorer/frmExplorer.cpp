@@ -1,6 +1,7 @@
 #include "explorer/frmExplorer.h"
 
 #include "dialogs/OptionsModel.h"
+#include "explorer/ExplorerCommands.h"
 #include "explorer/ExplorerHooks.h"
 #include "explorer/ExplorerIcons.h"
 #include "explorer/ExplorerLayout.h"
@@ -157,6 +158,7 @@ frmExplorer::frmExplorer(QWidget* parent) : FormBase(parent)
     setWindowTitle(QStringLiteral("Project Explorer"));
     setSizeGripEnabled(false);
 
+    InstallExplorerCommands();
     createTools();
     for (int i = 0; i < int(m_nodeIcons.size()); ++i)
         m_nodeIcons[static_cast<std::size_t>(i)] = NodeIcon(static_cast<NodeImage>(i + 1));
@@ -490,6 +492,68 @@ void frmExplorer::SetupTreeView()
     expandAsBuilt(top, root);
 }
 
+void frmExplorer::RebuildExplorerTree()
+{
+    tvProjects->clear();
+    lvDetails->clear();
+    m_rows.clear();
+    SetupTreeView();
+}
+
+void frmExplorer::ShowProjectSystems(const QString& projectPath)
+{
+    SetupTreeView();
+    QTreeWidgetItem* root = tvProjects->topLevelItem(0);
+    for (int f = 0; root && f < root->childCount(); ++f) {
+        QTreeWidgetItem* folder = root->child(f);
+        if (folder->text(0) != ExplorerText::ProgramFolder)
+            continue;
+        for (int p = 0; p < folder->childCount(); ++p) {
+            QTreeWidgetItem* project = folder->child(p);
+            QTreeWidgetItem* systems = project->child(0);
+            if (project->data(0, kPathRole).toString() != projectPath || !systems ||
+                systems->text(0) != ExplorerText::Systems)
+                continue;
+            systems->setExpanded(true);
+            project->setExpanded(true);
+            folder->setExpanded(true);
+            tvProjects->setCurrentItem(systems);
+            return;
+        }
+    }
+    // The project is gone: nothing is selected and nothing shown.
+    lvDetails->clear();
+    m_rows.clear();
+}
+
+void frmExplorer::RebuildKeepingSelection()
+{
+    QStringList texts;
+    for (const QTreeWidgetItem* node = tvProjects->currentItem(); node; node = node->parent())
+        texts.prepend(node->text(0));
+    SetupTreeView();
+    QTreeWidgetItem* found = nullptr;
+    for (const QString& text : texts) {
+        QTreeWidgetItem* next = nullptr;
+        const int count = found ? found->childCount() : tvProjects->topLevelItemCount();
+        for (int i = 0; i < count && !next; ++i) {
+            QTreeWidgetItem* candidate = found ? found->child(i) : tvProjects->topLevelItem(i);
+            if (candidate->text(0) == text)
+                next = candidate;
+        }
+        if (!next)
+            break;
+        found = next;
+    }
+    for (QTreeWidgetItem* up = found ? found->parent() : nullptr; up; up = up->parent())
+        up->setExpanded(true);
+    // Selecting a node shows its details.
+    if (found)
+        tvProjects->setCurrentItem(found);
+    else
+        ShowNodeDetails();
+}
+
 QString frmExplorer::selectedNodePath() const
 {
     const QTreeWidgetItem* item = tvProjects->currentItem();
@@ -507,21 +571,25 @@ std::optional<DetailRow> frmExplorer::selectedRow() const
     return m_rows[static_cast<std::size_t>(index)];
 }
 
+std::optional<SelectedNode> frmExplorer::selectedNode() const
+{
+    const QTreeWidgetItem* item = tvProjects->currentItem();
+    if (!item)
+        return std::nullopt;
+    SelectedNode node;
+    node.text = item->text(0);
+    if (item->parent())
+        node.parentText = item->parent()->text(0);
+    node.path = item->data(0, kPathRole).toString();
+    node.childCount = item->childCount();
+    return node;
+}
+
 void frmExplorer::ShowNodeDetails()
 {
     lvDetails->clear();
     m_rows.clear();
-    std::optional<SelectedNode> selected;
-    QTreeWidgetItem* item = tvProjects->currentItem();
-    if (item) {
-        SelectedNode node;
-        node.text = item->text(0);
-        if (item->parent())
-            node.parentText = item->parent()->text(0);
-        node.path = item->data(0, kPathRole).toString();
-        node.childCount = item->childCount();
-        selected = node;
-    }
+    const std::optional<SelectedNode> selected = selectedNode();
     DetailsContext context{ExplorerFolders::FromGlobals(), openProjectFile()};
     NodeDetails details = ::ShowNodeDetails(selected, context);
 

@@ -52,6 +52,14 @@ public:
 
     // Builds the tree from the folders on disk; no node is selected after it.
     void SetupTreeView();
+    // Clears the tree and the details and builds the tree again.
+    void RebuildExplorerTree();
+    // Builds the tree again with the project's Systems node open down to its
+    // systems, and selects it (its details follow).
+    void ShowProjectSystems(const QString& projectPath);
+    // Builds the tree again and selects the node that was selected, or the
+    // nearest node above it that is still there; its details follow.
+    void RebuildKeepingSelection();
     // Fills the details and sets the tools for the selected node.
     void ShowNodeDetails();
     // Lays the controls out with the splitter at x (twips), clamped in place.
@@ -65,6 +73,7 @@ public:
     QToolBar* toolbar() const { return m_toolbar; }
     // The file the selected node stands for; empty without a selection.
     QString selectedNodePath() const;
+    std::optional<SelectedNode> selectedNode() const;
     // The rows shown, and the selected one with what it stands for.
     const std::vector<DetailRow>& rows() const { return m_rows; }
     std::optional<DetailRow> selectedRow() const;

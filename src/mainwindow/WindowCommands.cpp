@@ -101,6 +101,10 @@ void installWindowHooks()
         const QAction* close = mdi ? mdi->action(QStringLiteral("ToolClose")) : nullptr;
         return gvProjectOpen && close && close->isEnabled() ? gvProjectFileName : QString();
     };
+    explorer.openAssociatedProgram = [](QWidget* owner, const QString& path) {
+        if (frmMDI* mdi = frmMDI::instance())
+            mdi->OpenAssociatedProgram(owner, path);
+    };
     // A double click on a project file opens it as the Open command does
     // with a file named beforehand.
     explorer.openProject = [](const QString& path) {

@@ -11,14 +11,14 @@ double effectiveOverride(float dealerCost, float dealerOverride)
 }
 } // namespace
 
-EquipmentTotals ComputeEquipmentTotals()
+EquipmentTotals ComputeEquipmentTotals(const ProjectDocument& project)
 {
     EquipmentTotals totals;
-    for (int i = 0; i < NumberOfSystems; ++i) {
-        const ModelInfoRec& p = Rec::modelInfo(i);
-        const double qC = Rec::clg(i).ModelQty;
-        const double qH = Rec::htg(i).ModelQty;
-        const double qW = Rec::wh(i).ModelQty;
+    for (std::size_t i = 0; i < NumberOfSystems; ++i) {
+        const ModelInfoRec& p = project.ModelInfo[i];
+        const double qC = project.CLGModelData[i].ModelQty;
+        const double qH = project.HTGModelData[i].ModelQty;
+        const double qW = project.WHModelData[i].ModelQty;
         totals.dealerCost =
             static_cast<float>(totals.dealerCost + p.CLGModelDealerCost * qC +
                                p.HTGModelDealerCost * qH + p.WHModelDealerCost * qW);
@@ -35,19 +35,19 @@ EquipmentTotals ComputeEquipmentTotals()
     return totals;
 }
 
-void RecomputeEquipmentTotals()
+void RecomputeEquipmentTotals(ProjectDocument& project)
 {
-    const EquipmentTotals totals = ComputeEquipmentTotals();
-    SystemQuotesRec& q = Rec::quotes();
+    const EquipmentTotals totals = ComputeEquipmentTotals(project);
+    SystemQuotesRec& q = project.SystemQuotes;
     q.ModelDealerCost = totals.dealerCost;
     q.ModelDealerOverride = totals.dealerOverride;
     q.ModelSalePrice = totals.salePrice;
     q.ModelLDPrice = totals.ldPrice;
 }
 
-void RecomputeTotalListPrice()
+void RecomputeTotalListPrice(ProjectDocument& project)
 {
-    SystemQuotesRec& q = Rec::quotes();
+    SystemQuotesRec& q = project.SystemQuotes;
     q.TotalLDPrice = static_cast<float>(static_cast<double>(q.ModelLDPrice) + q.TaxMatLDPrice +
                                         q.NonTaxLDPrice + q.LaborLDPrice + q.TaxSalePrice);
 }

@@ -3,7 +3,10 @@
 // The project's equipment totals, the first row of the price summary, are
 // derived, never accumulated by hand: whenever a unit's model, price or
 // quantity changes, call RecomputeEquipmentTotals(). Merely showing a system
-// never changes them.
+// never changes them. Each function works on the open project unless given
+// another document (a project file read from disk, say).
+
+#include "project/Project.h"
 
 struct EquipmentTotals
 {
@@ -17,11 +20,11 @@ struct EquipmentTotals
 // systems: each unit's dealer cost, dealer override, sale price and list
 // price times its quantity. A unit's override of 0 stands for its dealer
 // cost. Each total is rounded to single precision after each system.
-EquipmentTotals ComputeEquipmentTotals();
+EquipmentTotals ComputeEquipmentTotals(const ProjectDocument& project = gvProject);
 
 // Writes ComputeEquipmentTotals() into SystemQuotes: ModelDealerCost,
 // ModelDealerOverride, ModelSalePrice and ModelLDPrice. Nothing else changes.
-void RecomputeEquipmentTotals();
+void RecomputeEquipmentTotals(ProjectDocument& project = gvProject);
 
 // True when the stored equipment totals are the derived ones to the cent
 // (the price summary keeps a total as its box shows it).
@@ -29,4 +32,4 @@ bool EquipmentTotalsAreCurrent();
 
 // Writes the project's total list price: the model, taxable-material,
 // non-taxable-material and labour list prices plus the tax (TotalLDPrice).
-void RecomputeTotalListPrice();
+void RecomputeTotalListPrice(ProjectDocument& project = gvProject);

@@ -1,0 +1,572 @@
+#include "explorer/ProjectFileEdits.h"
+
+#include "db/Database.h"
+#include "db/Schema.h"
+#include "pricing/EquipmentTotals.h"
+#include "project/Project.h"
+#include "project/ProjectFields.h"
+#include "project/ProjectSchema.h"
+#include "project/ProjectStore.h"
+#include "values/FileHelpers.h"
+#include "values/FileReplace.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+QString fileNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+FileEditResult refused(const QString& message)
+{
+    return {FileEditResult::Status::Refused, message};
+}
+
+FileEditResult failed(const QString& message)
+{
+    return {FileEditResult::Status::Failed, message};
+}
+
+FileEditResult done()
+{
+    return {FileEditResult::Status::Done, QString()};
+}
+
+// A project file changed through a copy beside it: the copy is opened for the
+// change and moved over the file only once the program loads it.
+class ProjectFileEdit
+{
+public:
+    explicit ProjectFileEdit(QString path)
+        : m_path(std::move(path)), m_copy(CopyTemporaryFile(m_path))
+    {
+    }
+    ~ProjectFileEdit()
+    {
+        m_db.reset();
+        if (!m_published)
+            RemoveDatabaseFile(m_copy);
+    }
+    ProjectFileEdit(const ProjectFileEdit&) = delete;
+    ProjectFileEdit& operator=(const ProjectFileEdit&) = delete;
+
+    bool begin(QString* error)
+    {
+        if (IsReadOnlyFile(m_path)) {
+            if (error)
+                *error = QStringLiteral("Cannot write %1: the file is read-only.").arg(m_path);
+            return false;
+        }
+        RemoveDatabaseFile(m_copy);
+        if (!CopyFileData(m_path, m_copy, error)) {
+            named(error);
+            return false;
+        }
+        m_db = Database::open(m_copy, Database::Mode::ReadWrite, error);
+        if (!m_db) {
+            named(error);
+            return false;
+        }
+        return true;
+    }
+
+    Database& db() { return *m_db; }
+
+    // With deriveTotals, the equipment totals and the total list price are
+    // derived from the systems as the copy holds them, as the main window
+    // derives them for the open project.
+    bool publish(bool deriveTotals, QString* error)
+    {
+        m_db.reset();
+        ProjectDocument project;
+        InitializeProjectDocument(project);
+        const LoadProjectResult loaded = LoadProject(project, m_copy);
+        if (!loaded.loaded()) {
+            if (error)
+                *error = loaded.error;
+            named(error);
+            return false;
+        }
+        if (deriveTotals && !writeTotals(project, error)) {
+            named(error);
+            return false;
+        }
+        // The file keeps its permissions.
+        QFile::setPermissions(m_copy, QFileInfo(m_path).permissions());
+        if (!MoveFileOver(m_copy, m_path, error)) {
+            named(error);
+            return false;
+        }
+        m_published = true;
+        return true;
+    }
+
+private:
+    bool writeTotals(ProjectDocument& project, QString* error)
+    {
+        RecomputeEquipmentTotals(project);
+        RecomputeTotalListPrice(project);
+        const SystemQuotesRec& q = project.SystemQuotes;
+        auto db = Database::open(m_copy, Database::Mode::ReadWrite, error);
+        if (!db)
+            return false;
+        Transaction transaction(*db);
+        const auto single = [](float value) { return QVariant(double(value)); };
+        return db->exec(QStringLiteral("UPDATE [SystemQuotes] SET [ModelDealerCost] = ?, "
+                                       "[ModelDealerOverride] = ?, [ModelSalePrice] = ?, "
+                                       "[ModelLDPrice] = ?, [TotalLDPrice] = ?"),
+                        {single(q.ModelDealerCost), single(q.ModelDealerOverride),
+                         single(q.ModelSalePrice), single(q.ModelLDPrice), single(q.TotalLDPrice)},
+                        error) &&
+               transaction.commit(error);
+    }
+
+    // The user knows the file by its own name, not by its copy's.
+    void named(QString* error) const
+    {
+        if (error)
+            error->replace(m_copy, m_path);
+    }
+
+    QString m_path;
+    QString m_copy;
+    std::unique_ptr<Database> m_db;
+    bool m_published = false;
+};
+
+// The first row of a query's result as a number; 0 without one.
+qint64 countOf(Database& db, const QString& sql, const QVariantList& values, QString* error)
+{
+    QSqlQuery query = db.query(sql, values);
+    if (!query.isActive()) {
+        *error = query.lastError().text();
+        return -1;
+    }
+    return query.next() ? query.value(0).toLongLong() : 0;
+}
+
+QStringList quoted(const QStringList& names)
+{
+    QStringList result;
+    for (const QString& name : names)
+        result << QuoteIdentifier(name);
+    return result;
+}
+
+// ---- Systems ------------------------------------------------------------------
+
+const std::array<const char*, 5> kSystemTables = {"ModelInfo", "CLGModelData", "HTGModelData",
+                                                  "WHModelData", "SystemInfo"};
+
+// The fields a paste carries: all but the number, and, of the operating
+// costs, all but the choices of the systems whose costs are the existing
+// ones, which name systems of the target project.
+QStringList pastedColumns(const QString& table)
+{
+    QStringList columns;
+    for (const FieldDef& field : ProjectTable(table)->fields) {
+        if (field.name.compare(QStringLiteral("SystemNumber"), Qt::CaseInsensitive) == 0 ||
+            field.name.endsWith(QStringLiteral("SystemSelected"), Qt::CaseInsensitive))
+            continue;
+        columns << field.name;
+    }
+    return columns;
+}
+
+struct SystemRow
+{
+    QString table;
+    QStringList columns;
+    QVariantList values;
+};
+
+// Moves the reader to the first row of the system; false when there is none.
+bool findSystemRow(ProjectTableReader& reader, int system)
+{
+    while (reader.next()) {
+        qint16 number = 0;
+        if (ReadStoredValue(reader.value("SystemNumber"), number) && number == system)
+            return true;
+    }
+    return false;
+}
+
+// The five rows of the system, or the result that ends the paste.
+std::optional<FileEditResult> readSystem(const QString& source, int system,
+                                         std::vector<SystemRow>& rows)
+{
+    QString why;
+    auto db = Database::open(source, Database::Mode::ReadOnly, &why);
+    if (!db)
+        return failed(why);
+    for (const char* name : kSystemTables) {
+        const QString table = QString::fromLatin1(name);
+        ProjectTableReader reader(*db, table);
+        SystemRow row{table, pastedColumns(table), {}};
+        const QString missing = reader.missingColumn(row.columns);
+        if (!reader.exists() || !missing.isEmpty())
+            return failed(QStringLiteral("%1 is not a TALLIX project file: its table %2 cannot be "
+                                         "read.")
+                              .arg(source, table));
+        if (!findSystemRow(reader, system))
+            return refused(QStringLiteral("System %1 is no longer in %2.")
+                               .arg(system)
+                               .arg(fileNameOf(source)));
+        for (const QString& column : row.columns)
+            row.values << reader.value(column);
+        rows.push_back(std::move(row));
+    }
+    return std::nullopt;
+}
+
+// The number of the first ModelInfo row, in stored order, whose three sale
+// prices are 0; 0 when there is none.
+int firstFreeSystem(Database& db)
+{
+    ProjectTableReader reader(db, QStringLiteral("ModelInfo"));
+    while (reader.next()) {
+        qint16 number = 0;
+        if (!ReadStoredValue(reader.value("SystemNumber"), number) || number < 1 ||
+            number > NumberOfSystems)
+            continue;
+        bool free = true;
+        for (const char* price : {"CLGSalePrice", "HTGSalePrice", "WHSalePrice"}) {
+            float value = 0.0F;
+            // An empty price is no price of 0.
+            free = free && ReadStoredValue(reader.value(price), value) && value == 0.0F;
+        }
+        if (free)
+            return number;
+    }
+    return 0;
+}
+
+// Sets the columns of every row of the system; false with the error text when
+// the table holds no row for it.
+bool updateSystemRows(Database& db, const QString& table, int system, const QStringList& columns,
+                      QVariantList values, const QString& fileName, QString* error)
+{
+    const qint64 rows = countOf(db,
+                                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE [SystemNumber] = ?")
+                                    .arg(QuoteIdentifier(table)),
+                                {system}, error);
+    if (rows < 0)
+        return false;
+    if (rows == 0) {
+        *error = QStringLiteral("%1 has no row for system %2 in its table %3.")
+                     .arg(fileName)
+                     .arg(system)
+                     .arg(table);
+        return false;
+    }
+    QStringList assignments;
+    for (const QString& column : columns)
+        assignments << QuoteIdentifier(column) + QStringLiteral(" = ?");
+    values << system;
+    return db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE [SystemNumber] = ?")
+                       .arg(QuoteIdentifier(table), assignments.join(QStringLiteral(", "))),
+                   values, error);
+}
+
+// ---- Entries ------------------------------------------------------------------
+
+const QString& tableName(EntryTable table)
+{
+    static const QString materials = QStringLiteral("Materials");
+    static const QString labor = QStringLiteral("Labor");
+    return table == EntryTable::Materials ? materials : labor;
+}
+
+const char* descriptionColumn(EntryTable table)
+{
+    return table == EntryTable::Materials ? "Description" : "LaborDescription";
+}
+
+QStringList entryColumns(EntryTable table)
+{
+    QStringList columns;
+    for (const FieldDef& field : ProjectTable(tableName(table))->fields)
+        columns << field.name;
+    return columns;
+}
+
+// Whether the explorer lists the current row (optional accessories are not
+// listed), and with which description.
+std::optional<QString> listedDescription(EntryTable table, const ProjectTableReader& reader)
+{
+    if (table == EntryTable::Materials) {
+        qint16 accessory = 0;
+        if (ReadStoredValue(reader.value("Accessory"), accessory) && accessory == 1)
+            return std::nullopt;
+    }
+    QString description;
+    ReadStoredValue(reader.value(descriptionColumn(table)), description);
+    return description.trimmed();
+}
+
+bool sameDescription(const QString& stored, const QString& wanted)
+{
+    return stored.compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+// The row of the entry in an open file (see PasteEntry); -1 when none.
+qint64 matchingRow(Database& db, EntryTable table, const EntryRef& entry, bool storedRowOnly)
+{
+    ProjectTableReader reader(db, tableName(table));
+    qint64 equal = -1;
+    qint64 containing = -1;
+    while (reader.next()) {
+        const std::optional<QString> description = listedDescription(table, reader);
+        if (!description)
+            continue;
+        if (reader.rowId() == entry.rowId && sameDescription(*description, entry.description))
+            return entry.rowId;
+        if (equal < 0 && sameDescription(*description, entry.description))
+            equal = reader.rowId();
+        if (containing < 0 && description->contains(entry.description, Qt::CaseInsensitive))
+            containing = reader.rowId();
+    }
+    if (storedRowOnly)
+        return -1;
+    return equal >= 0 ? equal : containing;
+}
+
+QString entryKind(EntryTable table)
+{
+    return table == EntryTable::Materials ? QStringLiteral("material entry")
+                                          : QStringLiteral("labor entry");
+}
+
+} // namespace
+
+// ---- Whole project files ----------------------------------------------------
+
+PastedProjectName PastedProjectFileName(const QString& typed)
+{
+    PastedProjectName result;
+    if (typed.trimmed().isEmpty())
+        return result;
+    bool control = false;
+    for (const QChar c : typed)
+        control = control || c.category() == QChar::Other_Control;
+    if (control || typed.contains(QLatin1Char('/')) || typed.contains(QLatin1Char('\\')) ||
+        typed.contains(QStringLiteral(".."))) {
+        result.kind = PastedProjectName::Kind::NotAllowed;
+        return result;
+    }
+    if (typed.endsWith(QStringLiteral(".tlw"), Qt::CaseInsensitive)) {
+        result.kind = PastedProjectName::Kind::Name;
+        result.fileName = typed;
+        return result;
+    }
+    if (typed.contains(QLatin1Char('.'))) {
+        result.kind = PastedProjectName::Kind::Period;
+        return result;
+    }
+    result.kind = PastedProjectName::Kind::Name;
+    result.fileName = typed + QStringLiteral(".tlw");
+    return result;
+}
+
+QString NameNotAllowedMessage()
+{
+    return QStringLiteral(
+        "A project file name cannot contain \"/\", \"\\\", \"..\" or control characters.");
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (a == b)
+        return true;
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+bool DeleteProjectFile(const QString& path, QString* error)
+{
+    if (!FileExists(path)) {
+        if (error)
+            *error = QStringLiteral("Cannot delete %1: the file does not exist.").arg(path);
+        return false;
+    }
+    if (IsReadOnlyFile(path)) {
+        if (error)
+            *error = QStringLiteral("Cannot delete %1: the file is read-only.").arg(path);
+        return false;
+    }
+    if (!RemoveFile(path, error))
+        return false;
+    // A journal left beside a deleted database would be played into the next
+    // file of that name.
+    for (const char* suffix : SqliteCompanionSuffixes)
+        RemoveFile(path + QLatin1String(suffix));
+    return true;
+}
+
+// ---- Systems ------------------------------------------------------------------
+
+FileEditResult PasteSystem(const QString& source, int sourceSystem, const QString& target)
+{
+    std::vector<SystemRow> rows;
+    if (std::optional<FileEditResult> ended = readSystem(source, sourceSystem, rows))
+        return *ended;
+
+    ProjectFileEdit edit(target);
+    QString why;
+    if (!edit.begin(&why))
+        return failed(why);
+    const int system = firstFreeSystem(edit.db());
+    if (system == 0)
+        return refused(QStringLiteral("%1 has no free system: a system is pasted into one whose "
+                                      "sale prices are all 0.")
+                           .arg(fileNameOf(target)));
+    {
+        Transaction transaction(edit.db());
+        for (const SystemRow& row : rows) {
+            if (!updateSystemRows(edit.db(), row.table, system, row.columns, row.values,
+                                  fileNameOf(target), &why))
+                return failed(why);
+        }
+        if (!transaction.commit(&why))
+            return failed(why);
+    }
+    if (!edit.publish(true, &why))
+        return failed(why);
+    FileEditResult result = done();
+    result.system = system;
+    return result;
+}
+
+FileEditResult ClearSystem(const QString& path, int system)
+{
+    ProjectFileEdit edit(path);
+    QString why;
+    if (!edit.begin(&why))
+        return failed(why);
+    {
+        Transaction transaction(edit.db());
+        for (const char* name : kSystemTables) {
+            const QString table = QString::fromLatin1(name);
+            QStringList columns;
+            QVariantList values;
+            for (const FieldDef& field : ProjectTable(table)->fields) {
+                if (field.name == QStringLiteral("SystemNumber"))
+                    continue;
+                columns << field.name;
+                const bool text = field.type == FieldType::Text || field.type == FieldType::Memo;
+                // An empty text, not a Null, which no load accepts.
+                values << (text ? QVariant(QString::fromLatin1("")) : QVariant(0));
+            }
+            if (!updateSystemRows(edit.db(), table, system, columns, values, fileNameOf(path),
+                                  &why))
+                return failed(why);
+        }
+        if (!transaction.commit(&why))
+            return failed(why);
+    }
+    if (!edit.publish(true, &why))
+        return failed(why);
+    return done();
+}
+
+// ---- Material and labour lines ---------------------------------------------
+
+QString MaterialRowDescription(const QString& itemText)
+{
+    const qsizetype dash = itemText.indexOf(QStringLiteral("- "));
+    return dash < 0 ? itemText : itemText.mid(dash + 2);
+}
+
+FileEditResult PasteEntry(EntryTable table, const EntryRef& entry, const QString& target)
+{
+    const QStringList columns = entryColumns(table);
+    QVariantList values;
+    {
+        QString why;
+        auto db = Database::open(entry.path, Database::Mode::ReadOnly, &why);
+        if (!db)
+            return failed(why);
+        const qint64 row = matchingRow(*db, table, entry, false);
+        if (row < 0)
+            return refused(EntryNoLongerStoredMessage(table, entry));
+        QSqlQuery query = db->query(
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                .arg(quoted(columns).join(QStringLiteral(", ")), QuoteIdentifier(tableName(table))),
+            {row});
+        if (!query.isActive() || !query.next())
+            return failed(QStringLiteral("%1: %2").arg(entry.path, query.lastError().text()));
+        for (int i = 0; i < columns.size(); ++i)
+            values << query.value(i);
+    }
+
+    ProjectFileEdit edit(target);
+    QString why;
+    if (!edit.begin(&why))
+        return failed(why);
+    const qint64 count = countOf(
+        edit.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QuoteIdentifier(tableName(table))),
+        {}, &why);
+    if (count < 0)
+        return failed(why);
+    const qint64 capacity =
+        table == EntryTable::Materials ? SavedMaterialLineCount : SavedLaborRowCount;
+    if (count >= capacity)
+        return refused(QStringLiteral("%1 already holds %2 %3 lines, as many as a project keeps: "
+                                      "no line was pasted.")
+                           .arg(fileNameOf(target))
+                           .arg(capacity)
+                           .arg(table == EntryTable::Materials ? QStringLiteral("material")
+                                                               : QStringLiteral("labor")));
+    {
+        Transaction transaction(edit.db());
+        if (!edit.db().exec(InsertStatement(tableName(table), columns), values, &why) ||
+            !transaction.commit(&why))
+            return failed(why);
+    }
+    if (!edit.publish(false, &why))
+        return failed(why);
+    return done();
+}
+
+QString EntryNoLongerStoredMessage(EntryTable table, const EntryRef& entry)
+{
+    return QStringLiteral("The %1 \"%2\" is no longer in %3.")
+        .arg(entryKind(table), entry.description, fileNameOf(entry.path));
+}
+
+bool EntryIsStored(EntryTable table, const EntryRef& entry)
+{
+    auto db = Database::open(entry.path, Database::Mode::ReadOnly);
+    return db && matchingRow(*db, table, entry, true) >= 0;
+}
+
+FileEditResult DeleteEntry(EntryTable table, const EntryRef& entry)
+{
+    ProjectFileEdit edit(entry.path);
+    QString why;
+    if (!edit.begin(&why))
+        return failed(why);
+    if (matchingRow(edit.db(), table, entry, true) < 0)
+        return refused(EntryNoLongerStoredMessage(table, entry));
+    {
+        Transaction transaction(edit.db());
+        if (!edit.db().exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
+                                .arg(QuoteIdentifier(tableName(table))),
+                            {entry.rowId}, &why) ||
+            !transaction.commit(&why))
+            return failed(why);
+    }
+    if (!edit.publish(false, &why))
+        return failed(why);
+    return done();
+}

@@ -1,0 +1,505 @@
+// The explorer's changes to project files on disk, without a window: the
+// name of a pasted project, a system pasted and cleared, material and labour
+// lines pasted and deleted by the row the list shows, and a change that fails
+// midway leaving the file as it was.
+
+#include "explorer/NodeDetails.h"
+#include "explorer/ProjectFileEdits.h"
+#include "explorer/ProjectTree.h"
+
+#include "pricing/EquipmentTotals.h"
+#include "settings/Globals.h"
+#include "values/FileSystem.h"
+
+#include "ExplorerFixtures.h"
+#include "QStringPrinter.h"
+#include "RecordingFileSystem.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <cerrno>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ProjectDocument load(const QString& path)
+{
+    ProjectDocument document;
+    InitializeProjectDocument(document);
+    const LoadProjectResult result = LoadProject(document, path);
+    EXPECT_TRUE(result.loaded()) << result.error.toStdString();
+    return document;
+}
+
+QByteArray bytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// The document as the program derives its totals after a change of systems.
+ProjectDocument withDerivedTotals(ProjectDocument document)
+{
+    RecomputeEquipmentTotals(document);
+    RecomputeTotalListPrice(document);
+    return document;
+}
+
+// A system with every price, model field and operating cost filled, the
+// texts holding quotes, pattern characters and a long path.
+void FullSystem(ProjectDocument& p, std::size_t i)
+{
+    ModelInfoRec& m = p.ModelInfo[i];
+    m = {101, 102, 23, 30, 10, 2100, 0, 201, 0, 22, 28, 12, 1800, 0, 301, 0, 20, 25, 0, 650, 0};
+    CLGModelRec& c = p.CLGModelData[i];
+    c.DB = gvCommonDirectory + QString(180, QLatin1Char('d')) + ".mdb";
+    c.Manuf = "Frostel";
+    c.ModelNum = "XR-36 'B'";
+    c.ModelType = "Heat Pump";
+    c.ModelQty = 2;
+    c.ModelDesc = "3 ton * [split]";
+    c.Cap = 36000;
+    c.EFF = 16.5F;
+    c.Electrical = "230V";
+    c.Notes = QString(240, QLatin1Char('n'));
+    HTGModelRec& h = p.HTGModelData[i];
+    h.DB = c.DB;
+    h.ModelNum = "AH-36";
+    h.ModelQty = 1;
+    h.FuelType = "Gas";
+    h.Cap = 60000;
+    WHModelRec& w = p.WHModelData[i];
+    w.ModelNum = "WH-50";
+    w.ModelQty = 1;
+    w.StorVol = 50;
+    w.WHIsHydroAirComponent = 1;
+    SystemInfoRec& s = p.SystemInfo[i];
+    s = {910, 4, 620, 290, 1210, 3, 800, 410, 330, 2, 250, 80};
+}
+
+QString insertLines(const char* table, int count)
+{
+    const bool materials = QLatin1String(table) == QLatin1String("Materials");
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                          "WHERE i < %1) INSERT INTO %2 %3 FROM n")
+        .arg(count)
+        .arg(QLatin1String(table))
+        .arg(materials ? QStringLiteral("SELECT 0, 1, 'Line ' || i, '', 0, 1, 1, 0, 0, 0, 1")
+                       : QStringLiteral("SELECT 1, 'Hour ' || i, 40, 40, 0, 0, 40"));
+}
+
+class ProjectFileEditsTest : public TallixTest
+{
+protected:
+    QString project(const QString& name) const { return gvProjectsDirectory + name; }
+
+    // The row the explorer lists with that text.
+    DetailRow listed(EntryTable table, const QString& path, const QString& item)
+    {
+        const std::vector<DetailRow> rows =
+            table == EntryTable::Materials ? MaterialRows(path) : LaborRows(path);
+        for (const DetailRow& row : rows) {
+            if (row.item == item)
+                return row;
+        }
+        ADD_FAILURE() << "no row " << item.toStdString();
+        return {};
+    }
+
+    EntryRef entry(EntryTable table, const QString& path, const QString& item)
+    {
+        const DetailRow row = listed(table, path, item);
+        return {path, row.rowId,
+                table == EntryTable::Materials ? MaterialRowDescription(row.item) : row.item};
+    }
+};
+
+// A shop whose earlier lines contain the later ones' descriptions, and
+// descriptions with a quote and the pattern characters of a search.
+void Shop(ProjectDocument& p)
+{
+    const struct
+    {
+        int accessory;
+        int qty;
+        const char* description;
+        float price;
+    } lines[] = {{1, 1, "Pipe wrap kit", 35},
+                 {0, 4, "Pipe insulation", 80},
+                 {0, 10, "Pipe", 55},
+                 {0, 1, "Joe's fitting", 12.5F},
+                 {0, 2, "Duct * 8in", 64},
+                 {0, 3, "[Bracket] set", 27},
+                 {0, 1, "", 5}};
+    std::size_t i = 0;
+    for (const auto& line : lines) {
+        MaterialRec& m = p.Materials[i++];
+        m.Accessory = qint16(line.accessory);
+        m.ItemQty = qint16(line.qty);
+        m.Description = QString::fromLatin1(line.description);
+        m.PartNumber = QStringLiteral("P-%1").arg(i);
+        m.Tax = 1;
+        m.UnitCst = line.price / 2;
+        m.SalePrice = line.price;
+    }
+    const struct
+    {
+        float hours;
+        const char* description;
+        float price;
+    } labor[] = {{3, "Ductwork repair", 270},
+                 {2, "Ductwork", 180},
+                 {1, "Owner's walkthrough", 90},
+                 {1, "Seal * [joints]", 95}};
+    i = 0;
+    for (const auto& line : labor) {
+        LaborListItem& l = p.Labor[i++];
+        l.QtyHrs = line.hours;
+        l.LaborDescription = QString::fromLatin1(line.description);
+        l.LaborPerHour = 90;
+        l.LaborCost = line.price / 2;
+        l.LaborPrice = line.price;
+    }
+}
+
+} // namespace
+
+TEST(PastedProjectNames, TakeTheExtensionOnceAndRefuseWhatLeavesTheFolder)
+{
+    using Kind = PastedProjectName::Kind;
+    const struct
+    {
+        const char* typed;
+        Kind kind;
+        const char* fileName;
+    } cases[] = {
+        {"New Project", Kind::Name, "New Project.tlw"},
+        {"Budget", Kind::Name, "Budget.tlw"},
+        {"Budget.tlw", Kind::Name, "Budget.tlw"},
+        {"Budget.TLW", Kind::Name, "Budget.TLW"},
+        {"  Budget", Kind::Name, "  Budget.tlw"},
+        {"Budget.old", Kind::Period, ""},
+        {"Old.tlw.bak", Kind::Period, ""},
+        {"", Kind::Empty, ""},
+        {"   ", Kind::Empty, ""},
+        {"jobs/Budget", Kind::NotAllowed, ""},
+        {"jobs\\Budget", Kind::NotAllowed, ""},
+        {"..", Kind::NotAllowed, ""},
+        {"..tlw", Kind::NotAllowed, ""},
+        {"Bud\tget", Kind::NotAllowed, ""},
+        {"Budget\n.tlw", Kind::NotAllowed, ""},
+    };
+    for (const auto& c : cases) {
+        const PastedProjectName name = PastedProjectFileName(QString::fromLatin1(c.typed));
+        EXPECT_EQ(name.kind, c.kind) << c.typed;
+        EXPECT_EQ(name.fileName, QString::fromLatin1(c.fileName)) << c.typed;
+    }
+}
+
+TEST_F(ProjectFileEditsTest, DeletingAProjectFileTakesItsJournalAndKeepsItsWorkingCopy)
+{
+    const QString job = project("Job.tlw");
+    WriteProjectFile(job);
+    WriteFile(job + "-journal", "left by a write cut short");
+    WriteFile(project("Job.tmp"), "working copy");
+    QString error;
+    ASSERT_TRUE(DeleteProjectFile(job, &error)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(job));
+    EXPECT_FALSE(QFile::exists(job + "-journal"));
+    EXPECT_TRUE(QFile::exists(project("Job.tmp")));
+
+    EXPECT_FALSE(DeleteProjectFile(job, &error));
+    EXPECT_EQ(error, "Cannot delete " + job + ": the file does not exist.");
+    const QString locked = project("Locked.tlw");
+    WriteProjectFile(locked);
+    QFile::setPermissions(locked, QFile::ReadOwner);
+    EXPECT_FALSE(DeleteProjectFile(locked, &error));
+    EXPECT_EQ(error, "Cannot delete " + locked + ": the file is read-only.");
+    EXPECT_TRUE(QFile::exists(locked));
+}
+
+TEST_F(ProjectFileEditsTest, APastedSystemArrivesWholeInTheFirstFreeSystemWithDerivedTotals)
+{
+    const QString source = project("Source.tlw");
+    const QString target = project("Target.tlw");
+    WriteProjectFile(source, [](ProjectDocument& p) { FullSystem(p, 2); });
+    WriteProjectFile(target, [](ProjectDocument& p) {
+        p.ModelInfo[0].CLGSalePrice = 3000;
+        p.CLGModelData[0].ModelQty = 1;
+        p.ModelInfo[1].HTGSalePrice = 1500;
+        p.HTGModelData[1].ModelQty = 1;
+        // Filled in but not priced: free, and written over.
+        p.CLGModelData[2].ModelNum = "OLD-1";
+        p.CLGModelData[2].ModelQty = 3;
+        p.SystemInfo[2].CLGSystemSelected = 1;
+        p.SystemInfo[2].WHSystemSelected = 2;
+        p.Materials[0].ItemQty = 1;
+        p.Materials[0].Description = "Line set";
+        // A total the user typed, and stale equipment totals.
+        p.SystemQuotes.TotalSalePrice = 12345;
+        p.SystemQuotes.ModelSalePrice = 1;
+    });
+    const ProjectDocument sourceProject = load(source);
+    ProjectDocument expected = load(target);
+
+    const FileEditResult pasted = PasteSystem(source, 3, target);
+    ASSERT_TRUE(pasted.done()) << pasted.message.toStdString();
+    EXPECT_EQ(pasted.system, 3);
+
+    // Prices, models and every operating cost come whole; the choices of the
+    // systems whose costs are the existing ones name the target's systems.
+    expected.ModelInfo[2] = sourceProject.ModelInfo[2];
+    expected.CLGModelData[2] = sourceProject.CLGModelData[2];
+    expected.HTGModelData[2] = sourceProject.HTGModelData[2];
+    expected.WHModelData[2] = sourceProject.WHModelData[2];
+    SystemInfoRec info = sourceProject.SystemInfo[2];
+    info.CLGSystemSelected = 1;
+    info.HTGSystemSelected = 0;
+    info.WHSystemSelected = 2;
+    expected.SystemInfo[2] = info;
+    expected = withDerivedTotals(expected);
+    const ProjectDocument after = load(target);
+    EXPECT_EQ(after.CLGModelData[2].DB, sourceProject.CLGModelData[2].DB);
+    EXPECT_EQ(after.SystemInfo[2], expected.SystemInfo[2]);
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(after.SystemQuotes.ModelSalePrice, 3000 + 1500 + 2100 * 2 + 1800 + 650);
+    EXPECT_EQ(after.SystemQuotes.TotalSalePrice, 12345);
+
+    // Each paste fills the next free system, until none is left.
+    EXPECT_EQ(PasteSystem(source, 3, target).system, 4);
+    EXPECT_EQ(PasteSystem(source, 3, target).system, 5);
+    EXPECT_EQ(PricedSystemsOfFile(target), (std::array<bool, 5>{true, true, true, true, true}));
+    const QByteArray full = bytes(target);
+    const FileEditResult refused = PasteSystem(source, 3, target);
+    EXPECT_EQ(refused.status, FileEditResult::Status::Refused);
+    EXPECT_EQ(refused.message, "Target.tlw has no free system: a system is pasted into one whose "
+                               "sale prices are all 0.");
+    EXPECT_EQ(bytes(target), full);
+}
+
+TEST_F(ProjectFileEditsTest, ASystemThatCannotBeReadWholeIsNotPasted)
+{
+    const QString source = project("Source.tlw");
+    const QString target = project("Target.tlw");
+    WriteProjectFile(source, [](ProjectDocument& p) { FullSystem(p, 2); });
+    WriteProjectFile(target);
+    const QByteArray before = bytes(target);
+
+    RunOnFile(source, "DELETE FROM WHModelData WHERE SystemNumber = 3");
+    FileEditResult result = PasteSystem(source, 3, target);
+    EXPECT_EQ(result.status, FileEditResult::Status::Refused);
+    EXPECT_EQ(result.message, "System 3 is no longer in Source.tlw.");
+
+    // A value the program cannot load stops the paste before the file is
+    // replaced.
+    RunOnFile(source, "UPDATE HTGModelData SET Cap = NULL WHERE SystemNumber = 2");
+    result = PasteSystem(source, 2, target);
+    EXPECT_EQ(result.status, FileEditResult::Status::Failed);
+    EXPECT_TRUE(result.message.contains(target)) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains("Cap")) << result.message.toStdString();
+
+    QFile::remove(source);
+    EXPECT_EQ(PasteSystem(source, 1, target).status, FileEditResult::Status::Failed);
+    EXPECT_EQ(bytes(target), before);
+    EXPECT_EQ(QDir(gvProjectsDirectory).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Target.tlw"});
+}
+
+TEST_F(ProjectFileEditsTest, AClearedSystemLoadsEmptyAndTheTotalsFollow)
+{
+    const QString path = project("Office.tlw");
+    WriteProjectFile(path, [](ProjectDocument& p) {
+        for (std::size_t i : {0u, 1u, 2u})
+            FullSystem(p, i);
+        p.SystemQuotes.TotalSalePrice = 999;
+    });
+    // A second row for system 2, which the load would take over the first.
+    RunOnFile(path, "INSERT INTO ModelInfo SELECT * FROM ModelInfo WHERE SystemNumber = 2");
+    ProjectDocument expected = load(path);
+
+    const FileEditResult cleared = ClearSystem(path, 2);
+    ASSERT_TRUE(cleared.done()) << cleared.message.toStdString();
+    expected.ModelInfo[1] = {};
+    expected.CLGModelData[1] = {};
+    expected.HTGModelData[1] = {};
+    expected.WHModelData[1] = {};
+    expected.SystemInfo[1] = {};
+    EXPECT_EQ(load(path), withDerivedTotals(expected));
+    EXPECT_EQ(PricedSystemsOfFile(path), (std::array<bool, 5>{true, false, true, false, false}));
+}
+
+TEST_F(ProjectFileEditsTest, AChangeThatFailsMidwayLeavesTheFileAsItWas)
+{
+    const QString path = project("Office.tlw");
+    WriteProjectFile(path, [](ProjectDocument& p) { FullSystem(p, 0); });
+    const QByteArray before = bytes(path);
+    // Another window reads the file while it changes.
+    auto reader = Database::open(path, Database::Mode::ReadOnly);
+    ASSERT_NE(reader, nullptr);
+    const auto price = [](Database& db) {
+        QSqlQuery query = db.query("SELECT CLGSalePrice FROM ModelInfo WHERE SystemNumber = 1");
+        return query.next() ? query.value(0).toDouble() : -1.0;
+    };
+    {
+        RecordingFileSystem files;
+        ScopedFileSystem scoped(files);
+        files.failOn("rename", "Office.tlw.partial", EIO);
+        const FileEditResult result = ClearSystem(path, 1);
+        EXPECT_EQ(result.status, FileEditResult::Status::Failed);
+        EXPECT_TRUE(result.message.startsWith("Cannot write " + path))
+            << result.message.toStdString();
+    }
+    EXPECT_EQ(bytes(path), before);
+    EXPECT_EQ(QDir(gvProjectsDirectory).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Office.tlw"});
+
+    // Replaced whole: the reader goes on seeing the file it opened.
+    ASSERT_TRUE(ClearSystem(path, 1).done());
+    EXPECT_EQ(price(*reader), 2100.0);
+    auto fresh = Database::open(path, Database::Mode::ReadOnly);
+    EXPECT_EQ(price(*fresh), 0.0);
+
+    QFile::setPermissions(path, QFile::ReadOwner);
+    const QByteArray cleared = bytes(path);
+    const FileEditResult readOnly = ClearSystem(path, 2);
+    EXPECT_EQ(readOnly.message, "Cannot write " + path + ": the file is read-only.");
+    EXPECT_EQ(bytes(path), cleared);
+}
+
+TEST_F(ProjectFileEditsTest, APastedLineIsTheOneTheListShows)
+{
+    const QString shop = project("Shop.tlw");
+    const QString target = project("Target.tlw");
+    WriteProjectFile(shop, Shop);
+    const ProjectDocument source = load(shop);
+    const struct
+    {
+        EntryTable table;
+        const char* item;
+        std::size_t line; // in the source
+    } cases[] = {
+        {EntryTable::Materials, "10 - Pipe", 2},
+        {EntryTable::Materials, "4 - Pipe insulation", 1},
+        {EntryTable::Materials, "1 - Joe's fitting", 3},
+        {EntryTable::Materials, "2 - Duct * 8in", 4},
+        {EntryTable::Materials, "3 - [Bracket] set", 5},
+        {EntryTable::Materials, "1 - ", 6},
+        {EntryTable::Labor, "Ductwork", 1},
+        {EntryTable::Labor, "Owner's walkthrough", 2},
+        {EntryTable::Labor, "Seal * [joints]", 3},
+    };
+    for (const auto& c : cases) {
+        WriteProjectFile(target, [](ProjectDocument& p) { p.SystemQuotes.TaxMatSalePrice = 70; });
+        ProjectDocument expected = load(target);
+        const FileEditResult pasted = PasteEntry(c.table, entry(c.table, shop, c.item), target);
+        ASSERT_TRUE(pasted.done()) << c.item << ": " << pasted.message.toStdString();
+        // The line as stored, nothing else: the totals stay as they were.
+        if (c.table == EntryTable::Materials)
+            expected.Materials[0] = source.Materials[c.line];
+        else
+            expected.Labor[0] = source.Labor[c.line];
+        EXPECT_EQ(load(target), expected) << c.item;
+        QFile::remove(target);
+    }
+
+    // Pasted twice into its own file, a line is there twice.
+    const EntryRef pipe = entry(EntryTable::Materials, shop, "10 - Pipe");
+    ASSERT_TRUE(PasteEntry(EntryTable::Materials, pipe, shop).done());
+    ASSERT_TRUE(PasteEntry(EntryTable::Materials, pipe, shop).done());
+    const ProjectDocument twice = load(shop);
+    EXPECT_EQ(twice.Materials[7], source.Materials[2]);
+    EXPECT_EQ(twice.Materials[8], source.Materials[2]);
+}
+
+TEST_F(ProjectFileEditsTest, AStoredRowThatChangedIsFoundByItsDescriptionOrLeftAlone)
+{
+    const QString shop = project("Shop.tlw");
+    const QString target = project("Target.tlw");
+    WriteProjectFile(shop, Shop);
+    WriteProjectFile(target);
+    const ProjectDocument source = load(shop);
+    const EntryRef pipe = entry(EntryTable::Materials, shop, "10 - Pipe");
+
+    // Saved again since the list was read: the row now holds another line,
+    // and the copied line is stored further on.
+    RunOnFile(shop, QStringLiteral("INSERT INTO Materials SELECT * FROM Materials WHERE rowid = %1")
+                        .arg(pipe.rowId));
+    RunOnFile(shop, QStringLiteral("UPDATE Materials SET Description = 'Valve' WHERE rowid = %1")
+                        .arg(pipe.rowId));
+    ASSERT_TRUE(PasteEntry(EntryTable::Materials, pipe, target).done());
+    EXPECT_EQ(load(target).Materials[0], source.Materials[2]) << "Pipe, not Pipe insulation";
+
+    // A delete removes the row it was shown, or nothing.
+    const QByteArray before = bytes(shop);
+    EXPECT_FALSE(EntryIsStored(EntryTable::Materials, pipe));
+    const FileEditResult refused = DeleteEntry(EntryTable::Materials, pipe);
+    EXPECT_EQ(refused.status, FileEditResult::Status::Refused);
+    EXPECT_EQ(refused.message, "The material entry \"Pipe\" is no longer in Shop.tlw.");
+    EXPECT_EQ(bytes(shop), before);
+
+    // Nothing of that description is left to paste.
+    RunOnFile(shop, "DELETE FROM Materials WHERE Description LIKE 'Pipe%'");
+    EXPECT_EQ(PasteEntry(EntryTable::Materials, pipe, target).status,
+              FileEditResult::Status::Refused);
+}
+
+TEST_F(ProjectFileEditsTest, ADeleteRemovesExactlyTheRowShown)
+{
+    const QString shop = project("Shop.tlw");
+    WriteProjectFile(shop, Shop);
+    const ProjectDocument before = load(shop);
+    for (const auto& [table, item] :
+         {std::pair{EntryTable::Materials, "10 - Pipe"}, std::pair{EntryTable::Labor, "Ductwork"},
+          std::pair{EntryTable::Materials, "1 - Joe's fitting"}}) {
+        const EntryRef line = entry(table, shop, QString::fromLatin1(item));
+        ASSERT_TRUE(EntryIsStored(table, line));
+        const FileEditResult deleted = DeleteEntry(table, line);
+        ASSERT_TRUE(deleted.done()) << item << ": " << deleted.message.toStdString();
+    }
+    const ProjectDocument after = load(shop);
+    EXPECT_EQ(after.Materials[0], before.Materials[0]);
+    EXPECT_EQ(after.Materials[1], before.Materials[1]);
+    EXPECT_EQ(after.Materials[2], before.Materials[4]);
+    EXPECT_EQ(after.Materials[3], before.Materials[5]);
+    EXPECT_EQ(after.Labor[0], before.Labor[0]);
+    EXPECT_EQ(after.Labor[1], before.Labor[2]);
+    EXPECT_EQ(after.SystemQuotes, before.SystemQuotes);
+}
+
+TEST_F(ProjectFileEditsTest, APasteStopsAtTheLinesAProjectKeeps)
+{
+    const QString shop = project("Shop.tlw");
+    WriteProjectFile(shop, Shop);
+    const struct
+    {
+        EntryTable table;
+        const char* name;
+        const char* item;
+        int capacity;
+        const char* message;
+    } cases[] = {
+        {EntryTable::Materials, "Materials", "10 - Pipe", 1000,
+         "Full.tlw already holds 1000 material lines, as many as a project keeps: no line was "
+         "pasted."},
+        {EntryTable::Labor, "Labor", "Ductwork", 15,
+         "Full.tlw already holds 15 labor lines, as many as a project keeps: no line was pasted."},
+    };
+    for (const auto& c : cases) {
+        const QString full = project("Full.tlw");
+        WriteProjectFile(full);
+        RunOnFile(full, insertLines(c.name, c.capacity - 1));
+        const EntryRef line = entry(c.table, shop, QString::fromLatin1(c.item));
+        ASSERT_TRUE(PasteEntry(c.table, line, full).done()) << c.name;
+        const QByteArray atCapacity = bytes(full);
+        const FileEditResult refused = PasteEntry(c.table, line, full);
+        EXPECT_EQ(refused.status, FileEditResult::Status::Refused) << c.name;
+        EXPECT_EQ(refused.message, QString::fromLatin1(c.message));
+        EXPECT_EQ(bytes(full), atCapacity) << c.name;
+        QFile::remove(full);
+    }
+}
