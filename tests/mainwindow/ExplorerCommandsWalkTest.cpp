@@ -1,0 +1,459 @@
+// The project explorer's commands as the user reaches them: every tool
+// clicked on the explorer's toolbar, and again chosen from the band the
+// right mouse button pops up over the tree, in the explorer the main window
+// opens at start-up. Projects, systems, material and labour lines are
+// copied, pasted and deleted on disk; the project open in the main window is
+// left alone; a project whose systems the explorer changed opens with its
+// equipment totals derived from its systems.
+
+#include "../explorer/ExplorerFixtures.h"
+#include "../explorer/ExplorerTreeClicks.h"
+#include "LifeCycleFakes.h"
+#include "MainWindowSession.h"
+#include "QStringPrinter.h"
+#include "TestEnvironment.h"
+
+#include "explorer/ExplorerTools.h"
+#include "explorer/frmExplorer.h"
+#include "mainwindow/ProgramProjectStore.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/PricingFormulas.h"
+#include "project/Project.h"
+#include "settings/Globals.h"
+#include "settings/ProgramRegistrySettings.h"
+#include "ui/HelpContext.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class Band
+{
+    Toolbar,
+    Popup,
+};
+
+frmExplorer* mainExplorer()
+{
+    return qobject_cast<frmExplorer*>(loadedWindow("frmExplorer"));
+}
+
+QStringList items(const frmExplorer* explorer)
+{
+    QStringList result;
+    for (const DetailRow& row : explorer->rows())
+        result << row.item;
+    return result;
+}
+
+QStringList childTexts(QTreeWidgetItem* node)
+{
+    QStringList texts;
+    for (int i = 0; node && i < node->childCount(); ++i)
+        texts << node->child(i)->text(0);
+    return texts;
+}
+
+ProjectDocument load(const QString& path)
+{
+    ProjectDocument document;
+    InitializeProjectDocument(document);
+    EXPECT_TRUE(LoadProject(document, path).loaded()) << path.toStdString();
+    return document;
+}
+
+QByteArray bytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+class ExplorerCommandsWalk : public MainWindowWalk, public ::testing::WithParamInterface<Band>
+{
+protected:
+    QPointer<frmExplorer> explorer;
+    QStringList helpPages;
+
+    void SetUp() override
+    {
+        MainWindowWalk::SetUp();
+        // The clipboard lives as long as the program: each walk starts with
+        // nothing copied.
+        gvCopiedProjectFile.clear();
+        gvSystemCopied = gvMaterialCopied = gvLaborCopied = false;
+        ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "0");
+        SetHelpOpener([this](const QUrl& page) { helpPages << page.toLocalFile(); });
+        WriteProjectFile(project("Baker.tlw"), [](ProjectDocument& p) {
+            PricedProject(p, QStringLiteral("Baker Street"));
+            ModelInfoRec& m = p.ModelInfo[1];
+            m.CLGModelDealerCost = 3100;
+            m.CLGModelGrossMargin = 27;
+            m.HTGModelDealerCost = 900;
+            m.HTGSalePrice = 1250;
+            p.CLGModelData[1].ModelQty = 1;
+            p.CLGModelData[1].Manuf = QStringLiteral("Frostel");
+            p.CLGModelData[1].DB = gvCommonDirectory + "Frostel.mdb";
+            p.HTGModelData[1].DB = gvCommonDirectory + "Frostel.mdb";
+            p.WHModelData[1].DB = gvCommonDirectory + "Frostel.mdb";
+            p.CLGModelData[1].Notes = QStringLiteral("Pad 'A' * [north]");
+            p.HTGModelData[1].ModelNum = QStringLiteral("AH-36");
+            p.HTGModelData[1].ModelQty = 2;
+            p.SystemInfo[1].CLGOpCostforSystem = 910;
+            p.SystemInfo[1].WHProposedOpCost = 240;
+            const char* materials[] = {"Pipe insulation", "Pipe", "Joe's fitting", "Duct * [8in]"};
+            std::size_t i = 0;
+            p.Materials[i].Accessory = 1;
+            p.Materials[i].ItemQty = 1;
+            p.Materials[i++].Description = QStringLiteral("Pipe wrap kit");
+            for (const char* description : materials) {
+                p.Materials[i].ItemQty = qint16(i * 2);
+                p.Materials[i].SalePrice = float(i * 10);
+                p.Materials[i++].Description = QString::fromLatin1(description);
+            }
+            i = 0;
+            for (const char* description : {"Ductwork repair", "Ductwork", "Owner's walkthrough"}) {
+                p.Labor[i].QtyHrs = 2;
+                p.Labor[i].LaborPrice = 180;
+                p.Labor[i++].LaborDescription = QString::fromLatin1(description);
+            }
+        });
+        WriteProjectFile(project("Clinic.tlw"), [](ProjectDocument& p) {
+            p.ModelInfo[0].HTGSalePrice = 3100;
+            p.HTGModelData[0].ModelQty = 1;
+            p.SystemQuotes.ModelSalePrice = 3100;
+            p.SystemQuotes.TotalSalePrice = 5000; // as the user typed it
+        });
+        WriteProjectFile(project("Duplex.tlw"));
+        WriteProjectFile(project("Home.tlw"));
+        WriteProjectFile(project("Full.tlw"));
+        RunOnFile(project("Full.tlw"),
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15) "
+                  "INSERT INTO Labor SELECT 1, 'Hour ' || i, 40, 40, 0, 0, 40 FROM n");
+
+        MessageScript script;
+        mdi->MDIForm_Load(QString());
+        settle();
+        explorer = mainExplorer();
+        ASSERT_NE(explorer, nullptr);
+        // Wide enough for the whole toolbar.
+        explorer->parentWidget()->resize(900, 700);
+        settle();
+    }
+
+    void TearDown() override
+    {
+        SetHelpOpener({});
+        MainWindowWalk::TearDown();
+    }
+
+    static QString project(const QString& name) { return gvProjectsDirectory + name; }
+
+    void select(const QStringList& path)
+    {
+        QTreeWidget* tree = explorer->projectTree();
+        QTreeWidgetItem* node = findNode(tree, path);
+        ASSERT_NE(node, nullptr) << path.join('/').toStdString();
+        clickNode(tree, node);
+        ASSERT_EQ(tree->currentItem(), node);
+    }
+
+    void selectRow(const QString& item)
+    {
+        QTreeWidget* list = explorer->detailsList();
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* row = list->topLevelItem(i);
+            if (row->text(0) != item)
+                continue;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(row).center());
+            ASSERT_TRUE(explorer->selectedRow());
+            ASSERT_EQ(explorer->selectedRow()->item, item);
+            return;
+        }
+        FAIL() << "no row " << item.toStdString();
+    }
+
+    // Clicks the tool on the band of the run, or on the other band when the
+    // tool is not there: the toolbar's button, or the pop-up band's entry
+    // after a right click on the selected node.
+    void use(const char* key)
+    {
+        QAction* tool = explorer->tool(QLatin1String(key));
+        ASSERT_NE(tool, nullptr) << key;
+        ASSERT_TRUE(tool->isEnabled()) << key;
+        Band band = GetParam();
+        if (band == Band::Toolbar && !explorer->toolbar()->actions().contains(tool))
+            band = Band::Popup;
+        if (band == Band::Popup && !explorer->popupBand()->actions().contains(tool))
+            band = Band::Toolbar;
+        if (band == Band::Toolbar) {
+            QWidget* button = explorer->toolbar()->widgetForAction(tool);
+            ASSERT_NE(button, nullptr) << key;
+            ASSERT_TRUE(button->isVisible()) << key;
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QTreeWidget* tree = explorer->projectTree();
+            QTreeWidgetItem* node = tree->currentItem();
+            const QPoint point = node ? textPoint(tree, node) : QPoint(2, 2);
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, point,
+                                         tree->viewport()->mapToGlobal(point));
+            QApplication::sendEvent(tree->viewport(), &rightClick);
+            QMenu* popup = explorer->popupBand();
+            ASSERT_TRUE(popup->isVisible()) << key;
+            QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(tool).center());
+        }
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_P(ExplorerCommandsWalk, NavigationAndOpening)
+{
+    MessageScript script;
+    QTreeWidget* tree = explorer->projectTree();
+
+    select(projectPath("Clinic.tlw"));
+    use("ToolExpand");
+    EXPECT_TRUE(findNode(tree, projectPath("Clinic.tlw"))->isExpanded());
+    use("ToolExpandAll");
+    for (const QString& name : {"Baker.tlw", "Duplex.tlw", "Home.tlw"})
+        EXPECT_TRUE(findNode(tree, projectPath(name) << "Systems")->isExpanded());
+
+    // Rebuilt: collapsed again, nothing selected, nothing shown.
+    use("ToolRefreshProjectList");
+    EXPECT_FALSE(findNode(tree, projectPath("Clinic.tlw"))->isExpanded());
+    EXPECT_EQ(tree->currentItem(), nullptr);
+    EXPECT_TRUE(explorer->rows().empty());
+    EXPECT_FALSE(explorer->tool("ToolDeleteSelectedProject")->isEnabled());
+
+    UrlRecorder files;
+    QDesktopServices::setUrlHandler("file", &files, "open");
+    use("ToolExploreWithWinExplorer");
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(files.opened, QList<QUrl>{QUrl::fromLocalFile(gvProjectsDirectory)});
+
+    use("ToolHelp");
+    EXPECT_EQ(helpPages, QStringList{HelpPageFor(1800)});
+
+    select(projectPath("Baker.tlw") << "Labor");
+    use("ToolExploreProjectInNewWindow");
+    ASSERT_EQ(frmExplorer::OpenWindows().size(), 2);
+    QPointer<frmExplorer> second = frmExplorer::OpenWindows().last();
+    EXPECT_NE(findNode(second->projectTree(), projectPath("Clinic.tlw")), nullptr);
+    second->parentWidget()->close();
+    settle();
+    EXPECT_FALSE(second);
+
+    // The project of a System node opens in the main window.
+    select(projectPath("Baker.tlw") << "Systems"
+                                    << "System 2");
+    use("ToolOpenSelectedProject");
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_EQ(gvProjectFileName, project("Baker.tlw"));
+    EXPECT_EQ(mdi->windowTitle(), "Tallix - BAKER.TLW");
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+}
+
+TEST_P(ExplorerCommandsWalk, ProjectFilesAreCopiedPastedAndDeleted)
+{
+    MessageScript script;
+    QTreeWidget* tree = explorer->projectTree();
+    mdi->FileToOpen() = project("Home.tlw");
+    mdi->ActiveBar_Click("ToolOpen");
+    settle();
+    ASSERT_EQ(gvProjectFileName, project("Home.tlw"));
+    const QByteArray home = bytes(project("Home.tlw"));
+
+    select(projectPath("Baker.tlw") << "Labor");
+    use("ToolCopySelectedProject");
+    script.input(QStringLiteral("Baker copy"));
+    use("ToolPasteProject");
+    EXPECT_EQ(bytes(project("Baker copy.tlw")), bytes(project("Baker.tlw")));
+    EXPECT_NE(findNode(tree, projectPath("Baker copy.tlw")), nullptr);
+
+    // Pasted onto a file that is there: asked first.
+    select(projectPath("Duplex.tlw"));
+    const QByteArray duplex = bytes(project("Duplex.tlw"));
+    script.input(QStringLiteral("Duplex"));
+    script.answer(MsgResult::No);
+    use("ToolPasteProject");
+    EXPECT_EQ(bytes(project("Duplex.tlw")), duplex);
+    // Names that are refused, and the project open in the main window.
+    script.input(QStringLiteral("Duplex.old"));
+    use("ToolPasteProject");
+    select(projectPath("Duplex.tlw"));
+    script.input(QStringLiteral("../Duplex"));
+    use("ToolPasteProject");
+    select(projectPath("Duplex.tlw"));
+    script.input(QStringLiteral("Home"));
+    use("ToolPasteProject");
+    EXPECT_EQ(bytes(project("Home.tlw")), home);
+
+    // The open project cannot be deleted: its tool is off, and the command
+    // refuses all the same.
+    select(projectPath("Home.tlw"));
+    EXPECT_FALSE(explorer->tool("ToolDeleteSelectedProject")->isEnabled());
+    explorer->ActiveBar_Click("ToolDeleteSelectedProject");
+    EXPECT_TRUE(QFile::exists(project("Home.tlw")));
+
+    select(projectPath("Baker copy.tlw"));
+    script.answer(MsgResult::No);
+    use("ToolDeleteSelectedProject");
+    EXPECT_TRUE(QFile::exists(project("Baker copy.tlw")));
+    script.answer(MsgResult::Yes);
+    use("ToolDeleteSelectedProject");
+    EXPECT_FALSE(QFile::exists(project("Baker copy.tlw")));
+    EXPECT_EQ(findNode(tree, projectPath("Baker copy.tlw")), nullptr);
+
+    // The copied file deleted since: nothing to paste.
+    select(projectPath("Duplex.tlw"));
+    use("ToolCopySelectedProject");
+    ASSERT_TRUE(QFile::remove(project("Duplex.tlw")));
+    use("ToolPasteProject");
+
+    EXPECT_EQ(script.messages(),
+              (QStringList{"Duplex.tlw already exists. Do you want to replace it?",
+                           "Your filename cannot contain a period.",
+                           "A project file name cannot contain \"/\", \"\\\", \"..\" or control "
+                           "characters.",
+                           "Home.tlw is open in TALLIX and cannot be replaced from the explorer.",
+                           "Home.tlw is open in TALLIX and cannot be deleted from the explorer.",
+                           "Are you sure you want to delete the selected project file?",
+                           "Are you sure you want to delete the selected project file?",
+                           "The following error occurred in Sub ActiveBar_Click: The copied "
+                           "project file " +
+                               project("Duplex.tlw") + " does not exist any more."}));
+}
+
+TEST_P(ExplorerCommandsWalk, ASystemPastedAndDeletedOpensWithDerivedTotals)
+{
+    MessageScript script;
+    QTreeWidget* tree = explorer->projectTree();
+
+    select(projectPath("Baker.tlw") << "Systems"
+                                    << "System 2");
+    use("ToolCopySelectedSystem");
+    select(projectPath("Clinic.tlw") << "Systems");
+    use("ToolPasteSelectedSystem");
+    QTreeWidgetItem* systems = findNode(tree, projectPath("Clinic.tlw") << "Systems");
+    ASSERT_NE(systems, nullptr);
+    EXPECT_EQ(childTexts(systems), (QStringList{"System 1", "System 2"}));
+    EXPECT_EQ(tree->currentItem(), systems);
+    EXPECT_EQ(items(explorer).value(5), "Total Sales Price of All Models:");
+    EXPECT_EQ(explorer->rows().at(5).value, FormatMoney(3100 + 4250 + 1250 * 2));
+    for (int pass = 0; pass < 3; ++pass)
+        settle();
+    RenderWindow(explorer, "explorer_system_pasted.png");
+
+    select(projectPath("Clinic.tlw") << "Systems"
+                                     << "System 1");
+    script.answer(MsgResult::Yes);
+    use("ToolDeleteSelectedSystem");
+    EXPECT_EQ(childTexts(findNode(tree, projectPath("Clinic.tlw") << "Systems")),
+              QStringList{"System 2"});
+
+    // Opened in the main window: the copied system whole, the cleared one
+    // empty, the equipment totals derived and the typed total kept.
+    select(projectPath("Clinic.tlw"));
+    use("ToolOpenSelectedProject");
+    ASSERT_EQ(gvProjectFileName, project("Clinic.tlw"));
+    const ProjectDocument baker = load(project("Baker.tlw"));
+    EXPECT_EQ(ModelInfo[1], baker.ModelInfo[1]);
+    EXPECT_EQ(CLGModelData[1], baker.CLGModelData[1]);
+    EXPECT_EQ(HTGModelData[1], baker.HTGModelData[1]);
+    EXPECT_EQ(WHModelData[1], baker.WHModelData[1]);
+    EXPECT_EQ(SystemInfo[1], baker.SystemInfo[1]);
+    EXPECT_EQ(ModelInfo[0], ModelInfoRec{});
+    EXPECT_TRUE(EquipmentTotalsAreCurrent());
+    EXPECT_EQ(SystemQuotes.ModelSalePrice, 4250 + 1250 * 2);
+    EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000);
+    mdi->ActiveBar_Click("ToolSystemQuotes");
+    settle();
+    FormBase* summary = loadedWindow("frmSumModelData");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->findChild<QLineEdit*>("txtModelSalePrice")->text(),
+              FormatMoney(4250 + 1250 * 2));
+
+    // Now open there, the project's systems stay as they are.
+    select(projectPath("Clinic.tlw") << "Systems");
+    EXPECT_FALSE(explorer->tool("ToolPasteSelectedSystem")->isEnabled());
+    const QByteArray clinic = bytes(project("Clinic.tlw"));
+    explorer->ActiveBar_Click("ToolPasteSelectedSystem");
+    EXPECT_EQ(bytes(project("Clinic.tlw")), clinic);
+    EXPECT_EQ(
+        script.messages(),
+        (QStringList{"Are you sure you want to delete this system?",
+                     "Clinic.tlw is open in TALLIX and cannot be changed from the explorer."}));
+}
+
+TEST_P(ExplorerCommandsWalk, MaterialAndLaborLinesAreTheOnesShown)
+{
+    MessageScript script;
+
+    // "Pipe" is found as itself, not as the "Pipe insulation" stored first.
+    for (const char* item : {"4 - Pipe", "6 - Joe's fitting", "8 - Duct * [8in]"}) {
+        select(projectPath("Baker.tlw") << "Materials");
+        selectRow(QString::fromLatin1(item));
+        use("ToolCopySelectedMaterialEntry");
+        select(projectPath("Duplex.tlw") << "Materials");
+        use("ToolPasteSelectedMaterialEntry");
+    }
+    EXPECT_EQ(items(explorer),
+              (QStringList{"4 - Pipe", "6 - Joe's fitting", "8 - Duct * [8in]", "Total:"}));
+
+    select(projectPath("Baker.tlw") << "Materials");
+    selectRow("4 - Pipe");
+    script.answer(MsgResult::Yes);
+    use("ToolDeleteSelectedMaterialEntry");
+    EXPECT_EQ(items(explorer), (QStringList{"2 - Pipe insulation", "6 - Joe's fitting",
+                                            "8 - Duct * [8in]", "Total:"}));
+    EXPECT_EQ(load(project("Baker.tlw")).Materials[0].Description.trimmed(), "Pipe wrap kit");
+
+    select(projectPath("Baker.tlw") << "Labor");
+    selectRow("Owner's walkthrough");
+    use("ToolCopySelectedLaborEntry");
+    select(projectPath("Duplex.tlw") << "Labor");
+    use("ToolPasteSelectedLaborEntry");
+    EXPECT_EQ(items(explorer), (QStringList{"Owner's walkthrough", "Total:"}));
+
+    // A project that holds all the labour lines it keeps takes no more.
+    const QByteArray full = bytes(project("Full.tlw"));
+    select(projectPath("Full.tlw") << "Labor");
+    use("ToolPasteSelectedLaborEntry");
+    EXPECT_EQ(bytes(project("Full.tlw")), full);
+
+    select(projectPath("Baker.tlw") << "Labor");
+    selectRow("Ductwork");
+    script.answer(MsgResult::Yes);
+    use("ToolDeleteSelectedLaborEntry");
+    EXPECT_EQ(items(explorer), (QStringList{"Ductwork repair", "Owner's walkthrough", "Total:"}));
+
+    EXPECT_EQ(script.messages(),
+              (QStringList{"Are you sure you want to delete the material, 4 - Pipe?",
+                           "Full.tlw already holds 15 labor lines, as many as a project keeps: no "
+                           "line was pasted.",
+                           "Are you sure you want to delete the labor entry, Ductwork?"}));
+    for (int pass = 0; pass < 3; ++pass)
+        settle();
+    RenderWindow(explorer, "explorer_labor_after_delete.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, ExplorerCommandsWalk, ::testing::Values(Band::Toolbar, Band::Popup),
+                         [](const ::testing::TestParamInfo<Band>& info) {
+                             return info.param == Band::Toolbar ? "Toolbar" : "RightClickBand";
+                         });
