@@ -1043,6 +1043,18 @@ void PriceSummary::LostFocus(SumBox box)
     }
 }
 
+bool PriceSummary::LeaveEnteredBoxes()
+{
+    bool left = false;
+    for (int i = 0; i < kSumBoxCount; ++i) {
+        if (m_enteredByUser[static_cast<std::size_t>(i)]) {
+            LostFocus(static_cast<SumBox>(i));
+            left = true;
+        }
+    }
+    return left;
+}
+
 std::optional<SumBox> PriceSummary::PassFocusTarget(SumBox box)
 {
     const GridCell cell = GridCellOf(box);

@@ -72,6 +72,9 @@ public:
 
     // Focus left a box: its leave handling (reformat, read back, recalculate).
     void LostFocus(SumBox box);
+    // Runs the leave handling of every box the user entered a value in and
+    // has not left yet, wherever the focus is now; true when there was one.
+    bool LeaveEnteredBoxes();
     // The box a box that only shows a result hands the focus to, if any.
     static std::optional<SumBox> PassFocusTarget(SumBox box);
     // The Delete key in a model number box clears it.

@@ -27,11 +27,7 @@ public:
     // The box being edited is left, then the boxes are read back into the
     // project (GetSystemQuotes); an edit marked the project changed as it
     // was typed.
-    void WriteBackFields() override
-    {
-        leaveFocusedBox();
-        m_sheet.GetSystemQuotes();
-    }
+    void WriteBackFields() override;
 
     // Command handlers (the prices-only view runs some of them too).
     void btnNextSystem_Click();

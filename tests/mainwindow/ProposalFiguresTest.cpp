@@ -63,25 +63,13 @@ void priceUnit(Rec::UnitPrices p, float cost, float sale, float list)
     *p.listDiscount = CalcListDiscount(list, sale).value;
 }
 
-class ProposalFigures : public TallixTest
+class ProposalFigures : public MainWindowWalk
 {
 protected:
-    std::unique_ptr<frmMDI> mdi;
-    QString frostel;
+    const QString frostel = gvCommonDirectory + "Frostel.mdb";
     MessageScript script;
 
     QString projects(const QString& name) const { return gvProjectsDirectory + name; }
-
-    void SetUp() override
-    {
-        frostel = InstallShippedDatabases();
-        mdi = std::make_unique<frmMDI>();
-        mdi->resize(1280, 1024);
-        mdi->show();
-        settle();
-    }
-
-    void TearDown() override { CloseWithoutSaving(mdi); }
 
     // A two-system job: system 1 has a cooling unit (list price $3,389.99),
     // a furnace and a water heater, system 2 a cooling unit; the totals and
@@ -153,7 +141,7 @@ protected:
 
     FormBase* detail()
     {
-        ClickButton(summary(), "btnDetailedModelData");
+        ClickAndSettle(summary(), "btnDetailedModelData");
         FormBase* window = loadedWindow("frmDetailModelData");
         EXPECT_NE(window, nullptr);
         return window;
@@ -196,17 +184,17 @@ TEST_P(SwitchingSystems, EachSystemKeepsItsOwnModelAndPrices)
 {
     newJob();
     FormBase* sum = summary();
-    const ModelRecord first = ChooseModel([&] { ClickButton(sum, "btnSelectCLGModel"); }, 0);
-    ClickButton(sum, "btnNextSystem");
-    const ModelRecord second = ChooseModel([&] { ClickButton(sum, "btnSelectCLGModel"); }, 1);
+    const ModelRecord first = ChooseModel([&] { ClickAndSettle(sum, "btnSelectCLGModel"); }, 0);
+    ClickAndSettle(sum, "btnNextSystem");
+    const ModelRecord second = ChooseModel([&] { ClickAndSettle(sum, "btnSelectCLGModel"); }, 1);
     ASSERT_FALSE(modelOf(first).isEmpty());
     ASSERT_NE(modelOf(first), modelOf(second));
-    ClickButton(sum, "btnDetailedModelData");
+    ClickAndSettle(sum, "btnDetailedModelData");
     FormBase* det = loadedWindow("frmDetailModelData");
     ASSERT_NE(det, nullptr);
 
     for (const char* step : {"btnPreviousSystem", "btnNextSystem", "btnPreviousSystem"}) {
-        ClickButton(det, step);
+        ClickAndSettle(det, step);
         const int shown = CurrentSystem;
         const ModelRecord& unit = shown == 0 ? first : second;
         EXPECT_EQ(caption(det, "fraMain"),
@@ -221,7 +209,7 @@ TEST_P(SwitchingSystems, EachSystemKeepsItsOwnModelAndPrices)
 
     switch (GetParam()) {
     case Ending::CloseButton:
-        ClickButton(det, "btnClose");
+        ClickAndSettle(det, "btnClose");
         break;
     case Ending::Escape:
         QTest::keyClick(det->focusWidget() ? det->focusWidget() : det, Qt::Key_Escape);
@@ -271,12 +259,12 @@ TEST_F(ProposalFigures, AModelChosenAfterSteppingGoesToTheSystemShown)
 {
     newJob();
     FormBase* sum = summary();
-    ClickButton(sum, "btnNextSystem");
-    const ModelRecord second = ChooseModel([&] { ClickButton(sum, "btnSelectCLGModel"); }, 1);
-    ClickButton(sum, "btnDetailedModelData");
+    ClickAndSettle(sum, "btnNextSystem");
+    const ModelRecord second = ChooseModel([&] { ClickAndSettle(sum, "btnSelectCLGModel"); }, 1);
+    ClickAndSettle(sum, "btnDetailedModelData");
     FormBase* det = loadedWindow("frmDetailModelData");
     ASSERT_NE(det, nullptr);
-    ClickButton(det, "btnNextSystem");
+    ClickAndSettle(det, "btnNextSystem");
     // A save on the way writes every window back into the system it shows.
     script.file(projects("Three"));
     mdi->ActiveBar_Click("ToolSave");
@@ -284,7 +272,7 @@ TEST_F(ProposalFigures, AModelChosenAfterSteppingGoesToTheSystemShown)
     ASSERT_EQ(gvProjectFileName, projects("Three.tlw"));
     EXPECT_TRUE(load(projects("Three.tlw")).CLGModelData[2].ModelNum.isBlank());
     EXPECT_EQ(LineBox(det, "txtCLGModelNum")->text(), QString());
-    const ModelRecord third = ChooseModel([&] { ClickButton(det, "btnSelectCLGModel"); }, 2);
+    const ModelRecord third = ChooseModel([&] { ClickAndSettle(det, "btnSelectCLGModel"); }, 2);
     ASSERT_FALSE(modelOf(third).isEmpty());
     ASSERT_NE(modelOf(second), modelOf(third));
     EXPECT_EQ(caption(sum, "fraBottom"), QStringLiteral("Model Information for System 3  "));
@@ -421,7 +409,7 @@ TEST_F(ProposalFigures, TheProposalPrintsTheListPrice)
     TypeInto(det, "txtCLGGrossMargin", "27");
     EXPECT_EQ(LineBox(det, "txtCLGSalePrice")->text(), QStringLiteral("$3,287.67"));
     EXPECT_EQ(LineBox(det, "txtCLGListDiscount")->text(), QStringLiteral("3.0"));
-    ClickButton(det, "btnClose");
+    ClickAndSettle(det, "btnClose");
     saveCloseAndOpen();
 
     EXPECT_EQ(FormatMoney(Rec::modelInfo(0).CLGLDPrice), QStringLiteral("$3,389.99"));
@@ -476,12 +464,12 @@ TEST_F(ProposalFigures, ANewModelBringsItsOwnPrices)
     newJob();
     FormBase* det = detail();
     FormBase* sum = loadedWindow("frmSumModelData");
-    ChooseModel([&] { ClickButton(sum, "btnSelectCLGModel"); }, 0);
+    ChooseModel([&] { ClickAndSettle(sum, "btnSelectCLGModel"); }, 0);
     mdi->ActiveBar_Click("ToolHotWater");
     settle();
     FormBase* waterHeater = loadedWindow("frmWHInfo");
     ASSERT_NE(waterHeater, nullptr);
-    ChooseModel([&] { ClickButton(waterHeater, "btnSelectWHModel"); }, 0);
+    ChooseModel([&] { ClickAndSettle(waterHeater, "btnSelectWHModel"); }, 0);
 
     struct Case
     {
@@ -492,10 +480,10 @@ TEST_F(ProposalFigures, ANewModelBringsItsOwnPrices)
     };
     const Case cases[] = {
         {"txtCLGSalePrice", "txtCLGGrossMargin",
-         [&] { return ChooseModel([&] { ClickButton(sum, "btnSelectCLGModel"); }, 1); },
+         [&] { return ChooseModel([&] { ClickAndSettle(sum, "btnSelectCLGModel"); }, 1); },
          Rec::Unit::Cooling},
         {"txtWHSalesPrice", "txtWHGrossMargin",
-         [&] { return ChooseModel([&] { ClickButton(waterHeater, "btnSelectWHModel"); }, 1); },
+         [&] { return ChooseModel([&] { ClickAndSettle(waterHeater, "btnSelectWHModel"); }, 1); },
          Rec::Unit::WaterHeater},
     };
     for (const Case& c : cases) {
@@ -532,7 +520,7 @@ TEST_F(ProposalFigures, AnOverrideOfZeroStandsForTheDealerCost)
     EXPECT_EQ(LineBox(det, "txtCLGGrossMargin")->text(), QStringLiteral("20.0"));
     EXPECT_EQ(LineBox(det, "txtCLGPriceMarkup")->text(), QStringLiteral("25.0"));
     EXPECT_EQ(LineBox(det, "txtCLGSalePrice")->text(), QStringLiteral("$3,000.00"));
-    ClickButton(det, "btnClose");
+    ClickAndSettle(det, "btnClose");
     EXPECT_FLOAT_EQ(SystemQuotes.ModelDealerOverride, SystemQuotes.ModelDealerCost);
 
     saveCloseAndOpen();
@@ -588,7 +576,7 @@ TEST_F(ProposalFigures, MaterialAndLabourRowsShowTheirPercentagesAtOnce)
         ASSERT_NE(window, nullptr);
         for (const auto& [box, value] : w.typed)
             TypeInto(window, box, QString::fromLatin1(value));
-        ClickButton(window, "btnClose");
+        ClickAndSettle(window, "btnClose");
     }
     int priced = 0;
     for (const char* row : {"TaxMat", "NonTax", "Labor"}) {
@@ -610,6 +598,30 @@ TEST_F(ProposalFigures, MaterialAndLabourRowsShowTheirPercentagesAtOnce)
         EXPECT_NE(text("GrossMargin"), QStringLiteral("0.0"));
     }
     EXPECT_EQ(priced, 2);
+}
+
+// ---------------------------------------------------------------------------
+// Saving a price that was typed and not left
+
+// A price typed into the summary, its box never left (the focus went to
+// another window and came back elsewhere), is saved with the tax and the
+// total it gives.
+TEST_F(ProposalFigures, APriceTypedAndNotLeftIsSavedWithItsTotals)
+{
+    openPricedJob();
+    FormBase* sum = summary();
+    const float before = SystemQuotes.TotalSalePrice;
+    TypeInto(sum, "txtTaxMatSalePrice", "1000", false);
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(LineBox(sum, "txtTaxMatSalePrice"), &away);
+    static_cast<SummaryViewBase*>(sum)->chkHideInfo->setFocus(Qt::ActiveWindowFocusReason);
+    settle();
+    mdi->ActiveBar_Click("ToolSave");
+    const SystemQuotesRec saved = load(gvProjectFileName).SystemQuotes;
+    EXPECT_FLOAT_EQ(saved.TaxMatSalePrice, 1000.0F);
+    EXPECT_EQ(FormatMoney(saved.TotalSalePrice),
+              FormatMoney(static_cast<float>(before + 1000.0 * 1.0825)));
+    EXPECT_EQ(LineBox(sum, "txtTotalSalePrice")->text(), FormatMoney(saved.TotalSalePrice));
 }
 
 // ---------------------------------------------------------------------------
