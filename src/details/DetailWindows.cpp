@@ -74,6 +74,23 @@ void InstallDetailWindowHooks()
     installed = true;
     SummaryHooks().showDetailedModelData = [] { ShowDetailedModelData(); };
     SummaryHooks().showWHInfo = [] { ShowWaterHeaterInformation(); };
+    // Each open window stores what was typed for the system it showed, then
+    // shows the current system's records again.
+    SystemViews().push_back({[] {
+                                 if (frmDetailModelData* detail = loaded<frmDetailModelData>())
+                                     detail->StoreTyped();
+                                 if (frmWHInfo* waterHeater = loaded<frmWHInfo>())
+                                     waterHeater->StoreTyped();
+                                 if (frmMisModelData* misc = loaded<frmMisModelData>())
+                                     misc->WriteBackFields();
+                             },
+                             [] {
+                                 if (frmDetailModelData* detail = loaded<frmDetailModelData>())
+                                     detail->SetDetailedModelData();
+                                 if (frmWHInfo* waterHeater = loaded<frmWHInfo>())
+                                     waterHeater->SetWHModelInfo();
+                                 ModelsChangedElsewhere();
+                             }});
     ModelSelectionClosedHandlers().push_back([] {
         if (frmDetailModelData* detail = loaded<frmDetailModelData>())
             detail->SetDetailedModelData();

@@ -13,6 +13,7 @@ void ShowMiscModelData();
 void ModelsChangedElsewhere();
 
 // Connects the price summary's "Edit Detailed Model Data" and "Hot Water"
-// commands to the windows, and makes the model selection's closing refresh
-// the windows that are open. Called once at start-up.
+// commands to the windows, and makes the model selection's closing and a
+// change of the current system refresh the windows that are open. Called
+// once at start-up.
 void InstallDetailWindowHooks();

@@ -6,6 +6,7 @@
 #include "pricing/ModelClearing.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
+#include "pricing/SummaryViews.h"
 #include "values/NumberHelpers.h"
 #include "values/Values.h"
 
@@ -296,7 +297,7 @@ void DetailedModelData::showUnitPrices(DetailUnit unit)
     m_shownQty[static_cast<std::size_t>(unit)] = q;
     // An override of 0 stands for the dealer cost everywhere else in the
     // program; the window shows the amount it stands for.
-    const float override = *p.dealerOverride != 0.0F ? *p.dealerOverride : *p.dealerCost;
+    const float override = EffectiveOverride(*p.dealerCost, *p.dealerOverride);
     write(PriceBox(unit, PriceMeasure::DealerCost), lineTotal(*p.dealerCost, q));
     write(PriceBox(unit, PriceMeasure::DealerOverride), lineTotal(override, q));
     write(PriceBox(unit, PriceMeasure::GrossMargin), FormatPercent(*p.grossMargin));
@@ -327,26 +328,24 @@ void DetailedModelData::storeUnitPrices(DetailUnit unit)
     if (!rowChanged)
         return;
     // Money is stored where it changed (a line total divided back may differ
-    // from the stored price by the rounding to cents); the percentages of a
-    // changed row are stored as shown, so the row stays consistent.
-    const auto take = [&](PriceMeasure measure, float* field, bool line) {
-        const QString& typed = text(box(measure));
-        if (line && !changedSinceShown(box(measure)))
-            return;
-        *field = line ? perUnit(typed) : SafeSingle(typed);
-        markShown(box(measure));
-    };
-    const bool listPriceMoves = changedSinceShown(box(PriceMeasure::SalePrice)) ||
-                                changedSinceShown(box(PriceMeasure::ListDiscount));
-    take(PriceMeasure::DealerOverride, p.dealerOverride, true);
-    take(PriceMeasure::GrossMargin, p.grossMargin, false);
-    take(PriceMeasure::PriceMarkup, p.priceMarkup, false);
-    take(PriceMeasure::ListDiscount, p.listDiscount, false);
-    take(PriceMeasure::SalePrice, p.salePrice, true);
-    if (listPriceMoves) {
-        if (const auto list = CalcLDPrice(*p.salePrice, *p.listDiscount))
-            *p.ldPrice = *list;
+    // from the stored price by the rounding to cents). The percentages stored
+    // are those of the prices stored, which the row shows: so the row stays
+    // consistent whatever was typed, and the unit's list price comes back
+    // from its list discount as the file is read. A unit without a list price
+    // takes its sale price as one.
+    for (PriceMeasure measure : {PriceMeasure::DealerOverride, PriceMeasure::SalePrice}) {
+        if (changedSinceShown(box(measure))) {
+            *(measure == PriceMeasure::SalePrice ? p.salePrice : p.dealerOverride) =
+                perUnit(text(box(measure)));
+            markShown(box(measure));
+        }
     }
+    if (*p.ldPrice == 0.0F)
+        *p.ldPrice = *p.salePrice;
+    DeriveUnitPercentages(p);
+    for (PriceMeasure measure :
+         {PriceMeasure::GrossMargin, PriceMeasure::PriceMarkup, PriceMeasure::ListDiscount})
+        markShown(box(measure));
     m_pricesChanged = true;
 }
 
@@ -417,11 +416,10 @@ void DetailedModelData::refresh()
 void DetailedModelData::stepSystem(int delta)
 {
     store();
-    int system = m_system + delta;
-    if (system > 4 || system < 0)
-        system = delta > 0 ? 0 : 4;
-    Rec::setCurrentSystem(system);
-    show(system);
+    // Every open window that shows a system follows, this one too.
+    ChangeCurrentSystem(Rec::steppedSystem(m_system, delta));
+    if (m_system != Rec::currentSystem())
+        show(Rec::currentSystem());
 }
 
 void DetailedModelData::nextSystem()

@@ -137,7 +137,7 @@ public:
     // another window changed them).
     void refresh();
     // Stores, then shows the next (previous) system, wrapping 4 to 0 and 0
-    // to 4; CurrentSystem follows.
+    // to 4; CurrentSystem and every open window that shows a system follow.
     void nextSystem();
     void previousSystem();
     // The Delete key in a model-number box: the unit's model is taken out of

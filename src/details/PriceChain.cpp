@@ -1,5 +1,6 @@
 #include "details/PriceChain.h"
 
+#include "platform/MessageService.h"
 #include "pricing/PricingFormulas.h"
 #include "values/NumberHelpers.h"
 #include "values/Values.h"
@@ -76,14 +77,19 @@ void PriceChain::showPercentage(PriceMeasure measure, float percentage)
     setText(measure, FormatPercent(percentage));
 }
 
-void PriceChain::showSalePrice(double sale)
+void PriceChain::showSalePrice(float sale)
 {
     setText(PriceMeasure::SalePrice, FormatMoney(sale));
 }
 
+float PriceChain::cost() const
+{
+    return EffectiveOverride(value(PriceMeasure::DealerCost), value(PriceMeasure::DealerOverride));
+}
+
 void PriceChain::grossMarginAndMarkupFromSale()
 {
-    const float cost = value(PriceMeasure::DealerOverride);
+    const float cost = this->cost();
     const float sale = value(PriceMeasure::SalePrice);
     showPercentage(PriceMeasure::GrossMargin, valueOf(CalcGrossMargin(cost, sale)));
     showPercentage(PriceMeasure::PriceMarkup, valueOf(CalcPriceMarkup(cost, sale)));
@@ -95,16 +101,31 @@ void PriceChain::listDiscountFromSale()
                    valueOf(CalcListDiscount(listBasis, value(PriceMeasure::SalePrice))));
 }
 
-void PriceChain::tidyPercentage(PriceMeasure measure)
+void PriceChain::showPercentagesOfPrice()
 {
-    // An empty box, a lone "-" and a text that is no number all end as 0.0.
-    setText(measure, FormatPercent(value(measure)));
+    grossMarginAndMarkupFromSale();
+    listDiscountFromSale();
 }
 
 void PriceChain::recalculateFromOverride()
 {
     m_priceEdited = true;
     leave(PriceMeasure::DealerOverride);
+}
+
+bool PriceChain::refused(PriceMeasure measure)
+{
+    const PricePercentage kind = measure == PriceMeasure::GrossMargin ? PricePercentage::GrossMargin
+                                 : measure == PriceMeasure::PriceMarkup
+                                     ? PricePercentage::PriceMarkup
+                                     : PricePercentage::ListDiscount;
+    const QString refusal = RefusedPercentage(kind, kept(measure), listBasis);
+    if (refusal.isEmpty())
+        return false;
+    MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
+    // The row keeps its price and shows the percentages of that price again.
+    showPercentagesOfPrice();
+    return true;
 }
 
 void PriceChain::leave(PriceMeasure measure)
@@ -119,46 +140,41 @@ void PriceChain::leave(PriceMeasure measure)
         setText(measure, DecimalText(text(measure)));
         grossMarginAndMarkupFromSale();
         listDiscountFromSale();
-        setText(measure, FormatMoney(value(measure)));
+        // An override of 0 stands for the dealer cost, and shows it.
+        setText(measure,
+                FormatMoney(measure == PriceMeasure::DealerOverride ? cost() : value(measure)));
         m_priceEdited = false;
         return;
     case PriceMeasure::GrossMargin:
-        if (m_priceEdited) {
+        if (m_priceEdited && !refused(measure)) {
             setText(measure, DecimalText(text(measure)));
-            const double cost = value(PriceMeasure::DealerOverride);
-            const float margin = m_grossMargin;
-            if (value(measure) == 100.0F || margin == 100.0F) {
-                // A margin of 100 would divide by zero: a hair over 100 gives
-                // a very large price instead.
-                showSalePrice(cost / (1.0 - margin / 100.000001));
-            } else {
-                showSalePrice(valueOf(PriceFromGrossMargin(cost, margin)));
-            }
-            const float sale = value(PriceMeasure::SalePrice);
+            showSalePrice(valueOf(PriceFromGrossMargin(cost(), m_grossMargin)));
             showPercentage(PriceMeasure::PriceMarkup,
-                           valueOf(CalcPriceMarkup(value(PriceMeasure::DealerOverride), sale)));
+                           valueOf(CalcPriceMarkup(cost(), value(PriceMeasure::SalePrice))));
             listDiscountFromSale();
         }
         break;
     case PriceMeasure::PriceMarkup:
-        if (m_priceEdited) {
+        if (m_priceEdited && !refused(measure)) {
             setText(measure, DecimalText(text(measure)));
-            showSalePrice(
-                valueOf(PriceFromPriceMarkup(value(PriceMeasure::DealerOverride), m_priceMarkup)));
-            const float sale = value(PriceMeasure::SalePrice);
+            showSalePrice(valueOf(PriceFromPriceMarkup(cost(), m_priceMarkup)));
             showPercentage(PriceMeasure::GrossMargin,
-                           valueOf(CalcGrossMargin(value(PriceMeasure::DealerOverride), sale)));
+                           valueOf(CalcGrossMargin(cost(), value(PriceMeasure::SalePrice))));
             listDiscountFromSale();
         }
         break;
     case PriceMeasure::ListDiscount:
-        if (m_priceEdited) {
+        if (m_priceEdited && !refused(measure)) {
             setText(measure, DecimalText(text(measure)));
             showSalePrice(valueOf(PriceFromListDiscount(listBasis, m_listDiscount)));
             grossMarginAndMarkupFromSale();
         }
         break;
     }
-    tidyPercentage(measure);
+    // The boxes show the percentages of the price the row has now: the one
+    // typed when it priced the row, to the cent of that price, else the one
+    // in force (an empty box, a text that is no number or a change of a tenth
+    // or less prices nothing).
+    showPercentagesOfPrice();
     m_priceEdited = false;
 }

@@ -14,9 +14,11 @@
 // not worked through yet.
 //
 // The money boxes hold line totals (the per-unit price times the quantity);
-// the cost of the margin and the mark-up is always the dealer override as
-// shown, and the list discount is measured against the line list price
-// (listBasis).
+// the cost of the margin and the mark-up is the dealer override as shown, or
+// the dealer cost when the override is 0 (as everywhere in the program), and
+// the list discount is measured against the line list price (listBasis). A
+// percentage that would give a negative or absurd sale price is refused with
+// a message and the row keeps its price.
 
 enum class PriceMeasure
 {
@@ -50,8 +52,8 @@ public:
     std::function<void(PriceMeasure)> onTextChanged;
 
     // The focus left the box: while a price was edited, the measures the box
-    // drives are worked out again; a percentage box is then tidied to one
-    // decimal in any case.
+    // drives are worked out again; after a percentage box the row shows, to
+    // one decimal, the percentages of the price it has.
     void leave(PriceMeasure measure);
     // Works the three percentages out again from the override and the sale
     // price shown, as leaving an edited override does.
@@ -68,10 +70,15 @@ public:
 private:
     void change(PriceMeasure measure);
     float value(PriceMeasure measure) const;
+    // What the margin and the mark-up are measured against.
+    float cost() const;
     float& kept(PriceMeasure measure);
+    // Tells why an edited percentage cannot price the row, if it cannot, and
+    // shows the percentages of the row's price again.
+    bool refused(PriceMeasure measure);
     void showPercentage(PriceMeasure measure, float percentage);
-    void showSalePrice(double sale);
-    void tidyPercentage(PriceMeasure measure);
+    void showSalePrice(float sale);
+    void showPercentagesOfPrice();
     void grossMarginAndMarkupFromSale();
     void listDiscountFromSale();
 

@@ -374,6 +374,19 @@ void frmDetailModelData::WriteBackFields()
     followChanges(changed);
 }
 
+void frmDetailModelData::StoreTyped()
+{
+    if (m_closing)
+        return;
+    WriteBackMarkingChanges([this] {
+        if (QWidget* focused = focusWidget(); focused && isAncestorOf(focused)) {
+            if (const auto box = DetailBoxNamed(focused->objectName()))
+                m_data.leave(*box);
+        }
+        m_data.store();
+    });
+}
+
 void frmDetailModelData::followChanges(bool changed)
 {
     // A summary view that shows what changed shows it again, so that its

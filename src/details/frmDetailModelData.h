@@ -28,6 +28,10 @@ public:
     // totals and the price summary follow a change of prices.
     void WriteBackFields() override;
     void GetDetailedModelData() { WriteBackFields(); }
+    // Stores what the user typed, the box being edited included, into the
+    // records of the system shown, and leaves the totals and the summary to
+    // whoever changes the records next.
+    void StoreTyped();
     // Stores, then shows the current system again from the records; other
     // windows call it after they changed the records.
     void SetDetailedModelData();

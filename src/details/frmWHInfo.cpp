@@ -206,12 +206,23 @@ void frmWHInfo::WriteBackFields()
     followPriceChanges();
 }
 
+void frmWHInfo::StoreTyped()
+{
+    if (!m_closing)
+        WriteBackMarkingChanges([this] { GetWHModelInfo(); });
+}
+
 void frmWHInfo::followPriceChanges()
 {
     if (!std::exchange(m_pricesChanged, false))
         return;
     RecomputeEquipmentTotals();
     RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
+    // The detail window's water-heater row shows the new price and the line
+    // of the new quantity.
+    if (frmDetailModelData* detail = Forms::find<frmDetailModelData>();
+        detail && detail->isFormLoaded())
+        detail->SetDetailedModelData();
 }
 
 void frmWHInfo::show(int system)

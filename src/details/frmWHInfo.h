@@ -27,6 +27,9 @@ public:
     // Stores what the user changed into the records of the system shown and
     // marks the project changed when that changed a value.
     void WriteBackFields() override;
+    // Stores what the user typed into the records of the system shown, and
+    // leaves the totals and the summary to whoever changes the records next.
+    void StoreTyped();
     // Stores what was typed for the system shown, then shows the current
     // system from the records (model selection calls it when it closes).
     void SetWHModelInfo();

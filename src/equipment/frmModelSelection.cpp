@@ -117,6 +117,9 @@ std::vector<std::function<void()>>& ModelSelectionClosedHandlers()
 
 void ShowModelSelection(SelectionKind kind, const QString& title)
 {
+    // What was typed in any open window is stored first, into the model it
+    // was typed for: a model chosen now brings its own prices.
+    WriteBackProjectWindows();
     gvSelectingCLGModel = kind == SelectionKind::Cooling;
     gvSelectingHTGModel = kind == SelectionKind::Heating;
     gvSelectingWHModel = kind == SelectionKind::WaterHeater;

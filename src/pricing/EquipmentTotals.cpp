@@ -3,13 +3,8 @@
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 
-namespace {
-// A unit's override of 0 means "the same as the dealer cost".
-double effectiveOverride(float dealerCost, float dealerOverride)
-{
-    return dealerOverride != 0.0F ? dealerOverride : dealerCost;
-}
-} // namespace
+#include <cmath>
+#include <limits>
 
 EquipmentTotals ComputeEquipmentTotals(const ProjectDocument& project)
 {
@@ -24,9 +19,9 @@ EquipmentTotals ComputeEquipmentTotals(const ProjectDocument& project)
                                p.HTGModelDealerCost * qH + p.WHModelDealerCost * qW);
         totals.dealerOverride = static_cast<float>(
             totals.dealerOverride +
-            effectiveOverride(p.CLGModelDealerCost, p.CLGModelDealerOverride) * qC +
-            effectiveOverride(p.HTGModelDealerCost, p.HTGModelDealerOverride) * qH +
-            effectiveOverride(p.WHModelDealerCost, p.WHModelDealerOverride) * qW);
+            EffectiveOverride(p.CLGModelDealerCost, p.CLGModelDealerOverride) * qC +
+            EffectiveOverride(p.HTGModelDealerCost, p.HTGModelDealerOverride) * qH +
+            EffectiveOverride(p.WHModelDealerCost, p.WHModelDealerOverride) * qW);
         totals.salePrice = static_cast<float>(totals.salePrice + p.CLGSalePrice * qC +
                                               p.HTGSalePrice * qH + p.WHSalePrice * qW);
         totals.ldPrice = static_cast<float>(totals.ldPrice + p.CLGLDPrice * qC + p.HTGLDPrice * qH +
@@ -43,6 +38,60 @@ void RecomputeEquipmentTotals(ProjectDocument& project)
     q.ModelDealerOverride = totals.dealerOverride;
     q.ModelSalePrice = totals.salePrice;
     q.ModelLDPrice = totals.ldPrice;
+}
+
+void DeriveUnitPercentages(const Rec::UnitPrices& p)
+{
+    const auto valueOf = [](const FormulaResult& result) {
+        return result.ok() ? result.value : 0.0F;
+    };
+    const float cost = EffectiveOverride(*p.dealerCost, *p.dealerOverride);
+    *p.grossMargin = valueOf(CalcGrossMargin(cost, *p.salePrice));
+    *p.priceMarkup = valueOf(CalcPriceMarkup(cost, *p.salePrice));
+    *p.listDiscount = valueOf(CalcListDiscount(*p.ldPrice, *p.salePrice));
+}
+
+void SpreadEquipmentTotals(float dealerOverride, float salePrice)
+{
+    const EquipmentTotals derived = ComputeEquipmentTotals();
+    const auto differs = [](float a, float b) { return FormatMoney(a) != FormatMoney(b); };
+    const bool spreadOverride = differs(dealerOverride, derived.dealerOverride);
+    const bool spreadSale = differs(salePrice, derived.salePrice);
+    if (!spreadOverride && !spreadSale)
+        return;
+    const bool overrideIsCost = !differs(dealerOverride, derived.dealerCost);
+    const double overrideFactor =
+        derived.dealerOverride != 0.0F ? dealerOverride / derived.dealerOverride : 0.0;
+    // Sale prices are scaled; units without any are priced in proportion to
+    // their cost.
+    const bool saleFromCost = derived.salePrice == 0.0F;
+    const double saleBasis = saleFromCost ? derived.dealerOverride : derived.salePrice;
+    const double saleFactor = saleBasis != 0.0 ? salePrice / saleBasis : 0.0;
+    // Prices in whole cents, as every window shows and every document prints
+    // them.
+    const auto cents = [](double value) {
+        const double rounded = std::round(value * 100.0) / 100.0;
+        return std::isfinite(rounded) && std::fabs(rounded) <= std::numeric_limits<float>::max()
+                   ? static_cast<float>(rounded)
+                   : 0.0F;
+    };
+    for (int system = 0; system < NumberOfSystems; ++system) {
+        for (Rec::Unit unit : {Rec::Unit::Cooling, Rec::Unit::Heating, Rec::Unit::WaterHeater}) {
+            if (Rec::quantity(unit, system) <= 0)
+                continue;
+            const Rec::UnitPrices p = Rec::prices(unit, system);
+            const double before = EffectiveOverride(*p.dealerCost, *p.dealerOverride);
+            if (spreadOverride) {
+                if (overrideIsCost)
+                    *p.dealerOverride = *p.dealerCost;
+                else if (overrideFactor != 0.0)
+                    *p.dealerOverride = cents(before * overrideFactor);
+            }
+            if (spreadSale && saleFactor != 0.0)
+                *p.salePrice = cents((saleFromCost ? before : *p.salePrice) * saleFactor);
+            DeriveUnitPercentages(p);
+        }
+    }
 }
 
 void RecomputeTotalListPrice(ProjectDocument& project)

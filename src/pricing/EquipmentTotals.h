@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pricing/PricingRecords.h"
+
 // The project's equipment totals, the first row of the price summary, are
 // derived, never accumulated by hand: whenever a unit's model, price or
 // quantity changes, call RecomputeEquipmentTotals(). Merely showing a system
@@ -25,6 +27,21 @@ EquipmentTotals ComputeEquipmentTotals(const ProjectDocument& project = gvProjec
 // Writes ComputeEquipmentTotals() into SystemQuotes: ModelDealerCost,
 // ModelDealerOverride, ModelSalePrice and ModelLDPrice. Nothing else changes.
 void RecomputeEquipmentTotals(ProjectDocument& project = gvProject);
+
+// Works out a unit's gross margin and mark-up from its override (its dealer
+// cost for an override of 0) and sale price, and its list discount from its
+// list and sale prices.
+void DeriveUnitPercentages(const Rec::UnitPrices& prices);
+
+// Stores equipment totals typed into the price summary's model row into the
+// units they stand for, so that the units' prices times their quantities add
+// up to them again (to the cent): the units' overrides, or sale prices, are
+// scaled alike
+// (an override total equal to the dealer cost total makes every unit's
+// override its dealer cost), and each unit's percentages follow its new
+// prices. Units with no quantity are left alone; a total that already is the
+// derived one changes nothing.
+void SpreadEquipmentTotals(float dealerOverride, float salePrice);
 
 // True when the stored equipment totals are the derived ones to the cent
 // (the price summary keeps a total as its box shows it).

@@ -10,6 +10,7 @@
 #include "pricing/ModelClearing.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
+#include "pricing/SummaryViews.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -77,6 +78,12 @@ std::optional<QString> resolveDatabase(const QString& stored)
     return std::nullopt;
 }
 
+// What a database box shows for a stored name.
+QString databaseText(const QString& stored)
+{
+    return resolveDatabase(stored).value_or(stored.trimmed());
+}
+
 // The leading number of a capacity or efficiency text ("36.0 MBH" is 36).
 float leadingNumber(const QString& text)
 {
@@ -97,6 +104,16 @@ std::optional<qint16> quantityOf(const QString& text)
 {
     const std::optional<double> number = ParseNumberText(text);
     return number ? RoundToInt16(*number) : std::nullopt;
+}
+
+QString formatCapacity(float cap)
+{
+    return FormatNumber(cap, QStringLiteral("##0.0")) + QStringLiteral(" MBH");
+}
+
+QString formatCoolingEfficiency(float eff)
+{
+    return FormatNumber(eff, QStringLiteral("##0.00")) + QStringLiteral(" SEER");
 }
 
 QString formatEfficiency(float eff, const QString& type)
@@ -172,7 +189,7 @@ float PriceSummary::value(SumBox box) const
     return SafeSingle(text(box));
 }
 
-void PriceSummary::show(SumBox box, double amount, bool money)
+void PriceSummary::show(SumBox box, float amount, bool money)
 {
     setText(box, money ? FormatMoney(amount) : FormatPercent(amount));
 }
@@ -425,6 +442,9 @@ void PriceSummary::applyDefaultMargin(int row)
     const SumBox saleBox = GridBox(row, FieldSalePrice);
     const float margin = gvIniFileHandler().MyGetAppProfileSingle(
         QStringLiteral("Options"), QString::fromLatin1(kDefaultMarginKeys[row - 1]), 20.0f);
+    // A default that could not price the row leaves it unpriced.
+    if (!RefusedPercentage(PricePercentage::GrossMargin, margin, 0.0f).isEmpty())
+        return;
     show(marginBox, margin, false);
     // The margin as shown, with one decimal.
     attempt(
@@ -468,6 +488,35 @@ void PriceSummary::showProfitPercent()
         CalcGrossMargin(static_cast<float>(withTax), value(SumBox::txtTotalSalePrice));
     if (margin.ok())
         show(SumBox::txtTotalGrossMargin, margin.value, false);
+}
+
+bool PriceSummary::refusedEntry(int row, int field)
+{
+    float& entry = *entryFor(row, field);
+    const PricePercentage kind = field == FieldGrossMargin   ? PricePercentage::GrossMargin
+                                 : field == FieldPriceMarkup ? PricePercentage::PriceMarkup
+                                                             : PricePercentage::ListDiscount;
+    const QString refusal = RefusedPercentage(kind, entry, rowListPrice(row));
+    if (refusal.isEmpty())
+        return false;
+    MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
+    // The row keeps its price and shows the percentage of that price again.
+    FormulaResult kept;
+    SumBox box = SumBox::txtTotalGrossMargin;
+    if (row == RowTotal) {
+        const double withTax = static_cast<double>(value(SumBox::txtSubTotalSalePrice)) +
+                               value(SumBox::txtTaxSalePrice);
+        kept = CalcGrossMargin(static_cast<float>(withTax), value(SumBox::txtTotalSalePrice));
+    } else {
+        box = GridBox(row, field);
+        const float sale = value(GridBox(row, FieldSalePrice));
+        kept = kind == PricePercentage::GrossMargin   ? CalcGrossMargin(rowCost(row), sale)
+               : kind == PricePercentage::PriceMarkup ? CalcPriceMarkup(rowCost(row), sale)
+                                                      : CalcListDiscount(rowListPrice(row), sale);
+    }
+    entry = kept.ok() ? kept.value : 0.0f;
+    show(box, entry, false);
+    return true;
 }
 
 void PriceSummary::CalcSalesTax()
@@ -588,9 +637,12 @@ void PriceSummary::SetSystemQuotes()
     show(SumBox::txtLaborSalesPrice, q.LaborSalePrice, true);
     show(SumBox::txtTaxSalePrice, q.TaxSalePrice, true);
     show(SumBox::txtTotalSalePrice, q.TotalSalePrice, true);
-    setText(SumBox::txtTaxPercentage, FormatNumber(q.TaxPercentage, QStringLiteral("##0.0#")));
+    setText(SumBox::txtTaxPercentage, FormatTaxRate(q.TaxPercentage));
 
+    // From here on the view shows this system and stores into it, whatever
+    // becomes current meanwhile.
     const int system = Rec::currentSystem();
+    m_system = system;
     const QString caption = QStringLiteral("Model Information for System %1  ").arg(system + 1);
     if (caption != m_fraBottomCaption) {
         m_fraBottomCaption = caption;
@@ -600,27 +652,24 @@ void PriceSummary::SetSystemQuotes()
 
     {
         const auto& clg = Rec::clg(system);
-        setText(SumBox::txtCLGDB, resolveDatabase(clg.DB.text()).value_or(clg.DB.trimmed()));
+        setText(SumBox::txtCLGDB, databaseText(clg.DB.text()));
         setText(SumBox::txtCLGModelNum, clg.ModelNum.trimmed());
         setText(SumBox::txtCLGModelQty, QString::number(clg.ModelQty));
         setText(SumBox::txtCLGModelDesc, clg.ModelDesc.trimmed());
         setText(SumBox::txtCLGModelType, clg.ModelType.trimmed());
-        setText(SumBox::txtCLGCap,
-                FormatNumber(clg.Cap, QStringLiteral("##0.0")) + QStringLiteral(" MBH"));
-        setText(SumBox::txtCLGEFF,
-                FormatNumber(clg.EFF, QStringLiteral("##0.00")) + QStringLiteral(" SEER"));
+        setText(SumBox::txtCLGCap, formatCapacity(clg.Cap));
+        setText(SumBox::txtCLGEFF, formatCoolingEfficiency(clg.EFF));
     }
     {
         // Re-read the record: the cooling box's own handling may have
         // changed the project.
-        const auto& htg = Rec::htg(Rec::currentSystem());
-        setText(SumBox::txtHTGDatabase, resolveDatabase(htg.DB.text()).value_or(htg.DB.trimmed()));
+        const auto& htg = Rec::htg(m_system);
+        setText(SumBox::txtHTGDatabase, databaseText(htg.DB.text()));
         setText(SumBox::txtHTGModelNum, htg.ModelNum.trimmed());
         setText(SumBox::txtHTGModelQty, QString::number(htg.ModelQty));
         setText(SumBox::txtHTGModelDesc, htg.ModelDesc.trimmed());
         setText(SumBox::txtHTGModelType, htg.ModelType.trimmed());
-        setText(SumBox::txtHTGCap,
-                FormatNumber(htg.Cap, QStringLiteral("##0.0")) + QStringLiteral(" MBH"));
+        setText(SumBox::txtHTGCap, formatCapacity(htg.Cap));
         setText(SumBox::txtHTGEFF, formatEfficiency(htg.EFF, htg.ModelType.trimmed()));
     }
 
@@ -675,9 +724,11 @@ void PriceSummary::GetSystemQuotes()
     q.Profit = value(SumBox::txtProfit);
     q.TaxPercentage = value(SumBox::txtTaxPercentage);
 
-    const int system = Rec::currentSystem();
+    const int system = m_system;
     auto& clg = Rec::clg(system);
-    if (const auto db = resolveDatabase(text(SumBox::txtCLGDB)))
+    // A database box that shows what the record does leaves it as it is.
+    if (const auto db = resolveDatabase(text(SumBox::txtCLGDB));
+        db && text(SumBox::txtCLGDB) != databaseText(clg.DB.text()))
         clg.DB = *db;
     clg.ModelNum = text(SumBox::txtCLGModelNum);
     // A quantity that is no whole number keeps the stored one.
@@ -685,24 +736,34 @@ void PriceSummary::GetSystemQuotes()
         clg.ModelQty = *qty;
     clg.ModelDesc = text(SumBox::txtCLGModelDesc);
     clg.ModelType = text(SumBox::txtCLGModelType);
-    clg.Cap = leadingNumber(text(SumBox::txtCLGCap));
-    clg.EFF = leadingNumber(text(SumBox::txtCLGEFF));
+    // A capacity or efficiency is read back only when its box shows another
+    // value than the record's: the one or two decimals shown never replace
+    // the stored value.
+    readShownNumber(SumBox::txtCLGCap, clg.Cap, formatCapacity(clg.Cap));
+    readShownNumber(SumBox::txtCLGEFF, clg.EFF, formatCoolingEfficiency(clg.EFF));
 
     auto& htg = Rec::htg(system);
-    if (const auto db = resolveDatabase(text(SumBox::txtHTGDatabase)))
+    if (const auto db = resolveDatabase(text(SumBox::txtHTGDatabase));
+        db && text(SumBox::txtHTGDatabase) != databaseText(htg.DB.text()))
         htg.DB = *db;
     htg.ModelNum = text(SumBox::txtHTGModelNum);
     if (const auto qty = quantityOf(text(SumBox::txtHTGModelQty)))
         htg.ModelQty = *qty;
     htg.ModelDesc = text(SumBox::txtHTGModelDesc);
     htg.ModelType = text(SumBox::txtHTGModelType);
-    htg.Cap = leadingNumber(text(SumBox::txtHTGCap));
-    htg.EFF = leadingNumber(text(SumBox::txtHTGEFF));
+    readShownNumber(SumBox::txtHTGCap, htg.Cap, formatCapacity(htg.Cap));
+    readShownNumber(SumBox::txtHTGEFF, htg.EFF, formatEfficiency(htg.EFF, htg.ModelType.trimmed()));
+}
+
+void PriceSummary::readShownNumber(SumBox box, float& field, const QString& shownFromField) const
+{
+    if (text(box) != shownFromField)
+        field = leadingNumber(text(box));
 }
 
 void PriceSummary::readDescription(bool cooling)
 {
-    const int system = Rec::currentSystem();
+    const int system = m_system;
     if (cooling)
         Rec::clg(system).ModelDesc = text(SumBox::txtCLGModelDesc);
     else
@@ -738,9 +799,9 @@ void PriceSummary::modelNumberChange(bool cooling)
     // The quantity is always rewritten as a whole number first.
     setText(qtyBox, WholeNumberText(text(qtyBox)));
 
-    const int system = Rec::currentSystem();
+    const int system = m_system;
     const QString shown = text(numberBox).trimmed();
-    // Compared with the number the current system holds, so that no other
+    // Compared with the number the system shown holds, so that no other
     // system's number counts.
     const QString stored =
         cooling ? Rec::clg(system).ModelNum.trimmed() : Rec::htg(system).ModelNum.trimmed();
@@ -748,6 +809,8 @@ void PriceSummary::modelNumberChange(bool cooling)
         return;
     const bool blanked = shown.isEmpty();
     if (blanked) {
+        // What the detail windows hold for the unit is stored before it goes.
+        StoreSystemViews();
         wipeModel(cooling);
         RecomputeEquipmentTotals();
     }
@@ -760,22 +823,44 @@ void PriceSummary::modelNumberChange(bool cooling)
             QuoteCalculations(FieldSalePrice, RowModel);
         }
         GetSystemQuotes();
+        if (blanked)
+            RefreshSystemViews();
     }
 }
 
 void PriceSummary::wipeModel(bool cooling)
 {
     if (cooling)
-        ClearCoolingModel(Rec::currentSystem());
+        ClearCoolingModel(m_system);
     else
-        ClearHeatingModel(Rec::currentSystem());
+        ClearHeatingModel(m_system);
 }
 
 void PriceSummary::quantityLeave()
 {
-    const int system = Rec::currentSystem();
+    const int system = m_system;
     const qint16 coolingBefore = Rec::clg(system).ModelQty;
     const qint16 heatingBefore = Rec::htg(system).ModelQty;
+    const auto typed = [this](SumBox box, qint16 stored) {
+        return quantityOf(text(box)).value_or(stored);
+    };
+    if (typed(SumBox::txtCLGModelQty, coolingBefore) != coolingBefore ||
+        typed(SumBox::txtHTGModelQty, heatingBefore) != heatingBefore) {
+        // What was typed into the model row was priced for the quantities
+        // shown so far: it is stored per unit first, so that the new quantity
+        // multiplies it instead of replacing it. What was typed in the
+        // detail windows goes into the units before that.
+        const float override = text(SumBox::txtModelDealerOverride) == kSameText
+                                   ? value(SumBox::txtModelDealerCost)
+                                   : value(SumBox::txtModelDealerOverride);
+        const float sale = value(SumBox::txtModelSalePrice);
+        const EquipmentTotals derived = ComputeEquipmentTotals();
+        const bool rowTyped = FormatMoney(override) != FormatMoney(derived.dealerOverride) ||
+                              FormatMoney(sale) != FormatMoney(derived.salePrice);
+        StoreSystemViews();
+        if (rowTyped)
+            SpreadEquipmentTotals(override, sale);
+    }
     GetSystemQuotes();
     if (Rec::clg(system).ModelQty != coolingBefore || Rec::htg(system).ModelQty != heatingBefore) {
         // A changed quantity changes the equipment totals; show them and
@@ -797,6 +882,9 @@ void PriceSummary::quantityLeave()
         if (!quantityOf(text(box)))
             setText(box, QString::number(stored));
     }
+    // The detail windows show line totals of the new quantity.
+    if (Rec::clg(system).ModelQty != coolingBefore || Rec::htg(system).ModelQty != heatingBefore)
+        RefreshSystemViews();
 }
 
 void PriceSummary::DeleteKey(SumBox box)
@@ -808,7 +896,7 @@ void PriceSummary::DeleteKey(SumBox box)
 void PriceSummary::ChooseDatabase(SumBox box, const QString& path)
 {
     editText(box, path);
-    const int system = Rec::currentSystem();
+    const int system = m_system;
     if (box == SumBox::txtCLGDB)
         Rec::clg(system).DB = text(box).trimmed();
     else if (box == SumBox::txtHTGDatabase)
@@ -818,12 +906,12 @@ void PriceSummary::ChooseDatabase(SumBox box, const QString& path)
 void PriceSummary::stepSystem(int delta)
 {
     GetSystemQuotes();
-    int system = Rec::currentSystem() + delta;
-    if (system > 4 || system < 0)
-        system = delta > 0 ? 0 : 4;
-    Rec::setCurrentSystem(system);
-    ValuesChanged = true;
-    SetSystemQuotes();
+    // Every open window that shows a system follows, the summary views too.
+    ChangeCurrentSystem(Rec::steppedSystem(m_system, delta));
+    if (m_system != Rec::currentSystem()) {
+        ValuesChanged = true;
+        SetSystemQuotes();
+    }
     if (onSystemChanged)
         onSystemChanged();
 }
@@ -880,6 +968,13 @@ void PriceSummary::LostFocus(SumBox box)
             }
             return;
         default:
+            if (entered && refusedEntry(r, cell.field)) {
+                // The row keeps its price; the totals still follow the rows.
+                RecalcSubTotalSalePrice();
+                QuoteCalculations(FieldNone, RowNone);
+                GetSystemQuotes();
+                return;
+            }
             GetSystemQuotes();
             if (entered) {
                 QuoteCalculations(cell.field, r);
@@ -901,6 +996,10 @@ void PriceSummary::LostFocus(SumBox box)
         GetSystemQuotes();
         break;
     case SumBox::txtTotalGrossMargin:
+        if (entered && refusedEntry(RowTotal, FieldGrossMargin)) {
+            GetSystemQuotes();
+            break;
+        }
         GetSystemQuotes();
         if (entered) {
             QuoteCalculations(FieldGrossMargin, RowTotal);
@@ -917,6 +1016,9 @@ void PriceSummary::LostFocus(SumBox box)
         }
         break;
     case SumBox::txtTaxPercentage:
+        // A rate is taken to three decimals, so what is shown is what is
+        // stored and computed with.
+        setText(box, TaxRateText(text(box)));
         GetSystemQuotes();
         CalcSalesTax();
         RecalcTotalSalePrice();
@@ -939,6 +1041,18 @@ void PriceSummary::LostFocus(SumBox box)
     default:
         break;
     }
+}
+
+bool PriceSummary::LeaveEnteredBoxes()
+{
+    bool left = false;
+    for (int i = 0; i < kSumBoxCount; ++i) {
+        if (m_enteredByUser[static_cast<std::size_t>(i)]) {
+            LostFocus(static_cast<SumBox>(i));
+            left = true;
+        }
+    }
+    return left;
 }
 
 std::optional<SumBox> PriceSummary::PassFocusTarget(SumBox box)

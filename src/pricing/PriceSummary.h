@@ -60,22 +60,29 @@ public:
     void RecalcTotalDealerCost();
     void SetLaborTaxCaption();
 
-    // Shows the project records (only while ValuesChanged is set).
+    // Shows the project records (only while ValuesChanged is set), the
+    // units of the current system.
     void SetSystemQuotes();
-    // Reads the boxes back into the project records.
+    // Reads the boxes back into the project records, the units into the
+    // system the boxes show.
     void GetSystemQuotes();
+    int shownSystem() const { return m_system; }
     void DoAllMiddleItemsAtLoadTime();
     void RecalcSubTotalSalePrice();
 
     // Focus left a box: its leave handling (reformat, read back, recalculate).
     void LostFocus(SumBox box);
+    // Runs the leave handling of every box the user entered a value in and
+    // has not left yet, wherever the focus is now; true when there was one.
+    bool LeaveEnteredBoxes();
     // The box a box that only shows a result hands the focus to, if any.
     static std::optional<SumBox> PassFocusTarget(SumBox box);
     // The Delete key in a model number box clears it.
     void DeleteKey(SumBox box);
 
     // Next and previous system, wrapping 4 to 0 and 0 to 4; the edits go to
-    // the system being left.
+    // the system being left, and every open window that shows a system
+    // follows.
     void NextSystem();
     void PreviousSystem();
     // A model database chosen with the file dialog for the cooling or heating
@@ -104,21 +111,27 @@ private:
     void wipeModel(bool cooling);
     void quantityLeave();
     void readDescription(bool cooling);
+    void readShownNumber(SumBox box, float& field, const QString& shownFromField) const;
     void stepSystem(int delta);
 
     float value(SumBox box) const;
-    void show(SumBox box, double value, bool money);
+    void show(SumBox box, float value, bool money);
     float rowCost(int row) const;
     float rowListPrice(int row) const;
     void rowSteps(int field, int row);
     void totalRowSteps(int field);
     void applyDefaultMargin(int row);
+    // Tells why a percentage entered in a row cannot price it, if it cannot;
+    // the row then shows the percentage of its price again.
+    bool refusedEntry(int row, int field);
     float* entryFor(int row, int field);
 
     std::array<QString, kSumBoxCount> m_text;
     QString m_fraBottomCaption;
     QString m_lblLaborCaption;
     bool m_formIsLoading = false;
+    // The system whose units the model boxes show and store into.
+    int m_system = 0;
 
     // Entered percentages: gross margin, mark-up and list discount of the
     // four rows, and the total row's gross margin ("Profit (%)").

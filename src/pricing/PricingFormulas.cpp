@@ -82,6 +82,28 @@ FormulaResult PriceFromListDiscount(double listPrice, double listDiscount)
     return toSingle(listPrice - (listDiscount / 100.0) * listPrice);
 }
 
+QString RefusedPercentage(PricePercentage kind, float percentage, float listPrice)
+{
+    const QString kept = QStringLiteral("  The sale price is kept.");
+    switch (kind) {
+    case PricePercentage::GrossMargin:
+        if (percentage > 99.9F)
+            return QStringLiteral("A gross margin must be less than 100% (99.9% at most).") + kept;
+        break;
+    case PricePercentage::PriceMarkup:
+        if (percentage < -100.0F || percentage > 99900.0F)
+            return QStringLiteral("A price mark-up must lie between -100% and 99,900%.") + kept;
+        break;
+    case PricePercentage::ListDiscount:
+        if (percentage < -99900.0F || percentage > 100.0F)
+            return QStringLiteral("A list discount must lie between -99,900% and 100%.") + kept;
+        if (listPrice == 0.0F)
+            return QStringLiteral("There is no list price to take a list discount from.") + kept;
+        break;
+    }
+    return QString();
+}
+
 bool IsOverrideSameAsCost(float dealerCost, float dealerOverride)
 {
     return dealerOverride == dealerCost || dealerOverride == 0.0f;
@@ -106,7 +128,36 @@ QString FormatMoney(double value)
     return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
 }
 
+QString FormatMoney(float value)
+{
+    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
+}
+
 QString FormatPercent(double value)
 {
     return FormatNumber(value, QStringLiteral("##0.0"));
+}
+
+QString FormatPercent(float value)
+{
+    return FormatNumber(value, QStringLiteral("##0.0"));
+}
+
+QString FormatTaxRate(float value)
+{
+    return FormatNumber(value, QStringLiteral("##0.0##"));
+}
+
+QString TaxRateText(const QString& typed)
+{
+    const std::optional<double> rate = ParseNumberText(typed);
+    const qsizetype point = typed.indexOf(QLatin1Char('.'));
+    if (!rate || point < 0)
+        return typed;
+    qsizetype decimals = 0;
+    for (qsizetype i = point + 1; i < typed.size() && typed.at(i).isDigit(); ++i)
+        ++decimals;
+    if (decimals <= 3)
+        return typed;
+    return FormatNumber(static_cast<float>(*rate), QStringLiteral("##0.0##"));
 }

@@ -41,9 +41,31 @@ FormulaResult CalcListDiscount(double listPrice, double salePrice);
 // list - (discount / 100) x list.
 FormulaResult PriceFromListDiscount(double listPrice, double listDiscount);
 
+// The percentages a price row is priced from.
+enum class PricePercentage
+{
+    GrossMargin,
+    PriceMarkup,
+    ListDiscount,
+};
+
+// Why a percentage typed into a price row cannot price it, or an empty text
+// when it can. No sale price may come out negative or above 1,000 times what
+// it is priced from: a gross margin must stay below 100 (99.9 at most), a
+// mark-up between -100 and 99,900, a list discount between -99,900 and 100,
+// and a list discount needs a list price to work from. The text ends by
+// saying that the row keeps its price.
+QString RefusedPercentage(PricePercentage kind, float percentage, float listPrice);
+
 // True when the override equals the dealer cost exactly or is 0: the override
 // is then shown as the word "same" and every consumer uses the dealer cost.
 bool IsOverrideSameAsCost(float dealerCost, float dealerOverride);
+// What a unit or row is priced from: its override, or its dealer cost when
+// the override is 0.
+inline float EffectiveOverride(float dealerCost, float dealerOverride)
+{
+    return dealerOverride != 0.0f ? dealerOverride : dealerCost;
+}
 
 // The project's sales tax on the taxable amount (model + taxable materials,
 // plus labour when labour is taxed; non-taxable materials never).
@@ -57,9 +79,20 @@ SalesTax ComputeSalesTax(float modelSale, float taxMatSale, float laborSale, flo
                          bool taxLabor);
 
 // The texts the price summary writes: money "$#,###,##0.00", percentages
-// "##0.0", the tax rate "##0.0#".
+// "##0.0". A single-precision value is rounded on its own decimal form, as
+// the printed reports and the proposal round it, so that a stored price
+// reads the same in every window and document.
 QString FormatMoney(double value);
+QString FormatMoney(float value);
 QString FormatPercent(double value);
+QString FormatPercent(float value);
+// A tax rate with as many decimals as it has, at least one and at most the
+// three a rate is taken to ("8.0", "8.25", "8.875").
+QString FormatTaxRate(float value);
+// A tax rate as typed, taken to three decimals: a rate with more is rounded
+// to three, so that what is shown, stored and computed with is one value.
+// Text that is no number is left as it is.
+QString TaxRateText(const QString& typed);
 
 // The word an override box shows when the override is the dealer cost.
 inline const QString kSameText = QStringLiteral("same");

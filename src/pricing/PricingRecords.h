@@ -88,4 +88,13 @@ inline void setCurrentSystem(int system)
 {
     CurrentSystem = static_cast<qint16>(system);
 }
+// The system after (delta 1) or before (delta -1) the given one, wrapping 4
+// to 0 and 0 to 4.
+inline int steppedSystem(int system, int delta)
+{
+    const int next = system + delta;
+    if (next > NumberOfSystems - 1 || next < 0)
+        return delta > 0 ? 0 : NumberOfSystems - 1;
+    return next;
+}
 } // namespace Rec

@@ -275,6 +275,16 @@ void SummaryViewBase::mirrorText(SumBox which, const QString& text)
     m_mirroring = was;
 }
 
+void SummaryViewBase::leaveFocusedBox()
+{
+    auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+    if (!isVisible() || !edit || !isAncestorOf(edit) || edit->isReadOnly())
+        return;
+    const QVariant which = edit->property(kBoxProperty);
+    if (which.isValid())
+        boxFocusOut(static_cast<SumBox>(which.toInt()));
+}
+
 bool SummaryViewBase::keyPreview(QKeyEvent* event)
 {
     if (!IsNavigationKey(event))

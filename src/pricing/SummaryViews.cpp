@@ -3,6 +3,7 @@
 #include "ui/FormBase.h"
 #include "settings/ProgramRegistrySettings.h"
 #include "pricing/PriceSummary.h"
+#include "pricing/PricingRecords.h"
 #include "pricing/SummaryWindowFrame.h"
 #include "pricing/frmSumModelData.h"
 #include "pricing/frmSumRptData.h"
@@ -94,6 +95,12 @@ void RefreshSummaryViews(PriceChangeSource source)
     if (source == PriceChangeSource::MaterialsOrLabor) {
         sheet.GetSystemQuotes();
         sheet.RecalcSubTotalSalePrice();
+        // The material and labour rows show the percentages of the prices
+        // they now show.
+        for (int row = RowTaxMat; row <= RowLabor; ++row) {
+            sheet.ValuesChanged = true;
+            sheet.QuoteCalculations(FieldSalePrice, row);
+        }
     } else {
         // The model row's percentages follow its new prices.
         sheet.ValuesChanged = true;
@@ -102,6 +109,49 @@ void RefreshSummaryViews(PriceChangeSource source)
     sheet.GetSystemQuotes();
     if (gvSumRptDataLoaded)
         Forms::get<frmSumRptData>()->SetSystemQuotes();
+}
+
+std::vector<SystemView>& SystemViews()
+{
+    static std::vector<SystemView> views;
+    return views;
+}
+
+void StoreSystemViews()
+{
+    for (const SystemView& view : SystemViews()) {
+        if (view.store)
+            view.store();
+    }
+}
+
+void RefreshSystemViews()
+{
+    // A window's refresh may refresh the summary, whose own changes come
+    // back here; the outer refresh shows the records as they end up.
+    static bool refreshing = false;
+    if (refreshing)
+        return;
+    refreshing = true;
+    for (const SystemView& view : SystemViews()) {
+        if (view.show)
+            view.show();
+    }
+    refreshing = false;
+}
+
+void ChangeCurrentSystem(int system)
+{
+    WriteBackProjectWindows();
+    Rec::setCurrentSystem(system);
+    if (gvSumModelDataLoaded) {
+        PriceSummary& sheet = Forms::get<frmSumModelData>()->sheet();
+        sheet.ValuesChanged = true;
+        sheet.SetSystemQuotes();
+        if (gvSumRptDataLoaded)
+            Forms::get<frmSumRptData>()->SetSystemQuotes();
+    }
+    RefreshSystemViews();
 }
 
 void RecalculateProjectPrices()

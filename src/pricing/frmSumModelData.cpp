@@ -200,6 +200,17 @@ void frmSumModelData::Form_Unload(bool& cancel)
         other->Unload();
 }
 
+void frmSumModelData::WriteBackFields()
+{
+    leaveFocusedBox();
+    // A value entered and not left yet, also one forwarded by the prices-only
+    // view whose focus has moved on, is worked through as leaving its box
+    // would.
+    if (m_sheet.LeaveEnteredBoxes() && gvSumRptDataLoaded)
+        Forms::get<frmSumRptData>()->SetSystemQuotes();
+    m_sheet.GetSystemQuotes();
+}
+
 bool frmSumModelData::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && isFormLoaded())

@@ -24,9 +24,10 @@ public:
     void GetSystemQuotes() { m_sheet.GetSystemQuotes(); }
     void RecalcSubTotalSalePrice() { m_sheet.RecalcSubTotalSalePrice(); }
     void SetSystemQuotes() { m_sheet.SetSystemQuotes(); }
-    // The boxes read back into the project (GetSystemQuotes); an edit marked
-    // the project changed as it was typed.
-    void WriteBackFields() override { m_sheet.GetSystemQuotes(); }
+    // The box being edited is left, then the boxes are read back into the
+    // project (GetSystemQuotes); an edit marked the project changed as it
+    // was typed.
+    void WriteBackFields() override;
 
     // Command handlers (the prices-only view runs some of them too).
     void btnNextSystem_Click();

@@ -185,11 +185,15 @@ void frmSumRptData::boxFocusOut(SumBox which)
     } keep;
     PriceSummary& sheet = analysisView()->sheet();
     QLineEdit* edit = box(which);
-    if (isMoneyBox(which) || which == SumBox::txtTaxPercentage) {
+    if (which == SumBox::txtTaxPercentage) {
+        // Two decimals at least, and the third of a rate that has one.
+        edit->setText(
+            FormatNumber(SafeSingle(TaxRateText(edit->text())), QStringLiteral("##0.00#")));
+        sheet.LostFocus(which);
+        SetSystemQuotes();
+    } else if (isMoneyBox(which)) {
         edit->setText(FormatNumber(SafeSingle(edit->text()), QStringLiteral("###0.00")));
-        edit->setText(which == SumBox::txtTaxPercentage
-                          ? FormatNumber(SafeSingle(edit->text()), QStringLiteral("##0.00"))
-                          : FormatMoney(SafeSingle(edit->text())));
+        edit->setText(FormatMoney(SafeSingle(edit->text())));
         sheet.LostFocus(which);
         SetSystemQuotes();
     } else if (which == SumBox::txtCLGModelQty || which == SumBox::txtHTGModelQty) {

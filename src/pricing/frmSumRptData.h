@@ -17,6 +17,8 @@ public:
 
     // Copies the analysis view's texts into this view.
     void SetSystemQuotes();
+    // The box being edited is left, which passes it on to the analysis view.
+    void WriteBackFields() override { leaveFocusedBox(); }
 
     QLabel* Picture1 = nullptr;
 

@@ -1,5 +1,6 @@
 #include "project/Project.h"
 #include "pricing/EfficiencyUnits.h"
+#include "pricing/PricingFormulas.h"
 #include "report/ReportCanvas.h"
 #include "report/ReportPrimitives.h"
 #include "reportdata/PricedSystems.h"
@@ -33,6 +34,12 @@ QString percent(float value)
 QString rate(float value)
 {
     return FormatNumber(value, QStringLiteral("#0.00"));
+}
+
+// The tax rate with the third decimal a rate may have ("8.25", "8.875").
+QString taxRate(float value)
+{
+    return FormatNumber(value, QStringLiteral("#0.00#"));
 }
 
 const QString CustomerBlockFormat = QStringLiteral("<+2000|<+3140|<+2000|<+3140");
@@ -196,9 +203,14 @@ void unitRows(ReportTable& table, const CostView& view, const QString& label,
 ReportTable systemTable(const CostView& view, int system)
 {
     const auto s = static_cast<std::size_t>(system);
-    // The dealer's margins are worked out from the override and the sale
-    // price for the report only; the project keeps its own.
+    // An override of 0 stands for the dealer cost, as everywhere: it prints
+    // as that cost and the margins are measured against it. The dealer's
+    // margins are worked out from the override and the sale price for the
+    // report only; the project keeps its own.
     ModelInfoRec p = ModelInfo[s];
+    p.CLGModelDealerOverride = EffectiveOverride(p.CLGModelDealerCost, p.CLGModelDealerOverride);
+    p.HTGModelDealerOverride = EffectiveOverride(p.HTGModelDealerCost, p.HTGModelDealerOverride);
+    p.WHModelDealerOverride = EffectiveOverride(p.WHModelDealerCost, p.WHModelDealerOverride);
     if (view.dealer) {
         CalcCostPercentages(p.CLGModelDealerOverride, p.CLGModelGrossMargin, p.CLGModelPriceMarkup,
                             p.CLGModelListDiscount, 0.0F, p.CLGSalePrice);
@@ -398,7 +410,7 @@ void PrintDetailedCostReportCustomer(ReportCanvas& canvas)
     overall.addRow({QStringLiteral("Taxable Materials:"), totalMoney(q.TaxMatSalePrice)});
     overall.addRow({QStringLiteral("Non-Tax Materials:"), totalMoney(q.NonTaxSalePrice)});
     overall.addRow({QStringLiteral("Labor:"), totalMoney(q.LaborSalePrice)});
-    overall.addRow({QStringLiteral("Tax (") + rate(q.TaxPercentage) + QStringLiteral("%):"),
+    overall.addRow({QStringLiteral("Tax (") + taxRate(q.TaxPercentage) + QStringLiteral("%):"),
                     totalMoney(q.TaxSalePrice)});
     canvas.setTableBorder(3);
     canvas.addTable(overall);
@@ -478,7 +490,7 @@ void PrintDetailedCostReportDealer(ReportCanvas& canvas)
     totals.addRow({QStringLiteral("Pretax Subtotals:"), totalMoney(q.TotalDealerCost),
                    totalMoney(q.TotalDealerOverride), QString(), QString(), QString(),
                    totalMoney(pretax)});
-    totals.addRow({QStringLiteral("Tax Rate: ") + rate(q.TaxPercentage) + QLatin1Char('%'),
+    totals.addRow({QStringLiteral("Tax Rate: ") + taxRate(q.TaxPercentage) + QLatin1Char('%'),
                    QString(), QString(), QString(), QString(), QStringLiteral("Tax:"),
                    totalMoney(q.TaxSalePrice)});
     totals.addRow({QStringLiteral("Profit: ") + rate(q.TotalGrossMargin) + QLatin1Char('%'),

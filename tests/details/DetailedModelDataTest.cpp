@@ -64,7 +64,8 @@ TEST_F(DetailedModelDataTest, LineTotalsShowAndStorePerUnitPrices)
     EXPECT_FLOAT_EQ(p.CLGModelDealerOverride, 1000.0F);
     EXPECT_FLOAT_EQ(p.CLGModelDealerCost, 1000.0F);
     EXPECT_FLOAT_EQ(p.CLGSalePrice, 1500.0F);
-    EXPECT_FLOAT_EQ(p.CLGModelGrossMargin, 33.3F);
+    // The margin of the prices stored, which the box shows.
+    EXPECT_FLOAT_EQ(p.CLGModelGrossMargin, 100.0F / 3.0F);
     EXPECT_TRUE(data.takePricesChanged());
 
     // A new sale price moves the unit's list price with the list discount.

@@ -1,18 +1,18 @@
 #include "QStringPrinter.h"
 #include "details/PriceChain.h"
 
+#include "platform/MessageService.h"
 #include "values/Values.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ostream>
 
 namespace {
 using M = PriceMeasure;
 
-// A row as the window shows it: override and sale price, percentages worked
-// out from them, no edit pending.
+// A row as the window shows it: override (also the dealer cost) and sale
+// price, percentages worked out from them, no edit pending.
 struct Row
 {
     bool edited = false;
@@ -20,6 +20,7 @@ struct Row
 
     Row(const char* override, const char* sale, float basis)
     {
+        chain.setText(M::DealerCost, QString::fromLatin1(override));
         chain.setText(M::DealerOverride, QString::fromLatin1(override));
         chain.setText(M::SalePrice, QString::fromLatin1(sale));
         chain.listBasis = basis;
@@ -60,16 +61,15 @@ const GoldenCase kGolden[] = {
      "12.5", "10.0", "$1,125.00"},
     {"Markup30", "$1,000.00", "$1,250.00", 1250, M::PriceMarkup, "30", "$1,000.00", "23.1", "30.0",
      "-4.0", "$1,300.00"},
-    // A margin of exactly 100 divides by a hair over zero, never by zero.
-    {"GrossMargin100", "$1.00", "$1.00", 0, M::GrossMargin, "100", "$1.00", "100.0",
-     "10000000000.0", "0.0", "$100,000,001.72"},
-    {"GrossMargin150", "$1,000.00", "$1,000.00", 1250, M::GrossMargin, "150", "$1,000.00", "150.0",
-     "-300.0", "260.0", "-$2,000.00"},
+    // The largest margin: the sale price is 1,000 times the cost.
+    {"GrossMargin99_9", "$1.00", "$1.00", 0, M::GrossMargin, "99.9", "$1.00", "99.9", "99902.0",
+     "0.0", "$1,000.02"},
     {"SaleZero", "$500.00", "$800.00", 800, M::SalePrice, "0", "$500.00", "-50000.0", "-100.0",
      "100.0", "$0.00"},
     {"SaleZeroWithoutListPrice", "$500.00", "$800.00", 0, M::SalePrice, "0", "$500.00", "-50000.0",
      "-100.0", "0.0", "$0.00"},
-    {"OverrideZero", "$500.00", "$800.00", 800, M::DealerOverride, "0", "$0.00", "100.0", "0.0",
+    // An override of 0 stands for the dealer cost, and shows it.
+    {"OverrideZero", "$500.00", "$800.00", 800, M::DealerOverride, "0", "$500.00", "37.5", "60.0",
      "0.0", "$800.00"},
     {"OverrideTyped", "$500.00", "$800.00", 1000, M::DealerOverride, "600", "$600.00", "25.0",
      "33.3", "20.0", "$800.00"},
@@ -132,36 +132,56 @@ TEST(PriceChain, ChangesOfATenthOrLessAreNotEdits)
     EXPECT_FLOAT_EQ(row.chain.grossMargin(), 20.5F);
 }
 
-// An emptied percentage box left without another edit shows 0.0 and keeps 0,
-// without working out a new sale price; so does a lone "-" or a text that is
-// no number (from the help dialog).
-TEST(PriceChain, EmptiedPercentageBecomesZeroWithoutRepricing)
+// An emptied percentage box left without another edit prices nothing and
+// shows the percentage of the row's price again; so does a lone "-" or a
+// text that is no number (from the help dialog).
+TEST(PriceChain, EmptiedPercentageShowsThePercentageOfThePrice)
 {
     for (const char* typed : {"", "-", "abc"}) {
         Row row("$1,000.00", "$1,250.00", 1250);
         row.chain.setText(M::PriceMarkup, QString::fromLatin1(typed));
         row.edited = false;
         row.chain.leave(M::PriceMarkup);
-        EXPECT_EQ(row[M::PriceMarkup], "0.0") << typed;
-        EXPECT_FLOAT_EQ(row.chain.priceMarkup(), 0.0F) << typed;
+        EXPECT_EQ(row[M::PriceMarkup], "25.0") << typed;
+        EXPECT_FLOAT_EQ(row.chain.priceMarkup(), 25.0F) << typed;
         EXPECT_EQ(row[M::SalePrice], "$1,250.00") << typed;
         EXPECT_FALSE(row.edited);
     }
 }
 
-// A kept margin of 100 with the box reading a little more (within the
-// tenth that counts as no change) still prices without dividing by zero.
-TEST(PriceChain, KeptMarginOfHundredNeverDividesByZero)
+// A percentage that would give a negative or absurd sale price, or a list
+// discount without a list price, is refused with a message; the row keeps
+// its price and shows its percentages again.
+TEST(PriceChain, PercentagesThatCannotPriceTheRowAreRefused)
 {
-    Row row("$1.00", "$1.00", 0);
-    row.type(M::GrossMargin, "100");
-    row.chain.setText(M::GrossMargin, "100.05");
-    EXPECT_FLOAT_EQ(row.chain.grossMargin(), 100.0F);
-    row.edited = true; // another price box was edited meanwhile
-    row.chain.leave(M::GrossMargin);
-    const float sale = SafeSingle(row[M::SalePrice]);
-    EXPECT_TRUE(std::isfinite(sale));
-    EXPECT_GT(sale, 1.0e7F);
+    struct Case
+    {
+        M measure;
+        const char* typed;
+        float basis;
+        const char* message;
+    };
+    const Case cases[] = {
+        {M::GrossMargin, "100", 1250, "A gross margin must be less than 100% (99.9% at most)."},
+        {M::GrossMargin, "150", 1250, "A gross margin must be less than 100% (99.9% at most)."},
+        {M::PriceMarkup, "-101", 1250, "A price mark-up must lie between -100% and 99,900%."},
+        {M::PriceMarkup, "100000", 1250, "A price mark-up must lie between -100% and 99,900%."},
+        {M::ListDiscount, "101", 1250, "A list discount must lie between -99,900% and 100%."},
+        {M::ListDiscount, "10", 0, "There is no list price to take a list discount from."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MessageScript script;
+        Row row("$1,000.00", "$1,250.00", c.basis);
+        const QString shown = row[c.measure];
+        row.type(c.measure, c.typed);
+        EXPECT_EQ(script.messages(), QStringList{QString::fromLatin1(c.message) +
+                                                 QStringLiteral("  The sale price is kept.")});
+        EXPECT_EQ(row[M::SalePrice], "$1,250.00");
+        EXPECT_EQ(row[c.measure], shown);
+        EXPECT_EQ(row[M::GrossMargin], "20.0");
+        EXPECT_FALSE(row.edited);
+    }
 }
 
 // Leaving a box without an edit pending recomputes nothing.

@@ -188,8 +188,11 @@ TEST_F(WaterHeaterTest, DetailWindowRowFollowsThePriceChain)
     EXPECT_EQ(box(window, "txtWHGrossMargin")->text(), "33.3");
     type(box(window, "txtWHListDiscount"), "10");
     EXPECT_EQ(box(window, "txtWHSalesPrice")->text(), "$450.00");
+    // A margin of 100 has no price: refused, the row keeps its price.
     type(box(window, "txtWHGrossMargin"), "100");
-    EXPECT_GT(SafeSingle(box(window, "txtWHSalesPrice")->text()), 1.0e9F);
+    EXPECT_EQ(box(window, "txtWHSalesPrice")->text(), "$450.00");
+    EXPECT_EQ(box(window, "txtWHGrossMargin")->text(), "55.6");
+    EXPECT_EQ(script.messages().size(), 1);
     type(box(window, "txtWHSalesPrice"), "400");
     window->close();
     EXPECT_FLOAT_EQ(ModelInfo[0].WHSalePrice, 400.0F);

@@ -38,49 +38,10 @@
 
 namespace {
 
-QLineEdit* box(QWidget* window, const char* name)
-{
-    auto* edit = window ? window->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr;
-    EXPECT_NE(edit, nullptr) << name;
-    return edit;
-}
-
-// Types into a box as the user does, the old text selected, and leaves it.
-void type(QWidget* window, const char* name, const QString& keys)
-{
-    QLineEdit* edit = box(window, name);
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    QTest::keyClicks(edit, keys);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(edit, &out);
-    settle();
-}
-
-// Opens the model selection with `open` and picks the first model of the
-// tab it shows; returns the model number chosen.
+// The model number of the first model of the tab that `open` shows.
 QString chooseFirstModel(const std::function<void()>& open)
 {
-    QString chosen;
-    std::function<void()> pick = [&] {
-        auto* selection = static_cast<frmModelSelection*>(loadedWindow("frmModelSelection"));
-        if (!selection || !selection->isVisible()) {
-            QTimer::singleShot(10, pick);
-            return;
-        }
-        const int tab = selection->currentTab();
-        if (selection->tabSource(tab).rows.count() > 0) {
-            selection->setCurrentRow(tab, 0);
-            selection->Grid_Click(tab);
-            chosen = selection->tabSource(tab).rows.record(0).value("Model").toString().trimmed();
-        }
-        ClickAndSettle(selection, chosen.isEmpty() ? "btnClose" : "btnSelectModel");
-    };
-    QTimer::singleShot(0, pick);
-    open();
-    settle();
-    return chosen;
+    return ChooseModel(open).value("Model").toString().trimmed();
 }
 
 QString money(double value)
@@ -113,13 +74,13 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     ClickAndSettle(summary, "btnDetailedModelData");
     FormBase* detail = loadedWindow("frmDetailModelData");
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(box(detail, "txtCLGModelNum")->text().trimmed(), cooling);
-    type(detail, "txtCLGDealerOverride", "1500");
-    type(detail, "txtCLGGrossMargin", "25");
-    EXPECT_EQ(box(detail, "txtCLGSalePrice")->text(), money(2000));
-    type(detail, "txtHTGDealerOverride", "900");
-    type(detail, "txtHTGGrossMargin", "40");
-    EXPECT_EQ(box(detail, "txtHTGSalesPrice")->text(), money(1500));
+    EXPECT_EQ(LineBox(detail, "txtCLGModelNum")->text().trimmed(), cooling);
+    TypeInto(detail, "txtCLGDealerOverride", "1500");
+    TypeInto(detail, "txtCLGGrossMargin", "25");
+    EXPECT_EQ(LineBox(detail, "txtCLGSalePrice")->text(), money(2000));
+    TypeInto(detail, "txtHTGDealerOverride", "900");
+    TypeInto(detail, "txtHTGGrossMargin", "40");
+    EXPECT_EQ(LineBox(detail, "txtHTGSalesPrice")->text(), money(1500));
     RenderWindow(detail, "walk_frmDetailModelData.png");
 
     // The miscellaneous model data: a note for the cooling unit.
@@ -152,9 +113,9 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     ASSERT_NE(waterHeater, nullptr);
     const QString tank = chooseFirstModel([&] { ClickAndSettle(waterHeater, "btnSelectWHModel"); });
     ASSERT_FALSE(tank.isEmpty());
-    EXPECT_EQ(box(waterHeater, "txtWHModelNum")->text().trimmed(), tank);
-    type(waterHeater, "txtWHModelQty", "2");
-    type(waterHeater, "txtPrice", "650");
+    EXPECT_EQ(LineBox(waterHeater, "txtWHModelNum")->text().trimmed(), tank);
+    TypeInto(waterHeater, "txtWHModelQty", "2");
+    TypeInto(waterHeater, "txtPrice", "650");
     RenderWindow(waterHeater, "walk_frmWHInfo.png");
     ClickAndSettle(waterHeater, "btnClose");
     EXPECT_EQ(Rec::wh(0).ModelQty, 2);
@@ -164,7 +125,7 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     const auto checkTotals = [](FormBase* view) {
         EXPECT_TRUE(EquipmentTotalsAreCurrent());
         EXPECT_FLOAT_EQ(Rec::quotes().ModelSalePrice, 2000.0F + 1500.0F + 2 * 650.0F);
-        EXPECT_EQ(box(view, "txtModelSalePrice")->text(), money(4800));
+        EXPECT_EQ(LineBox(view, "txtModelSalePrice")->text(), money(4800));
     };
     summary = loadedWindow("frmSumModelData");
     ASSERT_NE(summary, nullptr);
@@ -177,12 +138,7 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     mdi->ActiveBar_Click("ToolSave");
     settle();
     ASSERT_EQ(gvProjectFileName, path);
-    mdi->ActiveBar_Click("ToolClose");
-    settle();
-    mdi->FileToOpen() = path;
-    mdi->mnuFileOpen_Click();
-    settle();
-    ASSERT_TRUE(gvProjectOpen);
+    CloseAndOpen(*mdi, path);
 
     EXPECT_EQ(Rec::clg(0).ModelNum.trimmed(), cooling);
     EXPECT_EQ(Rec::htg(0).ModelNum.trimmed(), heating);
@@ -203,10 +159,10 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     ClickAndSettle(summary, "btnDetailedModelData");
     detail = loadedWindow("frmDetailModelData");
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(box(detail, "txtCLGDealerOverride")->text(), money(1500));
-    EXPECT_EQ(box(detail, "txtCLGGrossMargin")->text(), QStringLiteral("25.0"));
-    EXPECT_EQ(box(detail, "txtHTGGrossMargin")->text(), QStringLiteral("40.0"));
-    EXPECT_EQ(box(detail, "txtWHSalesPrice")->text(), money(1300));
+    EXPECT_EQ(LineBox(detail, "txtCLGDealerOverride")->text(), money(1500));
+    EXPECT_EQ(LineBox(detail, "txtCLGGrossMargin")->text(), QStringLiteral("25.0"));
+    EXPECT_EQ(LineBox(detail, "txtHTGGrossMargin")->text(), QStringLiteral("40.0"));
+    EXPECT_EQ(LineBox(detail, "txtWHSalesPrice")->text(), money(1300));
     ClickAndSettle(detail, "btnClose");
     checkTotals(summary);
 

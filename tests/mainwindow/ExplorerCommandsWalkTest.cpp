@@ -355,7 +355,7 @@ TEST_P(ExplorerCommandsWalk, ASystemPastedAndDeletedOpensWithDerivedTotals)
     EXPECT_EQ(childTexts(systems), (QStringList{"System 1", "System 2"}));
     EXPECT_EQ(tree->currentItem(), systems);
     EXPECT_EQ(items(explorer).value(5), "Total Sales Price of All Models:");
-    EXPECT_EQ(explorer->rows().at(5).value, FormatMoney(3100 + 4250 + 1250 * 2));
+    EXPECT_EQ(explorer->rows().at(5).value, FormatMoney(3100.0 + 4250 + 1250 * 2));
     for (int pass = 0; pass < 3; ++pass)
         settle();
     RenderWindow(explorer, "explorer_system_pasted.png");
@@ -387,7 +387,7 @@ TEST_P(ExplorerCommandsWalk, ASystemPastedAndDeletedOpensWithDerivedTotals)
     FormBase* summary = loadedWindow("frmSumModelData");
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->findChild<QLineEdit*>("txtModelSalePrice")->text(),
-              FormatMoney(4250 + 1250 * 2));
+              FormatMoney(4250.0 + 1250 * 2));
 
     // Now open there, the project's systems stay as they are.
     select(projectPath("Clinic.tlw") << "Systems");

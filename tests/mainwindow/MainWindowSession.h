@@ -6,6 +6,8 @@
 
 #include "TestEnvironment.h"
 
+#include "equipment/ModelRecord.h"
+#include "equipment/frmModelSelection.h"
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
@@ -15,8 +17,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // A loaded window by its objectName, or nullptr.
@@ -76,6 +83,72 @@ inline void ClickAndSettle(QWidget* window, const char* name)
     settle();
 }
 
+// A text box of a window by its objectName.
+inline QLineEdit* LineBox(QWidget* window, const QString& name)
+{
+    auto* edit = window ? window->findChild<QLineEdit*>(name) : nullptr;
+    EXPECT_NE(edit, nullptr) << name.toStdString();
+    return edit;
+}
+inline QLineEdit* LineBox(QWidget* window, const char* name)
+{
+    return LineBox(window, QString::fromLatin1(name));
+}
+
+// Types into a box as the user does, the old text selected, and leaves it
+// with Tab; with leave false the box keeps the focus, as when the user goes
+// straight to a command.
+inline void TypeInto(QWidget* window, const QString& name, const QString& keys, bool leave = true)
+{
+    QLineEdit* edit = LineBox(window, name);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, keys);
+    if (leave) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(edit, &out);
+    }
+    settle();
+}
+
+// Opens the model selection with `open`, picks the given row of the tab it
+// shows and selects it; returns that row (an empty record when the tab has
+// no such row, and the window is closed without a choice).
+inline ModelRecord ChooseModel(const std::function<void()>& open, int row = 0)
+{
+    ModelRecord chosen;
+    std::function<void()> pick = [&] {
+        auto* selection = static_cast<frmModelSelection*>(loadedWindow("frmModelSelection"));
+        if (!selection || !selection->isVisible()) {
+            QTimer::singleShot(10, pick);
+            return;
+        }
+        const int tab = selection->currentTab();
+        if (selection->tabSource(tab).rows.count() > row) {
+            selection->setCurrentRow(tab, row);
+            selection->Grid_Click(tab);
+            chosen = selection->tabSource(tab).rows.record(row);
+        }
+        ClickAndSettle(selection, chosen.names().isEmpty() ? "btnClose" : "btnSelectModel");
+    };
+    QTimer::singleShot(0, pick);
+    open();
+    settle();
+    return chosen;
+}
+
+// Closes the project and opens the file again through the main window.
+inline void CloseAndOpen(frmMDI& mdi, const QString& path)
+{
+    mdi.ActiveBar_Click("ToolClose");
+    settle();
+    mdi.FileToOpen() = path;
+    mdi.mnuFileOpen_Click();
+    settle();
+    ASSERT_TRUE(gvProjectOpen);
+}
+
 // The end of a walk that changed a new project: closing asks to save
 // (cancelled, the project stays open); then the project is saved as `name`
 // in the projects folder, closed without a question and opened again.
@@ -93,13 +166,8 @@ inline QString SaveCloseAndReopen(frmMDI& mdi, MessageScript& script, const QStr
     settle();
     EXPECT_EQ(gvProjectFileName, saved);
     const qsizetype asked = script.messages().size();
-    mdi.ActiveBar_Click("ToolClose");
-    settle();
+    CloseAndOpen(mdi, saved);
     EXPECT_EQ(script.messages().size(), asked);
-    mdi.FileToOpen() = saved;
-    mdi.mnuFileOpen_Click();
-    settle();
-    EXPECT_TRUE(gvProjectOpen);
     return saved;
 }
 

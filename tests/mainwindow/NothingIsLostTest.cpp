@@ -14,7 +14,8 @@
 //   - window: its objectName; field: the objectName of the field typed into
 //     (the field is emptied first), or enter: a function that makes the entry
 //     some other way (picking a line) and returns the value entered;
-//   - readBack: the value as a project loaded from disk holds it.
+//   - readBack: the value as a project loaded from disk holds it (a price
+//     box's row reads back the saved total the price gives).
 // A window with a Cancel (its Close button, Esc and close box drop the
 // entry) names the button that keeps it in keepButton; a modal window sets
 // modal, so only the endings inside its display are run. prepare runs before
@@ -211,6 +212,42 @@ std::vector<WindowRow> windowRows()
          .field = "txtHTGModelDesc",
          .readBack =
              [](const ProjectDocument& d) { return d.HTGModelData[0].ModelDesc.trimmed(); }});
+    // A price typed into a price box and saved before the box is left is
+    // saved with the tax and the total it gives: $1,000.00 at 8.25 %.
+    const auto total = [](const ProjectDocument& d) {
+        return QString::number(d.SystemQuotes.TotalSalePrice);
+    };
+    const auto typePrice = [](const char* box) {
+        return [box](FormBase& w) {
+            typeInto(w, box, QStringLiteral("1000"));
+            return QStringLiteral("1082.5");
+        };
+    };
+    rows.push_back({.name = "price summary sale price",
+                    .open = [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolSystemQuotes"); },
+                    .window = "frmSumModelData",
+                    .readBack = total,
+                    .enter = typePrice("txtTaxMatSalePrice")});
+    rows.push_back({.name = "prices-only summary sale price",
+                    .open =
+                        [](frmMDI& mdi) {
+                            mdi.ActiveBar_Click("ToolSystemQuotes");
+                            auto* analysis =
+                                static_cast<SummaryViewBase*>(loadedWindow("frmSumModelData"));
+                            analysis->chkHideInfo->click();
+                        },
+                    .window = "frmSumRptData",
+                    .readBack = total,
+                    .enter = typePrice("txtTaxMatSalePrice")});
+    rows.push_back({.name = "detailed model data sale price",
+                    .open =
+                        [](frmMDI& mdi) {
+                            mdi.ActiveBar_Click("ToolSystemQuotes");
+                            click(loadedWindow("frmSumModelData"), "btnDetailedModelData");
+                        },
+                    .window = "frmDetailModelData",
+                    .readBack = total,
+                    .enter = typePrice("txtCLGSalePrice")});
     rows.push_back(
         {.name = "detailed model data",
          .open =
@@ -232,13 +269,15 @@ std::vector<WindowRow> windowRows()
              },
          .window = "frmMisModelData",
          .field = "txtHTGFuelType",
-         .readBack = [](const ProjectDocument& d) { return d.HTGModelData[0].FuelType.trimmed(); }});
+         .readBack =
+             [](const ProjectDocument& d) { return d.HTGModelData[0].FuelType.trimmed(); }});
     rows.push_back(
         {.name = "water heater",
          .open = [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolHotWater"); },
          .window = "frmWHInfo",
          .field = "txtWHModelDesc",
-         .readBack = [](const ProjectDocument& d) { return d.WHModelData[0].ModelDesc.trimmed(); }});
+         .readBack =
+             [](const ProjectDocument& d) { return d.WHModelData[0].ModelDesc.trimmed(); }});
     rows.push_back(
         {.name = "model selection",
          .open =
@@ -368,6 +407,7 @@ protected:
             house.HTGModelData[i].DB = frostel;
             house.WHModelData[i].DB = frostel;
         }
+        house.CLGModelData[0].ModelQty = 1;
         house.FootNotes = {FootnoteRec(), FootnoteRec()};
         house.FootNotes[0].Name = QStringLiteral("Warranty");
         house.FootNotes[0].Description = PlainTextToRtf(kFootnoteText);

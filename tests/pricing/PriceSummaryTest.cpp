@@ -383,8 +383,7 @@ TEST_F(PricingTest, ShowsAndReadsBackRecords)
          [] { return CLGModelData[4].ModelType.text() == QString(40, 'x') + QString(10, ' '); }},
         {SumBox::txtHTGDatabase, "Acme",
          [] { return HTGModelData[4].DB.trimmed() == gvCommonDirectory + "Acme.mdb"; }},
-        {SumBox::txtCLGDB, "Missing",
-         [] { return CLGModelData[4].DB.trimmed() == gvCommonDirectory + "Acme.mdb"; }},
+        {SumBox::txtCLGDB, "Missing", [] { return CLGModelData[4].DB.trimmed() == "Acme"; }},
     };
     for (const ReadBack& c : cases) {
         sheet.setText(c.box, c.text);

@@ -155,9 +155,10 @@ TEST_F(PricingTest, FormulasAndWorkedExamples)
     }
 }
 
-// A gross margin of 100 cannot give a price: the error is shown, the row keeps
-// its sale price, and tax, totals and profit are still refreshed.
-TEST_F(PricingTest, GrossMarginOfHundredReportsAndRefreshesTotals)
+// A gross margin of 100 cannot give a price: it is refused with a message,
+// the row keeps its sale price and shows its margin again, and tax, totals
+// and profit are still refreshed.
+TEST_F(PricingTest, GrossMarginOfHundredIsRefusedAndTotalsStillRefresh)
 {
     SystemQuotes.TaxMatDealerCost = 1000;
     SystemQuotes.TaxMatSalePrice = 1250;
@@ -174,8 +175,11 @@ TEST_F(PricingTest, GrossMarginOfHundredReportsAndRefreshesTotals)
 
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_EQ(script.messages().front(),
-              QStringLiteral("In QuoteCalculations, Error #11 = Division by zero"));
+              QStringLiteral("A gross margin must be less than 100% (99.9% at most).  The sale "
+                             "price is kept."));
     EXPECT_EQ(sheet.text(SumBox::txtTaxMatSalePrice), QStringLiteral("$1,250.00"));
+    EXPECT_EQ(sheet.text(SumBox::txtTaxMatGrossMargin), QStringLiteral("20.0"));
+    EXPECT_FLOAT_EQ(SystemQuotes.TaxMatGrossMargin, 20.0F);
     EXPECT_EQ(sheet.text(SumBox::txtSubTotalSalePrice), QStringLiteral("$1,750.00"));
     EXPECT_EQ(sheet.text(SumBox::txtTaxableAmount), QStringLiteral("$1,250.00"));
     EXPECT_EQ(sheet.text(SumBox::txtTaxSalePrice), QStringLiteral("$103.13"));

@@ -1,0 +1,868 @@
+// The figures a customer gets are the ones the windows show: a job priced
+// through the main window's windows, saved, closed, opened again and
+// printed. Switching systems, the tax rate, margins of 100 % and more, the
+// list price, quantity changes, new models, an override of 0, the material
+// and labour rows and the dealer cost report.
+
+#include "QStringPrinter.h"
+
+#include "MainWindowSession.h"
+#include "ProposalOutputs.h"
+
+#include "equipment/ModelRecord.h"
+#include "mainwindow/ProgramProjectStore.h"
+#include "mainwindow/frmMDI.h"
+#include "platform/MessageService.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/PricingFormulas.h"
+#include "pricing/PricingRecords.h"
+#include "pricing/SummaryViewBase.h"
+#include "pricing/SummaryViews.h"
+#include "project/Project.h"
+#include "project/ProjectSchema.h"
+#include "project/ProjectStore.h"
+#include "reportdata/PricedSystems.h"
+#include "reportdata/ReportOptionsSettings.h"
+#include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "ui/FormBase.h"
+#include "values/Values.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+QString modelOf(const ModelRecord& row)
+{
+    return row.value("Model").toString().trimmed();
+}
+
+float numberOf(const ModelRecord& row, const char* field)
+{
+    return row.value(QLatin1String(field)).toFloat();
+}
+
+// A unit priced with the percentages of its prices, as the windows keep them.
+void priceUnit(Rec::UnitPrices p, float cost, float sale, float list)
+{
+    *p.dealerCost = cost;
+    *p.dealerOverride = 0.0F;
+    *p.salePrice = sale;
+    *p.ldPrice = list;
+    *p.grossMargin = CalcGrossMargin(cost, sale).value;
+    *p.priceMarkup = CalcPriceMarkup(cost, sale).value;
+    *p.listDiscount = CalcListDiscount(list, sale).value;
+}
+
+class ProposalFigures : public MainWindowWalk
+{
+protected:
+    const QString frostel = gvCommonDirectory + "Frostel.mdb";
+    MessageScript script;
+
+    QString projects(const QString& name) const { return gvProjectsDirectory + name; }
+
+    // A two-system job: system 1 has a cooling unit (list price $3,389.99),
+    // a furnace and a water heater, system 2 a cooling unit; the totals and
+    // the tax as the program derives them. adjust changes it before it is
+    // written; the main window then opens it.
+    void openPricedJob(const std::function<void()>& adjust = {},
+                       const QString& name = QStringLiteral("Figures.tlw"))
+    {
+        gvProject = ProjectDocument{};
+        InitializeProjectDocument(gvProject);
+        GPDProjectFormat.Title = QStringLiteral("Figures job");
+        GPDProjectFormat.DefaultDB = frostel;
+        const auto unit = [](int system, Rec::Unit kind, const char* model, float cost, float sale,
+                             float list) {
+            priceUnit(Rec::prices(kind, system), cost, sale, list);
+            Rec::quantity(kind, system) = 1;
+            const QString number = QString::fromLatin1(model);
+            if (kind == Rec::Unit::Cooling)
+                Rec::clg(system).ModelNum = number;
+            else if (kind == Rec::Unit::Heating)
+                Rec::htg(system).ModelNum = number;
+            else
+                Rec::wh(system).ModelNum = number;
+        };
+        unit(0, Rec::Unit::Cooling, "AC-1", 2400, 3000, 3389.99F);
+        unit(0, Rec::Unit::Heating, "FU-1", 1000, 1500, 1600);
+        unit(0, Rec::Unit::WaterHeater, "WH-1", 400, 600, 650);
+        unit(1, Rec::Unit::Cooling, "AC-2", 1800, 2400, 2600);
+        CLGModelData[0].ModelType = CLGModelData[1].ModelType = QStringLiteral("Air Conditioner");
+        HTGModelData[0].ModelType = QStringLiteral("Furnace");
+        WHModelData[0].ModelType = QStringLiteral("Water Heater");
+        if (adjust)
+            adjust();
+        RecomputeEquipmentTotals();
+        RecalculateProjectPrices();
+        const QString path = projects(name);
+        QString error;
+        ASSERT_EQ(CreateProjectFile(path, &error), CreateProjectResult::Created)
+            << error.toStdString();
+        ASSERT_TRUE(SaveProject(gvProject, path).ok);
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
+    }
+
+    void newJob()
+    {
+        mdi->ActiveBar_Click("ToolNew");
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
+    }
+
+    // Saves the job under its name, closes it and opens it again.
+    void saveCloseAndOpen()
+    {
+        mdi->ActiveBar_Click("ToolSave");
+        CloseAndOpen(*mdi, gvProjectFileName);
+    }
+
+    FormBase* summary()
+    {
+        mdi->ActiveBar_Click("ToolSystemQuotes");
+        settle();
+        FormBase* window = loadedWindow("frmSumModelData");
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+
+    FormBase* detail()
+    {
+        ClickAndSettle(summary(), "btnDetailedModelData");
+        FormBase* window = loadedWindow("frmDetailModelData");
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+
+    static QString caption(FormBase* window, const char* frame)
+    {
+        auto* group = window->findChild<QGroupBox*>(QString::fromLatin1(frame));
+        return group ? group->title() : QString();
+    }
+
+    static ProjectDocument load(const QString& path)
+    {
+        ProjectDocument document;
+        InitializeProjectDocument(document);
+        EXPECT_TRUE(LoadProject(document, path).loaded()) << path.toStdString();
+        return document;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Switching systems
+
+enum class Ending
+{
+    CloseButton,
+    Escape,
+    FrameClose,
+    FileCloseCancelled, // the window stays open; File > Close answered Cancel
+};
+
+class SwitchingSystems : public ProposalFigures, public ::testing::WithParamInterface<Ending>
+{
+};
+
+// Two systems with a cooling model each; the detail window steps back and
+// forth and the summary shows the same system at every step; however the
+// window ends, the saved file holds each system's own model and prices.
+TEST_P(SwitchingSystems, EachSystemKeepsItsOwnModelAndPrices)
+{
+    newJob();
+    FormBase* sum = summary();
+    const ModelRecord first = ChooseModel([&] { ClickAndSettle(sum, "btnSelectCLGModel"); }, 0);
+    ClickAndSettle(sum, "btnNextSystem");
+    const ModelRecord second = ChooseModel([&] { ClickAndSettle(sum, "btnSelectCLGModel"); }, 1);
+    ASSERT_FALSE(modelOf(first).isEmpty());
+    ASSERT_NE(modelOf(first), modelOf(second));
+    ClickAndSettle(sum, "btnDetailedModelData");
+    FormBase* det = loadedWindow("frmDetailModelData");
+    ASSERT_NE(det, nullptr);
+
+    for (const char* step : {"btnPreviousSystem", "btnNextSystem", "btnPreviousSystem"}) {
+        ClickAndSettle(det, step);
+        const int shown = CurrentSystem;
+        const ModelRecord& unit = shown == 0 ? first : second;
+        EXPECT_EQ(caption(det, "fraMain"),
+                  QStringLiteral("Detailed Model Data for System %1   ").arg(shown + 1));
+        EXPECT_EQ(caption(sum, "fraBottom"),
+                  QStringLiteral("Model Information for System %1  ").arg(shown + 1));
+        EXPECT_EQ(LineBox(sum, "txtCLGModelNum")->text(), modelOf(unit)) << step;
+        EXPECT_EQ(LineBox(det, "txtCLGModelNum")->text(), modelOf(unit)) << step;
+        EXPECT_EQ(LineBox(det, "txtCLGSalePrice")->text(),
+                  FormatMoney(numberOf(unit, "ListPrice")));
+    }
+
+    switch (GetParam()) {
+    case Ending::CloseButton:
+        ClickAndSettle(det, "btnClose");
+        break;
+    case Ending::Escape:
+        QTest::keyClick(det->focusWidget() ? det->focusWidget() : det, Qt::Key_Escape);
+        break;
+    case Ending::FrameClose:
+        qobject_cast<QMdiSubWindow*>(det->parentWidget())->close();
+        break;
+    case Ending::FileCloseCancelled:
+        script.answer(MsgResult::Cancel);
+        mdi->ActiveBar_Click("ToolClose");
+        break;
+    }
+    settle();
+    script.file(projects("Two"));
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    ASSERT_EQ(gvProjectFileName, projects("Two.tlw"));
+
+    const ProjectDocument saved = load(projects("Two.tlw"));
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s);
+        const ModelRecord& unit = s == 0 ? first : second;
+        EXPECT_EQ(saved.CLGModelData[s].ModelNum.trimmed(), modelOf(unit));
+        EXPECT_FLOAT_EQ(saved.CLGModelData[s].Cap, numberOf(unit, "Capacity"));
+        EXPECT_FLOAT_EQ(saved.ModelInfo[s].CLGModelDealerCost, numberOf(unit, "DealerCost"));
+        EXPECT_FLOAT_EQ(saved.ModelInfo[s].CLGSalePrice, numberOf(unit, "ListPrice"));
+    }
+    EXPECT_FLOAT_EQ(saved.SystemQuotes.ModelSalePrice,
+                    numberOf(first, "ListPrice") + numberOf(second, "ListPrice"));
+}
+
+std::string endingName(const ::testing::TestParamInfo<Ending>& info)
+{
+    const char* names[] = {"CloseButton", "Escape", "FrameClose", "FileCloseCancelled"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, SwitchingSystems,
+                         ::testing::Values(Ending::CloseButton, Ending::Escape, Ending::FrameClose,
+                                           Ending::FileCloseCancelled),
+                         endingName);
+
+// A model chosen from the detail window after it stepped from system 2 to
+// system 3 goes to system 3, and the summary shows it there with its price;
+// system 2 keeps its own.
+TEST_F(ProposalFigures, AModelChosenAfterSteppingGoesToTheSystemShown)
+{
+    newJob();
+    FormBase* sum = summary();
+    ClickAndSettle(sum, "btnNextSystem");
+    const ModelRecord second = ChooseModel([&] { ClickAndSettle(sum, "btnSelectCLGModel"); }, 1);
+    ClickAndSettle(sum, "btnDetailedModelData");
+    FormBase* det = loadedWindow("frmDetailModelData");
+    ASSERT_NE(det, nullptr);
+    ClickAndSettle(det, "btnNextSystem");
+    // A save on the way writes every window back into the system it shows.
+    script.file(projects("Three"));
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    ASSERT_EQ(gvProjectFileName, projects("Three.tlw"));
+    EXPECT_TRUE(load(projects("Three.tlw")).CLGModelData[2].ModelNum.isBlank());
+    EXPECT_EQ(LineBox(det, "txtCLGModelNum")->text(), QString());
+    const ModelRecord third = ChooseModel([&] { ClickAndSettle(det, "btnSelectCLGModel"); }, 2);
+    ASSERT_FALSE(modelOf(third).isEmpty());
+    ASSERT_NE(modelOf(second), modelOf(third));
+    EXPECT_EQ(caption(sum, "fraBottom"), QStringLiteral("Model Information for System 3  "));
+    EXPECT_EQ(LineBox(sum, "txtCLGModelNum")->text(), modelOf(third));
+    EXPECT_EQ(LineBox(det, "txtCLGModelNum")->text(), modelOf(third));
+    EXPECT_EQ(LineBox(det, "txtCLGSalePrice")->text(), FormatMoney(numberOf(third, "ListPrice")));
+    EXPECT_EQ(LineBox(sum, "txtModelSalePrice")->text(),
+              FormatMoney(numberOf(second, "ListPrice") + numberOf(third, "ListPrice")));
+
+    mdi->ActiveBar_Click("ToolSave");
+    const ProjectDocument saved = load(projects("Three.tlw"));
+    EXPECT_EQ(saved.CLGModelData[2].ModelNum.trimmed(), modelOf(third));
+    EXPECT_FLOAT_EQ(saved.ModelInfo[2].CLGSalePrice, numberOf(third, "ListPrice"));
+    EXPECT_EQ(saved.CLGModelData[1].ModelNum.trimmed(), modelOf(second));
+    EXPECT_FLOAT_EQ(saved.ModelInfo[1].CLGSalePrice, numberOf(second, "ListPrice"));
+    EXPECT_TRUE(saved.CLGModelData[0].ModelNum.isBlank());
+}
+
+// ---------------------------------------------------------------------------
+// The tax rate
+
+// A rate of 8.875 is shown, stored, computed with and printed as 8.875,
+// also after the job was saved and opened again and in the prices-only view.
+TEST_F(ProposalFigures, ATaxRateKeepsItsThreeDecimals)
+{
+    openPricedJob();
+    FormBase* sum = summary();
+    TypeInto(sum, "txtTaxPercentage", "8.875");
+    const float taxable = SafeSingle(LineBox(sum, "txtTaxableAmount")->text());
+    const QString tax = FormatMoney(static_cast<float>(0.08875 * taxable));
+    EXPECT_EQ(LineBox(sum, "txtTaxSalePrice")->text(), tax);
+
+    saveCloseAndOpen();
+    EXPECT_FLOAT_EQ(SystemQuotes.TaxPercentage, 8.875F);
+    sum = summary();
+    EXPECT_EQ(LineBox(sum, "txtTaxPercentage")->text(), QStringLiteral("8.875"));
+    EXPECT_EQ(LineBox(sum, "txtTaxSalePrice")->text(), tax);
+
+    // The prices-only view keeps the third decimal when its box is left.
+    static_cast<SummaryViewBase*>(sum)->chkHideInfo->click();
+    settle();
+    FormBase* prices = loadedWindow("frmSumRptData");
+    ASSERT_NE(prices, nullptr);
+    TypeInto(prices, "txtTaxPercentage", "8.875");
+    EXPECT_EQ(LineBox(prices, "txtTaxPercentage")->text(), QStringLiteral("8.875"));
+    EXPECT_EQ(LineBox(prices, "txtTaxSalePrice")->text(), tax);
+
+    const QStringList report = CostReportCells();
+    EXPECT_TRUE(report.contains(QStringLiteral("Tax (8.875%):"))) << report.join("|").toStdString();
+    EXPECT_TRUE(report.contains(tax));
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// Margins of 100 % and more
+
+struct RefusalCase
+{
+    const char* name;
+    bool inDetail;
+    const char* box;
+    const char* typed;
+    const char* saleBox;
+    const char* message;
+};
+
+const char* const kMarginRefused =
+    "A gross margin must be less than 100% (99.9% at most).  The sale price is kept.";
+const char* const kMarkupRefused =
+    "A price mark-up must lie between -100% and 99,900%.  The sale price is kept.";
+const char* const kDiscountRefused =
+    "A list discount must lie between -99,900% and 100%.  The sale price is kept.";
+
+const RefusalCase kRefusals[] = {
+    {"DetailCoolingMargin100", true, "txtCLGGrossMargin", "100", "txtCLGSalePrice", kMarginRefused},
+    {"DetailWaterHeaterMargin150", true, "txtWHGrossMargin", "150", "txtWHSalesPrice",
+     kMarginRefused},
+    {"DetailHeatingMarkupBelowMinus100", true, "txtHTGPriceMarkup", "-150", "txtHTGSalesPrice",
+     kMarkupRefused},
+    {"SummaryModelMargin150", false, "txtModelGrossMargin", "150", "txtModelSalePrice",
+     kMarginRefused},
+    {"SummaryModelMargin100", false, "txtModelGrossMargin", "100", "txtModelSalePrice",
+     kMarginRefused},
+    // More than 1,000 times the cost.
+    {"SummaryModelMargin99_95", false, "txtModelGrossMargin", "99.95", "txtModelSalePrice",
+     kMarginRefused},
+    {"SummaryModelMarkup100000", false, "txtModelPriceMarkup", "100000", "txtModelSalePrice",
+     kMarkupRefused},
+    {"SummaryModelDiscount120", false, "txtModelListDiscount", "120", "txtModelSalePrice",
+     kDiscountRefused},
+    {"SummaryProfit100", false, "txtTotalGrossMargin", "100", "txtTotalSalePrice", kMarginRefused},
+};
+
+class MarginRefusals : public ProposalFigures, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+// Each price row refuses a percentage that has no sensible price with one
+// clear message, keeps its price and shows the percentage of that price;
+// the saved totals are those of before.
+TEST_P(MarginRefusals, ThePriceIsKept)
+{
+    const RefusalCase& c = GetParam();
+    openPricedJob();
+    const float total = SystemQuotes.TotalSalePrice;
+    ASSERT_GT(total, 0.0F);
+    FormBase* window = c.inDetail ? detail() : summary();
+    const QString sale = LineBox(window, c.saleBox)->text();
+    const QString percentage = LineBox(window, c.box)->text();
+
+    TypeInto(window, c.box, QString::fromLatin1(c.typed));
+    EXPECT_EQ(script.messages(), QStringList{QString::fromLatin1(c.message)});
+    EXPECT_EQ(LineBox(window, c.saleBox)->text(), sale);
+    EXPECT_EQ(LineBox(window, c.box)->text(), percentage);
+
+    mdi->ActiveBar_Click("ToolSave");
+    const ProjectDocument saved = load(gvProjectFileName);
+    EXPECT_FLOAT_EQ(saved.SystemQuotes.TotalSalePrice, total);
+    EXPECT_FLOAT_EQ(saved.ModelInfo[0].CLGSalePrice, 3000.0F);
+}
+
+INSTANTIATE_TEST_SUITE_P(PriceRows, MarginRefusals, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The list price
+
+// A unit priced by gross margin gets a list discount that is no whole tenth;
+// the list price stored and printed is still the unit's list price.
+TEST_F(ProposalFigures, TheProposalPrintsTheListPrice)
+{
+    openPricedJob();
+    FormBase* det = detail();
+    TypeInto(det, "txtCLGGrossMargin", "27");
+    EXPECT_EQ(LineBox(det, "txtCLGSalePrice")->text(), QStringLiteral("$3,287.67"));
+    EXPECT_EQ(LineBox(det, "txtCLGListDiscount")->text(), QStringLiteral("3.0"));
+    ClickAndSettle(det, "btnClose");
+    saveCloseAndOpen();
+
+    EXPECT_EQ(FormatMoney(Rec::modelInfo(0).CLGLDPrice), QStringLiteral("$3,389.99"));
+    EXPECT_EQ(FormatMoney(Rec::modelInfo(0).CLGSalePrice), QStringLiteral("$3,287.67"));
+    const QString list = QStringLiteral("$3,389.99");
+    EXPECT_TRUE(ProposalPdfText().contains(list));
+    EXPECT_TRUE(ProposalDocxText(projects("Figures.docx")).contains(list));
+    det = detail();
+    EXPECT_EQ(LineBox(det, "txtCLGListDiscount")->text(), QStringLiteral("3.0"));
+    EXPECT_EQ(LineBox(det, "txtCLGSalePrice")->text(), QStringLiteral("$3,287.67"));
+}
+
+// ---------------------------------------------------------------------------
+// Quantity changes
+
+// An override and a margin typed into the summary's model row are kept per
+// unit when the quantity changes: twice the units, twice the override, the
+// same margin.
+TEST_F(ProposalFigures, AQuantityChangeKeepsWhatWasTypedPerUnit)
+{
+    openPricedJob([] {
+        // One cooling unit and nothing else.
+        for (Rec::Unit kind : {Rec::Unit::Heating, Rec::Unit::WaterHeater})
+            Rec::quantity(kind, 0) = 0;
+        Rec::quantity(Rec::Unit::Cooling, 1) = 0;
+    });
+    FormBase* sum = summary();
+    TypeInto(sum, "txtModelDealerOverride", "3000");
+    TypeInto(sum, "txtModelGrossMargin", "30");
+    EXPECT_EQ(LineBox(sum, "txtModelSalePrice")->text(), QStringLiteral("$4,285.71"));
+    TypeInto(sum, "txtCLGModelQty", "2");
+    EXPECT_EQ(LineBox(sum, "txtModelDealerOverride")->text(), QStringLiteral("$6,000.00"));
+    EXPECT_EQ(LineBox(sum, "txtModelGrossMargin")->text(), QStringLiteral("30.0"));
+    EXPECT_EQ(LineBox(sum, "txtModelSalePrice")->text(), QStringLiteral("$8,571.42"));
+
+    saveCloseAndOpen();
+    EXPECT_FLOAT_EQ(Rec::modelInfo(0).CLGModelDealerOverride, 3000.0F);
+    EXPECT_EQ(FormatMoney(Rec::modelInfo(0).CLGSalePrice), QStringLiteral("$4,285.71"));
+    sum = summary();
+    EXPECT_EQ(LineBox(sum, "txtModelDealerOverride")->text(), QStringLiteral("$6,000.00"));
+    EXPECT_EQ(LineBox(sum, "txtModelGrossMargin")->text(), QStringLiteral("30.0"));
+}
+
+// ---------------------------------------------------------------------------
+// A new model
+
+// A price typed in the detail window and not yet stored stays with the model
+// it was typed for: the model chosen next, from the summary or from the
+// water-heater window, brings its own prices.
+TEST_F(ProposalFigures, ANewModelBringsItsOwnPrices)
+{
+    newJob();
+    FormBase* det = detail();
+    FormBase* sum = loadedWindow("frmSumModelData");
+    ChooseModel([&] { ClickAndSettle(sum, "btnSelectCLGModel"); }, 0);
+    mdi->ActiveBar_Click("ToolHotWater");
+    settle();
+    FormBase* waterHeater = loadedWindow("frmWHInfo");
+    ASSERT_NE(waterHeater, nullptr);
+    ChooseModel([&] { ClickAndSettle(waterHeater, "btnSelectWHModel"); }, 0);
+
+    struct Case
+    {
+        const char* saleBox;
+        const char* marginBox;
+        std::function<ModelRecord()> choose;
+        Rec::Unit unit;
+    };
+    const Case cases[] = {
+        {"txtCLGSalePrice", "txtCLGGrossMargin",
+         [&] { return ChooseModel([&] { ClickAndSettle(sum, "btnSelectCLGModel"); }, 1); },
+         Rec::Unit::Cooling},
+        {"txtWHSalesPrice", "txtWHGrossMargin",
+         [&] { return ChooseModel([&] { ClickAndSettle(waterHeater, "btnSelectWHModel"); }, 1); },
+         Rec::Unit::WaterHeater},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saleBox);
+        TypeInto(det, c.saleBox, "2222", false);
+        const ModelRecord chosen = c.choose();
+        ASSERT_FALSE(modelOf(chosen).isEmpty());
+        const float cost = numberOf(chosen, "DealerCost");
+        const float list = numberOf(chosen, "ListPrice");
+        const Rec::UnitPrices p = Rec::prices(c.unit, 0);
+        EXPECT_FLOAT_EQ(*p.salePrice, list);
+        EXPECT_FLOAT_EQ(*p.ldPrice, list);
+        EXPECT_FLOAT_EQ(*p.dealerCost, cost);
+        EXPECT_EQ(LineBox(det, c.saleBox)->text(), FormatMoney(list));
+        EXPECT_EQ(LineBox(det, c.marginBox)->text(),
+                  FormatPercent(CalcGrossMargin(cost, list).value));
+    }
+    EXPECT_TRUE(EquipmentTotalsAreCurrent());
+}
+
+// ---------------------------------------------------------------------------
+// An override of 0
+
+// An override typed as 0 stands for the dealer cost, in the detail window as
+// in the summary: it shows the dealer cost, prices against it, stores the
+// percentages it shows and counts the dealer cost in the totals.
+TEST_F(ProposalFigures, AnOverrideOfZeroStandsForTheDealerCost)
+{
+    openPricedJob([] { Rec::modelInfo(0).CLGModelDealerOverride = 2000; });
+    FormBase* det = detail();
+    ASSERT_EQ(LineBox(det, "txtCLGDealerOverride")->text(), QStringLiteral("$2,000.00"));
+    TypeInto(det, "txtCLGDealerOverride", "0");
+    EXPECT_EQ(LineBox(det, "txtCLGDealerOverride")->text(), QStringLiteral("$2,400.00"));
+    EXPECT_EQ(LineBox(det, "txtCLGGrossMargin")->text(), QStringLiteral("20.0"));
+    EXPECT_EQ(LineBox(det, "txtCLGPriceMarkup")->text(), QStringLiteral("25.0"));
+    EXPECT_EQ(LineBox(det, "txtCLGSalePrice")->text(), QStringLiteral("$3,000.00"));
+    ClickAndSettle(det, "btnClose");
+    EXPECT_FLOAT_EQ(SystemQuotes.ModelDealerOverride, SystemQuotes.ModelDealerCost);
+
+    saveCloseAndOpen();
+    EXPECT_FLOAT_EQ(Rec::modelInfo(0).CLGModelGrossMargin, 20.0F);
+    EXPECT_FLOAT_EQ(Rec::modelInfo(0).CLGModelPriceMarkup, 25.0F);
+    det = detail();
+    EXPECT_EQ(LineBox(det, "txtCLGDealerOverride")->text(), QStringLiteral("$2,400.00"));
+    EXPECT_EQ(LineBox(det, "txtCLGGrossMargin")->text(), QStringLiteral("20.0"));
+    EXPECT_EQ(LineBox(loadedWindow("frmSumModelData"), "txtModelDealerOverride")->text(),
+              QStringLiteral("same"));
+}
+
+// The dealer's cost report measures a unit whose override is 0 against its
+// dealer cost, as every window does.
+TEST_F(ProposalFigures, TheDealerCostReportMeasuresAnOverrideOfZeroAgainstTheCost)
+{
+    ReportOptions options;
+    options.ShowDealersCost = 1;
+    ASSERT_TRUE(WriteReportOptions(gvIniFileHandler(), options));
+    openPricedJob();
+    const QStringList cells = CostReportCells();
+    const qsizetype row = cells.indexOf(QStringLiteral("Cooling Model:"));
+    ASSERT_GE(row, 0) << cells.join("|").toStdString();
+    EXPECT_EQ(cells.mid(row + 1, 6),
+              (QStringList{"$2,400.00", "$2,400.00", "20.0", "25.0", "11.5", "$3,000.00"}));
+}
+
+// ---------------------------------------------------------------------------
+// Material and labour rows
+
+// When the material or the labour window closes, their rows of the summary
+// show the percentages of the prices they show, at once.
+TEST_F(ProposalFigures, MaterialAndLabourRowsShowTheirPercentagesAtOnce)
+{
+    openPricedJob();
+    FormBase* sum = summary();
+    struct Window
+    {
+        const char* tool;
+        const char* window;
+        std::vector<std::pair<const char*, const char*>> typed;
+    };
+    const Window windows[] = {
+        {"ToolMaterialCosts", "frmMatCosts", {{"txtItemQty_0", "3"}}},
+        {"ToolLaborCosts",
+         "frmLaborCosts",
+         {{"txtQtyHrs_0", "3"}, {"txtLaborPerHour_0", "50"}, {"txtGrossMargin_0", "25"}}}};
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.window);
+        mdi->ActiveBar_Click(w.tool);
+        settle();
+        FormBase* window = loadedWindow(w.window);
+        ASSERT_NE(window, nullptr);
+        for (const auto& [box, value] : w.typed)
+            TypeInto(window, box, QString::fromLatin1(value));
+        ClickAndSettle(window, "btnClose");
+    }
+    int priced = 0;
+    for (const char* row : {"TaxMat", "NonTax", "Labor"}) {
+        SCOPED_TRACE(row);
+        const auto text = [&](const char* field) {
+            const QString name =
+                QStringLiteral("txt%1%2").arg(QLatin1String(row), QLatin1String(field));
+            return LineBox(sum, name.toLatin1().constData())->text();
+        };
+        const float sale =
+            SafeSingle(text(std::string(row) == "Labor" ? "SalesPrice" : "SalePrice"));
+        if (sale == 0.0F)
+            continue;
+        ++priced;
+        const float override = SafeSingle(text("DealerOverride"));
+        const float cost = override != 0.0F ? override : SafeSingle(text("DealerCost"));
+        EXPECT_EQ(text("GrossMargin"), FormatPercent(CalcGrossMargin(cost, sale).value));
+        EXPECT_EQ(text("PriceMarkup"), FormatPercent(CalcPriceMarkup(cost, sale).value));
+        EXPECT_NE(text("GrossMargin"), QStringLiteral("0.0"));
+    }
+    EXPECT_EQ(priced, 2);
+}
+
+// ---------------------------------------------------------------------------
+// Saving a price that was typed and not left
+
+// A price typed into the summary, its box never left (the focus went to
+// another window and came back elsewhere), is saved with the tax and the
+// total it gives.
+TEST_F(ProposalFigures, APriceTypedAndNotLeftIsSavedWithItsTotals)
+{
+    openPricedJob();
+    FormBase* sum = summary();
+    const float before = SystemQuotes.TotalSalePrice;
+    TypeInto(sum, "txtTaxMatSalePrice", "1000", false);
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(LineBox(sum, "txtTaxMatSalePrice"), &away);
+    static_cast<SummaryViewBase*>(sum)->chkHideInfo->setFocus(Qt::ActiveWindowFocusReason);
+    settle();
+    mdi->ActiveBar_Click("ToolSave");
+    const SystemQuotesRec saved = load(gvProjectFileName).SystemQuotes;
+    EXPECT_FLOAT_EQ(saved.TaxMatSalePrice, 1000.0F);
+    EXPECT_EQ(FormatMoney(saved.TotalSalePrice),
+              FormatMoney(static_cast<float>(before + 1000.0 * 1.0825)));
+    EXPECT_EQ(LineBox(sum, "txtTotalSalePrice")->text(), FormatMoney(saved.TotalSalePrice));
+}
+
+// ---------------------------------------------------------------------------
+// The price chain as a whole
+
+// Random jobs priced by typing, in any order, into the price rows of the
+// detail window and the summary: overrides, margins below and above 100,
+// mark-ups, list discounts, quantities and tax rates with up to three
+// decimals. No sale or list price is ever negative, a percentage never
+// prices a row above 1,000 times what it is priced from, the only messages
+// are refusals, the windows show what is saved and the PDF and the .docx
+// print what is saved; the units' list prices stay their own (to the cent:
+// a unit's list price is worked out from its sale price and its list
+// discount as the file is read, and a single-precision discount above about
+// 90 % no longer carries the cents, so the typed prices stay below that).
+TEST_F(ProposalFigures, ThePriceChainHoldsForRandomTyping)
+{
+    // Texts compared as standard strings, so a failure shows them.
+    const auto text = [](const QString& value) { return value.toStdString(); };
+    std::mt19937 random(20240611);
+    const auto uniform = [&random](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto pick = [&random](int count) {
+        return std::uniform_int_distribution<int>(0, count - 1)(random);
+    };
+    const auto decimals = [](double value, int places) {
+        return QString::number(value, 'f', places);
+    };
+    const QStringList refusals = {QString::fromLatin1(kMarginRefused),
+                                  QString::fromLatin1(kMarkupRefused),
+                                  QString::fromLatin1(kDiscountRefused),
+                                  QStringLiteral("There is no list price to take a list discount "
+                                                 "from.  The sale price is kept.")};
+    struct Row
+    {
+        const char* prefix; // of the detail window's boxes
+        const char* costBox;
+        const char* saleBox;
+        Rec::Unit unit;
+    };
+    const Row rows[] = {{"CLG", "txtCLGDealerCost", "txtCLGSalePrice", Rec::Unit::Cooling},
+                        {"HTG", "txtHTGModelCost", "txtHTGSalesPrice", Rec::Unit::Heating},
+                        {"WH", "txtWHModelCost", "txtWHSalesPrice", Rec::Unit::WaterHeater}};
+
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        openPricedJob(
+            [&] {
+                // Prices in whole cents, as model databases hold them.
+                const auto cents = [](double amount) {
+                    return static_cast<float>(std::round(amount * 100.0) / 100.0);
+                };
+                for (const Row& row : rows) {
+                    const float cost = cents(uniform(50, 6000));
+                    const float list = cents(cost * uniform(1.05, 1.9));
+                    priceUnit(Rec::prices(row.unit, 0), cost, cents(cost * uniform(1.0, 1.5)),
+                              list);
+                    Rec::quantity(row.unit, 0) = static_cast<qint16>(1 + pick(3));
+                }
+            },
+            QStringLiteral("Random%1.tlw").arg(round));
+        std::array<QString, 3> lists;
+        for (const Row& row : rows)
+            lists[static_cast<std::size_t>(row.unit)] =
+                FormatMoney(*Rec::prices(row.unit, 0).ldPrice);
+        FormBase* det = detail();
+        FormBase* sum = loadedWindow("frmSumModelData");
+        ASSERT_NE(det, nullptr);
+
+        for (int step = 0; step < 16; ++step) {
+            const Row& row = rows[static_cast<std::size_t>(pick(3))];
+            QString box;
+            QString typed;
+            FormBase* window = det;
+            bool percentage = true;
+            float basis = 0.0F; // what a typed percentage prices from
+            const auto detailBox = [&](const char* measure) -> QString {
+                return QStringLiteral("txt%1%2").arg(QLatin1String(row.prefix),
+                                                     QLatin1String(measure));
+            };
+            const auto detailCost = [&] {
+                const float override =
+                    SafeSingle(LineBox(det, detailBox("DealerOverride"))->text());
+                return override != 0.0F ? override : SafeSingle(LineBox(det, row.costBox)->text());
+            };
+            switch (pick(8)) {
+            case 0:
+                box = detailBox("DealerOverride");
+                typed =
+                    decimals(SafeSingle(LineBox(det, row.costBox)->text()) * uniform(0.6, 1.4), 2);
+                percentage = false;
+                break;
+            case 1:
+                box = detailBox("GrossMargin");
+                typed = decimals(pick(6) == 0 ? uniform(99.85, 160) : uniform(-30, 99.9), pick(3));
+                basis = detailCost();
+                break;
+            case 2:
+                box = detailBox("PriceMarkup");
+                typed = decimals(pick(6) == 0 ? uniform(-130, -100.5) : uniform(-50, 400), pick(3));
+                basis = detailCost();
+                break;
+            case 3:
+                box = detailBox("ListDiscount");
+                typed = decimals(pick(6) == 0 ? uniform(100.5, 115) : uniform(-20, 90), pick(3));
+                basis = *Rec::prices(row.unit, 0).ldPrice * Rec::quantity(row.unit, 0);
+                break;
+            case 4:
+                box = row.unit == Rec::Unit::Heating ? QStringLiteral("txtHTGModelQty")
+                                                     : QStringLiteral("txtCLGModelQty");
+                typed = QString::number(1 + pick(3));
+                percentage = false;
+                window = pick(2) == 0 ? det : sum;
+                break;
+            case 5:
+                window = sum;
+                box = QStringLiteral("txtTaxPercentage");
+                typed = decimals(uniform(0, 12), pick(4));
+                percentage = false;
+                break;
+            case 6: {
+                window = sum;
+                const char* measures[] = {"GrossMargin", "PriceMarkup", "ListDiscount"};
+                const int m = pick(3);
+                box = QStringLiteral("txtModel%1").arg(QLatin1String(measures[m]));
+                typed = decimals(m == 0   ? uniform(-30, 104)
+                                 : m == 1 ? uniform(-110, 300)
+                                          : uniform(-20, 105),
+                                 pick(3));
+                const float override = SafeSingle(LineBox(sum, "txtModelDealerOverride")->text());
+                basis = m == 2             ? SystemQuotes.ModelLDPrice
+                        : override != 0.0F ? override
+                                           : SafeSingle(LineBox(sum, "txtModelDealerCost")->text());
+                break;
+            }
+            default:
+                window = sum;
+                box = QStringLiteral("txtTotalGrossMargin");
+                typed = decimals(uniform(-10, 100.5), pick(3));
+                basis = SafeSingle(LineBox(sum, "txtSubTotalSalePrice")->text()) +
+                        SafeSingle(LineBox(sum, "txtTaxSalePrice")->text());
+                break;
+            }
+            SCOPED_TRACE(
+                (QString::number(step) + " " + window->objectName() + "." + box + " = " + typed)
+                    .toStdString());
+            const qsizetype messagesBefore = script.messages().size();
+            TypeInto(window, box, typed);
+            const bool refused = script.messages().size() > messagesBefore;
+            for (const QString& message : script.messages().mid(messagesBefore))
+                EXPECT_TRUE(refusals.contains(message)) << message.toStdString();
+
+            // Every price shown is a price.
+            for (const Row& r : rows)
+                EXPECT_GE(SafeSingle(LineBox(det, r.saleBox)->text()), 0.0F) << r.saleBox;
+            for (const char* sale : {"txtModelSalePrice", "txtSubTotalSalePrice", "txtTaxSalePrice",
+                                     "txtTotalSalePrice"})
+                EXPECT_GE(SafeSingle(LineBox(sum, sale)->text()), 0.0F) << sale;
+            if (percentage && !refused) {
+                const char* saleBox = window == det ? row.saleBox
+                                      : box == QLatin1String("txtTotalGrossMargin")
+                                          ? "txtTotalSalePrice"
+                                          : "txtModelSalePrice";
+                EXPECT_LE(SafeSingle(LineBox(window, saleBox)->text()), 1000.01 * basis + 0.01);
+            }
+        }
+
+        // What the windows show is what is saved.
+        mdi->ActiveBar_Click("ToolSave");
+        settle();
+        const ProjectDocument saved = load(gvProjectFileName);
+        const SystemQuotesRec& q = saved.SystemQuotes;
+        const std::pair<const char*, float> summaryBoxes[] = {
+            {"txtModelDealerCost", q.ModelDealerCost},
+            {"txtModelGrossMargin", q.ModelGrossMargin},
+            {"txtModelPriceMarkup", q.ModelPriceMarkup},
+            {"txtModelListDiscount", q.ModelListDiscount},
+            {"txtModelSalePrice", q.ModelSalePrice},
+            {"txtTaxPercentage", q.TaxPercentage},
+            {"txtTaxSalePrice", q.TaxSalePrice},
+            {"txtTotalSalePrice", q.TotalSalePrice},
+            {"txtTotalGrossMargin", q.TotalGrossMargin}};
+        for (const auto& [name, value] : summaryBoxes)
+            EXPECT_EQ(SafeSingle(LineBox(sum, name)->text()), value) << name;
+        // The records in memory are the saved ones; the list prices, worked
+        // out again as the file is read, to the cent.
+        ModelInfoRec savedInfo = saved.ModelInfo[0];
+        const ModelInfoRec& memory = Rec::modelInfo(0);
+        for (auto field :
+             {&ModelInfoRec::CLGLDPrice, &ModelInfoRec::HTGLDPrice, &ModelInfoRec::WHLDPrice}) {
+            EXPECT_EQ(text(FormatMoney(savedInfo.*field)), text(FormatMoney(memory.*field)));
+            savedInfo.*field = memory.*field;
+        }
+        EXPECT_TRUE(savedInfo == memory);
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.prefix);
+            const Rec::UnitPrices p = Rec::prices(r.unit, 0);
+            const qint16 qty = Rec::quantity(r.unit, 0);
+            const auto line = [qty](float perUnit) {
+                return FormatMoney(static_cast<float>(perUnit * qty));
+            };
+            const auto shown = [&](const char* measure) {
+                return LineBox(det, QStringLiteral("txt%1%2").arg(QLatin1String(r.prefix),
+                                                                  QLatin1String(measure)))
+                    ->text();
+            };
+            EXPECT_EQ(text(LineBox(det, r.saleBox)->text()), text(line(*p.salePrice)));
+            EXPECT_EQ(text(shown("DealerOverride")),
+                      text(line(*p.dealerOverride != 0.0F ? *p.dealerOverride : *p.dealerCost)));
+            EXPECT_EQ(text(shown("GrossMargin")), text(FormatPercent(*p.grossMargin)));
+            EXPECT_EQ(text(shown("PriceMarkup")), text(FormatPercent(*p.priceMarkup)));
+            EXPECT_EQ(text(shown("ListDiscount")), text(FormatPercent(*p.listDiscount)));
+            EXPECT_GE(*p.salePrice, 0.0F);
+            EXPECT_EQ(text(FormatMoney(*p.ldPrice)), text(lists[static_cast<std::size_t>(r.unit)]));
+        }
+
+        // What is saved is what the documents print.
+        const QString pdf = ProposalPdfText();
+        const QString docx = ProposalDocxText(projects(QStringLiteral("Random%1.docx").arg(round)));
+        for (const int s : PricedSystems(gvProject)) {
+            for (const Row& r : rows) {
+                const Rec::UnitPrices p = Rec::prices(r.unit, s);
+                if (*p.salePrice == 0.0F)
+                    continue;
+                for (const QString& money : {FormatMoney(*p.ldPrice), FormatMoney(*p.salePrice)}) {
+                    EXPECT_TRUE(pdf.contains(money))
+                        << money.toStdString() << " " << r.prefix << s << "\n"
+                        << pdf.toStdString();
+                    EXPECT_TRUE(docx.contains(money)) << money.toStdString();
+                }
+            }
+        }
+        const QStringList report = CostReportCells();
+        EXPECT_TRUE(report.contains(QStringLiteral("Tax (") +
+                                    FormatNumber(q.TaxPercentage, QStringLiteral("#0.00#")) +
+                                    QStringLiteral("%):")));
+        EXPECT_TRUE(report.contains(FormatMoney(q.TaxSalePrice)));
+        EXPECT_TRUE(report.contains(FormatMoney(q.TotalSalePrice)))
+            << FormatMoney(q.TotalSalePrice).toStdString() << report.join("|").toStdString();
+    }
+}
+
+} // namespace
