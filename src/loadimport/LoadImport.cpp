@@ -1,10 +1,14 @@
 #include "loadimport/LoadImport.h"
 
+#include "foreign/ExtractNumber.h"
+#include "foreign/ForeignProfile.h"
+#include "foreign/RecordFile.h"
 #include "pricing/EquipmentTotals.h"
 #include "project/Project.h"
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
 #include "settings/IniFunctions.h"
+#include "values/FileHelpers.h"
 
 #include <cstdlib>
 #include <limits>
@@ -146,6 +150,13 @@ QString CompanySummary(const std::optional<ImportedContactBlock>& block)
                    trimmed(block->Comment)});
 }
 
+std::optional<float> ImportedNumber(const std::optional<QString>& text, float factor)
+{
+    if (!text)
+        return std::nullopt;
+    return SingleOrZero(static_cast<double>(factor) * static_cast<double>(ExtractNumber(*text)));
+}
+
 qint16 AbsolutePrintFlag(qint16 flag)
 {
     // The lowest 16-bit number has no positive twin; it still means "print".
@@ -165,6 +176,47 @@ QString DefaultManufacturerSetting()
 QString DefaultModelDatabasePath(const QString& defaultManufacturer)
 {
     return gvCommonDirectory + defaultManufacturer + QStringLiteral(".mdb");
+}
+
+std::optional<qint16> LoadImportRequest::sourceRow(int source) const
+{
+    if (source < 1 || source > static_cast<int>(sourceRows.size()))
+        return std::nullopt;
+    return sourceRows[static_cast<std::size_t>(source - 1)];
+}
+
+LoadProgramRecentFile ReadLoadProgramRecentFile(const QString& settingsFile, const QString& section,
+                                                const QString& key)
+{
+    LoadProgramRecentFile recent;
+    const ForeignProfile profile = ForeignProfile::read(settingsFile);
+    recent.path = profile.path(section, key, WindowsPathMapping::fromSettings());
+    const QString stored = profile.value(section, key).value_or(QString()).trimmed();
+    if (recent.path.isEmpty() && !stored.isEmpty())
+        recent.unmapped = stored;
+    return recent;
+}
+
+QString UnmappedRecentFileNote(const QString& programName, const QString& unmapped)
+{
+    return QStringLiteral("%1's last project %2 lies on a drive that the \"Drives\" section of "
+                          "WIN.INI does not map to a folder.")
+        .arg(programName, unmapped);
+}
+
+QString LoadProgramProjectsDirectory(const QString& programFolder, const QString& settingsFile,
+                                     const QString& section, const QString& key)
+{
+    if (programFolder.isEmpty())
+        return QString();
+    const QString stored =
+        ForeignProfile::read(settingsFile).path(section, key, WindowsPathMapping::fromSettings());
+    for (const QString& candidate :
+         {stored, AddBackslash(programFolder) + QStringLiteral("PROJECTS"), programFolder}) {
+        if (!candidate.isEmpty() && DirExists(candidate))
+            return candidate;
+    }
+    return QString();
 }
 
 LoadImportResult ImportIntoOpenProject(const LoadImportData& data)

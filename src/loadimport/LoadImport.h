@@ -114,6 +114,10 @@ QString ProjectSummary(const std::optional<ImportedProjectBlock>& block,
 QString ClientSummary(const std::optional<ImportedContactBlock>& block);
 QString CompanySummary(const std::optional<ImportedContactBlock>& block);
 
+// The number in an equipment text (ExtractNumber) times the factor, in
+// single precision; a number beyond it reads as 0. No value without a text.
+std::optional<float> ImportedNumber(const std::optional<QString>& text, float factor = 1.0F);
+
 // The stored print flag of a file's flag: its absolute value (True, -1,
 // gives 1).
 qint16 AbsolutePrintFlag(qint16 flag);
@@ -125,6 +129,26 @@ QString DefaultManufacturerSetting();
 // folder: gvCommonDirectory, the name, ".mdb".
 QString DefaultModelDatabasePath(const QString& defaultManufacturer);
 
+// A load program's most recent project as its settings file records it (a
+// Windows path), mapped to a path of this system. Empty when none is
+// recorded; `unmapped` then holds a recorded path that names a drive the
+// drive table does not map.
+struct LoadProgramRecentFile
+{
+    QString path;
+    QString unmapped;
+};
+LoadProgramRecentFile ReadLoadProgramRecentFile(const QString& settingsFile, const QString& section,
+                                                const QString& key);
+// What the dialog says about such an unmapped path.
+QString UnmappedRecentFileNote(const QString& programName, const QString& unmapped);
+
+// A load program's projects folder: the folder its settings file records
+// (a Windows path, mapped), else the program's folder "PROJECTS", else the
+// program's folder itself; the first that exists. Empty when none does.
+QString LoadProgramProjectsDirectory(const QString& programFolder, const QString& settingsFile,
+                                     const QString& section, const QString& key);
+
 // The request of the Import command: the ticked parts and pairs and where
 // each listed source lies in the file.
 struct LoadImportRequest
@@ -132,6 +156,10 @@ struct LoadImportRequest
     LoadImportChoices choices;
     std::vector<SystemPair> pairs;
     std::vector<qint16> sourceRows;
+
+    // Where listed source `source` (from 1) lies in the file; none past the
+    // listing.
+    std::optional<qint16> sourceRow(int source) const;
 };
 
 struct LoadImportResult
