@@ -230,44 +230,6 @@ ComponentBlocks openBlocks(HalvornGeneration generation, const QString& path)
     return blocks;
 }
 
-std::optional<qint16> printFlag(const std::optional<qint16>& flag)
-{
-    if (!flag)
-        return std::nullopt;
-    return AbsolutePrintFlag(*flag);
-}
-
-ImportedProjectBlock readProject(ReaderProjectBlock& r)
-{
-    ImportedProjectBlock block;
-    block.Title = r.Title();
-    block.DesignedBy = r.DesignedBy();
-    block.Date = r.Date();
-    block.Comment = r.Comment();
-    block.PrintComment = printFlag(r.PrintComment());
-    return block;
-}
-
-ImportedContactBlock readClient(ReaderClientBlock& r)
-{
-    ImportedContactBlock block;
-    block.Name = r.Name();
-    block.Address = r.Address();
-    block.CityStateZip = r.CityStateZip();
-    block.Phone = r.Phone();
-    block.Fax = r.Fax();
-    block.Comment = r.Comment();
-    block.PrintComment = printFlag(r.PrintComment());
-    return block;
-}
-
-ImportedContactBlock readContractor(ReaderContractorBlock& r)
-{
-    ImportedContactBlock block = readClient(r);
-    block.Representative = r.Representative();
-    return block;
-}
-
 std::unique_ptr<HalvornSystemList> openList(HalvornGeneration generation, const QString& path)
 {
     std::unique_ptr<HalvornSystemList> list =
@@ -360,12 +322,12 @@ HalvornPreviewResult previewComponents(HalvornGeneration generation, const QStri
     const ComponentBlocks blocks = openBlocks(generation, path);
     std::optional<ImportedProjectBlock> project;
     if (blocks.projectLoaded)
-        project = readProject(*blocks.project);
+        project = ReadProjectBlock(*blocks.project);
     std::optional<ImportedContactBlock> client, contractor;
     if (blocks.clientLoaded)
-        client = readClient(*blocks.client);
+        client = ReadClientBlock(*blocks.client);
     if (blocks.contractorLoaded)
-        contractor = readContractor(*blocks.contractor);
+        contractor = ReadCompanyBlock(*blocks.contractor);
     preview.project = ProjectSummary(project, DefaultManufacturerSetting());
     preview.client = ClientSummary(client);
     preview.company = CompanySummary(contractor);
@@ -386,18 +348,18 @@ std::optional<LoadImportData> importComponents(HalvornGeneration generation, con
     if (choices.project) {
         if (!blocks.projectLoaded)
             return fail(QStringLiteral("The project block cannot be read."));
-        data.project = readProject(*blocks.project);
+        data.project = ReadProjectBlock(*blocks.project);
         data.project->DefaultDB = DefaultManufacturerSetting();
     }
     if (choices.client) {
         if (!blocks.clientLoaded)
             return fail(QStringLiteral("The client block cannot be read."));
-        data.client = readClient(*blocks.client);
+        data.client = ReadClientBlock(*blocks.client);
     }
     if (choices.contractor) {
         if (!blocks.contractorLoaded)
             return fail(QStringLiteral("The company block cannot be read."));
-        data.contractor = readContractor(*blocks.contractor);
+        data.contractor = ReadCompanyBlock(*blocks.contractor);
     }
     if (!choices.systems || request.pairs.empty())
         return data;

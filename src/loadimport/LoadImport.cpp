@@ -2,6 +2,7 @@
 
 #include "foreign/ExtractNumber.h"
 #include "foreign/ForeignProfile.h"
+#include "foreign/ReaderComponents.h"
 #include "foreign/RecordFile.h"
 #include "pricing/EquipmentTotals.h"
 #include "project/Project.h"
@@ -20,16 +21,6 @@ void assign(Field& target, const std::optional<Value>& value)
 {
     if (value)
         target = *value;
-}
-
-void applyProject(const ImportedProjectBlock& block, GPDProjectRec& project)
-{
-    assign(project.Title, block.Title);
-    assign(project.DesignedBy, block.DesignedBy);
-    assign(project.Date, block.Date);
-    assign(project.Comment, block.Comment);
-    assign(project.DefaultDB, block.DefaultDB);
-    assign(project.ProjectPrintComment, block.PrintComment);
 }
 
 // The client's and the company's blocks share their fields but the print
@@ -165,6 +156,13 @@ qint16 AbsolutePrintFlag(qint16 flag)
     return static_cast<qint16>(std::abs(flag));
 }
 
+std::optional<qint16> AbsolutePrintFlag(const std::optional<qint16>& flag)
+{
+    if (!flag)
+        return std::nullopt;
+    return AbsolutePrintFlag(*flag);
+}
+
 QString DefaultManufacturerSetting()
 {
     return ReadIniString(CorvaneSoftwareSection(), QStringLiteral("DefaultManufacturer"),
@@ -219,17 +217,68 @@ QString LoadProgramProjectsDirectory(const QString& programFolder, const QString
     return QString();
 }
 
+ImportedProjectBlock ReadProjectBlock(ReaderProjectBlock& r)
+{
+    ImportedProjectBlock block;
+    block.Title = r.Title();
+    block.DesignedBy = r.DesignedBy();
+    block.Date = r.Date();
+    block.Comment = r.Comment();
+    block.PrintComment = AbsolutePrintFlag(r.PrintComment());
+    return block;
+}
+
+ImportedContactBlock ReadClientBlock(ReaderClientBlock& r)
+{
+    ImportedContactBlock block;
+    block.Name = r.Name();
+    block.Address = r.Address();
+    block.CityStateZip = r.CityStateZip();
+    block.Phone = r.Phone();
+    block.Fax = r.Fax();
+    block.Comment = r.Comment();
+    block.PrintComment = AbsolutePrintFlag(r.PrintComment());
+    return block;
+}
+
+ImportedContactBlock ReadCompanyBlock(ReaderContractorBlock& r)
+{
+    ImportedContactBlock block = ReadClientBlock(r);
+    block.Representative = r.Representative();
+    return block;
+}
+
+void WriteProjectBlock(const ImportedProjectBlock& block)
+{
+    GPDProjectRec& project = GPDProjectFormat;
+    assign(project.Title, block.Title);
+    assign(project.DesignedBy, block.DesignedBy);
+    assign(project.Date, block.Date);
+    assign(project.Comment, block.Comment);
+    assign(project.DefaultDB, block.DefaultDB);
+    assign(project.ProjectPrintComment, block.PrintComment);
+}
+
+void WriteClientBlock(const ImportedContactBlock& block)
+{
+    applyContact(block, GPDClientFormat, &GPDClientRec::ClientPrintComment);
+}
+
+void WriteCompanyBlock(const ImportedContactBlock& block)
+{
+    applyContact(block, GPDCompanyFormat, &GPDCompanyRec::CompanyPrintComment);
+    assign(GPDCompanyFormat.Representative, block.Representative);
+}
+
 LoadImportResult ImportIntoOpenProject(const LoadImportData& data)
 {
     const ProjectDocument before = gvProject;
     if (data.project)
-        applyProject(*data.project, GPDProjectFormat);
+        WriteProjectBlock(*data.project);
     if (data.client)
-        applyContact(*data.client, GPDClientFormat, &GPDClientRec::ClientPrintComment);
-    if (data.contractor) {
-        applyContact(*data.contractor, GPDCompanyFormat, &GPDCompanyRec::CompanyPrintComment);
-        assign(GPDCompanyFormat.Representative, data.contractor->Representative);
-    }
+        WriteClientBlock(*data.client);
+    if (data.contractor)
+        WriteCompanyBlock(*data.contractor);
     for (const ImportedSystem& system : data.systems) {
         if (system.target < 1 || system.target > NumberOfSystems)
             continue;

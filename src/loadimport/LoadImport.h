@@ -8,6 +8,10 @@
 #include <optional>
 #include <vector>
 
+class ReaderClientBlock;
+class ReaderContractorBlock;
+class ReaderProjectBlock;
+
 // What the imports from the maker's load programs share: the choices of the
 // dialog, the preview of a chosen file, the data read from it and the
 // writing of that data into the open project. Nothing here shows a message.
@@ -121,6 +125,8 @@ std::optional<float> ImportedNumber(const std::optional<QString>& text, float fa
 // The stored print flag of a file's flag: its absolute value (True, -1,
 // gives 1).
 qint16 AbsolutePrintFlag(qint16 flag);
+// The same of a flag that may not have been read; no value without one.
+std::optional<qint16> AbsolutePrintFlag(const std::optional<qint16>& flag);
 
 // The maker-wide "DefaultManufacturer" of WIN.INI, cut to 128 characters and
 // trimmed; empty when missing.
@@ -170,6 +176,19 @@ struct LoadImportResult
 
     explicit operator bool() const { return imported; }
 };
+
+// The blocks as another program's reader components deliver them (a member
+// a reader does not deliver gives no value), print flags as their absolute
+// value.
+ImportedProjectBlock ReadProjectBlock(ReaderProjectBlock& reader);
+ImportedContactBlock ReadClientBlock(ReaderClientBlock& reader);
+ImportedContactBlock ReadCompanyBlock(ReaderContractorBlock& reader);
+
+// Write one block into the open project's record: only the fields that have
+// a value. Nothing else is touched: no flag is set, nothing is derived.
+void WriteProjectBlock(const ImportedProjectBlock& block);
+void WriteClientBlock(const ImportedContactBlock& block);
+void WriteCompanyBlock(const ImportedContactBlock& block);
 
 // Writes the data into the open project: only the fields that have a value.
 // When the project changed, gvProjectChanged is set; when a system was

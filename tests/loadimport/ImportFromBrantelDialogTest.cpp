@@ -3,6 +3,7 @@
 // Import button and the import's outcome.
 
 #include "BrantelFixture.h"
+#include "ImportDialogSupport.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
 
@@ -21,6 +22,8 @@
 #include <QTableWidget>
 
 namespace {
+
+using namespace ImportDialogSupport;
 
 class ImportFromBrantelDialog : public TallixTest
 {
@@ -42,31 +45,11 @@ protected:
         InitializeProjectData();
     }
 
-    static void settle()
-    {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     static frmImportFromBrantel* open(const QString& proposed = QString())
     {
-        frmImportFromBrantel* dialog = Forms::get<frmImportFromBrantel>();
-        dialog->proposeFile(proposed);
-        dialog->show();
-        settle();
-        return dialog;
+        return ImportDialogSupport::open<frmImportFromBrantel>(proposed);
     }
 
-    template <class T> static T* control(QWidget* dialog, const QString& name)
-    {
-        auto* found = dialog->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    static QCheckBox* systemBox(QWidget* dialog, int k)
-    {
-        return dialog->findChild<QCheckBox*>(QStringLiteral("chkSystem_%1").arg(k));
-    }
     static QString fileName(QWidget* dialog)
     {
         return control<QLabel>(dialog, "pnlBrantelFileName")->text();
@@ -74,10 +57,6 @@ protected:
     static int rows(QWidget* dialog)
     {
         return control<QTableWidget>(dialog, "lstSystem")->rowCount();
-    }
-    static bool importEnabled(QWidget* dialog)
-    {
-        return control<QPushButton>(dialog, "cmdImport")->isEnabled();
     }
 
     QString office;
