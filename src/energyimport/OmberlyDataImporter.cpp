@@ -5,6 +5,7 @@
 #include "foreign/OmberlyFile.h"
 #include "foreign/ReaderComponents.h"
 #include "foreign/RecordFile.h"
+#include "loadimport/LoadImport.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"
@@ -16,7 +17,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -24,12 +24,6 @@ namespace {
 
 // The reader's list of systems is asked in this mode.
 constexpr qint32 SystemListMode = 2;
-
-// A print flag is stored as its absolute value: the file's True (-1) prints.
-qint16 printFlag(qint16 flag)
-{
-    return static_cast<qint16>(std::min(std::abs(static_cast<int>(flag)), 32767));
-}
 
 template <typename Field, typename T> void store(Field& field, const std::optional<T>& value)
 {
@@ -43,12 +37,6 @@ void storeReal(float& field, std::optional<float> value)
         field = SingleOrZero(static_cast<double>(*value));
 }
 
-void storeFlag(qint16& field, std::optional<qint16> value)
-{
-    if (value)
-        field = printFlag(*value);
-}
-
 // A unit whose type code has no rating has none: its capacity and efficiency
 // are 0 rather than those of the unit it replaces.
 void storeRating(float& capacity, float& efficiency, const std::optional<UnitRating>& rating)
@@ -60,19 +48,6 @@ void storeRating(float& capacity, float& efficiency, const std::optional<UnitRat
     }
     storeReal(capacity, rating->capacity);
     storeReal(efficiency, rating->efficiency);
-}
-
-// The fields the client and company blocks share, from the reader.
-template <typename Block>
-void storeContact(Block& block, qint16 Block::*printComment, ReaderClientBlock& reader)
-{
-    store(block.Address, reader.Address());
-    store(block.CityStateZip, reader.CityStateZip());
-    store(block.Comment, reader.Comment());
-    store(block.Fax, reader.Fax());
-    store(block.Name, reader.Name());
-    store(block.Phone, reader.Phone());
-    storeFlag(block.*printComment, reader.PrintComment());
 }
 
 // An imported unit counts once in the totals, as a model chosen from a model
@@ -321,35 +296,40 @@ QString OmberlyDataImporter::importFromVersion6Or7File(std::vector<int>& targets
     const auto& project = file->project;
 
     if (m_importData[0]) {
+        ImportedProjectBlock block;
         if (project)
-            GPDProjectFormat.Comment = project->comment;
+            block.Comment = project->comment;
         if (titles) {
-            GPDProjectFormat.Date = titles->date;
-            GPDProjectFormat.DesignedBy = titles->designedBy;
+            block.Date = titles->date;
+            block.DesignedBy = titles->designedBy;
+            block.Title = titles->title;
         }
         if (first)
-            GPDProjectFormat.ProjectPrintComment = printFlag(first->projectPrintComment);
-        if (titles)
-            GPDProjectFormat.Title = titles->title;
+            block.PrintComment = AbsolutePrintFlag(first->projectPrintComment);
+        WriteProjectBlock(block);
     }
     if (m_importData[1] && first) {
-        GPDClientFormat.Address = first->clientAddress;
-        GPDClientFormat.CityStateZip = first->clientCityStateZip;
-        GPDClientFormat.Comment = first->clientComment;
-        GPDClientFormat.Fax = first->clientFax;
-        GPDClientFormat.Name = first->clientName;
-        GPDClientFormat.Phone = first->clientPhone;
-        GPDClientFormat.ClientPrintComment = printFlag(first->clientPrintComment);
+        ImportedContactBlock block;
+        block.Address = first->clientAddress;
+        block.CityStateZip = first->clientCityStateZip;
+        block.Comment = first->clientComment;
+        block.Fax = first->clientFax;
+        block.Name = first->clientName;
+        block.Phone = first->clientPhone;
+        block.PrintComment = AbsolutePrintFlag(first->clientPrintComment);
+        WriteClientBlock(block);
     }
     if (m_importData[2] && first) {
-        GPDCompanyFormat.Address = first->companyAddress;
-        GPDCompanyFormat.CityStateZip = first->companyCityStateZip;
-        GPDCompanyFormat.Comment = first->companyComment;
-        GPDCompanyFormat.Fax = first->companyFax;
-        GPDCompanyFormat.Name = first->companyName;
-        GPDCompanyFormat.Phone = first->companyPhone;
-        GPDCompanyFormat.CompanyPrintComment = printFlag(first->companyPrintComment);
-        GPDCompanyFormat.Representative = first->companyRepresentative;
+        ImportedContactBlock block;
+        block.Address = first->companyAddress;
+        block.CityStateZip = first->companyCityStateZip;
+        block.Comment = first->companyComment;
+        block.Fax = first->companyFax;
+        block.Name = first->companyName;
+        block.Phone = first->companyPhone;
+        block.PrintComment = AbsolutePrintFlag(first->companyPrintComment);
+        block.Representative = first->companyRepresentative;
+        WriteCompanyBlock(block);
     }
 
     const bool selectorZero = !project || project->coolingRatingSelector == 0;
@@ -384,28 +364,18 @@ QString OmberlyDataImporter::importViaComponent(std::vector<int>& targets)
         storeFields(*object);
     };
     if (m_importData[0]) {
-        importBlock(components.createOmberlyProject(), QStringLiteral("project data"),
-                    [](ReaderProjectBlock& project) {
-                        store(GPDProjectFormat.Comment, project.Comment());
-                        store(GPDProjectFormat.Date, project.Date());
-                        store(GPDProjectFormat.DesignedBy, project.DesignedBy());
-                        storeFlag(GPDProjectFormat.ProjectPrintComment, project.PrintComment());
-                        store(GPDProjectFormat.Title, project.Title());
-                    });
+        importBlock(
+            components.createOmberlyProject(), QStringLiteral("project data"),
+            [](ReaderProjectBlock& project) { WriteProjectBlock(ReadProjectBlock(project)); });
     }
     if (m_importData[1]) {
         importBlock(components.createOmberlyClient(), QStringLiteral("client data"),
-                    [](ReaderClientBlock& client) {
-                        storeContact(GPDClientFormat, &GPDClientRec::ClientPrintComment, client);
-                    });
+                    [](ReaderClientBlock& client) { WriteClientBlock(ReadClientBlock(client)); });
     }
     if (m_importData[2]) {
-        importBlock(components.createOmberlyCompany(), QStringLiteral("company data"),
-                    [](ReaderContractorBlock& company) {
-                        storeContact(GPDCompanyFormat, &GPDCompanyRec::CompanyPrintComment,
-                                     company);
-                        store(GPDCompanyFormat.Representative, company.Representative());
-                    });
+        importBlock(
+            components.createOmberlyCompany(), QStringLiteral("company data"),
+            [](ReaderContractorBlock& company) { WriteCompanyBlock(ReadCompanyBlock(company)); });
     }
 
     bool anySystem = false;

@@ -1,7 +1,5 @@
 #include "loadimport/HalvornImport.h"
 
-#include "foreign/ExtractNumber.h"
-#include "foreign/ForeignProfile.h"
 #include "foreign/ReaderComponents.h"
 #include "settings/IniFunctions.h"
 #include "values/FileHelpers.h"
@@ -51,15 +49,6 @@ struct EquipmentTexts
         HeatingEfficiency, HeatingCapacity, HeatingSound, HeatingAirFlow;
 };
 
-// A number beyond single precision reads as 0, as ExtractNumber reads it.
-std::optional<float> number(const std::optional<QString>& text, float factor = 1.0F)
-{
-    if (!text)
-        return std::nullopt;
-    const double value = static_cast<double>(factor) * ExtractNumber(*text);
-    return value <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0.0F;
-}
-
 // The target's units as the residential imports fill them; the sound
 // ratings are held in tenths.
 ImportedSystem importedSystem(int target, const EquipmentTexts& t, const QString& database)
@@ -71,27 +60,19 @@ ImportedSystem importedSystem(int target, const EquipmentTexts& t, const QString
     s.cooling.ModelType = t.CoolingType;
     s.cooling.ModelNum = t.CoolingModel;
     s.cooling.ModelDesc = t.CoolingDescription;
-    s.cooling.EFF = number(t.CoolingEfficiency);
-    s.cooling.Cap = number(t.CoolingCapacity);
-    s.cooling.SoundLevel = number(t.CoolingSound, 10.0F);
+    s.cooling.EFF = ImportedNumber(t.CoolingEfficiency);
+    s.cooling.Cap = ImportedNumber(t.CoolingCapacity);
+    s.cooling.SoundLevel = ImportedNumber(t.CoolingSound, 10.0F);
     s.heating.DB = database;
     s.heating.Manuf = t.HeatingManufacturer;
     s.heating.ModelType = t.HeatingType;
     s.heating.ModelNum = t.HeatingModel;
     s.heating.ModelDesc = t.HeatingDescription;
-    s.heating.EFF = number(t.HeatingEfficiency);
-    s.heating.Cap = number(t.HeatingCapacity);
-    s.heating.SoundLevel = number(t.HeatingSound, 10.0F);
-    s.heating.CFMRate = number(t.HeatingAirFlow);
+    s.heating.EFF = ImportedNumber(t.HeatingEfficiency);
+    s.heating.Cap = ImportedNumber(t.HeatingCapacity);
+    s.heating.SoundLevel = ImportedNumber(t.HeatingSound, 10.0F);
+    s.heating.CFMRate = ImportedNumber(t.HeatingAirFlow);
     return s;
-}
-
-// Where listed source `source` lies in the file; none past the listing.
-std::optional<qint16> sourceRow(const LoadImportRequest& request, int source)
-{
-    if (source < 1 || source > static_cast<int>(request.sourceRows.size()))
-        return std::nullopt;
-    return request.sourceRows[static_cast<std::size_t>(source - 1)];
 }
 
 // Generation 1 --------------------------------------------------------------
@@ -183,7 +164,7 @@ std::optional<LoadImportData> importGen1(const QString& path, const LoadImportRe
         return data;
     const QString database = DefaultModelDatabasePath(DefaultManufacturerSetting());
     for (const SystemPair& pair : request.pairs) {
-        const std::optional<qint16> row = sourceRow(request, pair.source);
+        const std::optional<qint16> row = request.sourceRow(pair.source);
         const HalvornSYSDRec* system = row ? file->system(*row) : nullptr;
         if (!system) {
             if (error)
@@ -247,44 +228,6 @@ ComponentBlocks openBlocks(HalvornGeneration generation, const QString& path)
     blocks.clientLoaded = loaded && blocks.client;
     blocks.contractorLoaded = loaded && blocks.contractor;
     return blocks;
-}
-
-std::optional<qint16> printFlag(const std::optional<qint16>& flag)
-{
-    if (!flag)
-        return std::nullopt;
-    return AbsolutePrintFlag(*flag);
-}
-
-ImportedProjectBlock readProject(ReaderProjectBlock& r)
-{
-    ImportedProjectBlock block;
-    block.Title = r.Title();
-    block.DesignedBy = r.DesignedBy();
-    block.Date = r.Date();
-    block.Comment = r.Comment();
-    block.PrintComment = printFlag(r.PrintComment());
-    return block;
-}
-
-ImportedContactBlock readClient(ReaderClientBlock& r)
-{
-    ImportedContactBlock block;
-    block.Name = r.Name();
-    block.Address = r.Address();
-    block.CityStateZip = r.CityStateZip();
-    block.Phone = r.Phone();
-    block.Fax = r.Fax();
-    block.Comment = r.Comment();
-    block.PrintComment = printFlag(r.PrintComment());
-    return block;
-}
-
-ImportedContactBlock readContractor(ReaderContractorBlock& r)
-{
-    ImportedContactBlock block = readClient(r);
-    block.Representative = r.Representative();
-    return block;
 }
 
 std::unique_ptr<HalvornSystemList> openList(HalvornGeneration generation, const QString& path)
@@ -379,12 +322,12 @@ HalvornPreviewResult previewComponents(HalvornGeneration generation, const QStri
     const ComponentBlocks blocks = openBlocks(generation, path);
     std::optional<ImportedProjectBlock> project;
     if (blocks.projectLoaded)
-        project = readProject(*blocks.project);
+        project = ReadProjectBlock(*blocks.project);
     std::optional<ImportedContactBlock> client, contractor;
     if (blocks.clientLoaded)
-        client = readClient(*blocks.client);
+        client = ReadClientBlock(*blocks.client);
     if (blocks.contractorLoaded)
-        contractor = readContractor(*blocks.contractor);
+        contractor = ReadCompanyBlock(*blocks.contractor);
     preview.project = ProjectSummary(project, DefaultManufacturerSetting());
     preview.client = ClientSummary(client);
     preview.company = CompanySummary(contractor);
@@ -405,18 +348,18 @@ std::optional<LoadImportData> importComponents(HalvornGeneration generation, con
     if (choices.project) {
         if (!blocks.projectLoaded)
             return fail(QStringLiteral("The project block cannot be read."));
-        data.project = readProject(*blocks.project);
+        data.project = ReadProjectBlock(*blocks.project);
         data.project->DefaultDB = DefaultManufacturerSetting();
     }
     if (choices.client) {
         if (!blocks.clientLoaded)
             return fail(QStringLiteral("The client block cannot be read."));
-        data.client = readClient(*blocks.client);
+        data.client = ReadClientBlock(*blocks.client);
     }
     if (choices.contractor) {
         if (!blocks.contractorLoaded)
             return fail(QStringLiteral("The company block cannot be read."));
-        data.contractor = readContractor(*blocks.contractor);
+        data.contractor = ReadCompanyBlock(*blocks.contractor);
     }
     if (!choices.systems || request.pairs.empty())
         return data;
@@ -425,7 +368,7 @@ std::optional<LoadImportData> importComponents(HalvornGeneration generation, con
         return fail(QStringLiteral("The systems cannot be read."));
     const QString database = DefaultModelDatabasePath(DefaultManufacturerSetting());
     for (const SystemPair& pair : request.pairs) {
-        const std::optional<qint16> row = sourceRow(request, pair.source);
+        const std::optional<qint16> row = request.sourceRow(pair.source);
         const std::unique_ptr<HalvornSystem> system = row ? list->Item(*row) : nullptr;
         if (!system)
             return fail(QStringLiteral("System %1 of the file cannot be read.").arg(pair.source));
@@ -436,39 +379,23 @@ std::optional<LoadImportData> importComponents(HalvornGeneration generation, con
 
 } // namespace
 
-HalvornRecentFile MostRecentHalvornFile()
+LoadProgramRecentFile MostRecentHalvornFile()
 {
-    HalvornRecentFile recent;
     const QString folder = GetHalvornDirectory();
     if (folder.isEmpty())
-        return recent;
+        return {};
     QString settings = AddBackslash(folder) + QStringLiteral("Halvorn8.INI");
     if (!FileExists(settings))
         settings = AddBackslash(folder) + QStringLiteral("HALVORNW.INI");
-    const ForeignProfile profile = ForeignProfile::read(settings);
-    const QString key = QStringLiteral("File1");
-    recent.path = profile.path(kProjectHandler, key, WindowsPathMapping::fromSettings());
-    const QString stored = profile.value(kProjectHandler, key).value_or(QString()).trimmed();
-    if (recent.path.isEmpty() && !stored.isEmpty())
-        recent.unmapped = stored;
-    return recent;
+    return ReadLoadProgramRecentFile(settings, kProjectHandler, QStringLiteral("File1"));
 }
 
 QString HalvornProjectsDirectory()
 {
     const QString folder = GetHalvornDirectory();
-    if (folder.isEmpty())
-        return QString();
-    const QString stored =
-        ForeignProfile::read(AddBackslash(folder) + QStringLiteral("HALVORNW.INI"))
-            .path(kProjectHandler, QStringLiteral("ProjectsDirectory"),
-                  WindowsPathMapping::fromSettings());
-    for (const QString& candidate :
-         {stored, AddBackslash(folder) + QStringLiteral("PROJECTS"), folder}) {
-        if (!candidate.isEmpty() && DirExists(candidate))
-            return candidate;
-    }
-    return QString();
+    return LoadProgramProjectsDirectory(folder,
+                                        AddBackslash(folder) + QStringLiteral("HALVORNW.INI"),
+                                        kProjectHandler, QStringLiteral("ProjectsDirectory"));
 }
 
 QString HalvornFileCaption(const QString& workCopy)

@@ -16,14 +16,8 @@ inline const QString HalvornWorkCopySuffix = QStringLiteral(".~TL");
 // The residential program's most recent project file: key "File1" of section
 // "ProjectHandler" of its "Halvorn8.INI", or of "HALVORNW.INI" when there is
 // no "Halvorn8.INI", in the program's folder (GetHalvornDirectory), mapped to
-// a path of this system. Empty when none is recorded; `unmapped` then holds
-// a recorded path that names a drive the drive table does not map.
-struct HalvornRecentFile
-{
-    QString path;
-    QString unmapped;
-};
-HalvornRecentFile MostRecentHalvornFile();
+// a path of this system (ReadLoadProgramRecentFile).
+LoadProgramRecentFile MostRecentHalvornFile();
 
 // The residential program's projects folder: "ProjectsDirectory" of section
 // "ProjectHandler" of its "HALVORNW.INI", else its folder "PROJECTS", else

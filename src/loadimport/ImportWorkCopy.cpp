@@ -23,7 +23,7 @@ bool ImportWorkCopy::make(const QString& source, QString* error)
         return fail(QStringLiteral("The file does not exist."));
     if (!QDir().mkpath(Folder()))
         return fail(QStringLiteral("The folder %1 cannot be made.").arg(Folder()));
-    const QString target = Folder() + ExtractFileName(source) + m_suffix;
+    const QString target = Folder() + (m_fixedName ? m_suffix : ExtractFileName(source) + m_suffix);
     // A copy of the same name left by an earlier run is the program's own.
     if (QFile::exists(target) && !QFile::remove(target))
         return fail(QStringLiteral("The earlier copy %1 cannot be deleted.").arg(target));

@@ -8,11 +8,14 @@
 // which the readers open instead of the file: the chosen file itself is only
 // read once, to copy it, and never held open or written. The copy is named
 // after the chosen file with a suffix ("House.hlv" with ".~TL" gives
-// "House.hlv.~TL"). Only the copy this object made is ever deleted.
+// "House.hlv.~TL"), or has a fixed name whatever the file ("TALLIX.IMP").
+// Only the copy this object made is ever deleted.
 class ImportWorkCopy
 {
 public:
     explicit ImportWorkCopy(QString suffix) : m_suffix(std::move(suffix)) {}
+    // Every copy takes this name.
+    static ImportWorkCopy FixedName(QString name) { return ImportWorkCopy(std::move(name), true); }
     ~ImportWorkCopy() { remove(); }
     ImportWorkCopy(const ImportWorkCopy&) = delete;
     ImportWorkCopy& operator=(const ImportWorkCopy&) = delete;
@@ -32,6 +35,9 @@ public:
     bool remove();
 
 private:
-    QString m_suffix;
+    ImportWorkCopy(QString name, bool fixed) : m_suffix(std::move(name)), m_fixedName(fixed) {}
+
+    QString m_suffix; // the fixed name when m_fixedName
+    bool m_fixedName = false;
     QString m_path;
 };

@@ -1,10 +1,15 @@
 #include "loadimport/LoadImport.h"
 
+#include "foreign/ExtractNumber.h"
+#include "foreign/ForeignProfile.h"
+#include "foreign/ReaderComponents.h"
+#include "foreign/RecordFile.h"
 #include "pricing/EquipmentTotals.h"
 #include "project/Project.h"
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
 #include "settings/IniFunctions.h"
+#include "values/FileHelpers.h"
 
 #include <cstdlib>
 #include <limits>
@@ -16,16 +21,6 @@ void assign(Field& target, const std::optional<Value>& value)
 {
     if (value)
         target = *value;
-}
-
-void applyProject(const ImportedProjectBlock& block, GPDProjectRec& project)
-{
-    assign(project.Title, block.Title);
-    assign(project.DesignedBy, block.DesignedBy);
-    assign(project.Date, block.Date);
-    assign(project.Comment, block.Comment);
-    assign(project.DefaultDB, block.DefaultDB);
-    assign(project.ProjectPrintComment, block.PrintComment);
 }
 
 // The client's and the company's blocks share their fields but the print
@@ -146,12 +141,26 @@ QString CompanySummary(const std::optional<ImportedContactBlock>& block)
                    trimmed(block->Comment)});
 }
 
+std::optional<float> ImportedNumber(const std::optional<QString>& text, float factor)
+{
+    if (!text)
+        return std::nullopt;
+    return SingleOrZero(static_cast<double>(factor) * static_cast<double>(ExtractNumber(*text)));
+}
+
 qint16 AbsolutePrintFlag(qint16 flag)
 {
     // The lowest 16-bit number has no positive twin; it still means "print".
     if (flag == std::numeric_limits<qint16>::min())
         return std::numeric_limits<qint16>::max();
     return static_cast<qint16>(std::abs(flag));
+}
+
+std::optional<qint16> AbsolutePrintFlag(const std::optional<qint16>& flag)
+{
+    if (!flag)
+        return std::nullopt;
+    return AbsolutePrintFlag(*flag);
 }
 
 QString DefaultManufacturerSetting()
@@ -167,17 +176,109 @@ QString DefaultModelDatabasePath(const QString& defaultManufacturer)
     return gvCommonDirectory + defaultManufacturer + QStringLiteral(".mdb");
 }
 
+std::optional<qint16> LoadImportRequest::sourceRow(int source) const
+{
+    if (source < 1 || source > static_cast<int>(sourceRows.size()))
+        return std::nullopt;
+    return sourceRows[static_cast<std::size_t>(source - 1)];
+}
+
+LoadProgramRecentFile ReadLoadProgramRecentFile(const QString& settingsFile, const QString& section,
+                                                const QString& key)
+{
+    LoadProgramRecentFile recent;
+    const ForeignProfile profile = ForeignProfile::read(settingsFile);
+    recent.path = profile.path(section, key, WindowsPathMapping::fromSettings());
+    const QString stored = profile.value(section, key).value_or(QString()).trimmed();
+    if (recent.path.isEmpty() && !stored.isEmpty())
+        recent.unmapped = stored;
+    return recent;
+}
+
+QString UnmappedRecentFileNote(const QString& programName, const QString& unmapped)
+{
+    return QStringLiteral("%1's last project %2 lies on a drive that the \"Drives\" section of "
+                          "WIN.INI does not map to a folder.")
+        .arg(programName, unmapped);
+}
+
+QString LoadProgramProjectsDirectory(const QString& programFolder, const QString& settingsFile,
+                                     const QString& section, const QString& key)
+{
+    if (programFolder.isEmpty())
+        return QString();
+    const QString stored =
+        ForeignProfile::read(settingsFile).path(section, key, WindowsPathMapping::fromSettings());
+    for (const QString& candidate :
+         {stored, AddBackslash(programFolder) + QStringLiteral("PROJECTS"), programFolder}) {
+        if (!candidate.isEmpty() && DirExists(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+ImportedProjectBlock ReadProjectBlock(ReaderProjectBlock& r)
+{
+    ImportedProjectBlock block;
+    block.Title = r.Title();
+    block.DesignedBy = r.DesignedBy();
+    block.Date = r.Date();
+    block.Comment = r.Comment();
+    block.PrintComment = AbsolutePrintFlag(r.PrintComment());
+    return block;
+}
+
+ImportedContactBlock ReadClientBlock(ReaderClientBlock& r)
+{
+    ImportedContactBlock block;
+    block.Name = r.Name();
+    block.Address = r.Address();
+    block.CityStateZip = r.CityStateZip();
+    block.Phone = r.Phone();
+    block.Fax = r.Fax();
+    block.Comment = r.Comment();
+    block.PrintComment = AbsolutePrintFlag(r.PrintComment());
+    return block;
+}
+
+ImportedContactBlock ReadCompanyBlock(ReaderContractorBlock& r)
+{
+    ImportedContactBlock block = ReadClientBlock(r);
+    block.Representative = r.Representative();
+    return block;
+}
+
+void WriteProjectBlock(const ImportedProjectBlock& block)
+{
+    GPDProjectRec& project = GPDProjectFormat;
+    assign(project.Title, block.Title);
+    assign(project.DesignedBy, block.DesignedBy);
+    assign(project.Date, block.Date);
+    assign(project.Comment, block.Comment);
+    assign(project.DefaultDB, block.DefaultDB);
+    assign(project.ProjectPrintComment, block.PrintComment);
+}
+
+void WriteClientBlock(const ImportedContactBlock& block)
+{
+    applyContact(block, GPDClientFormat, &GPDClientRec::ClientPrintComment);
+}
+
+void WriteCompanyBlock(const ImportedContactBlock& block)
+{
+    applyContact(block, GPDCompanyFormat, &GPDCompanyRec::CompanyPrintComment);
+    assign(GPDCompanyFormat.Representative, block.Representative);
+}
+
 LoadImportResult ImportIntoOpenProject(const LoadImportData& data)
 {
     const ProjectDocument before = gvProject;
     if (data.project)
-        applyProject(*data.project, GPDProjectFormat);
+        WriteProjectBlock(*data.project);
     if (data.client)
-        applyContact(*data.client, GPDClientFormat, &GPDClientRec::ClientPrintComment);
-    if (data.contractor) {
-        applyContact(*data.contractor, GPDCompanyFormat, &GPDCompanyRec::CompanyPrintComment);
-        assign(GPDCompanyFormat.Representative, data.contractor->Representative);
-    }
+        WriteClientBlock(*data.client);
+    if (data.contractor)
+        WriteCompanyBlock(*data.contractor);
     for (const ImportedSystem& system : data.systems) {
         if (system.target < 1 || system.target > NumberOfSystems)
             continue;

@@ -8,6 +8,10 @@
 #include <optional>
 #include <vector>
 
+class ReaderClientBlock;
+class ReaderContractorBlock;
+class ReaderProjectBlock;
+
 // What the imports from the maker's load programs share: the choices of the
 // dialog, the preview of a chosen file, the data read from it and the
 // writing of that data into the open project. Nothing here shows a message.
@@ -114,9 +118,15 @@ QString ProjectSummary(const std::optional<ImportedProjectBlock>& block,
 QString ClientSummary(const std::optional<ImportedContactBlock>& block);
 QString CompanySummary(const std::optional<ImportedContactBlock>& block);
 
+// The number in an equipment text (ExtractNumber) times the factor, in
+// single precision; a number beyond it reads as 0. No value without a text.
+std::optional<float> ImportedNumber(const std::optional<QString>& text, float factor = 1.0F);
+
 // The stored print flag of a file's flag: its absolute value (True, -1,
 // gives 1).
 qint16 AbsolutePrintFlag(qint16 flag);
+// The same of a flag that may not have been read; no value without one.
+std::optional<qint16> AbsolutePrintFlag(const std::optional<qint16>& flag);
 
 // The maker-wide "DefaultManufacturer" of WIN.INI, cut to 128 characters and
 // trimmed; empty when missing.
@@ -125,6 +135,26 @@ QString DefaultManufacturerSetting();
 // folder: gvCommonDirectory, the name, ".mdb".
 QString DefaultModelDatabasePath(const QString& defaultManufacturer);
 
+// A load program's most recent project as its settings file records it (a
+// Windows path), mapped to a path of this system. Empty when none is
+// recorded; `unmapped` then holds a recorded path that names a drive the
+// drive table does not map.
+struct LoadProgramRecentFile
+{
+    QString path;
+    QString unmapped;
+};
+LoadProgramRecentFile ReadLoadProgramRecentFile(const QString& settingsFile, const QString& section,
+                                                const QString& key);
+// What the dialog says about such an unmapped path.
+QString UnmappedRecentFileNote(const QString& programName, const QString& unmapped);
+
+// A load program's projects folder: the folder its settings file records
+// (a Windows path, mapped), else the program's folder "PROJECTS", else the
+// program's folder itself; the first that exists. Empty when none does.
+QString LoadProgramProjectsDirectory(const QString& programFolder, const QString& settingsFile,
+                                     const QString& section, const QString& key);
+
 // The request of the Import command: the ticked parts and pairs and where
 // each listed source lies in the file.
 struct LoadImportRequest
@@ -132,6 +162,10 @@ struct LoadImportRequest
     LoadImportChoices choices;
     std::vector<SystemPair> pairs;
     std::vector<qint16> sourceRows;
+
+    // Where listed source `source` (from 1) lies in the file; none past the
+    // listing.
+    std::optional<qint16> sourceRow(int source) const;
 };
 
 struct LoadImportResult
@@ -142,6 +176,19 @@ struct LoadImportResult
 
     explicit operator bool() const { return imported; }
 };
+
+// The blocks as another program's reader components deliver them (a member
+// a reader does not deliver gives no value), print flags as their absolute
+// value.
+ImportedProjectBlock ReadProjectBlock(ReaderProjectBlock& reader);
+ImportedContactBlock ReadClientBlock(ReaderClientBlock& reader);
+ImportedContactBlock ReadCompanyBlock(ReaderContractorBlock& reader);
+
+// Write one block into the open project's record: only the fields that have
+// a value. Nothing else is touched: no flag is set, nothing is derived.
+void WriteProjectBlock(const ImportedProjectBlock& block);
+void WriteClientBlock(const ImportedContactBlock& block);
+void WriteCompanyBlock(const ImportedContactBlock& block);
 
 // Writes the data into the open project: only the fields that have a value.
 // When the project changed, gvProjectChanged is set; when a system was

@@ -167,13 +167,13 @@ void LoadImportDialog::RestoreImportChoices()
 QString LoadImportDialog::takeAndShow(const QString& path)
 {
     LoadPreview preview;
-    QString error;
-    if (!TakeFile(path, preview, error)) {
+    QString message;
+    if (!TakeFile(path, preview, message)) {
         showNoFile();
-        return error;
+        return message;
     }
     showPreview(preview);
-    return QString();
+    return message;
 }
 
 void LoadImportDialog::showPreview(const LoadPreview& preview)

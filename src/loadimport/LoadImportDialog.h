@@ -78,7 +78,8 @@ protected:
     // Where the file dialog starts when the proposed file does not exist.
     virtual QString ProjectsDirectory() = 0;
     // Takes the chosen file (making whatever copy its readers read) and
-    // previews it. False and the message when it cannot be read.
+    // previews it. False and the message when it cannot be read; true with
+    // a message when the preview shows but leaves part of the file out.
     virtual bool TakeFile(const QString& path, LoadPreview& preview, QString& error) = 0;
     // Whether the file taken is still there to be read.
     virtual bool FileReadable() const = 0;
@@ -93,7 +94,7 @@ protected:
 private:
     QCheckBox* choiceBox(QWidget* parent, const char* name, const QString& caption, int top);
     QLabel* summaryLabel(QWidget* parent, const char* name, int top);
-    // Takes and shows the file; the error text when it cannot be read.
+    // Takes and shows the file; the message to show, if any.
     QString takeAndShow(const QString& path);
     void showPreview(const LoadPreview& preview);
     void showNoFile();

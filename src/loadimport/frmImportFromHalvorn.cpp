@@ -34,11 +34,9 @@ frmImportFromHalvorn::~frmImportFromHalvorn() = default;
 
 QString frmImportFromHalvorn::MostRecentFile(QString& note)
 {
-    const HalvornRecentFile recent = MostRecentHalvornFile();
+    const LoadProgramRecentFile recent = MostRecentHalvornFile();
     if (!recent.unmapped.isEmpty())
-        note = QStringLiteral("Halvorn's last project %1 lies on a drive that the \"Drives\" "
-                              "section of WIN.INI does not map to a folder.")
-                   .arg(recent.unmapped);
+        note = UnmappedRecentFileNote(QStringLiteral("Halvorn"), recent.unmapped);
     return recent.path;
 }
 

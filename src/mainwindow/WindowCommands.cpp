@@ -19,6 +19,7 @@
 #include "project/WorkingCopy.h"
 #include "labor/frmLaborCosts.h"
 #include "labor/frmListAddDelete.h"
+#include "loadimport/frmImportFromBrantel.h"
 #include "loadimport/frmImportFromHalvorn.h"
 #include "materials/MaterialDatabase.h"
 #include "materialwindows/MaterialImport.h"
@@ -67,6 +68,16 @@ void ShowPreviewWindow()
     preview->DrawAllReports();
 }
 
+// The import dialogs of the load programs propose the file handed to the
+// next open or import.
+template <class Dialog> void ShowLoadImportDialog()
+{
+    Dialog* dialog = Forms::get<Dialog>();
+    if (frmMDI* mdi = frmMDI::instance())
+        dialog->proposeFile(std::exchange(mdi->FileToOpen(), QString()));
+    ShowAndFront(dialog);
+}
+
 // The price summary and the windows it opens are children of the main window.
 void showSummaryWindowsAsChildren()
 {
@@ -74,8 +85,6 @@ void showSummaryWindowsAsChildren()
 }
 
 // One line per wired command: the tool key and what brings up its window.
-// The keys waiting for their window: ToolImportFromBrantel (the main
-// window unloads the project windows first, as for ToolImportFromTallix).
 // The services below are wired in buildServices().
 // The windows that the material and labour windows and the summary views
 // open, wired once.
@@ -181,14 +190,8 @@ QHash<QString, Opener> buildTable()
              if (!loaded)
                  CenterForm(window);
          }},
-        {"ToolImportFromHalvorn",
-         [] {
-             // The dialog proposes the file handed to the next open or import.
-             frmImportFromHalvorn* dialog = Forms::get<frmImportFromHalvorn>();
-             if (frmMDI* mdi = frmMDI::instance())
-                 dialog->proposeFile(std::exchange(mdi->FileToOpen(), QString()));
-             ShowAndFront(dialog);
-         }},
+        {"ToolImportFromHalvorn", [] { ShowLoadImportDialog<frmImportFromHalvorn>(); }},
+        {"ToolImportFromBrantel", [] { ShowLoadImportDialog<frmImportFromBrantel>(); }},
     };
 }
 

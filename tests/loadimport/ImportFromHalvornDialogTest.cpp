@@ -3,6 +3,7 @@
 // its closing.
 
 #include "HalvornFixture.h"
+#include "ImportDialogSupport.h"
 #include "QStringPrinter.h"
 #include "RecordFixture.h"
 
@@ -24,6 +25,8 @@
 
 namespace {
 
+using namespace ImportDialogSupport;
+
 class ImportFromHalvornDialog : public RecordFixture
 {
 protected:
@@ -44,42 +47,18 @@ protected:
         InitializeProjectData();
     }
 
-    static void settle()
+    static frmImportFromHalvorn* open(const QString& proposed = QString())
     {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ImportDialogSupport::open<frmImportFromHalvorn>(proposed);
     }
 
-    frmImportFromHalvorn* open(const QString& proposed = QString())
-    {
-        frmImportFromHalvorn* dialog = Forms::get<frmImportFromHalvorn>();
-        dialog->proposeFile(proposed);
-        dialog->show();
-        settle();
-        return dialog;
-    }
-
-    template <class T> static T* control(QWidget* dialog, const QString& name)
-    {
-        auto* found = dialog->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
     static QCheckBox* box(QWidget* dialog, const char* name)
     {
         return control<QCheckBox>(dialog, QString::fromLatin1(name));
     }
-    static QCheckBox* systemBox(QWidget* dialog, int k)
-    {
-        return dialog->findChild<QCheckBox*>(QStringLiteral("chkSystem_%1").arg(k));
-    }
     static QString fileName(QWidget* dialog)
     {
         return control<QLabel>(dialog, "pnlHalvornFileName")->text();
-    }
-    static bool importEnabled(QWidget* dialog)
-    {
-        return control<QPushButton>(dialog, "cmdImport")->isEnabled();
     }
     static QString choice(const char* key)
     {

@@ -213,10 +213,15 @@ TEST_F(MainWindowCommandsTest, AnImportNotBuiltYetSaysSoBeforeClosingAnyWindow)
 {
     newProject();
     ASSERT_TRUE(Forms::isLoaded<frmGPD>());
+    // Every import is built: one is taken out of the table for the test.
     for (const char* key : {"ToolImportFromBrantel"}) {
         SCOPED_TRACE(key);
+        const WindowCommands::Opener built = WindowCommands::opener(key);
+        ASSERT_TRUE(built);
+        WindowCommands::setOpener(key, nullptr);
         MessageScript script;
         window->ActiveBar_Click(key);
+        WindowCommands::setOpener(key, built);
         EXPECT_EQ(script.messages(),
                   QStringList{"This option is not yet available in this program."});
         EXPECT_TRUE(Forms::isLoaded<frmGPD>());

@@ -1,0 +1,120 @@
+// A contractor takes an office building calculated in the commercial load
+// program into a new project through the main window: "Import from BRANTEL"
+// proposes the program's last project and shows its systems, the contractor
+// keeps one target per system, imports, sees the systems in the price
+// summary, saves, closes and opens the project again: everything imported is
+// still there.
+
+#include "MainWindowSession.h"
+#include "QStringPrinter.h"
+
+#include "../loadimport/BrantelFixture.h"
+#include "../project/ProjectTestSupport.h"
+
+#include "loadimport/frmImportFromBrantel.h"
+#include "project/Project.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace {
+
+QString text(QWidget* window, const char* name)
+{
+    auto* edit = window ? window->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(edit, nullptr) << name;
+    return edit ? edit->text() : QString();
+}
+
+class CommercialImportWalk : public MainWindowWalk
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowWalk::SetUp();
+        InstallBrantel(dataRoot.file("brantel"), dataRoot.file("c"), "C:\\Buildings\\Office.brn");
+        office = dataRoot.file("c/Buildings/Office.brn");
+        BrantelFile::office(office, 2);
+    }
+
+    QString office;
+};
+
+TEST_F(CommercialImportWalk, SystemsImportedFromAnOfficeAreKeptWithTheProject)
+{
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    ASSERT_NE(loadedWindow("frmGPD"), nullptr);
+    EXPECT_TRUE(mdi->action("ToolImportFromBrantel")->isEnabled());
+
+    mdi->ActiveBar_Click("ToolImportFromBrantel");
+    settle();
+    FormBase* dialog = loadedWindow("frmImportFromBrantel");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+    // The project windows closed first; the dialog is a window of its own.
+    EXPECT_EQ(loadedWindow("frmGPD"), nullptr);
+    EXPECT_EQ(qobject_cast<QMdiSubWindow*>(dialog->parentWidget()), nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel*>("pnlBrantelFileName")->text(), "Office.brn");
+    EXPECT_EQ(dialog->findChild<QTableWidget*>("lstSystem")->rowCount(), 2);
+    RenderWindow(dialog, "frmImportFromBrantel-walk.png");
+
+    // File system 1 into system 1 only, file system 2 into system 2 only.
+    for (const int k : {2, 4, 8})
+        ClickAndSettle(dialog, QStringLiteral("chkSystem_%1").arg(k).toLatin1().constData());
+    ClickAndSettle(dialog, "cmdImport");
+    EXPECT_EQ(script.messages(), QStringList{"Import from Brantel Project Office.brn complete."});
+    EXPECT_EQ(loadedWindow("frmImportFromBrantel"), nullptr);
+    EXPECT_TRUE(gvProjectChanged);
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), QStringLiteral("Office"));
+    EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Dunmore Estates"));
+    EXPECT_EQ(GPDCompanyFormat.Name.trimmed(), QStringLiteral("Keel Mechanical"));
+    EXPECT_TRUE(CLGModelData[2].ModelNum.isBlank());
+
+    // The price summary shows the imported systems.
+    mdi->ActiveBar_Click("ToolSystemQuotes");
+    settle();
+    FormBase* summary = loadedWindow("frmSumModelData");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("RT-1"));
+    EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("GH-1"));
+    ClickAndSettle(summary, "btnNextSystem");
+    EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("RT-2"));
+    EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("GH-2"));
+    // The summary writes the system it shows back as it closes (its model
+    // database named by its whole path).
+    summary->close();
+    settle();
+    ASSERT_EQ(loadedWindow("frmSumModelData"), nullptr);
+    const ProjectDocument imported = gvProject;
+
+    // Closing asks to save; saved, closed and opened again, all is kept.
+    SaveCloseAndReopen(*mdi, script, "Office");
+    ASSERT_TRUE(gvProjectOpen);
+    ExpectSameProject(gvProject, imported);
+    EXPECT_EQ(CLGModelData[1].Cap, 48500.0F);
+    EXPECT_EQ(GPDProjectFormat.DefaultDB.trimmed(), QStringLiteral("Frostel"));
+
+    // A file handed to the import (as the explorer does) is proposed and
+    // taken; the import dialog closes with the project and deletes its copy.
+    const QString other = dataRoot.file("c/Buildings/Annex.brn");
+    BrantelFile::office(other, 3);
+    mdi->FileToOpen() = other;
+    mdi->ActiveBar_Click("ToolImportFromBrantel");
+    settle();
+    auto* brantel = static_cast<frmImportFromBrantel*>(loadedWindow("frmImportFromBrantel"));
+    ASSERT_NE(brantel, nullptr);
+    EXPECT_TRUE(mdi->FileToOpen().isEmpty());
+    EXPECT_EQ(brantel->BrantelFileName(), other);
+    EXPECT_EQ(brantel->findChild<QTableWidget*>("lstSystem")->rowCount(), 3);
+    const QString copy = brantel->CopyFileName();
+    EXPECT_TRUE(QFile::exists(copy));
+    mdi->ActiveBar_Click("ToolClose");
+    settle();
+    EXPECT_EQ(loadedWindow("frmImportFromBrantel"), nullptr);
+    EXPECT_FALSE(QFile::exists(copy));
+}
+
+} // namespace
