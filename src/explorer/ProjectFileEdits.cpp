@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/Schema.h"
+#include "materialwindows/QuoteCalcs.h"
 #include "pricing/EquipmentTotals.h"
 #include "project/Project.h"
 #include "project/ProjectFields.h"
@@ -39,6 +40,14 @@ FileEditResult done()
 {
     return {FileEditResult::Status::Done, QString()};
 }
+
+// The totals a change leaves to derive before its file is published.
+enum class Totals
+{
+    Equipment, // a system pasted or cleared
+    Materials, // a material line pasted or deleted
+    Labor,     // a labour line pasted or deleted
+};
 
 // A project file changed through a copy beside it: the copy is opened for the
 // change and moved over the file only once the program loads it.
@@ -80,10 +89,10 @@ public:
 
     Database& db() { return *m_db; }
 
-    // With deriveTotals, the equipment totals and the total list price are
-    // derived from the systems as the copy holds them, as the main window
-    // derives them for the open project.
-    bool publish(bool deriveTotals, QString* error)
+    // The totals are derived from the copy as it now holds the systems or
+    // lines, as the program derives them for the open project, and written
+    // into it before it is published.
+    bool publish(Totals totals, QString* error)
     {
         m_db.reset();
         ProjectDocument project;
@@ -95,7 +104,7 @@ public:
             named(error);
             return false;
         }
-        if (deriveTotals && !writeTotals(project, error)) {
+        if (!writeTotals(project, totals, error)) {
             named(error);
             return false;
         }
@@ -110,23 +119,28 @@ public:
     }
 
 private:
-    bool writeTotals(ProjectDocument& project, QString* error)
+    bool writeTotals(ProjectDocument& project, Totals totals, QString* error)
     {
-        RecomputeEquipmentTotals(project);
-        RecomputeTotalListPrice(project);
-        const SystemQuotesRec& q = project.SystemQuotes;
+        switch (totals) {
+        case Totals::Equipment:
+            // The equipment totals and the total list price; a total sale
+            // price the user typed stays.
+            RecomputeEquipmentTotals(project);
+            RecomputeTotalListPrice(project);
+            break;
+        case Totals::Materials:
+            // What closing the project's material window would store.
+            StoreMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
+            break;
+        case Totals::Labor:
+            StoreLaborTotals(project);
+            break;
+        }
         auto db = Database::open(m_copy, Database::Mode::ReadWrite, error);
         if (!db)
             return false;
         Transaction transaction(*db);
-        const auto single = [](float value) { return QVariant(double(value)); };
-        return db->exec(QStringLiteral("UPDATE [SystemQuotes] SET [ModelDealerCost] = ?, "
-                                       "[ModelDealerOverride] = ?, [ModelSalePrice] = ?, "
-                                       "[ModelLDPrice] = ?, [TotalLDPrice] = ?"),
-                        {single(q.ModelDealerCost), single(q.ModelDealerOverride),
-                         single(q.ModelSalePrice), single(q.ModelLDPrice), single(q.TotalLDPrice)},
-                        error) &&
-               transaction.commit(error);
+        return StoreSystemQuotes(*db, project.SystemQuotes, error) && transaction.commit(error);
     }
 
     // The user knows the file by its own name, not by its copy's.
@@ -339,6 +353,11 @@ qint64 matchingRow(Database& db, EntryTable table, const EntryRef& entry, bool s
     return equal >= 0 ? equal : containing;
 }
 
+Totals totalsOf(EntryTable table)
+{
+    return table == EntryTable::Materials ? Totals::Materials : Totals::Labor;
+}
+
 QString entryKind(EntryTable table)
 {
     return table == EntryTable::Materials ? QStringLiteral("material entry")
@@ -440,7 +459,7 @@ FileEditResult PasteSystem(const QString& source, int sourceSystem, const QStrin
         if (!transaction.commit(&why))
             return failed(why);
     }
-    if (!edit.publish(true, &why))
+    if (!edit.publish(Totals::Equipment, &why))
         return failed(why);
     FileEditResult result = done();
     result.system = system;
@@ -474,7 +493,7 @@ FileEditResult ClearSystem(const QString& path, int system)
         if (!transaction.commit(&why))
             return failed(why);
     }
-    if (!edit.publish(true, &why))
+    if (!edit.publish(Totals::Equipment, &why))
         return failed(why);
     return done();
 }
@@ -533,7 +552,7 @@ FileEditResult PasteEntry(EntryTable table, const EntryRef& entry, const QString
             !transaction.commit(&why))
             return failed(why);
     }
-    if (!edit.publish(false, &why))
+    if (!edit.publish(totalsOf(table), &why))
         return failed(why);
     return done();
 }
@@ -566,7 +585,7 @@ FileEditResult DeleteEntry(EntryTable table, const EntryRef& entry)
             !transaction.commit(&why))
             return failed(why);
     }
-    if (!edit.publish(false, &why))
+    if (!edit.publish(totalsOf(table), &why))
         return failed(why);
     return done();
 }

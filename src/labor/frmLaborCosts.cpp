@@ -12,7 +12,6 @@
 #include "materialwindows/WindowControls.h"
 #include "materialwindows/frmMatCosts.h"
 #include "platform/MessageService.h"
-#include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"
@@ -247,12 +246,7 @@ void frmLaborCosts::WriteBackFields()
     m_gridWidget->leaveFocusedField();
     WriteBackMarkingChanges([this] {
         GetLaborCosts();
-        SumLaborTotals();
-        SystemQuotes.LaborLDPrice = SystemQuotes.LaborDealerOverride;
-        UpdateTotalListPrice();
-        RefreshSummaryViews(PriceChangeSource::MaterialsOrLabor);
-        // The tax follows the new labour in the refresh.
-        UpdateTotalListPrice();
+        StoreLaborTotals();
     });
 }
 

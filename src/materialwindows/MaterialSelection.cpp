@@ -5,7 +5,6 @@
 #include "materials/NamedLists.h"
 #include "materialwindows/QuoteCalcs.h"
 #include "platform/MessageService.h"
-#include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"
@@ -95,14 +94,7 @@ int MaterialSelection::WriteBack()
 {
     const std::vector<MaterialRec> lines = m_page.ListWithEdits();
     const int overflow = SaveMaterialSelections(lines);
-    SumMaterialTotals(lines);
-    SystemQuotes.TaxMatLDPrice = SystemQuotes.TaxMatSalePrice;
-    SystemQuotes.NonTaxLDPrice = SystemQuotes.NonTaxSalePrice;
-    UpdateTotalListPrice();
-    RefreshSummaryViews(PriceChangeSource::MaterialsOrLabor);
-    // The tax follows the new totals in the refresh; the list-price total
-    // takes the tax as it now is.
-    UpdateTotalListPrice();
+    StoreMaterialTotals(lines);
     return overflow;
 }
 

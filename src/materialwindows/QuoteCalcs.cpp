@@ -2,9 +2,28 @@
 
 #include "materials/MaterialDatabase.h"
 #include "materials/MaterialTotals.h"
-#include "project/Project.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/SummaryViews.h"
 
 #include <algorithm>
+
+namespace {
+
+// The price summary follows a group's new totals: the tax, total, profit and
+// the rows' percentages, and the total list price, which holds the tax.
+void followGroupTotals(ProjectDocument& project)
+{
+    RecomputeTotalListPrice(project);
+    if (&project == &gvProject)
+        RefreshSummaryViews(PriceChangeSource::MaterialsOrLabor);
+    else
+        RecalculateProjectPrices(project);
+    // The tax follows the new totals in the refresh; the list-price total
+    // takes the tax as it now is.
+    RecomputeTotalListPrice(project);
+}
+
+} // namespace
 
 void SumMaterialTotals()
 {
@@ -13,29 +32,40 @@ void SumMaterialTotals()
     SumMaterialTotals(std::span<const MaterialRec>(MaterialDatabaseRecords.data(), count));
 }
 
-void SumMaterialTotals(std::span<const MaterialRec> lines)
+void SumMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
 {
     const MaterialGroupTotals totals = ComputeMaterialTotals(lines);
-    SystemQuotes.TaxMatDealerCost = totals.taxableCost;
-    SystemQuotes.TaxMatDealerOverride = totals.taxableCost;
-    SystemQuotes.TaxMatSalePrice = totals.taxableSale;
-    SystemQuotes.NonTaxDealerCost = totals.nonTaxableCost;
-    SystemQuotes.NonTaxDealerOverride = totals.nonTaxableCost;
-    SystemQuotes.NonTaxSalePrice = totals.nonTaxableSale;
+    SystemQuotesRec& q = project.SystemQuotes;
+    q.TaxMatDealerCost = totals.taxableCost;
+    q.TaxMatDealerOverride = totals.taxableCost;
+    q.TaxMatSalePrice = totals.taxableSale;
+    q.NonTaxDealerCost = totals.nonTaxableCost;
+    q.NonTaxDealerOverride = totals.nonTaxableCost;
+    q.NonTaxSalePrice = totals.nonTaxableSale;
 }
 
-void SumLaborTotals()
+void SumLaborTotals(ProjectDocument& project)
 {
-    const LaborGroupTotals totals =
-        ComputeLaborTotals(std::span<const LaborListItem>(Labor.data(), SavedLaborRowCount));
-    SystemQuotes.LaborDealerCost = totals.cost;
-    SystemQuotes.LaborDealerOverride = totals.cost;
-    SystemQuotes.LaborSalePrice = totals.sale;
+    const LaborGroupTotals totals = ComputeLaborTotals(
+        std::span<const LaborListItem>(project.Labor.data(), SavedLaborRowCount));
+    SystemQuotesRec& q = project.SystemQuotes;
+    q.LaborDealerCost = totals.cost;
+    q.LaborDealerOverride = totals.cost;
+    q.LaborSalePrice = totals.sale;
 }
 
-void UpdateTotalListPrice()
+void StoreMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
 {
-    SystemQuotes.TotalLDPrice = SystemQuotes.ModelLDPrice + SystemQuotes.TaxMatLDPrice +
-                                SystemQuotes.NonTaxLDPrice + SystemQuotes.LaborLDPrice +
-                                SystemQuotes.TaxSalePrice;
+    SumMaterialTotals(lines, project);
+    SystemQuotesRec& q = project.SystemQuotes;
+    q.TaxMatLDPrice = q.TaxMatSalePrice;
+    q.NonTaxLDPrice = q.NonTaxSalePrice;
+    followGroupTotals(project);
+}
+
+void StoreLaborTotals(ProjectDocument& project)
+{
+    SumLaborTotals(project);
+    project.SystemQuotes.LaborLDPrice = project.SystemQuotes.LaborDealerOverride;
+    followGroupTotals(project);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "materials/MaterialRec.h"
+#include "project/Project.h"
 
 #include <span>
 
 // The material and labour groups of the project price totals (SystemQuotes),
-// each overwritten from the lines, never added to.
+// each overwritten from the lines, never added to. Each function works on the
+// open project unless given another document (a project file read from disk,
+// say).
 
 // From the material records 0 to gvNumOfMaterials - 1 (the caller runs it
 // while they still carry the selections): TaxMatDealerCost,
@@ -13,13 +16,21 @@
 // NonTaxDealerOverride and NonTaxSalePrice. A group's override is its cost.
 void SumMaterialTotals();
 // The same from any material lines.
-void SumMaterialTotals(std::span<const MaterialRec> lines);
+void SumMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project = gvProject);
 
 // From the project's labour lines 0 to 14: LaborDealerCost and
 // LaborDealerOverride (the summed costs) and LaborSalePrice (the summed
 // prices).
-void SumLaborTotals();
+void SumLaborTotals(ProjectDocument& project = gvProject);
 
-// TotalLDPrice = ModelLDPrice + TaxMatLDPrice + NonTaxLDPrice + LaborLDPrice +
-// TaxSalePrice.
-void UpdateTotalListPrice();
+// What closing the material window stores for the material lines the project
+// keeps: the material groups summed from the lines (SumMaterialTotals), their
+// list prices the sale prices, and what follows from them as the price
+// summary works it out (the rows' percentages, tax, subtotal, total, profit)
+// with the total list price. The open project's summary views show the new
+// figures; another document is recalculated as if they were closed.
+void StoreMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project = gvProject);
+
+// The same for the labour window: the labour group summed from lines 0 to 14
+// (SumLaborTotals), its list price the labour override, and what follows.
+void StoreLaborTotals(ProjectDocument& project = gvProject);

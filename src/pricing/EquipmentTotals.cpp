@@ -51,9 +51,9 @@ void DeriveUnitPercentages(const Rec::UnitPrices& p)
     *p.listDiscount = valueOf(CalcListDiscount(*p.ldPrice, *p.salePrice));
 }
 
-void SpreadEquipmentTotals(float dealerOverride, float salePrice)
+void SpreadEquipmentTotals(float dealerOverride, float salePrice, ProjectDocument& project)
 {
-    const EquipmentTotals derived = ComputeEquipmentTotals();
+    const EquipmentTotals derived = ComputeEquipmentTotals(project);
     const auto differs = [](float a, float b) { return FormatMoney(a) != FormatMoney(b); };
     const bool spreadOverride = differs(dealerOverride, derived.dealerOverride);
     const bool spreadSale = differs(salePrice, derived.salePrice);
@@ -77,9 +77,9 @@ void SpreadEquipmentTotals(float dealerOverride, float salePrice)
     };
     for (int system = 0; system < NumberOfSystems; ++system) {
         for (Rec::Unit unit : {Rec::Unit::Cooling, Rec::Unit::Heating, Rec::Unit::WaterHeater}) {
-            if (Rec::quantity(unit, system) <= 0)
+            if (Rec::quantity(unit, system, project) <= 0)
                 continue;
-            const Rec::UnitPrices p = Rec::prices(unit, system);
+            const Rec::UnitPrices p = Rec::prices(unit, system, project);
             const double before = EffectiveOverride(*p.dealerCost, *p.dealerOverride);
             if (spreadOverride) {
                 if (overrideIsCost)

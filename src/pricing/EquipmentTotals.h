@@ -41,7 +41,8 @@ void DeriveUnitPercentages(const Rec::UnitPrices& prices);
 // override its dealer cost), and each unit's percentages follow its new
 // prices. Units with no quantity are left alone; a total that already is the
 // derived one changes nothing.
-void SpreadEquipmentTotals(float dealerOverride, float salePrice);
+void SpreadEquipmentTotals(float dealerOverride, float salePrice,
+                           ProjectDocument& project = gvProject);
 
 // True when the stored equipment totals are the derived ones to the cent
 // (the price summary keeps a total as its box shows it).

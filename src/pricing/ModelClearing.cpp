@@ -4,30 +4,30 @@
 
 namespace {
 // The unit's six price measures and its list price become 0.
-void clearPrices(Rec::Unit unit, int system)
+void clearPrices(Rec::Unit unit, int system, ProjectDocument& project)
 {
-    const Rec::UnitPrices p = Rec::prices(unit, system);
+    const Rec::UnitPrices p = Rec::prices(unit, system, project);
     for (float* field : {p.dealerCost, p.dealerOverride, p.grossMargin, p.priceMarkup,
                          p.listDiscount, p.salePrice, p.ldPrice})
         *field = 0.0F;
 }
 } // namespace
 
-void ClearCoolingModel(int system)
+void ClearCoolingModel(int system, ProjectDocument& project)
 {
-    CLGModelRec& r = Rec::clg(system);
+    CLGModelRec& r = project.CLGModelData[static_cast<std::size_t>(system)];
     CLGModelRec cleared;
     cleared.DB = r.DB;
     cleared.HeatingCapacity = r.HeatingCapacity;
     cleared.WarrantyOnMicropoc = r.WarrantyOnMicropoc;
     cleared.Notes = r.Notes;
     r = cleared;
-    clearPrices(Rec::Unit::Cooling, system);
+    clearPrices(Rec::Unit::Cooling, system, project);
 }
 
-void ClearHeatingModel(int system)
+void ClearHeatingModel(int system, ProjectDocument& project)
 {
-    HTGModelRec& r = Rec::htg(system);
+    HTGModelRec& r = project.HTGModelData[static_cast<std::size_t>(system)];
     HTGModelRec cleared;
     cleared.DB = r.DB;
     cleared.SoundLevel = r.SoundLevel;
@@ -35,15 +35,15 @@ void ClearHeatingModel(int system)
     cleared.WarrantyOnHeatExchanger = r.WarrantyOnHeatExchanger;
     cleared.Notes = r.Notes;
     r = cleared;
-    clearPrices(Rec::Unit::Heating, system);
+    clearPrices(Rec::Unit::Heating, system, project);
 }
 
-void ClearWaterHeaterModel(int system)
+void ClearWaterHeaterModel(int system, ProjectDocument& project)
 {
-    WHModelRec& r = Rec::wh(system);
+    WHModelRec& r = project.WHModelData[static_cast<std::size_t>(system)];
     WHModelRec cleared;
     cleared.DB = r.DB;
     cleared.WHIsHydroAirComponent = r.WHIsHydroAirComponent;
     r = cleared;
-    clearPrices(Rec::Unit::WaterHeater, system);
+    clearPrices(Rec::Unit::WaterHeater, system, project);
 }

@@ -130,7 +130,7 @@ const char* const kDefaultMarginKeys[4] = {"DefaultModelGrossMargin", "DefaultTa
                                            "DefaultNonTaxGrossMargin", "DefaultLaborGrossMargin"};
 } // namespace
 
-PriceSummary::PriceSummary()
+PriceSummary::PriceSummary(ProjectDocument& project) : m_project(&project)
 {
     // The design texts of the boxes.
     for (int i = 0; i < kSumBoxCount; ++i)
@@ -149,6 +149,13 @@ PriceSummary::PriceSummary()
         m_text[static_cast<std::size_t>(box)].clear();
     m_fraBottomCaption = QStringLiteral("Model Information for System 1  ");
     m_lblLaborCaption = QStringLiteral("Labor:");
+}
+
+int PriceSummary::currentSystem() const
+{
+    // A project read from its file shows its first system, as it does when
+    // it is opened.
+    return m_project == &gvProject ? Rec::currentSystem() : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -325,7 +332,7 @@ float PriceSummary::rowCost(int row) const
 
 float PriceSummary::rowListPrice(int row) const
 {
-    const auto& q = Rec::quotes();
+    const auto& q = quotes();
     switch (row) {
     case RowModel:
         return q.ModelLDPrice;
@@ -359,7 +366,7 @@ void PriceSummary::QuoteCalculations(int field, int row)
 
 void PriceSummary::rowSteps(int field, int row)
 {
-    auto& q = Rec::quotes();
+    auto& q = quotes();
     const SumBox costBox = GridBox(row, FieldDealerCost);
     const SumBox marginBox = GridBox(row, FieldGrossMargin);
     const SumBox markupBox = GridBox(row, FieldPriceMarkup);
@@ -370,7 +377,7 @@ void PriceSummary::rowSteps(int field, int row)
         float cost = 0.0f;
         switch (row) {
         case RowModel:
-            cost = ComputeEquipmentTotals().dealerCost;
+            cost = ComputeEquipmentTotals(*m_project).dealerCost;
             q.ModelDealerCost = cost;
             break;
         case RowTaxMat:
@@ -521,10 +528,11 @@ bool PriceSummary::refusedEntry(int row, int field)
 
 void PriceSummary::CalcSalesTax()
 {
-    auto& q = Rec::quotes();
-    const SalesTax tax = ComputeSalesTax(
-        value(SumBox::txtModelSalePrice), value(SumBox::txtTaxMatSalePrice),
-        value(SumBox::txtLaborSalesPrice), value(SumBox::txtTaxPercentage), Rec::taxLabor());
+    auto& q = quotes();
+    const SalesTax tax =
+        ComputeSalesTax(value(SumBox::txtModelSalePrice), value(SumBox::txtTaxMatSalePrice),
+                        value(SumBox::txtLaborSalesPrice), value(SumBox::txtTaxPercentage),
+                        Rec::taxLabor(*m_project));
     show(SumBox::txtTaxableAmount, tax.taxableAmount, true);
     q.TaxDealerCost = tax.tax;
     q.TaxSalePrice = tax.taxToCents;
@@ -563,8 +571,8 @@ void PriceSummary::RecalcTotalSalePrice()
     double total = value(SumBox::txtTaxSalePrice);
     for (SumBox box : kSaleBoxes)
         total += value(box);
-    Rec::quotes().TotalSalePrice = static_cast<float>(total);
-    show(SumBox::txtTotalSalePrice, Rec::quotes().TotalSalePrice, true);
+    quotes().TotalSalePrice = static_cast<float>(total);
+    show(SumBox::txtTotalSalePrice, quotes().TotalSalePrice, true);
 }
 
 void PriceSummary::RecalcTotalDealerCost()
@@ -577,8 +585,8 @@ void PriceSummary::RecalcTotalDealerCost()
 
 void PriceSummary::SetLaborTaxCaption()
 {
-    const QString caption =
-        Rec::taxLabor() ? QStringLiteral("Labor (taxable):") : QStringLiteral("Labor (no tax):");
+    const QString caption = Rec::taxLabor(*m_project) ? QStringLiteral("Labor (taxable):")
+                                                      : QStringLiteral("Labor (no tax):");
     if (caption == m_lblLaborCaption)
         return;
     m_lblLaborCaption = caption;
@@ -608,7 +616,7 @@ void PriceSummary::SetSystemQuotes()
 {
     if (!ValuesChanged)
         return;
-    const auto& q = Rec::quotes();
+    const auto& q = quotes();
     const SumBox costs[4] = {SumBox::txtModelDealerCost, SumBox::txtTaxMatDealerCost,
                              SumBox::txtNonTaxDealerCost, SumBox::txtLaborDealerCost};
     const SumBox overrides[4] = {SumBox::txtModelDealerOverride, SumBox::txtTaxMatDealerOverride,
@@ -641,7 +649,7 @@ void PriceSummary::SetSystemQuotes()
 
     // From here on the view shows this system and stores into it, whatever
     // becomes current meanwhile.
-    const int system = Rec::currentSystem();
+    const int system = currentSystem();
     m_system = system;
     const QString caption = QStringLiteral("Model Information for System %1  ").arg(system + 1);
     if (caption != m_fraBottomCaption) {
@@ -651,7 +659,7 @@ void PriceSummary::SetSystemQuotes()
     }
 
     {
-        const auto& clg = Rec::clg(system);
+        const auto& clg = coolingUnit(system);
         setText(SumBox::txtCLGDB, databaseText(clg.DB.text()));
         setText(SumBox::txtCLGModelNum, clg.ModelNum.trimmed());
         setText(SumBox::txtCLGModelQty, QString::number(clg.ModelQty));
@@ -663,7 +671,7 @@ void PriceSummary::SetSystemQuotes()
     {
         // Re-read the record: the cooling box's own handling may have
         // changed the project.
-        const auto& htg = Rec::htg(m_system);
+        const auto& htg = heatingUnit(m_system);
         setText(SumBox::txtHTGDatabase, databaseText(htg.DB.text()));
         setText(SumBox::txtHTGModelNum, htg.ModelNum.trimmed());
         setText(SumBox::txtHTGModelQty, QString::number(htg.ModelQty));
@@ -681,7 +689,7 @@ void PriceSummary::SetSystemQuotes()
 
 void PriceSummary::GetSystemQuotes()
 {
-    auto& q = Rec::quotes();
+    auto& q = quotes();
     q.ModelDealerCost = value(SumBox::txtModelDealerCost);
     q.TaxMatDealerCost = value(SumBox::txtTaxMatDealerCost);
     q.NonTaxDealerCost = value(SumBox::txtNonTaxDealerCost);
@@ -725,7 +733,7 @@ void PriceSummary::GetSystemQuotes()
     q.TaxPercentage = value(SumBox::txtTaxPercentage);
 
     const int system = m_system;
-    auto& clg = Rec::clg(system);
+    auto& clg = coolingUnit(system);
     // A database box that shows what the record does leaves it as it is.
     if (const auto db = resolveDatabase(text(SumBox::txtCLGDB));
         db && text(SumBox::txtCLGDB) != databaseText(clg.DB.text()))
@@ -742,7 +750,7 @@ void PriceSummary::GetSystemQuotes()
     readShownNumber(SumBox::txtCLGCap, clg.Cap, formatCapacity(clg.Cap));
     readShownNumber(SumBox::txtCLGEFF, clg.EFF, formatCoolingEfficiency(clg.EFF));
 
-    auto& htg = Rec::htg(system);
+    auto& htg = heatingUnit(system);
     if (const auto db = resolveDatabase(text(SumBox::txtHTGDatabase));
         db && text(SumBox::txtHTGDatabase) != databaseText(htg.DB.text()))
         htg.DB = *db;
@@ -765,9 +773,9 @@ void PriceSummary::readDescription(bool cooling)
 {
     const int system = m_system;
     if (cooling)
-        Rec::clg(system).ModelDesc = text(SumBox::txtCLGModelDesc);
+        coolingUnit(system).ModelDesc = text(SumBox::txtCLGModelDesc);
     else
-        Rec::htg(system).ModelDesc = text(SumBox::txtHTGModelDesc);
+        heatingUnit(system).ModelDesc = text(SumBox::txtHTGModelDesc);
 }
 
 // ---------------------------------------------------------------------------
@@ -778,8 +786,8 @@ void PriceSummary::Load()
     m_formIsLoading = true;
     SetLaborTaxCaption();
     ValuesChanged = true;
-    const float storedTotal = Rec::quotes().TotalSalePrice;
-    const float storedProfit = Rec::quotes().Profit;
+    const float storedTotal = quotes().TotalSalePrice;
+    const float storedProfit = quotes().Profit;
     m_formIsLoading = false;
     SetSystemQuotes();
     setText(SumBox::txtTotalSalePrice, FormatMoney(storedTotal));
@@ -804,7 +812,7 @@ void PriceSummary::modelNumberChange(bool cooling)
     // Compared with the number the system shown holds, so that no other
     // system's number counts.
     const QString stored =
-        cooling ? Rec::clg(system).ModelNum.trimmed() : Rec::htg(system).ModelNum.trimmed();
+        cooling ? coolingUnit(system).ModelNum.trimmed() : heatingUnit(system).ModelNum.trimmed();
     if (shown == stored)
         return;
     const bool blanked = shown.isEmpty();
@@ -812,7 +820,7 @@ void PriceSummary::modelNumberChange(bool cooling)
         // What the detail windows hold for the unit is stored before it goes.
         StoreSystemViews();
         wipeModel(cooling);
-        RecomputeEquipmentTotals();
+        RecomputeEquipmentTotals(*m_project);
     }
     ValuesChanged = true;
     if (!m_formIsLoading) {
@@ -831,16 +839,16 @@ void PriceSummary::modelNumberChange(bool cooling)
 void PriceSummary::wipeModel(bool cooling)
 {
     if (cooling)
-        ClearCoolingModel(m_system);
+        ClearCoolingModel(m_system, *m_project);
     else
-        ClearHeatingModel(m_system);
+        ClearHeatingModel(m_system, *m_project);
 }
 
 void PriceSummary::quantityLeave()
 {
     const int system = m_system;
-    const qint16 coolingBefore = Rec::clg(system).ModelQty;
-    const qint16 heatingBefore = Rec::htg(system).ModelQty;
+    const qint16 coolingBefore = coolingUnit(system).ModelQty;
+    const qint16 heatingBefore = heatingUnit(system).ModelQty;
     const auto typed = [this](SumBox box, qint16 stored) {
         return quantityOf(text(box)).value_or(stored);
     };
@@ -854,18 +862,19 @@ void PriceSummary::quantityLeave()
                                    ? value(SumBox::txtModelDealerCost)
                                    : value(SumBox::txtModelDealerOverride);
         const float sale = value(SumBox::txtModelSalePrice);
-        const EquipmentTotals derived = ComputeEquipmentTotals();
+        const EquipmentTotals derived = ComputeEquipmentTotals(*m_project);
         const bool rowTyped = FormatMoney(override) != FormatMoney(derived.dealerOverride) ||
                               FormatMoney(sale) != FormatMoney(derived.salePrice);
         StoreSystemViews();
         if (rowTyped)
-            SpreadEquipmentTotals(override, sale);
+            SpreadEquipmentTotals(override, sale, *m_project);
     }
     GetSystemQuotes();
-    if (Rec::clg(system).ModelQty != coolingBefore || Rec::htg(system).ModelQty != heatingBefore) {
+    if (coolingUnit(system).ModelQty != coolingBefore ||
+        heatingUnit(system).ModelQty != heatingBefore) {
         // A changed quantity changes the equipment totals; show them and
         // derive the model row from its new sale price.
-        RecomputeEquipmentTotals();
+        RecomputeEquipmentTotals(*m_project);
         ValuesChanged = true;
         SetSystemQuotes();
         ValuesChanged = true;
@@ -877,13 +886,14 @@ void PriceSummary::quantityLeave()
     // A quantity that cannot be a whole number of the record (above 32767,
     // say) was not taken: the box shows the quantity that is stored.
     for (const auto& [box, stored] :
-         {std::pair{SumBox::txtCLGModelQty, Rec::clg(system).ModelQty},
-          std::pair{SumBox::txtHTGModelQty, Rec::htg(system).ModelQty}}) {
+         {std::pair{SumBox::txtCLGModelQty, coolingUnit(system).ModelQty},
+          std::pair{SumBox::txtHTGModelQty, heatingUnit(system).ModelQty}}) {
         if (!quantityOf(text(box)))
             setText(box, QString::number(stored));
     }
     // The detail windows show line totals of the new quantity.
-    if (Rec::clg(system).ModelQty != coolingBefore || Rec::htg(system).ModelQty != heatingBefore)
+    if (coolingUnit(system).ModelQty != coolingBefore ||
+        heatingUnit(system).ModelQty != heatingBefore)
         RefreshSystemViews();
 }
 
@@ -898,9 +908,9 @@ void PriceSummary::ChooseDatabase(SumBox box, const QString& path)
     editText(box, path);
     const int system = m_system;
     if (box == SumBox::txtCLGDB)
-        Rec::clg(system).DB = text(box).trimmed();
+        coolingUnit(system).DB = text(box).trimmed();
     else if (box == SumBox::txtHTGDatabase)
-        Rec::htg(system).DB = text(box).trimmed();
+        heatingUnit(system).DB = text(box).trimmed();
 }
 
 void PriceSummary::stepSystem(int delta)
@@ -908,7 +918,7 @@ void PriceSummary::stepSystem(int delta)
     GetSystemQuotes();
     // Every open window that shows a system follows, the summary views too.
     ChangeCurrentSystem(Rec::steppedSystem(m_system, delta));
-    if (m_system != Rec::currentSystem()) {
+    if (m_system != currentSystem()) {
         ValuesChanged = true;
         SetSystemQuotes();
     }

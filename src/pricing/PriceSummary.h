@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pricing/SummaryBoxes.h"
+#include "project/Project.h"
 
 #include <QString>
 
@@ -13,13 +14,19 @@
 // the display of the project's prices and their read-back into the project
 // records. The windows only show these texts and forward events.
 //
+// A sheet works on the open project unless given another document (a
+// project file read from disk, say): it then reads and writes only that
+// document and shows its first system. Typing, stepping systems and choosing
+// databases also reach the open project's other windows, so they are for a
+// sheet on the open project alone.
+//
 // A write into a box runs the box's change handling at once, before the
 // writer goes on, but only when the text really changes; a write that leaves
 // the text as it was runs nothing. This rule ends every chain of totals.
 class PriceSummary
 {
 public:
-    PriceSummary();
+    explicit PriceSummary(ProjectDocument& project = gvProject);
 
     // Called after a box's text changed (the window mirrors it); the change
     // handling of the box runs after this.
@@ -114,6 +121,18 @@ private:
     void readShownNumber(SumBox box, float& field, const QString& shownFromField) const;
     void stepSystem(int delta);
 
+    SystemQuotesRec& quotes() const { return m_project->SystemQuotes; }
+    CLGModelRec& coolingUnit(int system) const
+    {
+        return m_project->CLGModelData[static_cast<std::size_t>(system)];
+    }
+    HTGModelRec& heatingUnit(int system) const
+    {
+        return m_project->HTGModelData[static_cast<std::size_t>(system)];
+    }
+    // The system a newly shown sheet shows.
+    int currentSystem() const;
+
     float value(SumBox box) const;
     void show(SumBox box, float value, bool money);
     float rowCost(int row) const;
@@ -126,6 +145,8 @@ private:
     bool refusedEntry(int row, int field);
     float* entryFor(int row, int field);
 
+    // The project the sheet shows and stores into.
+    ProjectDocument* m_project;
     std::array<QString, kSumBoxCount> m_text;
     QString m_fraBottomCaption;
     QString m_lblLaborCaption;

@@ -2,7 +2,8 @@
 
 #include "project/Project.h"
 
-// The project records the pricing engine reads and writes, in one place.
+// The project records the pricing engine reads and writes, in one place: the
+// open project's unless given another document.
 namespace Rec {
 // The units a system prices.
 enum class Unit
@@ -24,13 +25,13 @@ struct UnitPrices
     float* ldPrice;
 };
 
-inline SystemQuotesRec& quotes()
+inline SystemQuotesRec& quotes(ProjectDocument& project = gvProject)
 {
-    return SystemQuotes;
+    return project.SystemQuotes;
 }
-inline ModelInfoRec& modelInfo(int system)
+inline ModelInfoRec& modelInfo(int system, ProjectDocument& project = gvProject)
 {
-    return ModelInfo[static_cast<std::size_t>(system)];
+    return project.ModelInfo[static_cast<std::size_t>(system)];
 }
 inline CLGModelRec& clg(int system)
 {
@@ -44,9 +45,9 @@ inline WHModelRec& wh(int system)
 {
     return WHModelData[static_cast<std::size_t>(system)];
 }
-inline UnitPrices prices(Unit unit, int system)
+inline UnitPrices prices(Unit unit, int system, ProjectDocument& project = gvProject)
 {
-    ModelInfoRec& p = modelInfo(system);
+    ModelInfoRec& p = modelInfo(system, project);
     switch (unit) {
     case Unit::Cooling:
         return {&p.CLGModelDealerCost,  &p.CLGModelDealerOverride, &p.CLGModelGrossMargin,
@@ -63,21 +64,22 @@ inline UnitPrices prices(Unit unit, int system)
             &p.WHModelPriceMarkup, &p.WHModelListDiscount,   &p.WHSalePrice,
             &p.WHLDPrice};
 }
-inline qint16& quantity(Unit unit, int system)
+inline qint16& quantity(Unit unit, int system, ProjectDocument& project = gvProject)
 {
+    const auto i = static_cast<std::size_t>(system);
     switch (unit) {
     case Unit::Cooling:
-        return clg(system).ModelQty;
+        return project.CLGModelData[i].ModelQty;
     case Unit::Heating:
-        return htg(system).ModelQty;
+        return project.HTGModelData[i].ModelQty;
     case Unit::WaterHeater:
         break;
     }
-    return wh(system).ModelQty;
+    return project.WHModelData[i].ModelQty;
 }
-inline bool taxLabor()
+inline bool taxLabor(ProjectDocument& project = gvProject)
 {
-    return GPDProjectFormat.TaxLabor;
+    return project.GPDProjectFormat.TaxLabor;
 }
 // The system shown, always kept within 0 to 4.
 inline int currentSystem()

@@ -154,9 +154,9 @@ void ChangeCurrentSystem(int system)
     RefreshSystemViews();
 }
 
-void RecalculateProjectPrices()
+void RecalculateProjectPrices(ProjectDocument& project)
 {
-    PriceSummary sheet;
+    PriceSummary sheet(project);
     sheet.Load();
     // Opening keeps a stored total as if typed; after a change of prices the
     // total follows the rows and the tax, as the open views' refresh does.

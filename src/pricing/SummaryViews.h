@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/Project.h"
+
 #include <QString>
 
 #include <functional>
@@ -62,8 +64,8 @@ void RefreshSummaryViews(PriceChangeSource source);
 // Recomputes the project's price totals from the records as opening the
 // analysis view and refreshing it would (the rows' percentages, subtotal,
 // tax, total as subtotal plus tax, profit), without a window and without
-// saving.
-void RecalculateProjectPrices();
+// saving. Works on the open project unless given another document.
+void RecalculateProjectPrices(ProjectDocument& project = gvProject);
 
 // Makes another system (0 to 4) the current one for every window that shows
 // a system: each open window first stores what was typed into the system it

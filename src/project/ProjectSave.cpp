@@ -151,11 +151,17 @@ bool appendGeneralData(Database& db, const ProjectDocument& doc, QString* error)
                           error);
 }
 
-bool appendSystemQuotes(Database& db, const SystemQuotesRec& q, QString* error)
+QStringList systemQuotesColumns()
 {
     QStringList columns;
     for (const FieldDef& field : ProjectTable(QStringLiteral("SystemQuotes"))->fields)
         columns << field.name;
+    return columns;
+}
+
+// The values of the SystemQuotes row in the order of systemQuotesColumns().
+QVariantList systemQuotesRow(const SystemQuotesRec& q)
+{
     const float values[] = {q.ModelDealerCost,      q.TaxMatDealerCost,
                             q.NonTaxDealerCost,     q.LaborDealerCost,
                             q.TaxDealerCost,        q.TotalDealerCost,
@@ -180,8 +186,13 @@ bool appendSystemQuotes(Database& db, const SystemQuotesRec& q, QString* error)
     QVariantList row;
     for (float value : values)
         row << single(value);
-    TableAppender quotes(db, QStringLiteral("SystemQuotes"), columns);
-    return quotes.append(row, error);
+    return row;
+}
+
+bool appendSystemQuotes(Database& db, const SystemQuotesRec& q, QString* error)
+{
+    TableAppender quotes(db, QStringLiteral("SystemQuotes"), systemQuotesColumns());
+    return quotes.append(systemQuotesRow(q), error);
 }
 
 bool appendSystems(Database& db, const ProjectDocument& doc, QString* error)
@@ -458,6 +469,27 @@ SaveProjectResult SaveProject(const ProjectDocument& document, const QString& fi
     SaveProjectResult result;
     result.ok = true;
     return result;
+}
+
+bool StoreSystemQuotes(Database& db, const SystemQuotesRec& quotes, QString* error)
+{
+    const QStringList columns = systemQuotesColumns();
+    const QVariantList row = systemQuotesRow(quotes);
+    QStringList assignments;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        // A value that is not a finite number would be stored as Null, which
+        // no load accepts.
+        if (!std::isfinite(row[i].toDouble())) {
+            if (error)
+                *error = QStringLiteral("the value of %1 in table SystemQuotes is not a number.")
+                             .arg(columns[i]);
+            return false;
+        }
+        assignments << QuoteIdentifier(columns[i]) + QStringLiteral(" = ?");
+    }
+    return db.exec(
+        QStringLiteral("UPDATE [SystemQuotes] SET %1").arg(assignments.join(QStringLiteral(", "))),
+        row, error);
 }
 
 SaveProjectResult SaveProjectData(const QString& fileName)

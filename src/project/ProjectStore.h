@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class Database;
+
 // Moving the project whole into and out of a project file. Nothing here shows
 // a message: each operation returns what happened and the text to show.
 
@@ -23,6 +25,12 @@ struct SaveProjectResult
 // lists. Runs in one transaction: when it fails (a missing file, a missing
 // table or column, a disk error) the file is left exactly as it was.
 SaveProjectResult SaveProject(const ProjectDocument& document, const QString& fileName);
+// Writes the project price totals into every SystemQuotes row of an open
+// project file, in the caller's transaction; nothing else of the file
+// changes. False and the error text when a total is not a finite number
+// (nothing is written then) or the write fails.
+bool StoreSystemQuotes(Database& db, const SystemQuotesRec& quotes, QString* error);
+
 // SaveProject of the open project.
 SaveProjectResult SaveProjectData(const QString& fileName);
 

@@ -398,12 +398,17 @@ TEST_F(ProjectFileEditsTest, APastedLineIsTheOneTheListShows)
         ProjectDocument expected = load(target);
         const FileEditResult pasted = PasteEntry(c.table, entry(c.table, shop, c.item), target);
         ASSERT_TRUE(pasted.done()) << c.item << ": " << pasted.message.toStdString();
-        // The line as stored, nothing else: the totals stay as they were.
-        if (c.table == EntryTable::Materials)
+        // The line as stored and the totals of its group; nothing else.
+        const ProjectDocument after = load(target);
+        if (c.table == EntryTable::Materials) {
             expected.Materials[0] = source.Materials[c.line];
-        else
+            EXPECT_EQ(after.SystemQuotes.TaxMatSalePrice, source.Materials[c.line].SalePrice);
+        } else {
             expected.Labor[0] = source.Labor[c.line];
-        EXPECT_EQ(load(target), expected) << c.item;
+            EXPECT_EQ(after.SystemQuotes.LaborSalePrice, source.Labor[c.line].LaborPrice);
+        }
+        expected.SystemQuotes = after.SystemQuotes;
+        EXPECT_EQ(after, expected) << c.item;
         QFile::remove(target);
     }
 
@@ -468,7 +473,11 @@ TEST_F(ProjectFileEditsTest, ADeleteRemovesExactlyTheRowShown)
     EXPECT_EQ(after.Materials[3], before.Materials[5]);
     EXPECT_EQ(after.Labor[0], before.Labor[0]);
     EXPECT_EQ(after.Labor[1], before.Labor[2]);
-    EXPECT_EQ(after.SystemQuotes, before.SystemQuotes);
+    // The totals follow the lines left (the accessory counts for none).
+    EXPECT_EQ(after.SystemQuotes.TaxMatSalePrice, 80 + 64 + 27 + 5);
+    EXPECT_EQ(after.SystemQuotes.TaxMatDealerCost, 40 * 4 + 32 * 2 + 13.5 * 3 + 2.5);
+    EXPECT_EQ(after.SystemQuotes.LaborSalePrice, 270 + 90 + 95);
+    EXPECT_EQ(after.SystemQuotes.LaborDealerCost, 135 + 45 + 47.5);
 }
 
 TEST_F(ProjectFileEditsTest, APasteStopsAtTheLinesAProjectKeeps)
