@@ -8,6 +8,7 @@
 #include "explorer/ProjectTree.h"
 
 #include "pricing/EquipmentTotals.h"
+#include "pricing/PricingFormulas.h"
 #include "settings/Globals.h"
 #include "values/FileSystem.h"
 
@@ -21,6 +22,7 @@
 #include <QSqlQuery>
 
 #include <cerrno>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -478,6 +480,90 @@ TEST_F(ProjectFileEditsTest, ADeleteRemovesExactlyTheRowShown)
     EXPECT_EQ(after.SystemQuotes.TaxMatDealerCost, 40 * 4 + 32 * 2 + 13.5 * 3 + 2.5);
     EXPECT_EQ(after.SystemQuotes.LaborSalePrice, 270 + 90 + 95);
     EXPECT_EQ(after.SystemQuotes.LaborDealerCost, 135 + 45 + 47.5);
+}
+
+// A line pasted or deleted leaves the project's totals as closing its
+// material or labour window does: the group's cost, override, sale and list
+// price, and the tax, total (a total typed earlier included), profit,
+// percentages and total list price that follow. The equipment totals and the
+// project open in the main window stay as they were.
+TEST_F(ProjectFileEditsTest, ALinePastedOrDeletedBringsTheTotalsAlong)
+{
+    const QString shop = project("Shop.tlw");
+    const QString job = project("Job.tlw");
+    WriteProjectFile(shop, Shop);
+    WriteProjectFile(job, [](ProjectDocument& p) {
+        p.GPDProjectFormat.TaxLabor = false;
+        p.ModelInfo[0].CLGModelDealerCost = 2400;
+        p.ModelInfo[0].CLGSalePrice = 3000;
+        p.CLGModelData[0].ModelQty = 1;
+        RecomputeEquipmentTotals(p);
+        p.SystemQuotes.TotalSalePrice = 9999;
+    });
+    const SystemQuotesRec before = load(job).SystemQuotes;
+    // The open project, put back as it was for the tests that follow.
+    struct Restore
+    {
+        ProjectDocument kept = gvProject;
+        ~Restore() { gvProject = kept; }
+    } restore;
+    Materials[0].ItemQty = 3;
+    Materials[0].Description = "Open job's line";
+    SystemQuotes.TaxMatSalePrice = 77;
+    const ProjectDocument open = gvProject;
+
+    const auto money = [](float value) { return FormatMoney(value).toStdString(); };
+    const struct
+    {
+        const char* step;
+        std::function<FileEditResult()> change;
+        float taxMatCost, taxMatSale, laborCost, laborSale;
+        const char *tax, *total, *profit, *taxMatMargin, *laborMarkup;
+    } steps[] = {
+        // Joe's fitting: 1 x 6.25, sold for 12.50, taxed.
+        {"material pasted",
+         [&] {
+             return PasteEntry(EntryTable::Materials,
+                               entry(EntryTable::Materials, shop, "1 - Joe's fitting"), job);
+         },
+         6.25F, 12.5F, 0, 0, "$248.53", "$3,261.03", "$606.25", "50.0", "0.0"},
+        // Ductwork: 90 for 2 hours, sold for 180; labour is not taxed.
+        {"labour pasted",
+         [&] {
+             return PasteEntry(EntryTable::Labor, entry(EntryTable::Labor, shop, "Ductwork"), job);
+         },
+         6.25F, 12.5F, 90, 180, "$248.53", "$3,441.03", "$696.25", "50.0", "100.0"},
+        {"material deleted",
+         [&] {
+             return DeleteEntry(EntryTable::Materials,
+                                entry(EntryTable::Materials, job, "1 - Joe's fitting"));
+         },
+         0, 0, 90, 180, "$247.50", "$3,427.50", "$690.00", "0.0", "100.0"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        const FileEditResult result = step.change();
+        ASSERT_TRUE(result.done()) << result.message.toStdString();
+        const SystemQuotesRec q = load(job).SystemQuotes;
+        EXPECT_EQ(q.TaxMatDealerCost, step.taxMatCost);
+        EXPECT_EQ(q.TaxMatDealerOverride, step.taxMatCost);
+        EXPECT_EQ(q.TaxMatSalePrice, step.taxMatSale);
+        EXPECT_EQ(q.TaxMatLDPrice, step.taxMatSale);
+        EXPECT_EQ(q.LaborDealerCost, step.laborCost);
+        EXPECT_EQ(q.LaborDealerOverride, step.laborCost);
+        EXPECT_EQ(q.LaborSalePrice, step.laborSale);
+        EXPECT_EQ(q.LaborLDPrice, step.laborCost);
+        EXPECT_EQ(money(q.TaxSalePrice), step.tax);
+        EXPECT_EQ(money(q.TotalSalePrice), step.total);
+        EXPECT_EQ(money(q.Profit), step.profit);
+        EXPECT_EQ(FormatPercent(q.TaxMatGrossMargin), step.taxMatMargin);
+        EXPECT_EQ(FormatPercent(q.LaborPriceMarkup), step.laborMarkup);
+        EXPECT_EQ(money(q.TotalLDPrice),
+                  money(before.ModelLDPrice + step.taxMatSale + step.laborCost + q.TaxSalePrice));
+        EXPECT_EQ(q.ModelDealerCost, before.ModelDealerCost);
+        EXPECT_EQ(q.ModelSalePrice, before.ModelSalePrice);
+    }
+    EXPECT_EQ(gvProject, open);
 }
 
 TEST_F(ProjectFileEditsTest, APasteStopsAtTheLinesAProjectKeeps)

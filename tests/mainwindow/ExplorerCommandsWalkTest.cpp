@@ -4,18 +4,21 @@
 // opens at start-up. Projects, systems, material and labour lines are
 // copied, pasted and deleted on disk; the project open in the main window is
 // left alone; a project whose systems the explorer changed opens with its
-// equipment totals derived from its systems.
+// equipment totals derived from its systems, and one whose lines it changed
+// with the totals its material and labour windows store.
 
 #include "../explorer/ExplorerFixtures.h"
 #include "../explorer/ExplorerTreeClicks.h"
 #include "LifeCycleFakes.h"
 #include "MainWindowSession.h"
+#include "ProposalOutputs.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
 
 #include "explorer/ExplorerTools.h"
 #include "explorer/frmExplorer.h"
 #include "mainwindow/ProgramProjectStore.h"
+#include "materialwindows/QuoteCalcs.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
 #include "project/Project.h"
@@ -73,6 +76,15 @@ ProjectDocument load(const QString& path)
     InitializeProjectDocument(document);
     EXPECT_TRUE(LoadProject(document, path).loaded()) << path.toStdString();
     return document;
+}
+
+// Every box of a window, by name, with its text.
+QStringList boxTexts(const QWidget* window)
+{
+    QStringList texts;
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+        texts << box->objectName() + QLatin1Char('=') + box->text();
+    return texts;
 }
 
 QByteArray bytes(const QString& path)
@@ -451,6 +463,110 @@ TEST_P(ExplorerCommandsWalk, MaterialAndLaborLinesAreTheOnesShown)
     for (int pass = 0; pass < 3; ++pass)
         settle();
     RenderWindow(explorer, "explorer_labor_after_delete.png");
+}
+
+// A material line and a labour line pasted into a project that is not open,
+// and one of its own lines deleted: opened in the main window, its price
+// summary and cost report show the figures that opening and closing its
+// material and labour windows, unedited, leave.
+TEST_P(ExplorerCommandsWalk, LinesPastedAndDeletedOpenWithTheTotalsTheirWindowsStore)
+{
+    MessageScript script;
+    WriteProjectFile(project("Supply.tlw"), [](ProjectDocument& p) {
+        MaterialRec& m = p.Materials[0];
+        m.ItemQty = 4;
+        m.Description = QStringLiteral("Condensate pump kit");
+        m.PartNumber = QStringLiteral("CP-4");
+        m.Tax = 1;
+        m.UnitCst = 12.5F;
+        m.ListCst = 18;
+        m.GrossMargin = 20;
+        m.PriceMarkup = 25;
+        m.SalePrice = 62.5F;
+        LaborListItem& l = p.Labor[0];
+        l.QtyHrs = 2.5F;
+        l.LaborDescription = QStringLiteral("Pump and drain line");
+        l.LaborPerHour = 40;
+        l.LaborCost = 100;
+        l.GrossMargin = 20;
+        l.PriceMarkup = 25;
+        l.LaborPrice = 125;
+    });
+    // A priced job whose totals are those of its lines.
+    WriteProjectFile(project("Rowe.tlw"), [](ProjectDocument& p) {
+        p.GPDProjectFormat.Title = QStringLiteral("Rowe residence");
+        p.ModelInfo[0].CLGModelDealerCost = 2400;
+        p.ModelInfo[0].CLGSalePrice = 3000;
+        p.CLGModelData[0].ModelQty = 1;
+        MaterialRec& m = p.Materials[0];
+        m.ItemQty = 1;
+        m.Description = QStringLiteral("Filter rack");
+        m.Tax = 1;
+        m.UnitCst = 30;
+        m.GrossMargin = 25;
+        m.PriceMarkup = 33.3F;
+        m.SalePrice = 40;
+        LaborListItem& l = p.Labor[0];
+        l.QtyHrs = 1;
+        l.LaborDescription = QStringLiteral("Startup check");
+        l.LaborPerHour = 40;
+        l.LaborCost = 40;
+        l.GrossMargin = 20;
+        l.PriceMarkup = 25;
+        l.LaborPrice = 50;
+        RecomputeEquipmentTotals(p);
+        StoreMaterialTotals(p.Materials, p);
+        StoreLaborTotals(p);
+    });
+    use("ToolRefreshProjectList");
+
+    select(projectPath("Supply.tlw") << "Materials");
+    selectRow("4 - Condensate pump kit");
+    use("ToolCopySelectedMaterialEntry");
+    select(projectPath("Rowe.tlw") << "Materials");
+    use("ToolPasteSelectedMaterialEntry");
+    selectRow("1 - Filter rack");
+    script.answer(MsgResult::Yes);
+    use("ToolDeleteSelectedMaterialEntry");
+    select(projectPath("Supply.tlw") << "Labor");
+    selectRow("Pump and drain line");
+    use("ToolCopySelectedLaborEntry");
+    select(projectPath("Rowe.tlw") << "Labor");
+    use("ToolPasteSelectedLaborEntry");
+
+    select(projectPath("Rowe.tlw"));
+    use("ToolOpenSelectedProject");
+    ASSERT_EQ(gvProjectFileName, project("Rowe.tlw"));
+    mdi->ActiveBar_Click("ToolSystemQuotes");
+    settle();
+    FormBase* summary = loadedWindow("frmSumModelData");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(LineBox(summary, "txtTaxMatSalePrice")->text(), FormatMoney(62.5F));
+    EXPECT_EQ(LineBox(summary, "txtLaborSalesPrice")->text(), FormatMoney(50.0F + 125));
+    const QStringList opened = boxTexts(summary);
+    const QStringList report = CostReportCells();
+    const SystemQuotesRec stored = SystemQuotes;
+
+    for (const char* tool : {"ToolMaterialCosts", "ToolLaborCosts"}) {
+        SCOPED_TRACE(tool);
+        mdi->ActiveBar_Click(tool);
+        settle();
+        FormBase* window = loadedWindow(tool == std::string("ToolMaterialCosts") ? "frmMatCosts"
+                                                                                 : "frmLaborCosts");
+        ASSERT_NE(window, nullptr);
+        ClickAndSettle(window, "btnClose");
+    }
+    EXPECT_EQ(boxTexts(summary), opened);
+    EXPECT_EQ(CostReportCells(), report);
+    for (const auto& [name, before, after] :
+         {std::tuple{"TaxSalePrice", stored.TaxSalePrice, SystemQuotes.TaxSalePrice},
+          std::tuple{"TotalSalePrice", stored.TotalSalePrice, SystemQuotes.TotalSalePrice},
+          std::tuple{"Profit", stored.Profit, SystemQuotes.Profit},
+          std::tuple{"TotalLDPrice", stored.TotalLDPrice, SystemQuotes.TotalLDPrice}})
+        EXPECT_EQ(FormatMoney(after), FormatMoney(before)) << name;
+    EXPECT_EQ(script.messages(),
+              QStringList{"Are you sure you want to delete the material, 1 - Filter rack?"});
+    RenderWindow(summary, "explorer_pasted_lines_summary.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, ExplorerCommandsWalk, ::testing::Values(Band::Toolbar, Band::Popup),
