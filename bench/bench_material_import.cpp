@@ -1,6 +1,7 @@
 // Importing a spreadsheet of 20,000 materials into a material database:
-// reading and checking the workbook, then replacing the Materials table in
-// one transaction. Target: under 2 s for the whole import.
+// reading and checking the workbook in its reading process, then replacing
+// the Materials table in one transaction. Target: under 2 s for the whole
+// import.
 #include "materials/MaterialSchema.h"
 #include "materials/SpreadsheetImport.h"
 #include "support/BenchMain.h"
@@ -23,6 +24,18 @@ void BM_ReadWorkbook(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond);
+
+// The same reading without the reading process around it: what the process
+// costs is the difference.
+void BM_ReadWorkbookInProcess(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const SpreadsheetReadResult read = ReadMaterialsWorkbookInProcess(kWorkbook);
+        if (!read.ok || read.materials.size() != 20000)
+            state.SkipWithError("the workbook did not read");
+    }
+}
+BENCHMARK(BM_ReadWorkbookInProcess)->Unit(benchmark::kMillisecond);
 
 void BM_ImportWorkbook(benchmark::State& state)
 {

@@ -105,9 +105,19 @@ void readMaterialDatabase(const QByteArray& bytes)
     ReadMaterialsDatabase(path, records);
 }
 
+// As the program reads a workbook: in the reading process, whose crash or
+// limit only makes the workbook unreadable.
 void readWorkbook(const QByteArray& bytes)
 {
     ReadMaterialsWorkbook(asFile(bytes, QStringLiteral("Fuzz.xls")));
+}
+
+// The reading process's own work, in this process, where the fuzzer sees it.
+// An input that crashes it is kept under workbook/: only the reading process
+// can replay it.
+void readWorkbookInProcess(const QByteArray& bytes)
+{
+    ReadMaterialsWorkbookInProcess(asFile(bytes, QStringLiteral("Fuzz.xls")));
 }
 
 void readSettings(const QByteArray& bytes)
@@ -202,6 +212,7 @@ const std::map<QString, std::function<void(const QByteArray&)>>& readers()
         {QStringLiteral("modeldb"), readModelDatabase},
         {QStringLiteral("materialdb"), readMaterialDatabase},
         {QStringLiteral("workbook"), readWorkbook},
+        {QStringLiteral("workbookreader"), readWorkbookInProcess},
         {QStringLiteral("settings"), readSettings},
         {QStringLiteral("tips"), readTips},
         {QStringLiteral("picture"), readPicture},

@@ -69,3 +69,18 @@ put("foreignini/odd-lines.ini",
     b"[RecentFiles]\rFile0='\\\\server\\share\\x.brn'\r\n[Drives]\r\nC=\r\n\xff\xfe[\x93\x94]\r\n"
     b"[recentfiles]\nFile0=later\n")
 PY
+
+# Workbooks on which the spreadsheet library fails (fuzz_workbookreader's
+# finds, reduced to one changed byte of a test workbook). The program reads
+# them in its workbook reading process, where they only cannot be read.
+mkdir -p "$here/workbook"
+workbooks="$(cd "$here/../../tests/materials/fixtures" && pwd)"
+patched_workbook() {
+  local from="$1" offset="$2" byte="$3" to="$4"
+  cp "$workbooks/$from" "$here/workbook/$to"
+  printf "\\x$byte" | dd of="$here/workbook/$to" bs=1 seek="$offset" conv=notrunc status=none
+}
+# The library reads out of bounds while it opens it and dies (SIGSEGV).
+patched_workbook materials.xls 4164 00 crashes-the-library-on-open.xls
+# The library asks for 4 GB of memory.
+patched_workbook heading-only.xls 4731 ff asks-for-4-gb.xls

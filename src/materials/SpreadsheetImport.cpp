@@ -91,37 +91,37 @@ QString freexlError(int code)
     }
 }
 
-SpreadsheetReadResult failed(const QString& path, const QString& why)
+} // namespace
+
+SpreadsheetReadResult UnreadableWorkbook(const QString& path, const QString& why)
 {
     SpreadsheetReadResult result;
-    result.error = QStringLiteral("The spreadsheet \"%1\" cannot be imported.  %2").arg(path, why);
+    result.error = QStringLiteral("The workbook \"%1\" could not be read.  %2").arg(path, why);
     return result;
 }
 
-} // namespace
-
-SpreadsheetReadResult ReadMaterialsWorkbook(const QString& path,
-                                            const std::function<void(int rows)>& progress)
+SpreadsheetReadResult ReadMaterialsWorkbookInProcess(const QString& path,
+                                                     const std::function<void(int rows)>& progress)
 {
     const void* handle = nullptr;
     int code = freexl_open(QFile::encodeName(path).constData(), &handle);
     Workbook workbook(handle);
     if (code != FREEXL_OK)
-        return failed(path, freexlError(code));
+        return UnreadableWorkbook(path, freexlError(code));
     unsigned int protection = 0;
     if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &protection) == FREEXL_OK &&
         protection == FREEXL_BIFF_OBFUSCATED)
-        return failed(path, QStringLiteral("It is protected by a password."));
+        return UnreadableWorkbook(path, QStringLiteral("It is protected by a password."));
     unsigned int sheets = 0;
     if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0)
-        return failed(path, freexlError(FREEXL_BIFF_ILLEGAL_SHEET_INDEX));
+        return UnreadableWorkbook(path, freexlError(FREEXL_BIFF_ILLEGAL_SHEET_INDEX));
     code = freexl_select_active_worksheet(handle, 0);
     unsigned int rows = 0;
     unsigned short columns = 0;
     if (code == FREEXL_OK)
         code = freexl_worksheet_dimensions(handle, &rows, &columns);
     if (code != FREEXL_OK)
-        return failed(path, freexlError(code));
+        return UnreadableWorkbook(path, freexlError(code));
 
     SpreadsheetReadResult result;
     const unsigned short used = std::min<unsigned short>(columns, 4);
@@ -136,11 +136,12 @@ SpreadsheetReadResult ReadMaterialsWorkbook(const QString& path,
             break;
         for (int column = 0; column < 2; ++column) {
             if (cells[column].text.size() > kMaterialTextWidth)
-                return failed(path, QStringLiteral("The %1 in row %2 is longer than %3 characters.")
-                                        .arg(column == 0 ? QStringLiteral("part number")
-                                                         : QStringLiteral("description"))
-                                        .arg(row + 1)
-                                        .arg(kMaterialTextWidth));
+                return UnreadableWorkbook(
+                    path, QStringLiteral("The %1 in row %2 is longer than %3 characters.")
+                              .arg(column == 0 ? QStringLiteral("part number")
+                                               : QStringLiteral("description"))
+                              .arg(row + 1)
+                              .arg(kMaterialTextWidth));
         }
         result.materials.push_back(
             {cells[0].text, cells[1].text, costOf(cells[2]), costOf(cells[3])});

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -23,19 +24,37 @@ struct SpreadsheetMaterial
 struct SpreadsheetReadResult
 {
     bool ok = false;
-    QString error; // why the workbook could not be read, naming the file
+    QString error; // "The workbook ... could not be read." and why
     std::vector<SpreadsheetMaterial> materials;
 };
 
 // Longest part number or description the Materials table takes.
 inline constexpr int kMaterialTextWidth = 255;
 
-// Reads and checks the whole sheet. A workbook that cannot be read, has no
-// worksheet, or holds a part number or description longer than the table
-// takes gives ok = false and no materials. progress (optional) is told the
-// number of rows read so far now and then.
-SpreadsheetReadResult ReadMaterialsWorkbook(const QString& path,
-                                            const std::function<void(int rows)>& progress = {});
+// How long a workbook may take to read before its reading process is ended.
+inline constexpr std::chrono::milliseconds kWorkbookReadTimeout{60000};
+
+// Reads and checks the whole sheet in a short-lived process of the program's
+// own (WorkbookReader.h), limited in memory and time, so that a workbook that
+// makes the reading library crash, ask for gigabytes or loop costs the program
+// nothing. A workbook that cannot be read, has no worksheet, or holds a part
+// number or description longer than the table takes gives ok = false and no
+// materials; so does a reading process that crashes, hits its limits or does
+// not finish within timeout. progress (optional) is told the number of rows
+// read so far now and then.
+SpreadsheetReadResult
+ReadMaterialsWorkbook(const QString& path, const std::function<void(int rows)>& progress = {},
+                      std::chrono::milliseconds timeout = kWorkbookReadTimeout);
+
+// The same reading in this process, as the reading process does it. Only that
+// process and the fuzz target call it: the library may crash on a hostile file.
+SpreadsheetReadResult
+ReadMaterialsWorkbookInProcess(const QString& path,
+                               const std::function<void(int rows)>& progress = {});
+
+// The result for a workbook that could not be read: the error names the file
+// and says why.
+SpreadsheetReadResult UnreadableWorkbook(const QString& path, const QString& why);
 
 // Puts the materials into the Materials table of the material database at
 // databasePath, in one transaction: with replace, every row of the table goes

@@ -100,10 +100,7 @@ void ImportMaterialsFromExcel(QWidget* parent)
         });
         if (!read.ok) {
             progress.close();
-            failed(QStringLiteral("This is not a properly formatted Excel spreadsheet.  No "
-                                  "materials were imported.\n\n") +
-                       read.error,
-                   parent);
+            failed(read.error + QStringLiteral("\n\nNo materials were imported."), parent);
             return;
         }
         materials = read.materials;

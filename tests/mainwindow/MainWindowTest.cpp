@@ -624,16 +624,25 @@ TEST_F(MainWindowTest, MaterialsImportedFromASpreadsheet)
         EXPECT_TRUE(script.messages().isEmpty());
         EXPECT_EQ(descriptions(), QStringList{"Kept"});
     }
-    {
-        // A broken workbook after "Yes" leaves the table as it was.
+    // A broken workbook after "Yes" leaves the table as it was; so do
+    // workbooks on which the reading library crashes or asks for 4 GB, which
+    // this program survives.
+    const QString hostile =
+        QStringLiteral(TALLIX_TEST_SOURCE_DIR "/../../fuzz/regressions/workbook/");
+    for (const QString& workbook :
+         {fixtures + "broken.xls", hostile + "crashes-the-library-on-open.xls",
+          hostile + "asks-for-4-gb.xls"}) {
+        SCOPED_TRACE(workbook.toStdString());
         MessageScript script;
-        script.file(fixtures + "broken.xls");
+        script.file(workbook);
         script.answer(MsgResult::Yes);
         window->ActiveBar_Click("ToolsConvertMaterialDBFromExcel");
         ASSERT_EQ(script.messages().size(), 2);
         EXPECT_TRUE(script.messages()[0].startsWith("Do you wish to overwrite the materials"));
-        EXPECT_TRUE(script.messages()[1].contains(fixtures + "broken.xls"));
-        EXPECT_FALSE(script.sawMessage(done));
+        EXPECT_TRUE(script.messages()[1].startsWith(
+            QStringLiteral("The workbook \"%1\" could not be read.").arg(workbook)))
+            << script.messages()[1].toStdString();
+        EXPECT_TRUE(script.messages()[1].endsWith("No materials were imported."));
         EXPECT_EQ(descriptions(), QStringList{"Kept"});
     }
 

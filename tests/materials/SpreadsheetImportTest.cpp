@@ -1,4 +1,5 @@
-// Workbooks written by LibreOffice Calc (fixtures/make-workbooks.sh).
+// Workbooks written by LibreOffice Calc (fixtures/make-workbooks.sh), read
+// through the workbook reading process as the program reads them.
 #include "materials/SpreadsheetImport.h"
 
 #include "db/Database.h"
@@ -6,7 +7,11 @@
 
 #include "TestEnvironment.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSqlQuery>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +89,61 @@ TEST_F(SpreadsheetImportTest, AWorkbookThatCannotBeReadIsNamedInTheError)
         EXPECT_TRUE(read.materials.empty());
         EXPECT_TRUE(read.error.contains(fixture(name))) << read.error.toStdString();
     }
+}
+
+TEST_F(SpreadsheetImportTest, AHostileWorkbookOnlyCannotBeRead)
+{
+    // Found by fuzzing: the reading library crashes on the first and asks for
+    // 4 GB on the second. Its reading process dies or is refused the memory;
+    // this process goes on and says why.
+    const struct
+    {
+        const char* workbook;
+        const char* why;
+    } cases[] = {
+        {"crashes-the-library-on-open.xls", "reading it stopped before the end"},
+        {"asks-for-4-gb.xls", "There is not enough memory to read it."},
+    };
+    for (const auto& c : cases) {
+        const QString path =
+            QStringLiteral(TALLIX_TEST_SOURCE_DIR "/../../fuzz/regressions/workbook/") + c.workbook;
+        const SpreadsheetReadResult read = ReadMaterialsWorkbook(path);
+        EXPECT_FALSE(read.ok) << c.workbook;
+        EXPECT_TRUE(read.materials.empty());
+        EXPECT_TRUE(read.error.startsWith(
+            QStringLiteral("The workbook \"%1\" could not be read.").arg(path)))
+            << read.error.toStdString();
+        EXPECT_TRUE(read.error.contains(QLatin1String(c.why))) << read.error.toStdString();
+    }
+
+    // A workbook that never ends (here a pipe nobody writes to) is given up
+    // at the time limit.
+    const QString pipe = dataRoot.file("pipe.xls");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QElapsedTimer clock;
+    clock.start();
+    const SpreadsheetReadResult read = ReadMaterialsWorkbook(pipe, {}, std::chrono::seconds(1));
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(read.error.endsWith("Reading it took longer than 1 second."))
+        << read.error.toStdString();
+}
+
+TEST_F(SpreadsheetImportTest, ALargeWorkbookComesBackWhole)
+{
+    // 20,000 rows through the reading process, with its progress on the way.
+    std::vector<int> progress;
+    const SpreadsheetReadResult read = ReadMaterialsWorkbook(
+        QStringLiteral(TALLIX_TEST_SOURCE_DIR "/../../bench/fixtures/materials-20000.xls"),
+        [&progress](int rows) { progress.push_back(rows); });
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    ASSERT_EQ(read.materials.size(), 20000u);
+    EXPECT_EQ(read.materials.back(),
+              (SpreadsheetMaterial{"P-20000", "Material number 20000 of the price list", 400.0F,
+                                   500.0F}));
+    ASSERT_EQ(progress.size(), 40u);
+    EXPECT_EQ(progress.front(), 500);
+    EXPECT_EQ(progress.back(), 20000);
 }
 
 TEST_F(SpreadsheetImportTest, ReplacingOrAddingRunsInOneTransaction)
