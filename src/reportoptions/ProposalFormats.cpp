@@ -82,7 +82,8 @@ void setField(const Field& field, const QVariant& value, ReportOptionsState& sta
             *CheckBoxFlag(state, control) = DbValue::integer(value);
         break;
     case Field::Single:
-        *CheckBoxFlag(state, control) = qint16(DbValue::single(value));
+        // Stored as a Single; a value outside the flag's range reads as 0.
+        *CheckBoxFlag(state, control) = DbValue::integer(value);
         break;
     case Field::Color:
         *SampleColor(state, control) = DbValue::longInt(value);

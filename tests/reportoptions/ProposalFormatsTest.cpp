@@ -220,3 +220,25 @@ TEST_F(ProposalFormatsTest, MissingOrOlderDatabase)
     ASSERT_TRUE(store.load(QStringLiteral("X"), loaded)->found);
     EXPECT_EQ(loaded.options.Styles.PrintGraphs, 0);
 }
+
+TEST_F(ProposalFormatsTest, NumbersOutsideTheirFieldReadAsZero)
+{
+    // Another program's database may hold any number in any field; a value
+    // the field cannot take reads as 0, never as an overflowed conversion
+    // (the sanitizer build stops at one).
+    auto db = Database::open(path, Database::Mode::ReadWrite);
+    ASSERT_TRUE(db->exec(QStringLiteral(
+        "INSERT INTO ProposalFormats (FormatName, CFMRate, ClientFaxNumber, MainHeaderTextColor, "
+        "StartingPageNo, Capacity) VALUES ('Hostile', -9.2e18, 1e300, 1e40, 99999, 1)")));
+    db.reset();
+    ReportOptionsState state = everyFieldChanged();
+    *CheckBoxFlag(state, QStringLiteral("chkCFMRate")) = 1;
+    *CheckBoxFlag(state, QStringLiteral("chkCapacity")) = 0;
+    state.options.ClientFax = 1;
+    ASSERT_TRUE(store.load(QStringLiteral("Hostile"), state)->found);
+    EXPECT_EQ(*CheckBoxFlag(state, QStringLiteral("chkCFMRate")), 0);
+    EXPECT_EQ(state.options.ClientFax, 0);
+    EXPECT_EQ(state.options.Styles.MainHeaderTextColor, 0);
+    EXPECT_EQ(state.options.StartingPageNoText, QStringLiteral("0"));
+    EXPECT_EQ(*CheckBoxFlag(state, QStringLiteral("chkCapacity")), 1); // in range: as stored
+}
