@@ -310,8 +310,10 @@ TEST_F(ReportCanvasTest, HeaderAndFooterAreDrawnWithTheTextsInForceAtPageEnd)
     EXPECT_EQ(canvas.pages()[1].footer, "||Monday");
     const QString page2 = PageText(canvas.pages()[1]);
     EXPECT_TRUE(page2.contains("Left one\nLeft two\nRight\nPage 2\nMonday")) << page2.toStdString();
-    const TextOp* right = findText({canvas.pages()[1]}, "Page 2", nullptr);
+    int page = 0;
+    const TextOp* right = findText(canvas.pages(), "Page 2", &page);
     ASSERT_TRUE(right);
+    EXPECT_EQ(page, 2);
     EXPECT_NEAR(right->pos.x() + right->width, ReportCanvas::MarginRight, 1);
 }
 

@@ -207,7 +207,8 @@ TEST_F(EquipmentTableTest, OperatingCostsFollowEachUnitsOwnComparison)
 
     // A comparison that names no system reads no record.
     project.SystemInfo[0].CLGSystemSelected = 7;
-    op = row(build().groups[0], EquipmentRowId::SelectedOpCost);
+    table = build();
+    op = row(table.groups[0], EquipmentRowId::SelectedOpCost);
     EXPECT_EQ(op->label, QStringLiteral("Operating Cost for System #:"));
     EXPECT_EQ(op->cells.at(0), QString());
 }
