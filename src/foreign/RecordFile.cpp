@@ -24,7 +24,7 @@ Record::Record(QByteArray bytes, qsizetype start, int length)
     m_available = left <= 0 ? 0 : static_cast<int>(std::min<qsizetype>(left, m_length));
 }
 
-quint8 Record::byte(int offset) const
+quint8 Record::byte(qint64 offset) const
 {
     if (offset < 0 || offset >= m_available)
         return 0;
@@ -46,13 +46,15 @@ QByteArray Record::bytes(int offset, int width) const
 
 qint16 Record::int16(int offset) const
 {
-    return static_cast<qint16>(byte(offset) | (byte(offset + 1) << 8));
+    const qint64 at = offset; // the bytes after it are counted without overflow
+    return static_cast<qint16>(byte(at) | (byte(at + 1) << 8));
 }
 
 qint32 Record::int32(int offset) const
 {
-    const quint32 value = quint32(byte(offset)) | (quint32(byte(offset + 1)) << 8) |
-                          (quint32(byte(offset + 2)) << 16) | (quint32(byte(offset + 3)) << 24);
+    const qint64 at = offset;
+    const quint32 value = quint32(byte(at)) | (quint32(byte(at + 1)) << 8) |
+                          (quint32(byte(at + 2)) << 16) | (quint32(byte(at + 3)) << 24);
     return static_cast<qint32>(value);
 }
 
@@ -66,7 +68,7 @@ float Record::real8(int offset) const
 {
     quint64 bits = 0;
     for (int i = 7; i >= 0; --i)
-        bits = (bits << 8) | byte(offset + i);
+        bits = (bits << 8) | byte(qint64(offset) + i);
     return SingleOrZero(std::bit_cast<double>(bits));
 }
 

@@ -33,7 +33,7 @@ public:
     // How many of the record's bytes the file holds.
     int availableBytes() const { return m_available; }
 
-    quint8 byte(int offset) const;
+    quint8 byte(qint64 offset) const;
     qint16 int16(int offset) const;
     qint32 int32(int offset) const;
     // A 4-byte real; 0 when it is not finite.
