@@ -5,9 +5,9 @@
 #include "foreign/RecordFile.h"
 #include "settings/IniFunctions.h"
 #include "values/FileHelpers.h"
+#include "values/Values.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 // A field of a record with its name, for the messages.
@@ -92,9 +92,9 @@ std::optional<qint16> printFlag(const SourceField& field)
         return qint16(0);
     if (field.value.typeId() == QMetaType::Bool)
         return AbsolutePrintFlag(field.value.toBool() ? qint16(-1) : qint16(0));
-    const double n = std::clamp(field.number(), double(std::numeric_limits<qint16>::min()),
-                                double(std::numeric_limits<qint16>::max()));
-    return AbsolutePrintFlag(static_cast<qint16>(n));
+    // A number the 16-bit flag cannot take reads as No, as from every other
+    // database the program reads.
+    return AbsolutePrintFlag(RoundToInt16(field.number()).value_or(0));
 }
 
 ImportedProjectBlock projectBlock(const BrantelGeneral& g, RowReading& r)

@@ -449,3 +449,20 @@ TEST_F(BrantelImport, TheProgramsLastProjectAndProjectsFolder)
 }
 
 } // namespace
+
+TEST_F(BrantelImport, AFlagItsFieldCannotTakeReadsAsNo)
+{
+    // The file's flags are Doubles that may hold any number: one outside the
+    // 16-bit flag reads as No, one inside as its absolute value.
+    BrantelFile file(office);
+    QVariantMap general = OfficeGeneral();
+    general["ProjectPrintComment"] = -9.2e18;
+    general["ClientPrintComment"] = -1.0;
+    general["CompanyPrintComment"] = 1e300;
+    file.version().general(general).system(OfficeSystem(1));
+    const LoadImportResult result = ImportFromBrantel(office, copy, everything({{1, 1}}, {0}));
+    ASSERT_TRUE(result) << result.error.toStdString();
+    EXPECT_EQ(GPDProjectFormat.ProjectPrintComment, 0);
+    EXPECT_EQ(GPDClientFormat.ClientPrintComment, 1);
+    EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 0);
+}
