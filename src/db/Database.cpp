@@ -164,6 +164,25 @@ QStringList Database::tables()
     return names;
 }
 
+QStringList Database::damage(Check depth)
+{
+    QSqlQuery check(m_db);
+    check.setForwardOnly(true);
+    if (!check.exec(depth == Check::Quick ? QStringLiteral("PRAGMA quick_check")
+                                          : QStringLiteral("PRAGMA integrity_check")))
+        return {check.lastError().text()};
+    QStringList problems;
+    while (check.next()) {
+        const QString line = check.value(0).toString();
+        if (line != QStringLiteral("ok"))
+            problems << line;
+    }
+    // A page so damaged that the check itself stops is damage too.
+    if (check.lastError().isValid())
+        problems << check.lastError().text();
+    return problems;
+}
+
 bool Database::hasTable(const QString& table)
 {
     QSqlQuery q =

@@ -50,6 +50,17 @@ public:
     // Every table name of the file in creation order.
     QStringList tables();
 
+    // What SQLite finds wrong in the file, one line each; empty for a sound
+    // file. Quick checks every page and the links between them, so a page
+    // that reads as garbage is found before any table is read; Full also
+    // checks each index against its table.
+    enum class Check
+    {
+        Quick,
+        Full
+    };
+    QStringList damage(Check depth = Check::Quick);
+
     // Closes the connection early (before the file is renamed or removed).
     void close();
 

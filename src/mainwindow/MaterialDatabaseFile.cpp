@@ -19,18 +19,7 @@ bool Repair(const QString& path, QString* error)
             *error = openError;
         return false;
     }
-    QSqlQuery check = db->query(QStringLiteral("PRAGMA integrity_check"));
-    if (!check.exec()) {
-        if (error)
-            *error = check.lastError().text();
-        return false;
-    }
-    QStringList problems;
-    while (check.next()) {
-        const QString line = check.value(0).toString();
-        if (line != QStringLiteral("ok"))
-            problems << line;
-    }
+    const QStringList problems = db->damage(Database::Check::Full);
     if (!problems.isEmpty()) {
         if (error)
             *error = problems.join(QLatin1Char('\n'));

@@ -279,6 +279,10 @@ LoadProjectResult LoadProject(ProjectDocument& document, const QString& fileName
                                   ? QStringLiteral("it is not a project file, or it is damaged.")
                                   : QStringLiteral("you have no permission to read it."));
         }
+        // A damaged page would otherwise read as a table without rows or
+        // with fewer rows, and the project would open with parts missing.
+        if (!db->damage().isEmpty())
+            return unreadable(fileName, QStringLiteral("it is damaged."));
 
         readGeneralData(*db, loaded, companyIdMissing);
         std::optional<ReadError> error = readSystemQuotes(*db, loaded.SystemQuotes);

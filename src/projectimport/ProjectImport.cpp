@@ -22,11 +22,12 @@ namespace {
 // The table every project file has and no other database of the program.
 const QString kProjectTable = QStringLiteral("GPDProjectFormat");
 
-// Opens the source read-only; nullptr when it is no project file.
+// Opens the source read-only; nullptr when it is no project file or a
+// damaged one, whose lines would come over only in part.
 std::unique_ptr<Database> openSource(const QString& fileName)
 {
     auto db = Database::open(fileName.trimmed(), Database::Mode::ReadOnly);
-    if (db && !db->hasTable(kProjectTable))
+    if (db && (!db->hasTable(kProjectTable) || !db->damage().isEmpty()))
         db.reset();
     return db;
 }

@@ -4,6 +4,7 @@
 // browsed to, into the price database the material windows then open.
 
 #include "../mainwindow/MainWindowSession.h"
+#include "../project/ProjectTestSupport.h"
 #include "DosFixtures.h"
 #include "QStringPrinter.h"
 
@@ -329,18 +330,25 @@ TEST_F(DosConversionWalk, OpenConvertsADosProjectAndRefusesADamagedProjectFile)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(damaged);
     file.close();
-    {
-        MessageScript script;
-        script.file(projects("Damaged.tlw"));
-        mdi->ActiveBar_Click("ToolOpen");
-        settle();
-        EXPECT_TRUE(script.sawMessage("An error occurred while trying to open your project."));
-        EXPECT_TRUE(script.sawMessage("Damaged.tlw"));
+    // A project whose page of the project block a disk fault left as
+    // garbage: the rest of the file reads, but it is refused as a whole.
+    ASSERT_TRUE(QFile::copy(projects("House.tlw"), projects("Scrambled.tlw")));
+    DamageTablePage(projects("Scrambled.tlw"), "GPDProjectFormat");
+    for (const char* name : {"Damaged.tlw", "Scrambled.tlw"}) {
+        {
+            MessageScript script;
+            script.file(projects(name));
+            mdi->ActiveBar_Click("ToolOpen");
+            settle();
+            EXPECT_TRUE(script.sawMessage("An error occurred while trying to open your project."))
+                << name;
+            EXPECT_TRUE(script.sawMessage(name));
+        }
+        EXPECT_TRUE(gvProjectOpen);
+        EXPECT_EQ(mdi->windowTitle(), "Tallix - HOUSE.TLW") << name;
+        EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "House");
+        EXPECT_EQ(gvProjectFileName, projects("House.tlw"));
     }
-    EXPECT_TRUE(gvProjectOpen);
-    EXPECT_EQ(mdi->windowTitle(), "Tallix - HOUSE.TLW");
-    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "House");
-    EXPECT_EQ(gvProjectFileName, projects("House.tlw"));
 
     // A DOS project named as a project of this program, cut short as the
     // DOS edition left them; no footnote file is found and none is chosen.

@@ -186,3 +186,36 @@ TEST_F(ProjectImportWalk, AnEarlierJobImportedIntoANewProjectIsKeptWithIt)
 }
 
 } // namespace
+
+namespace {
+
+// An earlier job whose page of material lines a disk fault left as garbage:
+// the rest of it reads, but importing it would bring its client and systems
+// without its materials and still say it was complete. It is refused as a
+// whole and the new project stays as it was.
+TEST_F(ProjectImportWalk, ADamagedProjectIsNotImportedInPart)
+{
+    const QString earlier = SaveEarlierJob();
+    DamageTablePage(earlier, "Materials");
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    const ProjectDocument before = gvProject;
+
+    mdi->ActiveBar_Click("ToolImportFromTallix");
+    settle();
+    FormBase* dialog = loadedWindow("frmImportFromTallix");
+    ASSERT_NE(dialog, nullptr);
+    script.file(earlier);
+    ClickAndSettle(dialog, "btnSelectProject");
+    EXPECT_EQ(text(dialog, "txtProject"), "");
+    EXPECT_EQ(rows(dialog, "DBGridSystems"), 0);
+    ClickAndSettle(dialog, "btnImport");
+    EXPECT_EQ(script.messages(),
+              (QStringList{"This project file is corrupted and unusable.",
+                           "This is not a properly formatted Tallix for Windows Project File."}));
+    EXPECT_FALSE(gvProjectChanged);
+    ExpectSameProject(gvProject, before);
+}
+
+} // namespace

@@ -46,6 +46,30 @@ inline void WriteFile(const QString& path, const QByteArray& content)
     file.write(content);
 }
 
+// Overwrites the page that holds a table's rows with garbage, as a disk
+// fault leaves it: the file keeps its SQLite header, its size and its other
+// tables.
+inline void DamageTablePage(const QString& path, const QString& table)
+{
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    {
+        auto db = Database::open(path, Database::Mode::ReadOnly);
+        ASSERT_TRUE(db) << path.toStdString();
+        QSqlQuery root =
+            db->query(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {table});
+        ASSERT_TRUE(root.next()) << table.toStdString();
+        page = root.value(0).toLongLong();
+        QSqlQuery size = db->query(QStringLiteral("PRAGMA page_size"));
+        ASSERT_TRUE(size.next());
+        pageSize = size.value(0).toLongLong();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((page - 1) * pageSize));
+    file.write(QByteArray(static_cast<qsizetype>(pageSize), '\xab'));
+}
+
 // Compares two projects record by record, naming the record that differs.
 inline void ExpectSameProject(const ProjectDocument& actual, const ProjectDocument& expected)
 {
