@@ -242,6 +242,8 @@ SaveResult ProjectLifeCycle::mnuFileSave_Click()
         result = SaveResult::Failed;
     } else {
         gvProjectChanged = false;
+        // The explorer shows the project as its file holds it.
+        m_view.RefreshExplorer();
     }
     if (result == SaveResult::Saved && !isUntitled(m_doc.projectFileName()))
         AddRecentFile(m_doc.projectFileName());

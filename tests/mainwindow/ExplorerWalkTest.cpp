@@ -297,6 +297,36 @@ TEST_F(ExplorerWalk, TheTreeFollowsTheProjectThroughItsLifeCycle)
     EXPECT_EQ(frmExplorer::OpenWindows(), QList<frmExplorer*>{explorer.data()});
 }
 
+// A change saved under the project's own name shows at once in the tree and
+// in the project's details, as the file now holds it.
+TEST_F(ExplorerWalk, ASavedChangeShowsInTheExplorer)
+{
+    MessageScript script;
+    QPointer<frmExplorer> explorer = mainExplorer();
+    ASSERT_NE(explorer, nullptr);
+    doubleClick(explorer, "Clinic.tlw");
+    ASSERT_EQ(gvProjectFileName, gvProjectsDirectory + "Clinic.tlw");
+    EXPECT_EQ(findNode(explorer->projectTree(), projectPath("Clinic.tlw") << "Systems"
+                                                                          << "System 2"),
+              nullptr);
+
+    mdi->ActiveBar_Click("ToolGPD");
+    settle();
+    TypeInto(loadedWindow("frmGPD"), "txtProjectTitle", "Clinic annex, west wing");
+    ModelInfo[1].CLGSalePrice = 2400;
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    ASSERT_FALSE(gvProjectChanged);
+
+    select(explorer, projectPath("Clinic.tlw"));
+    EXPECT_EQ(detail(explorer, "Title:"), "Clinic annex, west wing");
+    EXPECT_EQ(detail(explorer, "Status:"), "Open");
+    EXPECT_NE(findNode(explorer->projectTree(), projectPath("Clinic.tlw") << "Systems"
+                                                                          << "System 2"),
+              nullptr);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+}
+
 // The folder: project files among other files, names with several
 // dots and in capitals, files that are no project, and more names than a
 // listing holds.
