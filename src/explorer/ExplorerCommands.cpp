@@ -90,7 +90,9 @@ void deleteSelectedProject(frmExplorer& window)
     const QString path = FindSelectedProjectFile(window);
     if (path.isEmpty() || refuseOpenProject(path, "deleted"))
         return;
-    if (MsgBox(QStringLiteral("Are you sure you want to delete the selected project file?"),
+    // The question names the file, so the user sees which one goes.
+    if (MsgBox(QStringLiteral("Are you sure you want to delete the selected project file, %1?")
+                   .arg(QFileInfo(path).fileName()),
                MsgButtons::YesNo) != MsgResult::Yes)
         return;
     QString why;
@@ -192,8 +194,10 @@ void deleteSelectedSystem(frmExplorer& window)
     const QString path = window.selectedNodePath();
     if (node.kind != NodeKind::System || refuseOpenProject(path, "changed"))
         return;
-    if (MsgBox(QStringLiteral("Are you sure you want to delete this system?"), MsgButtons::YesNo) ==
-        MsgResult::Yes) {
+    if (MsgBox(QStringLiteral("Are you sure you want to delete this system, System %1 of %2?")
+                   .arg(node.systemNumber)
+                   .arg(QFileInfo(path).fileName()),
+               MsgButtons::YesNo) == MsgResult::Yes) {
         FileEditResult result;
         {
             HourglassScope busy;

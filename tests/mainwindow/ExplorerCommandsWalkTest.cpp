@@ -345,8 +345,10 @@ TEST_P(ExplorerCommandsWalk, ProjectFilesAreCopiedPastedAndDeleted)
                            "characters.",
                            "Home.tlw is open in TALLIX and cannot be replaced from the explorer.",
                            "Home.tlw is open in TALLIX and cannot be deleted from the explorer.",
-                           "Are you sure you want to delete the selected project file?",
-                           "Are you sure you want to delete the selected project file?",
+                           "Are you sure you want to delete the selected project file, Baker "
+                           "copy.tlw?",
+                           "Are you sure you want to delete the selected project file, Baker "
+                           "copy.tlw?",
                            "The following error occurred in Sub ActiveBar_Click: The copied "
                            "project file " +
                                project("Duplex.tlw") + " does not exist any more."}));
@@ -409,7 +411,7 @@ TEST_P(ExplorerCommandsWalk, ASystemPastedAndDeletedOpensWithDerivedTotals)
     EXPECT_EQ(bytes(project("Clinic.tlw")), clinic);
     EXPECT_EQ(
         script.messages(),
-        (QStringList{"Are you sure you want to delete this system?",
+        (QStringList{"Are you sure you want to delete this system, System 1 of Clinic.tlw?",
                      "Clinic.tlw is open in TALLIX and cannot be changed from the explorer."}));
 }
 
