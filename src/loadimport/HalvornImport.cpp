@@ -398,11 +398,6 @@ QString HalvornProjectsDirectory()
                                         kProjectHandler, QStringLiteral("ProjectsDirectory"));
 }
 
-QString HalvornFileCaption(const QString& workCopy)
-{
-    return ExtractBaseName(workCopy) + QStringLiteral(".hlv");
-}
-
 HalvornPreviewResult ReadHalvornPreview(const QString& workCopy)
 {
     HalvornPreviewResult result;
@@ -418,7 +413,9 @@ HalvornPreviewResult ReadHalvornPreview(const QString& workCopy)
         result = previewComponents(generation, workCopy);
         break;
     }
-    result.preview.fileCaption = HalvornFileCaption(workCopy);
+    // The file is named as it is, so the dialog and its messages name the
+    // very file that is imported ("smith.new.hlv" is not "smith.hlv").
+    result.preview.fileCaption = chosenFileName(workCopy);
     return result;
 }
 

@@ -24,10 +24,6 @@ LoadProgramRecentFile MostRecentHalvornFile();
 // the program's folder itself; the first that exists. Empty when none does.
 QString HalvornProjectsDirectory();
 
-// The name a preview shows for a work copy: the chosen file's name up to its
-// first dot, with "hlv" ("smith.new.hlv" shows as "smith.hlv").
-QString HalvornFileCaption(const QString& workCopy);
-
 struct HalvornPreviewResult
 {
     HalvornGeneration generation = HalvornGeneration::None;

@@ -180,7 +180,7 @@ TEST_F(HalvornImport, Gen1PreviewListsSystemsWithModelsOrLoadsAndSummarisesTheBl
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_EQ(result.generation, HalvornGeneration::Gen1);
     const LoadPreview& p = result.preview;
-    EXPECT_EQ(p.fileCaption, QStringLiteral("smith.hlv"));
+    EXPECT_EQ(p.fileCaption, QStringLiteral("smith.new.hlv"));
     EXPECT_EQ(p.sourceRows, (std::vector<qint16>{5, 6, 8}));
     ASSERT_EQ(p.rows.size(), 3U);
     EXPECT_EQ(p.rows[0], (QStringList{"1", "0", "1", "Heat Pump", "", "Gas Furnace", ""}));

@@ -109,4 +109,27 @@ TEST_F(ResidentialImportWalk, SystemsImportedFromAHouseAreKeptWithTheProject)
     EXPECT_FALSE(QFile::exists(copy));
 }
 
+// A house saved under a name with a dot of its own beside a house of the
+// name before that dot: the dialog and its message name the file imported,
+// not the other one.
+TEST_F(ResidentialImportWalk, TheFileImportedIsTheFileNamed)
+{
+    ASSERT_TRUE(houseFile(3).save(dataRoot.file("c/Jobs/Smith.2024.hlv")));
+    ASSERT_TRUE(houseFile(1).save(dataRoot.file("c/Jobs/Smith.hlv")));
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    mdi->ActiveBar_Click("ToolImportFromHalvorn");
+    settle();
+    FormBase* dialog = loadedWindow("frmImportFromHalvorn");
+    ASSERT_NE(dialog, nullptr);
+    script.file(dataRoot.file("c/Jobs/Smith.2024.hlv"));
+    ClickAndSettle(dialog, "cmdSelect");
+    EXPECT_EQ(dialog->findChild<QLabel*>("pnlHalvornFileName")->text(), "Smith.2024.hlv");
+    EXPECT_EQ(dialog->findChild<QTableWidget*>("lstSystem")->rowCount(), 3);
+    ClickAndSettle(dialog, "cmdImport");
+    EXPECT_EQ(script.messages(),
+              QStringList{"Import from Halvorn Project Smith.2024.hlv complete."});
+}
+
 } // namespace
