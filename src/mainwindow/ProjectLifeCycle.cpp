@@ -12,6 +12,7 @@
 #include "values/FileReplace.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -473,8 +474,10 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     m_doc.projectFileName() = name;
     const QString leftOver = WorkingCopyName(name);
     if (FileOps::FileExists(leftOver)) {
+        // The caption names the working copy found: "my.job.tlw" has
+        // "my.job.tmp", not "my.tmp".
         const QString caption = QStringLiteral("Temporary File Detected:  ") +
-                                ExtractBaseName(name) + QStringLiteral(".TMP");
+                                QFileInfo(leftOver).completeBaseName() + QStringLiteral(".TMP");
         const TempFileChoice choice = m_view.AskTempFile(caption);
         // Recovering copies the temporary file over the project file, which
         // a read-only project file does not allow.

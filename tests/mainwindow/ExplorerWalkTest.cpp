@@ -372,8 +372,17 @@ TEST_F(ExplorerWalk, AFolderOfManyKindsOfFiles)
     doubleClick(explorer, "JOB.TLW");
     EXPECT_FALSE(gvProjectOpen);
 
-    // my.job.tlw opens, and its working copy is my.job.tmp.
+    // my.job.tlw opens, and its working copy is my.job.tmp; one left over
+    // from before is offered by that name.
+    ASSERT_TRUE(
+        QFile::copy(gvProjectsDirectory + "my.job.tlw", gvProjectsDirectory + "my.job.tmp"));
+    QStringList asked;
+    mdi->setTempFileAsker([&asked](const QString& caption) {
+        asked << caption;
+        return TempFileChoice::Discard;
+    });
     doubleClick(explorer, "my.job.tlw");
+    EXPECT_EQ(asked, QStringList{"Temporary File Detected:  my.job.TMP"});
     ASSERT_TRUE(gvProjectOpen);
     EXPECT_EQ(gvProjectFileName, gvProjectsDirectory + "my.job.tlw");
     EXPECT_TRUE(QFile::exists(gvProjectsDirectory + "my.job.tmp"));
