@@ -102,6 +102,8 @@ public:
     void ShowGPD() override { WindowCommands::runQuietly(QStringLiteral("ToolGPD")); }
     TempFileChoice AskTempFile(const QString& caption) override
     {
+        // The Open command's hourglass gives way while the user chooses.
+        const AnswerPointer pointer;
         if (m_window.m_tempFileAsker)
             return m_window.m_tempFileAsker(caption);
         // Shown modally; the choice is read before the window is unloaded.

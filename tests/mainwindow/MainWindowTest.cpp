@@ -30,6 +30,8 @@
 #include <QMenu>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+
+#include <optional>
 #include <QMouseEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -170,6 +172,29 @@ TEST_F(MainWindowTest, RecentFileToolsOpenTheirEntry)
     EXPECT_EQ(store->data, "p2");
     EXPECT_EQ(window->windowTitle(), "Tallix - P2.TLW");
     EXPECT_FALSE(window->lifeCycle().gvOpeningRecentFile);
+}
+
+// The question about a working copy left beside a project comes up in the
+// middle of the Open command; it is answered with the normal pointer, and
+// the hourglass is gone when the command ends.
+TEST_F(MainWindowTest, ALeftOverWorkingCopyIsAskedAboutWithTheNormalPointer)
+{
+    FakeProjectStore::writeProject(projects("Job.tlw"), "saved");
+    FakeProjectStore::writeProject(projects("Job.tmp"), "unsaved");
+    gvIniFileHandler().MyWriteAppProfileString("RecentFiles", "File0", projects("Job.tlw"));
+    window->BuildRecentFilesMenu();
+    std::optional<Qt::CursorShape> pointer;
+    window->setTempFileAsker([&pointer](const QString&) {
+        const QCursor* shown = QGuiApplication::overrideCursor();
+        pointer = shown ? shown->shape() : Qt::ArrowCursor;
+        return TempFileChoice::Recover;
+    });
+    MessageScript script;
+    window->action("RecentFile1")->trigger();
+    ASSERT_TRUE(pointer.has_value());
+    EXPECT_NE(*pointer, Qt::WaitCursor);
+    EXPECT_EQ(store->data, "unsaved");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MainWindowTest, TheRightButtonOnTheBackgroundPopsUpTheFileBand)
