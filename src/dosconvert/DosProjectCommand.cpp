@@ -2,6 +2,7 @@
 
 #include "dosconvert/DosFolders.h"
 #include "dosconvert/DosProjectConversion.h"
+#include "materialwindows/QuoteCalcs.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
 #include "project/ProjectSchema.h"
@@ -122,10 +123,17 @@ DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* pa
 
     ApplyDosProject(gvProject, *dos, UserCompanyDetails);
     buildFootnotes(dos->project, parent);
-    // The list prices and equipment totals follow the units' converted prices.
+    // The price totals are the program's own for what was converted, not
+    // the DOS edition's totals of its first system: the units' list prices
+    // and the equipment totals of every system, then the material and labour
+    // groups from the lines as closing their windows stores them, with the
+    // tax, total, profit and total list price that follow. They are in place
+    // before the first save, so the file holds what the windows show.
     for (ModelInfoRec& prices : ModelInfo)
         CalcModelLDPrices(prices);
     RecomputeEquipmentTotals();
+    StoreMaterialTotals(std::span<const MaterialRec>(gvProject.Materials));
+    StoreLaborTotals();
 
     const QString chosen = askProjectName(parent);
     if (!chosen.isEmpty()) {

@@ -21,10 +21,11 @@ struct DosProjectConversionResult
 // fills the in-memory project, which the caller has reset, builds its
 // footnote lists from the DOS footnote file "Tallix.bpt" (looked for in the
 // folder of the per-user setting, else asked for; a cancel converts the
-// project without footnotes), derives the units' list prices and the
-// equipment totals, and asks for the new project file's name. The project is
-// written into that file (".tlw" added when missing) and its working copy;
-// when the user cancels or the save fails it goes to the untitled project of
-// the projects folder instead and stays marked as changed. Every failure is
-// reported to the user here.
+// project without footnotes), derives the units' list prices and every price
+// total from the converted units, material lines and labour lines as the
+// program's own windows do, and asks for the new project file's name. The
+// project is written into that file (".tlw" added when missing) and its
+// working copy; when the user cancels or the save fails it goes to the
+// untitled project of the projects folder instead and stays marked as
+// changed. Every failure is reported to the user here.
 DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* parent = nullptr);

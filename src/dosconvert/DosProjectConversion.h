@@ -20,8 +20,9 @@ struct UserCompanyFormat;
 // material lines and labour lines of DOS system 1 and the project-wide
 // accessory lines. Material lines with a quantity above 0 are packed from
 // entry 0 without gaps: the system's lines first, then the accessories.
-// The units' list prices and the equipment totals are derived afterwards by
-// the caller.
+// The units' list prices are derived afterwards by the caller, and the price
+// totals taken from DOS system 1 replaced by the ones the program derives from
+// the converted units and lines.
 void ApplyDosProject(ProjectDocument& document, const DosProjectFile& dos,
                      const UserCompanyFormat& company);
 

@@ -242,21 +242,23 @@ TEST_F(DosConversionWalk, TheDosProjectCommandMakesAProjectThatReloadsWithTheDos
         // System 3: a type code the program does not know leaves the type.
         {"system 3 CLG ModelNum", p.CLGModelData[2].ModelNum.trimmed(), "X3"},
         {"system 3 CLG ModelType", p.CLGModelData[2].ModelType.trimmed(), ""},
-        // The totals of DOS system 1, cost groups 2 to 5; the equipment
-        // totals follow the units (2100 + 2 x 1200 + 3000).
+        // The price totals are worked out from what was converted, not taken
+        // from DOS system 1: the material groups from its lines (the
+        // accessories not among them), labour from its labour lines, the
+        // equipment totals from the units (2100 + 2 x 1200 + 3000).
         {"TaxMat", QStringList{number(q.TaxMatDealerCost), number(q.TaxMatDealerOverride),
                                number(q.TaxMatPriceMarkup), number(q.TaxMatListDiscount),
                                number(q.TaxMatSalePrice), number(q.TaxMatLDPrice)}
                        .join(' '),
-         "101 201 31 6 401 401"},
+         "80 80 25 0 100 100"},
         {"NonTax", QStringList{number(q.NonTaxDealerCost), number(q.NonTaxSalePrice)}.join(' '),
-         "102 402"},
+         "20 30"},
         {"Labor", QStringList{number(q.LaborDealerCost), number(q.LaborSalePrice)}.join(' '),
-         "103 403"},
+         "270 360"},
         {"Total", QStringList{number(q.TotalDealerCost), number(q.TotalDealerOverride),
                               number(q.TotalSalePrice), number(q.TotalLDPrice)}
                       .join(' '),
-         "104 204 404 404"},
+         "3670 3620 8465 8608.33"},
         {"Model", QStringList{number(q.ModelDealerCost), number(q.ModelSalePrice)}.join(' '),
          "3300 7500"},
         // Material lines packed without gaps: system 1's lines (the gap and
@@ -316,6 +318,84 @@ TEST_F(DosConversionWalk, TheDosProjectCommandMakesAProjectThatReloadsWithTheDos
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.stored, c.expected) << c.field;
+}
+
+// The DOS edition kept the totals of its first system alone, which do not
+// add up to the three priced systems, their materials and their labour. The
+// converted project holds the totals the program works out for what it took
+// over: in memory, in the saved file and its working copy, and as the price
+// summary leaves them when it is opened and closed without a change.
+TEST_F(DosConversionWalk, AConvertedProjectHoldsTheTotalsOfItsSystemsMaterialsAndLabour)
+{
+    RecordWriter old = DosFixture::Project();
+    // System 3 priced too: one unit at 1800, sold for 2500.
+    old.int16(2, DosFixture::unitEntry(24, 2, 1, 3), 1)
+        .real8(2, DosFixture::unitEntry(4428, 8, 1, 3), 1800)
+        .real8(2, DosFixture::unitEntry(5004, 8, 1, 3), 2500);
+    ASSERT_TRUE(old.save(dos + "/SMITH.TLX"));
+    SaveDosTallixPath(dos); // without a footnote file
+    MessageScript script;
+    script.file(dos + "/SMITH.TLX");
+    script.file(QString()); // the footnote file
+    script.file(projects("Smith.tlw"));
+    mdi->ActiveBar_Click("ToolOpenDOSTALLIXProject");
+    settle();
+    ASSERT_TRUE(gvProjectOpen);
+    ASSERT_EQ(gvProjectFileName, projects("Smith.tlw"));
+
+    const auto stored = [](const QString& path) {
+        ProjectDocument p;
+        InitializeProjectDocument(p);
+        EXPECT_TRUE(LoadProject(p, path).loaded()) << path.toStdString();
+        return p.SystemQuotes;
+    };
+    const SystemQuotesRec q = stored(gvProjectFileName);
+    EXPECT_EQ(q, SystemQuotes) << "the file holds what is in memory";
+    EXPECT_EQ(stored(gvWorkingFileName), q);
+
+    // Units: 1500 + 2 x 900 + 0 + 1800 at cost (the first override 1450),
+    // sold for 2100 + 2 x 1200 + 3000 + 2500. Materials: the taxable flex duct
+    // (2 x 40, sold for 100) and the register (5 x 4, sold for 30); the
+    // accessories are not in the groups. Labour 270, sold for 360, untaxed.
+    // Tax 6.25 % of 10000 + 100.
+    struct Case
+    {
+        const char* figure;
+        QString stored;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Model",
+         QStringList{number(q.ModelDealerCost), number(q.ModelDealerOverride),
+                     number(q.ModelSalePrice)}
+             .join(' '),
+         "5100 5050 10000"},
+        {"TaxMat", QStringList{number(q.TaxMatDealerCost), number(q.TaxMatSalePrice)}.join(' '),
+         "80 100"},
+        {"NonTax", QStringList{number(q.NonTaxDealerCost), number(q.NonTaxSalePrice)}.join(' '),
+         "20 30"},
+        {"Labor", QStringList{number(q.LaborDealerCost), number(q.LaborSalePrice)}.join(' '),
+         "270 360"},
+        {"Tax", QString::number(double(q.TaxSalePrice), 'f', 2), "631.25"},
+        {"Total", QString::number(double(q.TotalSalePrice), 'f', 2), "11121.25"},
+        {"Profit", number(q.Profit), "5070"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.stored, c.expected) << c.figure;
+    // The cost report's profit over subtotal and tax is not negative.
+    EXPECT_GE(q.TotalSalePrice - (q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice +
+                                  q.LaborSalePrice + q.TaxSalePrice),
+              0.0F);
+
+    mdi->ActiveBar_Click("ToolSystemQuotes");
+    settle();
+    FormBase* summary = loadedWindow("frmSumModelData");
+    ASSERT_NE(summary, nullptr);
+    summary->close();
+    settle();
+    ASSERT_EQ(loadedWindow("frmSumModelData"), nullptr);
+    EXPECT_EQ(SystemQuotes, q) << "the summary opened and closed changes no total";
+    EXPECT_EQ(stored(gvWorkingFileName), q);
 }
 
 TEST_F(DosConversionWalk, OpenConvertsADosProjectAndRefusesADamagedProjectFile)
