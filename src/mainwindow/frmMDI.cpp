@@ -875,7 +875,8 @@ void frmMDI::mnuRepairTallixDatabase_Click()
         repaired = MaterialDatabaseFile::Repair(gvMaterialDatabasePath, &error);
     }
     if (!repaired) {
-        MsgBox(QStringLiteral("Repair unsuccessful!\rError number: 0\r") + error);
+        // The cause as the database gives it; it has no error number.
+        MsgBox(QStringLiteral("Repair unsuccessful!\n") + error);
         return;
     }
     const MaterialLoadResult reload = LoadMaterialsDatabase();

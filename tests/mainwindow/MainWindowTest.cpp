@@ -286,6 +286,17 @@ TEST_F(MainWindowTest, MaterialCommandsFollowTheDatabaseAfterRepairAndImport)
     EXPECT_FALSE(LoadMaterialsDatabase());
     EXPECT_EQ(enabled(), 0);
     {
+        // A repair that cannot be made says why, and loads nothing.
+        MessageScript script;
+        window->ActiveBar_Click("ToolRepairTallixDatabase");
+        ASSERT_EQ(script.messages().size(), 1);
+        const QString shown = script.messages().first();
+        EXPECT_TRUE(shown.startsWith("Repair unsuccessful!\n")) << shown.toStdString();
+        EXPECT_FALSE(shown.contains("Error number")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(gvMaterialDatabasePath)) << shown.toStdString();
+        EXPECT_EQ(enabled(), 0);
+    }
+    {
         MessageScript script;
         script.file(backup);
         window->ActiveBar_Click("ToolImportTallixDatabaseFromDisk");
