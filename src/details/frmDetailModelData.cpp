@@ -341,6 +341,7 @@ void frmDetailModelData::Form_Load()
     gvDetailModelDataLoaded = true;
     SetHelpContextIDs(this);
     m_viewPort->InitViewPort();
+    m_unitTotals = ComputeEquipmentTotals();
     m_data.show(Rec::currentSystem());
 }
 
@@ -351,9 +352,9 @@ void frmDetailModelData::Form_Unload(bool& cancel)
         return;
     m_closing = true;
     // The fields were written back as the window began to close. The
-    // equipment totals are derived from the records of all systems; the
-    // summary follows when they moved.
-    if (!EquipmentTotalsAreCurrent()) {
+    // equipment totals are derived from the records of all systems when a
+    // unit changed here; the summary follows when they moved.
+    if (!(ComputeEquipmentTotals() == m_unitTotals) && !EquipmentTotalsAreCurrent()) {
         RecomputeEquipmentTotals();
         RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
     }
@@ -395,6 +396,8 @@ void frmDetailModelData::followChanges(bool changed)
         RecomputeEquipmentTotals();
         RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
     }
+    if (EquipmentTotalsAreCurrent())
+        m_unitTotals = ComputeEquipmentTotals();
 }
 
 void frmDetailModelData::SetDetailedModelData()

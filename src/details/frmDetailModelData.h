@@ -2,6 +2,7 @@
 
 #include "details/DetailedModelData.h"
 #include "details/EquipmentWindow.h"
+#include "pricing/EquipmentTotals.h"
 
 class QComboBox;
 class QGroupBox;
@@ -75,6 +76,10 @@ private:
     QFrame* TotalPanel = nullptr;
     QComboBox* cmbCLGOpCostforSystem = nullptr;
     QComboBox* cmbHTGOpCostforSystem = nullptr;
+    // What the units' prices added up to when the window opened or last
+    // derived the equipment totals: totals typed into the summary's model
+    // row stay until a unit changes.
+    EquipmentTotals m_unitTotals;
     bool m_closing = false;
     bool m_showingLists = false;
 };

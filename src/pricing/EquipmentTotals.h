@@ -16,6 +16,8 @@ struct EquipmentTotals
     float dealerOverride = 0.0f;
     float salePrice = 0.0f;
     float ldPrice = 0.0f; // list price
+
+    bool operator==(const EquipmentTotals&) const = default;
 };
 
 // The totals over the cooling unit, heating unit and water heater of the five

@@ -761,6 +761,9 @@ void PriceSummary::GetSystemQuotes()
     htg.ModelType = text(SumBox::txtHTGModelType);
     readShownNumber(SumBox::txtHTGCap, htg.Cap, formatCapacity(htg.Cap));
     readShownNumber(SumBox::txtHTGEFF, htg.EFF, formatEfficiency(htg.EFF, htg.ModelType.trimmed()));
+
+    // The total list price holds the tax, which the rows shown here move.
+    RecomputeTotalListPrice(*m_project);
 }
 
 void PriceSummary::readShownNumber(SumBox box, float& field, const QString& shownFromField) const

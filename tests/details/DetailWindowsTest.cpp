@@ -78,8 +78,10 @@ TEST_F(DetailWindowsTest, ShowingEverySystemInEveryWindowChangesNothing)
     EXPECT_TRUE(script.shown().empty());
 }
 
-// Closing derives the equipment totals of all five systems from the records,
-// whichever system the window shows.
+// Closing after a unit's price was typed derives the equipment totals of all
+// five systems from the records, whichever system the window shows; closing
+// without an edit leaves the totals as they stand (the summary's model row
+// keeps what was typed into it).
 TEST_F(DetailWindowsTest, ClosingDerivesTheTotalsWhicheverSystemIsShown)
 {
     for (int shown = 0; shown < NumberOfSystems; ++shown) {
@@ -92,12 +94,22 @@ TEST_F(DetailWindowsTest, ClosingDerivesTheTotalsWhicheverSystemIsShown)
         CLGModelData[0].ModelQty = 2;
         HTGModelData[0].ModelNum = QStringLiteral("FU-1");
         HTGModelData[0].ModelQty = 1;
-        SystemQuotes.ModelDealerCost = 99.0F; // left behind by some earlier step
+        SystemQuotes.ModelDealerCost = 99.0F;
+        SystemQuotes.ModelSalePrice = 4000.0F; // as typed into the summary
         CurrentSystem = static_cast<qint16>(shown);
         ShowDetailedModelData();
         ASSERT_NE(detail(), nullptr);
         EXPECT_EQ(detail()->findChild<QGroupBox*>("fraMain")->title(),
                   QStringLiteral("Detailed Model Data for System %1   ").arg(shown + 1));
+        click(detail(), "btnClose");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FLOAT_EQ(SystemQuotes.ModelSalePrice, 4000.0F) << shown;
+
+        // A price typed for the shown system's water heater, of which there
+        // is none: the totals are derived, and are those of system 1.
+        ShowDetailedModelData();
+        ASSERT_NE(detail(), nullptr);
+        type(box(detail(), "txtWHSalesPrice"), QStringLiteral("10"));
         click(detail(), "btnClose");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FLOAT_EQ(SystemQuotes.ModelDealerCost, 2500.0F) << shown;

@@ -21,6 +21,7 @@
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
+#include "project/WorkingCopy.h"
 #include "reportdata/PricedSystems.h"
 #include "reportdata/ReportOptionsSettings.h"
 #include "settings/Globals.h"
@@ -622,6 +623,92 @@ TEST_F(ProposalFigures, APriceTypedAndNotLeftIsSavedWithItsTotals)
     EXPECT_EQ(FormatMoney(saved.TotalSalePrice),
               FormatMoney(static_cast<float>(before + 1000.0 * 1.0825)));
     EXPECT_EQ(LineBox(sum, "txtTotalSalePrice")->text(), FormatMoney(saved.TotalSalePrice));
+}
+
+// ---------------------------------------------------------------------------
+// Windows opened and closed unedited
+
+QStringList boxTexts(const QWidget* window)
+{
+    QStringList texts;
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+        texts << box->objectName() + QLatin1Char('=') + box->text();
+    return texts;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// A margin and a profit typed into the summary's total rows and saved stay
+// what the summary, the file and the cost report show while every other
+// price window is opened and closed without an edit: nothing is marked
+// changed and the working copy keeps its bytes.
+TEST_F(ProposalFigures, WindowsClosedUneditedKeepWhatTheSummaryShows)
+{
+    openPricedJob([] {
+        // The systems name their model database as a new project does.
+        for (int s = 0; s < 2; ++s)
+            Rec::clg(s).DB = Rec::htg(s).DB = Rec::wh(s).DB = QStringLiteral("Frostel");
+    });
+    FormBase* sum = summary();
+    TypeInto(sum, "txtModelGrossMargin", "35");
+    TypeInto(sum, "txtTotalGrossMargin", "5");
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    ASSERT_FALSE(gvProjectChanged);
+    ClickAndSettle(sum, "btnClose");
+    sum = summary();
+    const QStringList shown = boxTexts(sum);
+    const QStringList report = CostReportCells();
+    const QByteArray working = bytesOf(gvWorkingFileName);
+    ASSERT_TRUE(report.contains(LineBox(sum, "txtTotalSalePrice")->text()));
+
+    const std::pair<const char*, std::function<void()>> walks[] = {
+        {"detail stepped",
+         [&] {
+             FormBase* det = detail();
+             ClickAndSettle(det, "btnNextSystem");
+             ClickAndSettle(det, "btnPreviousSystem");
+             ClickAndSettle(det, "btnMiscModelData");
+             ClickAndSettle(loadedWindow("frmMisModelData"), "btnClose");
+             ClickAndSettle(det, "btnClose");
+         }},
+        {"water heater",
+         [&] {
+             mdi->ActiveBar_Click("ToolHotWater");
+             settle();
+             ClickAndSettle(loadedWindow("frmWHInfo"), "btnClose");
+         }},
+        {"materials and labour",
+         [&] {
+             for (const auto& [tool, window] : {std::pair{"ToolMaterialCosts", "frmMatCosts"},
+                                                std::pair{"ToolLaborCosts", "frmLaborCosts"}}) {
+                 mdi->ActiveBar_Click(tool);
+                 settle();
+                 ClickAndSettle(loadedWindow(window), "btnClose");
+             }
+         }},
+        {"summary stepped and closed",
+         [&] {
+             ClickAndSettle(sum, "btnNextSystem");
+             ClickAndSettle(sum, "btnPreviousSystem");
+             ClickAndSettle(sum, "btnClose");
+             sum = summary();
+         }},
+    };
+    for (const auto& [name, walk] : walks) {
+        SCOPED_TRACE(name);
+        walk();
+        EXPECT_EQ(boxTexts(sum), shown);
+        EXPECT_FALSE(gvProjectChanged);
+        EXPECT_EQ(CostReportCells(), report);
+        EXPECT_TRUE(bytesOf(gvWorkingFileName) == working);
+    }
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 }
 
 // ---------------------------------------------------------------------------
