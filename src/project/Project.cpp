@@ -103,28 +103,42 @@ void InitializeProjectData()
     gvMaterialsLoaded = false;
 }
 
-std::optional<float> CalcLDPrice(float salePrice, float listDiscount)
+std::optional<float> CalcLDPrice(float salePrice, double listDiscount)
 {
-    if (listDiscount == 100.0F)
+    if (listDiscount == 100.0)
         return 0.0F;
-    const double result =
-        100.0 * static_cast<double>(salePrice) / (100.0 - static_cast<double>(listDiscount));
+    const double result = 100.0 * static_cast<double>(salePrice) / (100.0 - listDiscount);
     if (!std::isfinite(result) || std::fabs(result) > static_cast<double>(FLT_MAX))
         return std::nullopt;
     return static_cast<float>(result);
 }
 
+double StoredListDiscount(float listPrice, float salePrice, float listDiscount)
+{
+    if (listPrice == 0.0F)
+        return listDiscount;
+    const double list = listPrice;
+    const double exact = (list - static_cast<double>(salePrice)) / list * 100.0;
+    return static_cast<float>(exact) == listDiscount ? exact : listDiscount;
+}
+
 bool CalcModelLDPrices(ModelInfoRec& info)
 {
+    return CalcModelLDPrices(
+        info, {info.CLGModelListDiscount, info.HTGModelListDiscount, info.WHModelListDiscount});
+}
+
+bool CalcModelLDPrices(ModelInfoRec& info, const StoredListDiscounts& discounts)
+{
     bool ok = true;
-    const auto set = [&ok](float& target, float salePrice, float discount) {
+    const auto set = [&ok](float& target, float salePrice, double discount) {
         if (const auto price = CalcLDPrice(salePrice, discount))
             target = *price;
         else
             ok = false;
     };
-    set(info.CLGLDPrice, info.CLGSalePrice, info.CLGModelListDiscount);
-    set(info.HTGLDPrice, info.HTGSalePrice, info.HTGModelListDiscount);
-    set(info.WHLDPrice, info.WHSalePrice, info.WHModelListDiscount);
+    set(info.CLGLDPrice, info.CLGSalePrice, discounts.cooling);
+    set(info.HTGLDPrice, info.HTGSalePrice, discounts.heating);
+    set(info.WHLDPrice, info.WHSalePrice, discounts.waterHeater);
     return ok;
 }

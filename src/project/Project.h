@@ -338,8 +338,25 @@ void InitializeProjectDocument(ProjectDocument& document);
 // The list price implied by a sale price and a list discount in percent:
 // 0 for a discount of exactly 100, else 100 * salePrice / (100 - discount).
 // No value when the result does not fit a single-precision number (overflow).
-std::optional<float> CalcLDPrice(float salePrice, float listDiscount);
+std::optional<float> CalcLDPrice(float salePrice, double listDiscount);
 
-// Recomputes the three unit LD prices of a system's price record.
-// Returns false on overflow (the fields that overflowed are left as they were).
+// A unit's list discount as a project file keeps it. The discount the
+// windows store is the one the unit's list and sale prices give, held in
+// single precision; above about 90 % that no longer gives the list price back
+// to the cent. The file keeps that discount in double precision instead
+// whenever it is the one held, else the discount held.
+double StoredListDiscount(float listPrice, float salePrice, float listDiscount);
+
+// The list discounts of a system's three units as a project file holds them.
+struct StoredListDiscounts
+{
+    double cooling = 0.0;
+    double heating = 0.0;
+    double waterHeater = 0.0;
+};
+
+// Recomputes the three unit LD prices of a system's price record from its
+// list discounts, or from the discounts as the file holds them. Returns
+// false on overflow (the fields that overflowed are left as they were).
 bool CalcModelLDPrices(ModelInfoRec& info);
+bool CalcModelLDPrices(ModelInfoRec& info, const StoredListDiscounts& discounts);

@@ -77,6 +77,11 @@ bool ReadStoredValue(const QVariant& value, float& target)
     return true;
 }
 
+bool ReadStoredValue(const QVariant& value, double& target)
+{
+    return readNumber(value, target);
+}
+
 bool ReadStoredValue(const QVariant& value, qint16& target)
 {
     double number = 0.0;

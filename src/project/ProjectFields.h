@@ -57,6 +57,7 @@ private:
 // fields as they are (cut or padded, not trimmed); whole numbers round
 // halves to even; Booleans are "not zero".
 bool ReadStoredValue(const QVariant& value, float& target);
+bool ReadStoredValue(const QVariant& value, double& target);
 bool ReadStoredValue(const QVariant& value, qint16& target);
 bool ReadStoredValue(const QVariant& value, bool& target);
 bool ReadStoredValue(const QVariant& value, QString& target);

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include <array>
+
 namespace {
 
 // Why a file could not be read; the first failure ends the load.
@@ -119,12 +121,26 @@ readPerSystem(Database& db, const QString& table, const QStringList& columns,
 
 std::optional<ReadError> readSystems(Database& db, ProjectDocument& doc)
 {
-    if (auto error = readPerSystem(
-            db, QStringLiteral("ModelInfo"), fieldNames(QStringLiteral("ModelInfo")), doc.ModelInfo,
-            [](const RowReader& read, ModelInfoRec& m) { ReadModelInfoFields(read, m); }))
+    // The list prices come from the list discounts as the file holds them,
+    // in double precision.
+    std::array<StoredListDiscounts, NumberOfSystems> discounts;
+    for (std::size_t i = 0; i < discounts.size(); ++i) {
+        const ModelInfoRec& m = doc.ModelInfo[i];
+        discounts[i] = {m.CLGModelListDiscount, m.HTGModelListDiscount, m.WHModelListDiscount};
+    }
+    if (auto error =
+            readPerSystem(db, QStringLiteral("ModelInfo"), fieldNames(QStringLiteral("ModelInfo")),
+                          doc.ModelInfo, [&](const RowReader& read, ModelInfoRec& m) {
+                              ReadModelInfoFields(read, m);
+                              StoredListDiscounts& held =
+                                  discounts[static_cast<std::size_t>(&m - doc.ModelInfo.data())];
+                              read("CLGModelListDiscount", held.cooling);
+                              read("HTGModelListDiscount", held.heating);
+                              read("WHModelListDiscount", held.waterHeater);
+                          }))
         return error;
-    for (ModelInfoRec& info : doc.ModelInfo) {
-        if (!CalcModelLDPrices(info))
+    for (std::size_t i = 0; i < discounts.size(); ++i) {
+        if (!CalcModelLDPrices(doc.ModelInfo[i], discounts[i]))
             return ReadError{
                 QStringLiteral("a list price of the table ModelInfo is out of range.")};
     }

@@ -16,6 +16,12 @@ QVariant single(float value)
     return QVariant(static_cast<double>(value));
 }
 
+// A unit's list discount, kept so that the file gives its list price back.
+QVariant listDiscount(float listPrice, float salePrice, float discount)
+{
+    return QVariant(StoredListDiscount(listPrice, salePrice, discount));
+}
+
 QVariant integer(qint16 value)
 {
     return QVariant(static_cast<int>(value));
@@ -209,13 +215,16 @@ bool appendSystems(Database& db, const ProjectDocument& doc, QString* error)
         const ModelInfoRec& m = doc.ModelInfo[static_cast<std::size_t>(i)];
         if (!modelInfo.append({integer(static_cast<qint16>(i + 1)), single(m.CLGModelDealerCost),
                                single(m.CLGModelDealerOverride), single(m.CLGModelGrossMargin),
-                               single(m.CLGModelPriceMarkup), single(m.CLGModelListDiscount),
+                               single(m.CLGModelPriceMarkup),
+                               listDiscount(m.CLGLDPrice, m.CLGSalePrice, m.CLGModelListDiscount),
                                single(m.CLGSalePrice), single(m.HTGModelDealerCost),
                                single(m.HTGModelDealerOverride), single(m.HTGModelGrossMargin),
-                               single(m.HTGModelPriceMarkup), single(m.HTGModelListDiscount),
+                               single(m.HTGModelPriceMarkup),
+                               listDiscount(m.HTGLDPrice, m.HTGSalePrice, m.HTGModelListDiscount),
                                single(m.HTGSalePrice), single(m.WHModelDealerCost),
                                single(m.WHModelDealerOverride), single(m.WHModelGrossMargin),
-                               single(m.WHModelPriceMarkup), single(m.WHModelListDiscount),
+                               single(m.WHModelPriceMarkup),
+                               listDiscount(m.WHLDPrice, m.WHSalePrice, m.WHModelListDiscount),
                                single(m.WHSalePrice)},
                               error))
             return false;

@@ -423,6 +423,40 @@ TEST_F(ProposalFigures, TheProposalPrintsTheListPrice)
     EXPECT_EQ(LineBox(det, "txtCLGSalePrice")->text(), QStringLiteral("$3,287.67"));
 }
 
+// A sale price far below the list price (a list discount of 97 % and more)
+// still gives the unit's list price back to the cent once the job is saved
+// and opened again: the proposal prints the same list price before and after.
+TEST_F(ProposalFigures, AHighListDiscountKeepsTheListPrice)
+{
+    openPricedJob();
+    for (const char* discount : {"97.3", "98.7", "99.9"}) {
+        SCOPED_TRACE(discount);
+        FormBase* det = detail();
+        TypeInto(det, "txtCLGListDiscount", QString::fromLatin1(discount));
+        TypeInto(det, "txtWHListDiscount", QString::fromLatin1(discount));
+        const QString sale = LineBox(det, "txtCLGSalePrice")->text();
+        ClickAndSettle(det, "btnClose");
+        const QString list = FormatMoney(Rec::modelInfo(0).CLGLDPrice);
+        const QString tank = FormatMoney(Rec::modelInfo(0).WHLDPrice);
+        ASSERT_EQ(list, QStringLiteral("$3,389.99"));
+        ASSERT_EQ(tank, QStringLiteral("$650.00"));
+        saveCloseAndOpen();
+
+        EXPECT_EQ(FormatMoney(Rec::modelInfo(0).CLGLDPrice).toStdString(), list.toStdString());
+        EXPECT_EQ(FormatMoney(Rec::modelInfo(0).WHLDPrice).toStdString(), tank.toStdString());
+        const QString pdf = ProposalPdfText();
+        EXPECT_TRUE(pdf.contains(list) && pdf.contains(tank)) << pdf.toStdString();
+        const QString docx = ProposalDocxText(projects("Figures.docx"));
+        EXPECT_TRUE(docx.contains(list) && docx.contains(tank));
+        det = detail();
+        EXPECT_EQ(LineBox(det, "txtCLGSalePrice")->text().toStdString(), sale.toStdString());
+        EXPECT_EQ(LineBox(det, "txtCLGListDiscount")->text().toStdString(),
+                  FormatPercent(QString::fromLatin1(discount).toFloat()).toStdString());
+        ClickAndSettle(det, "btnClose");
+    }
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
 // ---------------------------------------------------------------------------
 // Quantity changes
 
@@ -720,10 +754,8 @@ TEST_F(ProposalFigures, WindowsClosedUneditedKeepWhatTheSummaryShows)
 // decimals. No sale or list price is ever negative, a percentage never
 // prices a row above 1,000 times what it is priced from, the only messages
 // are refusals, the windows show what is saved and the PDF and the .docx
-// print what is saved; the units' list prices stay their own (to the cent:
-// a unit's list price is worked out from its sale price and its list
-// discount as the file is read, and a single-precision discount above about
-// 90 % no longer carries the cents, so the typed prices stay below that).
+// print what is saved; the units' list prices stay their own, to the cent,
+// also under list discounts up to 99.9 %.
 TEST_F(ProposalFigures, ThePriceChainHoldsForRandomTyping)
 {
     // Texts compared as standard strings, so a failure shows them.
@@ -814,7 +846,7 @@ TEST_F(ProposalFigures, ThePriceChainHoldsForRandomTyping)
                 break;
             case 3:
                 box = detailBox("ListDiscount");
-                typed = decimals(pick(6) == 0 ? uniform(100.5, 115) : uniform(-20, 90), pick(3));
+                typed = decimals(pick(6) == 0 ? uniform(100.5, 115) : uniform(-20, 99.9), pick(3));
                 basis = *Rec::prices(row.unit, 0).ldPrice * Rec::quantity(row.unit, 0);
                 break;
             case 4:
