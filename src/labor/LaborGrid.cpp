@@ -71,8 +71,13 @@ void LaborGrid::changed(int k, LaborField field, bool user)
 {
     switch (field) {
     case LaborField::LaborCost:
-        // Every new cost resets the price to the cost.
-        write(k, LaborField::LaborPrice, text(k, LaborField::LaborCost), false);
+        // Every new cost resets the price to the cost; a price that already
+        // read so is not rewritten, but its margin and mark-up follow the
+        // new cost all the same.
+        if (text(k, LaborField::LaborPrice) == text(k, LaborField::LaborCost))
+            priceChange(k);
+        else
+            write(k, LaborField::LaborPrice, text(k, LaborField::LaborCost), false);
         break;
     case LaborField::LaborPrice:
         priceChange(k);

@@ -203,7 +203,13 @@ void MaterialPage::quantityCostChange(int r)
     const qint16 quantity =
         quantityOf(m_rows[static_cast<std::size_t>(r)][MatField::ItemQty]).value_or(0);
     const float price = listCost(k) * static_cast<float>(quantity);
-    write(r, MatField::SalePrice, FormatNumber(price, kPriceMoney), EditSource::Program);
+    const QString shown = FormatNumber(price, kPriceMoney);
+    // A price that already read so is not rewritten, but the percentages
+    // follow the new cost all the same.
+    if (m_rows[static_cast<std::size_t>(r)][MatField::SalePrice] == shown)
+        salePriceChange(r);
+    else
+        write(r, MatField::SalePrice, shown, EditSource::Program);
 }
 
 void MaterialPage::salePriceChange(int r)

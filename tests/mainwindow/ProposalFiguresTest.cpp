@@ -635,6 +635,79 @@ TEST_F(ProposalFigures, MaterialAndLabourRowsShowTheirPercentagesAtOnce)
     EXPECT_EQ(priced, 2);
 }
 
+// A new quantity gives a material or labour line a new cost and puts the
+// list price of the quantity (labour: the cost) into its price; when that
+// price is the one the line already showed, the line's margin and mark-up
+// are still those of the new cost, in the window and in the totals it
+// stores.
+TEST_F(ProposalFigures, ANewCostThatLeavesThePriceAsItWasShowsItsPercentages)
+{
+    newJob();
+    struct Case
+    {
+        const char* tool;
+        const char* window;
+        std::vector<std::pair<const char*, const char*>> typed;
+        const char* margin;
+        const char* markup;
+    };
+    // The shipped first material costs $8.40 and lists at $11.49.
+    const Case cases[] = {
+        {"ToolMaterialCosts",
+         "frmMatCosts",
+         {{"txtItemQty_0", "1"}, {"txtSalePrice_0", "22.98"}, {"txtItemQty_0", "2"}},
+         "txtGrossMargin_0",
+         "txtPriceMarkup_0"},
+        {"ToolLaborCosts",
+         "frmLaborCosts",
+         {{"txtQtyHrs_0", "3"},
+          {"txtLaborPerHour_0", "50"},
+          {"txtGrossMargin_0", "40"},
+          {"txtQtyHrs_0", "5"}},
+         "txtGrossMargin_0",
+         "txtPriceMarkup_0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        mdi->ActiveBar_Click(c.tool);
+        settle();
+        FormBase* window = loadedWindow(c.window);
+        ASSERT_NE(window, nullptr);
+        for (const auto& [box, value] : c.typed)
+            TypeInto(window, box, QString::fromLatin1(value));
+        const QString costBox =
+            c.window == std::string("frmMatCosts") ? "txtQtyCost_0" : "txtLaborCost_0";
+        const QString priceBox =
+            c.window == std::string("frmMatCosts") ? "txtSalePrice_0" : "txtLaborPrice_0";
+        const float cost = SafeSingle(LineBox(window, costBox)->text());
+        const float price = SafeSingle(LineBox(window, priceBox)->text());
+        EXPECT_EQ(LineBox(window, c.margin)->text().toStdString(),
+                  FormatPercent(CalcGrossMargin(cost, price).value).toStdString());
+        EXPECT_EQ(LineBox(window, c.markup)->text().toStdString(),
+                  FormatPercent(CalcPriceMarkup(cost, price).value).toStdString());
+        ClickAndSettle(window, "btnClose");
+    }
+    FormBase* sum = summary();
+    for (const char* row : {"TaxMat", "Labor"}) {
+        SCOPED_TRACE(row);
+        const auto box = [&](const char* field) {
+            return LineBox(sum,
+                           QStringLiteral("txt%1%2").arg(QLatin1String(row), QLatin1String(field)))
+                ->text();
+        };
+        const float cost = SafeSingle(box("DealerCost"));
+        const float sale =
+            SafeSingle(box(row == std::string("Labor") ? "SalesPrice" : "SalePrice"));
+        ASSERT_GT(sale, 0.0F);
+        EXPECT_EQ(box("GrossMargin").toStdString(),
+                  FormatPercent(CalcGrossMargin(cost, sale).value).toStdString());
+    }
+    const ProjectDocument& p = gvProject;
+    EXPECT_EQ(FormatPercent(p.Labor[0].GrossMargin).toStdString(), "0.0");
+    EXPECT_EQ(FormatPercent(p.Materials[0].GrossMargin).toStdString(),
+              FormatPercent(CalcGrossMargin(16.80F, 22.98F).value).toStdString());
+}
+
 // ---------------------------------------------------------------------------
 // Saving a price that was typed and not left
 
