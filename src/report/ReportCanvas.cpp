@@ -638,21 +638,35 @@ void ReportCanvas::addTable(const ReportTable& table)
     // The header row does not stand alone at the foot of a page: it keeps
     // the rows up to the first that holds any text (an empty spacing row
     // heads nothing); a table kept together keeps all its rows.
+    const auto holdsText = [](const QStringList& row) {
+        return std::any_of(row.begin(), row.end(), [](const QString& c) { return !c.isEmpty(); });
+    };
+    // The first row of a group (rows that an empty row opens) does not
+    // stand alone at the foot of a page either: it goes with the row after
+    // it.
+    const auto opensGroup = [&](std::size_t i) {
+        return i > 0 && i + 1 < table.rows.size() && !holdsText(table.rows[i - 1]) &&
+               holdsText(table.rows[i]) && holdsText(table.rows[i + 1]);
+    };
     double firstRows = 0;
-    for (const QStringList& row : table.rows) {
-        firstRows += rowHeight(table, row, m_font);
-        const bool holdsText =
-            std::any_of(row.begin(), row.end(), [](const QString& c) { return !c.isEmpty(); });
-        if (holdsText && !table.keepTogether)
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        firstRows += rowHeight(table, table.rows[i], m_font);
+        if (holdsText(table.rows[i]) && !table.keepTogether) {
+            if (opensGroup(i))
+                firstRows += rowHeight(table, table.rows[i + 1], m_font);
             break;
+        }
     }
     double top = fitOnPage(m_y, headerHeight + firstRows);
     double headerBottom = drawHeader(top);
     double y = headerBottom;
     std::vector<double> rowBottoms;
-    for (const QStringList& row : table.rows) {
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const QStringList& row = table.rows[i];
         const double height = rowHeight(table, row, m_font);
-        if (!m_inNewPage && y + height > MarginBottom &&
+        const double needed =
+            opensGroup(i) ? height + rowHeight(table, table.rows[i + 1], m_font) : height;
+        if (!m_inNewPage && y + needed > MarginBottom &&
             (!rowBottoms.empty() || top > m_pageContentTop + 0.5)) {
             drawTableLines(table, top, headerBottom, rowBottoms);
             rowBottoms.clear();

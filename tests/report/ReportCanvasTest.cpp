@@ -232,6 +232,38 @@ TEST_F(ReportCanvasTest, ATableHeaderNeverStandsWithoutItsFirstRowAtThePageFoot)
     }
 }
 
+TEST_F(ReportCanvasTest, AGroupOfRowsNeverLeavesItsFirstRowAloneAtThePageFoot)
+{
+    // Groups of rows, each opened by an empty row, as the equipment tables
+    // print a system's units: from every height near the foot of the page,
+    // a group's first row is on the page of its second.
+    ReportTable table = ReportTable::fromFormat("<+3000|>+2000", "Unit|Price");
+    for (const char* group : {"Cooling", "Heating"}) {
+        table.addRow({QString(), QString()});
+        for (int i = 0; i < 3; ++i)
+            table.addRow({QStringLiteral("%1 %2").arg(QLatin1String(group)).arg(i), "$2.00"});
+    }
+    for (double y = ReportCanvas::MarginBottom - 2400; y < ReportCanvas::MarginBottom; y += 20) {
+        SCOPED_TRACE(y);
+        ReportCanvas canvas;
+        canvas.startDoc();
+        canvas.setCurrentY(y);
+        canvas.addTable(table);
+        canvas.endDoc();
+        for (const ReportPage& page : canvas.pages()) {
+            for (const char* group : {"Cooling", "Heating"}) {
+                bool first = false;
+                bool second = false;
+                for (const TextOp* t : texts(page)) {
+                    first = first || t->text == QStringLiteral("%1 0").arg(QLatin1String(group));
+                    second = second || t->text == QStringLiteral("%1 1").arg(QLatin1String(group));
+                }
+                EXPECT_EQ(first, second) << group << " on page " << page.number;
+            }
+        }
+    }
+}
+
 TEST_F(ReportCanvasTest, AtThePageFootEmptyLinesOpenNoPageAndHeadingsGoWithWhatTheyHead)
 {
     ReportCanvas canvas;
