@@ -1032,6 +1032,10 @@ void PriceSummary::LostFocus(SumBox box)
         // A rate is taken to three decimals, so what is shown is what is
         // stored and computed with.
         setText(box, TaxRateText(text(box)));
+        if (const QString refusal = RefusedTaxRate(value(box)); !refusal.isEmpty()) {
+            MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
+            setText(box, FormatTaxRate(quotes().TaxPercentage));
+        }
         GetSystemQuotes();
         CalcSalesTax();
         RecalcTotalSalePrice();

@@ -104,6 +104,13 @@ QString RefusedPercentage(PricePercentage kind, float percentage, float listPric
     return QString();
 }
 
+QString RefusedTaxRate(float rate)
+{
+    if (rate < 0.0F || rate >= 100.0F)
+        return QStringLiteral("A tax rate must be less than 100%.  The tax rate is kept.");
+    return QString();
+}
+
 bool IsOverrideSameAsCost(float dealerCost, float dealerOverride)
 {
     return dealerOverride == dealerCost || dealerOverride == 0.0f;

@@ -56,6 +56,9 @@ enum class PricePercentage
 // and a list discount needs a list price to work from. The text ends by
 // saying that the row keeps its price.
 QString RefusedPercentage(PricePercentage kind, float percentage, float listPrice);
+// Why a tax rate cannot be taken, or an empty text when it can: a rate must
+// be less than 100 (a tax above the price it is levied on is no sales tax).
+QString RefusedTaxRate(float rate);
 
 // True when the override equals the dealer cost exactly or is 0: the override
 // is then shown as the word "same" and every consumer uses the dealer cost.

@@ -344,6 +344,7 @@ const char* const kMarginRefused =
     "A gross margin must be less than 100% (99.9% at most).  The sale price is kept.";
 const char* const kMarkupRefused =
     "A price mark-up must lie between -100% and 99,900%.  The sale price is kept.";
+const char* const kTaxRateRefused = "A tax rate must be less than 100%.  The tax rate is kept.";
 const char* const kDiscountRefused =
     "A list discount must lie between -99,900% and 100%.  The sale price is kept.";
 
@@ -365,6 +366,9 @@ const RefusalCase kRefusals[] = {
     {"SummaryModelDiscount120", false, "txtModelListDiscount", "120", "txtModelSalePrice",
      kDiscountRefused},
     {"SummaryProfit100", false, "txtTotalGrossMargin", "100", "txtTotalSalePrice", kMarginRefused},
+    {"SummaryTaxRate100", false, "txtTaxPercentage", "100", "txtTotalSalePrice", kTaxRateRefused},
+    {"SummaryTaxRate1234_56", false, "txtTaxPercentage", "1234.56", "txtTotalSalePrice",
+     kTaxRateRefused},
 };
 
 class MarginRefusals : public ProposalFigures, public ::testing::WithParamInterface<RefusalCase>
