@@ -78,22 +78,6 @@ ProjectDocument load(const QString& path)
     return document;
 }
 
-// Every box of a window, by name, with its text.
-QStringList boxTexts(const QWidget* window)
-{
-    QStringList texts;
-    for (const QLineEdit* box : window->findChildren<QLineEdit*>())
-        texts << box->objectName() + QLatin1Char('=') + box->text();
-    return texts;
-}
-
-QByteArray bytes(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
 class ExplorerCommandsWalk : public MainWindowWalk, public ::testing::WithParamInterface<Band>
 {
 protected:
@@ -289,22 +273,22 @@ TEST_P(ExplorerCommandsWalk, ProjectFilesAreCopiedPastedAndDeleted)
     mdi->ActiveBar_Click("ToolOpen");
     settle();
     ASSERT_EQ(gvProjectFileName, project("Home.tlw"));
-    const QByteArray home = bytes(project("Home.tlw"));
+    const QByteArray home = FileBytes(project("Home.tlw"));
 
     select(projectPath("Baker.tlw") << "Labor");
     use("ToolCopySelectedProject");
     script.input(QStringLiteral("Baker copy"));
     use("ToolPasteProject");
-    EXPECT_EQ(bytes(project("Baker copy.tlw")), bytes(project("Baker.tlw")));
+    EXPECT_EQ(FileBytes(project("Baker copy.tlw")), FileBytes(project("Baker.tlw")));
     EXPECT_NE(findNode(tree, projectPath("Baker copy.tlw")), nullptr);
 
     // Pasted onto a file that is there: asked first.
     select(projectPath("Duplex.tlw"));
-    const QByteArray duplex = bytes(project("Duplex.tlw"));
+    const QByteArray duplex = FileBytes(project("Duplex.tlw"));
     script.input(QStringLiteral("Duplex"));
     script.answer(MsgResult::No);
     use("ToolPasteProject");
-    EXPECT_EQ(bytes(project("Duplex.tlw")), duplex);
+    EXPECT_EQ(FileBytes(project("Duplex.tlw")), duplex);
     // Names that are refused, and the project open in the main window.
     script.input(QStringLiteral("Duplex.old"));
     use("ToolPasteProject");
@@ -314,7 +298,7 @@ TEST_P(ExplorerCommandsWalk, ProjectFilesAreCopiedPastedAndDeleted)
     select(projectPath("Duplex.tlw"));
     script.input(QStringLiteral("Home"));
     use("ToolPasteProject");
-    EXPECT_EQ(bytes(project("Home.tlw")), home);
+    EXPECT_EQ(FileBytes(project("Home.tlw")), home);
 
     // The open project cannot be deleted: its tool is off, and the command
     // refuses all the same.
@@ -406,9 +390,9 @@ TEST_P(ExplorerCommandsWalk, ASystemPastedAndDeletedOpensWithDerivedTotals)
     // Now open there, the project's systems stay as they are.
     select(projectPath("Clinic.tlw") << "Systems");
     EXPECT_FALSE(explorer->tool("ToolPasteSelectedSystem")->isEnabled());
-    const QByteArray clinic = bytes(project("Clinic.tlw"));
+    const QByteArray clinic = FileBytes(project("Clinic.tlw"));
     explorer->ActiveBar_Click("ToolPasteSelectedSystem");
-    EXPECT_EQ(bytes(project("Clinic.tlw")), clinic);
+    EXPECT_EQ(FileBytes(project("Clinic.tlw")), clinic);
     EXPECT_EQ(
         script.messages(),
         (QStringList{"Are you sure you want to delete this system, System 1 of Clinic.tlw?",
@@ -446,10 +430,10 @@ TEST_P(ExplorerCommandsWalk, MaterialAndLaborLinesAreTheOnesShown)
     EXPECT_EQ(items(explorer), (QStringList{"Owner's walkthrough", "Total:"}));
 
     // A project that holds all the labour lines it keeps takes no more.
-    const QByteArray full = bytes(project("Full.tlw"));
+    const QByteArray full = FileBytes(project("Full.tlw"));
     select(projectPath("Full.tlw") << "Labor");
     use("ToolPasteSelectedLaborEntry");
-    EXPECT_EQ(bytes(project("Full.tlw")), full);
+    EXPECT_EQ(FileBytes(project("Full.tlw")), full);
 
     select(projectPath("Baker.tlw") << "Labor");
     selectRow("Ductwork");
@@ -545,7 +529,7 @@ TEST_P(ExplorerCommandsWalk, LinesPastedAndDeletedOpenWithTheTotalsTheirWindowsS
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(LineBox(summary, "txtTaxMatSalePrice")->text(), FormatMoney(62.5F));
     EXPECT_EQ(LineBox(summary, "txtLaborSalesPrice")->text(), FormatMoney(50.0F + 125));
-    const QStringList opened = boxTexts(summary);
+    const QStringList opened = BoxTexts(summary);
     const QStringList report = CostReportCells();
     const SystemQuotesRec stored = SystemQuotes;
 
@@ -558,7 +542,7 @@ TEST_P(ExplorerCommandsWalk, LinesPastedAndDeletedOpenWithTheTotalsTheirWindowsS
         ASSERT_NE(window, nullptr);
         ClickAndSettle(window, "btnClose");
     }
-    EXPECT_EQ(boxTexts(summary), opened);
+    EXPECT_EQ(BoxTexts(summary), opened);
     EXPECT_EQ(CostReportCells(), report);
     for (const auto& [name, before, after] :
          {std::tuple{"TaxSalePrice", stored.TaxSalePrice, SystemQuotes.TaxSalePrice},

@@ -171,6 +171,23 @@ inline QString SaveCloseAndReopen(frmMDI& mdi, MessageScript& script, const QStr
     return saved;
 }
 
+// Every text box of a window, by name, with its text.
+inline QStringList BoxTexts(const QWidget* window)
+{
+    QStringList texts;
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+        texts << box->objectName() + QLatin1Char('=') + box->text();
+    return texts;
+}
+
+// The bytes of a file.
+inline QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
 // Saves a picture of a window, with its frame when it is a child of the main
 // window, into the tests' picture folder.
 inline void RenderWindow(QWidget* window, const QString& name)

@@ -739,21 +739,6 @@ TEST_F(ProposalFigures, APriceTypedAndNotLeftIsSavedWithItsTotals)
 // ---------------------------------------------------------------------------
 // Windows opened and closed unedited
 
-QStringList boxTexts(const QWidget* window)
-{
-    QStringList texts;
-    for (const QLineEdit* box : window->findChildren<QLineEdit*>())
-        texts << box->objectName() + QLatin1Char('=') + box->text();
-    return texts;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
 // A margin and a profit typed into the summary's total rows and saved stay
 // what the summary, the file and the cost report show while every other
 // price window is opened and closed without an edit: nothing is marked
@@ -773,9 +758,9 @@ TEST_F(ProposalFigures, WindowsClosedUneditedKeepWhatTheSummaryShows)
     ASSERT_FALSE(gvProjectChanged);
     ClickAndSettle(sum, "btnClose");
     sum = summary();
-    const QStringList shown = boxTexts(sum);
+    const QStringList shown = BoxTexts(sum);
     const QStringList report = CostReportCells();
-    const QByteArray working = bytesOf(gvWorkingFileName);
+    const QByteArray working = FileBytes(gvWorkingFileName);
     ASSERT_TRUE(report.contains(LineBox(sum, "txtTotalSalePrice")->text()));
 
     const std::pair<const char*, std::function<void()>> walks[] = {
@@ -814,10 +799,10 @@ TEST_F(ProposalFigures, WindowsClosedUneditedKeepWhatTheSummaryShows)
     for (const auto& [name, walk] : walks) {
         SCOPED_TRACE(name);
         walk();
-        EXPECT_EQ(boxTexts(sum), shown);
+        EXPECT_EQ(BoxTexts(sum), shown);
         EXPECT_FALSE(gvProjectChanged);
         EXPECT_EQ(CostReportCells(), report);
-        EXPECT_TRUE(bytesOf(gvWorkingFileName) == working);
+        EXPECT_TRUE(FileBytes(gvWorkingFileName) == working);
     }
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 }

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include <functional>
+
 namespace {
 
 class ReportCanvasTest : public TallixTest
@@ -38,6 +40,24 @@ const TextOp* findText(const std::vector<ReportPage>& pages, const QString& text
                 return t;
             }
     return nullptr;
+}
+
+// Prints the table from every height near the foot of the page, from `above`
+// twips over the bottom margin down in steps of 20, and hands each page
+// printed to check.
+void EachPageOfTableNearTheFoot(const ReportTable& table, double above,
+                                const std::function<void(const ReportPage&)>& check)
+{
+    for (double y = ReportCanvas::MarginBottom - above; y < ReportCanvas::MarginBottom; y += 20) {
+        SCOPED_TRACE(y);
+        ReportCanvas canvas;
+        canvas.startDoc();
+        canvas.setCurrentY(y);
+        canvas.addTable(table);
+        canvas.endDoc();
+        for (const ReportPage& page : canvas.pages())
+            check(page);
+    }
 }
 
 QString runTool(const QString& program, const QStringList& arguments)
@@ -213,23 +233,15 @@ TEST_F(ReportCanvasTest, ATableHeaderNeverStandsWithoutItsFirstRowAtThePageFoot)
     ReportTable table = ReportTable::fromFormat("<+3000|>+2000", "Name|Price");
     for (int i = 0; i < 3; ++i)
         table.addRow({QStringLiteral("Row %1").arg(i), "$2.00"});
-    for (double y = ReportCanvas::MarginBottom - 1200; y < ReportCanvas::MarginBottom; y += 20) {
-        SCOPED_TRACE(y);
-        ReportCanvas canvas;
-        canvas.startDoc();
-        canvas.setCurrentY(y);
-        canvas.addTable(table);
-        canvas.endDoc();
-        for (const ReportPage& page : canvas.pages()) {
-            bool header = false;
-            bool row = false;
-            for (const TextOp* t : texts(page)) {
-                header = header || t->text == "Name";
-                row = row || t->text.startsWith("Row ");
-            }
-            EXPECT_EQ(header, row) << "page " << page.number;
+    EachPageOfTableNearTheFoot(table, 1200, [](const ReportPage& page) {
+        bool header = false;
+        bool row = false;
+        for (const TextOp* t : texts(page)) {
+            header = header || t->text == "Name";
+            row = row || t->text.startsWith("Row ");
         }
-    }
+        EXPECT_EQ(header, row) << "page " << page.number;
+    });
 }
 
 TEST_F(ReportCanvasTest, AGroupOfRowsNeverLeavesItsFirstRowAloneAtThePageFoot)
@@ -243,25 +255,17 @@ TEST_F(ReportCanvasTest, AGroupOfRowsNeverLeavesItsFirstRowAloneAtThePageFoot)
         for (int i = 0; i < 3; ++i)
             table.addRow({QStringLiteral("%1 %2").arg(QLatin1String(group)).arg(i), "$2.00"});
     }
-    for (double y = ReportCanvas::MarginBottom - 2400; y < ReportCanvas::MarginBottom; y += 20) {
-        SCOPED_TRACE(y);
-        ReportCanvas canvas;
-        canvas.startDoc();
-        canvas.setCurrentY(y);
-        canvas.addTable(table);
-        canvas.endDoc();
-        for (const ReportPage& page : canvas.pages()) {
-            for (const char* group : {"Cooling", "Heating"}) {
-                bool first = false;
-                bool second = false;
-                for (const TextOp* t : texts(page)) {
-                    first = first || t->text == QStringLiteral("%1 0").arg(QLatin1String(group));
-                    second = second || t->text == QStringLiteral("%1 1").arg(QLatin1String(group));
-                }
-                EXPECT_EQ(first, second) << group << " on page " << page.number;
+    EachPageOfTableNearTheFoot(table, 2400, [](const ReportPage& page) {
+        for (const char* group : {"Cooling", "Heating"}) {
+            bool first = false;
+            bool second = false;
+            for (const TextOp* t : texts(page)) {
+                first = first || t->text == QStringLiteral("%1 0").arg(QLatin1String(group));
+                second = second || t->text == QStringLiteral("%1 1").arg(QLatin1String(group));
             }
+            EXPECT_EQ(first, second) << group << " on page " << page.number;
         }
-    }
+    });
 }
 
 TEST_F(ReportCanvasTest, AtThePageFootEmptyLinesOpenNoPageAndHeadingsGoWithWhatTheyHead)
