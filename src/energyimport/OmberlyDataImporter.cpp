@@ -38,7 +38,8 @@ void storeReal(float& field, std::optional<float> value)
 }
 
 // A unit whose type code has no rating has none: its capacity and efficiency
-// are 0 rather than those of the unit it replaces.
+// are 0 rather than those of the unit it replaces. The file's capacity in
+// Btuh is kept in MBH.
 void storeRating(float& capacity, float& efficiency, const std::optional<UnitRating>& rating)
 {
     if (!rating) {
@@ -46,7 +47,7 @@ void storeRating(float& capacity, float& efficiency, const std::optional<UnitRat
         efficiency = 0.0F;
         return;
     }
-    storeReal(capacity, rating->capacity);
+    storeReal(capacity, ImportedCapacity(rating->capacity));
     storeReal(efficiency, rating->efficiency);
 }
 
@@ -96,7 +97,7 @@ void storeSystem(const OmberlySystemRec& rec, std::size_t t, bool selectorZero)
     clg.Manuf = rec.coolingManufacturer;
     clg.ModelType = EquipmentTypeNameForImport(true, rec.coolingTypeCode, true);
     clg.SoundLevel = rec.soundLevel;
-    clg.HeatingCapacity = rec.heatingCapacity;
+    storeReal(clg.HeatingCapacity, ImportedCapacity(rec.heatingCapacity));
     storeRating(clg.Cap, clg.EFF, CoolingRating(rec, selectorZero));
     HTGModelRec& htg = HTGModelData[t];
     htg.ModelNum = rec.heatingModel;
@@ -125,7 +126,7 @@ void storeSystem(OmberlySystem& item, std::size_t t, bool selectorZero)
         storeRating(clg.Cap, clg.EFF, CoolingRating(item, *code, selectorZero));
     }
     storeReal(clg.SoundLevel, item.SoundLevel());
-    storeReal(clg.HeatingCapacity, item.HeatingCapacity());
+    storeReal(clg.HeatingCapacity, ImportedCapacity(item.HeatingCapacity()));
     HTGModelRec& htg = HTGModelData[t];
     store(htg.ModelNum, item.HeatingModel());
     store(htg.Manuf, item.HeatingManufacturer());

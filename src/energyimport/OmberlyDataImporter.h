@@ -71,11 +71,12 @@ public:
     // Copies the chosen parts into the open project. Texts are stored into
     // their fixed-width fields as the file gives them (cut or padded), print
     // flags as their absolute value; a value that cannot be read leaves its
-    // field as it was. A unit whose type code has no rating gets capacity
-    // and efficiency 0; an imported unit with a model number and quantity 0
-    // gets quantity 1. When a system was imported, the unit list prices of
-    // its target, the equipment totals and the project's price totals are
-    // worked out again; when the project changed, gvProjectChanged is set.
+    // field as it was. Capacities, in Btuh in the file, are kept in MBH. A
+    // unit whose type code has no rating gets capacity and efficiency 0; an
+    // imported unit with a model number and quantity 0 gets quantity 1.
+    // When a system was imported, the unit list prices of its target, the
+    // equipment totals and the project's price totals are worked out again;
+    // when the project changed, gvProjectChanged is set.
     OmberlyImportResult PerformImport();
 
 private:

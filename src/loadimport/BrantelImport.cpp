@@ -17,6 +17,8 @@ namespace {
 
 const QString kSystemTable = QStringLiteral("System");
 const QString kGeneralTable = QStringLiteral("GPD");
+// The commercial program writes its unit capacities in thousands of Btuh.
+constexpr double BtuhPerBrantelCapacity = 1000.0;
 
 QString notReadable(const QString& fileName)
 {
@@ -147,7 +149,8 @@ ImportedSystem importedSystem(int target, const BrantelSystem& s, RowReading& r)
     cooling.ModelDesc = r.trimmedText(BRANTEL_FIELD(s, EquipmentDescriptionCooling));
     cooling.Manuf = r.trimmedText(BRANTEL_FIELD(s, EquipmentTradenameCooling));
     cooling.EFF = ImportedNumber(r.text(BRANTEL_FIELD(s, EquipmentEfficiencyCooling)));
-    cooling.Cap = ImportedNumber(r.text(BRANTEL_FIELD(s, EquipmentCapacityCooling)), 1000.0F);
+    cooling.Cap = ImportedCapacity(
+        ImportedNumber(r.text(BRANTEL_FIELD(s, EquipmentCapacityCooling))), BtuhPerBrantelCapacity);
     cooling.SoundLevel = ImportedNumber(r.text(BRANTEL_FIELD(s, EquipmentSoundCooling)));
     ImportedUnit& heating = system.heating;
     heating.ModelType = r.trimmedText(BRANTEL_FIELD(s, EquipmentTypeHeating));
@@ -155,7 +158,8 @@ ImportedSystem importedSystem(int target, const BrantelSystem& s, RowReading& r)
     heating.ModelDesc = r.trimmedText(BRANTEL_FIELD(s, EquipmentDescriptionHeating));
     heating.Manuf = r.trimmedText(BRANTEL_FIELD(s, EquipmentTradenameHeating));
     heating.EFF = ImportedNumber(r.text(BRANTEL_FIELD(s, EquipmentEfficiencyHeating)));
-    heating.Cap = ImportedNumber(r.text(BRANTEL_FIELD(s, EquipmentCapacityHeating)), 1000.0F);
+    heating.Cap = ImportedCapacity(
+        ImportedNumber(r.text(BRANTEL_FIELD(s, EquipmentCapacityHeating))), BtuhPerBrantelCapacity);
     return system;
 }
 

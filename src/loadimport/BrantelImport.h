@@ -51,8 +51,8 @@ BrantelPreviewResult ReadBrantelPreview(const QString& copy, const QString& file
 // row of "GPD" (texts as they stand, print flags as their absolute value,
 // the project's default database from the maker-wide default manufacturer),
 // and for every ticked pair the cooling and heating units of the source's
-// row of "System" (texts trimmed, capacities ExtractNumber × 1000,
-// efficiencies and the cooling sound level as read). A field the table
+// row of "System" (texts trimmed; capacities, which the file gives in
+// thousands of Btuh, efficiencies and the cooling sound level as read). A field the table
 // lacks, a "GPD" without rows and a row "System" no longer holds leave
 // their targets as they were. No value and the error text when the file is
 // no database of this kind, "GPD" or "System" is missing, or a field to

@@ -61,7 +61,7 @@ ImportedSystem importedSystem(int target, const EquipmentTexts& t, const QString
     s.cooling.ModelNum = t.CoolingModel;
     s.cooling.ModelDesc = t.CoolingDescription;
     s.cooling.EFF = ImportedNumber(t.CoolingEfficiency);
-    s.cooling.Cap = ImportedNumber(t.CoolingCapacity);
+    s.cooling.Cap = ImportedCapacity(ImportedNumber(t.CoolingCapacity));
     s.cooling.SoundLevel = ImportedNumber(t.CoolingSound, 10.0F);
     s.heating.DB = database;
     s.heating.Manuf = t.HeatingManufacturer;
@@ -69,7 +69,7 @@ ImportedSystem importedSystem(int target, const EquipmentTexts& t, const QString
     s.heating.ModelNum = t.HeatingModel;
     s.heating.ModelDesc = t.HeatingDescription;
     s.heating.EFF = ImportedNumber(t.HeatingEfficiency);
-    s.heating.Cap = ImportedNumber(t.HeatingCapacity);
+    s.heating.Cap = ImportedCapacity(ImportedNumber(t.HeatingCapacity));
     s.heating.SoundLevel = ImportedNumber(t.HeatingSound, 10.0F);
     s.heating.CFMRate = ImportedNumber(t.HeatingAirFlow);
     return s;

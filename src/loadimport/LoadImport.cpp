@@ -148,6 +148,14 @@ std::optional<float> ImportedNumber(const std::optional<QString>& text, float fa
     return SingleOrZero(static_cast<double>(factor) * static_cast<double>(ExtractNumber(*text)));
 }
 
+std::optional<float> ImportedCapacity(std::optional<float> value, double btuhPerUnit)
+{
+    if (!value)
+        return std::nullopt;
+    constexpr double BtuhPerMBH = 1000.0;
+    return SingleOrZero(static_cast<double>(*value) * btuhPerUnit / BtuhPerMBH);
+}
+
 qint16 AbsolutePrintFlag(qint16 flag)
 {
     // The lowest 16-bit number has no positive twin; it still means "print".

@@ -122,6 +122,15 @@ QString CompanySummary(const std::optional<ImportedContactBlock>& block);
 // single precision; a number beyond it reads as 0. No value without a text.
 std::optional<float> ImportedNumber(const std::optional<QString>& text, float factor = 1.0F);
 
+// A project keeps every unit capacity (the cooling and heating units' Cap and
+// the cooling unit's HeatingCapacity) in MBH, thousands of Btu per hour, as
+// its model databases, price summary, reports and proposal state them. The
+// capacity `value` of an outside program, given in units of `btuhPerUnit`
+// Btu per hour (Btuh itself, or thousands of Btuh), as MBH: every import
+// converts its capacities here. Range-checked as every outside number; no
+// value without one.
+std::optional<float> ImportedCapacity(std::optional<float> value, double btuhPerUnit = 1.0);
+
 // The stored print flag of a file's flag: its absolute value (True, -1,
 // gives 1).
 qint16 AbsolutePrintFlag(qint16 flag);

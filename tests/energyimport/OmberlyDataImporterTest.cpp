@@ -231,10 +231,11 @@ TEST_F(OmberlyImportTest, AVersion6Or7ImportTakesTheChosenBlocksAndSystems)
     EXPECT_EQ(clg.ModelNum.text(), QStringLiteral("AC-48") + QString(30, ' '));
     EXPECT_EQ(clg.Manuf.trimmed(), QStringLiteral("FROSTEL"));
     EXPECT_EQ(clg.ModelType.trimmed(), QStringLiteral("Standard Air Conditioner"));
-    // The selector is not 0: type 0 takes the second rating.
-    EXPECT_EQ(clg.Cap, 35000.0F);
+    // The selector is not 0: type 0 takes the second rating. Capacities,
+    // in Btuh in the file, are kept in MBH.
+    EXPECT_EQ(clg.Cap, 35.0F);
     EXPECT_EQ(clg.EFF, 12.9F);
-    EXPECT_EQ(clg.HeatingCapacity, 60000.0F);
+    EXPECT_EQ(clg.HeatingCapacity, 60.0F);
     EXPECT_EQ(clg.SoundLevel, 7.5F);
     EXPECT_EQ(clg.ModelDesc.trimmed(), QStringLiteral("Kept description"));
     EXPECT_EQ(clg.ModelQty, 2);
@@ -242,7 +243,7 @@ TEST_F(OmberlyImportTest, AVersion6Or7ImportTakesTheChosenBlocksAndSystems)
     EXPECT_EQ(htg.ModelNum.trimmed(), QStringLiteral("FN-45"));
     EXPECT_EQ(htg.Manuf.trimmed(), QStringLiteral("HEATCO"));
     EXPECT_TRUE(htg.ModelType.isBlank());
-    EXPECT_EQ(htg.Cap, 60000.0F);
+    EXPECT_EQ(htg.Cap, 60.0F);
     EXPECT_EQ(htg.EFF, 80.5F);
     EXPECT_EQ(ModelInfo[0].CLGModelDealerCost, 1500.0F);
     EXPECT_EQ(ModelInfo[0].CLGSalePrice, 2600.0F);
@@ -383,12 +384,12 @@ TEST_F(OmberlyImportTest, ALaterFileIsImportedThroughTheReader)
     const CLGModelRec& clg = CLGModelData[1];
     EXPECT_EQ(clg.ModelNum.trimmed(), QStringLiteral("DX-36"));
     EXPECT_EQ(clg.ModelType.trimmed(), QStringLiteral("Direct Exchange Heat Pump"));
-    EXPECT_EQ(clg.Cap, 36000.0F);
+    EXPECT_EQ(clg.Cap, 36.0F); // in MBH
     EXPECT_EQ(clg.EFF, 3.6F);
-    EXPECT_EQ(clg.HeatingCapacity, 34000.0F);
+    EXPECT_EQ(clg.HeatingCapacity, 34.0F);
     // Heating code 12 of a later file has no type text, yet its rating.
     EXPECT_TRUE(HTGModelData[1].ModelType.isBlank());
-    EXPECT_EQ(HTGModelData[1].Cap, 34000.0F);
+    EXPECT_EQ(HTGModelData[1].Cap, 34.0F);
     EXPECT_EQ(HTGModelData[1].EFF, 3.4F);
     EXPECT_EQ(HTGModelData[1].ModelNum.trimmed(), QStringLiteral("HP-36"));
     EXPECT_EQ(ModelInfo[1].CLGSalePrice, 5200.0F);

@@ -55,6 +55,7 @@ TEST_F(BrantelImport, TheTickedBlocksAndPairsGoToTheirTargets)
     general["ProjectTitle"] = "  Office tower";
     file.version().general(general);
     QVariantMap first = OfficeSystem(1);
+    // Capacities in thousands of Btuh are kept as MBH, as they stand.
     first["EquipmentCapacityCooling"] = "36.5";
     first["EquipmentCapacityHeating"] = "1,250";
     first["EquipmentModelCooling"] = "   RT-" + QString(40, '9');
@@ -97,7 +98,7 @@ TEST_F(BrantelImport, TheTickedBlocksAndPairsGoToTheirTargets)
     EXPECT_EQ(clg.ModelDesc.trimmed(), QStringLiteral("Packaged rooftop 1"));
     EXPECT_EQ(clg.Manuf.trimmed(), QStringLiteral("Acme"));
     EXPECT_EQ(clg.EFF, 11.2F);
-    EXPECT_EQ(clg.Cap, 36500.0F);
+    EXPECT_EQ(clg.Cap, 36.5F);
     EXPECT_EQ(clg.SoundLevel, 8.2F);
     EXPECT_EQ(clg.DB.trimmed(), QStringLiteral("/models/Mine.mdb"));
     const HTGModelRec& htg = HTGModelData[0];
@@ -106,15 +107,15 @@ TEST_F(BrantelImport, TheTickedBlocksAndPairsGoToTheirTargets)
     EXPECT_EQ(htg.ModelDesc.trimmed(), QStringLiteral("Two stage gas"));
     EXPECT_EQ(htg.Manuf.trimmed(), QStringLiteral("Frostel"));
     EXPECT_EQ(htg.EFF, 81.0F);
-    EXPECT_EQ(htg.Cap, 1250000.0F);
+    EXPECT_EQ(htg.Cap, 1250.0F);
     EXPECT_EQ(htg.SoundLevel, 55.0F);
     EXPECT_EQ(htg.CFMRate, 1200.0F);
 
     // Each target has its own row; a source ticked twice gives both the same.
     EXPECT_EQ(CLGModelData[1].ModelNum.trimmed(), QStringLiteral("RT-2"));
-    EXPECT_EQ(CLGModelData[1].Cap, 48500.0F);
+    EXPECT_EQ(CLGModelData[1].Cap, 48.5F);
     EXPECT_EQ(CLGModelData[2].ModelNum.trimmed(), QStringLiteral("RT-3"));
-    EXPECT_EQ(HTGModelData[2].Cap, 90000.0F);
+    EXPECT_EQ(HTGModelData[2].Cap, 90.0F);
     EXPECT_EQ(CLGModelData[3].ModelNum.trimmed(), QStringLiteral("RT-2"));
     EXPECT_EQ(CLGModelData[4].ModelNum.trimmed(), QStringLiteral("RT-3"));
     // Quantities and prices stay, and the totals are derived from them.

@@ -86,7 +86,7 @@ TEST_F(HalvornImport, Gen1BlocksAndTickedSystemsGoToTheirTargets)
         EXPECT_EQ(clg.ModelNum.text(), a.coolingModel.left(35));
         EXPECT_EQ(clg.ModelDesc.trimmed(), QStringLiteral("Split heat pump"));
         EXPECT_EQ(clg.EFF, 13.0F);
-        EXPECT_EQ(clg.Cap, 36000.0F);
+        EXPECT_EQ(clg.Cap, 36.0F); // "36,000 Btuh" in MBH
         EXPECT_EQ(clg.SoundLevel, 76.0F);
         const HTGModelRec& htg = HTGModelData[target];
         EXPECT_EQ(htg.DB.trimmed(), frostel);
@@ -95,7 +95,7 @@ TEST_F(HalvornImport, Gen1BlocksAndTickedSystemsGoToTheirTargets)
         EXPECT_EQ(htg.ModelNum.trimmed(), QStringLiteral("FN-80"));
         EXPECT_EQ(htg.ModelDesc.trimmed(), QStringLiteral("Two stage"));
         EXPECT_EQ(htg.EFF, 80.0F);
-        EXPECT_EQ(htg.Cap, 80000.0F);
+        EXPECT_EQ(htg.Cap, 80.0F);
         EXPECT_EQ(htg.SoundLevel, 65.0F);
         EXPECT_EQ(htg.CFMRate, 1200.0F);
     }
@@ -319,11 +319,11 @@ TEST_F(HalvornComponents, NewerImportsReadTheComponentsAndLeaveWhatTheyDoNotDeli
         EXPECT_EQ(clg.ModelNum.trimmed(), QStringLiteral("HP-36"));
         EXPECT_EQ(clg.ModelDesc.trimmed(), QStringLiteral("Kept"));
         EXPECT_EQ(clg.EFF, 14.5F);
-        EXPECT_EQ(clg.Cap, 36000.0F);
+        EXPECT_EQ(clg.Cap, 36.0F); // "36,000" Btuh in MBH
         EXPECT_EQ(clg.SoundLevel, 72.0F);
         const HTGModelRec& htg = HTGModelData[2];
         EXPECT_EQ(htg.ModelType.trimmed(), QStringLiteral("Strip Heat"));
-        EXPECT_EQ(htg.Cap, 34100.0F);
+        EXPECT_EQ(htg.Cap, 34.1F);
         EXPECT_EQ(htg.SoundLevel, 0.0F);
         EXPECT_EQ(htg.CFMRate, 1100.0F);
         EXPECT_TRUE(gvProjectChanged);

@@ -80,6 +80,10 @@ TEST_F(CommercialImportWalk, SystemsImportedFromAnOfficeAreKeptWithTheProject)
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("RT-1"));
     EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("GH-1"));
+    // The file's capacities in thousands of Btuh ("24.5 MBH", "30 MBH") are
+    // shown as they stand.
+    EXPECT_EQ(text(summary, "txtCLGCap"), QStringLiteral("24.5 MBH"));
+    EXPECT_EQ(text(summary, "txtHTGCap"), QStringLiteral("30.0 MBH"));
     ClickAndSettle(summary, "btnNextSystem");
     EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("RT-2"));
     EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("GH-2"));
@@ -94,7 +98,8 @@ TEST_F(CommercialImportWalk, SystemsImportedFromAnOfficeAreKeptWithTheProject)
     SaveCloseAndReopen(*mdi, script, "Office");
     ASSERT_TRUE(gvProjectOpen);
     ExpectSameProject(gvProject, imported);
-    EXPECT_EQ(CLGModelData[1].Cap, 48500.0F);
+    EXPECT_EQ(CLGModelData[0].Cap, 24.5F);
+    EXPECT_EQ(CLGModelData[1].Cap, 48.5F);
     EXPECT_EQ(GPDProjectFormat.DefaultDB.trimmed(), QStringLiteral("Frostel"));
 
     // A file handed to the import (as the explorer does) is proposed and

@@ -111,6 +111,10 @@ TEST_F(OmberlyImportWalk, AComparisonImportedIntoANewJobIsKeptWithIt)
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("HP-36"));
     EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("FN-60"));
+    // The file's capacities in Btuh are capacities in MBH here.
+    EXPECT_EQ(text(summary, "txtCLGCap"), QStringLiteral("36.0 MBH"));
+    EXPECT_EQ(text(summary, "txtHTGCap"), QStringLiteral("60.0 MBH"));
+    RenderWindow(summary, "walk_omberly_frmSumModelData.png");
     EXPECT_EQ(text(summary, "txtModelSalePrice"), money(2100 + 1300 + 1800 + 2500));
     EXPECT_TRUE(EquipmentTotalsAreCurrent());
 
@@ -121,6 +125,7 @@ TEST_F(OmberlyImportWalk, AComparisonImportedIntoANewJobIsKeptWithIt)
     EXPECT_EQ(text(detail, "txtCLGModelType").trimmed(), QStringLiteral("Air Source Heat Pump"));
     EXPECT_EQ(text(detail, "txtCLGOpCostforSystem"), money(385.5));
     EXPECT_EQ(text(detail, "txtHTGOpCostforSystem"), money(410.25));
+    EXPECT_EQ(text(detail, "txtCLGHeatingCapacity"), QStringLiteral("60.00"));
     ClickAndSettle(detail, "btnClose");
     ClickAndSettle(summary, "btnNextSystem");
     EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("AC-24"));
@@ -151,6 +156,9 @@ TEST_F(OmberlyImportWalk, AComparisonImportedIntoANewJobIsKeptWithIt)
     ASSERT_TRUE(gvProjectOpen);
     ExpectSameProject(gvProject, imported);
     EXPECT_EQ(SystemInfo[1].CLGOpCostforSystem, 290.0F);
+    EXPECT_EQ(CLGModelData[0].Cap, 36.0F);
+    EXPECT_EQ(CLGModelData[0].HeatingCapacity, 60.0F);
+    EXPECT_EQ(HTGModelData[0].Cap, 60.0F);
 }
 
 } // namespace

@@ -82,6 +82,9 @@ TEST_F(ResidentialImportWalk, SystemsImportedFromAHouseAreKeptWithTheProject)
     EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("AC-24"));
     EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("FN-60"));
     EXPECT_EQ(text(summary, "txtCLGDB"), models);
+    // "36,000 Btuh" and "80,000 Btuh" in the file are capacities in MBH here.
+    EXPECT_EQ(text(summary, "txtCLGCap"), QStringLiteral("36.0 MBH"));
+    EXPECT_EQ(text(summary, "txtHTGCap"), QStringLiteral("80.0 MBH"));
     ClickAndSettle(summary, "btnNextSystem");
     EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("AC-30"));
     EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("FN-80"));
@@ -92,6 +95,8 @@ TEST_F(ResidentialImportWalk, SystemsImportedFromAHouseAreKeptWithTheProject)
     ASSERT_TRUE(gvProjectOpen);
     ExpectSameProject(gvProject, imported);
     EXPECT_EQ(CLGModelData[0].DB.trimmed(), models);
+    EXPECT_EQ(CLGModelData[0].Cap, 36.0F);
+    EXPECT_EQ(HTGModelData[1].Cap, 80.0F);
 
     // A file handed to the import (as the explorer does) is proposed and
     // taken; the import dialog closes with the project.
