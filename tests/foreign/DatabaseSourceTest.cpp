@@ -195,8 +195,8 @@ TEST(BrantelFile, MapsTheThreeTablesFromAnSqliteSource)
     EXPECT_EQ((*systems)[13].position, 13);
     const BrantelSystem& rooftop = (*systems)[1];
     EXPECT_EQ(rooftop.EquipmentTypeCooling.text(), QStringLiteral("  Rooftop  "));
-    EXPECT_EQ(ExtractNumber(rooftop.EquipmentCapacityCooling.text()) * 1000, 36500.0F);
-    EXPECT_EQ(ExtractNumber(rooftop.EquipmentCapacityHeating.text()) * 1000, 1250000.0F);
+    EXPECT_EQ(ExtractNumber(rooftop.EquipmentCapacityCooling.text()), 36.5F);
+    EXPECT_EQ(ExtractNumber(rooftop.EquipmentCapacityHeating.text()), 1250.0F);
     EXPECT_EQ(ExtractNumber((*systems)[2].EquipmentCapacityCooling.text()), 0.0F);
     EXPECT_TRUE((*systems)[2].EquipmentModelCooling.isNull());
     EXPECT_TRUE(rooftop.EquipmentTradenameCooling.isMissing());
