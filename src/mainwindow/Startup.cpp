@@ -28,7 +28,7 @@ void SetProjectStartupValues()
 }
 } // namespace
 
-int RunTallix(int argc, char** argv)
+StartupHooks ProgramStartupHooks()
 {
     StartupHooks hooks;
     hooks.setProjectStartupValues = SetProjectStartupValues;
@@ -44,5 +44,10 @@ int RunTallix(int argc, char** argv)
         window->show();
         window->MDIForm_Load(QCoreApplication::arguments().value(1));
     };
-    return TallixMain(argc, argv, std::move(hooks));
+    return hooks;
+}
+
+int RunTallix(int argc, char** argv)
+{
+    return TallixMain(argc, argv, ProgramStartupHooks());
 }

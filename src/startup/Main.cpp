@@ -122,15 +122,25 @@ bool Main()
     return true;
 }
 
-int TallixMain(int argc, char** argv, StartupHooks startupHooks)
+void SetApplicationNames()
 {
     QApplication::setOrganizationName(QStringLiteral("Corvane Software"));
     QApplication::setApplicationName(QStringLiteral("Tallix"));
-    QApplication app(argc, argv);
+}
+
+bool StartTallix(StartupHooks startupHooks)
+{
     SetStartupHooks(std::move(startupHooks));
     InstallHelpKeyFilter();
     InstallTextEntryFilter();
-    if (!Main())
+    return Main();
+}
+
+int TallixMain(int argc, char** argv, StartupHooks startupHooks)
+{
+    SetApplicationNames();
+    QApplication app(argc, argv);
+    if (!StartTallix(std::move(startupHooks)))
         return 1;
     const int code = app.exec();
     ReleaseInstanceLock();

@@ -16,6 +16,14 @@ bool InitializeProgram();
 // the program is to end at once (another copy runs).
 bool Main();
 
+// Names the organisation and the application for the per-user settings;
+// before the application object is made.
+void SetApplicationNames();
+
+// Installs the hooks and the help key, then runs Main inside the application
+// object that exists. Returns false when the program is to end at once.
+bool StartTallix(StartupHooks hooks);
+
 // The whole run: the application object, Main and the event loop. Returns
 // the process exit code.
 int TallixMain(int argc, char** argv, StartupHooks hooks);
