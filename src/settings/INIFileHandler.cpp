@@ -54,7 +54,8 @@ IniText readIniText(const QString& fileName)
     return ini;
 }
 
-bool writeIniText(const QString& fileName, const IniText& ini)
+// Replaces the file by the lines, at once or, with a batch, at its commit.
+bool writeIniText(const QString& fileName, const IniText& ini, ReplacementBatch* batch)
 {
     if (fileName.isEmpty())
         return false;
@@ -76,7 +77,7 @@ bool writeIniText(const QString& fileName, const IniText& ini)
     }
     bytes = fitsLatin1 ? text.toLatin1() : text.toUtf8();
 
-    return WriteFileReplacing(fileName, bytes);
+    return batch ? batch->addContent(fileName, bytes) : WriteFileReplacing(fileName, bytes);
 }
 
 // Where a section sits: its header line and the line after its last line
@@ -159,7 +160,7 @@ bool INIFileHandler::MyDeleteAppProfileItem(const QString& section, const QStrin
     if (line < 0)
         return true;
     ini.lines.removeAt(line);
-    return writeIniText(m_fileName, ini);
+    return writeIniText(m_fileName, ini, nullptr);
 }
 
 bool INIFileHandler::MyGetAppProfileBoolean(const QString& section, const QString& entry,
@@ -254,7 +255,8 @@ bool INIFileHandler::MyWriteAppProfileString(const QString& section, const QStri
 }
 
 bool INIFileHandler::MyWriteAppProfileStrings(const QString& section,
-                                              const QList<QPair<QString, QString>>& entries)
+                                              const QList<QPair<QString, QString>>& entries,
+                                              ReplacementBatch* batch)
 {
     if (!isAcceptableName(section))
         return false;
@@ -265,7 +267,7 @@ bool INIFileHandler::MyWriteAppProfileStrings(const QString& section,
     IniText ini = readIniText(m_fileName);
     for (const auto& entry : entries)
         setKey(ini.lines, section, entry.first, entry.second);
-    return writeIniText(m_fileName, ini);
+    return writeIniText(m_fileName, ini, batch);
 }
 
 std::optional<QString> INIFileHandler::MyGetAppProfileValue(const QString& section,

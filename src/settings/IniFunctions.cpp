@@ -92,13 +92,13 @@ QString GetHalvornDirectory()
     return recordedFolder(QStringLiteral("HALVORNDirectory"));
 }
 
-bool SaveCommonDirectory(const QString& folder)
+bool SaveCommonDirectory(const QString& folder, ReplacementBatch* batch)
 {
     // Written under this spelling; the section name matches the existing
     // "Corvane Software" section regardless of case.
     INIFileHandler winIni(WinIniFileName());
-    return winIni.MyWriteAppProfileString(QStringLiteral("Corvane SoftWare"),
-                                          QStringLiteral("CommonDirectory"), folder);
+    return winIni.MyWriteAppProfileStrings(QStringLiteral("Corvane SoftWare"),
+                                           {{QStringLiteral("CommonDirectory"), folder}}, batch);
 }
 
 QString ReadIniString(const QString& section, const QString& key, const QString& fileName)

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QWidget;
+class ReplacementBatch;
 
 // The maker-wide settings section shared with the maker's other programs:
 // section "Corvane Software" of WIN.INI in WindowsDirectory().
@@ -28,9 +29,9 @@ QString GetOmberlyDirectory();
 QString GetBrantelDirectory();
 QString GetHalvornDirectory();
 
-// Records the common folder as "CommonDirectory". Returns false when WIN.INI
-// could not be written.
-bool SaveCommonDirectory(const QString& folder);
+// Records the common folder as "CommonDirectory" (with a batch, when the
+// batch is committed). Returns false when WIN.INI could not be written.
+bool SaveCommonDirectory(const QString& folder, ReplacementBatch* batch = nullptr);
 
 // The default equipment database: WIN.INI's "DefaultManufacturer" of
 // "Corvane Software", else the common folder's "Frostel.mdb"; trimmed.

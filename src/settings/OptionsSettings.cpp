@@ -57,24 +57,22 @@ OptionsSettings ReadOptionsSettings(const INIFileHandler& ini)
     return options;
 }
 
-bool WriteOptionsSettings(INIFileHandler& ini, const OptionsSettings& options)
+bool WriteOptionsSettings(INIFileHandler& ini, const OptionsSettings& options,
+                          ReplacementBatch* batch)
 {
-    const QString section = OptionsSection();
-    bool ok = true;
-    auto write = [&](const QString& key, const QString& value) {
-        ok = ini.MyWriteAppProfileString(section, key, value) && ok;
-    };
-    write(kOpenLastProject, QString::number(options.OpenLastProject));
-    write(kNewProjectsCopyAutoload, QString::number(options.NewProjectsCopyAutoload));
-    write(kShowSplashScreen, QString::number(options.ShowSplashScreen));
-    write(kAutoSave, QString::number(options.AutoSave));
-    write(kAutoSaveInterval, options.AutoSaveInterval);
-    write(kDefaultModelGrossMargin, options.DefaultModelGrossMargin);
-    write(kDefaultTaxMatGrossMargin, options.DefaultTaxMatGrossMargin);
-    write(kDefaultNonTaxGrossMargin, options.DefaultNonTaxGrossMargin);
-    write(kDefaultLaborGrossMargin, options.DefaultLaborGrossMargin);
-    write(kDefaultTotalGrossMargin, options.DefaultTotalGrossMargin);
-    return ok;
+    return ini.MyWriteAppProfileStrings(
+        OptionsSection(),
+        {{kOpenLastProject, QString::number(options.OpenLastProject)},
+         {kNewProjectsCopyAutoload, QString::number(options.NewProjectsCopyAutoload)},
+         {kShowSplashScreen, QString::number(options.ShowSplashScreen)},
+         {kAutoSave, QString::number(options.AutoSave)},
+         {kAutoSaveInterval, options.AutoSaveInterval},
+         {kDefaultModelGrossMargin, options.DefaultModelGrossMargin},
+         {kDefaultTaxMatGrossMargin, options.DefaultTaxMatGrossMargin},
+         {kDefaultNonTaxGrossMargin, options.DefaultNonTaxGrossMargin},
+         {kDefaultLaborGrossMargin, options.DefaultLaborGrossMargin},
+         {kDefaultTotalGrossMargin, options.DefaultTotalGrossMargin}},
+        batch);
 }
 
 int ReadNumberOfPreviousProjects(const INIFileHandler& ini)
@@ -87,9 +85,9 @@ bool WriteNumberOfPreviousProjects(INIFileHandler& ini, const QString& text)
     return ini.MyWriteAppProfileString(OptionsSection(), kNumberOfPreviousProjects, text);
 }
 
-bool WriteDefaultOptionsWhenMissing(INIFileHandler& ini)
+bool WriteDefaultOptionsWhenMissing(INIFileHandler& ini, ReplacementBatch* batch)
 {
     if (QFileInfo::exists(ini.appProfileFileName()))
         return true;
-    return WriteOptionsSettings(ini, ReadOptionsSettings(ini));
+    return WriteOptionsSettings(ini, ReadOptionsSettings(ini), batch);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class INIFileHandler;
+class ReplacementBatch;
 
 // The program's general options kept in section [Options] of Tallix.ini, as
 // the options dialog shows and stores them. Check values are the check boxes'
@@ -32,9 +33,11 @@ OptionsSettings ReadOptionsSettings(const INIFileHandler& ini);
 // Writes the ten keys in the dialog's order: OpenLastProject,
 // NewProjectsCopyAutoload, ShowSplashScreen, AutoSave, AutoSaveInterval,
 // DefaultModelGrossMargin, DefaultTaxMatGrossMargin, DefaultNonTaxGrossMargin,
-// DefaultLaborGrossMargin, DefaultTotalGrossMargin. Returns false when a write
-// failed.
-bool WriteOptionsSettings(INIFileHandler& ini, const OptionsSettings& options);
+// DefaultLaborGrossMargin, DefaultTotalGrossMargin, in one replacement of the
+// file (with a batch, when the batch is committed). Returns false when the
+// file could not be written.
+bool WriteOptionsSettings(INIFileHandler& ini, const OptionsSettings& options,
+                          ReplacementBatch* batch = nullptr);
 
 // [Options] "NumberOfPreviousProjectsOnFileMenu" (default 8); written only when
 // the user picks an entry of its list, never by WriteOptionsSettings.
@@ -44,4 +47,4 @@ bool WriteNumberOfPreviousProjects(INIFileHandler& ini, const QString& text);
 // Creates a missing settings file the way the first start does: reads the
 // options with their defaults and writes the ten keys back. Does nothing when
 // the file exists. Returns false when the file could not be written.
-bool WriteDefaultOptionsWhenMissing(INIFileHandler& ini);
+bool WriteDefaultOptionsWhenMissing(INIFileHandler& ini, ReplacementBatch* batch = nullptr);

@@ -18,6 +18,7 @@
 #include "settings/UserCompanyDetails.h"
 #include "startup/frmSplash.h"
 #include "startup/frmUserCompany.h"
+#include "values/FileReplace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,12 +38,22 @@ bool InitializeProgram()
     gvProgramDirectory = AddBackslash(DataRootDirectory());
     gvProjectsDirectory = AddBackslash(gvProgramDirectory + QStringLiteral("Projects"));
 
-    // A fresh data root gets the shipped files, the projects folder and, when
-    // no common folder is recorded, the data root's own "Common" folder.
-    const SeedResult seeded = SeedDataRoot(gvProgramDirectory, ShippedFilesDirectory());
+    // A fresh data root gets the shipped files, the projects folder, the
+    // settings file with the options' defaults and, when no common folder is
+    // recorded, the data root's own "Common" folder. They reach the disk
+    // together, at the end; the first failure is reported.
+    ReplacementBatch firstStart;
+    SeedResult seeded = SeedDataRoot(gvProgramDirectory, ShippedFilesDirectory(), firstStart);
+    RecordCommonDirectoryWhenMissing(gvProgramDirectory, firstStart);
+    INIFileHandler settingsFile(gvProgramDirectory + QStringLiteral("Tallix.ini"));
+    WriteDefaultOptionsWhenMissing(settingsFile, &firstStart);
+    QString notWritten;
+    if (!firstStart.commit(&notWritten) && seeded.ok) {
+        seeded.ok = false;
+        seeded.error = notWritten;
+    }
     if (!seeded.ok)
         MsgBox(seeded.error, MsgButtons::Ok, MsgIcon::Exclamation);
-    RecordCommonDirectoryWhenMissing(gvProgramDirectory);
 
     const QString common = GetCommonDirectory();
     if (common.isEmpty())
@@ -71,7 +82,6 @@ bool InitializeProgram()
     gvIniFileName = gvProgramDirectory + QStringLiteral("Tallix.ini");
     INIFileHandler& ini = gvIniFileHandler();
     ini.setAppProfileFileName(gvIniFileName);
-    WriteDefaultOptionsWhenMissing(ini);
 
     gvShowDefaultColors = ini.MyGetAppProfileBoolean(QStringLiteral("Colors"),
                                                      QStringLiteral("ShowDefaultColors"), true);

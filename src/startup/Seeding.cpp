@@ -10,7 +10,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
-SeedResult SeedDataRoot(const QString& dataRoot, const QString& shippedDirectory)
+SeedResult SeedDataRoot(const QString& dataRoot, const QString& shippedDirectory,
+                        ReplacementBatch& batch)
 {
     SeedResult result;
     const QDir root(dataRoot);
@@ -38,7 +39,7 @@ SeedResult SeedDataRoot(const QString& dataRoot, const QString& shippedDirectory
         // The copy is the user's to change, whatever the permissions of the
         // installed file.
         if (!QDir().mkpath(QFileInfo(target).absolutePath()) ||
-            !ReplaceFileByCopy(shipped.filePath(relative), target, &error)) {
+            !batch.addCopy(shipped.filePath(relative), target, &error)) {
             if (result.ok) {
                 result.ok = false;
                 result.error =
@@ -51,7 +52,7 @@ SeedResult SeedDataRoot(const QString& dataRoot, const QString& shippedDirectory
     return result;
 }
 
-bool RecordCommonDirectoryWhenMissing(const QString& dataRoot)
+bool RecordCommonDirectoryWhenMissing(const QString& dataRoot, ReplacementBatch& batch)
 {
     QDir().mkpath(WindowsDirectory());
     INIFileHandler winIni(WinIniFileName());
@@ -64,5 +65,5 @@ bool RecordCommonDirectoryWhenMissing(const QString& dataRoot)
         return true;
     const QString common = AddBackslash(dataRoot) + QStringLiteral("Common");
     QDir().mkpath(common);
-    return SaveCommonDirectory(common);
+    return SaveCommonDirectory(common, &batch);
 }

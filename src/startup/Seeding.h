@@ -3,7 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-// First-start seeding of the data root, as an installer would do it.
+class ReplacementBatch;
+
+// First-start seeding of the data root, as an installer would do it. What it
+// writes goes into a batch that the caller commits: the files reach the disk
+// together, at its end.
 
 struct SeedResult
 {
@@ -13,13 +17,15 @@ struct SeedResult
 };
 
 // Copies every shipped file (folders included) that is missing from the data
-// root and makes the "Projects" folder. A file that exists is never touched.
-// Each copy is written beside its target under a temporary name and renamed,
-// so no half-copied file is left behind.
-SeedResult SeedDataRoot(const QString& dataRoot, const QString& shippedDirectory);
+// root into the batch and makes the "Projects" folder. A file that exists is
+// never touched. Each copy is written beside its target under a temporary
+// name and takes its name at the commit, so no half-copied file is left
+// behind. A copy that cannot be written is reported; the others go on.
+SeedResult SeedDataRoot(const QString& dataRoot, const QString& shippedDirectory,
+                        ReplacementBatch& batch);
 
 // When WIN.INI records no common folder, records dataRoot + "Common" as
-// "CommonDirectory" of the maker-wide section, as an installer would. A
-// recorded folder is left alone, also one that cannot be reached. Returns
-// false when WIN.INI could not be written.
-bool RecordCommonDirectoryWhenMissing(const QString& dataRoot);
+// "CommonDirectory" of the maker-wide section, as an installer would, through
+// the batch. A recorded folder is left alone, also one that cannot be
+// reached. Returns false when WIN.INI could not be written.
+bool RecordCommonDirectoryWhenMissing(const QString& dataRoot, ReplacementBatch& batch);

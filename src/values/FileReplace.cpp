@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -159,9 +160,10 @@ void removeLeftoversOf(const QString& path)
 }
 
 // Brings the complete file to the disk and moves it over path, together with
-// path's companions; the folder is brought to the disk last.
+// path's companions; the folder is brought to the disk last unless the caller
+// does that for many files at once (folderSynced false).
 bool publishOver(const QString& complete, const QString& path, const QString& target,
-                 bool dataSynced, QString* error)
+                 bool dataSynced, QString* error, bool syncFolder = true)
 {
     if (refuseReadOnly(path, error))
         return false;
@@ -207,23 +209,27 @@ bool publishOver(const QString& complete, const QString& path, const QString& ta
         if (const int failed = Files().rename(complete, path))
             return putBack(failed);
     }
-    if (const int failed = Files().syncFolder(folderOf(path)))
-        return failWriting(error, target, failed);
+    if (syncFolder) {
+        if (const int failed = Files().syncFolder(folderOf(path)))
+            return failWriting(error, target, failed);
+    }
     removeLeftoversOf(path);
     return true;
 }
 
-// Creates the file, lets fill write its content, and brings it to the disk.
-// On failure the file is removed.
+// Creates the file, lets fill write its content, and brings it to the disk
+// (unless the caller brings many files to the disk at once later). On
+// failure the file is removed.
 bool writeFile(const QString& path, const QString& shownName,
-               const std::function<int(int fd, QString* error)>& fill, QString* error)
+               const std::function<int(int fd, QString* error)>& fill, QString* error,
+               bool syncData = true)
 {
     int fd = -1;
     if (const int failed = Files().create(path, fd))
         return failWriting(error, shownName, failed);
     QString readError;
     int failed = fill(fd, &readError);
-    if (!failed)
+    if (!failed && syncData)
         failed = Files().sync(fd);
     const int closed = Files().close(fd);
     if (!failed)
@@ -263,21 +269,43 @@ bool openSource(QFile& in, QString* error)
     return fail(error, QStringLiteral("Cannot read %1: %2.").arg(in.fileName(), in.errorString()));
 }
 
-// Writes the new content of target through its temporary file and moves it
-// into place.
-bool replaceWith(const QString& target, const std::function<int(int, QString*)>& fill,
-                 QString* error)
+using Fill = std::function<int(int fd, QString* readError)>;
+
+Fill copyOf(QFile& source)
+{
+    return [&source](int fd, QString* readError) { return copyInto(source, fd, readError); };
+}
+
+Fill bytesOf(const QByteArray& bytes)
+{
+    return
+        [&bytes](int fd, QString*) { return Files().write(fd, bytes.constData(), bytes.size()); };
+}
+
+// Writes the new content of target under its temporary name, with the
+// permissions of the file it replaces; returns the temporary file's path, or
+// an empty text and the error.
+QString buildReplacement(const QString& target, const Fill& fill, bool syncData, QString* error)
 {
     const QString path = resolvedTarget(target);
     if (refuseReadOnly(path, error))
-        return false;
+        return QString();
     const QString building = CopyTemporaryFile(path);
-    if (!writeFile(building, target, fill, error))
-        return false;
-    // The replacement keeps the permissions of the file it replaces.
+    if (!writeFile(building, target, fill, error, syncData))
+        return QString();
     if (exists(path))
         QFile::setPermissions(building, QFileInfo(path).permissions());
-    if (!publishOver(building, path, target, true, error)) {
+    return building;
+}
+
+// Writes the new content of target through its temporary file and moves it
+// into place.
+bool replaceWith(const QString& target, const Fill& fill, QString* error)
+{
+    const QString building = buildReplacement(target, fill, true, error);
+    if (building.isEmpty())
+        return false;
+    if (!publishOver(building, resolvedTarget(target), target, true, error)) {
         Files().remove(building);
         return false;
     }
@@ -296,9 +324,7 @@ bool CopyFileData(const QString& source, const QString& destination, QString* er
     QFile in(source);
     if (!openSource(in, error))
         return false;
-    return writeFile(
-        destination, destination,
-        [&](int fd, QString* readError) { return copyInto(in, fd, readError); }, error);
+    return writeFile(destination, destination, copyOf(in), error);
 }
 
 bool ReplaceFileByCopy(const QString& source, const QString& target, QString* error)
@@ -306,16 +332,96 @@ bool ReplaceFileByCopy(const QString& source, const QString& target, QString* er
     QFile in(source);
     if (!openSource(in, error))
         return false;
-    return replaceWith(
-        target, [&](int fd, QString* readError) { return copyInto(in, fd, readError); }, error);
+    return replaceWith(target, copyOf(in), error);
 }
 
 bool WriteFileReplacing(const QString& target, const QByteArray& bytes, QString* error)
 {
-    return replaceWith(
-        target,
-        [&](int fd, QString*) { return Files().write(fd, bytes.constData(), bytes.size()); },
-        error);
+    return replaceWith(target, bytesOf(bytes), error);
+}
+
+ReplacementBatch::~ReplacementBatch()
+{
+    for (const Entry& entry : m_entries)
+        Files().remove(entry.building);
+}
+
+bool ReplacementBatch::add(const QString& target, const QString& building)
+{
+    if (building.isEmpty())
+        return false;
+    // A second content for the same target was written over the first.
+    const QString path = resolvedTarget(target);
+    std::erase_if(m_entries, [&](const Entry& entry) { return entry.path == path; });
+    m_entries.push_back({building, path, target});
+    return true;
+}
+
+bool ReplacementBatch::addCopy(const QString& source, const QString& target, QString* error)
+{
+    QFile in(source);
+    if (!openSource(in, error))
+        return false;
+    return add(target, buildReplacement(target, copyOf(in), false, error));
+}
+
+bool ReplacementBatch::addContent(const QString& target, const QByteArray& bytes, QString* error)
+{
+    return add(target, buildReplacement(target, bytesOf(bytes), false, error));
+}
+
+bool ReplacementBatch::commit(QString* error)
+{
+    const std::vector<Entry> entries = std::move(m_entries);
+    m_entries.clear();
+    if (entries.empty())
+        return true;
+
+    // One folder of each file system the files are on.
+    QStringList fileSystems;
+    {
+        std::vector<dev_t> devices;
+        for (const Entry& entry : entries) {
+            struct stat info;
+            const QString folder = folderOf(entry.path);
+            if (::stat(QFile::encodeName(folder).constData(), &info) != 0 ||
+                std::find(devices.begin(), devices.end(), info.st_dev) != devices.end())
+                continue;
+            devices.push_back(info.st_dev);
+            fileSystems << folder;
+        }
+    }
+    auto syncAll = [&](const QString& shownName) {
+        for (const QString& folder : fileSystems) {
+            if (const int failed = Files().syncAll(folder))
+                return failWriting(error, shownName, failed);
+        }
+        return true;
+    };
+
+    // Every content reaches the disk before any of them takes its name.
+    if (!syncAll(entries.front().target)) {
+        for (const Entry& entry : entries)
+            Files().remove(entry.building);
+        return false;
+    }
+    QString firstError;
+    bool moved = false;
+    for (const Entry& entry : entries) {
+        QString why;
+        if (publishOver(entry.building, entry.path, entry.target, true, &why, false)) {
+            moved = true;
+            continue;
+        }
+        Files().remove(entry.building);
+        if (firstError.isEmpty())
+            firstError = why;
+    }
+    if (moved && !syncAll(entries.front().target))
+        return false;
+    if (!firstError.isEmpty())
+        return fail(error, firstError);
+    return true;
 }
 
 bool MoveFileOver(const QString& complete, const QString& target, QString* error)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 // Replacing one file by another without a moment in which the target is
 // half written, and so that a replacement once reported survives a power
 // cut. Every file of the program that replaces or publishes another (a
@@ -36,6 +38,44 @@ bool WriteFileReplacing(const QString& target, const QByteArray& bytes, QString*
 // fixed, hidden name, so one left by an interrupted replacement is reused and
 // goes with the next successful replacement of the same target.
 QString CopyTemporaryFile(const QString& target);
+
+// Several files replaced together, for the price of two syncs however many
+// they are: each new content is written in full under its temporary name
+// without waiting for the disk; commit brings all of them to the disk with
+// one sync of the file system, moves each over its target as
+// ReplaceFileByCopy does, and brings the names to the disk with one more sync.
+// So no target ever holds half a file, and a commit reported done survives a
+// power cut. Targets are not touched before the commit; what is not
+// committed is removed when the batch goes.
+class ReplacementBatch
+{
+public:
+    ReplacementBatch() = default;
+    ~ReplacementBatch();
+    ReplacementBatch(const ReplacementBatch&) = delete;
+    ReplacementBatch& operator=(const ReplacementBatch&) = delete;
+
+    // The copy of source, or the bytes, as the new content of target. False
+    // and the error text when it could not be written (target is read-only,
+    // the disk is full ...); the batch goes on without it.
+    bool addCopy(const QString& source, const QString& target, QString* error = nullptr);
+    bool addContent(const QString& target, const QByteArray& bytes, QString* error = nullptr);
+
+    // Moves every file into place. Returns false and the first error; every
+    // file that could be moved into place is, and is on the disk.
+    bool commit(QString* error = nullptr);
+
+private:
+    struct Entry
+    {
+        QString building; // the temporary file holding the new content
+        QString path;     // the file it replaces (a link's target)
+        QString target;   // the name the caller gave
+    };
+    bool add(const QString& target, const QString& building);
+
+    std::vector<Entry> m_entries;
+};
 
 // Writes a copy of source at destination (replacing any file there) and
 // brings it to the disk; nothing is moved. For building a file under its

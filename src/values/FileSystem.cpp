@@ -109,6 +109,17 @@ int FileSystem::syncFolder(const QString& folder)
     return syncPath(folder.isEmpty() ? QStringLiteral(".") : folder, O_DIRECTORY);
 }
 
+int FileSystem::syncAll(const QString& path)
+{
+    const int fd = ::open(native(path.isEmpty() ? QStringLiteral(".") : path).constData(),
+                          O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int synced = result(::syncfs(fd));
+    ::close(fd);
+    return synced;
+}
+
 FileSystem& Files()
 {
     return current ? *current : systemFiles();

@@ -30,6 +30,10 @@ public:
     // Brings the folder's entries (names created, renamed or removed) to the
     // disk, so a power cut cannot take a finished rename or removal back.
     virtual int syncFolder(const QString& folder);
+    // Brings everything written to the file system that holds path to the
+    // disk, data and names of every file and folder (syncfs): one sync for
+    // many files.
+    virtual int syncAll(const QString& path);
 };
 
 // The file system in use.

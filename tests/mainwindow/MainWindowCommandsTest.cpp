@@ -12,6 +12,7 @@
 #include "settings/INIFileHandler.h"
 #include "settings/ProgramRegistrySettings.h"
 #include "startup/Seeding.h"
+#include "values/FileReplace.h"
 #include "ui/FieldHelpers.h"
 #include "ui/FormBase.h"
 #include "ui/ViewPort.h"
@@ -320,7 +321,9 @@ TEST_F(MainWindowCommandsTest, PictureOfTheFirstStartOnA1280By1024Screen)
 
 TEST_F(MainWindowCommandsTest, HelpReadmeOpensTheShippedReadme)
 {
-    ASSERT_TRUE(SeedDataRoot(gvProgramDirectory, TestShippedDirectory()).ok);
+    ReplacementBatch seeding;
+    ASSERT_TRUE(SeedDataRoot(gvProgramDirectory, TestShippedDirectory(), seeding).ok);
+    ASSERT_TRUE(seeding.commit());
     const QString readme = gvProgramDirectory + "README.DOC";
     ASSERT_TRUE(QFile::exists(readme));
     QFile file(readme);

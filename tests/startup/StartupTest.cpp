@@ -1,3 +1,4 @@
+#include "RecordingFileSystem.h"
 #include "TestEnvironment.h"
 
 #include "ui/ColorHandler.h"
@@ -15,6 +16,7 @@
 #include "settings/UserCompanyDetails.h"
 #include "startup/frmSplash.h"
 #include "startup/frmUserCompany.h"
+#include "values/FileReplace.h"
 
 #include "UserCompanyQuestion.h"
 
@@ -29,6 +31,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+
+#include <cerrno>
 
 namespace {
 QString readFile(const QString& path)
@@ -123,6 +127,65 @@ TEST_F(StartupTest, FirstStartSeedsShippedFilesAndRecordsCommonFolder)
     EXPECT_FALSE(gvProjectChanged);
 }
 
+TEST_F(StartupTest, TheFirstStartBringsItsFilesToTheDiskTogetherAtTheEnd)
+{
+    RecordingFileSystem files;
+    {
+        ScopedFileSystem inUse(files);
+        ASSERT_TRUE(InitializeProgram());
+    }
+    const QStringList log = files.log();
+    const qsizetype firstSync = log.indexOf(QRegularExpression(QStringLiteral("sync all .*")));
+    const qsizetype lastSync = log.lastIndexOf(QRegularExpression(QStringLiteral("sync all .*")));
+    ASSERT_GE(firstSync, 0);
+    EXPECT_EQ(log.filter(QRegularExpression(QStringLiteral("^sync"))).size(), 2)
+        << log.join("\n").toStdString();
+    QStringList renamed;
+    for (qsizetype i = 0; i < log.size(); ++i) {
+        if (!log[i].startsWith(QStringLiteral("rename")))
+            continue;
+        EXPECT_GT(i, firstSync) << log[i].toStdString();
+        EXPECT_LT(i, lastSync) << log[i].toStdString();
+        renamed << log[i].section(QStringLiteral(" > "), 1);
+    }
+    for (const char* name : {"tallix.mdb", "CORVANE.HLP", "WIN.INI", "Tallix.ini"})
+        EXPECT_TRUE(renamed.contains(QLatin1String(name))) << name;
+    EXPECT_EQ(files.notDurable(), QStringList());
+
+    // A start with everything in place writes nothing.
+    files.clear();
+    {
+        ScopedFileSystem inUse(files);
+        ASSERT_TRUE(InitializeProgram());
+    }
+    EXPECT_EQ(files.log(), QStringList());
+}
+
+TEST_F(StartupTest, AFirstStartCopyThatFailsIsReportedAndLeavesNoHalfFile)
+{
+    RecordingFileSystem files;
+    files.failOn(QStringLiteral("write"), QStringLiteral(".tallix.mdb.partial"), ENOSPC);
+    {
+        MessageScript script;
+        ScopedFileSystem inUse(files);
+        ASSERT_TRUE(InitializeProgram());
+        EXPECT_EQ(script.messages(),
+                  QStringList{"Cannot write " + dataFile("tallix.mdb") + ": the disk is full."});
+    }
+    EXPECT_EQ(files.notDurable(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(dataFile(QStringLiteral("tallix.mdb"))));
+    EXPECT_FALSE(QFileInfo::exists(dataFile(QStringLiteral(".tallix.mdb.partial"))));
+    for (const char* name : {"blank.mdb", "Tallix.ini", "Common/CORVANE.HLP"})
+        EXPECT_TRUE(QFileInfo::exists(dataFile(QLatin1String(name)))) << name;
+
+    // The next start copies it.
+    MessageScript script;
+    ASSERT_TRUE(InitializeProgram());
+    EXPECT_TRUE(script.messages().isEmpty());
+    EXPECT_EQ(readFile(dataFile(QStringLiteral("tallix.mdb"))),
+              readFile(ShippedFilesDirectory() + QStringLiteral("tallix.mdb")));
+}
+
 TEST_F(StartupTest, SeedingKeepsTheUsersFilesAndARecordedCommonFolder)
 {
     writeFile(dataFile(QStringLiteral("TIPOFDAY.TXT")), "My own tip\n");
@@ -134,7 +197,8 @@ TEST_F(StartupTest, SeedingKeepsTheUsersFilesAndARecordedCommonFolder)
     EXPECT_EQ(readFile(dataFile(QStringLiteral("TIPOFDAY.TXT"))), QStringLiteral("My own tip\n"));
     EXPECT_EQ(gvCommonDirectory, elsewhere + QLatin1Char('/'));
 
-    const SeedResult again = SeedDataRoot(DataRootDirectory(), ShippedFilesDirectory());
+    ReplacementBatch nothing;
+    const SeedResult again = SeedDataRoot(DataRootDirectory(), ShippedFilesDirectory(), nothing);
     EXPECT_TRUE(again.ok);
     EXPECT_TRUE(again.copied.isEmpty());
 }

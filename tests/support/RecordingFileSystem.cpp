@@ -80,6 +80,10 @@ QStringList RecordingFileSystem::notDurable(size_t count) const
                 folderChanges[folderOf(path)] << QStringLiteral("remove %1").arg(nameOf(path));
         } else if (call.op == QLatin1String("sync folder")) {
             folderChanges.erase(path);
+        } else if (call.op == QLatin1String("sync all")) {
+            // The tests' files are all on one file system.
+            unsynced.clear();
+            folderChanges.clear();
         }
     }
     for (const auto& [folder, changes] : folderChanges) {
@@ -168,4 +172,11 @@ int RecordingFileSystem::syncFolder(const QString& folder)
     if (const int failed = record(QStringLiteral("sync folder"), folder))
         return failed;
     return FileSystem::syncFolder(folder);
+}
+
+int RecordingFileSystem::syncAll(const QString& path)
+{
+    if (const int failed = record(QStringLiteral("sync all"), path))
+        return failed;
+    return FileSystem::syncAll(path);
 }

@@ -20,9 +20,9 @@ class RecordingFileSystem : public FileSystem
 public:
     struct Call
     {
-        QString op;               // "write", "sync", "rename", "remove", "sync folder" ...
-        QString path;             // the file or folder
-        QString to;               // rename only
+        QString op;   // "write", "sync", "rename", "remove", "sync folder", "sync all" ...
+        QString path; // the file or folder
+        QString to;   // rename only
         size_t messagesShown = 0; // message boxes shown before the call
     };
 
@@ -59,6 +59,7 @@ public:
     int renameNoReplace(const QString& from, const QString& to) override;
     int remove(const QString& path) override;
     int syncFolder(const QString& folder) override;
+    int syncAll(const QString& path) override;
 
 private:
     struct Failure

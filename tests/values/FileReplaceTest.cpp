@@ -131,6 +131,16 @@ TEST_F(FileReplaceTest, AReplacementIsOnTheDiskBeforeItIsDone)
          [&] { return PublishNewFile(source, folder + "New.tlw"); },
          {"sync file Job.tlw", "rename new Job.tlw > New.tlw", "sync folder work"}},
         {"removal", [&] { return RemoveFile(target); }, {"remove Job.tmp", "sync folder work"}},
+        {"batch: every content on the disk before any takes its name, then the names",
+         [&] {
+             ReplacementBatch batch;
+             return batch.addCopy(source, target) &&
+                    batch.addContent(folder + "New.tlw", "written") && batch.commit();
+         },
+         {"create .Job.tmp.partial", "write .Job.tmp.partial", "close .Job.tmp.partial",
+          "create .New.tlw.partial", "write .New.tlw.partial", "close .New.tlw.partial",
+          "sync all work", "rename .Job.tmp.partial > Job.tmp", "rename .New.tlw.partial > New.tlw",
+          "sync all work"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +155,44 @@ TEST_F(FileReplaceTest, AReplacementIsOnTheDiskBeforeItIsDone)
         EXPECT_EQ(files.log(), c.log);
         EXPECT_EQ(files.notDurable(), QStringList());
     }
+}
+
+TEST_F(FileReplaceTest, ABatchChangesNoTargetBeforeItsCommitAndLeavesNoTemporaryFile)
+{
+    write(target, "old content");
+    {
+        ReplacementBatch dropped;
+        ASSERT_TRUE(dropped.addCopy(source, target));
+        EXPECT_EQ(read(target), "old content");
+    }
+    EXPECT_EQ(filesIn(folder), QStringList({"Job.tlw", "Job.tmp"}));
+
+    // A content that cannot be written is reported; the others go in.
+    RecordingFileSystem files;
+    files.failOn("write", ".New.tlw.partial", ENOSPC);
+    QString error;
+    {
+        ScopedFileSystem inUse(files);
+        ReplacementBatch batch;
+        EXPECT_TRUE(batch.addCopy(source, target));
+        EXPECT_FALSE(batch.addContent(folder + "New.tlw", "written", &error));
+        EXPECT_TRUE(batch.commit());
+    }
+    EXPECT_EQ(error, "Cannot write " + folder + "New.tlw: the disk is full.");
+    EXPECT_EQ(read(target), "new content");
+    EXPECT_EQ(filesIn(folder), QStringList({"Job.tlw", "Job.tmp"}));
+
+    // When the contents cannot be brought to the disk, nothing takes its name.
+    files.failOn("sync all", "work", EIO);
+    {
+        ScopedFileSystem inUse(files);
+        ReplacementBatch batch;
+        EXPECT_TRUE(batch.addContent(target, "newer"));
+        EXPECT_FALSE(batch.commit(&error));
+    }
+    EXPECT_EQ(error, "Cannot write " + target + ": the disk could not be read or written.");
+    EXPECT_EQ(read(target), "new content");
+    EXPECT_EQ(filesIn(folder), QStringList({"Job.tlw", "Job.tmp"}));
 }
 
 TEST_F(FileReplaceTest, AFailureNamesTheFileAndItsCauseAndChangesNothing)
