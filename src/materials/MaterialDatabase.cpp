@@ -172,12 +172,9 @@ MaterialLoadResult loadMaterialsDatabase()
     gvNumOfMaterials = static_cast<qint16>(MaterialDatabaseRecords.size() - 1);
     gvMaterialsLoaded = true;
 
-    // Step 7: remember the material database in use for the next start
-    // (written only when it changed: writing the settings is slow).
-    const QString section = QStringLiteral("Settings");
-    const QString key = QStringLiteral("MaterialDatabase");
-    if (ProgramRegistrySettings::GetSetting(section, key) != gvMaterialDatabasePath)
-        ProgramRegistrySettings::SaveSetting(section, key, gvMaterialDatabasePath);
+    // Step 7: remember the material database in use for the next start.
+    ProgramRegistrySettings::SaveSetting(
+        QStringLiteral("Settings"), QStringLiteral("MaterialDatabase"), gvMaterialDatabasePath);
     return result;
 }
 } // namespace

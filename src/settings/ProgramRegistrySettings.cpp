@@ -36,7 +36,13 @@ QString GetSetting(const QString& section, const QString& key, const QString& de
 bool SaveSetting(const QString& section, const QString& key, const QString& value)
 {
     QSettings settings = programSettings();
-    settings.setValue(settingsKey(section, key), value);
+    const QString name = settingsKey(section, key);
+    // The value already stored is not written again: each write waits for
+    // the disk.
+    const QVariant stored = settings.value(name);
+    if (stored.isValid() && stored.toString() == value && settings.status() == QSettings::NoError)
+        return true;
+    settings.setValue(name, value);
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

@@ -11,7 +11,8 @@ namespace ProgramRegistrySettings {
 QString GetSetting(const QString& section, const QString& key,
                    const QString& defaultValue = QString());
 
-// Returns false when the settings could not be written.
+// Returns false when the settings could not be written. A value equal to
+// the one stored is not written again.
 bool SaveSetting(const QString& section, const QString& key, const QString& value);
 
 // Removes the key; returns false when the settings could not be written.

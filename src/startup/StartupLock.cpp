@@ -5,17 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
-#include <memory>
-
 namespace {
-std::unique_ptr<QLockFile>& heldLock()
+// The descriptor of the lock file while this process holds its lock.
+int& heldLock()
 {
-    static std::unique_ptr<QLockFile> lock;
-    return lock;
+    static int fd = -1;
+    return fd;
 }
 } // namespace
 
@@ -40,22 +40,31 @@ QString InstanceLockPath()
 
 bool AcquireInstanceLock()
 {
-    std::unique_ptr<QLockFile>& lock = heldLock();
-    if (lock && lock->isLocked())
+    int& held = heldLock();
+    if (held >= 0)
         return true;
-    auto candidate = std::make_unique<QLockFile>(InstanceLockPath());
-    // 0: a lock is stale only when the process that made it is gone.
-    candidate->setStaleLockTime(0);
-    if (!candidate->tryLock(0))
+    // The system's lock on the open file: it goes with the process, however
+    // the process ends, so no lock is ever left behind, and taking it writes
+    // nothing that would have to reach the disk.
+    const int fd = ::open(QFile::encodeName(InstanceLockPath()).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A lock file that cannot be made says nothing about another copy.
+    if (fd < 0)
+        return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
         return false;
-    lock = std::move(candidate);
+    }
+    held = fd;
     return true;
 }
 
 void ReleaseInstanceLock()
 {
-    std::unique_ptr<QLockFile>& lock = heldLock();
-    if (lock)
-        lock->unlock();
-    lock.reset();
+    int& held = heldLock();
+    if (held < 0)
+        return;
+    ::flock(held, LOCK_UN);
+    ::close(held);
+    held = -1;
 }

@@ -4,8 +4,8 @@
 
 // One copy of the program at a time, through a lock file in a folder of the
 // user's own: the runtime folder ($XDG_RUNTIME_DIR, when it is a folder the
-// user owns), else "run/" under the program's data root. A lock left by a
-// copy that no longer runs is taken over.
+// user owns), else "run/" under the program's data root. The lock is the
+// system's lock on the open file, so it ends with the process that holds it.
 
 QString InstanceLockPath();
 

@@ -34,6 +34,9 @@
 
 #include <cerrno>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 QString readFile(const QString& path)
 {
@@ -410,6 +413,24 @@ TEST_F(StartupTest, SecondCopySaysAlreadyRunningAndEnds)
     EXPECT_EQ(script.shown().front().icon, MsgIcon::Critical);
     EXPECT_EQ(script.shown().front().title, QStringLiteral("TALLIX"));
     EXPECT_EQ(shown, 0);
+}
+
+TEST_F(StartupTest, ACopyThatEndedWithoutReleasingItsLockKeepsNoOneOut)
+{
+    // A crash: the copy ends while it holds the lock.
+    const pid_t crashed = ::fork();
+    if (crashed == 0)
+        ::_exit(AcquireInstanceLock() ? 0 : 1);
+    int status = -1;
+    ASSERT_EQ(::waitpid(crashed, &status, 0), crashed);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(InstanceLockPath()));
+
+    // The user's company is recorded: the start asks nothing.
+    writeFile(dataFile(QStringLiteral("Tallix.ini")), "[UserCompany]\r\nName=Acme\r\n");
+    MessageScript script;
+    EXPECT_TRUE(Main());
+    EXPECT_TRUE(script.messages().isEmpty());
 }
 
 TEST_F(StartupTest, TheSingleCopyLockLivesInAFolderOfTheUsersOwn)
