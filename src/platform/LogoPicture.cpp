@@ -1,5 +1,6 @@
 #include "platform/LogoPicture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -76,7 +77,16 @@ QImage ReadPictureByContent(const QString& file, int allocationLimitMB)
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return QImage();
     QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
+    // A PNG file (the logo is one) is told by its first bytes here, so no
+    // picture plug-in is loaded to look at it; any other content is left to
+    // the reader and its plug-ins.
+    QFile probe(file);
+    if (probe.open(QIODevice::ReadOnly) && probe.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    } else {
+        reader.setDecideFormatFromContent(true);
+    }
     reader.setAllocationLimit(allocationLimitMB);
     return reader.read();
 }
