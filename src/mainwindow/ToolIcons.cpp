@@ -30,11 +30,9 @@ QIcon badgeIcon(const Badge& badge)
     painter.drawText(QRect(2, 2, 28, 28), Qt::AlignCenter, QString::fromLatin1(badge.text));
     return QIcon(pixmap);
 }
-} // namespace
 
-QIcon ToolIcon(const QString& key)
+const QHash<QString, QStyle::StandardPixmap>& standardPictures()
 {
-    QStyle* style = QApplication::style();
     static const QHash<QString, QStyle::StandardPixmap> standard = {
         {"ToolNew", QStyle::SP_FileIcon},
         {"ToolOpen", QStyle::SP_DialogOpenButton},
@@ -45,6 +43,11 @@ QIcon ToolIcon(const QString& key)
         {"ToolProjectExplorer", QStyle::SP_DirIcon},
         {"ToolPreview", QStyle::SP_FileDialogContentsView},
     };
+    return standard;
+}
+
+const QHash<QString, Badge>& badges()
+{
     static const QHash<QString, Badge> badges = {
         {"ToolCut", {"Cut", 0xff8a5a44}},
         {"ToolCopy", {"Cpy", 0xff8a5a44}},
@@ -68,9 +71,20 @@ QIcon ToolIcon(const QString& key)
         {"ToolBrantel", {"B", 0xffef6c00}},
         {"ToolCorvaneToolbar", {"TB", 0xffef6c00}},
     };
-    if (const auto it = standard.constFind(key); it != standard.constEnd())
-        return style->standardIcon(*it);
-    if (const auto it = badges.constFind(key); it != badges.constEnd())
+    return badges;
+}
+} // namespace
+
+bool HasToolIcon(const QString& key)
+{
+    return standardPictures().contains(key) || badges().contains(key);
+}
+
+QIcon ToolIcon(const QString& key)
+{
+    if (const auto it = standardPictures().constFind(key); it != standardPictures().constEnd())
+        return QApplication::style()->standardIcon(*it);
+    if (const auto it = badges().constFind(key); it != badges().constEnd())
         return badgeIcon(*it);
     return QIcon();
 }

@@ -56,11 +56,14 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 frmMDI* g_instance = nullptr;
 
 constexpr int kAutoSaveInterval = 65535;
+// How long the start-up waits for the window's first frame at most.
+constexpr int kFirstFrameWait = 500;
 
 void writeRegistryValue(const QString& section, const QString& key, const QString& value)
 {
@@ -212,6 +215,9 @@ frmMDI* frmMDI::instance()
 
 void frmMDI::createActions()
 {
+    QPixmap blank(24, 24);
+    blank.fill(Qt::transparent);
+    const QIcon blankIcon(blank);
     for (const ToolDefinition& tool : CommandTable::tools()) {
         if (tool.caption.isEmpty() && tool.subMenuBand.isEmpty())
             continue; // a key in no band
@@ -223,7 +229,10 @@ void frmMDI::createActions()
         const QString toolbarText = CommandTable::toolbarCaption(tool.key);
         if (!toolbarText.isEmpty())
             action->setIconText(toolbarText);
-        action->setIcon(ToolIcon(tool.key));
+        // The pictures come just after the first frame (see showToolIcons);
+        // until then a blank one keeps the toolbar from showing the texts.
+        if (HasToolIcon(tool.key))
+            action->setIcon(blankIcon);
         action->setIconVisibleInMenu(false);
         if (tool.subMenuBand.isEmpty()) {
             const QString key = tool.key;
@@ -471,8 +480,33 @@ void frmMDI::MDIForm_Load(const QString& commandLine)
         RemoveReplacementLeftovers(folder);
     m_lifeCycle->OpenProjectAtStartup(commandLine);
     ::BusyCursor();
-    const MaterialLoadResult materials = LoadMaterialsDatabase();
+    // Nothing reaches the material database before it is loaded; its load
+    // after the first frame switches its commands on again.
+    for (const char* key : {"ToolMaterialDB", "ToolMaterialLists", "ToolLaborLists"})
+        m_actions.value(QString::fromLatin1(key))->setEnabled(false);
     DrawBackground(true);
+    // The window shows itself with what it needs for that; the rest of the
+    // start-up follows its first frame.
+    m_loadPending = true;
+    QWindow* window = windowHandle();
+    if (!window || !isVisible() || window->isExposed()) {
+        QTimer::singleShot(0, this, &frmMDI::MDIForm_LoadAfterFirstFrame);
+        return;
+    }
+    window->installEventFilter(this);
+    // A window that is never exposed (shown minimised) waits no longer.
+    QTimer::singleShot(kFirstFrameWait, this, &frmMDI::MDIForm_LoadAfterFirstFrame);
+}
+
+void frmMDI::MDIForm_LoadAfterFirstFrame()
+{
+    if (!m_loadPending || m_closing)
+        return;
+    m_loadPending = false;
+    if (QWindow* window = windowHandle())
+        window->removeEventFilter(this);
+    showToolIcons();
+    const MaterialLoadResult materials = LoadMaterialsDatabase();
     if (!materials.ok)
         MsgBox(MaterialDatabaseErrorMessage(materials));
     if (frmSplash* splash = Forms::find<frmSplash>())
@@ -484,6 +518,14 @@ void frmMDI::MDIForm_Load(const QString& commandLine)
         WindowCommands::runQuietly(QStringLiteral("TipOfTheDay"));
     gvStartingUp = false;
     ::NormalCursor();
+}
+
+void frmMDI::showToolIcons()
+{
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        if (HasToolIcon(it.key()))
+            it.value()->setIcon(ToolIcon(it.key()));
+    }
 }
 
 void frmMDI::closeEvent(QCloseEvent* event)
@@ -559,6 +601,13 @@ void frmMDI::resizeEvent(QResizeEvent* event)
 
 bool frmMDI::eventFilter(QObject* watched, QEvent* event)
 {
+    // The first frame is painted while the exposure is handled; what waits
+    // for it runs just after.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && m_loadPending &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &frmMDI::MDIForm_LoadAfterFirstFrame);
+    }
     if (event->type() == QEvent::ToolTip && !m_toolTipsShown &&
         qobject_cast<QToolButton*>(watched) && watched->parent() == m_toolbar)
         return true;

@@ -33,8 +33,10 @@ public:
 
     static frmMDI* instance();
 
-    // The start-up: placement, recent files, the first project, the material
-    // database, the background, the explorer and tip when asked for.
+    // The start-up: placement, recent files, the first project and the
+    // background; then, once the window has shown its first frame, the tool
+    // pictures, the material database, the end of the splash window, the
+    // explorer and the tip when asked for. gvStartingUp is cleared at its end.
     // commandLine: the project file named on the command line, or empty.
     void MDIForm_Load(const QString& commandLine);
 
@@ -165,6 +167,9 @@ private:
     void createStatusBar();
     void registerCommands();
     void updateClock();
+    // The part of the start-up that follows the first frame; runs once.
+    void MDIForm_LoadAfterFirstFrame();
+    void showToolIcons();
     void MDIForm_Unload();
     void showHelp(const QString& file);
     // Runs an import command: unloads the project windows, then opens the
@@ -194,5 +199,6 @@ private:
     QTimer* m_clock = nullptr;
     QColor m_backgroundColor; // the background's colour, behind any picture
     bool m_closing = false;
+    bool m_loadPending = false; // the start-up waits for the first frame
     bool m_toolTipsShown = true;
 };

@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -151,15 +150,11 @@ void frmSplash::DismissSplash()
         return;
     m_finishedLoading = false;
     ++m_mainWindowShown;
-    QPointer<frmSplash> self(this);
+    // The main window's start-up unloads the splash window and ends the
+    // start-up, just after the main window's first frame.
     const StartupHooks& hooks = CurrentStartupHooks();
     if (hooks.showMainWindow)
         hooks.showMainWindow();
-    // The main window's loading unloads the splash window; a main window
-    // that does not is helped here.
-    gvStartingUp = false;
-    if (self && self->isFormLoaded())
-        self->Unload();
 }
 
 void frmSplash::tmrLetUserSeeLogo_Timer()

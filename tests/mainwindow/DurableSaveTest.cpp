@@ -385,7 +385,7 @@ TEST_F(DurableSaveTest, LeftoversOfInterruptedWritesGoAtTheStartAndWithTheNextSa
     FakeProjectStore::write(projects("Notes.txt"), "the user's");
     {
         MessageScript script;
-        mdi->MDIForm_Load(QString());
+        LoadMainWindow(*mdi);
         EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
     }
     for (const QString& path : leftovers)
@@ -492,7 +492,7 @@ protected:
         {
             MessageScript script;
             script.answer(MsgResult::Ok);
-            mdi->MDIForm_Load(QString());
+            LoadMainWindow(*mdi);
             settle();
             // The recovery question, and only when there is something to
             // recover: then it opens what it promised.

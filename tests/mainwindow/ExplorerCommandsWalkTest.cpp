@@ -141,7 +141,7 @@ protected:
                   "INSERT INTO Labor SELECT 1, 'Hour ' || i, 40, 40, 0, 0, 40 FROM n");
 
         MessageScript script;
-        mdi->MDIForm_Load(QString());
+        LoadMainWindow(*mdi);
         settle();
         explorer = mainExplorer();
         ASSERT_NE(explorer, nullptr);

@@ -129,7 +129,7 @@ protected:
         WriteFile(gvProjectsDirectory + "notes.txt", "call back on Friday");
 
         MessageScript script;
-        mdi->MDIForm_Load(QString());
+        LoadMainWindow(*mdi);
         settle();
     }
 };
@@ -182,7 +182,7 @@ TEST_F(ExplorerWalk, OpensAtStartAndFromTheMainWindowsCommand)
     mdi = std::make_unique<frmMDI>(std::make_unique<ProgramProjectStore>());
     mdi->show();
     MessageScript script;
-    mdi->MDIForm_Load(QString());
+    LoadMainWindow(*mdi);
     settle();
     EXPECT_EQ(mainExplorer(), nullptr);
 }

@@ -61,6 +61,8 @@ TEST_F(FirstStartWalk, TheCompanyGivenAtTheFirstStartHeadsTheProposalsBanner)
     ASSERT_TRUE(Main());
     ASSERT_TRUE(asked);
     Forms::find<frmSplash>()->DismissSplash();
+    // The main window's start-up ends just after its first frame.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !gvStartingUp; }, 5000));
     settle();
     ASSERT_TRUE(mdi);
 

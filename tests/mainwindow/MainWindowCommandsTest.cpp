@@ -1,4 +1,5 @@
 #include "LifeCycleFakes.h"
+#include "MainWindowSession.h"
 #include "TestEnvironment.h"
 
 #include "mainwindow/ProgramProjectStore.h"
@@ -267,7 +268,7 @@ TEST_F(MainWindowCommandsTest, TheHourglassCoversTheWholeStartUp)
     // A left-over untitled working copy is offered at start-up: the Open
     // command's question ends its own hourglass.
     MessageScript script;
-    window->MDIForm_Load(QString());
+    LoadMainWindow(*window);
     WindowCommands::setOpener("TipOfTheDay", {});
     EXPECT_EQ(seen, QList<Qt::CursorShape>{Qt::WaitCursor});
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -277,7 +278,7 @@ TEST_F(MainWindowCommandsTest, TheFirstStartFillsTheScreen)
 {
     {
         MessageScript script;
-        window->MDIForm_Load(QString());
+        LoadMainWindow(*window);
     }
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
     window->close(); // stores the placement
@@ -289,13 +290,17 @@ TEST_F(MainWindowCommandsTest, TheFirstStartFillsTheScreen)
     gvIniFileHandler().MyWriteAppProfileString("MDIForm", "Height", "6000");
     window = std::make_unique<frmMDI>(std::make_unique<ProgramProjectStore>());
     MessageScript script;
-    window->MDIForm_Load(QString());
+    LoadMainWindow(*window);
     EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(MainWindowCommandsTest, PictureOfTheFirstStartOnA1280By1024Screen)
 {
     // What a maximised window gets of a 1280 x 1024 screen with a taskbar.
+    {
+        MessageScript script;
+        LoadMainWindow(*window);
+    }
     window->setGeometry(0, 0, 1280, 984);
     newProject();
     window->setGeometry(0, 0, 1280, 984);

@@ -45,6 +45,14 @@ inline void settle()
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Runs the main window's start-up to its end: MDIForm_Load, then what follows
+// the window's first frame.
+inline void LoadMainWindow(frmMDI& window, const QString& commandLine = QString())
+{
+    window.MDIForm_Load(commandLine);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !gvStartingUp; }, 5000));
+}
+
 // Copies the shipped material database and the model database "Frostel.mdb"
 // (writable) to where the program looks; returns the model database's path.
 inline QString InstallShippedDatabases()

@@ -1,4 +1,5 @@
 #include "LifeCycleFakes.h"
+#include "MainWindowSession.h"
 #include "TestEnvironment.h"
 
 #include "ui/FormBase.h"
@@ -223,7 +224,7 @@ TEST_F(MainWindowTest, StartUpWithoutProjectOrMaterialDatabase)
     ProgramRegistrySettings::SaveSetting("Options", "Show Explorer at Startup", "0");
     {
         MessageScript script;
-        window->MDIForm_Load(QString());
+        LoadMainWindow(*window);
         EXPECT_EQ(script.messages().size(), 1); // the material database could not be read
     }
     EXPECT_FALSE(gvStartingUp);
@@ -241,7 +242,7 @@ TEST_F(MainWindowTest, StartUpWithoutProjectOrMaterialDatabase)
     gvMaterialDatabasePath = gvProgramDirectory + "tallix.mdb";
     QFile::copy(TestShippedDirectory() + "tallix.mdb", gvMaterialDatabasePath);
     MessageScript script;
-    window->MDIForm_Load(QString());
+    LoadMainWindow(*window);
     EXPECT_TRUE(script.messages().isEmpty());
     EXPECT_TRUE(window->action("ToolMaterialDB")->isEnabled());
 }
@@ -260,7 +261,7 @@ TEST_F(MainWindowTest, MaterialCommandsFollowTheDatabaseAfterRepairAndImport)
     gvMaterialDatabasePath = gvProgramDirectory + "tallix.mdb";
     {
         MessageScript script; // the start-up load fails: no database yet
-        window->MDIForm_Load(QString());
+        LoadMainWindow(*window);
     }
     ASSERT_EQ(enabled(), 0);
 

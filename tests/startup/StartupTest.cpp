@@ -328,7 +328,8 @@ TEST_F(StartupTest, StartShowsSplashThenMainWindowOnce)
     splash->DismissSplash();
     splash->DismissSplash();
     EXPECT_EQ(shown, 1);
-    EXPECT_FALSE(gvStartingUp);
+    // The main window's start-up ends it.
+    EXPECT_TRUE(gvStartingUp);
     EXPECT_TRUE(script.shown().empty());
 }
 

@@ -1,0 +1,137 @@
+// The program's start-up as the user sees it, from Main through the splash
+// window to the main window: the main window shows its first frame before the
+// tool pictures, the material database, the explorer and the tip, and the
+// steps the user can see keep their order.
+
+#include "MainWindowSession.h"
+
+#include "mainwindow/Startup.h"
+#include "mainwindow/WindowCommands.h"
+#include "materials/MaterialDatabase.h"
+#include "startup/Main.h"
+#include "startup/StartupLock.h"
+#include "startup/frmSplash.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QWindow>
+
+namespace {
+
+// True when the tool's picture is still the blank one.
+bool blankIcon(const frmMDI& window, const char* key)
+{
+    const QImage image = window.action(QLatin1String(key))->icon().pixmap(24, 24).toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Notes what the program has done when the main window is first exposed.
+class FirstFrame : public QObject
+{
+public:
+    bool seen = false;
+    size_t messagesShown = 0;
+    bool splashLoaded = false;
+    bool iconsBlank = false;
+    bool menuTitlesAsText = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && !seen) {
+            seen = true;
+            messagesShown = MessageScript::active()->shown().size();
+            splashLoaded = Forms::find<frmSplash>() != nullptr;
+            frmMDI& window = *frmMDI::instance();
+            iconsBlank = blankIcon(window, "ToolGPD");
+            // The menu bar shows its titles, which have no pictures.
+            menuTitlesAsText = !window.menuBar()->actions().isEmpty();
+            for (const QAction* title : window.menuBar()->actions())
+                menuTitlesAsText = menuTitlesAsText && title->icon().isNull();
+            EXPECT_TRUE(window.grab().save(TestPngDirectory() + "frmMDI_first_frame.png"));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+class StartupWalkTest : public TallixTest
+{
+protected:
+    void TearDown() override
+    {
+        WindowCommands::setOpener(QStringLiteral("ToolProjectExplorer"), {});
+        WindowCommands::setOpener(QStringLiteral("TipOfTheDay"), {});
+        {
+            MessageScript script;
+            for (int i = 0; i < 4; ++i)
+                script.answer(MsgResult::No);
+            if (frmMDI* window = frmMDI::instance())
+                window->close();
+            Forms::unloadAll();
+            settle();
+        }
+        SetStartupHooks({});
+        ReleaseInstanceLock();
+    }
+};
+
+} // namespace
+
+TEST_F(StartupWalkTest, TheMainWindowShowsItselfFirstAndTheRestFollowsInItsOrder)
+{
+    // The user's company is recorded, so the start asks nothing; a material
+    // database that cannot be read, so its load shows a message.
+    QDir().mkpath(DataRootDirectory());
+    QFile settings(DataRootDirectory() + QStringLiteral("Tallix.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[UserCompany]\r\nName=Acme\r\n");
+    settings.close();
+    QFile broken(DataRootDirectory() + QStringLiteral("tallix.mdb"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a database");
+    broken.close();
+
+    MessageScript script;
+    QStringList steps;
+    auto step = [&](const QString& name) {
+        steps << QStringLiteral("%1 (messages %2, splash %3)")
+                     .arg(name)
+                     .arg(script.messages().size())
+                     .arg(Forms::find<frmSplash>() ? "shown" : "gone");
+    };
+    WindowCommands::setOpener(QStringLiteral("ToolProjectExplorer"), [&] { step("explorer"); });
+    WindowCommands::setOpener(QStringLiteral("TipOfTheDay"), [&] { step("tip"); });
+
+    ASSERT_TRUE(StartTallix(ProgramStartupHooks()));
+    frmSplash* splash = Forms::find<frmSplash>();
+    ASSERT_NE(splash, nullptr);
+    splash->DismissSplash(); // a key ends the splash window's pause
+    frmMDI* window = frmMDI::instance();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    FirstFrame firstFrame;
+    window->windowHandle()->installEventFilter(&firstFrame);
+    EXPECT_TRUE(gvStartingUp);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !gvStartingUp; }, 5000));
+
+    EXPECT_TRUE(firstFrame.seen);
+    EXPECT_EQ(firstFrame.messagesShown, 0u); // the material database was not read yet
+    EXPECT_TRUE(firstFrame.splashLoaded);
+    EXPECT_TRUE(firstFrame.iconsBlank);
+    EXPECT_TRUE(firstFrame.menuTitlesAsText);
+    // The material database's message, then the splash window goes, then the
+    // explorer and the tip come.
+    EXPECT_EQ(steps,
+              QStringList({"explorer (messages 1, splash gone)", "tip (messages 1, splash gone)"}));
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].startsWith("This material database is of the wrong format"));
+    EXPECT_FALSE(blankIcon(*window, "ToolGPD"));
+    EXPECT_FALSE(window->action(QStringLiteral("ToolMaterialDB"))->isEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
