@@ -10,6 +10,12 @@
 // within 1.3 times the bare window with the data root kept, within 2 times on
 // a first start (an empty data root); the splash window within 1.2 times the
 // bare label window.
+//
+// For reference, a furnished window against the bare one: a QMainWindow with
+// what the program's main window holds (a menu bar of eight menus, a toolbar
+// of 35 buttons, a status bar of five panels, an MDI area) and nothing of the
+// program. It shows what Qt itself needs for such a window: its fonts, its
+// menu bar and its first frame.
 
 #include "mainwindow/Startup.h"
 #include "settings/Globals.h"
@@ -24,6 +30,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -116,9 +127,35 @@ private:
     bool m_painted = false;
 };
 
+// A main window holding what the program's does, without the program.
+std::unique_ptr<QWidget> furnishedWindow()
+{
+    auto window = std::make_unique<QMainWindow>();
+    window->resize(1024, 700);
+    for (const char* name :
+         {"&File", "&Edit", "&Project", "&Database", "&Tools", "&Reports", "&Window", "&Help"}) {
+        QMenu* menu = window->menuBar()->addMenu(QLatin1String(name));
+        for (int i = 0; i < 10; ++i)
+            menu->addAction(QStringLiteral("Command %1").arg(i));
+    }
+    QPixmap blank(24, 24);
+    blank.fill(Qt::transparent);
+    QToolBar* toolbar = window->addToolBar(QStringLiteral("Main Toolbar"));
+    toolbar->setIconSize(QSize(24, 24));
+    for (int i = 0; i < 35; ++i)
+        toolbar->addAction(QIcon(blank), QStringLiteral("Tool %1").arg(i));
+    for (int i = 0; i < 5; ++i) {
+        auto* panel = new QLabel(QStringLiteral("Panel %1").arg(i));
+        panel->setFrameShape(QFrame::Panel);
+        window->statusBar()->addPermanentWidget(panel, i == 1 ? 1 : 0);
+    }
+    window->setCentralWidget(new QMdiArea);
+    return window;
+}
+
 int runChild(const QByteArray& mode, int argc, char** argv)
 {
-    if (mode == "bare-window" || mode == "bare-label") {
+    if (mode == "bare-window" || mode == "bare-label" || mode == "furnished-window") {
         QApplication app(argc, argv);
         FirstFrameWatcher watcher(QStringLiteral("bare"), false);
         app.installEventFilter(&watcher);
@@ -126,6 +163,8 @@ int runChild(const QByteArray& mode, int argc, char** argv)
         if (mode == "bare-window") {
             window = std::make_unique<QMainWindow>();
             window->resize(1024, 700);
+        } else if (mode == "furnished-window") {
+            window = furnishedWindow();
         } else {
             window = std::make_unique<QLabel>(QStringLiteral("Tallix"));
         }
@@ -257,6 +296,15 @@ void BM_MainWindowFirstStart(benchmark::State& state)
     RunPairs(state, "bare-window", "main-window", true);
 }
 BENCHMARK(BM_MainWindowFirstStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_FurnishedWindowForReference(benchmark::State& state)
+{
+    RunPairs(state, "bare-window", "furnished-window", false);
+}
+BENCHMARK(BM_FurnishedWindowForReference)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SplashWindow(benchmark::State& state)
 {
