@@ -1,5 +1,17 @@
 // Saving and loading a fully populated project (five systems with all three
 // units, 1000 material lines, 15 labour lines, footnotes in both lists).
+//
+// The save is also measured against a raw SQLite program writing the same
+// rows into the same file in the same run, each save of the pair in turn, on
+// disk and with the files in memory (/dev/shm). Targets: within 1.3 times the
+// raw program on disk, within 2 times in memory. The raw program makes the
+// same promises as the program's save, so the ratio is fair: it opens the
+// file for each save, empties and refills the 13 tables in one transaction
+// through one statement per table prepared once and bound by position, with
+// a rollback journal that is deleted at the commit (journal_mode DELETE),
+// every commit waiting for the disk (synchronous FULL, which is also what
+// the program's connections use), and the file's folder brought to the disk
+// after the commit, as the program's commits do.
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
 
@@ -9,8 +21,20 @@
 #include "support/BenchMain.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +85,192 @@ BENCHMARK(BM_LoadFullProject)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// ------------------------------------------------ the raw SQLite program
+
+// The rows of one table as plain values, read back from a saved file.
+using RawValue = std::variant<std::monostate, sqlite3_int64, double, std::string>;
+struct RawTable
+{
+    std::string clear;  // DELETE FROM ...
+    std::string insert; // INSERT INTO ... VALUES (?, ?, ...)
+    std::vector<std::vector<RawValue>> rows;
+};
+
+std::vector<RawTable> readRows(const QString& path)
+{
+    std::vector<RawTable> tables;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (const TableDef& def : ProjectTables()) {
+        RawTable table;
+        const std::string name = "\"" + def.name.toStdString() + "\"";
+        table.clear = "DELETE FROM " + name;
+        std::string columns;
+        std::string marks;
+        for (const FieldDef& field : def.fields) {
+            columns += (columns.empty() ? "\"" : ", \"") + field.name.toStdString() + "\"";
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        table.insert = "INSERT INTO " + name + " (" + columns + ") VALUES (" + marks + ")";
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT " + columns + " FROM " + name + " ORDER BY rowid").c_str(),
+                           -1, &select, nullptr);
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            std::vector<RawValue> row;
+            for (int i = 0; i < sqlite3_column_count(select); ++i) {
+                switch (sqlite3_column_type(select, i)) {
+                case SQLITE_INTEGER:
+                    row.emplace_back(sqlite3_column_int64(select, i));
+                    break;
+                case SQLITE_FLOAT:
+                    row.emplace_back(sqlite3_column_double(select, i));
+                    break;
+                case SQLITE_NULL:
+                    row.emplace_back(std::monostate());
+                    break;
+                default:
+                    row.emplace_back(
+                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, i)),
+                                    std::size_t(sqlite3_column_bytes(select, i))));
+                    break;
+                }
+            }
+            table.rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(select);
+        tables.push_back(std::move(table));
+    }
+    sqlite3_close(db);
+    return tables;
+}
+
+std::size_t rowCount(const std::vector<RawTable>& tables)
+{
+    std::size_t rows = 0;
+    for (const RawTable& table : tables)
+        rows += table.rows.size();
+    return rows;
+}
+
+// The save as a program written straight against SQLite does it.
+bool rawSave(const std::string& path, const std::string& folder,
+             const std::vector<RawTable>& tables)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    bool ok = sqlite3_exec(db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; BEGIN",
+                           nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const RawTable& table : tables)
+        ok = ok && sqlite3_exec(db, table.clear.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const RawTable& table : tables) {
+        if (table.rows.empty() || !ok)
+            continue;
+        sqlite3_stmt* insert = nullptr;
+        ok = sqlite3_prepare_v2(db, table.insert.c_str(), -1, &insert, nullptr) == SQLITE_OK;
+        for (const std::vector<RawValue>& row : table.rows) {
+            if (!ok)
+                break;
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                const int at = int(i) + 1;
+                if (const auto* number = std::get_if<sqlite3_int64>(&row[i]))
+                    sqlite3_bind_int64(insert, at, *number);
+                else if (const auto* real = std::get_if<double>(&row[i]))
+                    sqlite3_bind_double(insert, at, *real);
+                else if (const auto* text = std::get_if<std::string>(&row[i]))
+                    sqlite3_bind_text(insert, at, text->data(), int(text->size()), SQLITE_STATIC);
+                else
+                    sqlite3_bind_null(insert, at);
+            }
+            ok = sqlite3_step(insert) == SQLITE_DONE;
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+    }
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    // The commit removed the journal: the folder goes to the disk.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = ok && fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// The raw program's save and the program's save of the same rows into two
+// files of the same folder, in turns.
+void RunAgainstRawSqlite(benchmark::State& state, const QString& parent)
+{
+    QTemporaryDir folder(parent + QStringLiteral("/tallix-bench-XXXXXX"));
+    if (!folder.isValid()) {
+        state.SkipWithError("no folder to save into");
+        return;
+    }
+    ProjectDocument full;
+    InitializeProjectDocument(full);
+    FillFullProject(full);
+    const QString ours = folder.filePath(QStringLiteral("Bench.tlw"));
+    const QString raw = folder.filePath(QStringLiteral("Raw.tlw"));
+    CreateProjectFile(ours);
+    SaveProject(full, ours);
+    QFile::copy(ours, raw);
+    const std::vector<RawTable> tables = readRows(ours);
+    const std::string rawPath = raw.toStdString();
+    const std::string folderPath = folder.path().toStdString();
+
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> rawTimes;
+    std::vector<double> ourTimes;
+    for (auto _ : state) {
+        const Clock::time_point rawStart = Clock::now();
+        const bool rawSaved = rawSave(rawPath, folderPath, tables);
+        const Clock::time_point ourStart = Clock::now();
+        const bool saved = SaveProject(full, ours).ok;
+        const Clock::time_point end = Clock::now();
+        if (!rawSaved || !saved) {
+            state.SkipWithError("a save failed");
+            return;
+        }
+        const double ourTime = std::chrono::duration<double>(end - ourStart).count();
+        state.SetIterationTime(ourTime);
+        rawTimes.push_back(std::chrono::duration<double, std::milli>(ourStart - rawStart).count());
+        ourTimes.push_back(ourTime * 1000.0);
+    }
+    state.counters["rows"] = double(rowCount(tables));
+    state.counters["raw_ms"] = median(rawTimes);
+    state.counters["tallix_ms"] = median(ourTimes);
+    state.counters["ratio"] = median(ourTimes) / median(rawTimes);
+}
+
+void BM_SaveAgainstRawSqliteOnDisk(benchmark::State& state)
+{
+    RunAgainstRawSqlite(state, QDir::tempPath());
+}
+BENCHMARK(BM_SaveAgainstRawSqliteOnDisk)
+    ->UseManualTime()
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SaveAgainstRawSqliteInMemory(benchmark::State& state)
+{
+    RunAgainstRawSqlite(state, QStringLiteral("/dev/shm"));
+}
+BENCHMARK(BM_SaveAgainstRawSqliteInMemory)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -105,6 +106,17 @@ std::unique_ptr<Database> Database::open(const QString& path, Mode mode, QString
         return nullptr;
     }
     return result;
+}
+
+sqlite3* Database::handle()
+{
+    if (!m_db.isOpen())
+        return nullptr;
+    // Qt's SQLite driver hands out its connection's handle under this name.
+    const QVariant value = m_db.driver()->handle();
+    if (!value.isValid() || qstrcmp(value.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(value.constData());
 }
 
 std::unique_ptr<Database> Database::create(const QString& path, QString* error)

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+struct sqlite3;
+
 // A thin layer over Qt SQL on SQLite. Every desktop database of the program
 // (project files, material databases, model databases, proposal formats) is
 // an SQLite file reached through here. Each Database is one connection with a
@@ -34,6 +36,9 @@ public:
     static std::unique_ptr<Database> create(const QString& path, QString* error = nullptr);
 
     QSqlDatabase& connection() { return m_db; }
+    // SQLite's own handle of the connection, for Statement; nullptr when the
+    // connection is closed.
+    sqlite3* handle();
     const QString& path() const { return m_path; }
     Mode mode() const { return m_mode; }
 

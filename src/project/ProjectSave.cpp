@@ -2,100 +2,150 @@
 #include "project/ProjectStore.h"
 
 #include "db/Database.h"
+#include "db/Statement.h"
 
 #include <QFileInfo>
 #include <QSqlError>
-#include <QSqlQuery>
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace {
 
-QVariant single(float value)
+// One value of a row as the file stores it: a whole number, a real number or
+// a text.
+struct FieldValue
 {
-    return QVariant(static_cast<double>(value));
+    enum class Kind
+    {
+        Integer,
+        Real,
+        Text
+    };
+    Kind kind = Kind::Integer;
+    qint64 integer = 0;
+    double real = 0.0;
+    QString text;
+};
+
+FieldValue single(float value)
+{
+    return {FieldValue::Kind::Real, 0, static_cast<double>(value), {}};
 }
 
 // A unit's list discount, kept so that the file gives its list price back.
-QVariant listDiscount(float listPrice, float salePrice, float discount)
+FieldValue listDiscount(float listPrice, float salePrice, float discount)
 {
-    return QVariant(StoredListDiscount(listPrice, salePrice, discount));
+    return {FieldValue::Kind::Real, 0, StoredListDiscount(listPrice, salePrice, discount), {}};
 }
 
-QVariant integer(qint16 value)
+FieldValue integer(qint16 value)
 {
-    return QVariant(static_cast<int>(value));
+    return {FieldValue::Kind::Integer, value, 0.0, {}};
 }
 
-template <std::size_t N> QVariant text(const FixedText<N>& value)
+// Booleans are stored as -1 and 0.
+FieldValue boolean(bool value)
+{
+    return integer(value ? -1 : 0);
+}
+
+FieldValue plainText(const QString& value)
+{
+    return {FieldValue::Kind::Text, 0, 0.0, value};
+}
+
+template <std::size_t N> FieldValue text(const FixedText<N>& value)
 {
     // Fixed-length texts go into the file at their full width.
-    return QVariant(value.text());
+    return plainText(value.text());
 }
 
-// Appends rows to one table through one prepared statement. Text values are
-// checked against the column sizes, which SQLite itself does not enforce.
+// Appends rows to one table through one statement, prepared once and bound
+// by position. Text values are checked against the column sizes, which
+// SQLite itself does not enforce.
 class TableAppender
 {
 public:
     TableAppender(Database& db, const QString& table, QStringList columns)
-        : m_table(table), m_columns(std::move(columns)), m_query(db.connection())
+        : m_table(table), m_columns(std::move(columns)),
+          m_statement(db, insertStatement(table, m_columns))
     {
         const TableDef* def = ProjectTable(table);
         for (const QString& column : m_columns) {
             const FieldDef* field = def ? def->field(column) : nullptr;
             m_sizes.push_back(field && field->type == FieldType::Text ? field->size : 0);
         }
-        // Named placeholders: binding by name skips the text formatting that
-        // Qt does for every positional value, a large share of a save's time.
-        QStringList names;
-        for (qsizetype i = 0; i < m_columns.size(); ++i) {
-            names << QuoteIdentifier(m_columns[i]);
-            m_placeholders << QStringLiteral(":v%1").arg(i);
-        }
-        if (!m_query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(QuoteIdentifier(table), names.join(QStringLiteral(", ")),
-                                      m_placeholders.join(QStringLiteral(", ")))))
-            m_error = m_query.lastError().text();
     }
 
-    bool append(const QVariantList& values, QString* error)
+    bool append(std::initializer_list<FieldValue> values, QString* error)
     {
-        if (!m_error.isEmpty()) {
-            *error = QStringLiteral("table %1: %2").arg(m_table, m_error);
+        return append(std::span<const FieldValue>(values.begin(), values.size()), error);
+    }
+
+    bool append(std::span<const FieldValue> values, QString* error)
+    {
+        if (!m_statement.isValid()) {
+            *error = QStringLiteral("table %1: %2").arg(m_table, m_statement.error());
             return false;
         }
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            const int size = m_sizes[static_cast<std::size_t>(i)];
-            if (size > 0 && values[i].toString().size() > size) {
-                *error = QStringLiteral("the value of %1 in table %2 is longer than %3 characters.")
-                             .arg(m_columns[i], m_table)
-                             .arg(size);
-                return false;
+        int index = 0;
+        for (const FieldValue& value : values) {
+            const int size = m_sizes[static_cast<std::size_t>(index)];
+            ++index;
+            switch (value.kind) {
+            case FieldValue::Kind::Integer:
+                m_statement.bindInteger(index, value.integer);
+                break;
+            case FieldValue::Kind::Real:
+                // SQLite would store a NaN as Null, which no load accepts: a
+                // value that is not a finite number is refused before
+                // anything is kept.
+                if (!std::isfinite(value.real)) {
+                    *error = QStringLiteral("the value of %1 in table %2 is not a number.")
+                                 .arg(m_columns[index - 1], m_table);
+                    return false;
+                }
+                m_statement.bindDouble(index, value.real);
+                break;
+            case FieldValue::Kind::Text:
+                if (size > 0 && value.text.size() > size) {
+                    *error =
+                        QStringLiteral("the value of %1 in table %2 is longer than %3 characters.")
+                            .arg(m_columns[index - 1], m_table)
+                            .arg(size);
+                    return false;
+                }
+                if (value.text.isNull())
+                    m_statement.bindNull(index);
+                else
+                    m_statement.bindText(index, value.text);
+                break;
             }
-            // SQLite would store a NaN as Null, which no load accepts: a value
-            // that is not a finite number is refused before anything is kept.
-            if (values[i].typeId() == QMetaType::Double && !std::isfinite(values[i].toDouble())) {
-                *error = QStringLiteral("the value of %1 in table %2 is not a number.")
-                             .arg(m_columns[i], m_table);
-                return false;
-            }
-            m_query.bindValue(m_placeholders[i], values[i]);
         }
-        if (!m_query.exec()) {
-            *error = QStringLiteral("table %1: %2").arg(m_table, m_query.lastError().text());
+        if (!m_statement.execute()) {
+            *error = QStringLiteral("table %1: %2").arg(m_table, m_statement.error());
             return false;
         }
         return true;
     }
 
 private:
+    static QString insertStatement(const QString& table, const QStringList& columns)
+    {
+        QStringList names;
+        for (const QString& column : columns)
+            names << QuoteIdentifier(column);
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(QuoteIdentifier(table), names.join(QStringLiteral(", ")),
+                 QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    }
+
     QString m_table;
     QStringList m_columns;
-    QStringList m_placeholders;
-    QSqlQuery m_query;
+    Statement m_statement;
     std::vector<int> m_sizes;
-    QString m_error;
 };
 
 QStringList names(std::initializer_list<const char*> list)
@@ -109,9 +159,9 @@ QStringList names(std::initializer_list<const char*> list)
 bool clearTables(Database& db, QString* error)
 {
     for (const TableDef& table : ProjectTables()) {
-        QString why;
-        if (!db.exec(QStringLiteral("DELETE FROM %1").arg(QuoteIdentifier(table.name)), {}, &why)) {
-            *error = QStringLiteral("table %1: %2").arg(table.name, why);
+        Statement clear(db, QStringLiteral("DELETE FROM %1").arg(QuoteIdentifier(table.name)));
+        if (!clear.execute()) {
+            *error = QStringLiteral("table %1: %2").arg(table.name, clear.error());
             return false;
         }
     }
@@ -131,9 +181,8 @@ bool appendGeneralData(Database& db, const ProjectDocument& doc, QString* error)
                "ImportGPD_FName", "gvNumOfFootnotes"}));
     if (!project.append({text(p.ProgramVersion), text(p.Title), text(p.DesignedBy), text(p.Date),
                          text(p.DefaultDB), text(p.Comment), integer(p.ProjectPrintComment),
-                         single(p.LaborRate), DbValue::fromBool(p.TaxLabor),
-                         DbValue::fromBool(p.SingleProposalType), integer(p.ImportGPD),
-                         QVariant(importName), integer(doc.NumOfFootnotes)},
+                         single(p.LaborRate), boolean(p.TaxLabor), boolean(p.SingleProposalType),
+                         integer(p.ImportGPD), plainText(importName), integer(doc.NumOfFootnotes)},
                         error))
         return false;
 
@@ -166,7 +215,7 @@ QStringList systemQuotesColumns()
 }
 
 // The values of the SystemQuotes row in the order of systemQuotesColumns().
-QVariantList systemQuotesRow(const SystemQuotesRec& q)
+std::vector<FieldValue> systemQuotesRow(const SystemQuotesRec& q)
 {
     const float values[] = {q.ModelDealerCost,      q.TaxMatDealerCost,
                             q.NonTaxDealerCost,     q.LaborDealerCost,
@@ -189,9 +238,9 @@ QVariantList systemQuotesRow(const SystemQuotesRec& q)
                             q.TaxMatLDPrice,        q.NonTaxLDPrice,
                             q.LaborLDPrice,         q.TotalLDPrice};
     static_assert(std::size(values) == 40);
-    QVariantList row;
+    std::vector<FieldValue> row;
     for (float value : values)
-        row << single(value);
+        row.push_back(single(value));
     return row;
 }
 
@@ -432,7 +481,7 @@ bool appendLists(Database& db, const ProjectDocument& doc, QString* error)
             const FootnoteRec& note = notes[static_cast<std::size_t>(i)];
             if (!appender.append(
                     {text(note.Name),
-                     QVariant(note.Description.isNull() ? QStringLiteral("") : note.Description)},
+                     plainText(note.Description.isNull() ? QStringLiteral("") : note.Description)},
                     error))
                 return false;
         }
@@ -483,7 +532,9 @@ SaveProjectResult SaveProject(const ProjectDocument& document, const QString& fi
 bool StoreSystemQuotes(Database& db, const SystemQuotesRec& quotes, QString* error)
 {
     const QStringList columns = systemQuotesColumns();
-    const QVariantList row = systemQuotesRow(quotes);
+    QVariantList row;
+    for (const FieldValue& value : systemQuotesRow(quotes))
+        row << value.real;
     QStringList assignments;
     for (qsizetype i = 0; i < columns.size(); ++i) {
         // A value that is not a finite number would be stored as Null, which

@@ -1,4 +1,5 @@
 #include "db/Database.h"
+#include "db/Statement.h"
 
 #include "TestEnvironment.h"
 
@@ -151,4 +152,60 @@ TEST_F(DatabaseTest, StoredNumbersOutsideTheFieldRangeReadAsZero)
         EXPECT_EQ(DbValue::integer(value), c.integer);
         EXPECT_EQ(DbValue::longInt(value), c.longInt);
     }
+}
+
+TEST_F(DatabaseTest, StatementsReadAndWriteEveryKindOfValueAsQtsDriverDoes)
+{
+    const QString path = dataRoot.file(QStringLiteral("s.db"));
+    auto db = Database::create(path);
+    ASSERT_NE(db, nullptr);
+    // A column without a declared type keeps every kind of value as it is.
+    ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE t (v)")));
+    {
+        Statement insert(*db, QStringLiteral("INSERT INTO t VALUES (?)"));
+        ASSERT_TRUE(insert.isValid()) << insert.error().toStdString();
+        insert.bindInteger(1, -42);
+        EXPECT_TRUE(insert.execute());
+        insert.bindDouble(1, 0.1);
+        EXPECT_TRUE(insert.execute());
+        for (const QString& text :
+             {QStringLiteral(" 12.5 "), QStringLiteral("x'\u00e9\u20ac"), QStringLiteral("")}) {
+            insert.bindText(1, text);
+            EXPECT_TRUE(insert.execute());
+        }
+        insert.bindNull(1);
+        EXPECT_TRUE(insert.execute());
+    }
+    ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO t VALUES (x'C3A93132'), (1e300 * 1e300)")));
+
+    QSqlQuery qt = db->query(QStringLiteral("SELECT v FROM t ORDER BY rowid"));
+    Statement ours(*db, QStringLiteral("SELECT v FROM t ORDER BY rowid"));
+    int rows = 0;
+    while (qt.next()) {
+        ASSERT_TRUE(ours.next());
+        SCOPED_TRACE(qt.value(0).toString().toStdString());
+        EXPECT_EQ(ours.isNull(0), qt.value(0).isNull());
+        EXPECT_EQ(ours.text(0), qt.value(0).toString());
+        bool qtOk = false;
+        bool ourOk = false;
+        const double qtNumber = qt.value(0).toDouble(&qtOk);
+        const double ourNumber = ours.number(0, &ourOk);
+        EXPECT_EQ(ourOk, qtOk);
+        if (qtOk)
+            EXPECT_EQ(ourNumber, qtNumber);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 8);
+    EXPECT_FALSE(ours.next());
+    EXPECT_TRUE(ours.error().isEmpty());
+
+    // What goes wrong is said.
+    Statement wrong(*db, QStringLiteral("SELECT v FROM nowhere"));
+    EXPECT_FALSE(wrong.isValid());
+    EXPECT_TRUE(wrong.error().contains(QStringLiteral("nowhere"))) << wrong.error().toStdString();
+    ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE u (v NOT NULL)")));
+    Statement refused(*db, QStringLiteral("INSERT INTO u VALUES (?)"));
+    refused.bindNull(1);
+    EXPECT_FALSE(refused.execute());
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("NOT NULL")));
 }
