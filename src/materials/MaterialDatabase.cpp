@@ -5,14 +5,15 @@
 
 #include "settings/Globals.h"
 #include "db/Database.h"
+#include "db/Statement.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -34,12 +35,22 @@ MaterialLoadResult failed(int errorNumber, int location, const QString& detail)
     return result;
 }
 
+// A stored text into a record's field, as Qt's SQLite driver would give it;
+// Null leaves the field blank.
+template <std::size_t N> void readText(const Statement& query, int column, FixedText<N>& field)
+{
+    if (const std::optional<QByteArrayView> bytes = query.textBytes(column))
+        field = FixedText<N>::fromUtf8(*bytes);
+    else if (!query.isNull(column))
+        field = query.text(column);
+}
+
 // A stored money value as a single-precision number; no value when it does
 // not convert or does not fit.
-std::optional<float> toSingle(const QVariant& value)
+std::optional<float> toSingle(const Statement& query, int column)
 {
     bool ok = false;
-    const double number = value.toDouble(&ok);
+    const double number = query.number(column, &ok);
     if (!ok || !std::isfinite(number) || std::fabs(number) > static_cast<double>(FLT_MAX))
         return std::nullopt;
     return static_cast<float>(number);
@@ -70,50 +81,50 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
                               .arg(QLatin1String(name)));
     }
     std::vector<MaterialRec> loaded;
-    QHash<QString, FixedText<255>> categories;
     {
-        QSqlQuery query(db->connection());
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral(
-                "SELECT [Description], [Category], [Part Number], [UnitCst], [ListCst] "
-                "FROM [Materials] ORDER BY [Category] COLLATE NOCASE, [Description] COLLATE "
-                "NOCASE, rowid")))
-            return failed(MaterialLoadError::ReadFailed, 2, query.lastError().text());
+        Statement count(*db, QStringLiteral("SELECT count(*) FROM [Materials]"));
+        if (count.next())
+            loaded.reserve(std::size_t(std::clamp(count.number(0), 0.0, 32767.0)) + 1);
+    }
+    {
+        Statement query(
+            *db, QStringLiteral("SELECT [Description], [Category], [Part Number], [UnitCst], "
+                                "[ListCst] FROM [Materials] ORDER BY [Category] COLLATE NOCASE, "
+                                "[Description] COLLATE NOCASE, rowid"));
+        if (!query.isValid())
+            return failed(MaterialLoadError::ReadFailed, 2, query.error());
 
+        // Lines of one category come together and share its padded text.
+        QByteArray categoryBytes;
+        FixedText<255> category;
         // Steps 3 to 5: every row into the entry of the same position.
         while (query.next()) {
             if (loaded.size() >= 32767)
                 return failed(
                     MaterialLoadError::Overflow, 3,
                     QStringLiteral("The table Materials holds more rows than can be loaded."));
-            MaterialRec record;
-            const QVariant description = query.value(0);
-            const QVariant category = query.value(1);
-            const QVariant partNumber = query.value(2);
-            const QVariant unitCost = query.value(3);
-            const QVariant listCost = query.value(4);
-            if (!description.isNull())
-                record.Description = description.toString();
-            if (!category.isNull()) {
-                // Lines of one category share its padded text.
-                const QString name = category.toString();
-                auto cached = categories.constFind(name);
-                if (cached == categories.constEnd())
-                    cached = categories.insert(name, FixedText<255>(name));
-                record.Category = *cached;
+            MaterialRec& record = loaded.emplace_back();
+            readText(query, 0, record.Description);
+            if (const std::optional<QByteArrayView> bytes = query.textBytes(1)) {
+                if (*bytes != categoryBytes) {
+                    category = FixedText<255>::fromUtf8(*bytes);
+                    categoryBytes = bytes->toByteArray();
+                }
+                record.Category = category;
+            } else if (!query.isNull(1)) {
+                record.Category = query.text(1);
             }
-            if (!partNumber.isNull())
-                record.PartNumber = partNumber.toString();
-            if (!unitCost.isNull()) {
-                const auto value = toSingle(unitCost);
+            readText(query, 2, record.PartNumber);
+            if (!query.isNull(3)) {
+                const auto value = toSingle(query, 3);
                 if (!value)
                     return failed(
                         MaterialLoadError::Overflow, 5,
                         QStringLiteral("A unit cost of the table Materials is out of range."));
                 record.UnitCst = *value;
             }
-            if (!listCost.isNull()) {
-                const auto value = toSingle(listCost);
+            if (!query.isNull(4)) {
+                const auto value = toSingle(query, 4);
                 if (!value)
                     return failed(
                         MaterialLoadError::Overflow, 5,
@@ -121,10 +132,9 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
                 record.ListCst = *value;
                 record.SalePrice = *value;
             }
-            loaded.push_back(std::move(record));
         }
-        if (query.lastError().isValid())
-            return failed(MaterialLoadError::ReadFailed, 5, query.lastError().text());
+        if (!query.error().isEmpty())
+            return failed(MaterialLoadError::ReadFailed, 5, query.error());
     }
     loaded.emplace_back(); // the spare blank entry past the last record
     records = std::move(loaded);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <algorithm>
 #include <cstddef>
+
+// UTF-8 text as N characters: cut or padded with blanks, built in one
+// allocation.
+QString PaddedTextFromUtf8(QByteArrayView utf8, qsizetype width);
 
 // A text field of exactly N characters, as the project records and files
 // hold them: assigning cuts a longer value and pads a shorter one with
@@ -21,6 +26,16 @@ public:
     {
         assign(value);
         return *this;
+    }
+
+    // UTF-8 text as a database stores it, assigned as its decoded text would
+    // be, without a decoded copy in between.
+    static FixedText fromUtf8(QByteArrayView utf8)
+    {
+        FixedText text;
+        if (!utf8.isEmpty())
+            text.m_text = PaddedTextFromUtf8(utf8, static_cast<qsizetype>(N));
+        return text;
     }
 
     // The full N characters, padding included.

@@ -4,7 +4,8 @@
 
 TEST(FixedText, AssignmentCutsAndPads)
 {
-    struct Case {
+    struct Case
+    {
         QString value;
         QString stored;
     };
@@ -21,4 +22,25 @@ TEST(FixedText, AssignmentCutsAndPads)
     EXPECT_EQ(FixedText<5>().text(), QStringLiteral("     "));
     EXPECT_EQ(FixedText<6>(QStringLiteral(" a b ")).trimmed(), QStringLiteral("a b"));
     EXPECT_EQ(FixedText<6>(QStringLiteral(" a b ")).rtrimmed(), QStringLiteral(" a b"));
+}
+
+TEST(FixedText, TextFromADatabaseIsAssignedAsItsDecodedText)
+{
+    const QByteArray cases[] = {
+        "",
+        "short",
+        "exactly five",
+        "much longer than the field allows",
+        "caf\xc3\xa9 \xe2\x82\xac",
+        "\xef\xbb\xbf"
+        "bom",
+        "bad \xff byte",
+        "cut \xe2\x82",
+        QByteArray("nul\0inside", 10),
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toStdString());
+        EXPECT_EQ(FixedText<12>::fromUtf8(bytes).text(),
+                  FixedText<12>(QString::fromUtf8(bytes)).text());
+    }
 }
