@@ -202,13 +202,6 @@ bool rawSave(const std::string& path, const std::string& folder,
     return ok;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
 // The raw program's save and the program's save of the same rows into two
 // files of the same folder, in turns.
 void RunAgainstRawSqlite(benchmark::State& state, const QString& parent)
@@ -249,9 +242,9 @@ void RunAgainstRawSqlite(benchmark::State& state, const QString& parent)
         ourTimes.push_back(ourTime * 1000.0);
     }
     state.counters["rows"] = double(rowCount(tables));
-    state.counters["raw_ms"] = median(rawTimes);
-    state.counters["tallix_ms"] = median(ourTimes);
-    state.counters["ratio"] = median(ourTimes) / median(rawTimes);
+    state.counters["raw_ms"] = Median(rawTimes);
+    state.counters["tallix_ms"] = Median(ourTimes);
+    state.counters["ratio"] = Median(ourTimes) / Median(rawTimes);
 }
 
 void BM_SaveAgainstRawSqliteOnDisk(benchmark::State& state)

@@ -236,15 +236,6 @@ private:
     QProcessEnvironment m_environment;
 };
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
 // Runs the bare and the program's start in turns, once per iteration each,
 // with the program's time as the iteration's; reports both medians and the
 // ratio of the medians. firstStart: every start of the program gets empty
@@ -275,8 +266,8 @@ void RunPairs(benchmark::State& state, const char* bare, const char* program, bo
         fresh.reset();
         state.ResumeTiming();
     }
-    const double bareMedian = median(bareTimes);
-    const double programMedian = median(programTimes);
+    const double bareMedian = Median(bareTimes);
+    const double programMedian = Median(programTimes);
     state.counters["bare_ms"] = bareMedian;
     state.counters["tallix_ms"] = programMedian;
     state.counters["ratio"] = bareMedian > 0 ? programMedian / bareMedian : 0.0;
