@@ -35,6 +35,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -475,9 +476,16 @@ void frmMDI::MDIForm_Load(const QString& commandLine)
     BuildRecentFilesMenu();
     // What replacements cut short by a crash left behind is cleared before
     // anything is opened: temporary files go, an old file set aside returns.
+    // The material database is mostly in the data root: each folder once.
+    QStringList folders;
     for (const QString& folder :
-         {gvProgramDirectory, gvProjectsDirectory, ParentPath(gvMaterialDatabasePath)})
-        RemoveReplacementLeftovers(folder);
+         {gvProgramDirectory, gvProjectsDirectory, ParentPath(gvMaterialDatabasePath)}) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!folders.contains(clean)) {
+            folders << clean;
+            RemoveReplacementLeftovers(folder);
+        }
+    }
     m_lifeCycle->OpenProjectAtStartup(commandLine);
     ::BusyCursor();
     // Nothing reaches the material database before it is loaded; its load
