@@ -3,7 +3,8 @@
 // started the same way in the same run; and the splash window against a bare
 // window showing a label. The splash window's pause is left out: the started
 // program is sent a key press as soon as its splash window has painted, which
-// ends the pause, as the user's key does.
+// ends the pause, as the user's key does. On a first start the question for
+// the user's own company is answered with Skip as soon as it has painted.
 //
 // Each benchmark runs its pairs interleaved (bare, program, bare, program ...)
 // and reports the medians of both and their ratio. Targets: the main window
@@ -25,6 +26,7 @@
 
 #include "support/BenchMain.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -90,7 +92,10 @@ protected:
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         QWidget* window = static_cast<QWidget*>(watched)->window();
-        if (m_waitForSplash && window->objectName() == QLatin1String("frmSplash")) {
+        if (window->objectName() == QLatin1String("frmUserCompany") && !m_questionAnswered) {
+            m_questionAnswered = true;
+            QCoreApplication::postEvent(this, new QEvent(SkipQuestion), Qt::HighEventPriority);
+        } else if (m_waitForSplash && window->objectName() == QLatin1String("frmSplash")) {
             m_waitForSplash = false;
             QCoreApplication::postEvent(this, new QEvent(KeyToSplash), Qt::HighEventPriority);
         } else if (!m_painted && window->objectName() == m_target) {
@@ -104,6 +109,14 @@ protected:
     {
         if (event->type() == FrameDone)
             reportAndEnd(monotonicNanoseconds());
+        if (event->type() == SkipQuestion) {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* skip = window->findChild<QAbstractButton*>(QStringLiteral("cmdSkip"));
+                    skip && window->objectName() == QLatin1String("frmUserCompany"))
+                    skip->click();
+            }
+            return true;
+        }
         if (event->type() == KeyToSplash) {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (window->objectName() != QLatin1String("frmSplash"))
@@ -121,9 +134,11 @@ protected:
 private:
     static constexpr QEvent::Type FrameDone = QEvent::Type(QEvent::User + 1);
     static constexpr QEvent::Type KeyToSplash = QEvent::Type(QEvent::User + 2);
+    static constexpr QEvent::Type SkipQuestion = QEvent::Type(QEvent::User + 3);
 
     QString m_target;
     bool m_waitForSplash = false;
+    bool m_questionAnswered = false;
     bool m_painted = false;
 };
 
