@@ -46,14 +46,20 @@ frmSplash::frmSplash()
     QFont nameFont(QStringLiteral("Times New Roman"));
     nameFont.setPointSize(36);
     nameFont.setBold(true);
-    lblTallix1 = new QLabel(QStringLiteral("Tallix"), this);
-    lblTallix1->setObjectName(QStringLiteral("lblTallix1"));
-    lblTallix1->setFont(nameFont);
-    lblTallix1->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
-    lblTallix2 = new QLabel(QStringLiteral("Tallix"), this);
-    lblTallix2->setObjectName(QStringLiteral("lblTallix2"));
-    lblTallix2->setFont(nameFont);
-    lblTallix2->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    // The two copies of the name draw on a transparent background (a label
+    // fills none); their colours come from their palettes, which costs less
+    // at start than a style sheet.
+    auto nameLabel = [this, &nameFont](const char* name, QColor colour) {
+        auto* label = new QLabel(QStringLiteral("Tallix"), this);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(nameFont);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, colour);
+        label->setPalette(colours);
+        return label;
+    };
+    lblTallix1 = nameLabel("lblTallix1", Qt::red);
+    lblTallix2 = nameLabel("lblTallix2", Qt::black);
 
     QFont versionFont(QStringLiteral("Arial"));
     versionFont.setPointSize(12);
