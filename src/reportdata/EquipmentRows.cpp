@@ -215,7 +215,7 @@ std::vector<Row> buildCatalogue()
          Key::CFMRate,
          RowBlock::FurnaceOrBoiler,
          {kBlank,
-          UnitCell{CellKind::AirFlow, nullptr,
+          UnitCell{CellKind::Number, nullptr,
                    [](const ProjectDocument& p, int s) { return p.HTGModelData[s].CFMRate; }},
           kBlank}},
         {Id::ListPrice,

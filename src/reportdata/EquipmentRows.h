@@ -81,7 +81,6 @@ enum class CellKind
     Text,      // a text field of the unit's record
     Number,    // a value as "#,##0.00", empty when the unit has no model number
     Money,     // a value as "$#,###,##0.00", empty when the unit has no model number
-    AirFlow,   // the heating unit's air flow: a number cell or plain decimal text (profile)
     OpCost,    // the existing operating cost of the system this system compares with
     ListPrice, // the unit's list price (or, by profile, its dealer override)
 };

@@ -55,9 +55,6 @@ struct Builder
             return FormatModelNumber(cell.value(project, s), model);
         case CellKind::Money:
             return FormatModelMoney(cell.value(project, s), model);
-        case CellKind::AirFlow:
-            return profile.plainAirFlow ? PlainNumberText(cell.value(project, s))
-                                        : FormatModelNumber(cell.value(project, s), model);
         case CellKind::OpCost: {
             const std::optional<int> compared = ComparedSystem(project, unit, s);
             return compared ? FormatModelMoney(opCost(unit, *compared), model) : QString();
@@ -173,7 +170,6 @@ EquipmentTableProfile WordProposalProfile()
     profile.typeBlocksInGroups = false;
     profile.heatingSoundLevelRow = false;
     profile.trimTexts = false;
-    profile.plainAirFlow = false;
     profile.waterHeaterGroupWhenFitted = false;
     profile.singleNoteNeedsHotWater = false;
     // The customer's document shows list prices, never the dealer's cost.

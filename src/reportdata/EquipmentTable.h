@@ -39,9 +39,6 @@ struct EquipmentTableProfile
     bool heatingSoundLevelRow = true;
     // Text cells without the blanks around them; else as stored.
     bool trimTexts = true;
-    // The air flow as plain decimal text whether or not the unit has a model
-    // number; else a number cell.
-    bool plainAirFlow = true;
     // The water-heater group only when a shown system has a water heater.
     bool waterHeaterGroupWhenFitted = true;
     // The one-system table's hydro-air note only in its form with the

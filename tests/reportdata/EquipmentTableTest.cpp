@@ -169,9 +169,9 @@ TEST_F(EquipmentTableTest, ModelTypeBlocksOfThePrintedTables)
     table = build();
     EXPECT_NE(row(table.groups[0], EquipmentRowId::AirHandler), nullptr);
     EXPECT_NE(row(table.groups[1], EquipmentRowId::SoundLevel), nullptr);
-    // The air flow is plain text in every column, a unit or not.
+    // The air flow reads as in the .docx: a number of the heating unit.
     EXPECT_EQ(row(table.groups[1], EquipmentRowId::CFMRate)->cells,
-              (QStringList{QStringLiteral("1187.5"), QStringLiteral("1187.5")}));
+              (QStringList{QStringLiteral("1,187.50"), QStringLiteral("1,187.50")}));
 
     // The word tables have no blocks: the rows stand by their keys alone.
     const EquipmentTable word = build(WordProposalProfile());
@@ -503,7 +503,7 @@ const std::vector<ExpectedRow> kHeatingGroup = {
     {"chkHeatExchType", {"Heat Exchanger Type:", "H1 HeatExchangerType", "H2 HeatExchangerType"}},
     {"chkIgnitionType", {"Ignition Type:", "H1 IgnitionSystemType", "H2 IgnitionSystemType"}},
     {"chkExhaustVent", {"Exhaust Type:", "H1 ExhaustVentType", "H2 ExhaustVentType"}},
-    {"chkCFMRate", {"CFM Rate:", "125", "225"}},
+    {"chkCFMRate", {"CFM Rate:", "125.00", "225.00"}},
     {"chkListPrice", {"List Price:", "$167.00", "$267.00"}},
     {"chkTotalPrice", {"Total Price:", "$166.00", "$266.00"}},
 };
@@ -562,7 +562,7 @@ const std::vector<ExpectedRow> kOneSystemRows = {
     {"chkHeatExchType", {"Heat Exchanger Type:", "", "H1 HeatExchangerType", ""}},
     {"chkIgnitionType", {"Ignition Type:", "", "H1 IgnitionSystemType", ""}},
     {"chkExhaustVent", {"Exhaust Type:", "", "H1 ExhaustVentType", ""}},
-    {"chkCFMRate", {"CFM Rate:", "", "125", ""}},
+    {"chkCFMRate", {"CFM Rate:", "", "125.00", ""}},
     {"chkListPrice", {"List Price:", "$157.00", "$167.00", "$177.00"}},
     {"chkTotalPrice", {"Total Price:", "$156.00", "$166.00", "$176.00"}},
 };
@@ -635,8 +635,6 @@ TEST(EquipmentTableRows, WordTablesShowTheSameFieldsWithoutTypeBlocks)
     for (ExpectedRow r : kHeatingGroup) {
         if (r.row.front() == QLatin1String("Sound Level:"))
             continue;
-        if (r.row.front() == QLatin1String("CFM Rate:"))
-            r.row = QStringList{"CFM Rate:", "125.00", "225.00"};
         heating.push_back(r);
     }
     const std::vector<ExpectedRow>* expected[] = {&kCoolingGroup, &heating, &kWaterHeaterGroup};
