@@ -1,6 +1,5 @@
 #include "details/PriceChain.h"
 
-#include "platform/MessageService.h"
 #include "pricing/PricingFormulas.h"
 #include "values/NumberHelpers.h"
 #include "values/Values.h"
@@ -10,14 +9,6 @@ bool IsPercentageMeasure(PriceMeasure measure)
     return measure == PriceMeasure::GrossMargin || measure == PriceMeasure::PriceMarkup ||
            measure == PriceMeasure::ListDiscount;
 }
-
-namespace {
-// A formula's value; a failed formula (an overflow) counts as 0.
-float valueOf(const FormulaResult& result)
-{
-    return result.ok() ? result.value : 0.0F;
-}
-} // namespace
 
 PriceChain::PriceChain(bool& priceEdited) : m_priceEdited(priceEdited) {}
 
@@ -91,14 +82,14 @@ void PriceChain::grossMarginAndMarkupFromSale()
 {
     const float cost = this->cost();
     const float sale = value(PriceMeasure::SalePrice);
-    showPercentage(PriceMeasure::GrossMargin, valueOf(CalcGrossMargin(cost, sale)));
-    showPercentage(PriceMeasure::PriceMarkup, valueOf(CalcPriceMarkup(cost, sale)));
+    showPercentage(PriceMeasure::GrossMargin, CalcGrossMargin(cost, sale).valueOrZero());
+    showPercentage(PriceMeasure::PriceMarkup, CalcPriceMarkup(cost, sale).valueOrZero());
 }
 
 void PriceChain::listDiscountFromSale()
 {
     showPercentage(PriceMeasure::ListDiscount,
-                   valueOf(CalcListDiscount(listBasis, value(PriceMeasure::SalePrice))));
+                   CalcListDiscount(listBasis, value(PriceMeasure::SalePrice)).valueOrZero());
 }
 
 void PriceChain::showPercentagesOfPrice()
@@ -119,10 +110,8 @@ bool PriceChain::refused(PriceMeasure measure)
                                  : measure == PriceMeasure::PriceMarkup
                                      ? PricePercentage::PriceMarkup
                                      : PricePercentage::ListDiscount;
-    const QString refusal = RefusedPercentage(kind, kept(measure), listBasis);
-    if (refusal.isEmpty())
+    if (!ShowRefusal(RefusedPercentage(kind, kept(measure), listBasis, cost())))
         return false;
-    MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
     // The row keeps its price and shows the percentages of that price again.
     showPercentagesOfPrice();
     return true;
@@ -138,35 +127,39 @@ void PriceChain::leave(PriceMeasure measure)
         if (!m_priceEdited)
             return;
         setText(measure, DecimalText(text(measure)));
+        if (measure == PriceMeasure::SalePrice &&
+            ShowRefusal(RefusedSalePrice(cost(), value(measure))))
+            setText(measure, m_keptSale);
         grossMarginAndMarkupFromSale();
         listDiscountFromSale();
         // An override of 0 stands for the dealer cost, and shows it.
         setText(measure,
                 FormatMoney(measure == PriceMeasure::DealerOverride ? cost() : value(measure)));
+        m_keptSale = text(PriceMeasure::SalePrice);
         m_priceEdited = false;
         return;
     case PriceMeasure::GrossMargin:
         if (m_priceEdited && !refused(measure)) {
             setText(measure, DecimalText(text(measure)));
-            showSalePrice(valueOf(PriceFromGrossMargin(cost(), m_grossMargin)));
+            showSalePrice(PriceFromGrossMargin(cost(), m_grossMargin).valueOrZero());
             showPercentage(PriceMeasure::PriceMarkup,
-                           valueOf(CalcPriceMarkup(cost(), value(PriceMeasure::SalePrice))));
+                           CalcPriceMarkup(cost(), value(PriceMeasure::SalePrice)).valueOrZero());
             listDiscountFromSale();
         }
         break;
     case PriceMeasure::PriceMarkup:
         if (m_priceEdited && !refused(measure)) {
             setText(measure, DecimalText(text(measure)));
-            showSalePrice(valueOf(PriceFromPriceMarkup(cost(), m_priceMarkup)));
+            showSalePrice(PriceFromPriceMarkup(cost(), m_priceMarkup).valueOrZero());
             showPercentage(PriceMeasure::GrossMargin,
-                           valueOf(CalcGrossMargin(cost(), value(PriceMeasure::SalePrice))));
+                           CalcGrossMargin(cost(), value(PriceMeasure::SalePrice)).valueOrZero());
             listDiscountFromSale();
         }
         break;
     case PriceMeasure::ListDiscount:
         if (m_priceEdited && !refused(measure)) {
             setText(measure, DecimalText(text(measure)));
-            showSalePrice(valueOf(PriceFromListDiscount(listBasis, m_listDiscount)));
+            showSalePrice(PriceFromListDiscount(listBasis, m_listDiscount).valueOrZero());
             grossMarginAndMarkupFromSale();
         }
         break;
@@ -176,5 +169,6 @@ void PriceChain::leave(PriceMeasure measure)
     // in force (an empty box, a text that is no number or a change of a tenth
     // or less prices nothing).
     showPercentagesOfPrice();
+    m_keptSale = text(PriceMeasure::SalePrice);
     m_priceEdited = false;
 }

@@ -17,8 +17,9 @@
 // the cost of the margin and the mark-up is the dealer override as shown, or
 // the dealer cost when the override is 0 (as everywhere in the program), and
 // the list discount is measured against the line list price (listBasis). A
-// percentage that would give a negative or absurd sale price is refused with
-// a message and the row keeps its price.
+// percentage that would give a negative or absurd sale price, or a sale
+// price of 0 or less against a cost above 0, is refused with a message and
+// the row keeps its price.
 
 enum class PriceMeasure
 {
@@ -87,4 +88,7 @@ private:
     float m_grossMargin = 0.0F;
     float m_priceMarkup = 0.0F;
     float m_listDiscount = 0.0F;
+    // The sale price as the row showed it when it was last worked through:
+    // the price a refused sale price gives way to.
+    QString m_keptSale;
 };

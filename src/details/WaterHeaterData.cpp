@@ -66,6 +66,13 @@ QString WaterHeaterLeaveText(const QString& box, const QString& text)
     return text;
 }
 
+QString RefusedWaterHeaterPrice(int system, const QString& costText, const QString& priceText)
+{
+    const float cost =
+        EffectiveOverride(SafeSingle(costText), Rec::modelInfo(system).WHModelDealerOverride);
+    return RefusedSalePrice(cost, SafeSingle(DecimalText(priceText)));
+}
+
 void ApplyWaterHeaterQuantity(int system, qint16 quantity)
 {
     Rec::wh(system).ModelQty = quantity;

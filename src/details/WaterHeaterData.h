@@ -16,6 +16,11 @@ const std::vector<RecordField>& WaterHeaterFields();
 // that is no number. Other boxes keep their text.
 QString WaterHeaterLeaveText(const QString& box, const QString& text);
 
+// Why the price typed for a system's water heater cannot be taken, or an
+// empty text when it can: a price of 0 or less is refused while the water
+// heater has a cost (its override, or the dealer cost typed beside it).
+QString RefusedWaterHeaterPrice(int system, const QString& costText, const QString& priceText);
+
 // Stores a new quantity of the system's water heater, then derives the
 // equipment totals again and with them the tax and the total list price.
 void ApplyWaterHeaterQuantity(int system, qint16 quantity);

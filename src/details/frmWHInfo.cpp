@@ -7,6 +7,7 @@
 #include "dialogs/WorkingCopySave.h"
 #include "equipment/ModelQueries.h"
 #include "equipment/ModelSelection.h"
+#include "pricing/PricingFormulas.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PricingRecords.h"
@@ -42,6 +43,8 @@ const QString kModelNumber = QStringLiteral("txtWHModelNum");
 const QString kExisting = QStringLiteral("txtWHOpCostforSystem");
 const QString kProposed = QStringLiteral("txtWHProposedOpCost");
 const QString kSavings = QStringLiteral("txtWHOpCostSavings");
+const QString kCost = QStringLiteral("txtCost");
+const QString kPrice = QStringLiteral("txtPrice");
 } // namespace
 
 frmWHInfo::frmWHInfo(QWidget* parent)
@@ -337,6 +340,13 @@ void frmWHInfo::boxLeft(const QString& name)
         if (name != kSavings)
             showOperatingCostSavings();
     } else if (QLineEdit* box = lineBox(name)) {
+        if (name == kPrice &&
+            ShowRefusal(RefusedWaterHeaterPrice(m_system, lineBox(kCost)->text(), box->text()),
+                        this)) {
+            // The price it had, as last shown or stored.
+            showText(name, m_shown[name]);
+            return;
+        }
         showText(name, WaterHeaterLeaveText(name, box->text()));
     }
 }

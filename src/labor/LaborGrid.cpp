@@ -1,10 +1,11 @@
 #include "labor/LaborGrid.h"
 
-#include "platform/MessageService.h"
+#include "pricing/PricingFormulas.h"
 #include "values/Values.h"
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -51,6 +52,10 @@ void LaborGrid::write(int k, LaborField field, const QString& text, bool user)
     QString& current = slot(k, field);
     if (current == text)
         return;
+    // The price a line had before the user began typing a new one.
+    if (field == LaborField::LaborPrice && user &&
+        (!m_priceBeforeTyping || m_priceBeforeTyping->first != k))
+        m_priceBeforeTyping = std::pair{k, current};
     current = text;
     if (onLineChanged)
         onLineChanged(k);
@@ -155,8 +160,14 @@ void LaborGrid::priceChange(int k)
     std::optional<float> markup;
     std::optional<float> margin;
     if (c != 0.0) {
-        markup = single((p - c) / c * 100.0);
-        margin = p != 0.0 ? single((p - c) / p * 100.0) : single((p - c) * 100.0);
+        // A line without a price shows the margin and mark-up of a price row
+        // without one.
+        const FormulaResult markupResult = CalcPriceMarkup(c, p);
+        const FormulaResult marginResult = CalcGrossMargin(c, p);
+        if (markupResult.ok())
+            markup = markupResult.value;
+        if (marginResult.ok())
+            margin = marginResult.value;
         if (!markup || !margin) {
             // Values beyond any price: the price is cleared.
             write(k, LaborField::LaborPrice, QStringLiteral("$0.00"), false);
@@ -181,16 +192,12 @@ void LaborGrid::grossMarginLeave(int k)
         const double g = SafeSingle(entry);
         const double c = SafeSingle(text(k, LaborField::LaborCost));
         const double p = SafeSingle(text(k, LaborField::LaborPrice));
-        if (g >= 100.0) {
-            // A margin of 100% or more has no price: the line keeps its price
-            // and shows the margin of that price again.
-            m_percentValuesChanged = false;
-            MsgBox(QStringLiteral("A gross margin must be less than 100%.  The labor price of "
-                                  "this line is kept."),
-                   MsgButtons::Ok, MsgIcon::Exclamation);
-            const std::optional<float> kept =
-                p != 0.0 ? single((p - c) / p * 100.0) : single((p - c) * 100.0);
-            write(k, LaborField::GrossMargin, FormatNumber(kept.value_or(0.0F), kPercent), false);
+        if (refused(RefusedPercentage(PricePercentage::GrossMargin, static_cast<float>(g), 0.0F,
+                                      static_cast<float>(c)))) {
+            // The line keeps its price and shows the margin of that price
+            // again.
+            const FormulaResult kept = CalcGrossMargin(c, p);
+            write(k, LaborField::GrossMargin, FormatNumber(kept.valueOrZero(), kPercent), false);
         } else if (!entry.isEmpty()) {
             if (const auto derived = single(100.0 * c / (100.0 - g))) {
                 if (std::fabs(p - static_cast<double>(*derived)) >= 0.1F)
@@ -212,7 +219,13 @@ void LaborGrid::priceMarkupLeave(int k)
         const double m = SafeSingle(text(k, LaborField::PriceMarkup));
         const double c = SafeSingle(text(k, LaborField::LaborCost));
         const double p = SafeSingle(text(k, LaborField::LaborPrice));
-        if (const auto derived = single(c * m / 100.0 + c)) {
+        if (refused(RefusedPercentage(PricePercentage::PriceMarkup, static_cast<float>(m), 0.0F,
+                                      static_cast<float>(c)))) {
+            // The line keeps its price and shows the mark-up of that price
+            // again.
+            const FormulaResult kept = CalcPriceMarkup(c, p);
+            write(k, LaborField::PriceMarkup, FormatNumber(kept.valueOrZero(), kPercent), false);
+        } else if (const auto derived = single(c * m / 100.0 + c)) {
             if (std::fabs(p - static_cast<double>(*derived)) >= 0.1F)
                 write(k, LaborField::LaborPrice,
                       FormatNumber(*derived, QStringLiteral("$###,###,##0.00")), false);
@@ -221,8 +234,24 @@ void LaborGrid::priceMarkupLeave(int k)
     m_percentValuesChanged = false;
 }
 
+bool LaborGrid::refused(const QString& refusal)
+{
+    if (!ShowRefusal(refusal))
+        return false;
+    m_percentValuesChanged = false;
+    return true;
+}
+
 void LaborGrid::priceLeave(int k)
 {
+    // A price typed for a line with a cost must be above 0; the line keeps
+    // the price it had.
+    if (m_priceBeforeTyping && m_priceBeforeTyping->first == k) {
+        const QString before = std::exchange(m_priceBeforeTyping, std::nullopt)->second;
+        if (refused(RefusedSalePrice(SafeSingle(text(k, LaborField::LaborCost)),
+                                     SafeSingle(text(k, LaborField::LaborPrice)))))
+            write(k, LaborField::LaborPrice, before, false);
+    }
     formatDecimal(k, LaborField::LaborPrice);
     write(k, LaborField::LaborPrice,
           FormatNumber(SafeSingle(text(k, LaborField::LaborPrice)), kMoney), false);

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 
 // The fifteen labour lines of the labour costs window and of the labour list
 // editor, as plain texts with their change and leave handling: hours and rate
@@ -86,8 +88,13 @@ private:
     void priceMarkupLeave(int k);
     void priceLeave(int k);
     float rate() const;
+    // Shows a refusal of the price rules, if there is one; true when it was
+    // shown (the pending percentage entry is then done with).
+    bool refused(const QString& refusal);
 
     bool m_listEditor = false;
     bool m_percentValuesChanged = false;
+    // The line whose price the user is typing, and the price it had before.
+    std::optional<std::pair<int, QString>> m_priceBeforeTyping;
     std::array<std::array<QString, kLaborFieldCount>, kLaborLines> m_text;
 };

@@ -3,7 +3,7 @@
 
 #include "materialwindows/MaterialPage.h"
 
-#include "platform/MessageService.h"
+#include "pricing/PricingFormulas.h"
 #include "values/NumberHelpers.h"
 #include "values/Values.h"
 
@@ -46,6 +46,10 @@ void MaterialPage::write(int r, MatField field, const QString& text, EditSource 
     QString& current = m_rows[static_cast<std::size_t>(r)].text[static_cast<int>(field)];
     if (current == text)
         return;
+    // The price a line had before the user began typing a new one.
+    if (field == MatField::SalePrice && source == EditSource::User &&
+        (!m_priceBeforeTyping || m_priceBeforeTyping->first != r))
+        m_priceBeforeTyping = std::pair{r, current};
     current = text;
     notifyRow(r);
     changed(r, field, source);
@@ -225,26 +229,21 @@ void MaterialPage::salePriceChange(int r)
     const bool priced = !costText.isEmpty() && s != 0.0;
 
     // Each step stands alone: one that cannot be computed (a division by
-    // zero) shows the remembered value again.
+    // zero) shows the remembered value again. A line without a price shows
+    // the margin and mark-up of a price row without one.
     float& markup = remembered(m_priceMarkups, k);
-    if (priced) {
+    if (!costText.trimmed().isEmpty()) {
         if (c != 0.0)
-            if (const auto value = single((s - c) / c * 100.0))
-                markup = *value;
-    } else if (!costText.trimmed().isEmpty()) {
-        if (c != 0.0)
-            if (const auto value = single((s - c) / c * 100.0))
-                markup = *value;
+            if (const FormulaResult value = CalcPriceMarkup(c, s); value.ok())
+                markup = value.value;
     } else {
         markup = -100.0F;
     }
     write(r, MatField::PriceMarkup, FormatNumber(markup, kPercentFormat), EditSource::Program);
 
     float& margin = remembered(m_grossMargins, k);
-    const std::optional<float> newMargin =
-        priced ? single((s - c) / s * 100.0) : single((s - c) * 100.0);
-    if (newMargin)
-        margin = *newMargin;
+    if (const FormulaResult value = CalcGrossMargin(c, s); value.ok())
+        margin = value.value;
     write(r, MatField::GrossMargin, FormatNumber(margin, kPercentFormat), EditSource::Program);
 
     float& discount = remembered(m_listDiscounts, k);
@@ -266,6 +265,14 @@ void MaterialPage::salePriceChange(int r)
 void MaterialPage::salePriceLeave(int r)
 {
     const MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
+    // A price typed for a line with a cost must be above 0; the line keeps
+    // the price it had.
+    if (m_priceBeforeTyping && m_priceBeforeTyping->first == r) {
+        const QString before = std::exchange(m_priceBeforeTyping, std::nullopt)->second;
+        if (refused(RefusedSalePrice(SafeSingle(row[MatField::QtyCost]),
+                                     SafeSingle(row[MatField::SalePrice]))))
+            write(r, MatField::SalePrice, before, EditSource::Program);
+    }
     write(r, MatField::SalePrice,
           FormatNumber(SafeSingle(row[MatField::SalePrice]), QStringLiteral("###0.00")),
           EditSource::Program);
@@ -274,6 +281,14 @@ void MaterialPage::salePriceLeave(int r)
 }
 
 // ---- Percentages -------------------------------------------------------------
+
+bool MaterialPage::refused(const QString& refusal)
+{
+    if (!ShowRefusal(refusal))
+        return false;
+    m_percentEdited = false;
+    return true;
+}
 
 void MaterialPage::pendingPercentEdit(int r, MatField field, EditSource source)
 {
@@ -313,16 +328,13 @@ void MaterialPage::grossMarginLeave(int r)
     }
     const QString costText = m_rows[static_cast<std::size_t>(r)][MatField::QtyCost];
     if (m_percentEdited && !costText.isEmpty()) {
-        // A margin of 100% or more has no price: the line keeps its price.
-        if (*value >= 100.0F) {
-            m_percentEdited = false;
-            MsgBox(QStringLiteral("A gross margin must be less than 100%.  The sale price of "
-                                  "this line is kept."),
-                   MsgButtons::Ok, MsgIcon::Exclamation);
+        const double cost = SafeSingle(costText);
+        // A margin that has no price keeps the line's price.
+        if (refused(RefusedPercentage(PricePercentage::GrossMargin, *value, 0.0F,
+                                      static_cast<float>(cost)))) {
             showRemembered();
             return;
         }
-        const double cost = SafeSingle(costText);
         const std::optional<float> price = single(100.0 * cost / (100.0 - *value));
         if (!price) {
             showRemembered();
@@ -356,9 +368,16 @@ void MaterialPage::priceMarkupLeave(int r)
         m_percentEdited = false;
         return;
     }
+    const QString costText = m_rows[static_cast<std::size_t>(r)][MatField::QtyCost];
+    if (m_percentEdited && !costText.isEmpty() &&
+        refused(RefusedPercentage(PricePercentage::PriceMarkup, *value, 0.0F,
+                                  SafeSingle(costText)))) {
+        // The line keeps its price and shows its mark-up again.
+        write(r, MatField::PriceMarkup, FormatNumber(markup, kPercentFormat), EditSource::Program);
+        return;
+    }
     if (FormatNumber(*value, kPercentFormat) != FormatNumber(markup, kPercentFormat))
         markup = *value;
-    const QString costText = m_rows[static_cast<std::size_t>(r)][MatField::QtyCost];
     if (m_percentEdited && !costText.isEmpty()) {
         const double cost = SafeSingle(costText);
         if (const auto price = single(cost * markup / 100.0 + cost))
@@ -381,11 +400,20 @@ void MaterialPage::listDiscountLeave(int r)
         m_percentEdited = false;
         return;
     }
+    const QString quantityText = m_rows[static_cast<std::size_t>(r)][MatField::ItemQty];
+    const double list = static_cast<double>(listCost(k)) * Val(quantityText);
+    if (quantityText != QLatin1String("0") && m_percentEdited &&
+        refused(RefusedPercentage(
+            PricePercentage::ListDiscount, *value, static_cast<float>(list),
+            SafeSingle(m_rows[static_cast<std::size_t>(r)][MatField::QtyCost])))) {
+        // The line keeps its price and shows its list discount again.
+        write(r, MatField::ListDiscount, FormatNumber(discount, kPercentFormat),
+              EditSource::Program);
+        return;
+    }
     if (FormatNumber(*value, kPercentFormat) != FormatNumber(discount, kPercentFormat))
         discount = *value;
-    const QString quantityText = m_rows[static_cast<std::size_t>(r)][MatField::ItemQty];
     if (quantityText != QLatin1String("0") && m_percentEdited) {
-        const double list = static_cast<double>(listCost(k)) * Val(quantityText);
         if (const auto price = single(list - list * discount / 100.0))
             write(r, MatField::SalePrice, FormatNumber(*price, kLineMoney), EditSource::Program);
     }

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // The page engine of the two material windows (the material selection window
@@ -200,6 +202,9 @@ private:
     void priceMarkupLeave(int r);
     void listDiscountLeave(int r);
     void salePriceLeave(int r);
+    // Shows a refusal of the price rules, if there is one; true when it was
+    // shown (the pending percentage entry is then done with).
+    bool refused(const QString& refusal);
     float listCost(int k) const;
 
     // Page engine.
@@ -225,6 +230,8 @@ private:
     int m_pageTop = 0;
     bool m_pageReady = true;
     bool m_percentEdited = false;
+    // The row whose price the user is typing, and the price it had before.
+    std::optional<std::pair<int, QString>> m_priceBeforeTyping;
     std::vector<float> m_grossMargins;
     std::vector<float> m_priceMarkups;
     std::vector<float> m_listDiscounts;

@@ -42,13 +42,10 @@ void RecomputeEquipmentTotals(ProjectDocument& project)
 
 void DeriveUnitPercentages(const Rec::UnitPrices& p)
 {
-    const auto valueOf = [](const FormulaResult& result) {
-        return result.ok() ? result.value : 0.0F;
-    };
     const float cost = EffectiveOverride(*p.dealerCost, *p.dealerOverride);
-    *p.grossMargin = valueOf(CalcGrossMargin(cost, *p.salePrice));
-    *p.priceMarkup = valueOf(CalcPriceMarkup(cost, *p.salePrice));
-    *p.listDiscount = valueOf(CalcListDiscount(*p.ldPrice, *p.salePrice));
+    *p.grossMargin = CalcGrossMargin(cost, *p.salePrice).valueOrZero();
+    *p.priceMarkup = CalcPriceMarkup(cost, *p.salePrice).valueOrZero();
+    *p.listDiscount = CalcListDiscount(*p.ldPrice, *p.salePrice).valueOrZero();
 }
 
 void SpreadEquipmentTotals(float dealerOverride, float salePrice, ProjectDocument& project)

@@ -347,6 +347,23 @@ float PriceSummary::rowListPrice(int row) const
     }
 }
 
+float PriceSummary::rowStoredSalePrice(int row) const
+{
+    const auto& q = quotes();
+    switch (row) {
+    case RowModel:
+        return q.ModelSalePrice;
+    case RowTaxMat:
+        return q.TaxMatSalePrice;
+    case RowNonTax:
+        return q.NonTaxSalePrice;
+    case RowLabor:
+        return q.LaborSalePrice;
+    default:
+        return 0.0f;
+    }
+}
+
 void PriceSummary::QuoteCalculations(int field, int row)
 {
     if (m_formIsLoading)
@@ -450,7 +467,7 @@ void PriceSummary::applyDefaultMargin(int row)
     const float margin = gvIniFileHandler().MyGetAppProfileSingle(
         QStringLiteral("Options"), QString::fromLatin1(kDefaultMarginKeys[row - 1]), 20.0f);
     // A default that could not price the row leaves it unpriced.
-    if (!RefusedPercentage(PricePercentage::GrossMargin, margin, 0.0f).isEmpty())
+    if (!RefusedPercentage(PricePercentage::GrossMargin, margin, 0.0f, rowCost(row)).isEmpty())
         return;
     show(marginBox, margin, false);
     // The margin as shown, with one decimal.
@@ -503,17 +520,17 @@ bool PriceSummary::refusedEntry(int row, int field)
     const PricePercentage kind = field == FieldGrossMargin   ? PricePercentage::GrossMargin
                                  : field == FieldPriceMarkup ? PricePercentage::PriceMarkup
                                                              : PricePercentage::ListDiscount;
-    const QString refusal = RefusedPercentage(kind, entry, rowListPrice(row));
-    if (refusal.isEmpty())
+    // "Profit (%)" prices the total from the subtotal with its tax.
+    const auto withTax = static_cast<float>(static_cast<double>(value(SumBox::txtSubTotalSalePrice)) +
+                                            value(SumBox::txtTaxSalePrice));
+    if (!ShowRefusal(RefusedPercentage(kind, entry, rowListPrice(row),
+                                       row == RowTotal ? withTax : rowCost(row))))
         return false;
-    MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
     // The row keeps its price and shows the percentage of that price again.
     FormulaResult kept;
     SumBox box = SumBox::txtTotalGrossMargin;
     if (row == RowTotal) {
-        const double withTax = static_cast<double>(value(SumBox::txtSubTotalSalePrice)) +
-                               value(SumBox::txtTaxSalePrice);
-        kept = CalcGrossMargin(static_cast<float>(withTax), value(SumBox::txtTotalSalePrice));
+        kept = CalcGrossMargin(withTax, value(SumBox::txtTotalSalePrice));
     } else {
         box = GridBox(row, field);
         const float sale = value(GridBox(row, FieldSalePrice));
@@ -523,6 +540,16 @@ bool PriceSummary::refusedEntry(int row, int field)
     }
     entry = kept.ok() ? kept.value : 0.0f;
     show(box, entry, false);
+    return true;
+}
+
+bool PriceSummary::refusedSalePrice(int row)
+{
+    const SumBox box = GridBox(row, FieldSalePrice);
+    if (!ShowRefusal(RefusedSalePrice(rowCost(row), value(box))))
+        return false;
+    // The row keeps the price it had, which its record still holds.
+    show(box, rowStoredSalePrice(row), true);
     return true;
 }
 
@@ -972,6 +999,8 @@ void PriceSummary::LostFocus(SumBox box)
             }
             return;
         case FieldSalePrice:
+            if (entered)
+                refusedSalePrice(r);
             GetSystemQuotes();
             setText(box, FormatMoney(value(box)));
             if (ValuesChanged) {
@@ -1032,10 +1061,8 @@ void PriceSummary::LostFocus(SumBox box)
         // A rate is taken to three decimals, so what is shown is what is
         // stored and computed with.
         setText(box, TaxRateText(text(box)));
-        if (const QString refusal = RefusedTaxRate(value(box)); !refusal.isEmpty()) {
-            MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
+        if (ShowRefusal(RefusedTaxRate(value(box))))
             setText(box, FormatTaxRate(quotes().TaxPercentage));
-        }
         GetSystemQuotes();
         CalcSalesTax();
         RecalcTotalSalePrice();

@@ -137,12 +137,17 @@ private:
     void show(SumBox box, float value, bool money);
     float rowCost(int row) const;
     float rowListPrice(int row) const;
+    // The sale price the row's record holds (the one last read back).
+    float rowStoredSalePrice(int row) const;
     void rowSteps(int field, int row);
     void totalRowSteps(int field);
     void applyDefaultMargin(int row);
     // Tells why a percentage entered in a row cannot price it, if it cannot;
     // the row then shows the percentage of its price again.
     bool refusedEntry(int row, int field);
+    // Tells why a sale price entered in a row cannot be taken, if it cannot;
+    // the row then shows the price it had.
+    bool refusedSalePrice(int row);
     float* entryFor(int row, int field);
 
     // The project the sheet shows and stores into.

@@ -1,5 +1,6 @@
 #include "pricing/PricingFormulas.h"
 
+#include "platform/MessageService.h"
 #include "values/Values.h"
 
 #include <cmath>
@@ -42,11 +43,9 @@ QString ArithmeticErrorDescription(ArithmeticError error)
 
 FormulaResult CalcGrossMargin(double cost, double salePrice)
 {
-    if (salePrice != 0.0)
-        return divide(salePrice - cost, salePrice, 100.0);
-    if (cost != 0.0)
-        return toSingle((salePrice - cost) * 100.0);
-    return {0.0f, ArithmeticError::None};
+    if (salePrice == 0.0)
+        return {0.0f, ArithmeticError::None};
+    return divide(salePrice - cost, salePrice, 100.0);
 }
 
 FormulaResult PriceFromGrossMargin(double cost, double grossMargin)
@@ -56,10 +55,8 @@ FormulaResult PriceFromGrossMargin(double cost, double grossMargin)
 
 FormulaResult CalcPriceMarkup(double cost, double salePrice)
 {
-    if (cost == 0.0)
+    if (cost == 0.0 || salePrice == 0.0)
         return {0.0f, ArithmeticError::None};
-    if (salePrice == 0.0)
-        return {-100.0f, ArithmeticError::None};
     return divide(salePrice - cost, cost, 100.0);
 }
 
@@ -82,26 +79,55 @@ FormulaResult PriceFromListDiscount(double listPrice, double listDiscount)
     return toSingle(listPrice - (listDiscount / 100.0) * listPrice);
 }
 
-QString RefusedPercentage(PricePercentage kind, float percentage, float listPrice)
+namespace {
+const QString kPriceKept = QStringLiteral("  The sale price is kept.");
+} // namespace
+
+QString RefusedPercentage(PricePercentage kind, float percentage, float listPrice, float cost)
 {
-    const QString kept = QStringLiteral("  The sale price is kept.");
+    FormulaResult price;
     switch (kind) {
     case PricePercentage::GrossMargin:
         if (percentage > 99.9F)
-            return QStringLiteral("A gross margin must be less than 100% (99.9% at most).") + kept;
+            return QStringLiteral("A gross margin must be less than 100% (99.9% at most).") +
+                   kPriceKept;
+        price = PriceFromGrossMargin(cost, percentage);
         break;
     case PricePercentage::PriceMarkup:
         if (percentage < -100.0F || percentage > 99900.0F)
-            return QStringLiteral("A price mark-up must lie between -100% and 99,900%.") + kept;
+            return QStringLiteral("A price mark-up must lie between -100% and 99,900%.") +
+                   kPriceKept;
+        price = PriceFromPriceMarkup(cost, percentage);
         break;
     case PricePercentage::ListDiscount:
         if (percentage < -99900.0F || percentage > 100.0F)
-            return QStringLiteral("A list discount must lie between -99,900% and 100%.") + kept;
+            return QStringLiteral("A list discount must lie between -99,900% and 100%.") +
+                   kPriceKept;
         if (listPrice == 0.0F)
-            return QStringLiteral("There is no list price to take a list discount from.") + kept;
+            return QStringLiteral("There is no list price to take a list discount from.") +
+                   kPriceKept;
+        price = PriceFromListDiscount(listPrice, percentage);
         break;
     }
+    return price.ok() ? RefusedSalePrice(cost, price.value) : QString();
+}
+
+QString RefusedSalePrice(float cost, float salePrice)
+{
+    // A price that shows as $0.00 is no price either.
+    if (cost > 0.0F && salePrice < 0.005F)
+        return QStringLiteral("A sale price must be more than $0.00 while the cost is more than "
+                              "$0.00.") +
+               kPriceKept;
     return QString();
+}
+
+bool ShowRefusal(const QString& refusal, QWidget* parent)
+{
+    if (refusal.isEmpty())
+        return false;
+    MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
+    return true;
 }
 
 QString RefusedTaxRate(float rate)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // The six price measures (dealer cost, dealer override, gross margin, price
 // mark-up, list discount, sale price) and the arithmetic that turns a cost and
 // a sale price into each percentage and back. Percentages are numbers from 0
@@ -26,13 +28,17 @@ struct FormulaResult
     ArithmeticError error = ArithmeticError::None;
 
     bool ok() const { return error == ArithmeticError::None; }
+    // The value, or 0 for a failed formula (an overflow).
+    float valueOrZero() const { return ok() ? value : 0.0f; }
 };
 
-// ((sale - cost) / sale) x 100; with a zero sale price (sale - cost) x 100.
+// ((sale - cost) / sale) x 100; 0 without a sale price: a row that is not
+// priced shows no margin, whatever its cost (never -100 x the cost).
 FormulaResult CalcGrossMargin(double cost, double salePrice);
 // cost / (1 - margin / 100): a margin of exactly 100 is an error.
 FormulaResult PriceFromGrossMargin(double cost, double grossMargin);
-// ((sale - cost) / cost) x 100; -100 without a sale price; 0 without a cost.
+// ((sale - cost) / cost) x 100; 0 without a sale price or without a cost,
+// as a row that is not priced shows it.
 FormulaResult CalcPriceMarkup(double cost, double salePrice);
 // (markup x cost) / 100 + cost.
 FormulaResult PriceFromPriceMarkup(double cost, double priceMarkup);
@@ -53,9 +59,19 @@ enum class PricePercentage
 // when it can. No sale price may come out negative or above 1,000 times what
 // it is priced from: a gross margin must stay below 100 (99.9 at most), a
 // mark-up between -100 and 99,900, a list discount between -99,900 and 100,
-// and a list discount needs a list price to work from. The text ends by
+// and a list discount needs a list price to work from. The cost is what the
+// margin and the mark-up price from (the override, or the dealer cost); the
+// price the percentage gives must also pass RefusedSalePrice. The text ends
+// by saying that the row keeps its price.
+QString RefusedPercentage(PricePercentage kind, float percentage, float listPrice, float cost);
+// Why a row cannot take a sale price, or an empty text when it can: a row
+// with a cost above 0 needs a sale price of at least a cent (a lower one sells
+// the cost at a loss the margin cannot even express). The text ends by
 // saying that the row keeps its price.
-QString RefusedPercentage(PricePercentage kind, float percentage, float listPrice);
+QString RefusedSalePrice(float cost, float salePrice);
+// Shows a refusal of the rules above in a message box when there is one (a
+// text that is not empty); true when it was shown.
+bool ShowRefusal(const QString& refusal, QWidget* parent = nullptr);
 // Why a tax rate cannot be taken, or an empty text when it can: a rate must
 // be less than 100 (a tax above the price it is levied on is no sales tax).
 QString RefusedTaxRate(float rate);

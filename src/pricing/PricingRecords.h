@@ -45,9 +45,8 @@ inline WHModelRec& wh(int system)
 {
     return WHModelData[static_cast<std::size_t>(system)];
 }
-inline UnitPrices prices(Unit unit, int system, ProjectDocument& project = gvProject)
+inline UnitPrices prices(Unit unit, ModelInfoRec& p)
 {
-    ModelInfoRec& p = modelInfo(system, project);
     switch (unit) {
     case Unit::Cooling:
         return {&p.CLGModelDealerCost,  &p.CLGModelDealerOverride, &p.CLGModelGrossMargin,
@@ -63,6 +62,10 @@ inline UnitPrices prices(Unit unit, int system, ProjectDocument& project = gvPro
     return {&p.WHModelDealerCost,  &p.WHModelDealerOverride, &p.WHModelGrossMargin,
             &p.WHModelPriceMarkup, &p.WHModelListDiscount,   &p.WHSalePrice,
             &p.WHLDPrice};
+}
+inline UnitPrices prices(Unit unit, int system, ProjectDocument& project = gvProject)
+{
+    return prices(unit, modelInfo(system, project));
 }
 inline qint16& quantity(Unit unit, int system, ProjectDocument& project = gvProject)
 {

@@ -119,23 +119,3 @@ QString FormatModelNumber(float value, const QString& modelNumber)
         return QString();
     return FormatNumber(value, QStringLiteral("#,##0.00"));
 }
-
-void CalcCostPercentages(float cost, float& grossMargin, float& priceMarkup, float& listDiscount,
-                         float listPrice, float salePrice)
-{
-    const double c = cost;
-    const double s = salePrice;
-    const double l = listPrice;
-    if (s != 0)
-        grossMargin = static_cast<float>((s - c) / s * 100.0);
-    else if (c != 0)
-        grossMargin = static_cast<float>((s - c) * 100.0);
-    if (s != 0 && c != 0)
-        priceMarkup = static_cast<float>((s - c) / c * 100.0);
-    else if (s == 0 && c != 0)
-        priceMarkup = -100.0F;
-    if (s != 0 && l != 0)
-        listDiscount = static_cast<float>((l - s) / l * 100.0);
-    else if (s == 0 && l != 0)
-        listDiscount = 100.0F;
-}

@@ -51,9 +51,3 @@ void NewPageIfNearBottom(ReportCanvas& canvas);
 QString FormatModelMoney(float value, const QString& modelNumber);
 // "#,##0.00" of the value, or the empty text when the model number is blank.
 QString FormatModelNumber(float value, const QString& modelNumber);
-
-// The gross margin, price mark-up and list discount of a cost, a list price
-// and a sale price. A result that cannot be computed (its divisor and the
-// sale price both 0) keeps the value passed in.
-void CalcCostPercentages(float cost, float& grossMargin, float& priceMarkup, float& listDiscount,
-                         float listPrice, float salePrice);

@@ -1,6 +1,7 @@
 #include "project/Project.h"
 #include "pricing/EfficiencyUnits.h"
 #include "pricing/PricingFormulas.h"
+#include "pricing/PricingRecords.h"
 #include "report/ReportCanvas.h"
 #include "report/ReportPrimitives.h"
 #include "reportdata/PricedSystems.h"
@@ -203,23 +204,21 @@ void unitRows(ReportTable& table, const CostView& view, const QString& label,
 ReportTable systemTable(const CostView& view, int system)
 {
     const auto s = static_cast<std::size_t>(system);
-    // An override of 0 stands for the dealer cost, as everywhere: it prints
-    // as that cost and the margins are measured against it. The dealer's
-    // margins are worked out from the override and the sale price for the
-    // report only; the project keeps its own.
+    // The dealer's margin and mark-up of each unit, the water heater's too,
+    // are worked out from its prices for the report only, as the windows
+    // work them out (a unit without a sale price has none); the project
+    // keeps its own, and its list discount prints as stored. An override of
+    // 0 stands for the dealer cost, as everywhere: it prints as that cost.
     ModelInfoRec p = ModelInfo[s];
-    p.CLGModelDealerOverride = EffectiveOverride(p.CLGModelDealerCost, p.CLGModelDealerOverride);
-    p.HTGModelDealerOverride = EffectiveOverride(p.HTGModelDealerCost, p.HTGModelDealerOverride);
-    p.WHModelDealerOverride = EffectiveOverride(p.WHModelDealerCost, p.WHModelDealerOverride);
-    if (view.dealer) {
-        CalcCostPercentages(p.CLGModelDealerOverride, p.CLGModelGrossMargin, p.CLGModelPriceMarkup,
-                            p.CLGModelListDiscount, 0.0F, p.CLGSalePrice);
-        CalcCostPercentages(p.HTGModelDealerOverride, p.HTGModelGrossMargin, p.HTGModelPriceMarkup,
-                            p.HTGModelListDiscount, 0.0F, p.HTGSalePrice);
-        // The water heater's are worked out alike, so its row does not print
-        // margins of 0 beside its cost and sale price.
-        CalcCostPercentages(p.WHModelDealerOverride, p.WHModelGrossMargin, p.WHModelPriceMarkup,
-                            p.WHModelListDiscount, 0.0F, p.WHSalePrice);
+    for (Rec::Unit unit : {Rec::Unit::Cooling, Rec::Unit::Heating, Rec::Unit::WaterHeater}) {
+        const Rec::UnitPrices prices = Rec::prices(unit, p);
+        *prices.dealerOverride = EffectiveOverride(*prices.dealerCost, *prices.dealerOverride);
+        if (view.dealer) {
+            *prices.grossMargin =
+                CalcGrossMargin(*prices.dealerOverride, *prices.salePrice).valueOrZero();
+            *prices.priceMarkup =
+                CalcPriceMarkup(*prices.dealerOverride, *prices.salePrice).valueOrZero();
+        }
     }
     ReportTable table = ReportTable::fromFormat(view.priceFormat(), view.priceHeader());
     table.addEmptyRow();

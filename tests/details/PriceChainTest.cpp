@@ -64,10 +64,9 @@ const GoldenCase kGolden[] = {
     // The largest margin: the sale price is 1,000 times the cost.
     {"GrossMargin99_9", "$1.00", "$1.00", 0, M::GrossMargin, "99.9", "$1.00", "99.9", "99902.0",
      "0.0", "$1,000.02"},
-    {"SaleZero", "$500.00", "$800.00", 800, M::SalePrice, "0", "$500.00", "-50000.0", "-100.0",
+    // A row without a cost may go without a price; it shows no margin.
+    {"SaleZeroWithoutCost", "$0.00", "$800.00", 800, M::SalePrice, "0", "$0.00", "0.0", "0.0",
      "100.0", "$0.00"},
-    {"SaleZeroWithoutListPrice", "$500.00", "$800.00", 0, M::SalePrice, "0", "$500.00", "-50000.0",
-     "-100.0", "0.0", "$0.00"},
     // An override of 0 stands for the dealer cost, and shows it.
     {"OverrideZero", "$500.00", "$800.00", 800, M::DealerOverride, "0", "$500.00", "37.5", "60.0",
      "0.0", "$800.00"},
@@ -149,11 +148,13 @@ TEST(PriceChain, EmptiedPercentageShowsThePercentageOfThePrice)
     }
 }
 
-// A percentage that would give a negative or absurd sale price, or a list
-// discount without a list price, is refused with a message; the row keeps
-// its price and shows its percentages again.
+// A percentage that would give a negative, zero or absurd sale price, a sale
+// price of 0 or less, or a list discount without a list price, is refused with a message; the row
+// keeps its price and shows its percentages again.
 TEST(PriceChain, PercentagesThatCannotPriceTheRowAreRefused)
 {
+    const char* const kNoPrice =
+        "A sale price must be more than $0.00 while the cost is more than $0.00.";
     struct Case
     {
         M measure;
@@ -168,6 +169,11 @@ TEST(PriceChain, PercentagesThatCannotPriceTheRowAreRefused)
         {M::PriceMarkup, "100000", 1250, "A price mark-up must lie between -100% and 99,900%."},
         {M::ListDiscount, "101", 1250, "A list discount must lie between -99,900% and 100%."},
         {M::ListDiscount, "10", 0, "There is no list price to take a list discount from."},
+        // A price of 0 or less, typed or worked out, for a row with a cost.
+        {M::SalePrice, "0", 1250, kNoPrice},
+        {M::SalePrice, "-10", 1250, kNoPrice},
+        {M::PriceMarkup, "-100", 1250, kNoPrice},
+        {M::ListDiscount, "100", 1250, kNoPrice},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -47,6 +47,7 @@ TEST_F(LaborGridTest, PricesFollowHoursRateMarginAndMarkup)
         const char* price;
         const char* margin;
         const char* markup;
+        bool refused = false;
     };
     const Case cases[] = {
         {"hours 10 at 40", [](LaborGridTest& t) { t.line("10", "40"); }, "$400.00", "$400.00",
@@ -77,12 +78,20 @@ TEST_F(LaborGridTest, PricesFollowHoursRateMarginAndMarkup)
              t.grid.leave(0, LaborField::PriceMarkup);
          },
          "$1,000.00", "$1,306.42", "23.5", "30.6"},
+        // A line with a cost needs a price above 0: refused, the price kept.
         {"the price cleared and left",
          [](LaborGridTest& t) {
              t.line("10", "40");
+             t.enter(LaborField::GrossMargin, "20");
              t.enter(LaborField::LaborPrice, "");
          },
-         "$400.00", "$0.00", "-40000.0", "-100.0"},
+         "$400.00", "$500.00", "20.0", "25.0", true},
+        {"a mark-up of -100 on $400",
+         [](LaborGridTest& t) {
+             t.line("10", "40");
+             t.enter(LaborField::PriceMarkup, "-100");
+         },
+         "$400.00", "$400.00", "0.0", "0.0", true},
         {"new hours reset the price to the cost",
          [](LaborGridTest& t) {
              t.line("10", "40");
@@ -102,7 +111,13 @@ TEST_F(LaborGridTest, PricesFollowHoursRateMarginAndMarkup)
         SCOPED_TRACE(c.name);
         grid = LaborGrid(false);
         grid.laborRate = [] { return 40.0F; };
+        MessageScript script;
         c.act(*this);
+        EXPECT_EQ(script.messages(),
+                  c.refused ? QStringList{QStringLiteral(
+                                  "A sale price must be more than $0.00 while the cost is more "
+                                  "than $0.00.  The sale price is kept.")}
+                            : QStringList());
         EXPECT_EQ(text(LaborField::LaborCost), c.cost);
         EXPECT_EQ(text(LaborField::LaborPrice), c.price);
         EXPECT_EQ(text(LaborField::GrossMargin), c.margin);

@@ -148,6 +148,15 @@ protected:
         return window;
     }
 
+    FormBase* hotWater()
+    {
+        mdi->ActiveBar_Click("ToolHotWater");
+        settle();
+        FormBase* window = loadedWindow("frmWHInfo");
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+
     static QString caption(FormBase* window, const char* frame)
     {
         auto* group = window->findChild<QGroupBox*>(QString::fromLatin1(frame));
@@ -330,10 +339,17 @@ TEST_F(ProposalFigures, ATaxRateKeepsItsThreeDecimals)
 // ---------------------------------------------------------------------------
 // Margins of 100 % and more
 
+enum class PriceWindow
+{
+    Summary,
+    Detail,
+    HotWater
+};
+
 struct RefusalCase
 {
     const char* name;
-    bool inDetail;
+    PriceWindow window;
     const char* box;
     const char* typed;
     const char* saleBox;
@@ -345,30 +361,47 @@ const char* const kMarginRefused =
 const char* const kMarkupRefused =
     "A price mark-up must lie between -100% and 99,900%.  The sale price is kept.";
 const char* const kTaxRateRefused = "A tax rate must be less than 100%.  The tax rate is kept.";
+const char* const kNoPrice = "A sale price must be more than $0.00 while the cost is more than "
+                             "$0.00.  The sale price is kept.";
 const char* const kDiscountRefused =
     "A list discount must lie between -99,900% and 100%.  The sale price is kept.";
 
 const RefusalCase kRefusals[] = {
-    {"DetailCoolingMargin100", true, "txtCLGGrossMargin", "100", "txtCLGSalePrice", kMarginRefused},
-    {"DetailWaterHeaterMargin150", true, "txtWHGrossMargin", "150", "txtWHSalesPrice",
+    {"DetailCoolingMargin100", PriceWindow::Detail, "txtCLGGrossMargin", "100", "txtCLGSalePrice",
      kMarginRefused},
-    {"DetailHeatingMarkupBelowMinus100", true, "txtHTGPriceMarkup", "-150", "txtHTGSalesPrice",
-     kMarkupRefused},
-    {"SummaryModelMargin150", false, "txtModelGrossMargin", "150", "txtModelSalePrice",
-     kMarginRefused},
-    {"SummaryModelMargin100", false, "txtModelGrossMargin", "100", "txtModelSalePrice",
-     kMarginRefused},
+    {"DetailWaterHeaterMargin150", PriceWindow::Detail, "txtWHGrossMargin", "150",
+     "txtWHSalesPrice", kMarginRefused},
+    {"DetailHeatingMarkupBelowMinus100", PriceWindow::Detail, "txtHTGPriceMarkup", "-150",
+     "txtHTGSalesPrice", kMarkupRefused},
+    {"SummaryModelMargin150", PriceWindow::Summary, "txtModelGrossMargin", "150",
+     "txtModelSalePrice", kMarginRefused},
+    {"SummaryModelMargin100", PriceWindow::Summary, "txtModelGrossMargin", "100",
+     "txtModelSalePrice", kMarginRefused},
     // More than 1,000 times the cost.
-    {"SummaryModelMargin99_95", false, "txtModelGrossMargin", "99.95", "txtModelSalePrice",
+    {"SummaryModelMargin99_95", PriceWindow::Summary, "txtModelGrossMargin", "99.95",
+     "txtModelSalePrice", kMarginRefused},
+    {"SummaryModelMarkup100000", PriceWindow::Summary, "txtModelPriceMarkup", "100000",
+     "txtModelSalePrice", kMarkupRefused},
+    {"SummaryModelDiscount120", PriceWindow::Summary, "txtModelListDiscount", "120",
+     "txtModelSalePrice", kDiscountRefused},
+    {"SummaryProfit100", PriceWindow::Summary, "txtTotalGrossMargin", "100", "txtTotalSalePrice",
      kMarginRefused},
-    {"SummaryModelMarkup100000", false, "txtModelPriceMarkup", "100000", "txtModelSalePrice",
-     kMarkupRefused},
-    {"SummaryModelDiscount120", false, "txtModelListDiscount", "120", "txtModelSalePrice",
-     kDiscountRefused},
-    {"SummaryProfit100", false, "txtTotalGrossMargin", "100", "txtTotalSalePrice", kMarginRefused},
-    {"SummaryTaxRate100", false, "txtTaxPercentage", "100", "txtTotalSalePrice", kTaxRateRefused},
-    {"SummaryTaxRate1234_56", false, "txtTaxPercentage", "1234.56", "txtTotalSalePrice",
+    {"SummaryTaxRate100", PriceWindow::Summary, "txtTaxPercentage", "100", "txtTotalSalePrice",
      kTaxRateRefused},
+    {"SummaryTaxRate1234_56", PriceWindow::Summary, "txtTaxPercentage", "1234.56",
+     "txtTotalSalePrice", kTaxRateRefused},
+    // A price of 0 or less, typed or worked out, for a row with a cost.
+    {"DetailCoolingSaleZero", PriceWindow::Detail, "txtCLGSalePrice", "0", "txtCLGSalePrice",
+     kNoPrice},
+    {"DetailHeatingMarkupMinus100", PriceWindow::Detail, "txtHTGPriceMarkup", "-100",
+     "txtHTGSalesPrice", kNoPrice},
+    {"DetailWaterHeaterSaleBelowACent", PriceWindow::Detail, "txtWHSalesPrice", "0.004",
+     "txtWHSalesPrice", kNoPrice},
+    {"SummaryModelSaleZero", PriceWindow::Summary, "txtModelSalePrice", "0", "txtModelSalePrice",
+     kNoPrice},
+    {"SummaryModelDiscount100", PriceWindow::Summary, "txtModelListDiscount", "100",
+     "txtModelSalePrice", kNoPrice},
+    {"HotWaterPriceZero", PriceWindow::HotWater, "txtPrice", "0", "txtPrice", kNoPrice},
 };
 
 class MarginRefusals : public ProposalFigures, public ::testing::WithParamInterface<RefusalCase>
@@ -384,7 +417,9 @@ TEST_P(MarginRefusals, ThePriceIsKept)
     openPricedJob();
     const float total = SystemQuotes.TotalSalePrice;
     ASSERT_GT(total, 0.0F);
-    FormBase* window = c.inDetail ? detail() : summary();
+    FormBase* window = c.window == PriceWindow::Detail     ? detail()
+                       : c.window == PriceWindow::HotWater ? hotWater()
+                                                           : summary();
     const QString sale = LineBox(window, c.saleBox)->text();
     const QString percentage = LineBox(window, c.box)->text();
 

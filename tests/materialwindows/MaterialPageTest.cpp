@@ -382,9 +382,9 @@ TEST_F(MaterialPageTest, FourteenSelectedHideTheLastRow)
 
 TEST_F(MaterialPageTest, AZeroPriceGivesAListDiscountOnlyForMoreThanOneUnit)
 {
-    // Unit cost $10.00, list cost $12.50: priced at the list price the
-    // discount is 0.0; with the price taken away it becomes 100.0 only when
-    // the line has more than one unit.
+    // A line without a unit cost (list cost $12.50): priced at the list price
+    // the discount is 0.0; with the price taken away it becomes 100.0 only
+    // when the line has more than one unit.
     struct Case
     {
         const char* quantity;
@@ -392,13 +392,48 @@ TEST_F(MaterialPageTest, AZeroPriceGivesAListDiscountOnlyForMoreThanOneUnit)
     };
     for (const Case c : {Case{"1", "0.0"}, Case{"2", "100.0"}, Case{"5", "100.0"}}) {
         SCOPED_TRACE(c.quantity);
+        MessageScript script;
         makeList(20);
+        records[0].UnitCst = 0.0F;
+        page.Restart();
         page.editText(0, MatField::ItemQty, QString::fromLatin1(c.quantity));
+        enter(0, MatField::SalePrice,
+              QString::number(12.5 * QString::fromLatin1(c.quantity).toInt()));
         EXPECT_EQ(text(0, MatField::ListDiscount), "0.0");
-        page.editText(0, MatField::SalePrice, "0");
-        page.leave(0, MatField::SalePrice);
+        enter(0, MatField::SalePrice, "0");
         EXPECT_EQ(text(0, MatField::SalePrice), "$0.00");
-        EXPECT_EQ(text(0, MatField::PriceMarkup), "-100.0");
         EXPECT_EQ(text(0, MatField::ListDiscount), c.discount);
+        EXPECT_TRUE(script.messages().isEmpty());
+    }
+}
+
+// A line with a cost takes no price of 0 or less, nor a percentage that
+// gives one: the user is told and the line keeps its price and percentages.
+TEST_F(MaterialPageTest, APriceOfZeroIsRefusedWhileTheLineHasACost)
+{
+    const QString refused = QStringLiteral(
+        "A sale price must be more than $0.00 while the cost is more than $0.00.  The sale "
+        "price is kept.");
+    struct Case
+    {
+        MatField field;
+        const char* typed;
+    };
+    for (const Case c :
+         {Case{MatField::SalePrice, "0"}, Case{MatField::SalePrice, "-5"},
+          Case{MatField::PriceMarkup, "-100"}, Case{MatField::ListDiscount, "100"}}) {
+        SCOPED_TRACE(c.typed);
+        MessageScript script;
+        makeList(20);
+        enter(0, MatField::ItemQty, "2");
+        enter(0, MatField::SalePrice, "25");
+        const QString margin = text(0, MatField::GrossMargin);
+        ASSERT_EQ(margin, "20.0");
+        enter(0, c.field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(script.messages(), QStringList{refused});
+        EXPECT_EQ(text(0, MatField::SalePrice), "$25.00");
+        EXPECT_EQ(text(0, MatField::GrossMargin), margin);
+        EXPECT_EQ(text(0, MatField::PriceMarkup), "25.0");
+        EXPECT_EQ(text(0, MatField::ListDiscount), "0.0");
     }
 }

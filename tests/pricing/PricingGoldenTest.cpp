@@ -48,7 +48,7 @@ TEST_F(PricingTest, FormulasAndWorkedExamples)
     const Case cases[] = {
         {"gross margin", [] { return shown(CalcGrossMargin(100, 125)); }, "20"},
         {"gross margin, no cost", [] { return shown(CalcGrossMargin(0, 50)); }, "100"},
-        {"gross margin, no sale", [] { return shown(CalcGrossMargin(100, 0)); }, "-10000"},
+        {"gross margin, no sale", [] { return shown(CalcGrossMargin(100, 0)); }, "0"},
         {"gross margin, nothing", [] { return shown(CalcGrossMargin(0, 0)); }, "0"},
         {"price from margin", [] { return shown(PriceFromGrossMargin(100, 20)); }, "125"},
         {"price from margin 0", [] { return shown(PriceFromGrossMargin(100, 0)); }, "100"},
@@ -57,7 +57,7 @@ TEST_F(PricingTest, FormulasAndWorkedExamples)
          "error 6"},
         {"price from margin 120", [] { return shown(PriceFromGrossMargin(100, 120)); }, "-500"},
         {"mark-up", [] { return shown(CalcPriceMarkup(100, 125)); }, "25"},
-        {"mark-up, no sale", [] { return shown(CalcPriceMarkup(100, 0)); }, "-100"},
+        {"mark-up, no sale", [] { return shown(CalcPriceMarkup(100, 0)); }, "0"},
         {"mark-up, no cost", [] { return shown(CalcPriceMarkup(0, 50)); }, "0"},
         {"price from mark-up", [] { return shown(PriceFromPriceMarkup(100, 25)); }, "125"},
         {"price from mark-up, no cost", [] { return shown(PriceFromPriceMarkup(0, 25)); }, "0"},

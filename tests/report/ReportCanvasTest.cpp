@@ -96,28 +96,6 @@ TEST(ReportUnits, ModelCellsAreEmptyWithoutAModelNumber)
     EXPECT_EQ(FormatModelNumber(13.0F, ""), "");
 }
 
-TEST(ReportUnits, CostPercentagesKeepWhatCannotBeComputed)
-{
-    struct Case
-    {
-        float cost, list, sale;
-        float gm, pm, ld; // expected, starting from 7, 8, 9
-    };
-    const Case cases[] = {
-        {500, 800, 0, -50000, -100, 100}, // no sale price
-        {0, 0, 0, 7, 8, 9},               // nothing to compute from
-        {0, 0, 1000, 100, 8, 9},          // no cost: mark-up kept
-        {800, 1250, 1000, 20, 25, 20},
-    };
-    for (const Case& c : cases) {
-        float gm = 7, pm = 8, ld = 9;
-        CalcCostPercentages(c.cost, gm, pm, ld, c.list, c.sale);
-        EXPECT_FLOAT_EQ(gm, c.gm) << c.cost << " " << c.sale;
-        EXPECT_FLOAT_EQ(pm, c.pm) << c.cost << " " << c.sale;
-        EXPECT_FLOAT_EQ(ld, c.ld) << c.cost << " " << c.sale;
-    }
-}
-
 TEST_F(ReportCanvasTest, NewPageEventRunsForEveryPageAndPagesBreakAtTheBottom)
 {
     ReportCanvas canvas;
