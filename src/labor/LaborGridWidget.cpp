@@ -13,6 +13,14 @@
 
 namespace {
 
+// What a column shows, for the width its boxes need.
+enum class Figure
+{
+    Text,
+    Money,
+    Percent
+};
+
 struct Column
 {
     LaborField field;
@@ -23,22 +31,24 @@ struct Column
     const char* tip;
     int x;
     int width;
+    Figure figure;
 };
 
 const Column kColumns[] = {
     {LaborField::QtyHrs, "txtQtyHrs", "btnQtyHrs", "lblQtyHrs", "Qty Hrs", "Quantity of Hours Help",
-     120, 735},
+     120, 735, Figure::Text},
     {LaborField::LaborDesc, "txtLaborDesc", "btnLaborDesc", "lblLaborDesc", "Labor Description",
-     "Labor Description Help", 1200, 3375},
+     "Labor Description Help", 1200, 3375, Figure::Text},
     {LaborField::LaborPerHour, "txtLaborPerHour", "btnLaborPerHour", "lblLaborPerHour",
-     "Labor $/Hour", "Labor Per Hour Help", 4920, 975},
-    {LaborField::LaborCost, "txtLaborCost", "", "lblLaborCost", "Labor Cost$", "", 6240, 1095},
+     "Labor $/Hour", "Labor Per Hour Help", 4920, 975, Figure::Money},
+    {LaborField::LaborCost, "txtLaborCost", "", "lblLaborCost", "Labor Cost$", "", 6240, 1095,
+     Figure::Money},
     {LaborField::GrossMargin, "txtGrossMargin", "btnGrossMargin", "lblLaborGrossMargin",
-     "Gross Margin%", "Gross Margin Help", 7440, 735},
+     "Gross Margin%", "Gross Margin Help", 7440, 735, Figure::Percent},
     {LaborField::PriceMarkup, "txtPriceMarkup", "btnPriceMarkup", "lblLaborPriceMarkup",
-     "Price% Markup", "Price Markup Help", 8520, 735},
+     "Price% Markup", "Price Markup Help", 8520, 735, Figure::Percent},
     {LaborField::LaborPrice, "txtLaborPrice", "btnLaborPrice", "lblLaborPrice", "Labor Price$",
-     "Labor Price Help", 9600, 1095},
+     "Labor Price Help", 9600, 1095, Figure::Money},
 };
 
 } // namespace
@@ -47,19 +57,35 @@ LaborGridWidget::LaborGridWidget(LaborGrid& grid, QWidget* parent, int left, int
     : QWidget(parent), m_grid(grid)
 {
     setObjectName(QStringLiteral("LaborGrid"));
-    Twips::place(this, left, top, kWidthTwips, kHeightTwips);
+    // The money and percentage boxes widen to their widest text; the
+    // columns to their right move along.
+    std::array<int, std::size(kColumns)> xs{};
+    std::array<int, std::size(kColumns)> widths{};
+    for (std::size_t c = 0; c < std::size(kColumns); ++c) {
+        const Column& column = kColumns[c];
+        xs[c] = column.x + m_widening;
+        widths[c] = column.width;
+        if (column.figure != Figure::Text)
+            widths[c] = LineBoxWidthFor(
+                this, column.figure == Figure::Money ? WidestMoneyText() : WidestPercentText(),
+                column.width);
+        m_widening += widths[c] - column.width;
+    }
+    Twips::place(this, left, top, widthTwips(), kHeightTwips);
     // Each heading is centred over its box and help button and keeps within
     // them, so neighbouring headings never run together: a heading wider
     // than its column wraps onto a second line.
-    for (const Column& column : kColumns)
-        ColumnHeading(this, QString::fromLatin1(column.label), QString::fromLatin1(column.caption),
-                      column.x - 45, column.width + (*column.button ? 345 : 90));
+    for (std::size_t c = 0; c < std::size(kColumns); ++c)
+        ColumnHeading(this, QString::fromLatin1(kColumns[c].label),
+                      QString::fromLatin1(kColumns[c].caption), xs[c] - 45,
+                      widths[c] + (*kColumns[c].button ? 345 : 90));
     for (int k = 0; k < kLaborLines; ++k) {
         const int y = 480 + 300 * k;
         const QString suffix = QLatin1Char('_') + QString::number(k);
-        for (const Column& column : kColumns) {
+        for (std::size_t c = 0; c < std::size(kColumns); ++c) {
+            const Column& column = kColumns[c];
             QLineEdit* edit = LineBox(this, QString::fromLatin1(column.box) + suffix, k,
-                                      static_cast<int>(column.field), column.x, y, column.width);
+                                      static_cast<int>(column.field), xs[c], y, widths[c]);
             if (column.field != LaborField::LaborDesc)
                 edit->setAlignment(Qt::AlignRight);
             switch (column.field) {
@@ -89,7 +115,7 @@ LaborGridWidget::LaborGridWidget(LaborGrid& grid, QWidget* parent, int left, int
             if (*column.button) {
                 QToolButton* button = PlacedToolButton(
                     this, QString::fromLatin1(column.button) + suffix, QStringLiteral("?"),
-                    QString::fromLatin1(column.tip), column.x + column.width + 15, y + 15, 255);
+                    QString::fromLatin1(column.tip), xs[c] + widths[c] + 15, y + 15, 255);
                 connect(button, &QToolButton::clicked, this, [this, k, f] {
                     if (onHelp)
                         onHelp(field(k, f), FieldHelp(f));

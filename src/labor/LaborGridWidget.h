@@ -19,7 +19,9 @@ class LaborGridWidget : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kWidthTwips = 11160;
+    // The width as designed; money and percentage columns widen to their
+    // widest text in the font in use, and the grid with them.
+    static constexpr int kDesignedWidthTwips = 11160;
     static constexpr int kHeightTwips = 480 + kLaborLines * 300;
 
     // Builds the grid inside parent with its top-left corner at (left, top)
@@ -27,6 +29,8 @@ public:
     LaborGridWidget(LaborGrid& grid, QWidget* parent, int left, int top);
 
     QLineEdit* field(int k, LaborField f) const;
+    // Width of the grid in twips as laid out.
+    int widthTwips() const { return kDesignedWidthTwips + m_widening; }
     // The editable boxes; the windows pop up the "Edit" band on them.
     QList<QWidget*> entryFields() const;
 
@@ -54,5 +58,6 @@ private:
 
     LaborGrid& m_grid;
     bool m_mirroring = false;
+    int m_widening = 0;
     std::array<std::array<QLineEdit*, kLaborFieldCount>, kLaborLines> m_fields{};
 };

@@ -13,12 +13,18 @@ QFrame* MakeView(QWidget*& view)
 {
     view = new QWidget;
     view->setObjectName(QStringLiteral("View"));
-    view->setFixedSize(TwipsToPixelsX(kViewWidth), TwipsToPixelsY(kViewHeight));
     auto* panel = new QFrame(view);
     panel->setObjectName(QStringLiteral("pnlFormPanel"));
     panel->setFrameShape(QFrame::StyledPanel);
-    Twips::place(panel, 0, 0, kViewWidth, kViewHeight);
     return panel;
+}
+
+int FitView(QWidget* view, QFrame* panel, const LaborGridWidget* grid)
+{
+    const int width = grid->widthTwips() + 240;
+    view->setFixedSize(TwipsToPixelsX(width), TwipsToPixelsY(kViewHeight));
+    Twips::place(panel, 0, 0, width, kViewHeight);
+    return width;
 }
 
 QPushButton* FootCommand(QWidget* panel, const QString& name, const QString& text, int x)

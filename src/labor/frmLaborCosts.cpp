@@ -33,9 +33,9 @@
 
 bool gvLaborCostsLoaded = false;
 
+using LaborWindowLayout::FitView;
 using LaborWindowLayout::FootCommand;
 using LaborWindowLayout::kGridTop;
-using LaborWindowLayout::kViewWidth;
 using LaborWindowLayout::MakeView;
 
 frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
@@ -95,12 +95,13 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
     m_gridWidget->onHelp = [](QWidget* target, const HelpRequest& request) {
         ShowHelpInfo(target, request);
     };
+    const int viewWidth = FitView(View, pnlFormPanel, m_gridWidget);
 
     auto* btnClear = FootCommand(pnlFormPanel, QStringLiteral("btnClear"), QStringLiteral("C&lear"),
-                                 kViewWidth - 4350);
+                                 viewWidth - 4350);
     connect(btnClear, &QPushButton::clicked, this, &frmLaborCosts::btnClear_Click);
     auto* btnClose = FootCommand(pnlFormPanel, QStringLiteral("btnClose"), QStringLiteral("&Close"),
-                                 kViewWidth - 2295);
+                                 viewWidth - 2295);
     connect(btnClose, &QPushButton::clicked, this, &frmLaborCosts::btnClose_Click);
 
     m_viewPort = FinishWindowView(this, View, m_gridWidget->entryFields(), pnlFormPanel);

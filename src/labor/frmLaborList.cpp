@@ -22,9 +22,9 @@
 
 bool gvLaborListLoaded = false;
 
+using LaborWindowLayout::FitView;
 using LaborWindowLayout::FootCommand;
 using LaborWindowLayout::kGridTop;
-using LaborWindowLayout::kViewWidth;
 using LaborWindowLayout::MakeView;
 
 frmLaborList::frmLaborList(QWidget* parent) : FormBase(parent)
@@ -46,17 +46,18 @@ frmLaborList::frmLaborList(QWidget* parent) : FormBase(parent)
     m_gridWidget->onHelp = [](QWidget* target, const HelpRequest& request) {
         ShowHelpInfo(target, request);
     };
+    const int viewWidth = FitView(View, pnlFormPanel, m_gridWidget);
     // The list's name comes after the lines in the tab order.
     setTabOrder(m_gridWidget->field(kLaborLines - 1, LaborField::LaborCost), txtListName);
 
     connect(FootCommand(pnlFormPanel, QStringLiteral("btnClear"), QStringLiteral("C&lear"),
-                        kViewWidth - 6405),
+                        viewWidth - 6405),
             &QPushButton::clicked, this, &frmLaborList::btnClear_Click);
     connect(FootCommand(pnlFormPanel, QStringLiteral("btnSaveList"), QStringLiteral("&Save List"),
-                        kViewWidth - 4350),
+                        viewWidth - 4350),
             &QPushButton::clicked, this, [this] { btnSaveList_Click(); });
     connect(FootCommand(pnlFormPanel, QStringLiteral("btnClose"), QStringLiteral("&Close"),
-                        kViewWidth - 2295),
+                        viewWidth - 2295),
             &QPushButton::clicked, this, [this] { close(); });
 
     m_viewPort = FinishWindowView(this, View, m_gridWidget->entryFields(), pnlFormPanel);

@@ -71,6 +71,35 @@ enum Button
     ButtonSalesPrice
 };
 
+// The money and percentage columns of the slider panel, left to right, as
+// designed: the box, the help button at its right edge (none for -1) and the
+// heading above them. Each box widens to its widest text; the columns to its
+// right move along.
+struct FigureColumn
+{
+    MatField field;
+    int x;
+    int width;
+    bool money;
+    int button;
+    const char* buttonName;
+    const char* buttonTip;
+    const char* heading;
+};
+
+constexpr FigureColumn kFigureColumns[] = {
+    {MatField::UnitCost, 3600, 735, true, -1, "", "", "lblLaborPerHour"},
+    {MatField::QtyCost, 4440, 735, true, -1, "", "", "lblLaborCost"},
+    {MatField::GrossMargin, 5280, 495, false, ButtonGrossMargin, "btnGrossMargin",
+     "Gross Margin Help", "lblLaborGrossMargin"},
+    {MatField::PriceMarkup, 6120, 495, false, ButtonPriceMarkup, "btnPriceMarkup",
+     "Price Markup Help", "lblLaborPriceMarkup"},
+    {MatField::ListDiscount, 6960, 495, false, ButtonListDiscount, "btnListDiscount",
+     "List Discount Help", "lblListDsct"},
+    {MatField::SalePrice, 7800, 855, true, ButtonSalesPrice, "btnSalesPrice", "Sale Price Help",
+     "lblSalePrice"},
+};
+
 const QColor kLockedBack(255, 224, 192);
 const QColor kFoundBack(0, 255, 0);
 
@@ -94,6 +123,17 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
 {
     setObjectName(QStringLiteral("MaterialGrid"));
     Twips::place(this, left, top, 12135, 4335);
+    // The widths the figure columns need in this font, and how far each
+    // column moves right for the widened columns before it.
+    int shift = 0;
+    for (std::size_t c = 0; c < std::size(kFigureColumns); ++c) {
+        const FigureColumn& column = kFigureColumns[c];
+        m_figureShift[c] = shift;
+        m_figureWidth[c] = LineBoxWidthFor(
+            this, column.money ? WidestMoneyText() : WidestPercentText(), column.width);
+        shift += m_figureWidth[c] - column.width;
+    }
+    m_widening = shift;
 
     ColumnHeading(this, QStringLiteral("lblAccessory"), QStringLiteral("Acc- essory"), 60, 735);
     ColumnHeading(this, QStringLiteral("lblItemQty"), QStringLiteral("Item Qty"), 720, 615);
@@ -120,9 +160,19 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
         {"lblListDsct", "List Dsct%", 6900, 840},
         {"lblSalePrice", "Sales Price", 7740, 1140},
     };
-    for (const Heading& h : headings)
-        ColumnHeading(PnlLabelSlider, QString::fromLatin1(h.name), QString::fromLatin1(h.text), h.x,
-                      h.width);
+    for (const Heading& h : headings) {
+        // A figure column's heading moves and widens with its box.
+        int x = h.x;
+        int width = h.width;
+        for (std::size_t c = 0; c < std::size(kFigureColumns); ++c) {
+            if (qstrcmp(kFigureColumns[c].heading, h.name) == 0) {
+                x += m_figureShift[c];
+                width += m_figureWidth[c] - kFigureColumns[c].width;
+            }
+        }
+        ColumnHeading(PnlLabelSlider, QString::fromLatin1(h.name), QString::fromLatin1(h.text), x,
+                      width);
+    }
 
     PnlMain = new QFrame(this);
     PnlMain->setObjectName(QStringLiteral("PnlMain"));
@@ -140,7 +190,7 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
     // Taking the focus on a click makes the field left before the page moves.
     ScrMatCosts->setFocusPolicy(Qt::StrongFocus);
     ScrMatCosts->installEventFilter(this);
-    Twips::place(ScrMatCosts, 8880, 0, 252, 3612);
+    Twips::place(ScrMatCosts, 8880 + m_widening, 0, 252, 3612);
     connect(ScrMatCosts, &QScrollBar::valueChanged, this, &MaterialGrid::scrollChanged);
 
     setPartNumbersShown(false);
@@ -205,20 +255,17 @@ void MaterialGrid::buildRow(int r)
     makeField(MatField::ItemDesc, PnlSlider, 1200, sliderTop, 1935);
     m_tax[static_cast<std::size_t>(r)] =
         makeCheck(QStringLiteral("chkTax"), PnlSlider, 3240, sliderTop);
-    makeField(MatField::UnitCost, PnlSlider, 3600, sliderTop, 735);
-    makeField(MatField::QtyCost, PnlSlider, 4440, sliderTop, 735);
-    makeField(MatField::GrossMargin, PnlSlider, 5280, sliderTop, 495);
-    buttons[ButtonGrossMargin] = helpButton(PnlSlider, QStringLiteral("btnGrossMargin") + suffix,
-                                            QStringLiteral("Gross Margin Help"), 5760, sliderTop);
-    makeField(MatField::PriceMarkup, PnlSlider, 6120, sliderTop, 495);
-    buttons[ButtonPriceMarkup] = helpButton(PnlSlider, QStringLiteral("btnPriceMarkup") + suffix,
-                                            QStringLiteral("Price Markup Help"), 6600, sliderTop);
-    makeField(MatField::ListDiscount, PnlSlider, 6960, sliderTop, 495);
-    buttons[ButtonListDiscount] = helpButton(PnlSlider, QStringLiteral("btnListDiscount") + suffix,
-                                             QStringLiteral("List Discount Help"), 7440, sliderTop);
-    makeField(MatField::SalePrice, PnlSlider, 7800, sliderTop, 855);
-    buttons[ButtonSalesPrice] = helpButton(PnlSlider, QStringLiteral("btnSalesPrice") + suffix,
-                                           QStringLiteral("Sale Price Help"), 8640, sliderTop);
+    for (std::size_t c = 0; c < std::size(kFigureColumns); ++c) {
+        const FigureColumn& column = kFigureColumns[c];
+        const int x = column.x + m_figureShift[c];
+        makeField(column.field, PnlSlider, x, sliderTop, m_figureWidth[c]);
+        if (column.button < 0)
+            continue;
+        // The help button overlaps the box's right edge by 15 twips.
+        buttons[static_cast<std::size_t>(column.button)] =
+            helpButton(PnlSlider, QString::fromLatin1(column.buttonName) + suffix,
+                       QString::fromLatin1(column.buttonTip), x + m_figureWidth[c] - 15, sliderTop);
+    }
 
     // A check box's value reaches the page however it changes: a click, or
     // the accessory help writing it.
@@ -266,7 +313,7 @@ QList<QWidget*> MaterialGrid::entryFields() const
 
 int MaterialGrid::widthTwips() const
 {
-    return m_partNumbersShown ? 12135 : 10800;
+    return (m_partNumbersShown ? 12135 : 10800) + m_widening;
 }
 
 void MaterialGrid::setPartNumbersShown(bool shown)
@@ -283,9 +330,9 @@ void MaterialGrid::layOutSlider()
     // Part numbers hidden: the sliding columns lie over the part-number
     // column; shown: they move 1200 twips to the right.
     const int shift = m_partNumbersShown ? 1200 : 0;
-    Twips::place(PnlMain, 120, 480, 10680 + (m_partNumbersShown ? 1215 : 0), 3855);
-    Twips::place(PnlSlider, 1440 + shift, 120, 9135, 3615);
-    Twips::place(PnlLabelSlider, 1560 + shift, 0, 9135, 480);
+    Twips::place(PnlMain, 120, 480, 10680 + m_widening + (m_partNumbersShown ? 1215 : 0), 3855);
+    Twips::place(PnlSlider, 1440 + shift, 120, 9135 + m_widening, 3615);
+    Twips::place(PnlLabelSlider, 1560 + shift, 0, 9135 + m_widening, 480);
     resize(TwipsToPixelsX(widthTwips()), TwipsToPixelsY(4335));
 }
 

@@ -94,4 +94,10 @@ private:
     // btnItemQty, btnAccessory, btnGrossMargin, btnPriceMarkup,
     // btnListDiscount, btnSalesPrice of each row.
     std::array<std::array<QToolButton*, 6>, kMaterialPageRows> m_buttons{};
+    // The money and percentage columns as laid out in the font in use: each
+    // one's width and how far it moved right, in twips; and how much wider
+    // the grid is than designed.
+    std::array<int, 6> m_figureWidth{};
+    std::array<int, 6> m_figureShift{};
+    int m_widening = 0;
 };

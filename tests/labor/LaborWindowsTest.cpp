@@ -138,6 +138,15 @@ TEST_F(LaborWindowsTest, LaborCostsKeepTheLinesAndSumThemWhenClosed)
             EXPECT_FALSE(before->geometry().intersects(heading->geometry())) << name;
         headings << heading;
     }
+    // Money and percentages show whole in every line.
+    const std::pair<LaborField, const char*> figures[] = {
+        {LaborField::LaborPerHour, "$99,999.99"}, {LaborField::LaborCost, "$99,999.99"},
+        {LaborField::GrossMargin, "-999.9"},      {LaborField::PriceMarkup, "-999.9"},
+        {LaborField::LaborPrice, "$99,999.99"},
+    };
+    for (const auto& [field, widest] : figures)
+        for (int k : {0, kLaborLines - 1})
+            EXPECT_TRUE(ShowsWhole(grid->field(k, field), QString::fromLatin1(widest)));
     // Hours typed and never left still give their line its cost when the
     // window is closed by its frame.
     QLineEdit* third = grid->field(2, LaborField::QtyHrs);

@@ -261,7 +261,7 @@ TEST_F(MainWindowCommandsTest, TheHourglassCoversTheWholeStartUp)
 {
     ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "1");
     QList<Qt::CursorShape> seen;
-    WindowCommands::setOpener("TipOfTheDay", [&seen] {
+    const ScopedOpener tip("TipOfTheDay", [&seen] {
         const QCursor* cursor = QGuiApplication::overrideCursor();
         seen << (cursor ? cursor->shape() : Qt::ArrowCursor);
     });
@@ -269,7 +269,6 @@ TEST_F(MainWindowCommandsTest, TheHourglassCoversTheWholeStartUp)
     // command's question ends its own hourglass.
     MessageScript script;
     LoadMainWindow(*window);
-    WindowCommands::setOpener("TipOfTheDay", {});
     EXPECT_EQ(seen, QList<Qt::CursorShape>{Qt::WaitCursor});
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -9,6 +9,7 @@
 #include "equipment/ModelRecord.h"
 #include "equipment/frmModelSelection.h"
 #include "mainwindow/ProgramProjectStore.h"
+#include "mainwindow/WindowCommands.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
@@ -205,6 +206,25 @@ inline void RenderWindow(QWidget* window, const QString& name)
         qobject_cast<QMdiSubWindow*>(window->parentWidget()) ? window->parentWidget() : window;
     EXPECT_TRUE(shown->grab().save(TestPngDirectory() + name));
 }
+
+// Replaces the opener of a window command for as long as it lives; the
+// command's own opener comes back however the test ends.
+class ScopedOpener
+{
+public:
+    ScopedOpener(const QString& key, WindowCommands::Opener replacement)
+        : m_key(key), m_saved(WindowCommands::opener(key))
+    {
+        WindowCommands::setOpener(m_key, std::move(replacement));
+    }
+    ~ScopedOpener() { WindowCommands::setOpener(m_key, m_saved); }
+    ScopedOpener(const ScopedOpener&) = delete;
+    ScopedOpener& operator=(const ScopedOpener&) = delete;
+
+private:
+    QString m_key;
+    WindowCommands::Opener m_saved;
+};
 
 // A walk through the whole program: the shipped databases in place and the
 // main window shown; whatever is still open at the end goes without saving.

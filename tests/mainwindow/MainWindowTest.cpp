@@ -105,8 +105,7 @@ TEST_F(MainWindowTest, EveryDesignedToolEitherRunsACommandOrOpensASubMenu)
 TEST_F(MainWindowTest, OneCommandFromMenuToolbarAndPopUpBandRunsOnceEach)
 {
     int runs = 0;
-    const WindowCommands::Opener wired = WindowCommands::opener("ToolPreview");
-    WindowCommands::setOpener("ToolPreview", [&runs] { ++runs; });
+    std::optional<ScopedOpener> counted(std::in_place, "ToolPreview", [&runs] { ++runs; });
     QAction* fromFile = inBand("File", "ToolPreview");
     QAction* fromReports = inBand("Reports", "ToolPreview");
     QAction* fromToolbar = onToolbar("ToolPreview");
@@ -123,12 +122,12 @@ TEST_F(MainWindowTest, OneCommandFromMenuToolbarAndPopUpBandRunsOnceEach)
     EXPECT_EQ(runs, 2);
     fromReports->trigger();
     EXPECT_EQ(runs, 3);
-    WindowCommands::setOpener("ToolPreview", {});
+    counted.reset();
+    const ScopedOpener none("ToolPreview", {});
 
     MessageScript script;
     window->ActiveBar_Click("ToolPreview");
     EXPECT_EQ(script.messages(), QStringList{"This option is not yet available in this program."});
-    WindowCommands::setOpener("ToolPreview", wired);
 }
 
 TEST_F(MainWindowTest, CloseDisablesThe22ProjectTools)
@@ -355,8 +354,7 @@ TEST_F(MainWindowTest, ChildWindowsLiveInTheFrameAndGoWhenUnloaded)
 {
     window->show();
     int shown = 0;
-    const WindowCommands::Opener hotWater = WindowCommands::opener("ToolHotWater");
-    WindowCommands::setOpener("ToolHotWater", [&shown] {
+    const ScopedOpener hotWater("ToolHotWater", [&shown] {
         auto* child = new FormBase;
         child->setObjectName("frmWHInfo");
         child->resize(300, 200);
@@ -386,7 +384,6 @@ TEST_F(MainWindowTest, ChildWindowsLiveInTheFrameAndGoWhenUnloaded)
     for (int pass = 0; pass < 2; ++pass) // the window, then its frame
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
-    WindowCommands::setOpener("ToolHotWater", hotWater);
     window->hide();
 }
 

@@ -65,8 +65,6 @@ class StartupWalkTest : public TallixTest
 protected:
     void TearDown() override
     {
-        WindowCommands::setOpener(QStringLiteral("ToolProjectExplorer"), {});
-        WindowCommands::setOpener(QStringLiteral("TipOfTheDay"), {});
         {
             MessageScript script;
             for (int i = 0; i < 4; ++i)
@@ -105,8 +103,8 @@ TEST_F(StartupWalkTest, TheMainWindowShowsItselfFirstAndTheRestFollowsInItsOrder
                      .arg(script.messages().size())
                      .arg(Forms::find<frmSplash>() ? "shown" : "gone");
     };
-    WindowCommands::setOpener(QStringLiteral("ToolProjectExplorer"), [&] { step("explorer"); });
-    WindowCommands::setOpener(QStringLiteral("TipOfTheDay"), [&] { step("tip"); });
+    const ScopedOpener explorer(QStringLiteral("ToolProjectExplorer"), [&] { step("explorer"); });
+    const ScopedOpener tip(QStringLiteral("TipOfTheDay"), [&] { step("tip"); });
 
     ASSERT_TRUE(StartTallix(ProgramStartupHooks()));
     frmSplash* splash = Forms::find<frmSplash>();

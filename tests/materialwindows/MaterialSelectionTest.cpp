@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +114,64 @@ TEST_F(MaterialSelectionTest, OpeningAndClosingUnchangedKeepsTheProjectsLines)
     EXPECT_EQ(Materials, linesBefore);
     EXPECT_EQ(SystemQuotes, quotesBefore);
     EXPECT_FALSE(gvProjectChanged);
+}
+
+TEST_F(MaterialSelectionTest, MoneyAndPercentagesShowWholeUnderTheirHeadings)
+{
+    open();
+    window->findChild<QCheckBox*>("ChkPartNum")->setChecked(true);
+    QApplication::processEvents();
+    struct Case
+    {
+        MatField field;
+        const char* heading;
+        const char* widest;
+    };
+    const Case cases[] = {
+        {MatField::UnitCost, "lblLaborPerHour", "$99,999.99"},
+        {MatField::QtyCost, "lblLaborCost", "$99,999.99"},
+        {MatField::GrossMargin, "lblLaborGrossMargin", "-999.9"},
+        {MatField::PriceMarkup, "lblLaborPriceMarkup", "-999.9"},
+        {MatField::ListDiscount, "lblListDsct", "-999.9"},
+        {MatField::SalePrice, "lblSalePrice", "$99,999.99"},
+    };
+    QWidget* grid = window->grid();
+    const auto inGrid = [grid](const QWidget* widget) {
+        return QRect(widget->mapTo(grid, QPoint()), widget->size());
+    };
+    int boxesEnd = -1;
+    int headingsEnd = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        for (int r : {0, kMaterialPageRows - 1})
+            EXPECT_TRUE(ShowsWhole(field(r, c.field), QString::fromLatin1(c.widest)));
+        // The heading stands over its whole box and apart from its neighbours.
+        const QRect box = inGrid(field(0, c.field));
+        auto* label = grid->findChild<QLabel*>(QLatin1String(c.heading));
+        ASSERT_NE(label, nullptr);
+        const QRect heading = inGrid(label);
+        EXPECT_LE(heading.left(), box.left());
+        EXPECT_GE(heading.right(), box.right());
+        EXPECT_GT(box.left(), boxesEnd);
+        EXPECT_GT(heading.left(), headingsEnd);
+        boxesEnd = box.right();
+        headingsEnd = heading.right();
+    }
+    // The scroll bar stands right of the last column, inside the grid.
+    const QRect scrollBar = inGrid(window->grid()->scrollBar());
+    EXPECT_GT(scrollBar.left(), boxesEnd);
+    EXPECT_LE(scrollBar.right(), grid->width());
+
+    // The material at $118.00 taken 99 times, as the user sees it.
+    MaterialPage& page = window->page();
+    for (int r = 0; r < kMaterialPageRows; ++r) {
+        if (page.row(r)[MatField::UnitCost] == "$118.00") {
+            page.editText(r, MatField::ItemQty, "99");
+            page.leave(r, MatField::ItemQty);
+        }
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(window->grab().save(TestPngDirectory() + "material-columns.png"));
 }
 
 TEST_F(MaterialSelectionTest, AMaterialWithoutADescriptionIsKeptLikeAnyOther)
