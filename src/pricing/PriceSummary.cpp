@@ -330,38 +330,26 @@ float PriceSummary::rowCost(int row) const
     return override != 0.0f ? override : value(GridBox(row, FieldDealerCost));
 }
 
-float PriceSummary::rowListPrice(int row) const
+PriceSummary::StoredRowPrices PriceSummary::storedRowPrices(int row) const
 {
     const auto& q = quotes();
     switch (row) {
     case RowModel:
-        return q.ModelLDPrice;
+        return {q.ModelSalePrice, q.ModelLDPrice};
     case RowTaxMat:
-        return q.TaxMatLDPrice;
+        return {q.TaxMatSalePrice, q.TaxMatLDPrice};
     case RowNonTax:
-        return q.NonTaxLDPrice;
+        return {q.NonTaxSalePrice, q.NonTaxLDPrice};
     case RowLabor:
-        return q.LaborLDPrice;
+        return {q.LaborSalePrice, q.LaborLDPrice};
     default:
-        return 0.0f;
+        return {};
     }
 }
 
-float PriceSummary::rowStoredSalePrice(int row) const
+float PriceSummary::rowListPrice(int row) const
 {
-    const auto& q = quotes();
-    switch (row) {
-    case RowModel:
-        return q.ModelSalePrice;
-    case RowTaxMat:
-        return q.TaxMatSalePrice;
-    case RowNonTax:
-        return q.NonTaxSalePrice;
-    case RowLabor:
-        return q.LaborSalePrice;
-    default:
-        return 0.0f;
-    }
+    return storedRowPrices(row).listPrice;
 }
 
 void PriceSummary::QuoteCalculations(int field, int row)
@@ -521,8 +509,8 @@ bool PriceSummary::refusedEntry(int row, int field)
                                  : field == FieldPriceMarkup ? PricePercentage::PriceMarkup
                                                              : PricePercentage::ListDiscount;
     // "Profit (%)" prices the total from the subtotal with its tax.
-    const auto withTax = static_cast<float>(static_cast<double>(value(SumBox::txtSubTotalSalePrice)) +
-                                            value(SumBox::txtTaxSalePrice));
+    const auto withTax = static_cast<float>(
+        static_cast<double>(value(SumBox::txtSubTotalSalePrice)) + value(SumBox::txtTaxSalePrice));
     if (!ShowRefusal(RefusedPercentage(kind, entry, rowListPrice(row),
                                        row == RowTotal ? withTax : rowCost(row))))
         return false;
@@ -549,7 +537,7 @@ bool PriceSummary::refusedSalePrice(int row)
     if (!ShowRefusal(RefusedSalePrice(rowCost(row), value(box))))
         return false;
     // The row keeps the price it had, which its record still holds.
-    show(box, rowStoredSalePrice(row), true);
+    show(box, storedRowPrices(row).salePrice, true);
     return true;
 }
 

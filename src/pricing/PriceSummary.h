@@ -137,8 +137,13 @@ private:
     void show(SumBox box, float value, bool money);
     float rowCost(int row) const;
     float rowListPrice(int row) const;
-    // The sale price the row's record holds (the one last read back).
-    float rowStoredSalePrice(int row) const;
+    // The sale and list price the row's record holds (last read back).
+    struct StoredRowPrices
+    {
+        float salePrice = 0.0f;
+        float listPrice = 0.0f;
+    };
+    StoredRowPrices storedRowPrices(int row) const;
     void rowSteps(int field, int row);
     void totalRowSteps(int field);
     void applyDefaultMargin(int row);
