@@ -7,6 +7,7 @@
 #include "settings/Globals.h"
 #include "ui/HelpContext.h"
 #include "ui/TextEntry.h"
+#include "ui/ToolbarExtensionStyle.h"
 #include "settings/INIFileHandler.h"
 #include "settings/IniFunctions.h"
 #include "platform/MessageService.h"
@@ -141,6 +142,7 @@ void SetApplicationNames()
 bool StartTallix(StartupHooks startupHooks)
 {
     SetStartupHooks(std::move(startupHooks));
+    InstallToolbarExtensionStyle();
     InstallHelpKeyFilter();
     InstallTextEntryFilter();
     return Main();
