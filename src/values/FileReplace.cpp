@@ -43,10 +43,12 @@ QString resolvedTarget(const QString& target)
     return info.isSymLink() ? info.symLinkTarget() : target;
 }
 
+// A file, folder or link (even one whose target is gone) of that name: one
+// look at the name itself, which replacing a file asks about many times.
 bool exists(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
 bool fail(QString* error, const QString& text)
