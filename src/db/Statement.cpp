@@ -92,6 +92,11 @@ bool Statement::isNull(int column) const
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }
 
+bool Statement::isText(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_TEXT;
+}
+
 QString Statement::text(int column) const
 {
     switch (sqlite3_column_type(m_statement, column)) {

@@ -46,6 +46,8 @@ public:
 
     // The columns of the current row (0 is the first).
     bool isNull(int column) const;
+    // True when the value is stored as a text (not Null, a number or bytes).
+    bool isText(int column) const;
     // The value as text, as Qt's SQLite driver gives it: a text as stored,
     // a whole number in decimals, a real number in its shortest form, bytes
     // as UTF-8. Null gives a null text.

@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <string_view>
 
 std::vector<MaterialRec> MaterialDatabaseRecords(1);
 bool gvMaterialDatabaseInUse = false;
@@ -56,6 +59,179 @@ std::optional<float> toSingle(const Statement& query, int column)
     return static_cast<float>(number);
 }
 
+constexpr std::size_t MaxMaterials = 32767;
+
+// The current row's description, part number and costs (columns 0, 2, 3
+// and 4) into a record; the failure when a cost is out of range.
+std::optional<MaterialLoadResult> readFields(const Statement& query, MaterialRec& record)
+{
+    readText(query, 0, record.Description);
+    readText(query, 2, record.PartNumber);
+    if (!query.isNull(3)) {
+        const auto value = toSingle(query, 3);
+        if (!value)
+            return failed(MaterialLoadError::Overflow, 5,
+                          QStringLiteral("A unit cost of the table Materials is out of range."));
+        record.UnitCst = *value;
+    }
+    if (!query.isNull(4)) {
+        const auto value = toSingle(query, 4);
+        if (!value)
+            return failed(MaterialLoadError::Overflow, 5,
+                          QStringLiteral("A list cost of the table Materials is out of range."));
+        record.ListCst = *value;
+        record.SalePrice = *value;
+    }
+    return std::nullopt;
+}
+
+// Two texts in SQLite's NOCASE order: the UTF-8 bytes compared as unsigned
+// numbers with only the ASCII letters folded, a zero byte ending the
+// comparison, then the shorter one first.
+int compareNoCase(std::string_view a, std::string_view b)
+{
+    const auto fold = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : int(byte);
+    };
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const int left = fold(a[i]);
+        const int right = fold(b[i]);
+        if (left != right)
+            return left - right;
+        if (left == 0)
+            break;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+const QString MaterialsColumns = QStringLiteral(
+    "SELECT [Description], [Category], [Part Number], [UnitCst], [ListCst] FROM [Materials] ");
+
+// The rows in the order of ORDER BY [Category] COLLATE NOCASE, [Description]
+// COLLATE NOCASE, rowid, read in their rowid order and sorted here, which
+// takes a fraction of SQLite's sort. No value when the table holds what only
+// SQL orders or reports (a category or description that is no text, a cost
+// out of range, too many rows, a failed read): the sorted query then reads
+// it as ever.
+std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, std::size_t expected)
+{
+    Statement query(db, MaterialsColumns + QStringLiteral("ORDER BY rowid"));
+    if (!query.isValid())
+        return std::nullopt;
+
+    // Each distinct category once, numbered in the order met; -1 is Null.
+    std::unordered_map<std::string, int> categoryIds;
+    std::vector<const std::string*> categoryTexts;
+    int lastCategory = -1;
+    // The descriptions with their ASCII letters folded, one after the other;
+    // an offset of -1 stands for Null.
+    struct Key
+    {
+        int category = -1;
+        int descriptionSize = 0;
+        qsizetype description = -1;
+    };
+    std::string folded;
+    folded.reserve(expected * 24);
+    bool zeroByte = false;
+    std::vector<Key> keys;
+    keys.reserve(expected);
+    std::vector<MaterialRec> rows;
+    rows.reserve(expected);
+    while (query.next()) {
+        if (rows.size() >= MaxMaterials)
+            return std::nullopt;
+        Key& key = keys.emplace_back();
+        if (query.isText(1)) {
+            const QByteArrayView bytes = *query.textBytes(1);
+            const std::string_view text(bytes.data(), std::size_t(bytes.size()));
+            if (lastCategory < 0 || *categoryTexts[std::size_t(lastCategory)] != text) {
+                const auto [entry, added] =
+                    categoryIds.try_emplace(std::string(text), int(categoryTexts.size()));
+                if (added)
+                    categoryTexts.push_back(&entry->first);
+                lastCategory = entry->second;
+            }
+            key.category = lastCategory;
+        } else if (!query.isNull(1)) {
+            return std::nullopt;
+        }
+        if (query.isText(0)) {
+            const QByteArrayView bytes = *query.textBytes(0);
+            key.description = qsizetype(folded.size());
+            key.descriptionSize = int(bytes.size());
+            for (const char c : bytes) {
+                zeroByte = zeroByte || c == '\0';
+                folded.push_back(c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c);
+            }
+        } else if (!query.isNull(0)) {
+            return std::nullopt;
+        }
+        if (readFields(query, rows.emplace_back()))
+            return std::nullopt;
+    }
+    if (!query.error().isEmpty())
+        return std::nullopt;
+
+    // The categories ranked in their order; equal ones share a rank.
+    std::vector<int> byCategory(categoryTexts.size());
+    for (std::size_t i = 0; i < byCategory.size(); ++i)
+        byCategory[i] = int(i);
+    std::sort(byCategory.begin(), byCategory.end(), [&](int a, int b) {
+        return compareNoCase(*categoryTexts[std::size_t(a)], *categoryTexts[std::size_t(b)]) < 0;
+    });
+    std::vector<int> rank(categoryTexts.size());
+    for (std::size_t i = 0; i < byCategory.size(); ++i) {
+        const auto id = std::size_t(byCategory[i]);
+        rank[id] = i > 0 && compareNoCase(*categoryTexts[std::size_t(byCategory[i - 1])],
+                                          *categoryTexts[id]) == 0
+                       ? rank[std::size_t(byCategory[i - 1])]
+                       : int(i);
+    }
+
+    const auto description = [&](const Key& key) {
+        return std::string_view(folded.data() + key.description, std::size_t(key.descriptionSize));
+    };
+    std::vector<int> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    // Stable, so that equal keys keep their rowid order; Null comes first.
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const Key& left = keys[std::size_t(a)];
+        const Key& right = keys[std::size_t(b)];
+        const int leftRank = left.category < 0 ? -1 : rank[std::size_t(left.category)];
+        const int rightRank = right.category < 0 ? -1 : rank[std::size_t(right.category)];
+        if (leftRank != rightRank)
+            return leftRank < rightRank;
+        if (left.description < 0 || right.description < 0)
+            return left.description < 0 && right.description >= 0;
+        // Without a zero byte the folded texts compare as plain bytes.
+        return (zeroByte ? compareNoCase(description(left), description(right))
+                         : description(left).compare(description(right))) < 0;
+    });
+
+    std::vector<MaterialRec> sorted;
+    sorted.reserve(rows.size() + 1);
+    // Lines of one category share its padded text.
+    std::vector<std::optional<FixedText<255>>> categories(categoryTexts.size());
+    for (const int index : order) {
+        MaterialRec& record = sorted.emplace_back(std::move(rows[std::size_t(index)]));
+        const int id = keys[std::size_t(index)].category;
+        if (id < 0)
+            continue;
+        std::optional<FixedText<255>>& category = categories[std::size_t(id)];
+        if (!category) {
+            const std::string& text = *categoryTexts[std::size_t(id)];
+            category =
+                FixedText<255>::fromUtf8(QByteArrayView(text.data(), qsizetype(text.size())));
+        }
+        record.Category = *category;
+    }
+    return sorted;
+}
+
 } // namespace
 
 MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<MaterialRec>& records)
@@ -80,17 +256,24 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
                           QStringLiteral("The field %1 of the table Materials is missing.")
                               .arg(QLatin1String(name)));
     }
-    std::vector<MaterialRec> loaded;
+    std::size_t expected = 0;
     {
         Statement count(*db, QStringLiteral("SELECT count(*) FROM [Materials]"));
         if (count.next())
-            loaded.reserve(std::size_t(std::clamp(count.number(0), 0.0, 32767.0)) + 1);
+            expected = std::size_t(std::clamp(count.number(0), 0.0, double(MaxMaterials)));
     }
+    if (std::optional<std::vector<MaterialRec>> sorted = readSortedHere(*db, expected)) {
+        sorted->emplace_back(); // the spare blank entry past the last record
+        records = std::move(*sorted);
+        return {};
+    }
+
+    std::vector<MaterialRec> loaded;
+    loaded.reserve(expected + 1);
     {
-        Statement query(
-            *db, QStringLiteral("SELECT [Description], [Category], [Part Number], [UnitCst], "
-                                "[ListCst] FROM [Materials] ORDER BY [Category] COLLATE NOCASE, "
-                                "[Description] COLLATE NOCASE, rowid"));
+        Statement query(*db,
+                        MaterialsColumns + QStringLiteral("ORDER BY [Category] COLLATE NOCASE, "
+                                                          "[Description] COLLATE NOCASE, rowid"));
         if (!query.isValid())
             return failed(MaterialLoadError::ReadFailed, 2, query.error());
 
@@ -99,12 +282,11 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
         FixedText<255> category;
         // Steps 3 to 5: every row into the entry of the same position.
         while (query.next()) {
-            if (loaded.size() >= 32767)
+            if (loaded.size() >= MaxMaterials)
                 return failed(
                     MaterialLoadError::Overflow, 3,
                     QStringLiteral("The table Materials holds more rows than can be loaded."));
             MaterialRec& record = loaded.emplace_back();
-            readText(query, 0, record.Description);
             if (const std::optional<QByteArrayView> bytes = query.textBytes(1)) {
                 if (*bytes != categoryBytes) {
                     category = FixedText<255>::fromUtf8(*bytes);
@@ -114,24 +296,8 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
             } else if (!query.isNull(1)) {
                 record.Category = query.text(1);
             }
-            readText(query, 2, record.PartNumber);
-            if (!query.isNull(3)) {
-                const auto value = toSingle(query, 3);
-                if (!value)
-                    return failed(
-                        MaterialLoadError::Overflow, 5,
-                        QStringLiteral("A unit cost of the table Materials is out of range."));
-                record.UnitCst = *value;
-            }
-            if (!query.isNull(4)) {
-                const auto value = toSingle(query, 4);
-                if (!value)
-                    return failed(
-                        MaterialLoadError::Overflow, 5,
-                        QStringLiteral("A list cost of the table Materials is out of range."));
-                record.ListCst = *value;
-                record.SalePrice = *value;
-            }
+            if (std::optional<MaterialLoadResult> failure = readFields(query, record))
+                return *failure;
         }
         if (!query.error().isEmpty())
             return failed(MaterialLoadError::ReadFailed, 5, query.error());

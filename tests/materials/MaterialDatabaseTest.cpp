@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 class MaterialDatabaseTest : public TallixTest
 {
 protected:
@@ -32,6 +34,7 @@ protected:
         QString error;
         EXPECT_TRUE(CreateMaterialDatabase(path, &error)) << error.toStdString();
         auto db = Database::open(path, Database::Mode::ReadWrite);
+        Transaction transaction(*db);
         for (const QVariantList& row : rows) {
             EXPECT_TRUE(db->exec(
                 QStringLiteral("INSERT INTO Materials ([Description], [Category], [Part Number], "
@@ -39,6 +42,7 @@ protected:
                 row, &error))
                 << error.toStdString();
         }
+        EXPECT_TRUE(transaction.commit(&error)) << error.toStdString();
         return path;
     }
 
@@ -126,6 +130,77 @@ TEST_F(MaterialDatabaseTest, LoadReadsEveryRowInCategoryAndDescriptionOrder)
               gvMaterialDatabasePath);
 }
 
+TEST_F(MaterialDatabaseTest, LoadKeepsTheOrderSqliteGivesWithoutCase)
+{
+    // Rows in the order they are stored; the part number names each row.
+    const auto text = [](const char* utf8) { return QVariant(QString::fromUtf8(utf8)); };
+    const QList<QVariantList> mixed = {
+        {text("Elbow"), text("pipe"), {}, 1, 1},
+        {text("elbow"), text("Pipe"), {}, 1, 1},  // equal keys: stored order
+        {text("Angle"), text("PIPE"), {}, 1, 1},  // one category in three cases
+        {text("_under"), text("Pipe"), {}, 1, 1}, // "_" sorts before the letters
+        {text("Z"), text("Pipes"), {}, 1, 1},     // a longer category after its prefix
+        {text("a"), text("Pip"), {}, 1, 1},
+        {text("\xc3\xa9t\xc3\xa9"), text("Duct"), {}, 1, 1}, // é and É are not folded
+        {text("\xc3\x89t\xc3\xa9"), text("Duct"), {}, 1, 1},
+        {text("ete"), text("Duct"), {}, 1, 1},
+        {text("Etf"), text("Duct"), {}, 1, 1},
+        {text("b"), text("\xc3\x89vent"), {}, 1, 1},
+        {text("b"), text("\xc3\xa9vent"), {}, 1, 1},
+        {text("b"), text("Event"), {}, 1, 1},
+        {text("z"), QVariant(), {}, 1, 1}, // Null before the empty text
+        {text("y"), text(""), {}, 1, 1},
+        {QVariant(), text("duct"), {}, 1, 1},
+        {text(""), text("duct"), {}, 1, 1},
+        {QVariant(QString::fromUtf8("ab\0z", 4)), text("Vent"), {}, 1, 1}, // a zero byte ends
+        {QVariant(QString::fromUtf8("ab\0a", 4)), text("Vent"), {}, 1, 1}, // the comparison
+        {text("ab"), text("Vent"), {}, 1, 1},
+    };
+    // Many short texts of letters that fold, letters that don't and signs.
+    QList<QVariantList> random;
+    std::mt19937 generator(43);
+    const char* pieces[] = {"a", "A", "b", "B", "\xc3\xa9", "\xc3\x89", "_", " ", "z"};
+    const auto randomText = [&]() -> QVariant {
+        const int length = int(generator() % 5) - 1;
+        if (length < 0)
+            return {};
+        QByteArray bytes;
+        for (int i = 0; i < length; ++i)
+            bytes += pieces[generator() % std::size(pieces)];
+        return QString::fromUtf8(bytes);
+    };
+    for (int i = 0; i < 400; ++i)
+        random.append({randomText(), randomText(), {}, 1, 1});
+    // A category stored as bytes sorts after every text.
+    QList<QVariantList> withBytes = mixed;
+    withBytes.insert(1, {text("x"), QVariant(QByteArray("Alpha")), {}, 1, 1});
+
+    const QList<QVariantList> cases[] = {mixed, random, withBytes};
+    int number = 0;
+    for (QList<QVariantList> rows : cases) {
+        for (int i = 0; i < rows.size(); ++i)
+            rows[i][2] = QStringLiteral("R%1").arg(i);
+        const QString path = makeDatabase(QStringLiteral("order%1.mdb").arg(++number), rows);
+        std::vector<MaterialRec> records;
+        const MaterialLoadResult result = ReadMaterialsDatabase(path, records);
+        ASSERT_TRUE(result) << result.detail.toStdString();
+        ASSERT_EQ(records.size(), std::size_t(rows.size()) + 1);
+
+        auto db = Database::open(path, Database::Mode::ReadOnly);
+        QSqlQuery query = db->query(
+            QStringLiteral("SELECT [Part Number], [Category], [Description] FROM [Materials] "
+                           "ORDER BY [Category] COLLATE NOCASE, [Description] COLLATE NOCASE, "
+                           "rowid"));
+        for (std::size_t i = 0; query.next(); ++i) {
+            ASSERT_LT(i, records.size() - 1);
+            EXPECT_EQ(records[i].PartNumber.trimmed(), query.value(0).toString())
+                << "case " << number << ", line " << i;
+            EXPECT_EQ(records[i].Category, FixedText<255>(query.value(1).toString()));
+            EXPECT_EQ(records[i].Description, FixedText<22>(query.value(2).toString()));
+        }
+    }
+}
+
 TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
 {
     gvMaterialDatabasePath =
@@ -152,13 +227,21 @@ TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
     file.write(QByteArray("plain text, no database\n").repeated(100));
     file.close();
 
+    const QString tooDear =
+        makeDatabase(QStringLiteral("toodear.mdb"),
+                     {{QStringLiteral("Pipe"), QStringLiteral("P"), QVariant(), 1, 2},
+                      {QStringLiteral("Gold"), QStringLiteral("A"), QVariant(), 1, 1e300}});
+
     struct Case
     {
         QString path;
         int location;
     };
-    const Case cases[] = {
-        {dataRoot.file(QStringLiteral("missing.mdb")), 1}, {text, 1}, {noTable, 2}, {noField, 2}};
+    const Case cases[] = {{dataRoot.file(QStringLiteral("missing.mdb")), 1},
+                          {text, 1},
+                          {noTable, 2},
+                          {noField, 2},
+                          {tooDear, 5}};
     for (const Case& c : cases) {
         gvMaterialsLoaded = true;
         gvMaterialDatabasePath = c.path;
