@@ -61,26 +61,24 @@ std::optional<float> toSingle(const Statement& query, int column)
 
 constexpr std::size_t MaxMaterials = 32767;
 
-// The current row's description, part number and costs (columns 0, 2, 3
-// and 4) into a record; the failure when a cost is out of range.
-std::optional<MaterialLoadResult> readFields(const Statement& query, MaterialRec& record)
+// The current row's costs (columns 3 and 4), 0 for Null; the failure when
+// one is out of range.
+std::optional<MaterialLoadResult> readCosts(const Statement& query, float& unitCost,
+                                            float& listCost)
 {
-    readText(query, 0, record.Description);
-    readText(query, 2, record.PartNumber);
     if (!query.isNull(3)) {
         const auto value = toSingle(query, 3);
         if (!value)
             return failed(MaterialLoadError::Overflow, 5,
                           QStringLiteral("A unit cost of the table Materials is out of range."));
-        record.UnitCst = *value;
+        unitCost = *value;
     }
     if (!query.isNull(4)) {
         const auto value = toSingle(query, 4);
         if (!value)
             return failed(MaterialLoadError::Overflow, 5,
                           QStringLiteral("A list cost of the table Materials is out of range."));
-        record.ListCst = *value;
-        record.SalePrice = *value;
+        listCost = *value;
     }
     return std::nullopt;
 }
@@ -111,10 +109,11 @@ const QString MaterialsColumns = QStringLiteral(
 
 // The rows in the order of ORDER BY [Category] COLLATE NOCASE, [Description]
 // COLLATE NOCASE, rowid, read in their rowid order and sorted here, which
-// takes a fraction of SQLite's sort. No value when the table holds what only
-// SQL orders or reports (a category or description that is no text, a cost
-// out of range, too many rows, a failed read): the sorted query then reads
-// it as ever.
+// takes a fraction of SQLite's sort, with the spare blank entry past the
+// last record. No value when the table holds what only SQL orders or reports
+// (a category, description or part number that is no text, a cost out of
+// range, too many rows, a failed read): the sorted query then reads it as
+// ever.
 std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, std::size_t expected)
 {
     Statement query(db, MaterialsColumns + QStringLiteral("ORDER BY rowid"));
@@ -125,25 +124,44 @@ std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, std::size_t
     std::unordered_map<std::string, int> categoryIds;
     std::vector<const std::string*> categoryTexts;
     int lastCategory = -1;
-    // The descriptions with their ASCII letters folded, one after the other;
-    // an offset of -1 stands for Null.
-    struct Key
-    {
-        int category = -1;
-        int descriptionSize = 0;
-        qsizetype description = -1;
-    };
+    // The descriptions and part numbers as stored, one after the other, and
+    // the descriptions again with their ASCII letters folded; the texts are
+    // decoded in the final order, so that the records' texts lie in memory
+    // in the order they are walked.
+    std::string texts;
+    texts.reserve(expected * 40);
     std::string folded;
     folded.reserve(expected * 24);
     bool zeroByte = false;
-    std::vector<Key> keys;
-    keys.reserve(expected);
-    std::vector<MaterialRec> rows;
+    struct Row
+    {
+        int category = -1;
+        int descriptionSize = 0;
+        qsizetype description = -1; // in texts; -1 for Null
+        qsizetype foldedDescription = 0;
+        qsizetype partNumber = -1; // in texts; -1 for Null
+        int partNumberSize = 0;
+        float unitCost = 0.0F;
+        float listCost = 0.0F;
+    };
+    // Where the text of a column went in texts; false when it is no text.
+    const auto keep = [&](const Statement& row, int column, qsizetype& offset, int& size) {
+        if (row.isNull(column))
+            return true;
+        if (!row.isText(column))
+            return false;
+        const QByteArrayView bytes = *row.textBytes(column);
+        offset = qsizetype(texts.size());
+        size = int(bytes.size());
+        texts.append(bytes.data(), std::size_t(bytes.size()));
+        return true;
+    };
+    std::vector<Row> rows;
     rows.reserve(expected);
     while (query.next()) {
         if (rows.size() >= MaxMaterials)
             return std::nullopt;
-        Key& key = keys.emplace_back();
+        Row& row = rows.emplace_back();
         if (query.isText(1)) {
             const QByteArrayView bytes = *query.textBytes(1);
             const std::string_view text(bytes.data(), std::size_t(bytes.size()));
@@ -154,23 +172,22 @@ std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, std::size_t
                     categoryTexts.push_back(&entry->first);
                 lastCategory = entry->second;
             }
-            key.category = lastCategory;
+            row.category = lastCategory;
         } else if (!query.isNull(1)) {
             return std::nullopt;
         }
-        if (query.isText(0)) {
-            const QByteArrayView bytes = *query.textBytes(0);
-            key.description = qsizetype(folded.size());
-            key.descriptionSize = int(bytes.size());
-            for (const char c : bytes) {
+        if (!keep(query, 0, row.description, row.descriptionSize) ||
+            !keep(query, 2, row.partNumber, row.partNumberSize) ||
+            readCosts(query, row.unitCost, row.listCost))
+            return std::nullopt;
+        if (row.description >= 0) {
+            row.foldedDescription = qsizetype(folded.size());
+            for (const char c : std::string_view(texts.data() + row.description,
+                                                 std::size_t(row.descriptionSize))) {
                 zeroByte = zeroByte || c == '\0';
                 folded.push_back(c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c);
             }
-        } else if (!query.isNull(0)) {
-            return std::nullopt;
         }
-        if (readFields(query, rows.emplace_back()))
-            return std::nullopt;
     }
     if (!query.error().isEmpty())
         return std::nullopt;
@@ -191,16 +208,17 @@ std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, std::size_t
                        : int(i);
     }
 
-    const auto description = [&](const Key& key) {
-        return std::string_view(folded.data() + key.description, std::size_t(key.descriptionSize));
+    const auto description = [&](const Row& row) {
+        return std::string_view(folded.data() + row.foldedDescription,
+                                std::size_t(row.descriptionSize));
     };
     std::vector<int> order(rows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
     // Stable, so that equal keys keep their rowid order; Null comes first.
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const Key& left = keys[std::size_t(a)];
-        const Key& right = keys[std::size_t(b)];
+        const Row& left = rows[std::size_t(a)];
+        const Row& right = rows[std::size_t(b)];
         const int leftRank = left.category < 0 ? -1 : rank[std::size_t(left.category)];
         const int rightRank = right.category < 0 ? -1 : rank[std::size_t(right.category)];
         if (leftRank != rightRank)
@@ -212,18 +230,28 @@ std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, std::size_t
                          : description(left).compare(description(right))) < 0;
     });
 
-    std::vector<MaterialRec> sorted;
-    sorted.reserve(rows.size() + 1);
+    const auto stored = [&](qsizetype offset, int size) {
+        return QByteArrayView(texts.data() + offset, size);
+    };
+    std::vector<MaterialRec> sorted(rows.size() + 1);
     // Lines of one category share its padded text.
     std::vector<std::optional<FixedText<255>>> categories(categoryTexts.size());
-    for (const int index : order) {
-        MaterialRec& record = sorted.emplace_back(std::move(rows[std::size_t(index)]));
-        const int id = keys[std::size_t(index)].category;
-        if (id < 0)
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Row& row = rows[std::size_t(order[i])];
+        MaterialRec& record = sorted[i];
+        if (row.description >= 0)
+            record.Description =
+                FixedText<22>::fromUtf8(stored(row.description, row.descriptionSize));
+        if (row.partNumber >= 0)
+            record.PartNumber = FixedText<35>::fromUtf8(stored(row.partNumber, row.partNumberSize));
+        record.UnitCst = row.unitCost;
+        record.ListCst = row.listCost;
+        record.SalePrice = row.listCost;
+        if (row.category < 0)
             continue;
-        std::optional<FixedText<255>>& category = categories[std::size_t(id)];
+        std::optional<FixedText<255>>& category = categories[std::size_t(row.category)];
         if (!category) {
-            const std::string& text = *categoryTexts[std::size_t(id)];
+            const std::string& text = *categoryTexts[std::size_t(row.category)];
             category =
                 FixedText<255>::fromUtf8(QByteArrayView(text.data(), qsizetype(text.size())));
         }
@@ -263,7 +291,6 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
             expected = std::size_t(std::clamp(count.number(0), 0.0, double(MaxMaterials)));
     }
     if (std::optional<std::vector<MaterialRec>> sorted = readSortedHere(*db, expected)) {
-        sorted->emplace_back(); // the spare blank entry past the last record
         records = std::move(*sorted);
         return {};
     }
@@ -296,8 +323,12 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
             } else if (!query.isNull(1)) {
                 record.Category = query.text(1);
             }
-            if (std::optional<MaterialLoadResult> failure = readFields(query, record))
+            readText(query, 0, record.Description);
+            readText(query, 2, record.PartNumber);
+            if (std::optional<MaterialLoadResult> failure =
+                    readCosts(query, record.UnitCst, record.ListCst))
                 return *failure;
+            record.SalePrice = record.ListCst;
         }
         if (!query.error().isEmpty())
             return failed(MaterialLoadError::ReadFailed, 5, query.error());
