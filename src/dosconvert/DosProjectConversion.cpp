@@ -1,6 +1,7 @@
 #include "dosconvert/DosProjectConversion.h"
 
 #include "foreign/RecordFile.h"
+#include "pricing/PricingRecords.h"
 #include "richtext/FootnotePlaceholders.h"
 #include "settings/UserCompanyDetails.h"
 #include "values/Values.h"
@@ -45,14 +46,13 @@ void applyOperatingCosts(const DosUnit& unit, float& operatingCost, float& propo
     savings = SingleOrZero(double(operatingCost) - double(proposedCost));
 }
 
-void applyPrices(const DosUnit& unit, float& dealerCost, float& dealerOverride, float& priceMarkup,
-                 float& listDiscount, float& salePrice)
+void applyPrices(const DosUnit& unit, const Rec::UnitPrices& p)
 {
-    dealerCost = unit.dealerCost;
-    dealerOverride = unit.dealerOverride;
-    priceMarkup = unit.priceMarkup;
-    listDiscount = unit.listDiscount;
-    salePrice = unit.salePrice;
+    *p.dealerCost = unit.dealerCost;
+    *p.dealerOverride = unit.dealerOverride;
+    *p.priceMarkup = unit.priceMarkup;
+    *p.listDiscount = unit.listDiscount;
+    *p.salePrice = unit.salePrice;
 }
 
 // The fields the cooling and heating records share, by the same names.
@@ -91,8 +91,7 @@ void applyCooling(const DosUnit& unit, CLGModelRec& m, ModelInfoRec& prices, Sys
     m.RefrigTubingMaxLen = unit.refrigerantTubingLength;
     applyOperatingCosts(unit, info.CLGOpCostforSystem, info.CLGProposedOpCost,
                         info.CLGOpCostSavings);
-    applyPrices(unit, prices.CLGModelDealerCost, prices.CLGModelDealerOverride,
-                prices.CLGModelPriceMarkup, prices.CLGModelListDiscount, prices.CLGSalePrice);
+    applyPrices(unit, Rec::prices(Rec::Unit::Cooling, prices));
 }
 
 void applyHeating(const DosUnit& unit, float electricBackup, HTGModelRec& m, ModelInfoRec& prices,
@@ -112,8 +111,7 @@ void applyHeating(const DosUnit& unit, float electricBackup, HTGModelRec& m, Mod
     m.ElecBackup = electricBackup;
     applyOperatingCosts(unit, info.HTGOpCostforSystem, info.HTGProposedOpCost,
                         info.HTGOpCostSavings);
-    applyPrices(unit, prices.HTGModelDealerCost, prices.HTGModelDealerOverride,
-                prices.HTGModelPriceMarkup, prices.HTGModelListDiscount, prices.HTGSalePrice);
+    applyPrices(unit, Rec::prices(Rec::Unit::Heating, prices));
 }
 
 void applyUnits(ProjectDocument& d, const DosEquipmentRec& equipment)

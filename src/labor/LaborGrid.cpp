@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -53,9 +52,8 @@ void LaborGrid::write(int k, LaborField field, const QString& text, bool user)
     if (current == text)
         return;
     // The price a line had before the user began typing a new one.
-    if (field == LaborField::LaborPrice && user &&
-        (!m_priceBeforeTyping || m_priceBeforeTyping->first != k))
-        m_priceBeforeTyping = std::pair{k, current};
+    if (field == LaborField::LaborPrice && user)
+        m_priceBeforeTyping.typed(k, current);
     current = text;
     if (onLineChanged)
         onLineChanged(k);
@@ -246,11 +244,10 @@ void LaborGrid::priceLeave(int k)
 {
     // A price typed for a line with a cost must be above 0; the line keeps
     // the price it had.
-    if (m_priceBeforeTyping && m_priceBeforeTyping->first == k) {
-        const QString before = std::exchange(m_priceBeforeTyping, std::nullopt)->second;
+    if (const std::optional<QString> before = m_priceBeforeTyping.take(k)) {
         if (refused(RefusedSalePrice(SafeSingle(text(k, LaborField::LaborCost)),
                                      SafeSingle(text(k, LaborField::LaborPrice)))))
-            write(k, LaborField::LaborPrice, before, false);
+            write(k, LaborField::LaborPrice, *before, false);
     }
     formatDecimal(k, LaborField::LaborPrice);
     write(k, LaborField::LaborPrice,

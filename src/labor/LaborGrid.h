@@ -2,13 +2,12 @@
 
 #include "materials/LaborListItem.h"
 #include "materials/NamedLists.h"
+#include "pricing/PricingFormulas.h"
 
 #include <QString>
 
 #include <array>
 #include <functional>
-#include <optional>
-#include <utility>
 
 // The fifteen labour lines of the labour costs window and of the labour list
 // editor, as plain texts with their change and leave handling: hours and rate
@@ -95,6 +94,6 @@ private:
     bool m_listEditor = false;
     bool m_percentValuesChanged = false;
     // The line whose price the user is typing, and the price it had before.
-    std::optional<std::pair<int, QString>> m_priceBeforeTyping;
+    PriceBeforeTyping m_priceBeforeTyping;
     std::array<std::array<QString, kLaborFieldCount>, kLaborLines> m_text;
 };

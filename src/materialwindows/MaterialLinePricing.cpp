@@ -47,9 +47,8 @@ void MaterialPage::write(int r, MatField field, const QString& text, EditSource 
     if (current == text)
         return;
     // The price a line had before the user began typing a new one.
-    if (field == MatField::SalePrice && source == EditSource::User &&
-        (!m_priceBeforeTyping || m_priceBeforeTyping->first != r))
-        m_priceBeforeTyping = std::pair{r, current};
+    if (field == MatField::SalePrice && source == EditSource::User)
+        m_priceBeforeTyping.typed(r, current);
     current = text;
     notifyRow(r);
     changed(r, field, source);
@@ -267,11 +266,10 @@ void MaterialPage::salePriceLeave(int r)
     const MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
     // A price typed for a line with a cost must be above 0; the line keeps
     // the price it had.
-    if (m_priceBeforeTyping && m_priceBeforeTyping->first == r) {
-        const QString before = std::exchange(m_priceBeforeTyping, std::nullopt)->second;
+    if (const std::optional<QString> before = m_priceBeforeTyping.take(r)) {
         if (refused(RefusedSalePrice(SafeSingle(row[MatField::QtyCost]),
                                      SafeSingle(row[MatField::SalePrice]))))
-            write(r, MatField::SalePrice, before, EditSource::Program);
+            write(r, MatField::SalePrice, *before, EditSource::Program);
     }
     write(r, MatField::SalePrice,
           FormatNumber(SafeSingle(row[MatField::SalePrice]), QStringLiteral("###0.00")),
@@ -370,8 +368,8 @@ void MaterialPage::priceMarkupLeave(int r)
     }
     const QString costText = m_rows[static_cast<std::size_t>(r)][MatField::QtyCost];
     if (m_percentEdited && !costText.isEmpty() &&
-        refused(RefusedPercentage(PricePercentage::PriceMarkup, *value, 0.0F,
-                                  SafeSingle(costText)))) {
+        refused(
+            RefusedPercentage(PricePercentage::PriceMarkup, *value, 0.0F, SafeSingle(costText)))) {
         // The line keeps its price and shows its mark-up again.
         write(r, MatField::PriceMarkup, FormatNumber(markup, kPercentFormat), EditSource::Program);
         return;

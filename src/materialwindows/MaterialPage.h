@@ -1,13 +1,12 @@
 #pragma once
 
 #include "materials/MaterialRec.h"
+#include "pricing/PricingFormulas.h"
 
 #include <QString>
 
 #include <array>
 #include <functional>
-#include <optional>
-#include <utility>
 #include <vector>
 
 // The page engine of the two material windows (the material selection window
@@ -231,7 +230,7 @@ private:
     bool m_pageReady = true;
     bool m_percentEdited = false;
     // The row whose price the user is typing, and the price it had before.
-    std::optional<std::pair<int, QString>> m_priceBeforeTyping;
+    PriceBeforeTyping m_priceBeforeTyping;
     std::vector<float> m_grossMargins;
     std::vector<float> m_priceMarkups;
     std::vector<float> m_listDiscounts;

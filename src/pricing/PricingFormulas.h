@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 // The six price measures (dealer cost, dealer override, gross margin, price
@@ -72,6 +74,34 @@ QString RefusedSalePrice(float cost, float salePrice);
 // Shows a refusal of the rules above in a message box when there is one (a
 // text that is not empty); true when it was shown.
 bool ShowRefusal(const QString& refusal, QWidget* parent = nullptr);
+// The price a grid line had before the user began typing a new one, which a
+// refused price gives way to when the box is left.
+class PriceBeforeTyping
+{
+public:
+    // A write by the user into a line's price box: the first of a typing
+    // keeps the price the box showed before it.
+    void typed(int line, const QString& shown)
+    {
+        if (m_line != line) {
+            m_line = line;
+            m_price = shown;
+        }
+    }
+    // The price the line had before the user typed into it, if the user did;
+    // the typing ends.
+    std::optional<QString> take(int line)
+    {
+        if (m_line != line)
+            return std::nullopt;
+        m_line.reset();
+        return std::move(m_price);
+    }
+
+private:
+    std::optional<int> m_line;
+    QString m_price;
+};
 // Why a tax rate cannot be taken, or an empty text when it can: a rate must
 // be less than 100 (a tax above the price it is levied on is no sales tax).
 QString RefusedTaxRate(float rate);
