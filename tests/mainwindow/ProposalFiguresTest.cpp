@@ -343,7 +343,9 @@ enum class PriceWindow
 {
     Summary,
     Detail,
-    HotWater
+    HotWater,
+    Materials,
+    Labour
 };
 
 struct RefusalCase
@@ -1082,3 +1084,140 @@ TEST_F(ProposalFigures, ThePriceChainHoldsForRandomTyping)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// A refused price however the window ends
+
+enum class RefusedEnding
+{
+    CloseButton,
+    Escape,
+    FrameClose,
+    FileCloseYes,
+    Save,
+};
+
+struct RefusedEndingCase
+{
+    const char* name;
+    PriceWindow window;
+    const char* box;
+    RefusedEnding ending;
+};
+
+class RefusedPriceEndings : public ProposalFigures,
+                            public ::testing::WithParamInterface<RefusedEndingCase>
+{
+};
+
+// A price of $0.00 typed for a unit with a cost and never left is refused
+// once, whichever way the window or the project ends; the file keeps the
+// unit's price and the totals, and no box says anything else.
+TEST_P(RefusedPriceEndings, TheFileKeepsThePrice)
+{
+    const RefusedEndingCase& c = GetParam();
+    openPricedJob();
+    const float total = SystemQuotes.TotalSalePrice;
+    const QString path = gvProjectFileName;
+    FormBase* window = nullptr;
+    switch (c.window) {
+    case PriceWindow::Summary:
+        window = summary();
+        break;
+    case PriceWindow::Detail:
+        window = detail();
+        break;
+    case PriceWindow::HotWater:
+        window = hotWater();
+        break;
+    case PriceWindow::Materials:
+    case PriceWindow::Labour: {
+        const bool materials = c.window == PriceWindow::Materials;
+        mdi->ActiveBar_Click(materials ? "ToolMaterialCosts" : "ToolLaborCosts");
+        settle();
+        window = loadedWindow(materials ? "frmMatCosts" : "frmLaborCosts");
+        ASSERT_NE(window, nullptr);
+        // A line with a cost and the price that follows from it.
+        if (materials) {
+            TypeInto(window, "txtItemQty_0", "2");
+        } else {
+            TypeInto(window, "txtQtyHrs_0", "2");
+            TypeInto(window, "txtLaborPerHour_0", "40");
+        }
+        break;
+    }
+    }
+    const bool line = c.window == PriceWindow::Materials || c.window == PriceWindow::Labour;
+    const QString linePrice = LineBox(window, c.box)->text();
+    TypeInto(window, QString::fromLatin1(c.box), QStringLiteral("0"), false);
+
+    QStringList expected{QString::fromLatin1(kNoPrice)};
+    switch (c.ending) {
+    case RefusedEnding::CloseButton:
+        ClickAndSettle(window, "btnClose");
+        break;
+    case RefusedEnding::Escape:
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+        break;
+    case RefusedEnding::FrameClose:
+        qobject_cast<QMdiSubWindow*>(window->parentWidget())->close();
+        break;
+    case RefusedEnding::FileCloseYes:
+        script.answer(MsgResult::Ok);
+        script.answer(MsgResult::Yes);
+        mdi->ActiveBar_Click("ToolClose");
+        expected << QStringLiteral(
+            "The project file has changed.  Do you wish to save this project?");
+        break;
+    case RefusedEnding::Save:
+        break;
+    }
+    settle();
+    if (gvProjectOpen)
+        mdi->ActiveBar_Click("ToolSave");
+    settle();
+    EXPECT_EQ(script.messages(), expected);
+    const ProjectDocument saved = load(path);
+    EXPECT_FLOAT_EQ(saved.ModelInfo[0].CLGSalePrice, 3000.0F);
+    EXPECT_FLOAT_EQ(saved.ModelInfo[0].WHSalePrice, 600.0F);
+    if (!line) {
+        EXPECT_FLOAT_EQ(saved.SystemQuotes.TotalSalePrice, total);
+        return;
+    }
+    const float price = c.window == PriceWindow::Materials ? saved.Materials[0].SalePrice
+                                                           : saved.Labor[0].LaborPrice;
+    EXPECT_GT(price, 0.0F);
+    EXPECT_EQ(FormatMoney(price), linePrice);
+}
+
+const RefusedEndingCase kRefusedEndings[] = {
+    {"SummaryCloseButton", PriceWindow::Summary, "txtModelSalePrice", RefusedEnding::CloseButton},
+    {"SummaryEscape", PriceWindow::Summary, "txtModelSalePrice", RefusedEnding::Escape},
+    {"SummaryFrameClose", PriceWindow::Summary, "txtModelSalePrice", RefusedEnding::FrameClose},
+    {"SummaryFileCloseYes", PriceWindow::Summary, "txtModelSalePrice", RefusedEnding::FileCloseYes},
+    {"SummarySave", PriceWindow::Summary, "txtModelSalePrice", RefusedEnding::Save},
+    {"DetailCloseButton", PriceWindow::Detail, "txtCLGSalePrice", RefusedEnding::CloseButton},
+    {"DetailEscape", PriceWindow::Detail, "txtCLGSalePrice", RefusedEnding::Escape},
+    {"DetailFrameClose", PriceWindow::Detail, "txtCLGSalePrice", RefusedEnding::FrameClose},
+    {"DetailFileCloseYes", PriceWindow::Detail, "txtCLGSalePrice", RefusedEnding::FileCloseYes},
+    {"DetailSave", PriceWindow::Detail, "txtCLGSalePrice", RefusedEnding::Save},
+    {"HotWaterCloseButton", PriceWindow::HotWater, "txtPrice", RefusedEnding::CloseButton},
+    {"HotWaterEscape", PriceWindow::HotWater, "txtPrice", RefusedEnding::Escape},
+    {"HotWaterFrameClose", PriceWindow::HotWater, "txtPrice", RefusedEnding::FrameClose},
+    {"HotWaterFileCloseYes", PriceWindow::HotWater, "txtPrice", RefusedEnding::FileCloseYes},
+    {"HotWaterSave", PriceWindow::HotWater, "txtPrice", RefusedEnding::Save},
+    {"MaterialsCloseButton", PriceWindow::Materials, "txtSalePrice_0", RefusedEnding::CloseButton},
+    {"MaterialsEscape", PriceWindow::Materials, "txtSalePrice_0", RefusedEnding::Escape},
+    {"MaterialsFrameClose", PriceWindow::Materials, "txtSalePrice_0", RefusedEnding::FrameClose},
+    {"MaterialsFileCloseYes", PriceWindow::Materials, "txtSalePrice_0",
+     RefusedEnding::FileCloseYes},
+    {"MaterialsSave", PriceWindow::Materials, "txtSalePrice_0", RefusedEnding::Save},
+    {"LabourCloseButton", PriceWindow::Labour, "txtLaborPrice_0", RefusedEnding::CloseButton},
+    {"LabourEscape", PriceWindow::Labour, "txtLaborPrice_0", RefusedEnding::Escape},
+    {"LabourFrameClose", PriceWindow::Labour, "txtLaborPrice_0", RefusedEnding::FrameClose},
+    {"LabourFileCloseYes", PriceWindow::Labour, "txtLaborPrice_0", RefusedEnding::FileCloseYes},
+    {"LabourSave", PriceWindow::Labour, "txtLaborPrice_0", RefusedEnding::Save},
+};
+
+INSTANTIATE_TEST_SUITE_P(Endings, RefusedPriceEndings, ::testing::ValuesIn(kRefusedEndings),
+                         [](const auto& info) { return std::string(info.param.name); });
