@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -63,11 +64,20 @@ struct DecimalForm
     int pointPosition = 1;
 };
 
+// A double is read to 15 significant digits, as many as every double holds
+// exactly: a sum or product of cents and percentages then shows the decimal
+// value it stands for (15.075, not the 15.074999999999999 of the binary
+// arithmetic), and rounds as that value would. A float is read on its own
+// shortest form.
 template <typename T> DecimalForm decimalForm(T value)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific);
+    const auto result =
+        std::is_same_v<T, double>
+            ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                            std::chars_format::scientific, 14)
+            : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                            std::chars_format::scientific);
     const std::string text(buffer, result.ptr);
     const std::size_t e = text.find('e');
     DecimalForm form;
@@ -75,6 +85,8 @@ template <typename T> DecimalForm decimalForm(T value)
         if (text[i] != '.')
             form.digits += text[i];
     }
+    while (form.digits.size() > 1 && form.digits.back() == '0')
+        form.digits.pop_back();
     int exponent = 0;
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
                     exponent);
@@ -440,6 +452,17 @@ float SafeSingle(const QString& text)
     if (!value || !std::isfinite(*value) || std::fabs(*value) > std::numeric_limits<float>::max())
         return 0.0f;
     return static_cast<float>(*value);
+}
+
+Money RoundMoney(double value)
+{
+    if (!std::isfinite(value))
+        return 0.0;
+    const std::string cents = scaledRoundedDigits(decimalForm(value), 2);
+    double whole = 0.0;
+    std::from_chars(cents.data(), cents.data() + cents.size(), whole);
+    const double rounded = whole / 100.0;
+    return std::signbit(value) ? -rounded : rounded;
 }
 
 QString FormatNumber(double value, const QString& format)

@@ -8,6 +8,16 @@
 // Number texts use one fixed notation whatever the user's locale: "." for
 // decimals, "," for thousands, "$" for money.
 
+// An amount of money in dollars. Money is kept to the cent at any size: it is
+// never held in a float, and each money result is rounded with RoundMoney
+// where it is stored or shown. Percentages are plain doubles.
+using Money = double;
+
+// The amount rounded half away from zero to the cent, on its decimal form of
+// 15 significant digits (so 10.05 x 1.5 gives 15.08, as the sum on paper
+// does). A value that is not finite gives 0.
+Money RoundMoney(double value);
+
 // Parses the program's own money and number texts ("$1,234.50", "-$12.00",
 // "12.5", "(12.00)" is not accepted). Blank, invalid or out-of-range text
 // (beyond single precision) gives 0.

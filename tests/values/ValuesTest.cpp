@@ -64,6 +64,32 @@ TEST(Values, FormatNumberRoundsSinglesOnTheirOwnDecimalForm)
     EXPECT_EQ(FormatNumber(qint16(-4), QStringLiteral("###0")), QStringLiteral("-4"));
 }
 
+TEST(Values, MoneyRoundsToTheCentAsTheSumOnPaperDoes)
+{
+    struct Case
+    {
+        double value;
+        double expected;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {10.05 * 1.5, 15.08, "$15.08"},            // 15.075 exactly on paper
+        {199999.99 * 1.10, 219999.99, "$219,999.99"}, // 219,999.989
+        {17667.96 / 0.8701, 20305.67, "$20,305.67"},
+        {412345.67 + 412345.67 * 0.08875, 448941.35, "$448,941.35"},
+        {241850.41, 241850.41, "$241,850.41"},
+        {-2.675, -2.68, "-$2.68"},
+        {0.1 + 0.2, 0.3, "$0.30"},
+        {123456789012.345, 123456789012.35, "$123,456,789,012.35"},
+        {std::numeric_limits<double>::quiet_NaN(), 0.0, "$0.00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundMoney(c.value), c.expected) << c.shown;
+        EXPECT_EQ(FormatNumber(c.value, QStringLiteral("$###,###,##0.00")),
+                  QString::fromLatin1(c.shown));
+    }
+}
+
 TEST(Values, SafeSingleReadsTheProgramsOwnTexts)
 {
     struct Case
