@@ -1,6 +1,8 @@
 #include "FuzzReaders.h"
 
 #include "equipment/ModelApply.h"
+#include "foreign/DatabaseDump.h"
+#include "foreign/DatabaseSource.h"
 #include "foreign/DosPriceFiles.h"
 #include "foreign/DosProjectFile.h"
 #include "foreign/ExtractNumber.h"
@@ -10,6 +12,7 @@
 #include "equipment/ModelDatabaseFormat.h"
 #include "equipment/ModelQueries.h"
 #include "equipment/ModelRowSet.h"
+#include "jetreading/JetFile.h"
 #include "materials/MaterialDatabase.h"
 #include "materials/SpreadsheetImport.h"
 #include "platform/LogoPicture.h"
@@ -24,6 +27,7 @@
 #include "startup/frmTip.h"
 #include "values/FileReplace.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -120,6 +124,35 @@ void readWorkbookInProcess(const QByteArray& bytes)
     ReadMaterialsWorkbookInProcess(asFile(bytes, QStringLiteral("Fuzz.xls")));
 }
 
+// Every table of a source, as the commercial import reads them.
+void readEveryTable(DatabaseSource& source)
+{
+    for (const QString& table : source.tables())
+        source.rows(table, -1);
+}
+
+// As the program reads a Jet file: in the Jet reading process, whose crash or
+// limit only makes the file unreadable.
+void readJet(const QByteArray& bytes)
+{
+    if (const auto source = OpenDatabaseSource(asFile(bytes, QStringLiteral("Fuzz.brn"))))
+        readEveryTable(*source);
+}
+
+// The Jet reading process's work, in this process, where the fuzzer sees it:
+// the file read through libmdb, its dump written and checked back. An input
+// that crashes it is kept under jet/: only the reading process can replay it.
+void readJetInProcess(const QByteArray& bytes)
+{
+    QString error;
+    const auto file = OpenJetFileInProcess(asFile(bytes, QStringLiteral("Fuzz.brn")), &error);
+    QBuffer dump;
+    dump.open(QIODevice::WriteOnly);
+    WriteDatabaseDump(file.get(), error, dump);
+    if (const auto source = ReadDatabaseDump(dump.data()))
+        readEveryTable(*source);
+}
+
 void readSettings(const QByteArray& bytes)
 {
     const QString path = asFile(bytes, QStringLiteral("Fuzz.ini"));
@@ -213,6 +246,8 @@ const std::map<QString, std::function<void(const QByteArray&)>>& readers()
         {QStringLiteral("materialdb"), readMaterialDatabase},
         {QStringLiteral("workbook"), readWorkbook},
         {QStringLiteral("workbookreader"), readWorkbookInProcess},
+        {QStringLiteral("jet"), readJet},
+        {QStringLiteral("jetreader"), readJetInProcess},
         {QStringLiteral("settings"), readSettings},
         {QStringLiteral("tips"), readTips},
         {QStringLiteral("picture"), readPicture},

@@ -1,5 +1,7 @@
 #include "db/Database.h"
 
+#include "db/DurableFiles.h"
+
 #include "values/FileReplace.h"
 #include "values/Values.h"
 
@@ -72,6 +74,7 @@ std::unique_ptr<Database> Database::open(const QString& path, Mode mode, QString
         setError(error, QStringLiteral("The file \"%1\" cannot be read.").arg(path));
         return nullptr;
     }
+    UseDurableDatabaseFiles();
     // No other handle to the connection may outlive the object, or removing
     // it on failure would leave it "still in use".
     std::unique_ptr<Database> result(
@@ -126,6 +129,7 @@ std::unique_ptr<Database> Database::create(const QString& path, QString* error)
         setError(error, QStringLiteral("The file \"%1\" already exists.").arg(path));
         return nullptr;
     }
+    UseDurableDatabaseFiles();
     std::unique_ptr<Database> result(
         new Database(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nextConnectionName()),
                      info.absoluteFilePath(), Mode::ReadWrite));
@@ -239,9 +243,8 @@ bool Transaction::commit(QString* error)
         return false;
     }
     m_active = false;
-    // The commit ends by removing the journal; until the folder is on the
-    // disk, a power cut can bring the journal back and undo the commit.
-    return SyncFolderOf(m_db.path(), error);
+    // The commit brought its journal's removal to the disk (DurableFiles.h).
+    return true;
 }
 
 namespace DbValue {

@@ -91,8 +91,8 @@ public:
 
     bool isActive() const { return m_active; }
     // Returns false and sets the error text when the commit failed. A commit
-    // reported done survives a power cut: the database's folder is brought to
-    // the disk after it.
+    // reported done survives a power cut, as every commit does
+    // (DurableFiles.h).
     bool commit(QString* error = nullptr);
 
 private:

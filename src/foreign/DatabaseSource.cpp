@@ -2,8 +2,11 @@
 
 #include "db/Database.h"
 #include "db/Schema.h"
+#include "foreign/DatabaseDump.h"
+#include "values/ReaderProcess.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QLocale>
@@ -130,6 +133,29 @@ std::unique_ptr<DatabaseSource> OpenSqliteSource(const QString& path, QString* e
     if (!db)
         return nullptr;
     return std::make_unique<SqliteSource>(std::move(db));
+}
+
+std::unique_ptr<DatabaseSource> OpenJetSource(const QString& path, QString* error)
+{
+    const auto fail = [&](const QString& why) -> std::unique_ptr<DatabaseSource> {
+        if (error)
+            *error = QStringLiteral("The file \"%1\" could not be read.  %2").arg(path, why);
+        return nullptr;
+    };
+    if (!QFileInfo(path).isFile())
+        return fail(QStringLiteral("It does not exist."));
+    // A dump is never larger than a few times the file it comes from.
+    const qsizetype largest =
+        std::min<qint64>(qint64(kJetReaderMemoryBytes), 16 * QFileInfo(path).size() + (1 << 20));
+    const ReaderProcessOutput read = RunReaderProcess(
+        ReaderProgramPath(kJetReaderProgram), {path}, kJetReaderTimeout, largest);
+    if (!read.ok)
+        return fail(read.failure);
+    QString why;
+    auto source = ReadDatabaseDump(read.output, &why);
+    if (!source)
+        return fail(why);
+    return source;
 }
 
 std::unique_ptr<DatabaseSource> OpenDatabaseSource(const QString& path, QString* error)

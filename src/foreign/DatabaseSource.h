@@ -69,8 +69,10 @@ public:
                                                        QString* error = nullptr) = 0;
 };
 
-// Opens a Jet database (".mdb", ".brn") read-only through libmdb. nullptr and
-// the error text when the file cannot be read or is not a Jet database.
+// Reads a Jet database (".mdb", ".brn") whole, through the Jet reading
+// program's process (DatabaseDump.h). nullptr and "The file "…" could not be
+// read." with the reason when the file is not a Jet database, or the reading
+// crashed, hit its limits or ran out of time; the program goes on either way.
 std::unique_ptr<DatabaseSource> OpenJetSource(const QString& path, QString* error = nullptr);
 
 // Opens an SQLite file read-only. nullptr and the error text when the file is

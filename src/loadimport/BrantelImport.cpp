@@ -256,7 +256,8 @@ BrantelPreviewResult ReadBrantelPreview(const QString& copy, const QString& file
     QString why;
     const std::unique_ptr<DatabaseSource> source = OpenDatabaseSource(copy, &why);
     if (!source) {
-        result.error = notReadable(fileName);
+        // Why the reading failed (a damaged file, a limit reached) follows.
+        result.error = notReadable(fileName) + QLatin1Char(' ') + why;
         return result;
     }
     const auto systems = ReadBrantelSystems(*source, BrantelSystemRowLimit, &why);
@@ -289,7 +290,8 @@ std::optional<LoadImportData> ReadBrantelImport(const QString& copy,
     QString why;
     const std::unique_ptr<DatabaseSource> source = OpenDatabaseSource(copy, &why);
     if (!source)
-        return fail(QStringLiteral("It is not a Brantel project file that TALLIX can read."));
+        return fail(
+            QStringLiteral("It is not a Brantel project file that TALLIX can read. ") + why);
     const auto general = ReadBrantelGeneral(*source, &why);
     if (!general)
         return fail(why);
@@ -341,6 +343,8 @@ BrantelPreviewResult PreviewBrantelFile(const QString& chosenFile, ImportWorkCop
         return result;
     }
     result = ReadBrantelPreview(copy.path(), ExtractFileName(chosenFile));
+    // The file is named as the user chose it, not by the copy read.
+    result.error.replace(copy.path(), chosenFile);
     if (!result.ok())
         copy.remove();
     return result;
@@ -353,6 +357,8 @@ LoadImportResult ImportFromBrantel(const QString& chosenFile, ImportWorkCopy& co
     std::optional<LoadImportData> data;
     if (copy.make(chosenFile, &why))
         data = ReadBrantelImport(copy.path(), request, &why);
+    if (!copy.path().isEmpty())
+        why.replace(copy.path(), chosenFile);
     if (!data) {
         LoadImportResult result;
         result.error = QStringLiteral("Nothing was imported from the Brantel project %1. %2")

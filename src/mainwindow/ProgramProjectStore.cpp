@@ -73,30 +73,7 @@ bool ProgramProjectStore::LoadCurrentProject(QString* error)
 bool ProgramProjectStore::WriteProjectFile(const QString& path, const QString& templatePath,
                                            QString* error)
 {
-    // Built beside the target and moved over it only once it holds the whole
-    // project, so an old file of that name stays until then, a journal the
-    // old one left behind is never played into the new one, and no name the
-    // program opens ever holds an empty or half-written project. A file left
-    // by a build cut short has the same name and goes first.
-    const QString building = CopyTemporaryFile(path);
-    RemoveDatabaseFile(building);
-    QString why;
-    bool done = templatePath.isEmpty() ? BuildDatabaseFile(building, ProjectTables(), &why)
-                                       : CopyFileData(templatePath, building, &why);
-    if (!done)
-        why = QStringLiteral("The project could not be written to \"%1\": %2").arg(path, why);
-    if (done) {
-        const SaveProjectResult saved = ::SaveProjectData(building);
-        done = saved.ok;
-        why = saved.error;
-    }
-    if (done && MoveFileOver(building, path, &why))
-        return true;
-    RemoveDatabaseFile(building);
-    // The file is named as the user knows it, not by its temporary name.
-    if (error)
-        *error = why.replace(building, path);
-    return false;
+    return BuildProjectFile(path, templatePath, error);
 }
 
 bool ProgramProjectStore::IsProjectFile(const QString& path, QString* error)

@@ -20,5 +20,14 @@ extern QString gvWorkingFileName;
 LoadProjectDataResult LoadCurrentProject();
 
 // SaveProjectData on gvWorkingFileName; gvProjectChanged does not change.
-// A missing working copy is reported as a failure.
+// A missing working copy is reported as a failure. A working copy that cannot
+// take the save because it is damaged (pages overwritten, or not a database
+// any more) is built anew from memory, as BuildProjectFile does, so the
+// project in memory can still be saved; only what still failed is reported.
 SaveProjectResult SaveCurrentProject();
+
+// Writes the open project as a new project file at path: built beside it
+// (from the template file when one is given, else from empty tables) and
+// moved over it only once it holds the whole project. False and the error
+// text, naming path, on failure; path is then as it was.
+bool BuildProjectFile(const QString& path, const QString& templatePath, QString* error = nullptr);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The system calls through which the program writes, publishes and removes
 // its files. The program uses the system's own; a test puts another in place
 // to record the calls in their order or to make one of them fail.
@@ -22,6 +24,9 @@ public:
     virtual int close(int fd);
     // Brings the data of a file another library wrote (SQLite) to the disk.
     virtual int syncFile(const QString& path);
+    // The same for a file that library holds open: sync is its own call
+    // (SQLite's), which returns 0 or an error number.
+    virtual int syncOpenFile(const QString& path, const std::function<int()>& sync);
     // Moves from over to in one step; an existing to is replaced.
     virtual int rename(const QString& from, const QString& to);
     // As rename, but fails with EEXIST when to exists.

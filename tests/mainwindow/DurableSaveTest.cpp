@@ -254,6 +254,77 @@ TEST_F(DurableSaveTest, WhatIsInMemoryIsSavedEvenWhenTheWorkingCopyWasDeleted)
     }
 }
 
+TEST_F(DurableSaveTest, ADamagedWorkingCopyIsBuiltAnewFromMemoryAndTheSaveGoesOn)
+{
+    // One page in the middle of the file overwritten, or the whole file
+    // something else: the save into it fails, and the copy is rebuilt.
+    const auto overwritePage = [](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 3 * 4096);
+        file.seek(2 * 4096);
+        file.write(QByteArray(4096, char(0xA5)));
+    };
+    const auto notADatabase = [](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("written over by another program");
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QString&)> damage;
+        std::function<void(MessageScript&)> save;
+        QString savedTo;
+    };
+    const Case cases[] = {
+        {"page overwritten, Save", overwritePage, [&](MessageScript&) { run("ToolSave"); }, "Job"},
+        {"page overwritten, Save As", overwritePage,
+         [&](MessageScript& script) {
+             script.file(projects("Copy"));
+             run("ToolSaveAs");
+         },
+         "Copy"},
+        {"page overwritten, Close, Yes", overwritePage,
+         [&](MessageScript& script) {
+             script.answer(MsgResult::Yes);
+             run("ToolClose");
+         },
+         "Job"},
+        {"not a database, Save", notADatabase, [&](MessageScript&) { run("ToolSave"); }, "Job"},
+        {"not a database, New, Yes", notADatabase,
+         [&](MessageScript& script) {
+             script.answer(MsgResult::Yes);
+             run("ToolNew");
+         },
+         "Job"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openSavedJob();
+        typeTitle(QStringLiteral("typed"));
+        c.damage(projects("Job.tmp"));
+
+        MessageScript script;
+        c.save(script);
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+        EXPECT_EQ(titleIn(projects(c.savedTo + ".tlw")), "typed");
+        EXPECT_FALSE(gvProjectChanged);
+        if (gvProjectOpen)
+            EXPECT_EQ(titleIn(gvWorkingFileName), "typed");
+        // Saving again works on the rebuilt copy.
+        if (gvProjectOpen && gvWorkingFileName == projects(c.savedTo + ".tmp")) {
+            typeTitle(QStringLiteral("again"));
+            MessageScript again;
+            run("ToolSave");
+            EXPECT_TRUE(again.messages().isEmpty()) << again.messages().join("|").toStdString();
+            EXPECT_EQ(titleIn(projects(c.savedTo + ".tlw")), "again");
+        }
+        QFile::remove(projects("Copy.tlw"));
+        QFile::remove(projects("Copy.tmp"));
+    }
+}
+
 TEST_F(DurableSaveTest, AReadOnlyProjectFileIsRefusedByNameAndSaveOffersSaveAs)
 {
     openSavedJob();

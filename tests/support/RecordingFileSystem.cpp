@@ -146,6 +146,13 @@ int RecordingFileSystem::syncFile(const QString& path)
     return FileSystem::syncFile(path);
 }
 
+int RecordingFileSystem::syncOpenFile(const QString& path, const std::function<int()>& sync)
+{
+    if (const int failed = record(QStringLiteral("sync"), path))
+        return failed;
+    return FileSystem::syncOpenFile(path, sync);
+}
+
 int RecordingFileSystem::rename(const QString& from, const QString& to)
 {
     if (const int failed = record(QStringLiteral("rename"), from, to))

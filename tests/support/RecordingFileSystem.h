@@ -55,6 +55,8 @@ public:
     int sync(int fd) override;
     int close(int fd) override;
     int syncFile(const QString& path) override;
+    // Recorded as "sync <file>", as the program's own syncs are.
+    int syncOpenFile(const QString& path, const std::function<int()>& sync) override;
     int rename(const QString& from, const QString& to) override;
     int renameNoReplace(const QString& from, const QString& to) override;
     int remove(const QString& path) override;

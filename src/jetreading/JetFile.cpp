@@ -1,6 +1,9 @@
-// The Jet side of DatabaseSource.h: libmdb reads the pages, and the rows are
-// walked here so that a Null field can be told from an empty text.
-#include "foreign/DatabaseSource.h"
+// libmdb reads the pages, and the rows are walked here so that a Null field
+// can be told from an empty text.
+#include "jetreading/JetFile.h"
+
+#include "foreign/DatabaseDump.h"
+#include "values/ReaderProcess.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -11,7 +14,10 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -211,22 +217,39 @@ private:
 
 } // namespace
 
-std::unique_ptr<DatabaseSource> OpenJetSource(const QString& path, QString* error)
+std::unique_ptr<DatabaseSource> OpenJetFileInProcess(const QString& path, QString* error)
 {
     const auto fail = [&](const QString& why) -> std::unique_ptr<DatabaseSource> {
         if (error)
-            *error =
-                QStringLiteral("The file \"%1\" cannot be read as a database: %2").arg(path, why);
+            *error = why;
         return nullptr;
     };
     if (!QFileInfo(path).isFile())
-        return fail(QStringLiteral("it does not exist."));
+        return fail(QStringLiteral("It does not exist."));
     MdbHandle* mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!mdb)
-        return fail(QStringLiteral("it is not a Jet database."));
+        return fail(QStringLiteral("It is not a Jet database."));
     if (!mdb_read_catalog(mdb, MDB_TABLE)) {
         mdb_close(mdb);
-        return fail(QStringLiteral("its table list cannot be read."));
+        return fail(QStringLiteral("Its table list cannot be read."));
     }
     return std::make_unique<JetSource>(mdb);
+}
+
+int RunJetReader(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fputs("usage: tallix-jet-reader FILE.brn\n", stderr);
+        return 2;
+    }
+    LimitReaderProcess(kJetReaderMemoryBytes, kJetReaderCpuSeconds);
+    QFile out;
+    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly))
+        return 1;
+    QString error;
+    const std::unique_ptr<DatabaseSource> source =
+        OpenJetFileInProcess(QFile::decodeName(argv[1]), &error);
+    const bool written = WriteDatabaseDump(source.get(), error, out);
+    out.flush();
+    return written && out.error() == QFileDevice::NoError ? 0 : 1;
 }
