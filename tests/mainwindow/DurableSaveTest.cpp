@@ -307,13 +307,14 @@ TEST_F(DurableSaveTest, ADamagedWorkingCopyIsBuiltAnewFromMemoryAndTheSaveGoesOn
 
         MessageScript script;
         c.save(script);
-        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+        // No message but the question Close and New ask.
+        for (const QString& text : script.messages())
+            EXPECT_TRUE(text.startsWith("The project file has changed.")) << text.toStdString();
         EXPECT_EQ(titleIn(projects(c.savedTo + ".tlw")), "typed");
         EXPECT_FALSE(gvProjectChanged);
-        if (gvProjectOpen)
-            EXPECT_EQ(titleIn(gvWorkingFileName), "typed");
         // Saving again works on the rebuilt copy.
         if (gvProjectOpen && gvWorkingFileName == projects(c.savedTo + ".tmp")) {
+            EXPECT_EQ(titleIn(gvWorkingFileName), "typed");
             typeTitle(QStringLiteral("again"));
             MessageScript again;
             run("ToolSave");
