@@ -11,12 +11,21 @@
 #include "../loadimport/BrantelFixture.h"
 #include "../project/ProjectTestSupport.h"
 
+#include "../explorer/ExplorerTreeClicks.h"
+
+#include "explorer/frmExplorer.h"
+#include "foreign/DatabaseDump.h"
 #include "loadimport/frmImportFromBrantel.h"
 #include "project/Project.h"
+#include "settings/Globals.h"
 
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTreeWidget>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -120,6 +129,77 @@ TEST_F(CommercialImportWalk, SystemsImportedFromAnOfficeAreKeptWithTheProject)
     settle();
     EXPECT_EQ(loadedWindow("frmImportFromBrantel"), nullptr);
     EXPECT_FALSE(QFile::exists(copy));
+}
+
+// A Jet file on whose table list libmdb allocates without end: the import
+// and the explorer read it in the Jet reader's process, which stops at its
+// memory limit; the file is refused by name, and the open project, its
+// changed flag and the material database are as they were.
+TEST_F(CommercialImportWalk, AJetFileThatExhaustsTheReaderIsRefusedAndNothingElseChanges)
+{
+    const QString reproducer = QStringLiteral(
+        TALLIX_TEST_SOURCE_DIR "/../../fuzz/regressions/jet/catalog-properties-without-end.brn");
+    QFile::remove(office);
+    ASSERT_TRUE(QFile::copy(reproducer, office));
+    const auto digest = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                   : QByteArray();
+    };
+
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    // No project window is left to write its fields back over the project.
+    mdi->ActiveBar_Click("ToolCloseAllProjectWindows");
+    settle();
+    GPDProjectFormat.Title = QStringLiteral("Kept");
+    gvProjectChanged = true;
+    const ProjectDocument before = gvProject;
+    const QByteArray materials = digest(gvMaterialDatabasePath);
+    ASSERT_FALSE(materials.isEmpty());
+
+    mdi->ActiveBar_Click("ToolImportFromBrantel");
+    settle();
+    const QString refused = QStringLiteral("The file \"%1\" could not be read.").arg(office);
+    ASSERT_EQ(script.messages().size(), 1) << script.messages().join('|').toStdString();
+    EXPECT_TRUE(script.messages()[0].contains(refused)) << script.messages()[0].toStdString();
+    // The window that could not show the file is not left open with it.
+    auto* dialog = static_cast<frmImportFromBrantel*>(loadedWindow("frmImportFromBrantel"));
+    if (dialog)
+        EXPECT_TRUE(dialog->BrantelFileName().isEmpty());
+
+    // The explorer lists the file and shows its details empty.
+    gvBrantelDirectory = dataRoot.file("brantel");
+    gvBrantelProjectsDirectory = QFileInfo(office).absolutePath() + QLatin1Char('/');
+    mdi->ActiveBar_Click("ToolProjectExplorer");
+    settle();
+    auto* explorer = qobject_cast<frmExplorer*>(loadedWindow("frmExplorer"));
+    ASSERT_NE(explorer, nullptr);
+    QTreeWidgetItem* node =
+        findNode(explorer->projectTree(), {"Corvane Software", "BRANTEL Projects", "Office.brn"});
+    ASSERT_NE(node, nullptr);
+    clickNode(explorer->projectTree(), node);
+    settle();
+    QTreeWidget* details = explorer->detailsList();
+    ASSERT_GE(details->topLevelItemCount(), 5);
+    EXPECT_EQ(details->topLevelItem(0)->text(1), office);
+    for (int row = 1; row < 5; ++row)
+        EXPECT_EQ(details->topLevelItem(row)->text(1), QString()) << row;
+    explorer->close();
+    settle();
+
+    EXPECT_EQ(script.messages().size(), 1) << script.messages().join('|').toStdString();
+    EXPECT_TRUE(gvProjectOpen);
+    EXPECT_TRUE(gvProjectChanged);
+    ExpectSameProject(gvProject, before);
+    EXPECT_EQ(digest(gvMaterialDatabasePath), materials);
+    // Every reading process stayed within its limit.
+    rusage children{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+    EXPECT_GT(children.ru_maxrss, 0);
+    EXPECT_LE(qint64(children.ru_maxrss) * 1024, kJetReaderMemoryBytes);
 }
 
 } // namespace
