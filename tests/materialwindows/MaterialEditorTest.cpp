@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include "RecordingFileSystem.h"
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -185,6 +187,44 @@ TEST_F(MaterialEditorTest, EditsAddsAndDeletesStraightIntoTheDatabase)
     EXPECT_FALSE(gvMaterialDatabaseInUse);
     EXPECT_FALSE(gvMaterialsLoaded);
     EXPECT_FALSE(Forms::isLoaded<frmEditMaterials>());
+}
+
+// A typed cell, a new material and a new category are each a commit of
+// their own: each is on the disk (data synced, journal removed, folder
+// synced) before the window shows it, so a power cut cannot take it back.
+TEST_F(MaterialEditorTest, EveryEditIsOnTheDiskBeforeTheWindowShowsIt)
+{
+    MessageScript script;
+    open();
+    ASSERT_TRUE(window);
+    const struct
+    {
+        const char* name;
+        std::function<void()> edit;
+        QString shown;
+    } cases[] = {
+        {"typed cell", [&] { type(1, MaterialColumn::Description, "Copper elbow 1/2"); },
+         "SELECT count(*) FROM Materials WHERE Description = 'Copper elbow 1/2'"},
+        {"new material", [&] { window->btnAddMaterial_Click(); },
+         "SELECT count(*) FROM Materials WHERE Description = ''"},
+        {"new category",
+         [&] {
+             script.input(QStringLiteral("Pumps"));
+             window->btnNewCategory_Click();
+         },
+         "SELECT count(*) FROM Categories WHERE Category = 'Pumps'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingFileSystem files;
+        {
+            ScopedFileSystem recording(files);
+            c.edit();
+        }
+        EXPECT_EQ(column(c.shown), QStringList{"1"});
+        EXPECT_GT(files.durableCommitEnd(vendor), 0U) << files.log().join('\n').toStdString();
+        EXPECT_TRUE(files.notDurable().isEmpty()) << files.notDurable().join('\n').toStdString();
+    }
 }
 
 TEST_F(MaterialEditorTest, EscCancelsACellEditThenClosesTheEditor)

@@ -1,4 +1,5 @@
 #include "FootnoteTestSupport.h"
+#include "RecordingFileSystem.h"
 
 #include "settings/Globals.h"
 #include "richtext/RtfReader.h"
@@ -15,6 +16,7 @@
 #include <QTextList>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -142,6 +144,39 @@ TEST_F(FootnoteLogic, LibraryStoresFindsAndDeletesAnyNameAsTyped)
     EXPECT_EQ(library.ListLibraryFootnotes().value(),
               (QStringList{QStringLiteral("O'Brien's terms"), QStringLiteral("?"),
                            QStringLiteral("100%_done"), QStringLiteral("Plain")}));
+}
+
+// Each change of the library is on the disk (data synced, journal removed,
+// folder synced) before the call that made it returns.
+TEST_F(FootnoteLogic, EveryLibraryChangeIsOnTheDiskWhenItReturns)
+{
+    FootnoteLibrary library;
+    qint64 row = -1;
+    const struct
+    {
+        const char* name;
+        std::function<bool()> change;
+    } cases[] = {
+        {"add",
+         [&] {
+             row = library.addLibraryFootnote(QStringLiteral("Valves"), QStringLiteral("text v")).value_or(-1);
+             return row >= 0;
+         }},
+        {"write", [&] { return library.WriteLibraryFootnote(row, QStringLiteral("text w")); }},
+        {"rename", [&] { return library.RenameLibraryFootnote(row, QStringLiteral("Warranty")); }},
+        {"delete", [&] { return library.deleteRow(row); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingFileSystem files;
+        {
+            ScopedFileSystem recording(files);
+            ASSERT_TRUE(c.change());
+        }
+        EXPECT_GT(files.durableCommitEnd(FootnoteLibraryPath()), 0U)
+            << files.log().join('\n').toStdString();
+        EXPECT_TRUE(files.notDurable().isEmpty()) << files.notDurable().join('\n').toStdString();
+    }
 }
 
 TEST_F(FootnoteLogic, LibraryRenameAndDeleteWithDuplicates)

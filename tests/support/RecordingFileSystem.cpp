@@ -93,6 +93,28 @@ QStringList RecordingFileSystem::notDurable(size_t count) const
     return problems;
 }
 
+size_t RecordingFileSystem::durableCommitEnd(const QString& databasePath) const
+{
+    const QString database = QDir::cleanPath(QFileInfo(databasePath).absoluteFilePath());
+    const QString journal = database + QStringLiteral("-journal");
+    enum { Start, Synced, Removed } state = Start;
+    size_t end = 0;
+    for (size_t i = 0; i < m_calls.size(); ++i) {
+        const Call& call = m_calls[i];
+        const QString path = QDir::cleanPath(QFileInfo(call.path).absoluteFilePath());
+        if (call.op == QLatin1String("sync") && path == database)
+            state = Synced;
+        else if (call.op == QLatin1String("remove") && path == journal && state == Synced)
+            state = Removed;
+        else if (call.op == QLatin1String("sync folder") && state == Removed &&
+                 QDir::cleanPath(call.path) == folderOf(database)) {
+            end = i + 1;
+            state = Start;
+        }
+    }
+    return end;
+}
+
 size_t RecordingFileSystem::callsBeforeMessage(size_t messageIndex) const
 {
     size_t count = 0;

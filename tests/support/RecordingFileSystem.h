@@ -46,6 +46,10 @@ public:
     // folder not synced after it. Empty when everything reported is safe.
     QStringList notDurable(size_t calls) const;
     QStringList notDurable() const { return notDurable(m_calls.size()); }
+    // How an SQLite commit of the database ends: its data synced, its
+    // journal removed, then its folder synced. The number of calls up to
+    // that folder sync for the last such commit; 0 when there is none.
+    size_t durableCommitEnd(const QString& databasePath) const;
     // The number of calls made before the message box of that index (in
     // MessageScript::shown()) was shown.
     size_t callsBeforeMessage(size_t messageIndex) const;
