@@ -326,6 +326,26 @@ TEST_F(DurableSaveTest, ADamagedWorkingCopyIsBuiltAnewFromMemoryAndTheSaveGoesOn
     }
 }
 
+// The material database's Repair rebuilds the indexes and the file, each a
+// commit of its own; "Database repaired." comes only once both are on the disk.
+TEST_F(DurableSaveTest, RepairSaysRepairedOnlyOnceItsCommitsAreOnTheDisk)
+{
+    ASSERT_TRUE(QFileInfo::exists(gvMaterialDatabasePath));
+    RecordingFileSystem files;
+    MessageScript script;
+    {
+        ScopedFileSystem recording(files);
+        run("ToolRepairTallixDatabase");
+    }
+    const size_t repaired = messageIndex(script, "Database repaired.");
+    const QString journal = "remove " + QFileInfo(gvMaterialDatabasePath).fileName() + "-journal";
+    EXPECT_GE(files.log().count(journal), 2) << files.log().join("\n").toStdString();
+    const size_t durable = files.durableCommitEnd(gvMaterialDatabasePath);
+    EXPECT_GT(durable, 0U) << files.log().join("\n").toStdString();
+    EXPECT_LE(durable, files.callsBeforeMessage(repaired));
+    EXPECT_TRUE(files.notDurable().isEmpty()) << files.notDurable().join("\n").toStdString();
+}
+
 TEST_F(DurableSaveTest, AReadOnlyProjectFileIsRefusedByNameAndSaveOffersSaveAs)
 {
     openSavedJob();

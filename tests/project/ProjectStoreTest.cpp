@@ -7,6 +7,7 @@
 
 #include "FullProject.h"
 #include "ProjectTestSupport.h"
+#include "RecordingFileSystem.h"
 #include "TestEnvironment.h"
 
 #include <QFileInfo>
@@ -350,9 +351,18 @@ TEST_F(ProjectStoreTest, ToleratesGapsInTheGeneralDataAndRepairsTheCompanyNumber
     }
     ProjectDocument loaded = newProject;
     loaded.GPDClientFormat.Name = QStringLiteral("New value");
-    const LoadProjectResult result = LoadProject(loaded, path);
+    RecordingFileSystem files;
+    LoadProjectResult result;
+    {
+        ScopedFileSystem recording(files);
+        result = LoadProject(loaded, path);
+    }
     ASSERT_TRUE(result.loaded()) << result.error.toStdString();
     EXPECT_TRUE(result.repairedCompanyIDNumber);
+    // The added column is on the disk (data synced, journal removed, folder
+    // synced) before the load returns.
+    EXPECT_GT(files.durableCommitEnd(path), 0U) << files.log().join('\n').toStdString();
+    EXPECT_TRUE(files.notDurable().isEmpty()) << files.notDurable().join('\n').toStdString();
     EXPECT_EQ(loaded.GPDProjectFormat.Title.trimmed(), QStringLiteral("Kept title"));
     EXPECT_EQ(loaded.GPDClientFormat.Name.trimmed(), QStringLiteral("New value"));
     EXPECT_EQ(loaded.GPDCompanyFormat.Name.trimmed(), QStringLiteral("Company"));
