@@ -135,8 +135,11 @@ std::unique_ptr<DatabaseSource> OpenSqliteSource(const QString& path, QString* e
     return std::make_unique<SqliteSource>(std::move(db));
 }
 
-std::unique_ptr<DatabaseSource> OpenJetSource(const QString& path, QString* error)
+std::unique_ptr<DatabaseSource> OpenJetSource(const QString& path, QString* error,
+                                              bool* readerFailed)
 {
+    if (readerFailed)
+        *readerFailed = false;
     const auto fail = [&](const QString& why) -> std::unique_ptr<DatabaseSource> {
         if (error)
             *error = QStringLiteral("The file \"%1\" could not be read.  %2").arg(path, why);
@@ -149,8 +152,11 @@ std::unique_ptr<DatabaseSource> OpenJetSource(const QString& path, QString* erro
         std::min<qint64>(qint64(kJetReaderMemoryBytes), 16 * QFileInfo(path).size() + (1 << 20));
     const ReaderProcessOutput read = RunReaderProcess(
         ReaderProgramPath(kJetReaderProgram), {path}, kJetReaderTimeout, largest);
-    if (!read.ok)
+    if (!read.ok) {
+        if (readerFailed)
+            *readerFailed = true;
         return fail(read.failure);
+    }
     QString why;
     auto source = ReadDatabaseDump(read.output, &why);
     if (!source)
@@ -158,9 +164,12 @@ std::unique_ptr<DatabaseSource> OpenJetSource(const QString& path, QString* erro
     return source;
 }
 
-std::unique_ptr<DatabaseSource> OpenDatabaseSource(const QString& path, QString* error)
+std::unique_ptr<DatabaseSource> OpenDatabaseSource(const QString& path, QString* error,
+                                                   bool* readerFailed)
 {
+    if (readerFailed)
+        *readerFailed = false;
     if (IsSqliteFile(path))
         return OpenSqliteSource(path, error);
-    return OpenJetSource(path, error);
+    return OpenJetSource(path, error, readerFailed);
 }

@@ -73,7 +73,9 @@ public:
 // program's process (DatabaseDump.h). nullptr and "The file "…" could not be
 // read." with the reason when the file is not a Jet database, or the reading
 // crashed, hit its limits or ran out of time; the program goes on either way.
-std::unique_ptr<DatabaseSource> OpenJetSource(const QString& path, QString* error = nullptr);
+// readerFailed tells the last apart: the reader did not finish its work.
+std::unique_ptr<DatabaseSource> OpenJetSource(const QString& path, QString* error = nullptr,
+                                              bool* readerFailed = nullptr);
 
 // Opens an SQLite file read-only. nullptr and the error text when the file is
 // missing or not an SQLite database.
@@ -81,4 +83,5 @@ std::unique_ptr<DatabaseSource> OpenSqliteSource(const QString& path, QString* e
 
 // The source a file's content calls for: SQLite for an SQLite file, Jet for
 // anything else.
-std::unique_ptr<DatabaseSource> OpenDatabaseSource(const QString& path, QString* error = nullptr);
+std::unique_ptr<DatabaseSource> OpenDatabaseSource(const QString& path, QString* error = nullptr,
+                                                   bool* readerFailed = nullptr);

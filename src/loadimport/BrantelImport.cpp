@@ -254,10 +254,11 @@ BrantelPreviewResult ReadBrantelPreview(const QString& copy, const QString& file
     LoadPreview& preview = result.preview;
     preview.fileCaption = fileName;
     QString why;
-    const std::unique_ptr<DatabaseSource> source = OpenDatabaseSource(copy, &why);
+    bool readerFailed = false;
+    const std::unique_ptr<DatabaseSource> source = OpenDatabaseSource(copy, &why, &readerFailed);
     if (!source) {
-        // Why the reading failed (a damaged file, a limit reached) follows.
-        result.error = notReadable(fileName) + QLatin1Char(' ') + why;
+        // A reading that crashed or hit its limits says so, with the reason.
+        result.error = readerFailed ? why : notReadable(fileName);
         return result;
     }
     const auto systems = ReadBrantelSystems(*source, BrantelSystemRowLimit, &why);
@@ -288,10 +289,12 @@ std::optional<LoadImportData> ReadBrantelImport(const QString& copy,
         return std::nullopt;
     };
     QString why;
-    const std::unique_ptr<DatabaseSource> source = OpenDatabaseSource(copy, &why);
+    bool readerFailed = false;
+    const std::unique_ptr<DatabaseSource> source = OpenDatabaseSource(copy, &why, &readerFailed);
     if (!source)
-        return fail(
-            QStringLiteral("It is not a Brantel project file that TALLIX can read. ") + why);
+        return fail(readerFailed
+                        ? why
+                        : QStringLiteral("It is not a Brantel project file that TALLIX can read."));
     const auto general = ReadBrantelGeneral(*source, &why);
     if (!general)
         return fail(why);
