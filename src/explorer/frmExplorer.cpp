@@ -11,6 +11,7 @@
 #include "ui/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QFrame>
 #include <QHeaderView>
@@ -591,7 +592,11 @@ void frmExplorer::ShowNodeDetails()
     m_rows.clear();
     const std::optional<SelectedNode> selected = selectedNode();
     DetailsContext context{ExplorerFolders::FromGlobals(), openProjectFile()};
+    // Another program's file is read by a process of its own, which may take
+    // a while on a damaged file.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     NodeDetails details = ::ShowNodeDetails(selected, context);
+    QApplication::restoreOverrideCursor();
 
     ToolStates states;
     for (const QString& key : ExplorerTools::SelectionTools())
