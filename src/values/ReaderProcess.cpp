@@ -36,8 +36,10 @@ QString ReaderProgramPath(const char* program)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(program);
 }
 
-ReaderProcessOutput RunReaderProcess(const QString& program, const QStringList& arguments,
-                                     std::chrono::milliseconds timeout, qsizetype largestOutput)
+ReaderProcessOutput RunReaderProcess(
+    const QString& program, const QStringList& arguments, std::chrono::milliseconds timeout,
+    qsizetype largestOutput, const ReaderProcessWords& words,
+    const std::function<void(const QByteArray& outputSoFar)>& outputSoFar)
 {
     ReaderProcessOutput result;
     const QDeadlineTimer deadline(timeout);
@@ -49,8 +51,8 @@ ReaderProcessOutput RunReaderProcess(const QString& program, const QStringList& 
     reader.setStandardErrorFile(QProcess::nullDevice());
     reader.start(QIODevice::ReadOnly);
     if (!reader.waitForStarted(int(std::max<qint64>(deadline.remainingTime(), 1)))) {
-        result.failure =
-            QStringLiteral("The program's reader \"%1\" could not be started.").arg(program);
+        result.failure = QStringLiteral("The program's %1 \"%2\" could not be started.")
+                             .arg(words.reader, program);
         return result;
     }
     const auto stop = [&reader, &result](const QString& why) {
@@ -73,9 +75,13 @@ ReaderProcessOutput RunReaderProcess(const QString& program, const QStringList& 
             reader.waitForFinished(wait);
         result.output += reader.readAllStandardOutput();
         if (result.output.size() > largestOutput)
-            return stop(QStringLiteral("Its reader wrote more than the file can hold."));
+            return stop(words.tooMuchOutput);
+        if (outputSoFar)
+            outputSoFar(result.output);
     }
     result.output += reader.readAllStandardOutput();
+    if (outputSoFar)
+        outputSoFar(result.output);
     if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
         result.output.clear();
         result.failure = QStringLiteral(

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 
 // Files that other programs wrote are parsed by outside libraries that can
 // crash, loop or ask for gigabytes on a damaged or hostile file. They are read
@@ -29,9 +30,22 @@ struct ReaderProcessOutput
     QString failure;   // when not ok: why, in the user's words
 };
 
+// The words a failure is told in, where they depend on what is read.
+struct ReaderProcessWords
+{
+    // "The program's <reader> "<path>" could not be started."
+    QString reader = QStringLiteral("reader");
+    // Why a process that wrote more than largestOutput bytes was stopped.
+    QString tooMuchOutput = QStringLiteral("Its reader wrote more than the file can hold.");
+};
+
 // Runs the reading program on the arguments and takes its whole output. A
 // process that cannot start, crashes, hits a limit, writes more than
 // largestOutput bytes or is still running at the deadline is ended and gives
-// the reason in failure.
-ReaderProcessOutput RunReaderProcess(const QString& program, const QStringList& arguments,
-                                     std::chrono::milliseconds timeout, qsizetype largestOutput);
+// the reason in failure. While it runs, and once more when it has ended,
+// outputSoFar (when given) sees all the output taken so far, so that a reader
+// can report its progress as it goes.
+ReaderProcessOutput RunReaderProcess(
+    const QString& program, const QStringList& arguments, std::chrono::milliseconds timeout,
+    qsizetype largestOutput, const ReaderProcessWords& words = {},
+    const std::function<void(const QByteArray& outputSoFar)>& outputSoFar = {});
