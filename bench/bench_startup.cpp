@@ -1,23 +1,25 @@
 // Start-up as the user meets it, each start a new process: the program's
-// main window shown and painted (off screen), against a bare QMainWindow
-// started the same way in the same run; and the splash window against a bare
-// window showing a label. The splash window's pause is left out: the started
-// program is sent a key press as soon as its splash window has painted, which
-// ends the pause, as the user's key does. On a first start the question for
-// the user's own company is answered with Skip as soon as it has painted.
+// main window shown and painted (off screen), against yardsticks started the
+// same way in the same run: separate minimal programs linked only with Qt
+// (bench_startup_yardstick beside this one): a bare QMainWindow, and a
+// QMainWindow furnished from the program's own command table (its menus and
+// their items, its pop-up menus, its toolbar's buttons with blank icons, a
+// status bar of five panels, an MDI area), shown normal and maximised. The
+// splash window is set against a bare window showing a label. Each start is
+// timed from starting the process to its window's first frame (its own
+// paint and its children's). The splash window's pause is left out: the
+// started program is sent a key press as soon as its splash window has
+// painted, which ends the pause, as the user's key does. On a first start the
+// question for the user's own company is answered with Skip as soon as it
+// has painted.
 //
-// Each benchmark runs its pairs interleaved (bare, program, bare, program ...)
-// and reports the medians of both and their ratio. Targets: the main window
-// within 1.3 times the bare window with the data root kept, within 2 times on
-// a first start (an empty data root); the splash window within 1.2 times the
-// bare label window.
-//
-// For reference, a furnished window against the bare one: a QMainWindow with
-// what the program's main window holds (a menu bar of eight menus, a toolbar
-// of 35 buttons, a status bar of five panels, an MDI area) and nothing of the
-// program. It shows what Qt itself needs for such a window: its fonts, its
-// menu bar and its first frame.
+// Each benchmark runs its rounds interleaved (the yardsticks, then the
+// program, again and again) and reports the median of each and the ratios of
+// the program's median to the yardsticks'. Targets: the main window within
+// 1.1 times the furnished window with the data root kept, within 1.5 times
+// on a first start (an empty data root).
 
+#include "mainwindow/CommandTable.h"
 #include "mainwindow/Startup.h"
 #include "settings/Globals.h"
 #include "startup/Main.h"
@@ -29,14 +31,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMenu>
-#include <QMenuBar>
-#include <QStatusBar>
-#include <QToolBar>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -46,6 +42,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -142,52 +140,8 @@ private:
     bool m_painted = false;
 };
 
-// A main window holding what the program's does, without the program.
-std::unique_ptr<QWidget> furnishedWindow()
-{
-    auto window = std::make_unique<QMainWindow>();
-    window->resize(1024, 700);
-    for (const char* name :
-         {"&File", "&Edit", "&Project", "&Database", "&Tools", "&Reports", "&Window", "&Help"}) {
-        QMenu* menu = window->menuBar()->addMenu(QLatin1String(name));
-        for (int i = 0; i < 10; ++i)
-            menu->addAction(QStringLiteral("Command %1").arg(i));
-    }
-    QPixmap blank(24, 24);
-    blank.fill(Qt::transparent);
-    QToolBar* toolbar = window->addToolBar(QStringLiteral("Main Toolbar"));
-    toolbar->setIconSize(QSize(24, 24));
-    for (int i = 0; i < 35; ++i)
-        toolbar->addAction(QIcon(blank), QStringLiteral("Tool %1").arg(i));
-    for (int i = 0; i < 5; ++i) {
-        auto* panel = new QLabel(QStringLiteral("Panel %1").arg(i));
-        panel->setFrameShape(QFrame::Panel);
-        window->statusBar()->addPermanentWidget(panel, i == 1 ? 1 : 0);
-    }
-    window->setCentralWidget(new QMdiArea);
-    return window;
-}
-
 int runChild(const QByteArray& mode, int argc, char** argv)
 {
-    if (mode == "bare-window" || mode == "bare-label" || mode == "furnished-window") {
-        QApplication app(argc, argv);
-        FirstFrameWatcher watcher(QStringLiteral("bare"), false);
-        app.installEventFilter(&watcher);
-        std::unique_ptr<QWidget> window;
-        if (mode == "bare-window") {
-            window = std::make_unique<QMainWindow>();
-            window->resize(1024, 700);
-        } else if (mode == "furnished-window") {
-            window = furnishedWindow();
-        } else {
-            window = std::make_unique<QLabel>(QStringLiteral("Tallix"));
-        }
-        window->setObjectName(QStringLiteral("bare"));
-        window->show();
-        return app.exec();
-    }
-
     // The program's own start-up, from the application object on.
     SetApplicationNames();
     QApplication app(argc, argv);
@@ -201,6 +155,54 @@ int runChild(const QByteArray& mode, int argc, char** argv)
 }
 
 // --------------------------------------------------------------- the parent
+
+// The furnished yardstick's layout, from the program's command table: the
+// menu bar's menus with their items and sub-menus, the pop-up bands no menu
+// reaches, and the toolbar's buttons.
+QByteArray furnishedLayout()
+{
+    QByteArray layout;
+    const auto line = [&layout](char kind, int depth, bool separator, const QString& caption) {
+        layout += kind;
+        layout += '\t' + QByteArray::number(depth) + '\t' + (separator ? "1" : "0") + '\t' +
+                  caption.toUtf8() + '\n';
+    };
+    QStringList reached;
+    std::function<void(const QString&, int)> addBand = [&](const QString& name, int depth) {
+        const BandDefinition* band = CommandTable::band(name);
+        if (!band)
+            return;
+        reached << name;
+        for (const BandEntry& entry : band->entries) {
+            const ToolDefinition* tool = CommandTable::find(entry.key);
+            if (!tool)
+                continue;
+            if (!tool->subMenuBand.isEmpty()) {
+                line('M', depth, entry.beginGroup, tool->caption);
+                addBand(tool->subMenuBand, depth + 1);
+            } else {
+                line('I', depth, entry.beginGroup, tool->caption);
+            }
+        }
+    };
+    addBand(QStringLiteral("Main Menu"), 0);
+    for (const BandDefinition& band : CommandTable::bands()) {
+        if (band.kind == BandDefinition::Popup && !reached.contains(band.name)) {
+            line('P', 0, false, band.name);
+            addBand(band.name, 1);
+        }
+    }
+    if (const BandDefinition* toolbar = CommandTable::band(QStringLiteral("Main Toolbar"))) {
+        for (const BandEntry& entry : toolbar->entries) {
+            const ToolDefinition* tool = CommandTable::find(entry.key);
+            QString caption = CommandTable::toolbarCaption(entry.key);
+            if (caption.isEmpty() && tool)
+                caption = QString(tool->caption).remove(QLatin1Char('&'));
+            line('T', 0, entry.beginGroup, caption);
+        }
+    }
+    return layout;
+}
 
 // A data root, settings and run folder of their own for the started programs.
 class StartFolders
@@ -222,18 +224,34 @@ public:
                              m_dir.filePath(QStringLiteral("config")));
         m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                              m_dir.filePath(QStringLiteral("run")));
+        QFile layout(m_dir.filePath(QStringLiteral("layout.txt")));
+        if (layout.open(QIODevice::WriteOnly))
+            layout.write(furnishedLayout());
+        m_environment.insert(QStringLiteral("TALLIX_YARDSTICK_LAYOUT"), layout.fileName());
     }
 
     // The milliseconds from starting the process to the first frame of the
-    // window the mode names; negative when the child did not report.
+    // window the mode names; negative when the child did not report. A mode
+    // of the program runs this program as the child; any other mode is a
+    // yardstick's.
     double start(const char* mode) const
     {
         QProcessEnvironment environment = m_environment;
-        environment.insert(QLatin1String(ChildVariable), QLatin1String(mode));
         QProcess process;
+        if (isProgramMode(mode)) {
+            environment.insert(QLatin1String(ChildVariable), QLatin1String(mode));
+            // By hand, another build of this benchmark may stand in as the
+            // program, for figures before and after a change.
+            const QString program = qEnvironmentVariable("TALLIX_BENCH_STARTUP_PROGRAM");
+            process.setProgram(program.isEmpty() ? QCoreApplication::applicationFilePath()
+                                                 : program);
+        } else {
+            process.setProgram(QCoreApplication::applicationDirPath() +
+                               QStringLiteral("/bench_startup_yardstick"));
+            process.setArguments({QLatin1String(mode)});
+        }
         process.setProcessEnvironment(environment);
         process.setStandardErrorFile(QProcess::nullDevice());
-        process.setProgram(QCoreApplication::applicationFilePath());
         const qint64 started = monotonicNanoseconds();
         process.start();
         if (!process.waitForFinished(60000)) {
@@ -246,51 +264,71 @@ public:
         return ok ? double(painted - started) / 1e6 : -1.0;
     }
 
+    static bool isProgramMode(const char* mode)
+    {
+        return qstrcmp(mode, "main-window") == 0 || qstrcmp(mode, "splash") == 0;
+    }
+
 private:
     QTemporaryDir m_dir;
     QProcessEnvironment m_environment;
 };
 
-// Runs the bare and the program's start in turns, once per iteration each,
-// with the program's time as the iteration's; reports both medians and the
-// ratio of the medians. firstStart: every start of the program gets empty
-// folders; otherwise they are kept from one start to the next.
-void RunPairs(benchmark::State& state, const char* bare, const char* program, bool firstStart)
+// Runs the yardsticks' and the program's starts in turns, once per iteration
+// each, with the program's time as the iteration's; reports every median and
+// the ratios of the program's median to each yardstick's. firstStart: every
+// start of the program gets empty folders; otherwise they are kept from one
+// start to the next.
+void RunRounds(benchmark::State& state, std::vector<const char*> yardsticks, const char* program,
+               bool firstStart)
 {
     auto kept = std::make_unique<StartFolders>();
     // Unmeasured: the libraries into the page cache, the kept folders
     // filled by a first start.
-    kept->start(bare);
+    for (const char* yardstick : yardsticks)
+        kept->start(yardstick);
     kept->start(program);
-    std::vector<double> bareTimes;
+    std::vector<std::vector<double>> yardstickTimes(yardsticks.size());
     std::vector<double> programTimes;
     for (auto _ : state) {
-        const double bareTime = kept->start(bare);
+        for (std::size_t i = 0; i < yardsticks.size(); ++i) {
+            const double time = kept->start(yardsticks[i]);
+            if (time < 0) {
+                state.SkipWithError("a yardstick did not show its window");
+                return;
+            }
+            yardstickTimes[i].push_back(time);
+        }
         std::unique_ptr<StartFolders> fresh;
         if (firstStart)
             fresh = std::make_unique<StartFolders>();
         const double programTime = (firstStart ? *fresh : *kept).start(program);
-        if (bareTime < 0 || programTime < 0) {
-            state.SkipWithError("a started program did not show its window");
+        if (programTime < 0) {
+            state.SkipWithError("the program did not show its window");
             return;
         }
         state.SetIterationTime(programTime / 1000.0);
-        bareTimes.push_back(bareTime);
         programTimes.push_back(programTime);
         state.PauseTiming();
         fresh.reset();
         state.ResumeTiming();
     }
-    const double bareMedian = Median(bareTimes);
     const double programMedian = Median(programTimes);
-    state.counters["bare_ms"] = bareMedian;
     state.counters["tallix_ms"] = programMedian;
-    state.counters["ratio"] = bareMedian > 0 ? programMedian / bareMedian : 0.0;
+    for (std::size_t i = 0; i < yardsticks.size(); ++i) {
+        const double median = Median(yardstickTimes[i]);
+        const std::string name = yardsticks[i];
+        state.counters[name + "_ms"] = median;
+        state.counters["ratio_" + name] = median > 0 ? programMedian / median : 0.0;
+    }
 }
+
+const std::vector<const char*> MainWindowYardsticks = {"bare", "furnished",
+                                                       "furnished-maximised"};
 
 void BM_MainWindowDataRootKept(benchmark::State& state)
 {
-    RunPairs(state, "bare-window", "main-window", false);
+    RunRounds(state, MainWindowYardsticks, "main-window", false);
 }
 BENCHMARK(BM_MainWindowDataRootKept)
     ->UseManualTime()
@@ -299,22 +337,13 @@ BENCHMARK(BM_MainWindowDataRootKept)
 
 void BM_MainWindowFirstStart(benchmark::State& state)
 {
-    RunPairs(state, "bare-window", "main-window", true);
+    RunRounds(state, MainWindowYardsticks, "main-window", true);
 }
 BENCHMARK(BM_MainWindowFirstStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
-void BM_FurnishedWindowForReference(benchmark::State& state)
-{
-    RunPairs(state, "bare-window", "furnished-window", false);
-}
-BENCHMARK(BM_FurnishedWindowForReference)
-    ->UseManualTime()
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
-
 void BM_SplashWindow(benchmark::State& state)
 {
-    RunPairs(state, "bare-label", "splash", false);
+    RunRounds(state, {"label"}, "splash", false);
 }
 BENCHMARK(BM_SplashWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
