@@ -38,11 +38,19 @@
 
 #include <benchmark/benchmark.h>
 
+#ifdef TALLIX_BENCH_X
+#include <poll.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <memory>
 #include <vector>
@@ -61,12 +69,17 @@ qint64 monotonicNanoseconds()
 
 // ---------------------------------------------------------------- the child
 
-// Tells the parent the moment the window's first frame was done and ends the
-// process at once, without the program's shutdown.
-[[noreturn]] void reportAndEnd(qint64 painted)
+// Tells the parent the moment the window's first frame was done and the
+// window's X id, and ends the process at once, without the program's
+// shutdown. Under an X server the parent times the frame by the server's
+// events and ends the process itself, so the window stays until then.
+void reportAndEnd(qint64 painted, QWidget* window)
 {
-    std::printf("%lld\n", static_cast<long long>(painted));
+    std::printf("%lld %llu\n", static_cast<long long>(painted),
+                static_cast<unsigned long long>(window->winId()));
     std::fflush(stdout);
+    if (qEnvironmentVariableIsSet("TALLIX_BENCH_KEEP_WINDOW"))
+        return;
     ReleaseInstanceLock();
     std::_Exit(0);
 }
@@ -98,6 +111,7 @@ protected:
             QCoreApplication::postEvent(this, new QEvent(KeyToSplash), Qt::HighEventPriority);
         } else if (!m_painted && window->objectName() == m_target) {
             m_painted = true;
+            m_window = window;
             QCoreApplication::postEvent(this, new QEvent(FrameDone), Qt::HighEventPriority);
         }
         return false;
@@ -106,7 +120,10 @@ protected:
     bool event(QEvent* event) override
     {
         if (event->type() == FrameDone)
-            reportAndEnd(monotonicNanoseconds());
+        {
+            reportAndEnd(monotonicNanoseconds(), m_window);
+            return true;
+        }
         if (event->type() == SkipQuestion) {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (auto* skip = window->findChild<QAbstractButton*>(QStringLiteral("cmdSkip"));
@@ -138,6 +155,7 @@ private:
     bool m_waitForSplash = false;
     bool m_questionAnswered = false;
     bool m_painted = false;
+    QWidget* m_window = nullptr;
 };
 
 int runChild(const QByteArray& mode, int argc, char** argv)
@@ -155,6 +173,112 @@ int runChild(const QByteArray& mode, int argc, char** argv)
 }
 
 // --------------------------------------------------------------- the parent
+
+// ------------------------------------------------------ the X server's view
+
+#ifdef TALLIX_BENCH_X
+// Watches an X server (by hand: Xvfb, $DISPLAY) for the started programs'
+// windows: each top-level window gets a damage record when it is created;
+// the moment its map event and then its first damage event (the first
+// drawing on the server after it was mapped) reach this process is kept by
+// window. A start is then timed to the server's own first frame of the
+// window, not to a paint inside the started process.
+class XFrames
+{
+public:
+    // nullptr when there is no X server to reach or it lacks DAMAGE.
+    static std::unique_ptr<XFrames> connect()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            return nullptr;
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection)) {
+            xcb_disconnect(connection);
+            return nullptr;
+        }
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+        if (!damage || !damage->present) {
+            xcb_disconnect(connection);
+            return nullptr;
+        }
+        free(xcb_damage_query_version_reply(
+            connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+        auto frames = std::unique_ptr<XFrames>(new XFrames(connection, damage->first_event));
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+        return frames;
+    }
+
+    ~XFrames() { xcb_disconnect(m_connection); }
+
+    // Waits at most a millisecond for the server's events and takes them in.
+    void poll()
+    {
+        pollfd descriptor{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+        ::poll(&descriptor, 1, 1);
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            const qint64 now = monotonicNanoseconds();
+            const int type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+                const xcb_damage_damage_t damage = xcb_generate_id(m_connection);
+                xcb_damage_create(m_connection, damage, created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(m_connection);
+            } else if (type == XCB_MAP_NOTIFY) {
+                const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
+                m_mapped.try_emplace(mapped->window, now);
+            } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY) {
+                const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+                if (m_mapped.count(damaged->drawable))
+                    m_drawn.try_emplace(damaged->drawable, now);
+            }
+            free(event);
+        }
+    }
+
+    std::optional<qint64> firstFrame(quint64 window) const
+    {
+        const auto found = m_drawn.find(xcb_window_t(window));
+        return found == m_drawn.end() ? std::nullopt : std::optional<qint64>(found->second);
+    }
+
+    void forget()
+    {
+        m_mapped.clear();
+        m_drawn.clear();
+    }
+
+private:
+    XFrames(xcb_connection_t* connection, uint8_t damageEvent)
+        : m_connection(connection), m_damageEvent(damageEvent)
+    {
+    }
+
+    xcb_connection_t* m_connection;
+    uint8_t m_damageEvent;
+    std::map<xcb_window_t, qint64> m_mapped;
+    std::map<xcb_window_t, qint64> m_drawn;
+};
+#else
+class XFrames
+{
+public:
+    static std::unique_ptr<XFrames> connect() { return nullptr; }
+    void poll() {}
+    std::optional<qint64> firstFrame(quint64) const { return std::nullopt; }
+    void forget() {}
+};
+#endif
+
+// The X server the starts are shown on; nullptr: they draw off screen.
+XFrames* xFrames()
+{
+    static const std::unique_ptr<XFrames> frames = XFrames::connect();
+    return frames.get();
+}
 
 // The furnished yardstick's layout, from the program's command table: the
 // menu bar's menus with their items and sub-menus, the pop-up bands no menu
@@ -216,7 +340,12 @@ public:
                                                                          QFileDevice::WriteOwner |
                                                                          QFileDevice::ExeOwner);
         m_environment = QProcessEnvironment::systemEnvironment();
-        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (xFrames()) {
+            m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            m_environment.insert(QStringLiteral("TALLIX_BENCH_KEEP_WINDOW"), QStringLiteral("1"));
+        } else {
+            m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        }
         m_environment.insert(QStringLiteral("TALLIX_HOME"), m_dir.filePath(QStringLiteral("data")));
         m_environment.insert(QStringLiteral("TALLIX_SYSTEM_DIR"),
                              m_dir.filePath(QStringLiteral("system")));
@@ -252,15 +381,55 @@ public:
         }
         process.setProcessEnvironment(environment);
         process.setStandardErrorFile(QProcess::nullDevice());
+        XFrames* server = xFrames();
+        if (server) {
+            server->poll();
+            server->forget();
+        }
         const qint64 started = monotonicNanoseconds();
         process.start();
+        if (!server)
+            return timeOffscreen(process, started);
+
+        // The child names its window once it has painted; the frame counts
+        // when the server has drawn it.
+        QByteArray output;
+        std::optional<quint64> window;
+        const qint64 deadline = started + qint64(60) * 1000000000;
+        double result = -1.0;
+        while (monotonicNanoseconds() < deadline && process.state() != QProcess::NotRunning) {
+            server->poll();
+            if (!window && process.waitForReadyRead(0)) {
+                output += process.readAllStandardOutput();
+                const QList<QByteArray> fields = output.trimmed().split(' ');
+                bool ok = false;
+                if (output.endsWith('\n') && fields.size() == 2)
+                    window = fields.at(1).toULongLong(&ok);
+                if (!ok)
+                    window.reset();
+            }
+            if (window) {
+                if (const std::optional<qint64> drawn = server->firstFrame(*window)) {
+                    result = double(*drawn - started) / 1e6;
+                    break;
+                }
+            }
+        }
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+
+    static double timeOffscreen(QProcess& process, qint64 started)
+    {
         if (!process.waitForFinished(60000)) {
             process.kill();
             process.waitForFinished();
             return -1.0;
         }
         bool ok = false;
-        const qint64 painted = process.readAllStandardOutput().trimmed().toLongLong(&ok);
+        const qint64 painted =
+            process.readAllStandardOutput().trimmed().split(' ').value(0).toLongLong(&ok);
         return ok ? double(painted - started) / 1e6 : -1.0;
     }
 

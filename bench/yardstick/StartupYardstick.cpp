@@ -1,7 +1,7 @@
 // The yardsticks of the start-up benchmark: minimal programs linked only with
 // Qt, started the same way as the program, each reporting the moment its
 // window's first frame was done (its own paint and its children's) on
-// standard output, then ending at once.
+// standard output with the window's X id, then ending at once.
 //
 //   bare                 a bare QMainWindow of 1024 x 700
 //   label                a bare window showing a label
@@ -56,9 +56,15 @@ protected:
         if (event->type() != Done)
             return QObject::event(event);
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("%lld\n", static_cast<long long>(
-                                  std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::printf("%lld %llu\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                    static_cast<unsigned long long>(m_window->winId()));
         std::fflush(stdout);
+        // Under an X server the benchmark times the frame by the server's
+        // events and ends the process itself.
+        if (qEnvironmentVariableIsSet("TALLIX_BENCH_KEEP_WINDOW"))
+            return true;
         std::_Exit(0);
     }
 
