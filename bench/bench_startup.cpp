@@ -15,7 +15,8 @@
 //
 // Each benchmark runs its rounds interleaved (the yardsticks, then the
 // program, again and again) and reports the median of each and the ratios of
-// the program's median to the yardsticks'. Targets: the main window within
+// the program's median to the yardsticks', by time to the first frame and by
+// processor time used until then. Targets: the main window within
 // 1.1 times the furnished window with the data root kept, within 1.5 times
 // on a first start (an empty data root).
 
@@ -75,8 +76,11 @@ qint64 monotonicNanoseconds()
 // events and ends the process itself, so the window stays until then.
 void reportAndEnd(qint64 painted, QWidget* window)
 {
-    std::printf("%lld %llu\n", static_cast<long long>(painted),
-                static_cast<unsigned long long>(window->winId()));
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::printf("%lld %llu %lld\n", static_cast<long long>(painted),
+                static_cast<unsigned long long>(window->winId()),
+                static_cast<long long>(cpu.tv_sec) * 1000000000 + cpu.tv_nsec);
     std::fflush(stdout);
     if (qEnvironmentVariableIsSet("TALLIX_BENCH_KEEP_WINDOW"))
         return;
@@ -359,11 +363,19 @@ public:
         m_environment.insert(QStringLiteral("TALLIX_YARDSTICK_LAYOUT"), layout.fileName());
     }
 
-    // The milliseconds from starting the process to the first frame of the
-    // window the mode names; negative when the child did not report. A mode
-    // of the program runs this program as the child; any other mode is a
-    // yardstick's.
-    double start(const char* mode) const
+    // One start: the milliseconds from starting the process to the first
+    // frame of the window the mode names, and the processor time the process
+    // had used by then (less disturbed by other work on the machine);
+    // negative when the child did not report.
+    struct Times
+    {
+        double frame = -1.0;
+        double processor = -1.0;
+    };
+
+    // A mode of the program runs this program as the child; any other mode
+    // is a yardstick's.
+    Times start(const char* mode) const
     {
         QProcessEnvironment environment = m_environment;
         QProcess process;
@@ -395,22 +407,25 @@ public:
         // when the server has drawn it.
         QByteArray output;
         std::optional<quint64> window;
+        double processor = -1.0;
         const qint64 deadline = started + qint64(60) * 1000000000;
-        double result = -1.0;
+        Times result;
         while (monotonicNanoseconds() < deadline && process.state() != QProcess::NotRunning) {
             server->poll();
             if (!window && process.waitForReadyRead(0)) {
                 output += process.readAllStandardOutput();
                 const QList<QByteArray> fields = output.trimmed().split(' ');
                 bool ok = false;
-                if (output.endsWith('\n') && fields.size() == 2)
+                if (output.endsWith('\n') && fields.size() == 3) {
                     window = fields.at(1).toULongLong(&ok);
+                    processor = double(fields.at(2).toLongLong()) / 1e6;
+                }
                 if (!ok)
                     window.reset();
             }
             if (window) {
                 if (const std::optional<qint64> drawn = server->firstFrame(*window)) {
-                    result = double(*drawn - started) / 1e6;
+                    result = {double(*drawn - started) / 1e6, processor};
                     break;
                 }
             }
@@ -420,17 +435,19 @@ public:
         return result;
     }
 
-    static double timeOffscreen(QProcess& process, qint64 started)
+    static Times timeOffscreen(QProcess& process, qint64 started)
     {
         if (!process.waitForFinished(60000)) {
             process.kill();
             process.waitForFinished();
-            return -1.0;
+            return {};
         }
+        const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
         bool ok = false;
-        const qint64 painted =
-            process.readAllStandardOutput().trimmed().split(' ').value(0).toLongLong(&ok);
-        return ok ? double(painted - started) / 1e6 : -1.0;
+        const qint64 painted = fields.value(0).toLongLong(&ok);
+        if (!ok || fields.size() != 3)
+            return {};
+        return {double(painted - started) / 1e6, double(fields.at(2).toLongLong()) / 1e6};
     }
 
     static bool isProgramMode(const char* mode)
@@ -458,37 +475,46 @@ void RunRounds(benchmark::State& state, std::vector<const char*> yardsticks, con
         kept->start(yardstick);
     kept->start(program);
     std::vector<std::vector<double>> yardstickTimes(yardsticks.size());
+    std::vector<std::vector<double>> yardstickProcessor(yardsticks.size());
     std::vector<double> programTimes;
+    std::vector<double> programProcessor;
     for (auto _ : state) {
         for (std::size_t i = 0; i < yardsticks.size(); ++i) {
-            const double time = kept->start(yardsticks[i]);
-            if (time < 0) {
+            const StartFolders::Times times = kept->start(yardsticks[i]);
+            if (times.frame < 0) {
                 state.SkipWithError("a yardstick did not show its window");
                 return;
             }
-            yardstickTimes[i].push_back(time);
+            yardstickTimes[i].push_back(times.frame);
+            yardstickProcessor[i].push_back(times.processor);
         }
         std::unique_ptr<StartFolders> fresh;
         if (firstStart)
             fresh = std::make_unique<StartFolders>();
-        const double programTime = (firstStart ? *fresh : *kept).start(program);
-        if (programTime < 0) {
+        const StartFolders::Times times = (firstStart ? *fresh : *kept).start(program);
+        if (times.frame < 0) {
             state.SkipWithError("the program did not show its window");
             return;
         }
-        state.SetIterationTime(programTime / 1000.0);
-        programTimes.push_back(programTime);
+        state.SetIterationTime(times.frame / 1000.0);
+        programTimes.push_back(times.frame);
+        programProcessor.push_back(times.processor);
         state.PauseTiming();
         fresh.reset();
         state.ResumeTiming();
     }
     const double programMedian = Median(programTimes);
+    const double programProcessorMedian = Median(programProcessor);
     state.counters["tallix_ms"] = programMedian;
+    state.counters["tallix_cpu_ms"] = programProcessorMedian;
     for (std::size_t i = 0; i < yardsticks.size(); ++i) {
         const double median = Median(yardstickTimes[i]);
+        const double processor = Median(yardstickProcessor[i]);
         const std::string name = yardsticks[i];
         state.counters[name + "_ms"] = median;
         state.counters["ratio_" + name] = median > 0 ? programMedian / median : 0.0;
+        state.counters["cpu_ratio_" + name] =
+            processor > 0 ? programProcessorMedian / processor : 0.0;
     }
 }
 

@@ -1,7 +1,8 @@
 // The yardsticks of the start-up benchmark: minimal programs linked only with
 // Qt, started the same way as the program, each reporting the moment its
 // window's first frame was done (its own paint and its children's) on
-// standard output with the window's X id, then ending at once.
+// standard output with the window's X id and the processor time it used so
+// far, then ending at once.
 //
 //   bare                 a bare QMainWindow of 1024 x 700
 //   label                a bare window showing a label
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -56,10 +58,13 @@ protected:
         if (event->type() != Done)
             return QObject::event(event);
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("%lld %llu\n",
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        std::printf("%lld %llu %lld\n",
                     static_cast<long long>(
                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                    static_cast<unsigned long long>(m_window->winId()));
+                    static_cast<unsigned long long>(m_window->winId()),
+                    static_cast<long long>(cpu.tv_sec) * 1000000000 + cpu.tv_nsec);
         std::fflush(stdout);
         // Under an X server the benchmark times the frame by the server's
         // events and ends the process itself.

@@ -62,7 +62,9 @@ IniText readIniText(const QString& fileName)
 }
 
 // Replaces the file by the lines, at once or, with a batch, at its commit.
-bool writeIniText(const QString& fileName, const IniText& ini, ReplacementBatch* batch)
+// size: set to the size of the new content.
+bool writeIniText(const QString& fileName, const IniText& ini, ReplacementBatch* batch,
+                  qint64* size = nullptr)
 {
     if (fileName.isEmpty())
         return false;
@@ -83,6 +85,8 @@ bool writeIniText(const QString& fileName, const IniText& ini, ReplacementBatch*
         }
     }
     bytes = fitsLatin1 ? text.toLatin1() : text.toUtf8();
+    if (size)
+        *size = bytes.size();
 
     return batch ? batch->addContent(fileName, bytes) : WriteFileReplacing(fileName, bytes);
 }
@@ -264,6 +268,21 @@ QHash<QString, std::shared_ptr<const KeptFile>>& keptFiles()
     return files;
 }
 
+// Content written through a replacement batch, waiting for its commit: what
+// the file will hold, the stamp of the file it replaces and its size.
+struct PendingFile
+{
+    std::shared_ptr<KeptFile> content;
+    FileStamp replaced;
+    qint64 size = 0;
+};
+
+QHash<QString, PendingFile>& pendingFiles()
+{
+    static QHash<QString, PendingFile> files;
+    return files;
+}
+
 // The file as kept, read again when its stamp tells it changed. The caller
 // holds keptFilesMutex().
 std::shared_ptr<const KeptFile> keptFileLocked(const QString& fileName)
@@ -274,6 +293,23 @@ std::shared_ptr<const KeptFile> keptFileLocked(const QString& fileName)
     }
     const FileStamp before = stampOf(fileName);
     auto& files = keptFiles();
+    auto& pending = pendingFiles();
+    if (const auto waiting = pending.find(fileName); waiting != pending.end()) {
+        // A batch's commit moves a new file into place: another file of the
+        // size written is the content written.
+        const bool moved = !waiting->replaced.exists || before.inode != waiting->replaced.inode ||
+                           before.device != waiting->replaced.device;
+        if (before.exists && moved && before.size == waiting->size) {
+            const std::shared_ptr<KeptFile> kept = waiting->content;
+            kept->stamp = before;
+            kept->trusted = true;
+            pending.erase(waiting);
+            files.insert(fileName, kept);
+            return kept;
+        }
+        if (!(before == waiting->replaced))
+            pending.erase(waiting);
+    }
     if (const auto found = files.constFind(fileName);
         found != files.cend() && (*found)->trusted && (*found)->stamp == before)
         return *found;
@@ -296,16 +332,23 @@ std::shared_ptr<const KeptFile> keptFile(const QString& fileName)
 }
 
 // Writes the lines as the file's new content and keeps them; with a batch
-// the file changes at its commit, so what is kept is let go and read again
-// after it. The caller holds keptFilesMutex().
+// the file changes at its commit, so what is kept stays until then and the
+// lines wait to be kept once the file is seen replaced. The caller holds
+// keptFilesMutex().
 bool replaceKeptLocked(const QString& fileName, const IniText& ini, ReplacementBatch* batch)
 {
-    if (!writeIniText(fileName, ini, batch))
+    const FileStamp replaced = stampOf(fileName);
+    qint64 size = 0;
+    if (!writeIniText(fileName, ini, batch, &size))
         return false;
     if (batch) {
-        keptFiles().remove(fileName);
+        auto content = std::make_shared<KeptFile>();
+        content->ini = ini;
+        content->index();
+        pendingFiles().insert(fileName, {content, replaced, size});
         return true;
     }
+    pendingFiles().remove(fileName);
     auto kept = std::make_shared<KeptFile>();
     kept->ini = ini;
     kept->stamp = stampOf(fileName);

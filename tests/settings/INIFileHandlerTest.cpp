@@ -1,6 +1,7 @@
 #include "settings/INIFileHandler.h"
 
 #include "settings/Globals.h"
+#include "values/FileReplace.h"
 #include "TestEnvironment.h"
 
 #include <QDateTime>
@@ -342,4 +343,27 @@ TEST_F(INIFileHandlerTest, AWriteIsReadThroughAnyHandlerOfTheFile)
     ASSERT_TRUE(writer.MyDeleteAppProfileItem(QStringLiteral("S"), QStringLiteral("Key")));
     EXPECT_FALSE(reader.MyGetAppProfileValue(QStringLiteral("S"), QStringLiteral("Key")));
     EXPECT_EQ(readFile(path), QByteArray("[S]\n"));
+}
+
+// Keys written through a replacement batch are read once the batch has
+// replaced the file, and the file's earlier keys until then or when it never
+// does.
+TEST_F(INIFileHandlerTest, KeysWrittenInABatchAreReadOnceItCommits)
+{
+    for (const bool commit : {true, false}) {
+        INIFileHandler ini = handlerWith("[S]\nKey=old\n");
+        {
+            ReplacementBatch batch;
+            ASSERT_TRUE(ini.MyWriteAppProfileStrings(
+                QStringLiteral("S"), {{QStringLiteral("Key"), QStringLiteral("new")}}, &batch));
+            EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"), {}),
+                      QStringLiteral("old"));
+            if (commit)
+                ASSERT_TRUE(batch.commit());
+        }
+        EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"), {}),
+                  commit ? QStringLiteral("new") : QStringLiteral("old"))
+            << commit;
+        EXPECT_EQ(readFile(path), commit ? QByteArray("[S]\nKey=new\n") : QByteArray("[S]\nKey=old\n"));
+    }
 }
