@@ -10,7 +10,7 @@
 //                        ($TALLIX_YARDSTICK_LAYOUT) describes: menus, pop-up
 //                        menus and toolbar buttons with blank icons, a status
 //                        bar of five panels and an MDI area
-//   furnished-maximised  the same, shown maximised
+//   furnished-maximised  the same, shown maximised (filling the screen)
 //
 // A layout line is "kind<TAB>depth<TAB>separator<TAB>caption": kind M a menu
 // (on the menu bar at depth 0, else in the menu one level up), I a menu item,
@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -147,8 +148,13 @@ int main(int argc, char** argv)
     }
     FirstFrame watcher(window.get());
     app.installEventFilter(&watcher);
-    if (mode == "furnished-maximised")
+    if (mode == "furnished-maximised") {
+        // Filling the screen also where no window manager maximises it, as
+        // the program's main window does on a first start.
+        if (const QScreen* screen = window->screen())
+            window->setGeometry(screen->availableGeometry());
         window->showMaximized();
+    }
     else
         window->show();
     return app.exec();
