@@ -1,7 +1,9 @@
 // The project explorer over a folder of 300 projects: building the tree (each
 // project file opened for its priced systems) and showing the details of one
 // project, its system, its materials and its labour. Each should stay under
-// 100 ms.
+// 100 ms. The tree is also timed against a raw read of the same files (each
+// opened read-only straight through SQLite, one query for its systems'
+// prices, closed), in turns: target within 1.5 times the raw read.
 #include "explorer/NodeDetails.h"
 #include "explorer/ProjectTree.h"
 #include "explorer/frmExplorer.h"
@@ -16,9 +18,13 @@
 
 #include <QApplication>
 #include <QTreeWidget>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <vector>
 
 namespace {
 
@@ -69,6 +75,64 @@ void BM_BuildTreeOf300Projects(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BuildTreeOf300Projects)->Unit(benchmark::kMillisecond);
+
+// The priced systems of every project file read with the least SQLite
+// needs; the count of rows read, so nothing is left out.
+int readRaw(const QStringList& paths)
+{
+    int rows = 0;
+    for (const QString& path : paths) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY,
+                            nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db,
+                                   "SELECT SystemNumber, CLGSalePrice, HTGSalePrice, WHSalePrice "
+                                   "FROM ModelInfo ORDER BY rowid",
+                                   -1, &statement, nullptr) == SQLITE_OK) {
+                while (sqlite3_step(statement) == SQLITE_ROW)
+                    rows += sqlite3_column_double(statement, 1) >= 0 ? 1 : 0;
+            }
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+    }
+    return rows;
+}
+
+void BM_BuildTreeAgainstRawRead(benchmark::State& state)
+{
+    fixture();
+    const ExplorerFolders folders = ExplorerFolders::FromGlobals();
+    QStringList paths;
+    for (const QString& name : ListFolderFiles(gvProjectsDirectory, -1))
+        paths.append(gvProjectsDirectory + name);
+    std::vector<double> rawTimes;
+    std::vector<double> treeTimes;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const int rows = readRaw(paths);
+        const double raw = double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        const TreeNode tree = BuildProjectTree(folders);
+        const double built = double(timer.nsecsElapsed()) / 1e6;
+        if (rows < 300 || tree.children.front().children.size() != 300)
+            state.SkipWithError("not every project was read");
+        state.SetIterationTime(built / 1000.0);
+        rawTimes.push_back(raw);
+        treeTimes.push_back(built);
+    }
+    const double rawMedian = Median(rawTimes);
+    const double treeMedian = Median(treeTimes);
+    state.counters["raw_ms"] = rawMedian;
+    state.counters["tree_ms"] = treeMedian;
+    state.counters["ratio"] = rawMedian > 0 ? treeMedian / rawMedian : 0.0;
+}
+BENCHMARK(BM_BuildTreeAgainstRawRead)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 // The same in the explorer window: the tree control filled as well.
 void BM_SetupTreeViewInTheWindow(benchmark::State& state)

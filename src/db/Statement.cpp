@@ -3,13 +3,15 @@
 #include "db/Database.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QLocale>
 
 #include <sqlite3.h>
 
-Statement::Statement(Database& db, const QString& sql) : m_db(db)
+Statement::Statement(Database& db, const QString& sql) : Statement(db.handle(), sql) {}
+
+Statement::Statement(sqlite3* handle, const QString& sql) : m_handle(handle)
 {
-    sqlite3* handle = db.handle();
     if (!handle) {
         m_error = QStringLiteral("The database is not open.");
         return;
@@ -69,7 +71,7 @@ bool Statement::execute()
     const int reset = sqlite3_reset(m_statement);
     if (result == SQLITE_DONE || result == SQLITE_ROW)
         return true;
-    m_error = QString::fromUtf8(sqlite3_errmsg(m_db.handle()));
+    m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
     if (m_error.isEmpty())
         m_error = QString::fromUtf8(sqlite3_errstr(reset));
     return false;
@@ -83,7 +85,7 @@ bool Statement::next()
     if (result == SQLITE_ROW)
         return true;
     if (result != SQLITE_DONE)
-        m_error = QString::fromUtf8(sqlite3_errmsg(m_db.handle()));
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
     return false;
 }
 
@@ -148,4 +150,38 @@ double Statement::number(int column, bool* ok) const
     if (ok)
         *ok = converted;
     return converted ? value : 0.0;
+}
+
+QVariant Statement::value(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_statement, column));
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(m_statement, column)));
+    }
+    default:
+        return QVariant(text(column));
+    }
+}
+
+ReadOnlyFile::ReadOnlyFile(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_handle, SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close(m_handle);
+        m_handle = nullptr;
+    }
+}
+
+ReadOnlyFile::~ReadOnlyFile()
+{
+    sqlite3_close(m_handle);
 }

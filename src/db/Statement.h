@@ -5,7 +5,10 @@
 
 #include <optional>
 
+#include <QVariant>
+
 class Database;
+struct sqlite3;
 struct sqlite3_stmt;
 
 // One SQL statement prepared once on a Database's connection and run as
@@ -21,6 +24,8 @@ class Statement
 {
 public:
     Statement(Database& db, const QString& sql);
+    // The same on a connection opened straight through SQLite (ReadOnlyFile).
+    Statement(sqlite3* handle, const QString& sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -59,11 +64,36 @@ public:
     // stored, a text or bytes parsed (ok false when they are no number).
     // Null gives 0 with ok false.
     double number(int column, bool* ok = nullptr) const;
+    // The value as Qt's SQLite driver gives it: a whole number as qint64, a
+    // real number as double, a text as QString, bytes as QByteArray, Null as
+    // an invalid value.
+    QVariant value(int column) const;
 
 private:
     void noteBindError(int result);
 
     sqlite3_stmt* m_statement = nullptr;
-    Database& m_db;
+    sqlite3* m_handle = nullptr;
     QString m_error;
+};
+
+// A database file opened read-only straight through SQLite, with none of a
+// Qt connection's set-up, for reading a few rows of many files in a row.
+// Opening never creates a file. A file that is not a database, or whose
+// journal must be rolled back first, fails at its first Statement; such a
+// file is then read through Database, which knows these cases. Every
+// Statement on the file must go before it.
+class ReadOnlyFile
+{
+public:
+    explicit ReadOnlyFile(const QString& path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    // nullptr when the file could not be opened.
+    sqlite3* handle() const { return m_handle; }
+
+private:
+    sqlite3* m_handle = nullptr;
 };

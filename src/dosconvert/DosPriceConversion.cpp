@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/Schema.h"
+#include "db/Statement.h"
 #include "dosconvert/DosFolders.h"
 #include "foreign/DosPriceFiles.h"
 #include "materials/MaterialSchema.h"
@@ -59,25 +60,35 @@ auto readFile(const QString& folder, const QString& name, int limit, const QStri
 }
 
 // Adds rows to one table of the new database in one transaction: a step
-// that fails part-way adds nothing.
+// that fails part-way adds nothing. The INSERT is prepared once and each row
+// is bound to it by position.
 class TableWriter
 {
 public:
     TableWriter(const QString& path, const QString& table, const QStringList& columns)
-        : m_statement(InsertStatement(table, columns))
     {
         m_db = Database::open(path, Database::Mode::ReadWrite, &m_error);
-        if (m_db)
-            m_transaction = std::make_unique<Transaction>(*m_db);
+        if (!m_db)
+            return;
+        m_transaction = std::make_unique<Transaction>(*m_db);
+        m_statement = std::make_unique<Statement>(*m_db, InsertStatement(table, columns));
+        if (!m_statement->isValid())
+            m_error = m_statement->error();
     }
 
-    bool add(const QVariantList& values)
+    // The statement to bind the next row's values to, by position (1 is the
+    // first column); then add() writes the row.
+    Statement* row() { return ok() ? m_statement.get() : nullptr; }
+
+    void add()
     {
-        return m_db && m_error.isEmpty() && m_db->exec(m_statement, values, &m_error);
+        if (ok() && !m_statement->execute())
+            m_error = m_statement->error();
     }
 
     DosStepResult finish()
     {
+        m_statement.reset();
         if (m_db && m_error.isEmpty() && m_transaction->commit(&m_error))
             return {};
         return failed(kDatabaseFailed,
@@ -85,10 +96,12 @@ public:
     }
 
 private:
-    QString m_statement;
+    bool ok() const { return m_statement && m_error.isEmpty(); }
+
     QString m_error;
     std::unique_ptr<Database> m_db;
     std::unique_ptr<Transaction> m_transaction;
+    std::unique_ptr<Statement> m_statement;
 };
 
 QString withDetail(const QString& message, const DosStepResult& step)
@@ -163,8 +176,14 @@ DosStepResult DosPriceConversion::ConvertMaterials(const QString& folder,
     TableWriter writer(
         m_database->path(), QStringLiteral("Materials"),
         {QStringLiteral("Description"), QStringLiteral("UnitCst"), QStringLiteral("ListCst")});
-    for (const DosMaterialRecord& material : materials->records)
-        writer.add({material.description, material.unitCost, material.listCost});
+    for (const DosMaterialRecord& material : materials->records) {
+        if (Statement* row = writer.row()) {
+            row->bindText(1, material.description);
+            row->bindDouble(2, material.unitCost);
+            row->bindDouble(3, material.listCost);
+        }
+        writer.add();
+    }
     step = writer.finish();
     if (!step.ok)
         m_database.reset();
@@ -188,9 +207,20 @@ DosStepResult DosPriceConversion::ConvertChecklists(const QString& folder)
     for (const DosChecklistRecord& list : checklists->records) {
         for (int k = 0; k < DosChecklistRecord::ItemCount; ++k) {
             const auto item = static_cast<std::size_t>(k);
-            if (list.quantities[item] > 0)
-                writer.add({list.name, list.items[item], list.quantities[item], 0, 1, 0.0F, 0.0F,
-                            0.0F, QStringLiteral(" ")});
+            if (list.quantities[item] <= 0)
+                continue;
+            if (Statement* row = writer.row()) {
+                row->bindText(1, list.name);
+                row->bindText(2, list.items[item]);
+                row->bindInteger(3, list.quantities[item]);
+                row->bindInteger(4, 0);
+                row->bindInteger(5, 1);
+                row->bindDouble(6, 0.0);
+                row->bindDouble(7, 0.0);
+                row->bindDouble(8, 0.0);
+                row->bindText(9, QStringLiteral(" "));
+            }
+            writer.add();
         }
     }
     return writer.finish();
@@ -208,8 +238,14 @@ DosStepResult DosPriceConversion::ConvertFootnotes(const QString& folder)
     TableWriter writer(m_database->path(), QStringLiteral("FootNotes"),
                        {QStringLiteral("FootNoteName"), QStringLiteral("Description")});
     int number = 0;
-    for (const DosFootnoteRecord& footnote : footnotes->records)
-        writer.add({QString::number(number++), DosLibraryFootnoteText(footnote)});
+    for (const DosFootnoteRecord& footnote : footnotes->records) {
+        if (Statement* row = writer.row()) {
+            row->bindText(1, QString::number(number));
+            row->bindText(2, DosLibraryFootnoteText(footnote));
+        }
+        ++number;
+        writer.add();
+    }
     return writer.finish();
 }
 

@@ -1,5 +1,6 @@
 #include "explorer/ProjectTree.h"
 
+#include "db/Statement.h"
 #include "explorer/StoredRows.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
@@ -44,28 +45,71 @@ std::optional<NodeImage> ProjectFileImage(const QString& path)
     return std::nullopt;
 }
 
+namespace {
+
+// Notes the first row of each system: whether it has a price (an empty price
+// counts as no price).
+class PricedSystemsReading
+{
+public:
+    void row(const QVariant& system, const QVariant& cooling, const QVariant& heating,
+             const QVariant& waterHeater)
+    {
+        const std::optional<qint16> number = StoredValue::integer(system);
+        if (!number || *number < 1 || *number > 5)
+            return;
+        const std::size_t index = static_cast<std::size_t>(*number - 1);
+        if (m_seen[index])
+            return; // the first row of a system counts
+        m_seen[index] = true;
+        ModelInfoRec prices;
+        prices.CLGSalePrice = StoredValue::single(cooling).value_or(0.0F);
+        prices.HTGSalePrice = StoredValue::single(heating).value_or(0.0F);
+        prices.WHSalePrice = StoredValue::single(waterHeater).value_or(0.0F);
+        m_priced[index] = IsSystemPriced(prices);
+    }
+
+    const std::array<bool, 5>& priced() const { return m_priced; }
+
+private:
+    std::array<bool, 5> m_priced{};
+    std::array<bool, 5> m_seen{};
+};
+
+// The quick way, for a sound project file: one read-only open straight
+// through SQLite and one query. No value for a file it cannot read so (not a
+// database, a journal to roll back, a table or column missing).
+std::optional<std::array<bool, 5>> quickPricedSystems(const QString& path)
+{
+    const ReadOnlyFile file(path);
+    if (!file.handle())
+        return std::nullopt;
+    Statement rows(file.handle(),
+                   QStringLiteral("SELECT SystemNumber, CLGSalePrice, HTGSalePrice, WHSalePrice "
+                                  "FROM ModelInfo ORDER BY rowid"));
+    PricedSystemsReading reading;
+    while (rows.next())
+        reading.row(rows.value(0), rows.value(1), rows.value(2), rows.value(3));
+    if (!rows.isValid() || !rows.error().isEmpty())
+        return std::nullopt;
+    return reading.priced();
+}
+
+} // namespace
+
 std::array<bool, 5> PricedSystemsOfFile(const QString& path)
 {
-    std::array<bool, 5> priced{};
-    std::array<bool, 5> seen{};
+    if (const std::optional<std::array<bool, 5>> priced = quickPricedSystems(path))
+        return *priced;
+    // Any other file through the tolerant reader: a missing column reads as
+    // no value.
+    PricedSystemsReading reading;
     const StoredFile file(path);
     StoredRows rows(file, QStringLiteral("ModelInfo"));
-    while (rows.next()) {
-        const std::optional<qint16> number = StoredValue::integer(rows.value("SystemNumber"));
-        if (!number || *number < 1 || *number > 5)
-            continue;
-        const std::size_t index = static_cast<std::size_t>(*number - 1);
-        if (seen[index])
-            continue; // the first row of a system counts
-        seen[index] = true;
-        // An empty price counts as no price.
-        ModelInfoRec prices;
-        prices.CLGSalePrice = StoredValue::single(rows.value("CLGSalePrice")).value_or(0.0F);
-        prices.HTGSalePrice = StoredValue::single(rows.value("HTGSalePrice")).value_or(0.0F);
-        prices.WHSalePrice = StoredValue::single(rows.value("WHSalePrice")).value_or(0.0F);
-        priced[index] = IsSystemPriced(prices);
-    }
-    return priced;
+    while (rows.next())
+        reading.row(rows.value("SystemNumber"), rows.value("CLGSalePrice"),
+                    rows.value("HTGSalePrice"), rows.value("WHSalePrice"));
+    return reading.priced();
 }
 
 namespace {

@@ -41,6 +41,7 @@ StartupHooks ProgramStartupHooks()
         window = new frmMDI(std::make_unique<ProgramProjectStore>());
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->resize(1024, 700);
+        window->PlaceForStartup();
         window->show();
         window->MDIForm_Load(QCoreApplication::arguments().value(1));
     };

@@ -467,12 +467,8 @@ void frmMDI::MDIForm_Load(const QString& commandLine)
     // The hourglass shows for the whole start-up. The start-up open ends it,
     // as every Open command does, so it is shown again after the open.
     ::BusyCursor();
-    // The first start, with no placement stored, fills the screen so the
-    // toolbar and the first project window show whole.
-    if (WindowPlacementStored(gvIniFileHandler(), QStringLiteral("MDIForm")))
-        RestoreWindowPlacement(this, QStringLiteral("MDIForm"), false);
-    else
-        ShowFirstStartMaximised(this);
+    if (!m_placedForStartup)
+        PlaceForStartup();
     BuildRecentFilesMenu();
     // What replacements cut short by a crash left behind is cleared before
     // anything is opened: temporary files go, an old file set aside returns.
@@ -504,6 +500,17 @@ void frmMDI::MDIForm_Load(const QString& commandLine)
     window->installEventFilter(this);
     // A window that is never exposed (shown minimised) waits no longer.
     QTimer::singleShot(kFirstFrameWait, this, &frmMDI::MDIForm_LoadAfterFirstFrame);
+}
+
+void frmMDI::PlaceForStartup()
+{
+    m_placedForStartup = true;
+    // The first start, with no placement stored, fills the screen so the
+    // toolbar and the first project window show whole.
+    if (WindowPlacementStored(gvIniFileHandler(), QStringLiteral("MDIForm")))
+        RestoreWindowPlacement(this, QStringLiteral("MDIForm"), false);
+    else
+        ShowFirstStartMaximised(this);
 }
 
 void frmMDI::MDIForm_LoadAfterFirstFrame()

@@ -39,6 +39,10 @@ public:
     // explorer and the tip when asked for. gvStartingUp is cleared at its end.
     // commandLine: the project file named on the command line, or empty.
     void MDIForm_Load(const QString& commandLine);
+    // The placement of the start-up: the stored one, or on the first start
+    // the whole screen. Done before the window is first shown, it is created
+    // at its place and size and drawn once; MDIForm_Load does it otherwise.
+    void PlaceForStartup();
 
     // FileToOpen: a path handed to the next Open command.
     QString& FileToOpen() { return m_lifeCycle->FileToOpen; }
@@ -200,5 +204,6 @@ private:
     QColor m_backgroundColor; // the background's colour, behind any picture
     bool m_closing = false;
     bool m_loadPending = false; // the start-up waits for the first frame
+    bool m_placedForStartup = false;
     bool m_toolTipsShown = true;
 };

@@ -8,11 +8,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStringConverter>
 #include <QStringList>
 
 #include <cmath>
+#include <ctime>
 #include <limits>
+#include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -55,7 +62,9 @@ IniText readIniText(const QString& fileName)
 }
 
 // Replaces the file by the lines, at once or, with a batch, at its commit.
-bool writeIniText(const QString& fileName, const IniText& ini, ReplacementBatch* batch)
+// size: set to the size of the new content.
+bool writeIniText(const QString& fileName, const IniText& ini, ReplacementBatch* batch,
+                  qint64* size = nullptr)
 {
     if (fileName.isEmpty())
         return false;
@@ -76,6 +85,8 @@ bool writeIniText(const QString& fileName, const IniText& ini, ReplacementBatch*
         }
     }
     bytes = fitsLatin1 ? text.toLatin1() : text.toUtf8();
+    if (size)
+        *size = bytes.size();
 
     return batch ? batch->addContent(fileName, bytes) : WriteFileReplacing(fileName, bytes);
 }
@@ -141,26 +152,229 @@ QString oneLine(const QString& value)
     return text;
 }
 
+// ---------------------------------------------------------------- kept files
+//
+// Each file is read and parsed once and kept in memory with an index of its
+// keys; a read is a lookup. Whether the file on disk is still the one kept is
+// told by its stamp (device, inode, size, change and modification times),
+// taken with one stat() and no open. A file replaced through
+// WriteFileReplacing gets a new inode; one rewritten in place a new size or
+// time. A time alone cannot tell two writes within one tick of the file
+// system's clock apart, so a file read while its modification time was that
+// recent is read again at its next use, until it has been read when it was
+// old enough (as version control tools treat a "racily clean" file). What
+// this program writes is kept as written.
+
+struct FileStamp
+{
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modified = 0; // nanoseconds since the epoch
+    qint64 changed = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+qint64 nanoseconds(const timespec& time)
+{
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+FileStamp stampOf(const QString& fileName)
+{
+    FileStamp stamp;
+    struct stat status {};
+    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = status.st_dev;
+    stamp.inode = status.st_ino;
+    stamp.size = status.st_size;
+    stamp.modified = nanoseconds(status.st_mtim);
+    stamp.changed = nanoseconds(status.st_ctim);
+    return stamp;
+}
+
+qint64 wallClockNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
+
+// More than one tick of any file system's clock.
+constexpr qint64 RacyMarginNanoseconds = 100'000'000;
+
+// The folded form in which names are compared regardless of case.
+QString foldedName(const QString& name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
+struct KeptFile
+{
+    IniText ini;
+    FileStamp stamp;
+    // Whether a later change of the file is sure to change its stamp.
+    bool trusted = false;
+    // Folded section name -> folded key name -> line; only the first section
+    // of a name and the first key of a name in it count.
+    QHash<QString, QHash<QString, qsizetype>> keys;
+
+    void index()
+    {
+        keys.clear();
+        QHash<QString, qsizetype>* current = nullptr;
+        for (qsizetype i = 0; i < ini.lines.size(); ++i) {
+            const QString& line = ini.lines.at(i);
+            if (const std::optional<QString> name = ProfileSectionName(line)) {
+                const QString folded = foldedName(*name);
+                current = keys.contains(folded) ? nullptr : &keys[folded];
+                continue;
+            }
+            if (!current)
+                continue;
+            if (const std::optional<QString> key = ProfileKeyName(line)) {
+                const QString folded = foldedName(*key);
+                if (!current->contains(folded))
+                    current->insert(folded, i);
+            }
+        }
+    }
+
+    std::optional<QString> value(const QString& section, const QString& entry) const
+    {
+        const auto found = keys.constFind(foldedName(section));
+        if (found == keys.cend())
+            return std::nullopt;
+        const auto line = found->constFind(foldedName(entry));
+        if (line == found->cend())
+            return std::nullopt;
+        return ProfileLineValue(ini.lines.at(*line));
+    }
+};
+
+QMutex& keptFilesMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QHash<QString, std::shared_ptr<const KeptFile>>& keptFiles()
+{
+    static QHash<QString, std::shared_ptr<const KeptFile>> files;
+    return files;
+}
+
+// Content written through a replacement batch, waiting for its commit: what
+// the file will hold, the stamp of the file it replaces and its size.
+struct PendingFile
+{
+    std::shared_ptr<KeptFile> content;
+    FileStamp replaced;
+    qint64 size = 0;
+};
+
+QHash<QString, PendingFile>& pendingFiles()
+{
+    static QHash<QString, PendingFile> files;
+    return files;
+}
+
+// The file as kept, read again when its stamp tells it changed. The caller
+// holds keptFilesMutex().
+std::shared_ptr<const KeptFile> keptFileLocked(const QString& fileName)
+{
+    if (fileName.isEmpty()) {
+        static const auto empty = std::make_shared<const KeptFile>();
+        return empty;
+    }
+    const FileStamp before = stampOf(fileName);
+    auto& files = keptFiles();
+    auto& pending = pendingFiles();
+    if (const auto waiting = pending.find(fileName); waiting != pending.end()) {
+        // A batch's commit moves a new file into place: another file of the
+        // size written is the content written.
+        const bool moved = !waiting->replaced.exists || before.inode != waiting->replaced.inode ||
+                           before.device != waiting->replaced.device;
+        if (before.exists && moved && before.size == waiting->size) {
+            const std::shared_ptr<KeptFile> kept = waiting->content;
+            kept->stamp = before;
+            kept->trusted = true;
+            pending.erase(waiting);
+            files.insert(fileName, kept);
+            return kept;
+        }
+        if (!(before == waiting->replaced))
+            pending.erase(waiting);
+    }
+    if (const auto found = files.constFind(fileName);
+        found != files.cend() && (*found)->trusted && (*found)->stamp == before)
+        return *found;
+
+    const qint64 readAt = wallClockNanoseconds();
+    auto kept = std::make_shared<KeptFile>();
+    kept->ini = readIniText(fileName);
+    kept->stamp = stampOf(fileName);
+    kept->trusted = kept->stamp == before &&
+                    (!before.exists || before.modified < readAt - RacyMarginNanoseconds);
+    kept->index();
+    files.insert(fileName, kept);
+    return kept;
+}
+
+std::shared_ptr<const KeptFile> keptFile(const QString& fileName)
+{
+    const QMutexLocker lock(&keptFilesMutex());
+    return keptFileLocked(fileName);
+}
+
+// Writes the lines as the file's new content and keeps them; with a batch
+// the file changes at its commit, so what is kept stays until then and the
+// lines wait to be kept once the file is seen replaced. The caller holds
+// keptFilesMutex().
+bool replaceKeptLocked(const QString& fileName, const IniText& ini, ReplacementBatch* batch)
+{
+    const FileStamp replaced = stampOf(fileName);
+    qint64 size = 0;
+    if (!writeIniText(fileName, ini, batch, &size))
+        return false;
+    if (batch) {
+        auto content = std::make_shared<KeptFile>();
+        content->ini = ini;
+        content->index();
+        pendingFiles().insert(fileName, {content, replaced, size});
+        return true;
+    }
+    pendingFiles().remove(fileName);
+    auto kept = std::make_shared<KeptFile>();
+    kept->ini = ini;
+    kept->stamp = stampOf(fileName);
+    kept->trusted = kept->stamp.exists;
+    kept->index();
+    keptFiles().insert(fileName, kept);
+    return true;
+}
+
 std::optional<QString> readValue(const QString& fileName, const QString& section,
                                  const QString& entry)
 {
-    const IniText ini = readIniText(fileName);
-    const qsizetype line = findKey(ini.lines, findSection(ini.lines, section), entry);
-    if (line < 0)
-        return std::nullopt;
-    return ProfileLineValue(ini.lines.at(line));
+    return keptFile(fileName)->value(section, entry);
 }
 
 } // namespace
 
 bool INIFileHandler::MyDeleteAppProfileItem(const QString& section, const QString& entry)
 {
-    IniText ini = readIniText(m_fileName);
+    const QMutexLocker lock(&keptFilesMutex());
+    IniText ini = keptFileLocked(m_fileName)->ini;
     const qsizetype line = findKey(ini.lines, findSection(ini.lines, section), entry);
     if (line < 0)
         return true;
     ini.lines.removeAt(line);
-    return writeIniText(m_fileName, ini, nullptr);
+    return replaceKeptLocked(m_fileName, ini, nullptr);
 }
 
 bool INIFileHandler::MyGetAppProfileBoolean(const QString& section, const QString& entry,
@@ -264,10 +478,11 @@ bool INIFileHandler::MyWriteAppProfileStrings(const QString& section,
         if (!isAcceptableName(entry.first))
             return false;
     }
-    IniText ini = readIniText(m_fileName);
+    const QMutexLocker lock(&keptFilesMutex());
+    IniText ini = keptFileLocked(m_fileName)->ini;
     for (const auto& entry : entries)
         setKey(ini.lines, section, entry.first, entry.second);
-    return writeIniText(m_fileName, ini, batch);
+    return replaceKeptLocked(m_fileName, ini, batch);
 }
 
 std::optional<QString> INIFileHandler::MyGetAppProfileValue(const QString& section,

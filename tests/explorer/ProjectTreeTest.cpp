@@ -108,6 +108,13 @@ TEST_F(ProjectTreeTest, OnlyPricedSystemsGetANode)
               "INSERT INTO ModelInfo (SystemNumber, HTGSalePrice) VALUES (5, 1.5)");
     RunOnFile(projects() + "shuffled.tlw",
               "UPDATE ModelInfo SET CLGSalePrice = NULL WHERE SystemNumber = 1");
+    // A file without the water heater's price column, its system 3 priced
+    // for cooling and its system 2 with a text for a price.
+    const QString older = projects() + "older.tlw";
+    WriteProjectFile(older);
+    RunOnFile(older, "UPDATE ModelInfo SET CLGSalePrice = 900 WHERE SystemNumber = 3");
+    RunOnFile(older, "UPDATE ModelInfo SET HTGSalePrice = 'abc' WHERE SystemNumber = 2");
+    RunOnFile(older, "ALTER TABLE ModelInfo DROP COLUMN WHSalePrice");
 
     const TreeNode root = build();
     const TreeNode& folder = programFolder(root);
@@ -122,6 +129,7 @@ TEST_F(ProjectTreeTest, OnlyPricedSystemsGetANode)
     EXPECT_EQ(systems("broken.tlw"), QStringList{});
     EXPECT_EQ(systems("empty.tlw"), QStringList{});
     EXPECT_EQ(systems("shuffled.tlw"), QStringList{"System 5"});
+    EXPECT_EQ(systems("older.tlw"), QStringList{"System 3"});
     const TreeNode* house = child(folder, "house.tlw");
     ASSERT_NE(house, nullptr);
     EXPECT_EQ(house->children.front().key, "house.tlw-Systems");

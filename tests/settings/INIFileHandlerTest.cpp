@@ -1,10 +1,14 @@
 #include "settings/INIFileHandler.h"
 
 #include "settings/Globals.h"
+#include "values/FileReplace.h"
 #include "TestEnvironment.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -273,4 +277,93 @@ TEST_F(INIFileHandlerTest, SeveralKeysAreWrittenTogetherOrNotAtAll)
     EXPECT_EQ(ini.MyGetAppProfileValue(QStringLiteral("Options"), QStringLiteral("A")),
               std::optional<QString>(QString()));
     EXPECT_FALSE(ini.MyGetAppProfileValue(QStringLiteral("Options"), QStringLiteral("Z")));
+}
+
+// A file read once is kept; a change made on disk afterwards, even one that
+// keeps the file's size and modification time, is seen at the next read.
+TEST_F(INIFileHandlerTest, AChangeOnDiskAfterAReadIsSeen)
+{
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const auto setModified = [this](const QDateTime& time) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    struct Case
+    {
+        const char* change;
+        std::function<void()> apply;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"rewritten in place, time kept",
+         [&] {
+             writeFile(path, "[S]\nKey=bb\n");
+             setModified(old);
+         },
+         "bb"},
+        {"replaced by another file, time kept",
+         [&] {
+             const QString other = path + QStringLiteral(".new");
+             writeFile(other, "[S]\nKey=cc\n");
+             QFile::remove(path);
+             ASSERT_TRUE(QFile::rename(other, path));
+             setModified(old);
+         },
+         "cc"},
+        {"removed", [&] { QFile::remove(path); }, "none"},
+    };
+    for (const Case& c : cases) {
+        writeFile(path, "[S]\nKey=aa\n");
+        setModified(old);
+        const INIFileHandler ini(path);
+        ASSERT_EQ(ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"),
+                                            QStringLiteral("none")),
+                  QStringLiteral("aa"))
+            << c.change;
+        c.apply();
+        EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"),
+                                            QStringLiteral("none")),
+                  QLatin1String(c.expected))
+            << c.change;
+    }
+}
+
+// What one handler writes, every handler of the same file reads at once.
+TEST_F(INIFileHandlerTest, AWriteIsReadThroughAnyHandlerOfTheFile)
+{
+    INIFileHandler writer = handlerWith("[S]\nKey=old\n");
+    const INIFileHandler reader(path);
+    ASSERT_EQ(reader.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"), QString()),
+              QStringLiteral("old"));
+    ASSERT_TRUE(writer.MyWriteAppProfileString(QStringLiteral("s"), QStringLiteral("KEY"),
+                                               QStringLiteral("new")));
+    EXPECT_EQ(reader.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"), QString()),
+              QStringLiteral("new"));
+    ASSERT_TRUE(writer.MyDeleteAppProfileItem(QStringLiteral("S"), QStringLiteral("Key")));
+    EXPECT_FALSE(reader.MyGetAppProfileValue(QStringLiteral("S"), QStringLiteral("Key")));
+    EXPECT_EQ(readFile(path), QByteArray("[S]\n"));
+}
+
+// Keys written through a replacement batch are read once the batch has
+// replaced the file, and the file's earlier keys until then or when it never
+// does.
+TEST_F(INIFileHandlerTest, KeysWrittenInABatchAreReadOnceItCommits)
+{
+    for (const bool commit : {true, false}) {
+        INIFileHandler ini = handlerWith("[S]\nKey=old\n");
+        {
+            ReplacementBatch batch;
+            ASSERT_TRUE(ini.MyWriteAppProfileStrings(
+                QStringLiteral("S"), {{QStringLiteral("Key"), QStringLiteral("new")}}, &batch));
+            EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"), {}),
+                      QStringLiteral("old"));
+            if (commit)
+                ASSERT_TRUE(batch.commit());
+        }
+        EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"), {}),
+                  commit ? QStringLiteral("new") : QStringLiteral("old"))
+            << commit;
+        EXPECT_EQ(readFile(path), commit ? QByteArray("[S]\nKey=new\n") : QByteArray("[S]\nKey=old\n"));
+    }
 }
