@@ -127,6 +127,29 @@ public:
     // The program's hourglass: shown once however often asked for.
     void BusyCursor() override { ::BusyCursor(); }
     void NormalCursor() override { ::NormalCursor(); }
+    // The one progress window every long command shares. It is painted at
+    // once; no other window event runs in between, so no command or
+    // autosave can start inside the one that shows it.
+    void ShowProgress(int percent) override
+    {
+        frmStatus* status = Forms::get<frmStatus>();
+        if (!status->isVisible()) {
+            status->Load();
+            status->setWindowTitle(QStringLiteral("Converting..."));
+            status->lblStatus->setText(QStringLiteral(
+                "Converting DOS Tallix Project File to Windows TALLIX Project File"));
+            status->show();
+        }
+        status->ProgressBar->show();
+        status->ProgressBar->setValue(percent);
+        status->raise();
+        status->repaint();
+    }
+    void EndProgress() override
+    {
+        if (frmStatus* status = Forms::find<frmStatus>())
+            status->Unload();
+    }
 
 private:
     frmMDI& m_window;
@@ -186,6 +209,8 @@ frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
     // (start-up, Repair, Import from Disk, a spreadsheet import, a project
     // opened).
     SetMaterialDatabaseLoadObserver([](bool loaded) {
+        if (g_instance && !loaded)
+            ++g_instance->m_failedMaterialLoads;
         if (g_instance)
             for (const char* key : {"ToolMaterialDB", "ToolMaterialLists", "ToolLaborLists"})
                 g_instance->m_actions.value(QString::fromLatin1(key))->setEnabled(loaded);
@@ -486,7 +511,9 @@ void frmMDI::MDIForm_Load(const QString& commandLine)
             RemoveReplacementLeftovers(folder);
         }
     }
+    const int failedLoads = m_failedMaterialLoads;
     m_lifeCycle->OpenProjectAtStartup(commandLine);
+    m_materialsFailedInStartupOpen = m_failedMaterialLoads > failedLoads;
     ::BusyCursor();
     // Nothing reaches the material database before it is loaded; its load
     // after the first frame switches its commands on again.
@@ -514,9 +541,13 @@ void frmMDI::MDIForm_LoadAfterFirstFrame()
     if (QWindow* window = windowHandle())
         window->removeEventFilter(this);
     showToolIcons();
-    const MaterialLoadResult materials = LoadMaterialsDatabase();
-    if (!materials.ok)
-        MsgBox(MaterialDatabaseErrorMessage(materials));
+    // A project opened at start-up has already loaded the material database
+    // when it could; a failure it reported is not read and reported again.
+    if (!m_materialsFailedInStartupOpen) {
+        const MaterialLoadResult materials = LoadMaterialsDatabase();
+        if (!materials.ok)
+            MsgBox(MaterialDatabaseErrorMessage(materials));
+    }
     if (frmSplash* splash = Forms::find<frmSplash>())
         splash->Unload();
     // Read as the options dialog shows them.
