@@ -15,6 +15,9 @@
 #include "startup/frmAbout.h"
 #include "startup/frmSplash.h"
 #include "startup/frmTempFile.h"
+#include "mainwindow/ToolbarLayout.h"
+#include "mainwindow/frmCustomizeToolbar.h"
+#include "platform/X11Desktop.h"
 #include "dialogs/OptionsModel.h"
 #include "dialogs/frmOptions.h"
 #include "details/DetailWindows.h"
@@ -39,6 +42,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QProgressBar>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
@@ -310,11 +314,68 @@ void frmMDI::createBands()
     m_toolbar->setObjectName(QStringLiteral("Main Toolbar"));
     m_toolbar->setIconSize(QSize(24, 24));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    fill(m_toolbar, *CommandTable::band(QStringLiteral("Main Toolbar")));
-    addToolBar(Qt::TopToolBarArea, m_toolbar);
+    // The layout the user chose last time, else the designed one.
+    ToolbarLayout layout;
+    layout.buttons = DefaultToolbarButtons();
+    QFile saved(gvProgramDirectory + QStringLiteral("toolbar.lyt"));
+    if (!gvProgramDirectory.isEmpty() && saved.open(QIODevice::ReadOnly)) {
+        if (const std::optional<ToolbarLayout> read = ParseToolbarLayout(saved.read(64 * 1024)))
+            layout = *read;
+    }
+    addToolBar(dockArea(layout.dock), m_toolbar);
+    setToolbarButtons(layout.buttons);
+}
+
+Qt::ToolBarArea frmMDI::dockArea(const QString& dock)
+{
+    if (dock == QLatin1String("Left"))
+        return Qt::LeftToolBarArea;
+    if (dock == QLatin1String("Right"))
+        return Qt::RightToolBarArea;
+    if (dock == QLatin1String("Bottom"))
+        return Qt::BottomToolBarArea;
+    return Qt::TopToolBarArea;
+}
+
+void frmMDI::setToolbarButtons(const QStringList& buttons)
+{
+    m_toolbarButtons = buttons;
+    m_toolbar->clear();
+    for (const QString& entry : buttons) {
+        if (entry == ToolbarSeparator())
+            m_toolbar->addSeparator();
+        else if (QAction* action = m_actions.value(entry))
+            m_toolbar->addAction(action);
+    }
     // The toolbar's buttons ask this window whether to show their tool tips.
     for (QToolButton* button : m_toolbar->findChildren<QToolButton*>())
         button->installEventFilter(this);
+}
+
+ToolbarLayout frmMDI::toolbarLayout() const
+{
+    ToolbarLayout layout;
+    layout.buttons = m_toolbarButtons;
+    switch (toolBarArea(m_toolbar)) {
+    case Qt::LeftToolBarArea:
+        layout.dock = QStringLiteral("Left");
+        break;
+    case Qt::RightToolBarArea:
+        layout.dock = QStringLiteral("Right");
+        break;
+    case Qt::BottomToolBarArea:
+        layout.dock = QStringLiteral("Bottom");
+        break;
+    default:
+        layout.dock = QStringLiteral("Top");
+    }
+    return layout;
+}
+
+void frmMDI::saveToolbarLayout()
+{
+    WriteFileReplacing(gvProgramDirectory + QStringLiteral("toolbar.lyt"),
+                       ToolbarLayoutText(toolbarLayout()));
 }
 
 void frmMDI::createStatusBar()
@@ -349,6 +410,17 @@ void frmMDI::updateClock()
     const QLocale locale = QLocale::system();
     m_panelDate->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
     m_panelTime->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+    updateLockPanels();
+}
+
+void frmMDI::updateLockPanels()
+{
+    // Where the platform tells no lock state the panels stay as they are.
+    const std::optional<LockKeys> keys = ReadLockKeys();
+    if (!keys)
+        return;
+    m_panelCaps->setEnabled(keys->capsLock);
+    m_panelNum->setEnabled(keys->numLock);
 }
 
 void frmMDI::SetStatusText(const QString& text)
@@ -588,19 +660,8 @@ void frmMDI::closeEvent(QCloseEvent* event)
 
 void frmMDI::MDIForm_Unload()
 {
-    // The menu and toolbar layout, for reference only: nothing reads it back.
-    QByteArray text;
-    for (const BandDefinition& definition : CommandTable::bands()) {
-        text += "[" + definition.name.toUtf8() + "]\n";
-        for (const BandEntry& entry : definition.entries) {
-            const QAction* action = m_actions.value(entry.key);
-            if (!action)
-                continue;
-            text += entry.key.toUtf8() + "=" + (action->isVisible() ? "visible" : "hidden") + "," +
-                    (action->isEnabled() ? "enabled" : "disabled") + "\n";
-        }
-    }
-    WriteFileReplacing(gvProgramDirectory + QStringLiteral("toolbar.lyt"), text);
+    // The toolbar's layout, read back at the next start.
+    saveToolbarLayout();
     writeRegistryValue(QStringLiteral("Settings"), QStringLiteral("MaterialDatabase"),
                        gvMaterialDatabasePath);
     const QString priceDatabase = gvProgramDirectory + QStringLiteral("tallix.mdb");
@@ -922,6 +983,9 @@ void startCommonProgram(const QString& name)
 
 void runMakerProgram(const MakerProgram& program)
 {
+    // A copy that runs already comes to the front instead of a second one.
+    if (ActivateWindowTitled(program.windowTitle))
+        return;
     const QString path = FindMakerProgram(program, WinIniPath());
     if (path.isEmpty()) {
         MsgBox(program.aboutText, MsgButtons::Ok, MsgIcon::Information, program.aboutTitle);
@@ -1133,9 +1197,13 @@ void frmMDI::mnuToolbarAlignBottom_Click()
 
 void frmMDI::mnuToolbarCustomizeToolbar_Click()
 {
-    // The toolbar is shown or hidden from its own context menu; there is no
-    // further customisation.
-    m_toolbar->setVisible(!m_toolbar->isVisible());
+    frmCustomizeToolbar dialog(m_toolbarButtons,
+                               [this](const QStringList& buttons) { setToolbarButtons(buttons); },
+                               this);
+    dialog.exec();
+    m_toolbar->show();
+    // Kept at once, so a run that does not end normally keeps it too.
+    saveToolbarLayout();
 }
 
 // ---- Window ----------------------------------------------------------------

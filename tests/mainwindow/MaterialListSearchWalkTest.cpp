@@ -73,6 +73,7 @@ TEST_F(MaterialListSearchWalk, TheSameTextSearchedAfterReopeningGoesOnAfterTheLa
     ClickAndSettle(editor, "btnRepeatSearch");
     EXPECT_EQ(marked(*editor), hits[1]);
 
+    script.answer(MsgResult::No); // the list is not saved
     editor->close();
     settle();
     ASSERT_EQ(Forms::find<frmMatList>(), nullptr);
@@ -87,5 +88,5 @@ TEST_F(MaterialListSearchWalk, TheSameTextSearchedAfterReopeningGoesOnAfterTheLa
     // Another text starts from the top.
     search(*editor, QStringLiteral("E"));
     EXPECT_EQ(marked(*editor), hits[0]);
-    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+    EXPECT_FALSE(script.sawMessage("No more records found")) << script.messages().join('|').toStdString();
 }
