@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,16 +28,20 @@ frmCustomizeToolbar::frmCustomizeToolbar(QStringList buttons,
     setObjectName(QStringLiteral("frmCustomizeToolbar"));
     setWindowTitle(QStringLiteral("Customize Toolbar"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("A&vailable toolbar buttons:")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Current toolbar &buttons:")), 0, 2);
     lstAvailable = new QListWidget;
     lstAvailable->setObjectName(QStringLiteral("lstAvailable"));
     lstCurrent = new QListWidget;
     lstCurrent->setObjectName(QStringLiteral("lstCurrent"));
     for (QListWidget* list : {lstAvailable, lstCurrent}) {
         list->setIconSize(QSize(20, 20));
-        list->setMinimumSize(230, 320);
+        list->setMinimumSize(290, 320);
     }
+    auto* availableLabel = new QLabel(QStringLiteral("A&vailable toolbar buttons:"));
+    availableLabel->setBuddy(lstAvailable);
+    auto* currentLabel = new QLabel(QStringLiteral("Current toolbar &buttons:"));
+    currentLabel->setBuddy(lstCurrent);
+    grid->addWidget(availableLabel, 0, 0);
+    grid->addWidget(currentLabel, 0, 2);
     grid->addWidget(lstAvailable, 1, 0);
     grid->addWidget(lstCurrent, 1, 2);
 
@@ -88,12 +93,12 @@ QListWidgetItem* frmCustomizeToolbar::itemFor(const QString& entry) const
 {
     auto* item = new QListWidgetItem;
     item->setData(Qt::UserRole, entry);
-    if (entry == ToolbarSeparator()) {
-        item->setText(QStringLiteral("Separator"));
-    } else {
-        item->setText(captionOf(entry));
-        item->setIcon(ToolIcon(entry));
-    }
+    // Entries without a picture keep the column of the others' names.
+    QPixmap blank(20, 20);
+    blank.fill(Qt::transparent);
+    const QIcon picture = entry == ToolbarSeparator() ? QIcon() : ToolIcon(entry);
+    item->setIcon(picture.isNull() ? QIcon(blank) : picture);
+    item->setText(entry == ToolbarSeparator() ? QStringLiteral("Separator") : captionOf(entry));
     return item;
 }
 
