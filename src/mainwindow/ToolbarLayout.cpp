@@ -5,8 +5,8 @@
 #include <QRegularExpression>
 
 namespace {
-const QStringList kDocks = {QStringLiteral("Top"), QStringLiteral("Left"),
-                            QStringLiteral("Right"), QStringLiteral("Bottom")};
+const QStringList kDocks = {QStringLiteral("Top"), QStringLiteral("Left"), QStringLiteral("Right"),
+                            QStringLiteral("Bottom")};
 const QString kSection = QStringLiteral("Main Toolbar");
 } // namespace
 
@@ -44,7 +44,8 @@ std::optional<ToolbarLayout> ParseToolbarLayout(const QByteArray& text)
     ToolbarLayout layout;
     bool inSection = false;
     bool sawButtons = false;
-    for (const QString& raw : QString::fromUtf8(text).split(QRegularExpression(QStringLiteral("[\r\n]")))) {
+    for (const QString& raw :
+         QString::fromUtf8(text).split(QRegularExpression(QStringLiteral("[\r\n]")))) {
         const QString line = raw.trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inSection = line.compare(QLatin1Char('[') + kSection + QLatin1Char(']'),

@@ -80,7 +80,8 @@ frmCustomizeToolbar::frmCustomizeToolbar(QStringList buttons,
     connect(cmdMoveDown, &QPushButton::clicked, this, &frmCustomizeToolbar::cmdMoveDown_Click);
     connect(cmdReset, &QPushButton::clicked, this, &frmCustomizeToolbar::cmdReset_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(lstAvailable, &QListWidget::itemDoubleClicked, this, &frmCustomizeToolbar::cmdAdd_Click);
+    connect(lstAvailable, &QListWidget::itemDoubleClicked, this,
+            &frmCustomizeToolbar::cmdAdd_Click);
     connect(lstCurrent, &QListWidget::itemDoubleClicked, this,
             &frmCustomizeToolbar::cmdRemove_Click);
     connect(lstAvailable, &QListWidget::currentRowChanged, this,
@@ -142,8 +143,8 @@ void frmCustomizeToolbar::cmdAdd_Click()
         return;
     // The new button goes after the one selected on the toolbar, or at its
     // end when none is.
-    const int at = lstCurrent->currentRow() >= 0 ? lstCurrent->currentRow() + 1
-                                                 : int(m_buttons.size());
+    const int at =
+        lstCurrent->currentRow() >= 0 ? lstCurrent->currentRow() + 1 : int(m_buttons.size());
     m_buttons.insert(at, item->data(Qt::UserRole).toString());
     changed(at);
 }

@@ -1197,9 +1197,8 @@ void frmMDI::mnuToolbarAlignBottom_Click()
 
 void frmMDI::mnuToolbarCustomizeToolbar_Click()
 {
-    frmCustomizeToolbar dialog(m_toolbarButtons,
-                               [this](const QStringList& buttons) { setToolbarButtons(buttons); },
-                               this);
+    frmCustomizeToolbar dialog(
+        m_toolbarButtons, [this](const QStringList& buttons) { setToolbarButtons(buttons); }, this);
     dialog.exec();
     m_toolbar->show();
     // Kept at once, so a run that does not end normally keeps it too.

@@ -208,7 +208,7 @@ private:
     QTimer* m_clock = nullptr;
     QColor m_backgroundColor; // the background's colour, behind any picture
     bool m_closing = false;
-    bool m_loadPending = false; // the start-up waits for the first frame
+    bool m_loadPending = false;    // the start-up waits for the first frame
     int m_failedMaterialLoads = 0; // loads of the material database that failed
     // The start-up's project open already tried the material database and
     // reported its failure.

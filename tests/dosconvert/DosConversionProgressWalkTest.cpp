@@ -56,8 +56,9 @@ TEST_F(MainWindowWalk, TheDosProjectConversionShowsTheProgressWindowThroughItsSt
         EXPECT_TRUE(step.shown) << step.percent;
         EXPECT_TRUE(step.beforeGPD) << step.percent;
         EXPECT_EQ(step.title, QStringLiteral("Converting..."));
-        EXPECT_EQ(step.text,
-                  QStringLiteral("Converting DOS Tallix Project File to Windows TALLIX Project File"));
+        EXPECT_EQ(
+            step.text,
+            QStringLiteral("Converting DOS Tallix Project File to Windows TALLIX Project File"));
     }
     EXPECT_EQ(percents, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 100}));
     // Gone at the end; the converted project's general data shows.

@@ -88,5 +88,6 @@ TEST_F(MaterialListSearchWalk, TheSameTextSearchedAfterReopeningGoesOnAfterTheLa
     // Another text starts from the top.
     search(*editor, QStringLiteral("E"));
     EXPECT_EQ(marked(*editor), hits[0]);
-    EXPECT_FALSE(script.sawMessage("No more records found")) << script.messages().join('|').toStdString();
+    EXPECT_FALSE(script.sawMessage("No more records found"))
+        << script.messages().join('|').toStdString();
 }

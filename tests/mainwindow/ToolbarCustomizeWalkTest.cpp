@@ -158,7 +158,8 @@ TEST(ToolbarLayoutFile, WhatTheFileHoldsIsTakenOnlyAsFarAsItNamesToolbarButtons)
     }
 }
 
-TEST_F(MainWindowWalk, TheGeneralDataFootnotesAndOptionsCommandsShowTheHourglassWhileTheirWindowOpens)
+TEST_F(MainWindowWalk,
+       TheGeneralDataFootnotesAndOptionsCommandsShowTheHourglassWhileTheirWindowOpens)
 {
     LoadMainWindow(*mdi);
     mdi->ActiveBar_Click("ToolNew");
@@ -183,9 +184,9 @@ TEST_F(MainWindowWalk, TheGeneralDataFootnotesAndOptionsCommandsShowTheHourglass
             return false;
         }
     };
-    for (const auto& [tool, window] : {std::pair{"ToolGPD", "frmGPD"},
-                                       std::pair{"ToolFootnotes", "frmFootnotes"},
-                                       std::pair{"ToolOptions", "frmOptions"}}) {
+    for (const auto& [tool, window] :
+         {std::pair{"ToolGPD", "frmGPD"}, std::pair{"ToolFootnotes", "frmFootnotes"},
+          std::pair{"ToolOptions", "frmOptions"}}) {
         SCOPED_TRACE(tool);
         ShowWatch watch;
         watch.name = QLatin1String(window);

@@ -173,7 +173,11 @@ TEST_F(MainWindowWalk, TheLockPanelsFollowTheKeyboardOfTheXServer)
                                     std::pair{true, true}, std::pair{false, false}}) {
         SCOPED_TRACE(testing::Message() << "caps " << caps << " num " << num);
         setLocks(server.display(), caps, num);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return lockPanels(*mdi) == std::pair{caps, num}; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return lockPanels(*mdi) == std::pair{caps, num};
+            },
+            3000));
     }
 }
 
