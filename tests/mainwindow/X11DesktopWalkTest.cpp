@@ -6,6 +6,8 @@
 
 #include "MainWindowSession.h"
 
+#include "platform/X11Desktop.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -126,6 +128,13 @@ private:
     Display* m_display = nullptr;
 };
 
+// At its end, with $DISPLAY back as it was, the program lets go of its
+// connection to the test's server while that server still runs.
+struct ProgramLetsGoOfTheServer
+{
+    ~ProgramLetsGoOfTheServer() { ReadLockKeys(); }
+};
+
 void setLocks(Display* dpy, bool caps, bool num)
 {
     const unsigned int numMask = XkbKeysymToModifiers(dpy, XK_Num_Lock);
@@ -168,6 +177,7 @@ TEST_F(MainWindowWalk, TheLockPanelsFollowTheKeyboardOfTheXServer)
     TestXServer server;
     if (!server.display())
         GTEST_SKIP() << "no X server (Xvfb) can be started here";
+    const ProgramLetsGoOfTheServer letGo;
     const ScopedDisplay shown(server.name());
     for (const auto& [caps, num] : {std::pair{true, false}, std::pair{false, true},
                                     std::pair{true, true}, std::pair{false, false}}) {
@@ -186,6 +196,7 @@ TEST_F(MainWindowWalk, ARunningMakersProgramIsBroughtToTheFrontInsteadOfStartedA
     TestXServer server;
     if (!server.display())
         GTEST_SKIP() << "no X server (Xvfb) can be started here";
+    const ProgramLetsGoOfTheServer letGo;
     const ScopedDisplay shown(server.name());
     Display* dpy = server.display();
     // The test stands in for the window manager: it lists the windows and
