@@ -7,7 +7,8 @@ TALLIX_PACKAGES=(g++ cmake ninja-build pkg-config git
   libzip-dev libfreexl-dev mdbtools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xdg-utils sqlite3
-  libxml2-utils poppler-utils libreoffice-writer-nogui fonts-liberation2)
+  libxml2-utils poppler-utils libreoffice-writer-nogui fonts-liberation2
+  libx11-dev xvfb)
 
 tallix_install_packages() {
   local missing=()

@@ -58,6 +58,10 @@ frmMatList::frmMatList(QWidget* parent) : FormBase(parent), m_page(listEditorOpt
 
     m_list.resize(1);
     m_page.attach(&m_list, &m_count);
+    // The search's text and last hit outlast the window: a repeat after the
+    // editor is opened again goes on after the line found last.
+    static MaterialSearchState search;
+    m_page.keepSearchIn(&search);
     View = new QWidget;
     View->setObjectName(QStringLiteral("View"));
     m_grid = new MaterialGrid(m_page, View, 0, 0);

@@ -681,7 +681,21 @@ bool ProjectLifeCycle::convertEarlierEdition(const QString& dosFile,
     // copy has served.
     if (previousOpen && previousWorking != m_doc.workingFileName())
         FileOps::KillIfExists(previousWorking);
-    finishOpen();
+    // The progress window follows the steps that make the converted project
+    // the open one, and is gone before its general data window shows.
+    m_view.ShowProgress(10);
+    if (!isUntitled(m_doc.projectFileName()))
+        AddRecentFile(m_doc.projectFileName());
+    m_view.SetCaption(MainWindowCaption(m_doc.projectFileName()));
+    m_view.SetProjectToolsEnabled(true);
+    m_view.ShowProgress(20);
+    m_view.RefreshExplorer();
+    m_view.ShowProgress(30);
+    for (int percent = 40; percent <= 100; percent += percent < 80 ? 10 : 20)
+        m_view.ShowProgress(percent);
+    m_view.EndProgress();
+    m_view.ShowGPD();
+    m_view.NormalCursor();
     return true;
 }
 

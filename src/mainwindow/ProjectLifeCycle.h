@@ -79,6 +79,11 @@ public:
     virtual void RecentFilesChanged() = 0;
     virtual void BusyCursor() = 0;
     virtual void NormalCursor() = 0;
+    // The program's progress window for a long command: shown when it is
+    // not, its bar at percent (0 to 100), in front and painted at once.
+    virtual void ShowProgress(int /*percent*/) {}
+    // Unloads the progress window.
+    virtual void EndProgress() {}
 };
 
 // The main window's caption for a project file: "Tallix - HOUSE1.TLW",

@@ -143,15 +143,30 @@ QHash<QString, Opener> buildTable()
          }},
         {"ToolAboutTallix", [] { Forms::get<frmAbout>()->exec(); }},
         {"TipOfTheDay", [] { ShowAndFront(Forms::get<frmTip>()); }},
-        {"ToolFootnotes", [] { ShowChildAndFront(Forms::get<frmFootnotes>()); }},
+        {"ToolFootnotes",
+         [] {
+             BusyCursor();
+             ShowChildAndFront(Forms::get<frmFootnotes>());
+             NormalCursor();
+         }},
         {"ToolProjectExplorer",
          [] {
              BusyCursor();
              frmExplorer::ShowExplorer(Forms::get<frmExplorer>());
              NormalCursor();
          }},
-        {"ToolGPD", [] { ShowChildAndFront(Forms::get<frmGPD>()); }},
-        {"ToolOptions", [] { ShowAndFront(Forms::get<frmOptions>()); }},
+        {"ToolGPD",
+         [] {
+             BusyCursor();
+             ShowChildAndFront(Forms::get<frmGPD>());
+             NormalCursor();
+         }},
+        {"ToolOptions",
+         [] {
+             BusyCursor();
+             ShowAndFront(Forms::get<frmOptions>());
+             NormalCursor();
+         }},
         {"ToolSystemQuotes",
          [] {
              showSummaryWindowsAsChildren();

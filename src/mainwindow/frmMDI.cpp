@@ -15,6 +15,9 @@
 #include "startup/frmAbout.h"
 #include "startup/frmSplash.h"
 #include "startup/frmTempFile.h"
+#include "mainwindow/ToolbarLayout.h"
+#include "mainwindow/frmCustomizeToolbar.h"
+#include "platform/X11Desktop.h"
 #include "dialogs/OptionsModel.h"
 #include "dialogs/frmOptions.h"
 #include "details/DetailWindows.h"
@@ -39,6 +42,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QProgressBar>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
@@ -127,6 +131,29 @@ public:
     // The program's hourglass: shown once however often asked for.
     void BusyCursor() override { ::BusyCursor(); }
     void NormalCursor() override { ::NormalCursor(); }
+    // The one progress window every long command shares. It is painted at
+    // once; no other window event runs in between, so no command or
+    // autosave can start inside the one that shows it.
+    void ShowProgress(int percent) override
+    {
+        frmStatus* status = Forms::get<frmStatus>();
+        if (!status->isVisible()) {
+            status->Load();
+            status->setWindowTitle(QStringLiteral("Converting..."));
+            status->lblStatus->setText(QStringLiteral(
+                "Converting DOS Tallix Project File to Windows TALLIX Project File"));
+            status->show();
+        }
+        status->ProgressBar->show();
+        status->ProgressBar->setValue(percent);
+        status->raise();
+        status->repaint();
+    }
+    void EndProgress() override
+    {
+        if (frmStatus* status = Forms::find<frmStatus>())
+            status->Unload();
+    }
 
 private:
     frmMDI& m_window;
@@ -186,6 +213,8 @@ frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
     // (start-up, Repair, Import from Disk, a spreadsheet import, a project
     // opened).
     SetMaterialDatabaseLoadObserver([](bool loaded) {
+        if (g_instance && !loaded)
+            ++g_instance->m_failedMaterialLoads;
         if (g_instance)
             for (const char* key : {"ToolMaterialDB", "ToolMaterialLists", "ToolLaborLists"})
                 g_instance->m_actions.value(QString::fromLatin1(key))->setEnabled(loaded);
@@ -285,11 +314,68 @@ void frmMDI::createBands()
     m_toolbar->setObjectName(QStringLiteral("Main Toolbar"));
     m_toolbar->setIconSize(QSize(24, 24));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    fill(m_toolbar, *CommandTable::band(QStringLiteral("Main Toolbar")));
-    addToolBar(Qt::TopToolBarArea, m_toolbar);
+    // The layout the user chose last time, else the designed one.
+    ToolbarLayout layout;
+    layout.buttons = DefaultToolbarButtons();
+    QFile saved(gvProgramDirectory + QStringLiteral("toolbar.lyt"));
+    if (!gvProgramDirectory.isEmpty() && saved.open(QIODevice::ReadOnly)) {
+        if (const std::optional<ToolbarLayout> read = ParseToolbarLayout(saved.read(64 * 1024)))
+            layout = *read;
+    }
+    addToolBar(dockArea(layout.dock), m_toolbar);
+    setToolbarButtons(layout.buttons);
+}
+
+Qt::ToolBarArea frmMDI::dockArea(const QString& dock)
+{
+    if (dock == QLatin1String("Left"))
+        return Qt::LeftToolBarArea;
+    if (dock == QLatin1String("Right"))
+        return Qt::RightToolBarArea;
+    if (dock == QLatin1String("Bottom"))
+        return Qt::BottomToolBarArea;
+    return Qt::TopToolBarArea;
+}
+
+void frmMDI::setToolbarButtons(const QStringList& buttons)
+{
+    m_toolbarButtons = buttons;
+    m_toolbar->clear();
+    for (const QString& entry : buttons) {
+        if (entry == ToolbarSeparator())
+            m_toolbar->addSeparator();
+        else if (QAction* action = m_actions.value(entry))
+            m_toolbar->addAction(action);
+    }
     // The toolbar's buttons ask this window whether to show their tool tips.
     for (QToolButton* button : m_toolbar->findChildren<QToolButton*>())
         button->installEventFilter(this);
+}
+
+ToolbarLayout frmMDI::toolbarLayout() const
+{
+    ToolbarLayout layout;
+    layout.buttons = m_toolbarButtons;
+    switch (toolBarArea(m_toolbar)) {
+    case Qt::LeftToolBarArea:
+        layout.dock = QStringLiteral("Left");
+        break;
+    case Qt::RightToolBarArea:
+        layout.dock = QStringLiteral("Right");
+        break;
+    case Qt::BottomToolBarArea:
+        layout.dock = QStringLiteral("Bottom");
+        break;
+    default:
+        layout.dock = QStringLiteral("Top");
+    }
+    return layout;
+}
+
+void frmMDI::saveToolbarLayout()
+{
+    WriteFileReplacing(gvProgramDirectory + QStringLiteral("toolbar.lyt"),
+                       ToolbarLayoutText(toolbarLayout()));
 }
 
 void frmMDI::createStatusBar()
@@ -324,6 +410,17 @@ void frmMDI::updateClock()
     const QLocale locale = QLocale::system();
     m_panelDate->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
     m_panelTime->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+    updateLockPanels();
+}
+
+void frmMDI::updateLockPanels()
+{
+    // Where the platform tells no lock state the panels stay as they are.
+    const std::optional<LockKeys> keys = ReadLockKeys();
+    if (!keys)
+        return;
+    m_panelCaps->setEnabled(keys->capsLock);
+    m_panelNum->setEnabled(keys->numLock);
 }
 
 void frmMDI::SetStatusText(const QString& text)
@@ -482,7 +579,9 @@ void frmMDI::MDIForm_Load(const QString& commandLine)
             RemoveReplacementLeftovers(folder);
         }
     }
+    const int failedLoads = m_failedMaterialLoads;
     m_lifeCycle->OpenProjectAtStartup(commandLine);
+    m_materialsFailedInStartupOpen = m_failedMaterialLoads > failedLoads;
     ::BusyCursor();
     // Nothing reaches the material database before it is loaded; its load
     // after the first frame switches its commands on again.
@@ -521,9 +620,13 @@ void frmMDI::MDIForm_LoadAfterFirstFrame()
     if (QWindow* window = windowHandle())
         window->removeEventFilter(this);
     showToolIcons();
-    const MaterialLoadResult materials = LoadMaterialsDatabase();
-    if (!materials.ok)
-        MsgBox(MaterialDatabaseErrorMessage(materials));
+    // A project opened at start-up has already loaded the material database
+    // when it could; a failure it reported is not read and reported again.
+    if (!m_materialsFailedInStartupOpen) {
+        const MaterialLoadResult materials = LoadMaterialsDatabase();
+        if (!materials.ok)
+            MsgBox(MaterialDatabaseErrorMessage(materials));
+    }
     if (frmSplash* splash = Forms::find<frmSplash>())
         splash->Unload();
     // Read as the options dialog shows them.
@@ -564,19 +667,8 @@ void frmMDI::closeEvent(QCloseEvent* event)
 
 void frmMDI::MDIForm_Unload()
 {
-    // The menu and toolbar layout, for reference only: nothing reads it back.
-    QByteArray text;
-    for (const BandDefinition& definition : CommandTable::bands()) {
-        text += "[" + definition.name.toUtf8() + "]\n";
-        for (const BandEntry& entry : definition.entries) {
-            const QAction* action = m_actions.value(entry.key);
-            if (!action)
-                continue;
-            text += entry.key.toUtf8() + "=" + (action->isVisible() ? "visible" : "hidden") + "," +
-                    (action->isEnabled() ? "enabled" : "disabled") + "\n";
-        }
-    }
-    WriteFileReplacing(gvProgramDirectory + QStringLiteral("toolbar.lyt"), text);
+    // The toolbar's layout, read back at the next start.
+    saveToolbarLayout();
     writeRegistryValue(QStringLiteral("Settings"), QStringLiteral("MaterialDatabase"),
                        gvMaterialDatabasePath);
     const QString priceDatabase = gvProgramDirectory + QStringLiteral("tallix.mdb");
@@ -898,6 +990,9 @@ void startCommonProgram(const QString& name)
 
 void runMakerProgram(const MakerProgram& program)
 {
+    // A copy that runs already comes to the front instead of a second one.
+    if (ActivateWindowTitled(program.windowTitle))
+        return;
     const QString path = FindMakerProgram(program, WinIniPath());
     if (path.isEmpty()) {
         MsgBox(program.aboutText, MsgButtons::Ok, MsgIcon::Information, program.aboutTitle);
@@ -1109,9 +1204,12 @@ void frmMDI::mnuToolbarAlignBottom_Click()
 
 void frmMDI::mnuToolbarCustomizeToolbar_Click()
 {
-    // The toolbar is shown or hidden from its own context menu; there is no
-    // further customisation.
-    m_toolbar->setVisible(!m_toolbar->isVisible());
+    frmCustomizeToolbar dialog(
+        m_toolbarButtons, [this](const QStringList& buttons) { setToolbarButtons(buttons); }, this);
+    dialog.exec();
+    m_toolbar->show();
+    // Kept at once, so a run that does not end normally keeps it too.
+    saveToolbarLayout();
 }
 
 // ---- Window ----------------------------------------------------------------

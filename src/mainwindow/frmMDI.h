@@ -3,6 +3,7 @@
 #include "mainwindow/CommandDispatcher.h"
 #include "mainwindow/ProjectLifeCycle.h"
 #include "mainwindow/RecentFiles.h"
+#include "mainwindow/ToolbarLayout.h"
 
 #include <QColor>
 #include <QHash>
@@ -58,6 +59,9 @@ public:
     // A pop-up band ("File", "Edit" ...) as a menu, or nullptr.
     QMenu* band(const QString& name) const { return m_bands.value(name); }
     QToolBar* mainToolbar() const { return m_toolbar; }
+    // The toolbar's buttons (tool keys, separators) and the side it is docked at.
+    ToolbarLayout toolbarLayout() const;
+    void setToolbarButtons(const QStringList& buttons);
     // Pops a band up at a screen position.
     void PopUpBand(const QString& name, const QPoint& globalPos);
 
@@ -171,6 +175,8 @@ private:
     void createStatusBar();
     void registerCommands();
     void updateClock();
+    // The Caps Lock and Num Lock panels show the keys' state: dimmed when off.
+    void updateLockPanels();
     // The part of the start-up that follows the first frame; runs once.
     void MDIForm_LoadAfterFirstFrame();
     void showToolIcons();
@@ -182,6 +188,8 @@ private:
     // The window whose focused field the Edit commands work on.
     QWidget* editTargetWindow() const;
     void dockToolbar(Qt::ToolBarArea area);
+    static Qt::ToolBarArea dockArea(const QString& dock);
+    void saveToolbarLayout();
 
     std::unique_ptr<ProjectFileStore> m_store;
     std::unique_ptr<View> m_view;
@@ -192,6 +200,7 @@ private:
 
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolbar = nullptr;
+    QStringList m_toolbarButtons; // tool keys and separators, in order
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_bands;
     QLabel* m_panelDate = nullptr;
@@ -203,7 +212,11 @@ private:
     QTimer* m_clock = nullptr;
     QColor m_backgroundColor; // the background's colour, behind any picture
     bool m_closing = false;
-    bool m_loadPending = false; // the start-up waits for the first frame
+    bool m_loadPending = false;    // the start-up waits for the first frame
+    int m_failedMaterialLoads = 0; // loads of the material database that failed
+    // The start-up's project open already tried the material database and
+    // reported its failure.
+    bool m_materialsFailedInStartupOpen = false;
     bool m_placedForStartup = false;
     bool m_toolTipsShown = true;
 };

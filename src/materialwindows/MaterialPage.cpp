@@ -573,7 +573,7 @@ void MaterialPage::Search(const QString& text)
                 notifyRow(r);
             }
         }
-        const int start = text == m_searchText ? m_foundIndex + 1 : 0;
+        const int start = text == m_search->text ? m_search->position + 1 : 0;
         const int end = m_view == MatView::All ? count() : m_filteredCount;
         int hit = -1;
         for (int i = std::max(start, 0); i < end; ++i) {
@@ -588,12 +588,12 @@ void MaterialPage::Search(const QString& text)
         }
         if (hit >= 0) {
             placeFound(hit);
-            m_searchText = text;
-            m_foundIndex = hit;
+            m_search->text = text;
+            m_search->position = hit;
         } else {
-            m_searchText = notFound;
+            m_search->text = notFound;
         }
-        const QString remembered = m_searchText.trimmed();
+        const QString remembered = m_search->text.trimmed();
         if (remembered != notFound && !remembered.isEmpty()) {
             m_repeatSearchCaption = QStringLiteral("Repeat Search for ") + text;
             notifyPage();

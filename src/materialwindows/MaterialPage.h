@@ -87,10 +87,20 @@ struct MaterialPageOptions
     bool zeroingClearsAccessory = true;
 };
 
+// What a search remembers between two searches: the text of the last hit
+// (or "Not Found") and the index of the line found last.
+struct MaterialSearchState
+{
+    QString text;
+    int position = 0;
+};
+
 class MaterialPage
 {
 public:
     explicit MaterialPage(MaterialPageOptions options);
+    MaterialPage(const MaterialPage&) = delete;
+    MaterialPage& operator=(const MaterialPage&) = delete;
 
     // Called after a row's texts, boxes, colour or visibility changed.
     std::function<void(int row)> onRowChanged;
@@ -172,6 +182,9 @@ public:
     // case, and marks it green on the page; asks to restart when none is left.
     void Search(const QString& text);
     void RepeatSearch() { Search(m_searchBoxText); }
+    // Keeps the search's memory in state (which must outlive the page)
+    // instead of in the page, so it outlasts the window.
+    void keepSearchIn(MaterialSearchState* state) { m_search = state; }
     // Moves the page to the first line of the category (exact, trimmed).
     void JumpToCategory(const QString& category);
 
@@ -237,8 +250,8 @@ private:
     QString m_caption;
     QString m_repeatSearchCaption = QStringLiteral("&Repeat Search");
     QString m_searchBoxText; // the text searched for last
-    QString m_searchText;    // the text of the last hit, or "Not Found"
-    int m_foundIndex = 0;
+    MaterialSearchState m_ownSearch;
+    MaterialSearchState* m_search = &m_ownSearch;
 };
 
 // The caption prefix of a view: title + " - Viewing All Materials and

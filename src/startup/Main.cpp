@@ -42,9 +42,17 @@ bool InitializeProgram()
     // A fresh data root gets the shipped files, the projects folder, the
     // settings file with the options' defaults and, when no common folder is
     // recorded, the data root's own "Common" folder. They reach the disk
-    // together, at the end; the first failure is reported.
+    // together, at the end; the first failure is reported. The shipped files
+    // are copied until one start has copied them all; after that a missing
+    // one stays missing and takes its own path (the price database's load
+    // message, no tip).
     ReplacementBatch firstStart;
-    SeedResult seeded = SeedDataRoot(gvProgramDirectory, ShippedFilesDirectory(), firstStart);
+    SeedResult seeded;
+    const bool seededBefore = DataRootSeeded(gvProgramDirectory);
+    if (seededBefore)
+        QDir().mkpath(gvProjectsDirectory);
+    else
+        seeded = SeedDataRoot(gvProgramDirectory, ShippedFilesDirectory(), firstStart);
     RecordCommonDirectoryWhenMissing(gvProgramDirectory, firstStart);
     INIFileHandler settingsFile(gvProgramDirectory + QStringLiteral("Tallix.ini"));
     WriteDefaultOptionsWhenMissing(settingsFile, &firstStart);
@@ -53,6 +61,9 @@ bool InitializeProgram()
         seeded.ok = false;
         seeded.error = notWritten;
     }
+    // Not every file arrived: the next start copies what is missing.
+    if (!seededBefore && !seeded.ok)
+        RemoveFile(gvProgramDirectory + SeedingMarkerName());
     if (!seeded.ok)
         MsgBox(seeded.error, MsgButtons::Ok, MsgIcon::Exclamation);
 

@@ -10,6 +10,16 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+QString SeedingMarkerName()
+{
+    return QStringLiteral(".seeded");
+}
+
+bool DataRootSeeded(const QString& dataRoot)
+{
+    return QFileInfo(QDir(dataRoot).filePath(SeedingMarkerName())).isFile();
+}
+
 SeedResult SeedDataRoot(const QString& dataRoot, const QString& shippedDirectory,
                         ReplacementBatch& batch)
 {
@@ -48,6 +58,16 @@ SeedResult SeedDataRoot(const QString& dataRoot, const QString& shippedDirectory
             continue;
         }
         result.copied << relative;
+    }
+    if (result.ok) {
+        QByteArray list = "Copied at the first start:\n";
+        for (const QString& relative : result.copied)
+            list += relative.toUtf8() + '\n';
+        QString error;
+        if (!batch.addContent(root.filePath(SeedingMarkerName()), list, &error)) {
+            result.ok = false;
+            result.error = error;
+        }
     }
     return result;
 }

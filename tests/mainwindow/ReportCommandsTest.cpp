@@ -7,6 +7,7 @@
 #include "reports/PageFrame.h"
 #include "reports/ReportPrinting.h"
 #include "reports/frmPreview.h"
+#include "richtext/RtfWriter.h"
 #include "settings/UserCompanyDetails.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QProcess>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -118,4 +120,37 @@ TEST_F(ReportCommandsTest, PrintGoesThroughThePrintDialog)
     window->ActiveBar_Click("ToolPrint");
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages().front().startsWith("The reports could not be printed"));
+}
+
+TEST_F(ReportCommandsTest, AFootnoteEndsAtItsStopBeforeAnyPageBreakBehindIt)
+{
+    // The proposal previewed with one footnote; returns its pages' texts.
+    const auto previewWith = [this](const QString& note) {
+        QTextDocument text;
+        text.setPlainText(note);
+        FootNotes.assign(2, FootnoteRec());
+        FootNotes[0].Description = DocumentToRtf(text);
+        gvNumOfFootnotes = 1;
+        if (frmPreview* open = Forms::find<frmPreview>()) {
+            open->Unload();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        window->ActiveBar_Click("ToolPreview");
+        QStringList pages;
+        if (frmPreview* preview = Forms::find<frmPreview>())
+            for (const ReportPage& page : preview->canvas().pages())
+                pages << PageText(page);
+        return pages;
+    };
+    MessageScript script;
+    const QStringList alone = previewWith(QStringLiteral("Printed part"));
+    const QStringList cut =
+        previewWith(QStringLiteral("Printed part<STOP>Internal part<PAGE>Later part"));
+    ASSERT_FALSE(cut.isEmpty());
+    EXPECT_EQ(cut.size(), alone.size()); // no page of its own for the cut text
+    const QString all = cut.join(QLatin1Char('\f'));
+    EXPECT_TRUE(all.contains(QStringLiteral("Printed part")));
+    for (const char* hidden : {"Internal part", "Later part", "<STOP>", "<PAGE>", "STOP"})
+        EXPECT_FALSE(all.contains(QLatin1String(hidden))) << hidden;
+    EXPECT_TRUE(script.shown().empty());
 }

@@ -6,12 +6,16 @@
 #include "MainWindowSession.h"
 
 #include "mainwindow/Startup.h"
+#include "project/Project.h"
 #include "mainwindow/WindowCommands.h"
 #include "materials/MaterialDatabase.h"
 #include "startup/Main.h"
 #include "startup/StartupLock.h"
 #include "startup/frmSplash.h"
 
+#include "settings/ProgramRegistrySettings.h"
+
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QWindow>
@@ -132,4 +136,63 @@ TEST_F(StartupWalkTest, TheMainWindowShowsItselfFirstAndTheRestFollowsInItsOrder
     EXPECT_FALSE(blankIcon(*window, "ToolGPD"));
     EXPECT_FALSE(window->action(QStringLiteral("ToolMaterialDB"))->isEnabled());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // No project was opened: the project in memory holds the run's start-up
+    // values, which differ from a new project's.
+    EXPECT_FALSE(gvProjectOpen);
+    EXPECT_DOUBLE_EQ(GPDProjectFormat.LaborRate, 40.0);
+    EXPECT_TRUE(GPDProjectFormat.TaxLabor);
+    EXPECT_TRUE(GPDProjectFormat.SingleProposalType);
+    EXPECT_EQ(GPDProjectFormat.DefaultDB.trimmed(), gvCommonDirectory);
+    EXPECT_EQ(GPDProjectFormat.ImportGPD_FName.trimmed(), QStringLiteral("C:\\Corvane\\TallixW\\"));
+    EXPECT_DOUBLE_EQ(SystemQuotes.TaxPercentage, 8.25);
+    for (int row = 0; row < SavedLaborRowCount; ++row)
+        EXPECT_DOUBLE_EQ(Labor[row].LaborPerHour, 40.0) << row;
+    EXPECT_DOUBLE_EQ(SystemQuotes.TotalSalePrice, 0.0);
+    EXPECT_TRUE(GPDClientFormat.Name.trimmed().isEmpty());
+}
+
+TEST_F(StartupWalkTest, ALaterStartLeavesAMissingPriceDatabaseMissingAndSaysSoOnce)
+{
+    ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "0");
+    ProgramRegistrySettings::SaveSetting("Options", "Show Explorer at Startup", "0");
+    // The first start copies the shipped files; the contractor saves a job.
+    ASSERT_TRUE(InitializeProgram());
+    const QString priceDatabase = gvProgramDirectory + QStringLiteral("tallix.mdb");
+    ASSERT_TRUE(QFileInfo::exists(priceDatabase));
+    const QString job = gvProjectsDirectory + QStringLiteral("JOB1.tlw");
+    {
+        frmMDI first;
+        first.show();
+        MessageScript script;
+        LoadMainWindow(first);
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+        first.ActiveBar_Click("ToolNew");
+        settle();
+        script.file(job);
+        first.ActiveBar_Click("ToolSaveAs");
+        settle();
+        ASSERT_TRUE(QFileInfo::exists(job));
+        first.close();
+        Forms::unloadAll();
+        settle();
+    }
+
+    // The price database moved away before the next start, which opens the
+    // job: the sample prices do not come back, and the failed load is
+    // reported once, though the job's open and the start-up both need it.
+    ASSERT_TRUE(QFile::remove(priceDatabase));
+    ASSERT_TRUE(InitializeProgram());
+    EXPECT_FALSE(QFileInfo::exists(priceDatabase));
+    frmMDI second;
+    second.show();
+    MessageScript script;
+    LoadMainWindow(second, job);
+    EXPECT_TRUE(gvProjectOpen);
+    ASSERT_EQ(script.messages().size(), 1) << script.messages().join('|').toStdString();
+    EXPECT_TRUE(script.messages()[0].startsWith("This material database is of the wrong format"));
+    for (const char* key : {"ToolMaterialDB", "ToolMaterialLists", "ToolLaborLists"})
+        EXPECT_FALSE(second.action(QLatin1String(key))->isEnabled()) << key;
+    EXPECT_FALSE(QFileInfo::exists(priceDatabase));
+    second.close();
 }

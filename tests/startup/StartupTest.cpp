@@ -189,6 +189,22 @@ TEST_F(StartupTest, AFirstStartCopyThatFailsIsReportedAndLeavesNoHalfFile)
               readFile(ShippedFilesDirectory() + QStringLiteral("tallix.mdb")));
 }
 
+TEST_F(StartupTest, AShippedFileRemovedAfterTheFirstStartStaysRemoved)
+{
+    ASSERT_TRUE(InitializeProgram());
+    for (const char* name : {"tallix.mdb", "TIPOFDAY.TXT", "Help/index.html"})
+        ASSERT_TRUE(QFile::remove(dataFile(QLatin1String(name)))) << name;
+
+    MessageScript script;
+    ASSERT_TRUE(InitializeProgram());
+    EXPECT_TRUE(script.messages().isEmpty());
+    for (const char* name : {"tallix.mdb", "TIPOFDAY.TXT", "Help/index.html"})
+        EXPECT_FALSE(QFileInfo::exists(dataFile(QLatin1String(name)))) << name;
+    // The start-up still falls back to the price database's own path.
+    EXPECT_EQ(gvMaterialDatabasePath, dataFile(QStringLiteral("tallix.mdb")));
+    EXPECT_TRUE(QFileInfo(dataFile(QStringLiteral("Projects"))).isDir());
+}
+
 TEST_F(StartupTest, SeedingKeepsTheUsersFilesAndARecordedCommonFolder)
 {
     writeFile(dataFile(QStringLiteral("TIPOFDAY.TXT")), "My own tip\n");
