@@ -320,6 +320,10 @@ void frmImportFromOmberly6or7::DoOmberlyImport()
         // Nothing was taken: the user may pick another file.
         if (!result.changed)
             return;
+    } else {
+        MsgBox(QStringLiteral("Import from Omberly Project ") + txtFileNameOmberly->text() +
+                   QStringLiteral(" complete."),
+               MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
     }
     Unload();
 }
