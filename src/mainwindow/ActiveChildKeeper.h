@@ -7,6 +7,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QWidget;
 
 // Gives the main window's child windows back their order after a dialog: the
 // child that was active when a dialog (a message, a question, a file dialog,
