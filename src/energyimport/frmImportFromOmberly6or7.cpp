@@ -329,8 +329,7 @@ void frmImportFromOmberly6or7::DoOmberlyImport()
         // Nothing was taken: the user may pick another file.
         if (!result.changed)
             return;
-    } else if (std::find(blocks.begin(), blocks.end(), true) != blocks.end() ||
-               anySystemChosen()) {
+    } else if (std::find(blocks.begin(), blocks.end(), true) != blocks.end() || anySystemChosen()) {
         // An import that took something says it is complete; OK with nothing
         // ticked imports nothing and says nothing.
         MsgBox(QStringLiteral("Import from Omberly Project ") + txtFileNameOmberly->text() +

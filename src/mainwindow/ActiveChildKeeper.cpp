@@ -35,17 +35,18 @@ bool ActiveChildKeeper::eventFilter(QObject* watched, QEvent* event)
                                         [](const auto& open) { return !open.first; }),
                          m_open.end());
             const auto* dialog = static_cast<QWidget*>(watched);
-            const bool known = std::any_of(m_open.begin(), m_open.end(),
-                                           [dialog](const auto& open) { return open.first == dialog; });
+            const bool known =
+                std::any_of(m_open.begin(), m_open.end(),
+                            [dialog](const auto& open) { return open.first == dialog; });
             if (!known)
                 m_open.emplace_back(static_cast<QWidget*>(watched), m_area->activeSubWindow());
         }
         break;
     case QEvent::Hide:
         if (isDialog(watched) && !event->spontaneous()) {
-            const auto found = std::find_if(m_open.begin(), m_open.end(), [watched](const auto& open) {
-                return open.first == watched;
-            });
+            const auto found =
+                std::find_if(m_open.begin(), m_open.end(),
+                             [watched](const auto& open) { return open.first == watched; });
             if (found != m_open.end()) {
                 m_return = found->second;
                 m_open.erase(found);

@@ -166,10 +166,18 @@ TEST_F(CustomerDocuments, TheBannerPrintsNoEmptyLine)
     };
     const Case cases[] = {
         {"no fax given", "(513) 555-0142", "", "1", {"Phone: (513) 555-0142"}, {"Fax:"}},
-        {"a fax", "(513) 555-0142", "(513) 555-0143", "1",
-         {"Phone: (513) 555-0142", "Fax: (513) 555-0143"}, {}},
-        {"a fax not to be printed", "(513) 555-0142", "(513) 555-0143", "0",
-         {"Phone: (513) 555-0142"}, {"Fax:"}},
+        {"a fax",
+         "(513) 555-0142",
+         "(513) 555-0143",
+         "1",
+         {"Phone: (513) 555-0142", "Fax: (513) 555-0143"},
+         {}},
+        {"a fax not to be printed",
+         "(513) 555-0142",
+         "(513) 555-0143",
+         "0",
+         {"Phone: (513) 555-0142"},
+         {"Fax:"}},
         {"no phone either", "", "", "1", {"Hale & Sons"}, {"Phone:", "Fax:"}},
     };
     openJob();

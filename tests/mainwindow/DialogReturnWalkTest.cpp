@@ -82,10 +82,16 @@ TEST_F(DialogReturnWalk, TheWindowThatOpenedADialogIsActiveAgain)
         std::function<void()> open;
     };
     const Case cases[] = {
-        {"a message", [&] { MsgBox(QStringLiteral("A message."), MsgButtons::Ok, MsgIcon::None,
-                                   QString(), 0, window); }},
-        {"a question", [&] { MsgBox(QStringLiteral("A question?"), MsgButtons::YesNo,
-                                    MsgIcon::Question, QString(), 0, window); }},
+        {"a message",
+         [&] {
+             MsgBox(QStringLiteral("A message."), MsgButtons::Ok, MsgIcon::None, QString(), 0,
+                    window);
+         }},
+        {"a question",
+         [&] {
+             MsgBox(QStringLiteral("A question?"), MsgButtons::YesNo, MsgIcon::Question, QString(),
+                    0, window);
+         }},
         {"a file dialog", [&] { GetOpenFileName(FileDialogRequest{}, window); }},
     };
     for (const Case& c : cases) {

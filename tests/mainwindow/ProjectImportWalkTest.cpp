@@ -255,8 +255,11 @@ TEST_F(ProjectImportWalk, APathTypedIntoTheSourceBoxIsTaken)
     const QString missing = gvProjectsDirectory + "Gone.tlw";
     const Case cases[] = {
         {"a project, Enter", earlier, true, {}, 5},
-        {"no such file, left", missing, false,
-         {QStringLiteral("The file %1 cannot be found.").arg(missing)}, 0},
+        {"no such file, left",
+         missing,
+         false,
+         {QStringLiteral("The file %1 cannot be found.").arg(missing)},
+         0},
         {"no project, left", notes, false, {"This project file is corrupted and unusable."}, 0},
         {"a project, left", "  " + earlier, false, {}, 5},
     };

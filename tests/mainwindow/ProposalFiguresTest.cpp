@@ -1067,8 +1067,8 @@ TEST_F(ProposalFigures, ThePriceChainHoldsForRandomTyping)
                     continue;
                 // The list price of one unit; the total price of the line.
                 const qint16 qty = Rec::quantity(r.unit, s);
-                for (const QString& money :
-                     {FormatMoney(*p.ldPrice), FormatMoney(static_cast<float>(*p.salePrice * qty))}) {
+                for (const QString& money : {FormatMoney(*p.ldPrice),
+                                             FormatMoney(static_cast<float>(*p.salePrice * qty))}) {
                     EXPECT_TRUE(pdf.contains(money))
                         << money.toStdString() << " " << r.prefix << s << "\n"
                         << pdf.toStdString();
