@@ -304,6 +304,15 @@ void frmImportFromOmberly6or7::cmdMain_Click(int index)
         Unload();
 }
 
+bool frmImportFromOmberly6or7::anySystemChosen() const
+{
+    for (qint32 s = 1; s <= m_choices.count(); ++s) {
+        if (m_choices.chosen(s))
+            return true;
+    }
+    return false;
+}
+
 void frmImportFromOmberly6or7::DoOmberlyImport()
 {
     StoreRowChoices();
@@ -320,6 +329,12 @@ void frmImportFromOmberly6or7::DoOmberlyImport()
         // Nothing was taken: the user may pick another file.
         if (!result.changed)
             return;
+    } else if (std::find(blocks.begin(), blocks.end(), true) != blocks.end() || anySystemChosen()) {
+        // An import that took something says it is complete; OK with nothing
+        // ticked imports nothing and says nothing.
+        MsgBox(QStringLiteral("Import from Omberly Project ") + txtFileNameOmberly->text() +
+                   QStringLiteral(" complete."),
+               MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
     }
     Unload();
 }

@@ -60,6 +60,8 @@ private:
     void UpdateOkButton();
     qint32 rowSystem(int row) const;
     void DoOmberlyImport();
+    // True when a system of the file is ticked to be imported.
+    bool anySystemChosen() const;
 
     QGroupBox* fraMain = nullptr;
     QLineEdit* txtFileNameOmberly = nullptr;

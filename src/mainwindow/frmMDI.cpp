@@ -22,6 +22,7 @@
 #include "dialogs/frmOptions.h"
 #include "details/DetailWindows.h"
 #include "equipment/ModelSelection.h"
+#include "mainwindow/ActiveChildKeeper.h"
 #include "mainwindow/Background.h"
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/ExternalPrograms.h"
@@ -178,6 +179,7 @@ frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     m_mdiArea->viewport()->installEventFilter(this);
     setCentralWidget(m_mdiArea);
+    new ActiveChildKeeper(this, m_mdiArea);
 
     createActions();
     createBands();

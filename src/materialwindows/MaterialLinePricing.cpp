@@ -8,6 +8,7 @@
 #include "values/Values.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -46,9 +47,12 @@ void MaterialPage::write(int r, MatField field, const QString& text, EditSource 
     QString& current = m_rows[static_cast<std::size_t>(r)].text[static_cast<int>(field)];
     if (current == text)
         return;
-    // The price a line had before the user began typing a new one.
+    // The price or quantity a line had before the user began typing a new
+    // one.
     if (field == MatField::SalePrice && source == EditSource::User)
         m_priceBeforeTyping.typed(r, current);
+    if (field == MatField::ItemQty && source == EditSource::User)
+        m_quantityBeforeTyping.typed(r, current);
     current = text;
     notifyRow(r);
     changed(r, field, source);
@@ -112,6 +116,7 @@ void MaterialPage::leave(int r, MatField field)
 {
     switch (field) {
     case MatField::ItemQty:
+        m_quantityBeforeTyping.take(r);
         quantityLeave(r);
         break;
     case MatField::GrossMargin:
@@ -164,8 +169,24 @@ void MaterialPage::colourRow(int r, bool tickTaxWhenUnpriced)
         setCheck(r, false, 1);
 }
 
+bool MaterialPage::refusedQuantity(int r)
+{
+    constexpr qint16 largest = std::numeric_limits<qint16>::max();
+    const std::optional<double> number =
+        ParseNumberText(m_rows[static_cast<std::size_t>(r)][MatField::ItemQty]);
+    if (!number || *number < 0 || RoundToInt16(*number))
+        return false;
+    ShowRefusal(QStringLiteral("A quantity can be at most %1.  The line keeps its quantity.")
+                    .arg(FormatNumber(largest, QStringLiteral("#,##0"))));
+    write(r, MatField::ItemQty, m_quantityBeforeTyping.take(r).value_or(QStringLiteral("0")),
+          EditSource::Program);
+    return true;
+}
+
 void MaterialPage::quantityChange(int r)
 {
+    if (refusedQuantity(r))
+        return;
     colourRow(r, true);
     if (m_options.quantityRecomputesOnChange)
         quantityLeave(r);

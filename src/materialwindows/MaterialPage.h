@@ -204,6 +204,9 @@ private:
 
     // Row handlers.
     void quantityChange(int r);
+    // Refuses a quantity the line cannot hold, with a message: the line gets
+    // back the quantity it had before the user typed. True when refused.
+    bool refusedQuantity(int r);
     void quantityLeave(int r);
     void accessoryClick(int r);
     void colourRow(int r, bool tickTaxWhenUnpriced);
@@ -244,6 +247,9 @@ private:
     bool m_percentEdited = false;
     // The row whose price the user is typing, and the price it had before.
     PriceBeforeTyping m_priceBeforeTyping;
+    // The row whose quantity the user is typing, and the quantity it had
+    // before.
+    PriceBeforeTyping m_quantityBeforeTyping;
     std::vector<float> m_grossMargins;
     std::vector<float> m_priceMarkups;
     std::vector<float> m_listDiscounts;

@@ -90,7 +90,10 @@ frmImportFromTallix::frmImportFromTallix(QWidget* parent) : FormBase(parent)
 
     PlacedLabel(frame, QStringLiteral("lblTallixProject"), QStringLiteral("TALLIX Project:"),
                 kChoiceLeft, 360, kChoiceWidth);
+    // The source is browsed for or typed; a typed path is taken when the box
+    // is left or Enter is pressed.
     txtTallixProject = lockedBox(frame, "txtTallixProject", kPreviewLeft, 360, 4575);
+    txtTallixProject->setReadOnly(false);
     btnSelectProject = Named(new QToolButton(frame), QStringLiteral("btnSelectProject"));
     btnSelectProject->setText(QStringLiteral("..."));
     btnSelectProject->setToolTip(QStringLiteral("Choose the project file to import from"));
@@ -129,7 +132,8 @@ frmImportFromTallix::frmImportFromTallix(QWidget* parent) : FormBase(parent)
     btnCancel = PlacedCommand(frame, QStringLiteral("btnCancel"), QStringLiteral("&Cancel"),
                               kChoiceLeft, 6000, 1335);
 
-    connect(txtTallixProject, &QLineEdit::textChanged, this, [this] { txtTallixProject_Change(); });
+    connect(txtTallixProject, &QLineEdit::editingFinished, this,
+            [this] { txtTallixProject_Typed(); });
     connect(btnSelectProject, &QToolButton::clicked, this, [this] { btnSelectProject_Click(); });
     connect(btnImport, &QPushButton::clicked, this, [this] { btnImport_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { Unload(); });
@@ -176,10 +180,8 @@ void frmImportFromTallix::Form_Load()
     CenterForm(this);
     SetHelpContextIDs(this);
     const QString source = DefaultImportSource();
-    if (!source.isEmpty()) {
-        gvImportSourcePath = source;
-        txtTallixProject->setText(source);
-    }
+    if (!source.isEmpty())
+        takeSource(source);
 }
 
 void frmImportFromTallix::Form_QueryUnload(bool& cancel)
@@ -212,12 +214,47 @@ void frmImportFromTallix::btnSelectProject_Click()
     const QString chosen = GetOpenFileName(request, this);
     if (chosen.isEmpty())
         return;
-    gvImportSourcePath = chosen;
-    txtTallixProject->setText(chosen);
+    takeSource(chosen);
+}
+
+void frmImportFromTallix::txtTallixProject_Typed()
+{
+    const QString typed = txtTallixProject->text().trimmed();
+    if (typed == m_shownSource)
+        return;
+    if (!typed.isEmpty() && !FileExists(typed)) {
+        // Nothing of the file shown before stands beside a name that names
+        // no file.
+        gvImportSourcePath = typed;
+        m_shownSource = typed;
+        showPreview(ReadImportPreview(QString()));
+        MsgBox(QStringLiteral("The file %1 cannot be found.").arg(typed), MsgButtons::Ok,
+               MsgIcon::None, QString(), 0, this);
+        return;
+    }
+    takeSource(typed);
+}
+
+void frmImportFromTallix::takeSource(const QString& path)
+{
+    // The same file again is not read again.
+    if (path == m_shownSource && txtTallixProject->text() == path)
+        return;
+    gvImportSourcePath = path;
+    {
+        const QSignalBlocker quiet(txtTallixProject);
+        txtTallixProject->setText(path);
+    }
+    txtTallixProject_Change();
 }
 
 void frmImportFromTallix::txtTallixProject_Change()
 {
+    m_shownSource = gvImportSourcePath.trimmed();
+    if (m_shownSource.isEmpty()) {
+        showPreview(ReadImportPreview(QString()));
+        return;
+    }
     ImportPreview preview;
     {
         HourglassScope busy;

@@ -24,8 +24,12 @@ public:
     explicit frmImportFromTallix(QWidget* parent = nullptr);
     ~frmImportFromTallix() override;
 
-    // Shows a project file's previews (the change of the source box).
+    // Shows the previews of the source file (gvImportSourcePath).
     void txtTallixProject_Change();
+    // Takes the path typed into the source box (the box left or Enter
+    // pressed): a file that does not exist is refused with a message, else
+    // it is shown as a browsed one is.
+    void txtTallixProject_Typed();
     void btnSelectProject_Click();
     void btnImport_Click();
 
@@ -47,6 +51,9 @@ private:
                          QWidget* preview, int left, int top, int width);
     void showPreviewState(const Choice& choice);
     void showPreview(const ImportPreview& preview);
+    // Makes the path the source: the box shows it and the previews show
+    // what it holds.
+    void takeSource(const QString& path);
 
     QLineEdit* txtTallixProject = nullptr;
     QToolButton* btnSelectProject = nullptr;
@@ -65,4 +72,6 @@ private:
     // Set while the other project windows close before an import: this one
     // stays open.
     bool m_keepOpen = false;
+    // The source the previews show.
+    QString m_shownSource;
 };

@@ -27,6 +27,15 @@ using Key = EquipmentKey;
         CellKind::Text,                                                                            \
             [](const ProjectDocument& p, int s) { return p.WHModelData[s].field.text(); }          \
     }
+// The line's total: the unit's sale price times its quantity.
+#define TOTAL(model, price)                                                                        \
+    UnitCell                                                                                       \
+    {                                                                                              \
+        CellKind::Money, nullptr, [](const ProjectDocument& p, int s) {                            \
+            const auto each = p.ModelInfo[s].price;                                                \
+            return decltype(each)(each * p.model[s].ModelQty);                                     \
+        }                                                                                          \
+    }
 #define VALUE(kind, record, field)                                                                 \
     UnitCell                                                                                       \
     {                                                                                              \
@@ -227,8 +236,8 @@ std::vector<Row> buildCatalogue()
          QStringLiteral("Total Price:"),
          Key::TotalPrice,
          RowBlock::None,
-         {VALUE(Money, ModelInfo, CLGSalePrice), VALUE(Money, ModelInfo, HTGSalePrice),
-          VALUE(Money, ModelInfo, WHSalePrice)}},
+         {TOTAL(CLGModelData, CLGSalePrice), TOTAL(HTGModelData, HTGSalePrice),
+          TOTAL(WHModelData, WHSalePrice)}},
     };
 }
 
@@ -236,6 +245,7 @@ std::vector<Row> buildCatalogue()
 #undef HTG_TEXT
 #undef WH_TEXT
 #undef VALUE
+#undef TOTAL
 
 std::vector<GroupRow> group(std::initializer_list<Id> ids)
 {

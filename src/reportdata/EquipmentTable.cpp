@@ -170,7 +170,6 @@ EquipmentTableProfile WordProposalProfile()
     profile.typeBlocksInGroups = false;
     profile.heatingSoundLevelRow = false;
     profile.trimTexts = false;
-    profile.waterHeaterGroupWhenFitted = false;
     profile.singleNoteNeedsHotWater = false;
     // The customer's document shows list prices, never the dealer's cost.
     profile.listPrice = ListPriceSource::ListPrice;

@@ -52,7 +52,7 @@ EquipmentTableProfile PrintedProposalProfile();
 // The word-processor proposal: unit rows typed when their key is not 0,
 // heating, water-heater and price rows only when it is exactly 1; no
 // model-type blocks in the tables for two to five systems, no heating sound
-// level there, texts as stored, the water-heater group always.
+// level there, texts as stored.
 EquipmentTableProfile WordProposalProfile();
 
 struct EquipmentTableRow

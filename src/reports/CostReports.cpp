@@ -209,6 +209,9 @@ ReportTable systemTable(const CostView& view, int system)
     // work them out (a unit without a sale price has none); the project
     // keeps its own, and its list discount prints as stored. An override of
     // 0 stands for the dealer cost, as everywhere: it prints as that cost.
+    // Each row is the line's total, as the model totals count it: the
+    // cost, override and price of one unit times the unit's quantity (the
+    // percentages are those of one unit and of the line alike).
     ModelInfoRec p = ModelInfo[s];
     for (Rec::Unit unit : {Rec::Unit::Cooling, Rec::Unit::Heating, Rec::Unit::WaterHeater}) {
         const Rec::UnitPrices prices = Rec::prices(unit, p);
@@ -219,6 +222,9 @@ ReportTable systemTable(const CostView& view, int system)
             *prices.priceMarkup =
                 CalcPriceMarkup(*prices.dealerOverride, *prices.salePrice).valueOrZero();
         }
+        const qint16 quantity = Rec::quantity(unit, system);
+        for (auto* amount : {prices.dealerCost, prices.dealerOverride, prices.salePrice})
+            *amount *= quantity;
     }
     ReportTable table = ReportTable::fromFormat(view.priceFormat(), view.priceHeader());
     table.addEmptyRow();

@@ -86,9 +86,10 @@ void PrintReportBanner(ReportCanvas& canvas)
             canvas.paragraph(company.Address1 + QLatin1Char(' ') + company.Address2);
         if (OptionOn(banner.PrintCityStateZip))
             canvas.paragraph(company.CityStateZip);
-        if (OptionOn(banner.PrintCompanyPhone))
+        // A labelled line with nothing after its label is left out.
+        if (OptionOn(banner.PrintCompanyPhone) && !company.Phone.trimmed().isEmpty())
             canvas.paragraph(QStringLiteral("Phone: ") + company.Phone);
-        if (OptionOn(banner.PrintCompanyFax))
+        if (OptionOn(banner.PrintCompanyFax) && !banner.CompanyFax.trimmed().isEmpty())
             canvas.paragraph(QStringLiteral("Fax: ") + banner.CompanyFax);
         if (OptionOn(banner.PrintLeftPicture))
             placePicture(canvas, ReportPicture(canvas, banner.LeftPicture), 40, 55, 150, 165);

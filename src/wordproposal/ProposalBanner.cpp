@@ -125,11 +125,12 @@ bool TypeBanner(ProposalContext& context, QString* error)
         line(company.Address1 + QLatin1Char(' ') + company.Address2);
     if (IsOn(banner.PrintCityStateZip))
         line(company.CityStateZip);
-    if (IsOn(banner.PrintCompanyPhone))
+    // A labelled line with nothing after its label is left out.
+    if (IsOn(banner.PrintCompanyPhone) && !company.Phone.trimmed().isEmpty())
         line(QStringLiteral("Phone: ") + company.Phone);
     // The fax line has no paragraph mark of its own: without it the block
     // ends in the empty paragraph the phone line (or the cell) leaves.
-    if (IsOn(banner.PrintCompanyFax))
+    if (IsOn(banner.PrintCompanyFax) && !banner.CompanyFax.trimmed().isEmpty())
         line(QStringLiteral("Fax: ") + banner.CompanyFax);
     else
         middle.addParagraph(centred, format);

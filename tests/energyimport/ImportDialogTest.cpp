@@ -205,6 +205,7 @@ TEST_F(ImportDialogTest, MoreThanSixSystemsScrollAndKeepTheirChoices)
 
 TEST_F(ImportDialogTest, OkImportsTheChoicesAndCancelNothing)
 {
+    MessageScript script;
     // Cancel, and the window's close box, import nothing.
     for (const bool closeBox : {false, true}) {
         open();
@@ -228,11 +229,15 @@ TEST_F(ImportDialogTest, OkImportsTheChoicesAndCancelNothing)
     click("cmdMain_0");
     EXPECT_FALSE(dialog && dialog->isFormLoaded());
     EXPECT_FALSE(gvProjectChanged);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
 
-    // The defaults: system 6 overwrites system 1.
+    // The defaults: system 6 overwrites system 1; the import says it is
+    // complete.
     open();
     click("cmdMain_0");
     EXPECT_FALSE(dialog && dialog->isFormLoaded());
+    EXPECT_EQ(script.messages(),
+              QStringList{QStringLiteral("Import from Omberly Project %1 complete.").arg(plan)});
     EXPECT_TRUE(gvProjectChanged);
     EXPECT_EQ(CLGModelData[0].ModelNum.trimmed(), QStringLiteral("AC-6"));
     EXPECT_EQ(CLGModelData[1].ModelNum.trimmed(), QStringLiteral("AC-2"));

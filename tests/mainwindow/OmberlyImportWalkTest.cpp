@@ -99,7 +99,9 @@ TEST_F(OmberlyImportWalk, AComparisonImportedIntoANewJobIsKeptWithIt)
     settle();
     ASSERT_TRUE(shown);
     EXPECT_EQ(loadedWindow("frmImportFromOmberly6or7"), nullptr);
-    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("; ").toStdString();
+    const QStringList complete{
+        QStringLiteral("Import from Omberly Project %1 complete.").arg(comparison)};
+    EXPECT_EQ(script.messages(), complete);
     EXPECT_TRUE(gvProjectChanged);
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), QStringLiteral("Smith residence"));
     EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Ann Smith"));
@@ -149,7 +151,7 @@ TEST_F(OmberlyImportWalk, AComparisonImportedIntoANewJobIsKeptWithIt)
     ASSERT_EQ(gvProjectFileName, saved);
     mdi->ActiveBar_Click("ToolClose");
     settle();
-    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("; ").toStdString();
+    EXPECT_EQ(script.messages(), complete);
     mdi->FileToOpen() = saved;
     mdi->mnuFileOpen_Click();
     settle();
@@ -159,6 +161,44 @@ TEST_F(OmberlyImportWalk, AComparisonImportedIntoANewJobIsKeptWithIt)
     EXPECT_EQ(CLGModelData[0].Cap, 36.0F);
     EXPECT_EQ(CLGModelData[0].HeatingCapacity, 60.0F);
     EXPECT_EQ(HTGModelData[0].Cap, 60.0F);
+}
+
+// A file that cannot be read is refused with the reason alone: the import
+// does not say it is complete, and the dialog stays open for another file.
+TEST_F(OmberlyImportWalk, AFileThatCannotBeReadIsNotSaidToBeImported)
+{
+    const QString drive = dataRoot.file("c/");
+    const QString comparison = SaveComparison(drive);
+    {
+        QFile file(comparison);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a comparison");
+    }
+    RecordOmberlyLastProject(dataRoot.file("Omberly"), drive, comparison);
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    const ProjectDocument before = gvProject;
+
+    bool stayed = false;
+    std::function<void()> answer = [&] {
+        FormBase* dialog = loadedWindow("frmImportFromOmberly6or7");
+        if (!dialog || !dialog->isVisible()) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        ClickAndSettle(dialog, "cmdMain_0");
+        stayed = dialog->isVisible();
+        ClickAndSettle(dialog, "cmdMain_1");
+    };
+    QTimer::singleShot(0, answer);
+    mdi->ActiveBar_Click("ToolImportFromOmberly");
+    settle();
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_FALSE(script.messages().front().contains(QStringLiteral("complete")))
+        << script.messages().front().toStdString();
+    ExpectSameProject(gvProject, before);
 }
 
 } // namespace

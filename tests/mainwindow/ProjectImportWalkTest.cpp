@@ -19,7 +19,9 @@
 #include "projectimport/ProjectImport.h"
 #include "values/Values.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QTest>
 #include <QTableWidget>
 
 namespace {
@@ -216,6 +218,68 @@ TEST_F(ProjectImportWalk, ADamagedProjectIsNotImportedInPart)
                            "This is not a properly formatted Tallix for Windows Project File."}));
     EXPECT_FALSE(gvProjectChanged);
     ExpectSameProject(gvProject, before);
+}
+
+} // namespace
+
+namespace {
+
+// A path typed into the source box is taken when the box is left or Enter is
+// pressed, with the checks a browsed file gets: its previews show what it
+// holds, or a message says why they cannot; Import takes the typed file.
+TEST_F(ProjectImportWalk, APathTypedIntoTheSourceBoxIsTaken)
+{
+    const QString earlier = SaveEarlierJob();
+    const QString notes = gvProjectsDirectory + "Notes.tlw";
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("plain text");
+    }
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    mdi->ActiveBar_Click("ToolImportFromTallix");
+    settle();
+    FormBase* dialog = loadedWindow("frmImportFromTallix");
+    ASSERT_NE(dialog, nullptr);
+
+    struct Case
+    {
+        const char* name;
+        QString typed;
+        bool enter;
+        QStringList messages;
+        int systems;
+    };
+    const QString missing = gvProjectsDirectory + "Gone.tlw";
+    const Case cases[] = {
+        {"a project, Enter", earlier, true, {}, 5},
+        {"no such file, left",
+         missing,
+         false,
+         {QStringLiteral("The file %1 cannot be found.").arg(missing)},
+         0},
+        {"no project, left", notes, false, {"This project file is corrupted and unusable."}, 0},
+        {"a project, left", "  " + earlier, false, {}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = script.messages().size();
+        TypeInto(dialog, "txtTallixProject", c.typed, !c.enter);
+        if (c.enter)
+            QTest::keyClick(LineBox(dialog, "txtTallixProject"), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(script.messages().mid(before), c.messages);
+        EXPECT_EQ(rows(dialog, "DBGridSystems"), c.systems);
+        EXPECT_EQ(text(dialog, "txtClient").isEmpty(), c.systems == 0);
+        EXPECT_EQ(loadedWindow("frmImportFromTallix"), dialog);
+    }
+
+    ClickAndSettle(dialog, "btnImport");
+    EXPECT_EQ(script.messages().last(),
+              QStringLiteral("Import from Tallix Project %1 complete.").arg(earlier));
+    EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Ann Smith"));
 }
 
 } // namespace

@@ -1065,7 +1065,10 @@ TEST_F(ProposalFigures, ThePriceChainHoldsForRandomTyping)
                 const Rec::UnitPrices p = Rec::prices(r.unit, s);
                 if (*p.salePrice == 0.0F)
                     continue;
-                for (const QString& money : {FormatMoney(*p.ldPrice), FormatMoney(*p.salePrice)}) {
+                // The list price of one unit; the total price of the line.
+                const qint16 qty = Rec::quantity(r.unit, s);
+                for (const QString& money : {FormatMoney(*p.ldPrice),
+                                             FormatMoney(static_cast<float>(*p.salePrice * qty))}) {
                     EXPECT_TRUE(pdf.contains(money))
                         << money.toStdString() << " " << r.prefix << s << "\n"
                         << pdf.toStdString();

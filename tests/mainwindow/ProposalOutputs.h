@@ -36,8 +36,9 @@ inline QStringList CostReportCells()
     return cells;
 }
 
-// The sales proposal written as a PDF file and read back with pdftotext.
-inline QString ProposalPdfText()
+// The sales proposal written as a PDF file and read back with pdftotext;
+// with layout, each row of a table stays on one line of text.
+inline QString ProposalPdfText(bool layout = false)
 {
     WriteBackProjectWindows();
     ReportCanvas canvas;
@@ -46,7 +47,10 @@ inline QString ProposalPdfText()
     QString error;
     EXPECT_TRUE(WritePdf(canvas.pages(), pdf, &error)) << error.toStdString();
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QStringList arguments{pdf, QStringLiteral("-")};
+    if (layout)
+        arguments.prepend(QStringLiteral("-layout"));
+    process.start(QStringLiteral("pdftotext"), arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
     return QString::fromUtf8(process.readAllStandardOutput());
 }

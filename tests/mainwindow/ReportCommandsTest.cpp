@@ -32,6 +32,7 @@ protected:
         GPDClientFormat.Name = QStringLiteral("Client From Command");
         ModelInfo[0].CLGSalePrice = 1500;
         CLGModelData[0].ModelNum = QStringLiteral("AC-1");
+        CLGModelData[0].ModelQty = 1;
         window = std::make_unique<frmMDI>(std::make_unique<FakeProjectStore>());
         window->show();
     }

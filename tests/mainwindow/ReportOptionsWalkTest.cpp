@@ -129,6 +129,7 @@ TEST_F(ReportOptionsWalk, FromANewProjectToTheWordProposalAndBack)
     QTest::keyClicks(title, QStringLiteral("Baker Street Retrofit"));
     // The first system is priced, so the proposal has an equipment table.
     CLGModelData[0].ModelNum = QStringLiteral("AC-36");
+    CLGModelData[0].ModelQty = 1;
     ModelInfo[0].CLGSalePrice = 4250;
     gvProjectChanged = true;
 
@@ -260,6 +261,7 @@ TEST_F(ReportOptionsWalk, EveryOutputFollowsTheOptionsShownWhileTheWindowStaysOp
     mdi->ActiveBar_Click("ToolNew");
     settle();
     CLGModelData[0].ModelNum = QStringLiteral("AC-36");
+    CLGModelData[0].ModelQty = 1;
     ModelInfo[0].CLGModelDealerCost = 3100;
     ModelInfo[0].CLGModelDealerOverride = 3100;
     ModelInfo[0].CLGSalePrice = 4250;

@@ -69,6 +69,7 @@ protected:
 
 TEST_F(MaterialPageTest, LinePricingCases)
 {
+    MessageScript script;
     struct Case
     {
         const char* name;
@@ -107,13 +108,14 @@ TEST_F(MaterialPageTest, LinePricingCases)
              p.leave(0, MatField::PriceMarkup);
          },
          "$40.00", "$50.00", "20.0", "25.0", 1, LineColour::Red},
-        {"quantity 40000 zeroes the line", 10.0F, 12.5F,
+        {"quantity 40000 is refused and the line keeps its own", 10.0F, 12.5F,
          [](MaterialPage& p) {
              p.editText(0, MatField::ItemQty, "2");
+             p.leave(0, MatField::ItemQty);
              p.setAccessory(0, 1);
              p.editText(0, MatField::ItemQty, "40000");
          },
-         "$0.00", "$0.00", "0.0", "0.0", 0, LineColour::Black},
+         "$20.00", "$25.00", "20.0", "25.0", 1, LineColour::DarkBlue},
         {"an accessory turns dark blue and taxable", 10.0F, 12.5F,
          [](MaterialPage& p) {
              p.setAccessory(0, 1);

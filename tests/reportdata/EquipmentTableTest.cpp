@@ -23,6 +23,7 @@ protected:
         c.ModelDesc = QStringLiteral("Split system");
         c.Cap = 36000.0F;
         c.Coil = QStringLiteral("5 years");
+        c.ModelQty = 1;
         project.ModelInfo[s].CLGSalePrice = price;
     }
     void heating(int s, const QString& model, const QString& type = QStringLiteral("Furnace"),
@@ -34,6 +35,7 @@ protected:
         h.ModelType = type;
         h.Cap = 80000.0F;
         h.CFMRate = 1187.5F;
+        h.ModelQty = 1;
         project.ModelInfo[s].HTGSalePrice = price;
     }
     void waterHeater(int s, const QString& model, float price, qint16 hydroAir = 0)
@@ -43,6 +45,7 @@ protected:
         w.ModelNum = model;
         w.StorVol = 40.0F;
         w.WHIsHydroAirComponent = hydroAir;
+        w.ModelQty = 1;
         project.ModelInfo[s].WHSalePrice = price;
     }
     void allKeys(qint16 value) { options.EquipmentRows.fill(value); }
@@ -173,10 +176,11 @@ TEST_F(EquipmentTableTest, ModelTypeBlocksOfThePrintedTables)
     EXPECT_EQ(row(table.groups[1], EquipmentRowId::CFMRate)->cells,
               (QStringList{QStringLiteral("1,187.50"), QStringLiteral("1,187.50")}));
 
-    // The word tables have no blocks: the rows stand by their keys alone.
+    // The word tables have no blocks: the rows stand by their keys alone;
+    // like the printed ones, they have no water-heater group without one.
     const EquipmentTable word = build(WordProposalProfile());
     EXPECT_EQ(row(word.groups[1], EquipmentRowId::SoundLevel), nullptr);
-    ASSERT_EQ(word.groups.size(), 3u);
+    ASSERT_EQ(word.groups.size(), 2u);
 }
 
 TEST_F(EquipmentTableTest, OperatingCostsFollowEachUnitsOwnComparison)

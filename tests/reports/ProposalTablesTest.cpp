@@ -28,12 +28,14 @@ protected:
         c.ModelDesc = QStringLiteral("Two-stage heat pump");
         c.Cap = 36000.0F;
         c.EFF = 16.0F;
+        c.ModelQty = 1;
         HTGModelRec& h = project.HTGModelData[s];
         h.Manuf = QStringLiteral("Heatco");
         h.ModelNum = heating;
         h.ModelType = QStringLiteral("Furnace");
         h.Cap = 80000.0F;
         h.EFF = 96.0F;
+        h.ModelQty = 1;
         project.ModelInfo[s].CLGSalePrice = price;
         project.ModelInfo[s].CLGLDPrice = price * 1.25F;
         project.ModelInfo[s].HTGSalePrice = price / 2;
@@ -45,6 +47,7 @@ protected:
         w.ModelNum = QStringLiteral("WH-%1").arg(s + 1);
         w.StorVol = 50.0F;
         w.WHIsHydroAirComponent = hydroAir;
+        w.ModelQty = 1;
         project.ModelInfo[s].WHSalePrice = price;
     }
 

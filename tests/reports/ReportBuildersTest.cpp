@@ -203,12 +203,13 @@ TEST_F(ReportBuildersTest, UnreadablePictureIsLeftOutWithAWarning)
 
 TEST_F(ReportBuildersTest, BannerDefaultsAndCustomPicture)
 {
-    // No settings: the default banner with every line, an empty fax.
+    // No settings: the default banner with every line that has a value; no
+    // fax is given, so there is no fax line.
     PreviewBanner(canvas);
     EXPECT_TRUE(find("Acme Heating"));
     EXPECT_TRUE(find("12 Main Street Suite 4"));
     EXPECT_TRUE(find("Phone: 555-0100"));
-    EXPECT_TRUE(find("Fax:"));
+    EXPECT_FALSE(find("Fax:"));
     EXPECT_TRUE(images().empty());
 
     ReportOptions o;
@@ -234,6 +235,7 @@ TEST_F(ReportBuildersTest, BannerDefaultsAndCustomPicture)
     BannerOptions b;
     b.PrintCompanyPhone = 2;
     b.PrintCompanyFax = -1;
+    b.CompanyFax = QStringLiteral("555-0133"); // a fax its key leaves out
     ASSERT_TRUE(WriteBannerOptions(gvIniFileHandler(), b));
     PreviewBanner(dialog);
     EXPECT_FALSE(PageText(dialog.pages().front()).contains("Phone:"));
@@ -254,7 +256,7 @@ TEST_F(ReportBuildersTest, ProjectSummaryRowsFollowTheOptions)
     PreviewSalesProposal(canvas);
     EXPECT_FALSE(find("Company Rep:"));
     EXPECT_FALSE(find("ID Number:"));
-    EXPECT_EQ(text().count("Fax:"), 1); // the banner's line only
+    EXPECT_EQ(text().count("Fax:"), 0); // and the banner has no fax to print
     // The client's comment is not flagged for printing: an empty comment row.
     EXPECT_FALSE(find("Call first"));
     EXPECT_FALSE(find("Footnotes"));

@@ -61,12 +61,14 @@ void ReportFixture::priceSystems(std::initializer_list<int> systems, bool withWa
         CLGModelData[i].ModelType = QStringLiteral("Air Conditioner");
         CLGModelData[i].Cap = 36.0F;
         CLGModelData[i].EFF = 13.5F;
+        CLGModelData[i].ModelQty = 1;
         HTGModelData[i].Manuf = QStringLiteral("Heatco");
         HTGModelData[i].ModelNum = QStringLiteral("FU-") + n;
         HTGModelData[i].ModelDesc = QStringLiteral("Furnace ") + n;
         HTGModelData[i].ModelType = QStringLiteral("Furnace");
         HTGModelData[i].Cap = 80.0F;
         HTGModelData[i].EFF = 95.0F;
+        HTGModelData[i].ModelQty = 1;
         ModelInfoRec& p = ModelInfo[i];
         p.CLGModelDealerCost = 1000.0F + 100.0F * s;
         p.CLGModelDealerOverride = p.CLGModelDealerCost;
@@ -80,6 +82,7 @@ void ReportFixture::priceSystems(std::initializer_list<int> systems, bool withWa
             WHModelData[i].ModelDesc = QStringLiteral("Water Heater ") + n;
             WHModelData[i].StorVol = 40.0F;
             WHModelData[i].EFF = 0.62F;
+            WHModelData[i].ModelQty = 1;
             p.WHModelDealerCost = 300.0F;
             p.WHModelDealerOverride = 300.0F;
             p.WHSalePrice = 450.0F;
@@ -100,6 +103,7 @@ void ReportFixture::priceWaterHeaterOnly(int system)
     WHModelData[i].ModelDesc = QStringLiteral("Water Heater Only");
     WHModelData[i].StorVol = 50.0F;
     WHModelData[i].EFF = 0.9F;
+    WHModelData[i].ModelQty = 1;
     ModelInfo[i].WHModelDealerCost = 500.0F;
     ModelInfo[i].WHSalePrice = 700.0F;
     SystemQuotes.ModelDealerCost += 500.0F;

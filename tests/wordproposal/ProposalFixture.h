@@ -45,12 +45,14 @@ protected:
         clg.ModelDesc = QStringLiteral("Split system ") + n;
         clg.Cap = 36000.0F + static_cast<float>(s);
         clg.EFF = 14.5F;
+        clg.ModelQty = 1;
         HTGModelRec& htg = project.HTGModelData[static_cast<std::size_t>(s)];
         htg.Manuf = QStringLiteral("HeatMaker ") + n;
         htg.ModelNum = QStringLiteral("FU-") + n;
         htg.ModelType = QStringLiteral("Furnace");
         htg.ModelDesc = QStringLiteral("Gas furnace ") + n;
         htg.Cap = 80000.0F;
+        htg.ModelQty = 1;
         ModelInfoRec& prices = project.ModelInfo[static_cast<std::size_t>(s)];
         prices.CLGSalePrice = 1234.5F + static_cast<float>(s);
         prices.HTGSalePrice = 2000.0F;
@@ -61,6 +63,7 @@ protected:
             wh.Manuf = QStringLiteral("WaterMaker ") + n;
             wh.ModelNum = QStringLiteral("WH-") + n;
             wh.StorVol = 40.0F;
+            wh.ModelQty = 1;
             prices.WHSalePrice = 600.0F;
             prices.WHLDPrice = 700.0F;
         }

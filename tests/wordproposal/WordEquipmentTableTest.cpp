@@ -205,6 +205,7 @@ TEST_F(ProposalTest, AWaterHeaterOnlySystemBesideAPricedOne)
     PriceSystem(0);
     project.WHModelData[3].ModelNum = QStringLiteral("WH-4");
     project.WHModelData[3].Manuf = QStringLiteral("WaterMaker 4");
+    project.WHModelData[3].ModelQty = 1;
     project.ModelInfo[3].WHSalePrice = 450.0F;
     project.SystemInfo[3].CLGSystemSelected = 7; // no such system
     const std::optional<DocxTableCells> table = ProposalTest::EquipmentTable(Proposal());
@@ -256,7 +257,7 @@ TEST_F(ProposalTest, SettingsKeysOnBothKindsOfTest)
         {QStringLiteral("99999"), true, false},
     };
     PriceSystem(0);
-    PriceSystem(1);
+    PriceSystem(1, true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.value_or(QStringLiteral("(missing)")).toStdString());
         QFile::remove(settings.appProfileFileName());

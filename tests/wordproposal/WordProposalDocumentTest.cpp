@@ -167,9 +167,9 @@ TEST_F(ProposalTest, DefaultBannerShowsTheCompanyBlockAsTheKeysSay)
     const Case cases[] = {
         {"defaults",
          {},
+         // No fax: no fax line, the block ends in an empty paragraph.
          {QStringLiteral("Acme Heating"), QString(), QStringLiteral("1 Main St Suite 2"),
-          QStringLiteral("Springfield, IL 62701"), QStringLiteral("Phone: 555-0100"),
-          QStringLiteral("Fax: ")},
+          QStringLiteral("Springfield, IL 62701"), QStringLiteral("Phone: 555-0100"), QString()},
          {QStringLiteral("16 1 0"), QStringLiteral("12 1 1"), QStringLiteral("10 0 0"),
           QStringLiteral("10 0 0"), QStringLiteral("10 0 0"), QStringLiteral("10 0 0")}},
         {"every line off",
