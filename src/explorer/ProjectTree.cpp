@@ -60,9 +60,9 @@ std::array<bool, 5> PricedSystemsOfFile(const QString& path)
         seen[index] = true;
         // An empty price counts as no price.
         ModelInfoRec prices;
-        prices.CLGSalePrice = StoredValue::single(rows.value("CLGSalePrice")).value_or(0.0F);
-        prices.HTGSalePrice = StoredValue::single(rows.value("HTGSalePrice")).value_or(0.0F);
-        prices.WHSalePrice = StoredValue::single(rows.value("WHSalePrice")).value_or(0.0F);
+        prices.CLGSalePrice = StoredValue::money(rows.value("CLGSalePrice")).value_or(0.0);
+        prices.HTGSalePrice = StoredValue::money(rows.value("HTGSalePrice")).value_or(0.0);
+        prices.WHSalePrice = StoredValue::money(rows.value("WHSalePrice")).value_or(0.0);
         priced[index] = IsSystemPriced(prices);
     }
     return priced;

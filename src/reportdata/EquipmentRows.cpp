@@ -30,7 +30,8 @@ using Key = EquipmentKey;
 #define VALUE(kind, record, field)                                                                 \
     UnitCell                                                                                       \
     {                                                                                              \
-        CellKind::kind, nullptr, [](const ProjectDocument& p, int s) { return p.record[s].field; } \
+        CellKind::kind, nullptr,                                                                   \
+            [](const ProjectDocument& p, int s) -> double { return p.record[s].field; }            \
     }
 
 const UnitCell kBlank{};
@@ -216,7 +217,9 @@ std::vector<Row> buildCatalogue()
          RowBlock::FurnaceOrBoiler,
          {kBlank,
           UnitCell{CellKind::Number, nullptr,
-                   [](const ProjectDocument& p, int s) { return p.HTGModelData[s].CFMRate; }},
+                   [](const ProjectDocument& p, int s) -> double {
+                       return p.HTGModelData[s].CFMRate;
+                   }},
           kBlank}},
         {Id::ListPrice,
          QStringLiteral("List Price:"),

@@ -36,7 +36,7 @@ void PrintOptionalAccessoriesReport(ReportCanvas& canvas)
             ++item;
             table.addRow({QString::number(item), QString::number(line.ItemQty),
                           line.Description.trimmed(),
-                          FormatNumber(line.SalePrice, QStringLiteral("$#,###,##0.00"))});
+                          FormatNumber(RoundMoney(line.SalePrice), QStringLiteral("$#,###,##0.00"))});
         }
     }
     canvas.addTable(table);
