@@ -61,7 +61,7 @@ RecordField TextField(const char* box, Record& (*record)(int), FixedText<N> Reco
 // A single-precision field shown in a number format (and a unit after it);
 // a text that is no number is stored as 0.
 template <class Record>
-RecordField NumberField(const char* box, Record& (*record)(int), Money Record::*field,
+RecordField NumberField(const char* box, Record& (*record)(int), float Record::*field,
                         const QString& format, const QString& suffix = QString(),
                         bool readOnly = false)
 {

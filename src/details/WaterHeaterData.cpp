@@ -15,7 +15,7 @@ RecordField moneyField(const char* box, Money ModelInfoRec::*field)
             [field](int system) { return FormatMoney(Rec::modelInfo(system).*field); },
             [field](int system, const QString& text) {
                 ModelInfoRec& p = Rec::modelInfo(system);
-                p.*field = SafeSingle(text);
+                p.*field = RoundMoney(SafeSingle(text));
                 // The list price follows the sale price as for the other units.
                 if (field == &ModelInfoRec::WHSalePrice) {
                     if (const auto list = CalcLDPrice(p.WHSalePrice, p.WHModelListDiscount))
