@@ -25,7 +25,7 @@ struct EquipmentTotals
 // The totals over the cooling unit, heating unit and water heater of the five
 // systems: each unit's dealer cost, dealer override, sale price and list
 // price times its quantity. A unit's override of 0 stands for its dealer
-// cost. Each total is rounded to single precision after each system.
+// cost. Each total is rounded to the cent.
 EquipmentTotals ComputeEquipmentTotals(const ProjectDocument& project = gvProject);
 
 // Writes ComputeEquipmentTotals() into SystemQuotes: ModelDealerCost,

@@ -4,6 +4,7 @@
 #include "settings/IniFunctions.h"
 #include "materials/MaterialDatabase.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -103,23 +104,23 @@ void InitializeProjectData()
     gvMaterialsLoaded = false;
 }
 
-std::optional<double> CalcLDPrice(double salePrice, double listDiscount)
+std::optional<Money> CalcLDPrice(Money salePrice, double listDiscount)
 {
     if (listDiscount == 100.0)
         return 0.0;
-    const double result = 100.0 * static_cast<double>(salePrice) / (100.0 - listDiscount);
+    const double result = 100.0 * salePrice / (100.0 - listDiscount);
     if (!std::isfinite(result) || std::fabs(result) > static_cast<double>(FLT_MAX))
         return std::nullopt;
-    return result;
+    return RoundMoney(result);
 }
 
-double StoredListDiscount(double listPrice, double salePrice, double listDiscount)
+double StoredListDiscount(Money listPrice, Money salePrice, double listDiscount)
 {
     if (listPrice == 0.0)
         return listDiscount;
-    const double list = listPrice;
-    const double exact = (list - static_cast<double>(salePrice)) / list * 100.0;
-    return static_cast<double>(exact) == listDiscount ? exact : listDiscount;
+    const double exact = (listPrice - salePrice) / listPrice * 100.0;
+    const bool same = std::fabs(exact - listDiscount) <= 1e-9 * std::max(1.0, std::fabs(exact));
+    return same ? exact : listDiscount;
 }
 
 bool CalcModelLDPrices(ModelInfoRec& info)
@@ -131,7 +132,7 @@ bool CalcModelLDPrices(ModelInfoRec& info)
 bool CalcModelLDPrices(ModelInfoRec& info, const StoredListDiscounts& discounts)
 {
     bool ok = true;
-    const auto set = [&ok](double& target, double salePrice, double discount) {
+    const auto set = [&ok](Money& target, Money salePrice, double discount) {
         if (const auto price = CalcLDPrice(salePrice, discount))
             target = *price;
         else

@@ -339,15 +339,15 @@ void InitializeProjectDocument(ProjectDocument& document);
 
 // The list price implied by a sale price and a list discount in percent:
 // 0 for a discount of exactly 100, else 100 * salePrice / (100 - discount).
-// No value when the result does not fit a single-precision number (overflow).
-std::optional<double> CalcLDPrice(double salePrice, double listDiscount);
+// rounded to the cent. No value when the result lies beyond the range of a
+// 4-byte real (overflow).
+std::optional<Money> CalcLDPrice(Money salePrice, double listDiscount);
 
-// A unit's list discount as a project file keeps it. The discount the
-// windows store is the one the unit's list and sale prices give, held in
-// single precision; above about 90 % that no longer gives the list price back
-// to the cent. The file keeps that discount in double precision instead
-// whenever it is the one held, else the discount held.
-double StoredListDiscount(double listPrice, double salePrice, double listDiscount);
+// A unit's list discount as a project file keeps it: the one the unit's list
+// and sale prices give, in full, whenever the discount held is that one (so
+// that the file gives the list price back to the cent), else the discount
+// held.
+double StoredListDiscount(Money listPrice, Money salePrice, double listDiscount);
 
 // The list discounts of a system's three units as a project file holds them.
 struct StoredListDiscounts

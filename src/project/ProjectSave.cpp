@@ -35,7 +35,7 @@ FieldValue single(Money value)
 }
 
 // A unit's list discount, kept so that the file gives its list price back.
-FieldValue listDiscount(double listPrice, double salePrice, double discount)
+FieldValue listDiscount(Money listPrice, Money salePrice, double discount)
 {
     return {FieldValue::Kind::Real, 0, StoredListDiscount(listPrice, salePrice, discount), {}};
 }
