@@ -308,11 +308,11 @@ TEST_F(NodeDetailsTest, AmountsAndTheirTotalsKeepEveryCentAtAnySize)
         p.Labor[1].QtyHrs = 900;
         p.Labor[1].LaborDescription = QStringLiteral("Piping");
     });
-    RunOnFile(path, "UPDATE Materials SET SalePrice = 241850.41 WHERE Description = 'Chiller'");
-    RunOnFile(path, "UPDATE Materials SET SalePrice = 199999.99 WHERE Description = 'Tower'");
-    RunOnFile(path, "UPDATE Materials SET SalePrice = 0.01 WHERE Description = 'Valve'");
-    RunOnFile(path, "UPDATE Labor SET LaborPrice = 131072.03 WHERE LaborDescription = 'Rigging'");
-    RunOnFile(path, "UPDATE Labor SET LaborPrice = 412345.67 WHERE LaborDescription = 'Piping'");
+    RunOnFile(path, "UPDATE Materials SET SalePrice = 241850.41 WHERE rtrim(Description) = 'Chiller'");
+    RunOnFile(path, "UPDATE Materials SET SalePrice = 199999.99 WHERE rtrim(Description) = 'Tower'");
+    RunOnFile(path, "UPDATE Materials SET SalePrice = 0.01 WHERE rtrim(Description) = 'Valve'");
+    RunOnFile(path, "UPDATE Labor SET LaborPrice = 131072.03 WHERE rtrim(LaborDescription) = 'Rigging'");
+    RunOnFile(path, "UPDATE Labor SET LaborPrice = 412345.67 WHERE rtrim(LaborDescription) = 'Piping'");
     RunOnFile(path, "UPDATE SystemQuotes SET TotalSalePrice = 2000000.01, Profit = 199999.99, "
                     "ModelDealerCost = 412345.67, ModelDealerOverride = 16777217.01, "
                     "ModelSalePrice = 1234567.89");

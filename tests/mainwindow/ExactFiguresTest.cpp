@@ -14,6 +14,7 @@
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingRecords.h"
+#include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"

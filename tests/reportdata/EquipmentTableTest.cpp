@@ -1,5 +1,7 @@
 #include "reportdata/EquipmentTable.h"
 
+#include "QStringPrinter.h"
+
 #include "reportdata/PricedSystems.h"
 #include "reportdata/ReportFormats.h"
 
