@@ -268,13 +268,13 @@ QString text(const QVariant& value)
 
 // Stored numbers are range-checked before they are narrowed: a value that
 // does not fit the field's type reads as 0, never as an overflowed conversion.
-float single(const QVariant& value)
+Money single(const QVariant& value)
 {
     bool ok = false;
     const double number = value.isNull() ? 0.0 : value.toDouble(&ok);
     if (!ok || !std::isfinite(number) || std::fabs(number) > double(FLT_MAX))
         return 0.0F;
-    return static_cast<float>(number);
+    return number;
 }
 
 double dbl(const QVariant& value)

@@ -24,9 +24,9 @@ int clampSystem(int system)
 }
 
 // A line total of a per-unit price, in single precision.
-QString lineTotal(float perUnit, qint16 quantity)
+QString lineTotal(Money perUnit, qint16 quantity)
 {
-    return FormatMoney(static_cast<float>(perUnit * static_cast<float>(quantity)));
+    return FormatMoney(perUnit * static_cast<Money>(quantity));
 }
 
 // The operating-cost boxes of the cooling or heating unit.
@@ -297,7 +297,7 @@ void DetailedModelData::showUnitPrices(DetailUnit unit)
     m_shownQty[static_cast<std::size_t>(unit)] = q;
     // An override of 0 stands for the dealer cost everywhere else in the
     // program; the window shows the amount it stands for.
-    const float override = EffectiveOverride(*p.dealerCost, *p.dealerOverride);
+    const Money override = EffectiveOverride(*p.dealerCost, *p.dealerOverride);
     write(PriceBox(unit, PriceMeasure::DealerCost), lineTotal(*p.dealerCost, q));
     write(PriceBox(unit, PriceMeasure::DealerOverride), lineTotal(override, q));
     write(PriceBox(unit, PriceMeasure::GrossMargin), FormatPercent(*p.grossMargin));
@@ -306,7 +306,7 @@ void DetailedModelData::showUnitPrices(DetailUnit unit)
     write(PriceBox(unit, PriceMeasure::SalePrice), lineTotal(*p.salePrice, q));
     // The list discount is measured against the unit's list price, so the
     // discount shown is the one the records hold.
-    chain(unit).listBasis = static_cast<float>(*p.ldPrice * static_cast<float>(q));
+    chain(unit).listBasis = *p.ldPrice * static_cast<Money>(q);
     chain(unit).recalculateFromOverride();
     --m_showing;
 }
@@ -318,8 +318,8 @@ void DetailedModelData::storeUnitPrices(DetailUnit unit)
     // Line totals back to per-unit prices; without a quantity the amount is
     // taken as it stands.
     const auto perUnit = [q](const QString& text) {
-        const float amount = SafeSingle(text);
-        return q != 0 ? static_cast<float>(static_cast<double>(amount) / q) : amount;
+        const Money amount = SafeSingle(text);
+        return q != 0 ? (static_cast<double>(amount) / q) : amount;
     };
     const auto box = [unit](PriceMeasure measure) { return PriceBox(unit, measure); };
     bool rowChanged = false;

@@ -18,16 +18,16 @@ QString OperatingCostOrZero(const QString& text)
 QString OperatingCostSavingsText(const QString& existing, const QString& proposed)
 {
     const double savings = static_cast<double>(SafeSingle(existing)) - SafeSingle(proposed);
-    return FormatMoney(static_cast<float>(savings));
+    return FormatMoney(savings);
 }
 
 namespace {
 struct Fields
 {
-    float SystemInfoRec::*existing;
+    Money SystemInfoRec::*existing;
     qint16 SystemInfoRec::*selected;
-    float SystemInfoRec::*proposed;
-    float SystemInfoRec::*savings;
+    Money SystemInfoRec::*proposed;
+    Money SystemInfoRec::*savings;
 };
 
 Fields fieldsOf(OperatingCostUnit unit)

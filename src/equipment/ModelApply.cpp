@@ -23,6 +23,12 @@ public:
         if (ModelField::toSingle(m_row.value(QLatin1String(field)), value))
             target = value;
     }
+    // A price, taken to the cent.
+    void money(const char* field, Money& target) const
+    {
+        if (const std::optional<Money> value = ModelField::toMoney(m_row.value(QLatin1String(field))))
+            target = *value;
+    }
     template <std::size_t N> void text(const char* field, FixedText<N>& target) const
     {
         QString value;
@@ -71,13 +77,13 @@ void clearWaterHeater(int system)
 
 // The dealer cost stands for the override too; the list price is the sale
 // price until the user prices the unit.
-void takePrices(const RowReader& row, float& dealerCost, float& dealerOverride, float& salePrice,
-                float& ldPrice)
+void takePrices(const RowReader& row, Money& dealerCost, Money& dealerOverride, Money& salePrice,
+                Money& ldPrice)
 {
-    row.number("DealerCost", dealerCost);
-    row.number("DealerCost", dealerOverride);
-    row.number("ListPrice", salePrice);
-    row.number("ListPrice", ldPrice);
+    row.money("DealerCost", dealerCost);
+    row.money("DealerCost", dealerOverride);
+    row.money("ListPrice", salePrice);
+    row.money("ListPrice", ldPrice);
 }
 
 void copyCooling(const RowReader& row, int tab, const QString& database, int system)

@@ -11,11 +11,11 @@ namespace {
 const QString kPercent = QStringLiteral("##0.0");
 const QString kMoney = QStringLiteral("$#,###,##0.00");
 
-std::optional<float> single(double value)
+std::optional<Money> single(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) > 3.4028234663852886e38)
         return std::nullopt;
-    return static_cast<float>(value);
+    return value;
 }
 
 } // namespace
@@ -31,7 +31,7 @@ LaborGrid::LaborGrid(bool listEditor) : m_listEditor(listEditor)
     }
 }
 
-float LaborGrid::rate() const
+Money LaborGrid::rate() const
 {
     return laborRate ? laborRate() : 0.0F;
 }
@@ -143,7 +143,7 @@ void LaborGrid::hoursOrRateLeave(int k, LaborField field)
         write(k, LaborField::LaborPrice, QStringLiteral("$0.00"), false);
         return;
     }
-    const float cost =
+    const Money cost =
         SafeSingle(text(k, LaborField::QtyHrs)) * SafeSingle(text(k, LaborField::LaborPerHour));
     write(k, LaborField::LaborCost,
           FormatNumber(cost, m_listEditor ? QStringLiteral("$###,###,##0.00") : kMoney), false);
@@ -155,8 +155,8 @@ void LaborGrid::priceChange(int k)
         return;
     const double c = SafeSingle(text(k, LaborField::LaborCost));
     const double p = SafeSingle(text(k, LaborField::LaborPrice));
-    std::optional<float> markup;
-    std::optional<float> margin;
+    std::optional<double> markup;
+    std::optional<double> margin;
     if (c != 0.0) {
         // A line without a price shows the margin and mark-up of a price row
         // without one.
@@ -190,8 +190,8 @@ void LaborGrid::grossMarginLeave(int k)
         const double g = SafeSingle(entry);
         const double c = SafeSingle(text(k, LaborField::LaborCost));
         const double p = SafeSingle(text(k, LaborField::LaborPrice));
-        if (refused(RefusedPercentage(PricePercentage::GrossMargin, static_cast<float>(g), 0.0F,
-                                      static_cast<float>(c)))) {
+        if (refused(RefusedPercentage(PricePercentage::GrossMargin, static_cast<double>(g), 0.0,
+                                      c))) {
             // The line keeps its price and shows the margin of that price
             // again.
             const FormulaResult kept = CalcGrossMargin(c, p);
@@ -217,8 +217,8 @@ void LaborGrid::priceMarkupLeave(int k)
         const double m = SafeSingle(text(k, LaborField::PriceMarkup));
         const double c = SafeSingle(text(k, LaborField::LaborCost));
         const double p = SafeSingle(text(k, LaborField::LaborPrice));
-        if (refused(RefusedPercentage(PricePercentage::PriceMarkup, static_cast<float>(m), 0.0F,
-                                      static_cast<float>(c)))) {
+        if (refused(RefusedPercentage(PricePercentage::PriceMarkup, static_cast<double>(m), 0.0,
+                                      c))) {
             // The line keeps its price and shows the mark-up of that price
             // again.
             const FormulaResult kept = CalcPriceMarkup(c, p);

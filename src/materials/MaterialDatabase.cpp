@@ -50,21 +50,21 @@ template <std::size_t N> void readText(const Statement& query, int column, Fixed
 
 // A stored money value as a single-precision number; no value when it does
 // not convert or does not fit.
-std::optional<float> toSingle(const Statement& query, int column)
+std::optional<Money> toSingle(const Statement& query, int column)
 {
     bool ok = false;
     const double number = query.number(column, &ok);
     if (!ok || !std::isfinite(number) || std::fabs(number) > static_cast<double>(FLT_MAX))
         return std::nullopt;
-    return static_cast<float>(number);
+    return number;
 }
 
 constexpr std::size_t MaxMaterials = 32767;
 
 // The current row's costs (columns 3 and 4), 0 for Null; the failure when
 // one is out of range.
-std::optional<MaterialLoadResult> readCosts(const Statement& query, float& unitCost,
-                                            float& listCost)
+std::optional<MaterialLoadResult> readCosts(const Statement& query, Money& unitCost,
+                                            Money& listCost)
 {
     if (!query.isNull(3)) {
         const auto value = toSingle(query, 3);
@@ -141,8 +141,8 @@ std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, std::size_t
         qsizetype foldedDescription = 0;
         qsizetype partNumber = -1; // in texts; -1 for Null
         int partNumberSize = 0;
-        float unitCost = 0.0F;
-        float listCost = 0.0F;
+        Money unitCost = 0.0;
+        Money listCost = 0.0;
     };
     // Where the text of a column went in texts; false when it is no text.
     const auto keep = [&](const Statement& row, int column, qsizetype& offset, int& size) {

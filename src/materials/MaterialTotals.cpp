@@ -8,7 +8,7 @@ MaterialGroupTotals ComputeMaterialTotals(std::span<const MaterialRec> lines)
         // still carries; accessories are priced on their own report.
         if (line.ItemQty <= 0 || line.Accessory != 0 || IsBlankMaterialLine(line))
             continue;
-        const float cost = line.UnitCst * static_cast<float>(line.ItemQty);
+        const Money cost = line.UnitCst * line.ItemQty;
         if (line.Tax == 1) {
             totals.taxableCost += cost;
             totals.taxableSale += line.SalePrice;

@@ -32,11 +32,11 @@ std::optional<qint16> quantityOf(const QString& text)
 }
 
 // A single-precision result, or none when it does not fit.
-std::optional<float> single(double value)
+std::optional<Money> single(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) > 3.4028234663852886e38)
         return std::nullopt;
-    return static_cast<float>(value);
+    return value;
 }
 
 } // namespace
@@ -131,7 +131,7 @@ void MaterialPage::leave(int r, MatField field)
     }
 }
 
-float MaterialPage::listCost(int k) const
+Money MaterialPage::listCost(int k) const
 {
     if (!validPosition(k))
         return 0.0F;
@@ -192,7 +192,7 @@ void MaterialPage::quantityLeave(int r)
         write(r, MatField::SalePrice, QStringLiteral("$0.00"), EditSource::Program);
         return;
     }
-    const float cost = SafeSingle(row[MatField::ItemQty]) * SafeSingle(row[MatField::UnitCost]);
+    const Money cost = SafeSingle(row[MatField::ItemQty]) * SafeSingle(row[MatField::UnitCost]);
     write(r, MatField::QtyCost, FormatNumber(cost, kLineMoney), EditSource::Program);
 }
 
@@ -205,7 +205,7 @@ void MaterialPage::quantityCostChange(int r)
     const int k = position(r);
     const qint16 quantity =
         quantityOf(m_rows[static_cast<std::size_t>(r)][MatField::ItemQty]).value_or(0);
-    const float price = listCost(k) * static_cast<float>(quantity);
+    const Money price = listCost(k) * quantity;
     const QString shown = FormatNumber(price, kPriceMoney);
     // A price that already read so is not rewritten, but the percentages
     // follow the new cost all the same.
@@ -230,7 +230,7 @@ void MaterialPage::salePriceChange(int r)
     // Each step stands alone: one that cannot be computed (a division by
     // zero) shows the remembered value again. A line without a price shows
     // the margin and mark-up of a price row without one.
-    float& markup = remembered(m_priceMarkups, k);
+    double& markup = remembered(m_priceMarkups, k);
     if (!costText.trimmed().isEmpty()) {
         if (c != 0.0)
             if (const FormulaResult value = CalcPriceMarkup(c, s); value.ok())
@@ -240,12 +240,12 @@ void MaterialPage::salePriceChange(int r)
     }
     write(r, MatField::PriceMarkup, FormatNumber(markup, kPercentFormat), EditSource::Program);
 
-    float& margin = remembered(m_grossMargins, k);
+    double& margin = remembered(m_grossMargins, k);
     if (const FormulaResult value = CalcGrossMargin(c, s); value.ok())
         margin = value.value;
     write(r, MatField::GrossMargin, FormatNumber(margin, kPercentFormat), EditSource::Program);
 
-    float& discount = remembered(m_listDiscounts, k);
+    double& discount = remembered(m_listDiscounts, k);
     // The list discount needs more than one unit for a line without a price.
     const int leastQuantity = priced ? 0 : 1;
     if (!quantity || *quantity > leastQuantity) {
@@ -298,13 +298,13 @@ void MaterialPage::pendingPercentEdit(int r, MatField field, EditSource source)
     if (text.isEmpty() || text == QLatin1String("-"))
         return;
     const int k = position(r);
-    std::vector<float>& values = field == MatField::GrossMargin   ? m_grossMargins
+    std::vector<double>& values = field == MatField::GrossMargin   ? m_grossMargins
                                  : field == MatField::PriceMarkup ? m_priceMarkups
                                                                   : m_listDiscounts;
-    const float stored = remembered(values, k);
-    const float difference = std::fabs(SafeSingle(text) - stored);
+    const double stored = remembered(values, k);
+    const double difference = std::fabs(SafeSingle(text) - stored);
     const bool discount = field == MatField::ListDiscount;
-    const float tolerance = discount ? 0.01F : 0.1F;
+    const double tolerance = discount ? 0.01 : 0.1;
     if (difference >= tolerance || (discount && stored == 0.0F))
         m_percentEdited = true;
 }
@@ -312,10 +312,10 @@ void MaterialPage::pendingPercentEdit(int r, MatField field, EditSource source)
 void MaterialPage::grossMarginLeave(int r)
 {
     const int k = position(r);
-    float& margin = remembered(m_grossMargins, k);
+    double& margin = remembered(m_grossMargins, k);
     const QString text = m_rows[static_cast<std::size_t>(r)][MatField::GrossMargin];
     const std::optional<double> entered = ParseNumberText(text);
-    const std::optional<float> value = entered ? single(*entered) : std::nullopt;
+    const std::optional<Money> value = entered ? single(*entered) : std::nullopt;
     const auto showRemembered = [&] {
         write(r, MatField::GrossMargin, FormatNumber(margin, kPercentFormat), EditSource::Program);
         m_percentEdited = false;
@@ -329,11 +329,11 @@ void MaterialPage::grossMarginLeave(int r)
         const double cost = SafeSingle(costText);
         // A margin that has no price keeps the line's price.
         if (refused(RefusedPercentage(PricePercentage::GrossMargin, *value, 0.0F,
-                                      static_cast<float>(cost)))) {
+                                      cost))) {
             showRemembered();
             return;
         }
-        const std::optional<float> price = single(100.0 * cost / (100.0 - *value));
+        const std::optional<Money> price = single(100.0 * cost / (100.0 - *value));
         if (!price) {
             showRemembered();
             return;
@@ -350,10 +350,10 @@ void MaterialPage::grossMarginLeave(int r)
 void MaterialPage::priceMarkupLeave(int r)
 {
     const int k = position(r);
-    float& markup = remembered(m_priceMarkups, k);
+    double& markup = remembered(m_priceMarkups, k);
     const QString text = m_rows[static_cast<std::size_t>(r)][MatField::PriceMarkup];
     const std::optional<double> entered = ParseNumberText(text);
-    const std::optional<float> value = entered ? single(*entered) : std::nullopt;
+    const std::optional<Money> value = entered ? single(*entered) : std::nullopt;
     if (!value) {
         // Text that is no number shows as 0.0; the line keeps its mark-up
         // and price.
@@ -388,10 +388,10 @@ void MaterialPage::priceMarkupLeave(int r)
 void MaterialPage::listDiscountLeave(int r)
 {
     const int k = position(r);
-    float& discount = remembered(m_listDiscounts, k);
+    double& discount = remembered(m_listDiscounts, k);
     const QString text = m_rows[static_cast<std::size_t>(r)][MatField::ListDiscount];
     const std::optional<double> entered = ParseNumberText(text);
-    const std::optional<float> value = entered ? single(*entered) : std::nullopt;
+    const std::optional<Money> value = entered ? single(*entered) : std::nullopt;
     if (!value) {
         discount = 0.0F;
         write(r, MatField::ListDiscount, QStringLiteral("0.0"), EditSource::Program);
@@ -402,7 +402,7 @@ void MaterialPage::listDiscountLeave(int r)
     const double list = static_cast<double>(listCost(k)) * Val(quantityText);
     if (quantityText != QLatin1String("0") && m_percentEdited &&
         refused(RefusedPercentage(
-            PricePercentage::ListDiscount, *value, static_cast<float>(list),
+            PricePercentage::ListDiscount, *value, static_cast<double>(list),
             SafeSingle(m_rows[static_cast<std::size_t>(r)][MatField::QtyCost])))) {
         // The line keeps its price and shows its list discount again.
         write(r, MatField::ListDiscount, FormatNumber(discount, kPercentFormat),

@@ -80,21 +80,21 @@ const MaterialRec& MaterialPage::filtered(int index) const
     return m_filteredList[static_cast<std::size_t>(index)];
 }
 
-float MaterialPage::lineGrossMargin(int k) const
+double MaterialPage::lineGrossMargin(int k) const
 {
     return k >= 0 && k < static_cast<int>(m_grossMargins.size())
                ? m_grossMargins[static_cast<std::size_t>(k)]
                : 0.0F;
 }
 
-float MaterialPage::linePriceMarkup(int k) const
+double MaterialPage::linePriceMarkup(int k) const
 {
     return k >= 0 && k < static_cast<int>(m_priceMarkups.size())
                ? m_priceMarkups[static_cast<std::size_t>(k)]
                : 0.0F;
 }
 
-float MaterialPage::lineListDiscount(int k) const
+double MaterialPage::lineListDiscount(int k) const
 {
     return k >= 0 && k < static_cast<int>(m_listDiscounts.size())
                ? m_listDiscounts[static_cast<std::size_t>(k)]
@@ -130,9 +130,9 @@ void MaterialPage::ensurePositions(int size)
             values->resize(wanted, 0.0F);
 }
 
-float& MaterialPage::remembered(std::vector<float>& values, int k)
+double& MaterialPage::remembered(std::vector<double>& values, int k)
 {
-    static float scratch = 0.0F;
+    static Money scratch = 0.0;
     if (k < 0) {
         scratch = 0.0F;
         return scratch;
@@ -203,7 +203,7 @@ void MaterialPage::fillRow(int r, const MaterialRec& e, bool fromView)
     write(r, MatField::ItemQty, FormatNumber(e.ItemQty, QStringLiteral("##0")),
           EditSource::Program);
     write(r, MatField::QtyCost,
-          FormatNumber(static_cast<float>(e.ItemQty) * e.UnitCst, QStringLiteral("$#,##0.00")),
+          FormatNumber(e.ItemQty * e.UnitCst, QStringLiteral("$#,##0.00")),
           EditSource::Program);
     // The full list shows no price for a line that is not selected; a view
     // keeps the price the user gave its line.
@@ -490,7 +490,7 @@ void MaterialPage::buildView(MatView view)
         write(r, MatField::UnitCost, FormatNumber(e.UnitCst, QStringLiteral("$#,##0.00")),
               EditSource::Program);
         write(r, MatField::QtyCost,
-              FormatNumber(static_cast<float>(e.ItemQty) * e.UnitCst, QStringLiteral("$#,##0.00")),
+              FormatNumber(e.ItemQty * e.UnitCst, QStringLiteral("$#,##0.00")),
               EditSource::Program);
         write(r, MatField::GrossMargin, FormatNumber(e.GrossMargin, QStringLiteral("##0.0")),
               EditSource::Program);

@@ -103,23 +103,23 @@ void InitializeProjectData()
     gvMaterialsLoaded = false;
 }
 
-std::optional<float> CalcLDPrice(float salePrice, double listDiscount)
+std::optional<double> CalcLDPrice(double salePrice, double listDiscount)
 {
     if (listDiscount == 100.0)
         return 0.0F;
     const double result = 100.0 * static_cast<double>(salePrice) / (100.0 - listDiscount);
     if (!std::isfinite(result) || std::fabs(result) > static_cast<double>(FLT_MAX))
         return std::nullopt;
-    return static_cast<float>(result);
+    return result;
 }
 
-double StoredListDiscount(float listPrice, float salePrice, float listDiscount)
+double StoredListDiscount(double listPrice, double salePrice, double listDiscount)
 {
     if (listPrice == 0.0F)
         return listDiscount;
     const double list = listPrice;
     const double exact = (list - static_cast<double>(salePrice)) / list * 100.0;
-    return static_cast<float>(exact) == listDiscount ? exact : listDiscount;
+    return static_cast<double>(exact) == listDiscount ? exact : listDiscount;
 }
 
 bool CalcModelLDPrices(ModelInfoRec& info)
@@ -131,7 +131,7 @@ bool CalcModelLDPrices(ModelInfoRec& info)
 bool CalcModelLDPrices(ModelInfoRec& info, const StoredListDiscounts& discounts)
 {
     bool ok = true;
-    const auto set = [&ok](float& target, float salePrice, double discount) {
+    const auto set = [&ok](double& target, double salePrice, double discount) {
         if (const auto price = CalcLDPrice(salePrice, discount))
             target = *price;
         else

@@ -73,7 +73,7 @@ bool ReadStoredValue(const QVariant& value, float& target)
     double number = 0.0;
     if (!readNumber(value, number) || std::fabs(number) > static_cast<double>(FLT_MAX))
         return false;
-    target = static_cast<float>(number);
+    target = number;
     return true;
 }
 

@@ -19,12 +19,12 @@ const QString kNumberOfPreviousProjects = QStringLiteral("NumberOfPreviousProjec
 
 // The shortest decimal text of a single-precision value: 20 as "20", twelve
 // and a half as "12.5".
-QString shortestText(float value)
+QString shortestText(double value)
 {
     return QString::number(double(value), 'g', 7);
 }
 
-QString readMargin(const INIFileHandler& ini, const QString& key, float defaultValue)
+QString readMargin(const INIFileHandler& ini, const QString& key, double defaultValue)
 {
     return shortestText(ini.MyGetAppProfileSingle(OptionsSection(), key, defaultValue));
 }

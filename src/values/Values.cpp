@@ -446,12 +446,27 @@ std::optional<double> ParseNumberText(const QString& text)
     return readPlainNumber(plain);
 }
 
-float SafeSingle(const QString& text)
+double SafeSingle(const QString& text)
 {
     const std::optional<double> value = ParseNumberText(text);
     if (!value || !std::isfinite(*value) || std::fabs(*value) > std::numeric_limits<float>::max())
-        return 0.0f;
-    return static_cast<float>(*value);
+        return 0.0;
+    return *value;
+}
+
+double SingleDecimalValue(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max() ||
+        std::trunc(value) == value)
+        return value;
+    const auto single = static_cast<float>(value);
+    if (static_cast<double>(single) != value)
+        return value;
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, single);
+    double decimal = value;
+    std::from_chars(buffer, written.ptr, decimal);
+    return decimal;
 }
 
 Money RoundMoney(double value)
