@@ -28,7 +28,7 @@ Money PriceChain::value(PriceMeasure measure) const
     return SafeSingle(text(measure));
 }
 
-Money& PriceChain::kept(PriceMeasure measure)
+double& PriceChain::kept(PriceMeasure measure)
 {
     switch (measure) {
     case PriceMeasure::PriceMarkup:
@@ -50,11 +50,10 @@ void PriceChain::change(PriceMeasure measure)
     const QString& typed = text(measure);
     if (typed.isEmpty() || typed == QLatin1String("-"))
         return;
-    const Money v = value(measure);
-    Money& keptValue = kept(measure);
-    // Each bound is rounded to single precision before the comparison.
-    const auto upper = static_cast<double>(keptValue) + 0.1;
-    const auto lower = static_cast<double>(keptValue) - 0.1;
+    const double v = value(measure);
+    double& keptValue = kept(measure);
+    const double upper = keptValue + 0.1;
+    const double lower = keptValue - 0.1;
     if (v > upper || v < lower) {
         keptValue = v;
         m_priceEdited = true;

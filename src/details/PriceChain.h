@@ -75,7 +75,7 @@ private:
     Money value(PriceMeasure measure) const;
     // What the margin and the mark-up are measured against.
     Money cost() const;
-    Money& kept(PriceMeasure measure);
+    double& kept(PriceMeasure measure);
     // Tells why an edited percentage cannot price the row, if it cannot, and
     // shows the percentages of the row's price again.
     bool refused(PriceMeasure measure);

@@ -19,7 +19,7 @@ public:
 
     void number(const char* field, float& target) const
     {
-        float value = 0.0F;
+        float value = 0.0;
         if (ModelField::toSingle(m_row.value(QLatin1String(field)), value))
             target = value;
     }
@@ -71,8 +71,8 @@ void clearWaterHeater(int system)
     cleared.WHIsHydroAirComponent = r.WHIsHydroAirComponent;
     r = cleared;
     ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(system)];
-    p.WHModelDealerCost = p.WHModelDealerOverride = p.WHModelGrossMargin = 0.0F;
-    p.WHModelPriceMarkup = p.WHModelListDiscount = p.WHSalePrice = p.WHLDPrice = 0.0F;
+    p.WHModelDealerCost = p.WHModelDealerOverride = p.WHModelGrossMargin = 0.0;
+    p.WHModelPriceMarkup = p.WHModelListDiscount = p.WHSalePrice = p.WHLDPrice = 0.0;
 }
 
 // The dealer cost stands for the override too; the list price is the sale

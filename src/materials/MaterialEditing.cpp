@@ -94,7 +94,7 @@ std::optional<Money> costFromText(const QString& text)
 {
     QString plain = text.trimmed();
     if (plain.isEmpty())
-        return 0.0F;
+        return 0.0;
     plain.remove(QLatin1Char('$')).remove(QLatin1Char(','));
     bool ok = false;
     const double value = plain.toDouble(&ok);

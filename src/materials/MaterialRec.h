@@ -32,6 +32,6 @@ struct MaterialRec
 // that only lacks a description is no blank line.
 inline bool IsBlankMaterialLine(const MaterialRec& line)
 {
-    return line.Description.isBlank() && line.PartNumber.isBlank() && line.UnitCst == 0.0F &&
-           line.ListCst == 0.0F;
+    return line.Description.isBlank() && line.PartNumber.isBlank() && line.UnitCst == 0.0 &&
+           line.ListCst == 0.0;
 }

@@ -71,7 +71,7 @@ Money costOf(const Cell& cell)
     if (!cell.isNumber)
         return SafeSingle(cell.text);
     if (!std::isfinite(cell.number) || std::fabs(cell.number) > double(FLT_MAX))
-        return 0.0F;
+        return 0.0;
     return cell.number;
 }
 

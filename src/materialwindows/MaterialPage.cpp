@@ -84,21 +84,21 @@ double MaterialPage::lineGrossMargin(int k) const
 {
     return k >= 0 && k < static_cast<int>(m_grossMargins.size())
                ? m_grossMargins[static_cast<std::size_t>(k)]
-               : 0.0F;
+               : 0.0;
 }
 
 double MaterialPage::linePriceMarkup(int k) const
 {
     return k >= 0 && k < static_cast<int>(m_priceMarkups.size())
                ? m_priceMarkups[static_cast<std::size_t>(k)]
-               : 0.0F;
+               : 0.0;
 }
 
 double MaterialPage::lineListDiscount(int k) const
 {
     return k >= 0 && k < static_cast<int>(m_listDiscounts.size())
                ? m_listDiscounts[static_cast<std::size_t>(k)]
-               : 0.0F;
+               : 0.0;
 }
 
 bool MaterialPage::validPosition(int k) const
@@ -127,14 +127,14 @@ void MaterialPage::ensurePositions(int size)
     const auto wanted = static_cast<std::size_t>(std::max(size, 0));
     for (auto* values : {&m_grossMargins, &m_priceMarkups, &m_listDiscounts})
         if (values->size() < wanted)
-            values->resize(wanted, 0.0F);
+            values->resize(wanted, 0.0);
 }
 
 double& MaterialPage::remembered(std::vector<double>& values, int k)
 {
-    static Money scratch = 0.0;
+    static double scratch = 0.0;
     if (k < 0) {
-        scratch = 0.0F;
+        scratch = 0.0;
         return scratch;
     }
     if (static_cast<std::size_t>(k) >= values.size())
@@ -163,7 +163,7 @@ void MaterialPage::showAllCaption()
 void MaterialPage::Restart()
 {
     m_view = MatView::All;
-    m_grossMargins.assign(static_cast<std::size_t>(std::max(count(), 0)) + 1, 0.0F);
+    m_grossMargins.assign(static_cast<std::size_t>(std::max(count(), 0)) + 1, 0.0);
     m_priceMarkups = m_grossMargins;
     m_listDiscounts = m_grossMargins;
     m_percentEdited = false;
@@ -272,10 +272,10 @@ void foldView(const std::vector<MaterialRec>& view, const std::vector<int>& sour
         w.Accessory = 0;
         w.ItemQty = 0;
         w.Tax = 0;
-        w.GrossMargin = 0.0F;
-        w.PriceMarkup = 0.0F;
-        w.ListDiscount = 0.0F;
-        w.SalePrice = 0.0F;
+        w.GrossMargin = 0.0;
+        w.PriceMarkup = 0.0;
+        w.ListDiscount = 0.0;
+        w.SalePrice = 0.0;
         w.Description = s.Description;
         w.PartNumber = s.PartNumber;
         w.Category = s.Category;

@@ -62,19 +62,18 @@ void SpreadEquipmentTotals(Money dealerOverride, Money salePrice, ProjectDocumen
         return;
     const bool overrideIsCost = !differs(dealerOverride, derived.dealerCost);
     const double overrideFactor =
-        derived.dealerOverride != 0.0F ? dealerOverride / derived.dealerOverride : 0.0;
+        derived.dealerOverride != 0.0 ? dealerOverride / derived.dealerOverride : 0.0;
     // Sale prices are scaled; units without any are priced in proportion to
     // their cost.
-    const bool saleFromCost = derived.salePrice == 0.0F;
+    const bool saleFromCost = derived.salePrice == 0.0;
     const double saleBasis = saleFromCost ? derived.dealerOverride : derived.salePrice;
     const double saleFactor = saleBasis != 0.0 ? salePrice / saleBasis : 0.0;
     // Prices in whole cents, as every window shows and every document prints
     // them.
-    const auto cents = [](double value) {
-        const double rounded = std::round(value * 100.0) / 100.0;
-        return std::isfinite(rounded) && std::fabs(rounded) <= std::numeric_limits<float>::max()
-                   ? rounded
-                   : 0.0F;
+    const auto cents = [](double value) -> Money {
+        return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()
+                   ? RoundMoney(value)
+                   : 0.0;
     };
     for (int system = 0; system < NumberOfSystems; ++system) {
         for (Rec::Unit unit : {Rec::Unit::Cooling, Rec::Unit::Heating, Rec::Unit::WaterHeater}) {

@@ -27,7 +27,7 @@ struct StepFailed
     ArithmeticError error;
 };
 
-Money take(const FormulaResult& result)
+double take(const FormulaResult& result)
 {
     if (!result.ok())
         throw StepFailed{result.error};
@@ -91,10 +91,10 @@ float leadingNumber(const QString& text)
         QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch())
-        return 0.0f;
+        return 0.0;
     const double value = match.captured(1).toDouble();
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-        return 0.0f;
+        return 0.0;
     return static_cast<float>(value);
 }
 
@@ -201,7 +201,7 @@ void PriceSummary::show(SumBox box, Money amount, bool money)
     setText(box, money ? FormatMoney(amount) : FormatPercent(amount));
 }
 
-Money* PriceSummary::entryFor(int row, int field)
+double* PriceSummary::entryFor(int row, int field)
 {
     if (row == RowTotal)
         return field == FieldGrossMargin ? &m_totalGrossMarginEntry : nullptr;
@@ -211,10 +211,10 @@ Money* PriceSummary::entryFor(int row, int field)
                      [static_cast<std::size_t>(field - FieldGrossMargin)];
 }
 
-Money PriceSummary::entry(int row, int field) const
+double PriceSummary::entry(int row, int field) const
 {
-    const Money* value = const_cast<PriceSummary*>(this)->entryFor(row, field);
-    return value ? *value : 0.0f;
+    const double* value = const_cast<PriceSummary*>(this)->entryFor(row, field);
+    return value ? *value : 0.0;
 }
 
 void PriceSummary::trackPercentageEntry(SumBox box, double& entryValue, Source source)
@@ -223,7 +223,7 @@ void PriceSummary::trackPercentageEntry(SumBox box, double& entryValue, Source s
     const QString& current = text(box);
     if (current.isEmpty() || current == QLatin1String("-"))
         return;
-    const Money v = SafeSingle(current);
+    const double v = SafeSingle(current);
     if (source == Source::User) {
         // What the user enters is taken exactly.
         entryValue = v;
@@ -231,8 +231,8 @@ void PriceSummary::trackPercentageEntry(SumBox box, double& entryValue, Source s
     }
     // The program's own rewrite of a box (one decimal) must not replace the
     // full value that was entered.
-    const Money upper = static_cast<double>(entryValue) + 0.1;
-    const Money lower = static_cast<double>(entryValue) - 0.1;
+    const double upper = entryValue + 0.1;
+    const double lower = entryValue - 0.1;
     if (v > upper || v < lower)
         entryValue = v;
 }
@@ -295,9 +295,9 @@ void PriceSummary::change(SumBox box, Source source)
         break;
     case SumBox::txtProfit: {
         const Money subtotal = value(SumBox::txtSubTotalSalePrice);
-        if (value(SumBox::txtTotalSalePrice) == 0.0f && subtotal != 0.0f) {
+        if (value(SumBox::txtTotalSalePrice) == 0.0 && subtotal != 0.0) {
             // A total filled in from the subtotal includes the tax.
-            const double withTax = static_cast<double>(subtotal) + value(SumBox::txtTaxSalePrice);
+            const Money withTax = RoundMoney(subtotal + value(SumBox::txtTaxSalePrice));
             setText(SumBox::txtTotalSalePrice, FormatMoney(withTax));
         }
         showProfitPercent();
@@ -327,7 +327,7 @@ void PriceSummary::change(SumBox box, Source source)
 Money PriceSummary::rowCost(int row) const
 {
     const Money override = value(GridBox(row, FieldDealerOverride));
-    return override != 0.0f ? override : value(GridBox(row, FieldDealerCost));
+    return override != 0.0 ? override : value(GridBox(row, FieldDealerCost));
 }
 
 PriceSummary::StoredRowPrices PriceSummary::storedRowPrices(int row) const
@@ -414,7 +414,7 @@ void PriceSummary::rowSteps(int field, int row)
 
     switch (field) {
     case FieldDealerOverride:
-        if (cost != 0.0f && sale() == 0.0f && value(marginBox) == 0.0f)
+        if (cost != 0.0 && sale() == 0.0 && value(marginBox) == 0.0)
             applyDefaultMargin(row);
         else
             showMargin();
@@ -453,9 +453,9 @@ void PriceSummary::applyDefaultMargin(int row)
     const SumBox marginBox = GridBox(row, FieldGrossMargin);
     const SumBox saleBox = GridBox(row, FieldSalePrice);
     const double margin = gvIniFileHandler().MyGetAppProfileSingle(
-        QStringLiteral("Options"), QString::fromLatin1(kDefaultMarginKeys[row - 1]), 20.0f);
+        QStringLiteral("Options"), QString::fromLatin1(kDefaultMarginKeys[row - 1]), 20.0);
     // A default that could not price the row leaves it unpriced.
-    if (!RefusedPercentage(PricePercentage::GrossMargin, margin, 0.0f, rowCost(row)).isEmpty())
+    if (!RefusedPercentage(PricePercentage::GrossMargin, margin, 0.0, rowCost(row)).isEmpty())
         return;
     show(marginBox, margin, false);
     // The margin as shown, with one decimal.
@@ -467,17 +467,16 @@ void PriceSummary::applyDefaultMargin(int row)
 void PriceSummary::totalRowSteps(int field)
 {
     const Money tax = value(SumBox::txtTaxSalePrice);
-    const Money withTax =
-        static_cast<double>(tax) + value(SumBox::txtSubTotalSalePrice);
+    const Money withTax = RoundMoney(tax + value(SumBox::txtSubTotalSalePrice));
     if (field == FieldGrossMargin) {
-        if (value(SumBox::txtTotalSalePrice) == 0.0f)
-            m_totalGrossMarginEntry = 0.0f;
+        if (value(SumBox::txtTotalSalePrice) == 0.0)
+            m_totalGrossMarginEntry = 0.0;
         attempt([&] {
             show(SumBox::txtTotalSalePrice,
                  take(PriceFromGrossMargin(withTax, m_totalGrossMarginEntry)), true);
         });
     } else if (field == FieldSalePrice) {
-        if (value(SumBox::txtTotalSalePrice) == 0.0f)
+        if (value(SumBox::txtTotalSalePrice) == 0.0)
             show(SumBox::txtTotalSalePrice, withTax, true);
         // "Profit (%)" is the margin of the total over subtotal plus tax, the
         // inverse of what a typed percentage does.
@@ -494,17 +493,16 @@ void PriceSummary::showProfitPercent()
 {
     if (m_totalFromEnteredProfit)
         return;
-    const double withTax =
-        static_cast<double>(value(SumBox::txtSubTotalSalePrice)) + value(SumBox::txtTaxSalePrice);
-    const FormulaResult margin =
-        CalcGrossMargin(static_cast<double>(withTax), value(SumBox::txtTotalSalePrice));
+    const Money withTax =
+        RoundMoney(value(SumBox::txtSubTotalSalePrice) + value(SumBox::txtTaxSalePrice));
+    const FormulaResult margin = CalcGrossMargin(withTax, value(SumBox::txtTotalSalePrice));
     if (margin.ok())
         show(SumBox::txtTotalGrossMargin, margin.value, false);
 }
 
 bool PriceSummary::refusedEntry(int row, int field)
 {
-    Money& entry = *entryFor(row, field);
+    double& entry = *entryFor(row, field);
     const PricePercentage kind = field == FieldGrossMargin   ? PricePercentage::GrossMargin
                                  : field == FieldPriceMarkup ? PricePercentage::PriceMarkup
                                                              : PricePercentage::ListDiscount;
@@ -526,7 +524,7 @@ bool PriceSummary::refusedEntry(int row, int field)
                : kind == PricePercentage::PriceMarkup ? CalcPriceMarkup(rowCost(row), sale)
                                                       : CalcListDiscount(rowListPrice(row), sale);
     }
-    entry = kept.ok() ? kept.value : 0.0f;
+    entry = kept.ok() ? kept.value : 0.0;
     show(box, entry, false);
     return true;
 }
@@ -558,13 +556,13 @@ void PriceSummary::RefreshProfitAndTotals()
 {
     SumDealerOverrides();
     Money basis = value(SumBox::txtTotalDealerOverride);
-    if (basis == 0.0f)
+    if (basis == 0.0)
         basis = value(SumBox::txtTotalDealerCost);
     const Money subtotal = value(SumBox::txtSubTotalSalePrice);
-    show(SumBox::txtProfit, static_cast<double>(subtotal) - basis, true);
-    const double superProfit = (static_cast<double>(value(SumBox::txtTotalSalePrice)) -
-                                value(SumBox::txtSubTotalSalePrice)) -
-                               value(SumBox::txtTaxSalePrice);
+    show(SumBox::txtProfit, RoundMoney(subtotal - basis), true);
+    const Money superProfit = RoundMoney(
+        (value(SumBox::txtTotalSalePrice) - value(SumBox::txtSubTotalSalePrice)) -
+        value(SumBox::txtTaxSalePrice));
     show(SumBox::txtSuperProfit, superProfit, true);
 }
 
@@ -573,11 +571,11 @@ void PriceSummary::SumDealerOverrides()
     Money sum = 0.0;
     for (int row = RowModel; row <= RowLabor; ++row) {
         Money override = value(GridBox(row, FieldDealerOverride));
-        if (override == 0.0f)
+        if (override == 0.0)
             override = value(GridBox(row, FieldDealerCost));
         sum += override;
     }
-    show(SumBox::txtTotalDealerOverride, sum, true);
+    show(SumBox::txtTotalDealerOverride, RoundMoney(sum), true);
 }
 
 void PriceSummary::RecalcTotalSalePrice()
@@ -586,7 +584,7 @@ void PriceSummary::RecalcTotalSalePrice()
     double total = value(SumBox::txtTaxSalePrice);
     for (SumBox box : kSaleBoxes)
         total += value(box);
-    quotes().TotalSalePrice = total;
+    quotes().TotalSalePrice = RoundMoney(total);
     show(SumBox::txtTotalSalePrice, quotes().TotalSalePrice, true);
 }
 
@@ -595,7 +593,7 @@ void PriceSummary::RecalcTotalDealerCost()
     double total = 0.0;
     for (int row = RowModel; row <= RowLabor; ++row)
         total += value(GridBox(row, FieldDealerCost));
-    show(SumBox::txtTotalDealerCost, total, true);
+    show(SumBox::txtTotalDealerCost, RoundMoney(total), true);
 }
 
 void PriceSummary::SetLaborTaxCaption()
@@ -614,7 +612,7 @@ void PriceSummary::RecalcSubTotalSalePrice()
     double total = 0.0;
     for (SumBox box : kSaleBoxes)
         total += value(box);
-    show(SumBox::txtSubTotalSalePrice, total, true);
+    show(SumBox::txtSubTotalSalePrice, RoundMoney(total), true);
 }
 
 void PriceSummary::DoAllMiddleItemsAtLoadTime()

@@ -99,7 +99,7 @@ public:
     void ChooseDatabase(SumBox box, const QString& path);
 
     // The entered percentage of a row (1 to 5) and field (3 to 5).
-    Money entry(int row, int field) const;
+    double entry(int row, int field) const;
 
     // How many change handlers ran and the deepest nesting of writes seen;
     // tests use them to see that chains end.
@@ -155,7 +155,7 @@ private:
     // Tells why a sale price entered in a row cannot be taken, if it cannot;
     // the row then shows the price it had.
     bool refusedSalePrice(int row);
-    Money* entryFor(int row, int field);
+    double* entryFor(int row, int field);
 
     // The project the sheet shows and stores into.
     ProjectDocument* m_project;
@@ -168,7 +168,7 @@ private:
 
     // Entered percentages: gross margin, mark-up and list discount of the
     // four rows, and the total row's gross margin ("Profit (%)").
-    std::array<std::array<Money, 3>, 4> m_entries{};
+    std::array<std::array<double, 3>, 4> m_entries{};
     double m_totalGrossMarginEntry = 0.0;
     // Set while the total is derived from the "Profit (%)" the user entered:
     // the box keeps what was entered instead of showing it recomputed.

@@ -61,7 +61,7 @@ void InitializeProjectDocument(ProjectDocument& document)
     document.GPDCompanyFormat.CompanyWebPage = companyWeb;
 
     document.SystemQuotes = SystemQuotesRec();
-    document.SystemQuotes.TaxPercentage = 8.25F;
+    document.SystemQuotes.TaxPercentage = 8.25;
 
     for (int i = 0; i < NumberOfSystems; ++i) {
         document.CLGModelData[i] = CLGModelRec();
@@ -75,7 +75,7 @@ void InitializeProjectDocument(ProjectDocument& document)
     // project is carried into the new one.
     for (LaborListItem& row : document.Labor) {
         row = LaborListItem();
-        row.LaborPerHour = 40.0F;
+        row.LaborPerHour = 40.0;
     }
     for (MaterialRec& line : document.Materials)
         line = MaterialRec();
@@ -106,7 +106,7 @@ void InitializeProjectData()
 std::optional<double> CalcLDPrice(double salePrice, double listDiscount)
 {
     if (listDiscount == 100.0)
-        return 0.0F;
+        return 0.0;
     const double result = 100.0 * static_cast<double>(salePrice) / (100.0 - listDiscount);
     if (!std::isfinite(result) || std::fabs(result) > static_cast<double>(FLT_MAX))
         return std::nullopt;
@@ -115,7 +115,7 @@ std::optional<double> CalcLDPrice(double salePrice, double listDiscount)
 
 double StoredListDiscount(double listPrice, double salePrice, double listDiscount)
 {
-    if (listPrice == 0.0F)
+    if (listPrice == 0.0)
         return listDiscount;
     const double list = listPrice;
     const double exact = (list - static_cast<double>(salePrice)) / list * 100.0;

@@ -1,5 +1,7 @@
 #include "project/ProjectFields.h"
 
+#include "values/Values.h"
+
 #include "db/Database.h"
 #include "db/Schema.h"
 
@@ -79,7 +81,12 @@ bool ReadStoredValue(const QVariant& value, float& target)
 
 bool ReadStoredValue(const QVariant& value, double& target)
 {
-    return readNumber(value, target);
+    // Amounts and percentages of files written when they were kept in 4-byte
+    // reals read as the decimals they showed.
+    if (!readNumber(value, target))
+        return false;
+    target = SingleDecimalValue(target);
+    return true;
 }
 
 bool ReadStoredValue(const QVariant& value, qint16& target)

@@ -464,7 +464,7 @@ bool appendLists(Database& db, const ProjectDocument& doc, QString* error)
                                "GrossMargin", "PriceMarkup", "LaborPrice"}));
     for (int i = 0; i < SavedLaborRowCount; ++i) {
         const LaborListItem& l = doc.Labor[static_cast<std::size_t>(i)];
-        if (!(l.QtyHrs > 0.0F))
+        if (!(l.QtyHrs > 0.0))
             continue;
         if (!labor.append({single(l.QtyHrs), text(l.LaborDescription), single(l.LaborPerHour),
                            single(l.LaborCost), single(l.GrossMargin), single(l.PriceMarkup),
