@@ -190,8 +190,8 @@ DosStepResult DosPriceConversion::ConvertChecklists(const QString& folder)
         for (int k = 0; k < DosChecklistRecord::ItemCount; ++k) {
             const auto item = static_cast<std::size_t>(k);
             if (list.quantities[item] > 0)
-                writer.add({list.name, list.items[item], list.quantities[item], 0, 1, Money(0), Money(0),
-                            Money(0), QStringLiteral(" ")});
+                writer.add({list.name, list.items[item], list.quantities[item], 0, 1, Money(0),
+                            Money(0), Money(0), QStringLiteral(" ")});
         }
     }
     return writer.finish();

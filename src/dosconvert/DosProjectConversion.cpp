@@ -38,8 +38,8 @@ std::optional<QString> modelType(qint16 code)
 
 // A unit's operating costs; the savings are the difference of the two as
 // written, to the cent.
-void applyOperatingCosts(const DosUnit& unit, auto& operatingCost, auto& proposedCost,
-                         auto& savings)
+void applyOperatingCosts(const DosUnit& unit, Money& operatingCost, Money& proposedCost,
+                         Money& savings)
 {
     operatingCost = unit.existingOperatingCost;
     proposedCost = unit.proposedOperatingCost;
@@ -133,8 +133,8 @@ void applyUnits(ProjectDocument& d, const DosEquipmentRec& equipment)
 
 // One cost group of the price totals: the entry at `position` (1 to 5) of the
 // system record's arrays.
-void applyGroup(const DosSystemRec& system, int position, auto& dealerCost, auto& dealerOverride,
-                auto& priceMarkup, auto& listDiscount, auto& salePrice, auto& ldPrice)
+void applyGroup(const DosSystemRec& system, int position, Money& dealerCost, Money& dealerOverride,
+                double& priceMarkup, double& listDiscount, Money& salePrice, Money& ldPrice)
 {
     const auto p = static_cast<std::size_t>(position - 1);
     dealerCost = system.dealerCost[p];

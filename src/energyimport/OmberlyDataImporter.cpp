@@ -40,7 +40,7 @@ void storeReal(float& field, std::optional<float> value)
 
 // An amount the component hands over is taken to the cent as it is read; one
 // that is not finite or out of range reads as 0, as every real does.
-template <typename Field> void storeMoney(Field& field, std::optional<Money> value)
+void storeMoney(Money& field, std::optional<Money> value)
 {
     if (value)
         field = RoundMoney(RealOrZero(*value));

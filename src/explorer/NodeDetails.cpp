@@ -203,8 +203,7 @@ std::vector<DetailRow> ProjectFileRows(const QString& path, const QString& openP
                  StoredValue::text(general.value("ProgramVersion")));
         StoredRows quotes(file, QStringLiteral("SystemQuotes"));
         quotes.next();
-        rows.add(QStringLiteral("Total Sales Price:"),
-                 moneyText(quotes.value("TotalSalePrice")));
+        rows.add(QStringLiteral("Total Sales Price:"), moneyText(quotes.value("TotalSalePrice")));
         rows.add(QStringLiteral("Total Profit:"), moneyText(quotes.value("Profit")));
     }
     addFileRows(rows, path);
@@ -234,9 +233,9 @@ std::vector<DetailRow> SystemsRows(const QString& path)
         {"Total Sales Price of All Models:", "ModelSalePrice", kMoney},
     };
     for (const auto& total : totals)
-        rows.add(QLatin1String(total.label), &total.format == &kMoney
-                                                 ? moneyText(quotes.value(total.field))
-                                                 : singleText(quotes.value(total.field), total.format));
+        rows.add(QLatin1String(total.label),
+                 &total.format == &kMoney ? moneyText(quotes.value(total.field))
+                                          : singleText(quotes.value(total.field), total.format));
     return rows.take();
 }
 

@@ -18,7 +18,7 @@
 struct DosMaterialRecord
 {
     static constexpr int Length = 38;
-    QString description;   // 22 characters
+    QString description;  // 22 characters
     Money unitCost = 0.0; // an 8-byte real taken to the cent; 0 when beyond single precision
     Money listCost = 0.0;
 };

@@ -216,10 +216,9 @@ std::vector<Row> buildCatalogue()
          Key::CFMRate,
          RowBlock::FurnaceOrBoiler,
          {kBlank,
-          UnitCell{CellKind::Number, nullptr,
-                   [](const ProjectDocument& p, int s) -> double {
-                       return p.HTGModelData[s].CFMRate;
-                   }},
+          UnitCell{
+              CellKind::Number, nullptr,
+              [](const ProjectDocument& p, int s) -> double { return p.HTGModelData[s].CFMRate; }},
           kBlank}},
         {Id::ListPrice,
          QStringLiteral("List Price:"),

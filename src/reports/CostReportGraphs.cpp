@@ -65,11 +65,10 @@ ChartData ProjectCostsChart(const SystemQuotesRec& q, bool color)
     // Each point is a group's sale price, labelled with its share of the
     // dealer cost; without any dealer cost the shares and labels are left out.
     auto add = [&](const QString& name, Money share, Money value) {
-        chart.labels.append(
-            totalCost != 0
-                ? name + QLatin1Char(' ') +
-                      FormatNumber(share / totalCost, QStringLiteral("##.0%"))
-                : QString());
+        chart.labels.append(totalCost != 0
+                                ? name + QLatin1Char(' ') +
+                                      FormatNumber(share / totalCost, QStringLiteral("##.0%"))
+                                : QString());
         chart.values[0].push_back(value);
     };
     if (q.ModelSalePrice > 0)

@@ -450,12 +450,10 @@ void PrintDetailedCostReportDealer(ReportCanvas& canvas)
     // A ratio without a divisor is left out.
     if (q.ModelDealerCost != 0)
         summary.addRow({QStringLiteral("Systems Cost Markup:"),
-                        FormatNumber(modelProfit / q.ModelDealerCost,
-                                     QStringLiteral("##0.0%"))});
+                        FormatNumber(modelProfit / q.ModelDealerCost, QStringLiteral("##0.0%"))});
     if (q.ModelSalePrice != 0)
         summary.addRow({QStringLiteral("Systems Profit Margin:"),
-                        FormatNumber(modelProfit / q.ModelSalePrice,
-                                     QStringLiteral("##0.0%"))});
+                        FormatNumber(modelProfit / q.ModelSalePrice, QStringLiteral("##0.0%"))});
     summary.addEmptyRow();
     canvas.setTableBorder(0);
     canvas.addTable(summary);

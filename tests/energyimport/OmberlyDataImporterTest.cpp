@@ -300,8 +300,8 @@ TEST_F(OmberlyImportTest, AmountsAreTakenToTheCentAsTheyAreRead)
     ASSERT_TRUE(file.PerformImport().ok);
 
     const std::pair<Money, Money> amounts[] = {
-        {ModelInfo[0].CLGModelDealerCost, 131071.99}, {ModelInfo[0].CLGSalePrice, 241850.41},
-        {ModelInfo[0].HTGModelDealerCost, 99999.99},  {ModelInfo[0].HTGSalePrice, 20305.67},
+        {ModelInfo[0].CLGModelDealerCost, 131071.99},  {ModelInfo[0].CLGSalePrice, 241850.41},
+        {ModelInfo[0].HTGModelDealerCost, 99999.99},   {ModelInfo[0].HTGSalePrice, 20305.67},
         {SystemInfo[0].CLGOpCostforSystem, 123456.78}, {SystemInfo[0].HTGOpCostforSystem, 0.07},
         {SystemInfo[0].WHOpCostforSystem, 1.0}, // 1.005 as a 4-byte real is 1.00499999...
     };

@@ -308,11 +308,15 @@ TEST_F(NodeDetailsTest, AmountsAndTheirTotalsKeepEveryCentAtAnySize)
         p.Labor[1].QtyHrs = 900;
         p.Labor[1].LaborDescription = QStringLiteral("Piping");
     });
-    RunOnFile(path, "UPDATE Materials SET SalePrice = 241850.41 WHERE Description = 'Chiller'");
-    RunOnFile(path, "UPDATE Materials SET SalePrice = 199999.99 WHERE Description = 'Tower'");
-    RunOnFile(path, "UPDATE Materials SET SalePrice = 0.01 WHERE Description = 'Valve'");
-    RunOnFile(path, "UPDATE Labor SET LaborPrice = 131072.03 WHERE LaborDescription = 'Rigging'");
-    RunOnFile(path, "UPDATE Labor SET LaborPrice = 412345.67 WHERE LaborDescription = 'Piping'");
+    RunOnFile(path,
+              "UPDATE Materials SET SalePrice = 241850.41 WHERE rtrim(Description) = 'Chiller'");
+    RunOnFile(path,
+              "UPDATE Materials SET SalePrice = 199999.99 WHERE rtrim(Description) = 'Tower'");
+    RunOnFile(path, "UPDATE Materials SET SalePrice = 0.01 WHERE rtrim(Description) = 'Valve'");
+    RunOnFile(path,
+              "UPDATE Labor SET LaborPrice = 131072.03 WHERE rtrim(LaborDescription) = 'Rigging'");
+    RunOnFile(path,
+              "UPDATE Labor SET LaborPrice = 412345.67 WHERE rtrim(LaborDescription) = 'Piping'");
     RunOnFile(path, "UPDATE SystemQuotes SET TotalSalePrice = 2000000.01, Profit = 199999.99, "
                     "ModelDealerCost = 412345.67, ModelDealerOverride = 16777217.01, "
                     "ModelSalePrice = 1234567.89");
@@ -324,8 +328,8 @@ TEST_F(NodeDetailsTest, AmountsAndTheirTotalsKeepEveryCentAtAnySize)
     EXPECT_EQ(systems.mid(0, 2), (QStringList{"$412,345.67", "$16,777,217.01"}));
     EXPECT_EQ(systems.last(), "$1,234,567.89");
     const DetailsContext context{ExplorerFolders::FromGlobals(), path};
-    const QStringList summary = values(
-        ShowNodeDetails(SelectedNode{"big.tlw", "TALLIX Projects", path, 4}, context).rows);
+    const QStringList summary =
+        values(ShowNodeDetails(SelectedNode{"big.tlw", "TALLIX Projects", path, 4}, context).rows);
     EXPECT_EQ(summary.mid(5, 2), (QStringList{"$2,000,000.01", "$199,999.99"}));
 }
 

@@ -13,13 +13,16 @@
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
+#include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
 #include "reportdata/PricedSystems.h"
 #include "settings/Globals.h"
 #include "ui/FormBase.h"
+#include "values/Values.h"
 
 #include <QCheckBox>
 
@@ -81,7 +84,8 @@ Cents centsOf(const QString& text)
     const qsizetype point = plain.indexOf(QLatin1Char('.'));
     if (point < 0)
         return plain.toLongLong() * 100;
-    return plain.left(point).toLongLong() * 100 + plain.mid(point + 1).leftJustified(2, '0').toLongLong();
+    return plain.left(point).toLongLong() * 100 +
+           plain.mid(point + 1).leftJustified(2, '0').toLongLong();
 }
 
 // The stored amount is exactly the cents, to the last bit of the double.
@@ -156,9 +160,9 @@ protected:
         const Cents magnitude = std::llabs(value);
         QString text = sign + QString::number(magnitude / 1000);
         if (places > 0)
-            text += QLatin1Char('.') + QStringLiteral("%1")
-                                           .arg(magnitude % 1000, 3, 10, QLatin1Char('0'))
-                                           .left(places);
+            text +=
+                QLatin1Char('.') +
+                QStringLiteral("%1").arg(magnitude % 1000, 3, 10, QLatin1Char('0')).left(places);
         return {value, text};
     }
     static QString plain(Cents cents)
@@ -170,6 +174,27 @@ protected:
     static bool tooClose(Cents typed, double current)
     {
         return std::abs(static_cast<double>(typed) / 1000.0 - current) < 0.25;
+    }
+
+    // The percentage the detail window prices with when the text is typed
+    // into a box whose percentage is `kept`: each keystroke that moves the
+    // box more than a tenth from the kept value replaces it (a smaller move
+    // is taken for the program's own reformatting); none that does leaves
+    // the row's price as it is. In thousandths of a percent.
+    static std::optional<Cents> takenWhileTyping(double kept, const QString& text)
+    {
+        std::optional<Cents> taken;
+        for (qsizetype n = 1; n <= text.size(); ++n) {
+            const QString keys = text.left(n);
+            if (keys == QLatin1String("-"))
+                continue;
+            const double v = SafeSingle(keys);
+            if (v > kept + 0.1 || v < kept - 0.1) {
+                kept = v;
+                taken = std::llround(v * 1000.0);
+            }
+        }
+        return taken;
     }
 
     std::vector<Unit> units;
@@ -210,8 +235,13 @@ protected:
                 *p.dealerOverride = 0;
                 *p.salePrice = static_cast<double>(u.sale) / 100.0;
                 *p.ldPrice = static_cast<double>(u.list) / 100.0;
+                // The percentages of the prices, as the windows keep them.
+                *p.grossMargin = CalcGrossMargin(*p.dealerCost, *p.salePrice).value;
+                *p.priceMarkup = CalcPriceMarkup(*p.dealerCost, *p.salePrice).value;
+                *p.listDiscount = CalcListDiscount(*p.ldPrice, *p.salePrice).value;
                 Rec::quantity(row.unit, s) = 1;
-                const QString model = QStringLiteral("%1-%2").arg(QLatin1String(row.prefix)).arg(s + 1);
+                const QString model =
+                    QStringLiteral("%1-%2").arg(QLatin1String(row.prefix)).arg(s + 1);
                 if (row.unit == Rec::Unit::Cooling) {
                     Rec::clg(s).ModelNum = model;
                     Rec::clg(s).ModelType = QStringLiteral("Air Conditioner");
@@ -261,7 +291,8 @@ protected:
             MaterialLine line{r, unitCost * quantity,
                               centsOf(LineBox(window, "txtSalePrice_" + row)->text()), 0};
             line.sale = line.list;
-            EXPECT_EQ(LineBox(window, "txtQtyCost_" + row)->text(), money(line.cost));
+            EXPECT_EQ(LineBox(window, "txtQtyCost_" + row)->text().toStdString(),
+                      money(line.cost).toStdString());
             if (line.list > 0)
                 materials.push_back(line);
             else
@@ -315,7 +346,8 @@ protected:
             SCOPED_TRACE((box + " = " + typed).toStdString());
             TypeInto(window, box, typed);
             line.sale = price;
-            EXPECT_EQ(LineBox(window, "txtSalePrice_" + row)->text(), money(line.sale));
+            EXPECT_EQ(LineBox(window, "txtSalePrice_" + row)->text().toStdString(),
+                      money(line.sale).toStdString());
         }
     }
 
@@ -332,7 +364,8 @@ protected:
             TypeInto(window, "txtLaborPerHour_" + row, plain(rate));
             LabourLine line{r, rounded(__int128(tenths) * rate, 10), 0};
             line.price = line.cost;
-            EXPECT_EQ(LineBox(window, "txtLaborCost_" + row)->text(), money(line.cost));
+            EXPECT_EQ(LineBox(window, "txtLaborCost_" + row)->text().toStdString(),
+                      money(line.cost).toStdString());
             labour.push_back(line);
         }
         for (int step = 0; step < steps; ++step) {
@@ -369,7 +402,8 @@ protected:
             SCOPED_TRACE((box + " = " + typed).toStdString());
             TypeInto(window, box, typed);
             line.price = price;
-            EXPECT_EQ(LineBox(window, "txtLaborPrice_" + row)->text(), money(line.price));
+            EXPECT_EQ(LineBox(window, "txtLaborPrice_" + row)->text().toStdString(),
+                      money(line.price).toStdString());
         }
     }
 
@@ -387,8 +421,8 @@ protected:
             }
             Unit& u = units[static_cast<std::size_t>(pick(int(units.size())))];
             for (int click = 0; click < 10 && CurrentSystem != u.system; ++click)
-                ClickAndSettle(detail, CurrentSystem < u.system ? "btnNextSystem"
-                                                                : "btnPreviousSystem");
+                ClickAndSettle(detail,
+                               CurrentSystem < u.system ? "btnNextSystem" : "btnPreviousSystem");
             ASSERT_EQ(CurrentSystem, u.system);
             const QString prefix = QString::fromLatin1(u.row->prefix);
             const double basis = static_cast<double>(u.basis());
@@ -409,7 +443,9 @@ protected:
                     continue;
                 box = "txt" + prefix + "GrossMargin";
                 typed = text;
-                price = priceFromMargin(u.basis(), margin);
+                const double kept = CalcGrossMargin(basis / 100.0, sale / 100.0).valueOrZero();
+                if (const auto taken = takenWhileTyping(kept, text))
+                    price = priceFromMargin(u.basis(), *taken);
                 break;
             }
             case 2: {
@@ -418,7 +454,9 @@ protected:
                     continue;
                 box = "txt" + prefix + "PriceMarkup";
                 typed = text;
-                price = priceFromMarkup(u.basis(), markup);
+                const double kept = CalcPriceMarkup(basis / 100.0, sale / 100.0).valueOrZero();
+                if (const auto taken = takenWhileTyping(kept, text))
+                    price = priceFromMarkup(u.basis(), *taken);
                 break;
             }
             case 3: {
@@ -428,7 +466,9 @@ protected:
                     continue;
                 box = "txt" + prefix + "ListDiscount";
                 typed = text;
-                price = priceFromDiscount(u.list, discount);
+                const double kept = CalcListDiscount(list / 100.0, sale / 100.0).valueOrZero();
+                if (const auto taken = takenWhileTyping(kept, text))
+                    price = priceFromDiscount(u.list, *taken);
                 break;
             }
             default:
@@ -437,12 +477,17 @@ protected:
                 typed = plain(price);
                 break;
             }
-            SCOPED_TRACE(QStringLiteral("system %1 %2 = %3").arg(u.system + 1).arg(box, typed).toStdString());
+            SCOPED_TRACE(QStringLiteral("system %1 %2 = %3")
+                             .arg(u.system + 1)
+                             .arg(box, typed)
+                             .toStdString());
             TypeInto(detail, box, typed);
             u.sale = price;
             u.override = override;
-            EXPECT_EQ(LineBox(detail, u.row->saleBox)->text(), money(u.sale));
-            EXPECT_EQ(LineBox(detail, "txt" + prefix + "DealerOverride")->text(), money(u.basis()));
+            EXPECT_EQ(LineBox(detail, u.row->saleBox)->text().toStdString(),
+                      money(u.sale).toStdString());
+            EXPECT_EQ(LineBox(detail, "txt" + prefix + "DealerOverride")->text().toStdString(),
+                      money(u.basis()).toStdString());
         }
     }
 };
@@ -513,7 +558,8 @@ TEST_F(ExactFigures, EveryFigureIsTheArithmeticOfWhatWasTyped)
         const auto windowShows = [&](const char* when) {
             SCOPED_TRACE(when);
             for (const auto& [box, cents] : boxes)
-                EXPECT_EQ(LineBox(summary, box)->text(), money(cents)) << box;
+                EXPECT_EQ(LineBox(summary, box)->text().toStdString(), money(cents).toStdString())
+                    << box;
         };
         windowShows("as typed");
 
@@ -537,12 +583,15 @@ TEST_F(ExactFigures, EveryFigureIsTheArithmeticOfWhatWasTyped)
         EXPECT_TRUE(storedAs(q.TaxSalePrice, hand.tax));
         EXPECT_TRUE(storedAs(q.TotalSalePrice, hand.total));
         for (const Unit& u : units) {
-            SCOPED_TRACE(QStringLiteral("%1 of system %2").arg(u.row->prefix).arg(u.system + 1).toStdString());
+            SCOPED_TRACE(QStringLiteral("%1 of system %2")
+                             .arg(u.row->prefix)
+                             .arg(u.system + 1)
+                             .toStdString());
             const Rec::UnitPrices p = Rec::prices(u.row->unit, saved.ModelInfo[u.system]);
             EXPECT_TRUE(storedAs(*p.salePrice, u.sale));
             EXPECT_TRUE(storedAs(*p.dealerCost, u.cost));
-            EXPECT_TRUE(storedAs(*p.dealerOverride != 0 ? *p.dealerOverride : *p.dealerCost,
-                                 u.basis()));
+            EXPECT_TRUE(
+                storedAs(*p.dealerOverride != 0 ? *p.dealerOverride : *p.dealerCost, u.basis()));
         }
         std::vector<Cents> materialPrices;
         for (const MaterialRec& line : saved.Materials)
@@ -555,8 +604,8 @@ TEST_F(ExactFigures, EveryFigureIsTheArithmeticOfWhatWasTyped)
         std::sort(expectedMaterials.begin(), expectedMaterials.end());
         EXPECT_EQ(materialPrices, expectedMaterials);
         for (const LabourLine& line : labour)
-            EXPECT_TRUE(storedAs(saved.Labor[static_cast<std::size_t>(line.row)].LaborPrice,
-                                 line.price))
+            EXPECT_TRUE(
+                storedAs(saved.Labor[static_cast<std::size_t>(line.row)].LaborPrice, line.price))
                 << "labour line " << line.row;
 
         // The customer's documents print the same cents.

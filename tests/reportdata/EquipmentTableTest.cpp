@@ -1,5 +1,7 @@
 #include "reportdata/EquipmentTable.h"
 
+#include "QStringPrinter.h"
+
 #include "reportdata/PricedSystems.h"
 #include "reportdata/ReportFormats.h"
 
@@ -266,8 +268,10 @@ TEST_F(EquipmentTableTest, MoneyCellsKeepEveryCentAtAnySize)
     const EquipmentTable table = build();
     ASSERT_TRUE(table.singleSystem);
     const std::pair<EquipmentRowId, QStringList> rows[] = {
-        {EquipmentRowId::TotalPrice, {QStringLiteral("$241,850.41"), QStringLiteral("$1,234,567.89")}},
-        {EquipmentRowId::ListPrice, {QStringLiteral("$412,345.67"), QStringLiteral("$16,777,217.01")}},
+        {EquipmentRowId::TotalPrice,
+         {QStringLiteral("$241,850.41"), QStringLiteral("$1,234,567.89")}},
+        {EquipmentRowId::ListPrice,
+         {QStringLiteral("$412,345.67"), QStringLiteral("$16,777,217.01")}},
         {EquipmentRowId::ProposedOpCost, {QStringLiteral("$199,999.99"), QStringLiteral("$0.00")}},
         {EquipmentRowId::OpCostSavings, {QStringLiteral("$131,072.03"), QStringLiteral("$0.00")}},
     };
