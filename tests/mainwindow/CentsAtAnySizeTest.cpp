@@ -25,6 +25,7 @@
 #include "values/Values.h"
 
 #include <functional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -168,6 +169,11 @@ const TypedCase kTyped[] = {
      nullptr,
      false},
 };
+
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CentsAtAnySize : public MainWindowWalk
 {
