@@ -72,12 +72,11 @@ struct DecimalForm
 template <typename T> DecimalForm decimalForm(T value)
 {
     char buffer[64];
-    const auto result =
-        std::is_same_v<T, double>
-            ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                            std::chars_format::scientific, 14)
-            : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                            std::chars_format::scientific);
+    const auto result = std::is_same_v<T, double>
+                            ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                            std::chars_format::scientific, 14)
+                            : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                            std::chars_format::scientific);
     const std::string text(buffer, result.ptr);
     const std::size_t e = text.find('e');
     DecimalForm form;
@@ -473,6 +472,20 @@ Money RoundMoney(double value)
 {
     if (!std::isfinite(value))
         return 0.0;
+    // The quick way: the 15-digit decimal form differs from the double by at
+    // most 5e-15 of it, so when the amount in cents lies clearly away from a
+    // half cent both round to the same cent, and the double is rounded as it
+    // is. Only an amount at (or within that much of) a half cent, or beyond
+    // any price, takes the decimal form.
+    const double scaled = std::fabs(value) * 100.0;
+    if (scaled < 4.0e15) {
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > scaled * 1e-13 + 1e-12) {
+            const double rounded = (fraction > 0.5 ? whole + 1.0 : whole) / 100.0;
+            return std::signbit(value) ? -rounded : rounded;
+        }
+    }
     const std::string cents = scaledRoundedDigits(decimalForm(value), 2);
     double whole = 0.0;
     std::from_chars(cents.data(), cents.data() + cents.size(), whole);
