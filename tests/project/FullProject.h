@@ -23,10 +23,11 @@ inline QString FullWidthText(int width, int seed)
     return text;
 }
 
-inline float FractionalPrice(int seed)
+inline Money FractionalPrice(int seed)
 {
-    // Negative and fractional values that a float holds exactly and inexactly.
-    return (seed % 3 == 0 ? -1.0F : 1.0F) * (static_cast<float>(seed) * 10.37F + 0.01F);
+    // Negative and fractional amounts in cents, many of them above $131,072,
+    // where a 4-byte real would hold no cent exactly.
+    return RoundMoney((seed % 3 == 0 ? -1.0 : 1.0) * (seed * 4099.37 + 0.01));
 }
 
 inline void FillFullProject(ProjectDocument& doc)

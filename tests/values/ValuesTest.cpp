@@ -157,8 +157,8 @@ TEST(Values, SafeSingleReadsTheProgramsOwnTexts)
 
 TEST(Values, FormatAndParseRoundTrip)
 {
-    const float values[] = {1234.5f, -12.0f, 0.01f, 99999.99f, 1234567.0f};
-    for (const float value : values) {
+    const double values[] = {1234.5, -12.0, 0.01, 99999.99, 1234567.0, 241850.41};
+    for (const double value : values) {
         const QString money = FormatNumber(value, QStringLiteral("$#,###,##0.00"));
         EXPECT_EQ(SafeSingle(money), value) << money.toStdString();
     }
