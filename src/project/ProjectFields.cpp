@@ -83,9 +83,10 @@ bool ReadStoredValue(const QVariant& value, double& target)
 {
     // Amounts and percentages of files written when they were kept in 4-byte
     // reals read as the decimals they showed.
-    if (!readNumber(value, target))
+    double number = 0.0;
+    if (!readNumber(value, number) || std::fabs(number) > static_cast<double>(FLT_MAX))
         return false;
-    target = SingleDecimalValue(target);
+    target = SingleDecimalValue(number);
     return true;
 }
 

@@ -197,12 +197,12 @@ inline void FillFullProject(ProjectDocument& doc)
     }
     for (int i = 0; i < SavedLaborRowCount; ++i) {
         LaborListItem& row = doc.Labor[i];
-        row.QtyHrs = 0.5F + static_cast<float>(i);
+        row.QtyHrs = 0.5 + i;
         row.LaborDescription = FullWidthText(50, next());
         row.LaborPerHour = 42.75F;
         row.LaborCost = FractionalPrice(next());
         row.GrossMargin = 30.0F;
-        row.PriceMarkup = 42.86F;
+        row.PriceMarkup = 42.86;
         row.LaborPrice = FractionalPrice(next());
     }
 
