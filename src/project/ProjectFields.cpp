@@ -81,12 +81,12 @@ bool ReadStoredValue(const QVariant& value, float& target)
 
 bool ReadStoredValue(const QVariant& value, double& target)
 {
-    // Amounts and percentages of files written when they were kept in 4-byte
-    // reals read as the decimals they showed.
+    // Amounts and percentages are read in full; one beyond the range of a
+    // 4-byte real is refused as before.
     double number = 0.0;
     if (!readNumber(value, number) || std::fabs(number) > static_cast<double>(FLT_MAX))
         return false;
-    target = SingleDecimalValue(number);
+    target = number;
     return true;
 }
 

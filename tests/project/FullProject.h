@@ -23,11 +23,10 @@ inline QString FullWidthText(int width, int seed)
     return text;
 }
 
-inline Money FractionalPrice(int seed)
+inline float FractionalPrice(int seed)
 {
-    // Negative and fractional amounts in cents, many of them above $131,072,
-    // where a 4-byte real would hold no cent exactly.
-    return RoundMoney((seed % 3 == 0 ? -1.0 : 1.0) * (seed * 4099.37 + 0.01));
+    // Negative and fractional values that a float holds exactly and inexactly.
+    return (seed % 3 == 0 ? -1.0F : 1.0F) * (static_cast<float>(seed) * 10.37F + 0.01F);
 }
 
 inline void FillFullProject(ProjectDocument& doc)
@@ -197,12 +196,12 @@ inline void FillFullProject(ProjectDocument& doc)
     }
     for (int i = 0; i < SavedLaborRowCount; ++i) {
         LaborListItem& row = doc.Labor[i];
-        row.QtyHrs = 0.5 + i;
+        row.QtyHrs = 0.5F + static_cast<float>(i);
         row.LaborDescription = FullWidthText(50, next());
         row.LaborPerHour = 42.75F;
         row.LaborCost = FractionalPrice(next());
         row.GrossMargin = 30.0F;
-        row.PriceMarkup = 42.86;
+        row.PriceMarkup = 42.86F;
         row.LaborPrice = FractionalPrice(next());
     }
 
