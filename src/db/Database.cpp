@@ -270,14 +270,15 @@ QString text(const QVariant& value)
 }
 
 // Stored numbers are range-checked before they are narrowed: a value that
-// does not fit the field's type reads as 0, never as an overflowed conversion.
-float single(const QVariant& value)
+// does not fit the field's type reads as 0, never as an overflowed conversion;
+// a number kept as a 4-byte real reads as the decimal it stands for.
+Money single(const QVariant& value)
 {
     bool ok = false;
     const double number = value.isNull() ? 0.0 : value.toDouble(&ok);
     if (!ok || !std::isfinite(number) || std::fabs(number) > double(FLT_MAX))
-        return 0.0F;
-    return static_cast<float>(number);
+        return 0.0;
+    return SingleDecimalValue(number);
 }
 
 double dbl(const QVariant& value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -108,7 +110,7 @@ QVariant field(const QSqlQuery& query, const QString& name);
 QString text(const QVariant& value);
 // NULL and missing read as 0. So does a value outside the range of the
 // type; whole numbers are rounded, halves to even.
-float single(const QVariant& value);
+Money single(const QVariant& value);
 double dbl(const QVariant& value);
 qint16 integer(const QVariant& value);
 qint32 longInt(const QVariant& value);

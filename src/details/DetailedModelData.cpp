@@ -23,10 +23,10 @@ int clampSystem(int system)
     return system < 0 || system >= NumberOfSystems ? 0 : system;
 }
 
-// A line total of a per-unit price, in single precision.
-QString lineTotal(float perUnit, qint16 quantity)
+// A line total of a per-unit price, to the cent.
+QString lineTotal(Money perUnit, qint16 quantity)
 {
-    return FormatMoney(static_cast<float>(perUnit * static_cast<float>(quantity)));
+    return FormatMoney(perUnit * quantity);
 }
 
 // The operating-cost boxes of the cooling or heating unit.
@@ -297,7 +297,7 @@ void DetailedModelData::showUnitPrices(DetailUnit unit)
     m_shownQty[static_cast<std::size_t>(unit)] = q;
     // An override of 0 stands for the dealer cost everywhere else in the
     // program; the window shows the amount it stands for.
-    const float override = EffectiveOverride(*p.dealerCost, *p.dealerOverride);
+    const Money override = EffectiveOverride(*p.dealerCost, *p.dealerOverride);
     write(PriceBox(unit, PriceMeasure::DealerCost), lineTotal(*p.dealerCost, q));
     write(PriceBox(unit, PriceMeasure::DealerOverride), lineTotal(override, q));
     write(PriceBox(unit, PriceMeasure::GrossMargin), FormatPercent(*p.grossMargin));
@@ -306,7 +306,7 @@ void DetailedModelData::showUnitPrices(DetailUnit unit)
     write(PriceBox(unit, PriceMeasure::SalePrice), lineTotal(*p.salePrice, q));
     // The list discount is measured against the unit's list price, so the
     // discount shown is the one the records hold.
-    chain(unit).listBasis = static_cast<float>(*p.ldPrice * static_cast<float>(q));
+    chain(unit).listBasis = RoundMoney(*p.ldPrice * q);
     chain(unit).recalculateFromOverride();
     --m_showing;
 }
@@ -315,11 +315,12 @@ void DetailedModelData::storeUnitPrices(DetailUnit unit)
 {
     const Rec::UnitPrices p = Rec::prices(unit, m_system);
     const qint16 q = m_shownQty[static_cast<std::size_t>(unit)];
-    // Line totals back to per-unit prices; without a quantity the amount is
-    // taken as it stands.
-    const auto perUnit = [q](const QString& text) {
-        const float amount = SafeSingle(text);
-        return q != 0 ? static_cast<float>(static_cast<double>(amount) / q) : amount;
+    // Line totals back to per-unit prices, unrounded so that the quantity
+    // gives the line total back to the cent; without a quantity the amount
+    // is taken as it stands.
+    const auto perUnit = [q](const QString& text) -> Money {
+        const Money amount = RoundMoney(SafeSingle(text));
+        return q != 0 ? amount / q : amount;
     };
     const auto box = [unit](PriceMeasure measure) { return PriceBox(unit, measure); };
     bool rowChanged = false;
@@ -340,7 +341,7 @@ void DetailedModelData::storeUnitPrices(DetailUnit unit)
             markShown(box(measure));
         }
     }
-    if (*p.ldPrice == 0.0F)
+    if (*p.ldPrice == 0.0)
         *p.ldPrice = *p.salePrice;
     DeriveUnitPercentages(p);
     for (PriceMeasure measure :

@@ -17,17 +17,16 @@ QString OperatingCostOrZero(const QString& text)
 
 QString OperatingCostSavingsText(const QString& existing, const QString& proposed)
 {
-    const double savings = static_cast<double>(SafeSingle(existing)) - SafeSingle(proposed);
-    return FormatMoney(static_cast<float>(savings));
+    return FormatMoney(RoundMoney(SafeSingle(existing) - SafeSingle(proposed)));
 }
 
 namespace {
 struct Fields
 {
-    float SystemInfoRec::*existing;
+    Money SystemInfoRec::*existing;
     qint16 SystemInfoRec::*selected;
-    float SystemInfoRec::*proposed;
-    float SystemInfoRec::*savings;
+    Money SystemInfoRec::*proposed;
+    Money SystemInfoRec::*savings;
 };
 
 Fields fieldsOf(OperatingCostUnit unit)
@@ -77,7 +76,7 @@ QString ExistingOperatingCostText(OperatingCostUnit unit, int baseline)
 
 void StoreExistingOperatingCost(OperatingCostUnit unit, int baseline, const QString& text)
 {
-    infoOf(baseline).*fieldsOf(unit).existing = SafeSingle(text);
+    infoOf(baseline).*fieldsOf(unit).existing = RoundMoney(SafeSingle(text));
 }
 
 void StoreOperatingCosts(OperatingCostUnit unit, int system, const OperatingCostTexts& shown,

@@ -23,12 +23,12 @@ void PriceChain::setText(PriceMeasure measure, const QString& text)
         onTextChanged(measure);
 }
 
-float PriceChain::value(PriceMeasure measure) const
+Money PriceChain::value(PriceMeasure measure) const
 {
     return SafeSingle(text(measure));
 }
 
-float& PriceChain::kept(PriceMeasure measure)
+double& PriceChain::kept(PriceMeasure measure)
 {
     switch (measure) {
     case PriceMeasure::PriceMarkup:
@@ -50,38 +50,37 @@ void PriceChain::change(PriceMeasure measure)
     const QString& typed = text(measure);
     if (typed.isEmpty() || typed == QLatin1String("-"))
         return;
-    const float v = value(measure);
-    float& keptValue = kept(measure);
-    // Each bound is rounded to single precision before the comparison.
-    const auto upper = static_cast<float>(static_cast<double>(keptValue) + 0.1);
-    const auto lower = static_cast<float>(static_cast<double>(keptValue) - 0.1);
+    const double v = value(measure);
+    double& keptValue = kept(measure);
+    const double upper = keptValue + 0.1;
+    const double lower = keptValue - 0.1;
     if (v > upper || v < lower) {
         keptValue = v;
         m_priceEdited = true;
     }
 }
 
-void PriceChain::showPercentage(PriceMeasure measure, float percentage)
+void PriceChain::showPercentage(PriceMeasure measure, double percentage)
 {
     // Kept first, so the box's own change rule sees no difference.
     kept(measure) = percentage;
     setText(measure, FormatPercent(percentage));
 }
 
-void PriceChain::showSalePrice(float sale)
+void PriceChain::showSalePrice(Money sale)
 {
     setText(PriceMeasure::SalePrice, FormatMoney(sale));
 }
 
-float PriceChain::cost() const
+Money PriceChain::cost() const
 {
     return EffectiveOverride(value(PriceMeasure::DealerCost), value(PriceMeasure::DealerOverride));
 }
 
 void PriceChain::grossMarginAndMarkupFromSale()
 {
-    const float cost = this->cost();
-    const float sale = value(PriceMeasure::SalePrice);
+    const Money cost = this->cost();
+    const Money sale = value(PriceMeasure::SalePrice);
     showPercentage(PriceMeasure::GrossMargin, CalcGrossMargin(cost, sale).valueOrZero());
     showPercentage(PriceMeasure::PriceMarkup, CalcPriceMarkup(cost, sale).valueOrZero());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include <QString>
 
 #include <array>
@@ -61,33 +63,33 @@ public:
     void recalculateFromOverride();
 
     // The line list price the list discount is measured against.
-    float listBasis = 0.0F;
+    Money listBasis = 0.0;
 
     // The percentages at full precision, behind the one-decimal boxes.
-    float grossMargin() const { return m_grossMargin; }
-    float priceMarkup() const { return m_priceMarkup; }
-    float listDiscount() const { return m_listDiscount; }
+    double grossMargin() const { return m_grossMargin; }
+    double priceMarkup() const { return m_priceMarkup; }
+    double listDiscount() const { return m_listDiscount; }
 
 private:
     void change(PriceMeasure measure);
-    float value(PriceMeasure measure) const;
+    Money value(PriceMeasure measure) const;
     // What the margin and the mark-up are measured against.
-    float cost() const;
-    float& kept(PriceMeasure measure);
+    Money cost() const;
+    double& kept(PriceMeasure measure);
     // Tells why an edited percentage cannot price the row, if it cannot, and
     // shows the percentages of the row's price again.
     bool refused(PriceMeasure measure);
-    void showPercentage(PriceMeasure measure, float percentage);
-    void showSalePrice(float sale);
+    void showPercentage(PriceMeasure measure, double percentage);
+    void showSalePrice(Money sale);
     void showPercentagesOfPrice();
     void grossMarginAndMarkupFromSale();
     void listDiscountFromSale();
 
     bool& m_priceEdited;
     std::array<QString, kPriceMeasureCount> m_text;
-    float m_grossMargin = 0.0F;
-    float m_priceMarkup = 0.0F;
-    float m_listDiscount = 0.0F;
+    double m_grossMargin = 0.0;
+    double m_priceMarkup = 0.0;
+    double m_listDiscount = 0.0;
     // The sale price as the row showed it when it was last worked through:
     // the price a refused sale price gives way to.
     QString m_keptSale;

@@ -58,7 +58,7 @@ RecordField TextField(const char* box, Record& (*record)(int), FixedText<N> Reco
     return f;
 }
 
-// A single-precision field shown in a number format (and a unit after it);
+// A 4-byte real field (a size or rating) shown in a number format (and a unit after it);
 // a text that is no number is stored as 0.
 template <class Record>
 RecordField NumberField(const char* box, Record& (*record)(int), float Record::*field,

@@ -9,13 +9,13 @@ namespace {
 const QString kNumberFormat = QStringLiteral("##0.00");
 
 // The dealer cost or the sale price of one water heater, as money.
-RecordField moneyField(const char* box, float ModelInfoRec::*field)
+RecordField moneyField(const char* box, Money ModelInfoRec::*field)
 {
     return {QString::fromLatin1(box),
             [field](int system) { return FormatMoney(Rec::modelInfo(system).*field); },
             [field](int system, const QString& text) {
                 ModelInfoRec& p = Rec::modelInfo(system);
-                p.*field = SafeSingle(text);
+                p.*field = RoundMoney(SafeSingle(text));
                 // The list price follows the sale price as for the other units.
                 if (field == &ModelInfoRec::WHSalePrice) {
                     if (const auto list = CalcLDPrice(p.WHSalePrice, p.WHModelListDiscount))
@@ -68,7 +68,7 @@ QString WaterHeaterLeaveText(const QString& box, const QString& text)
 
 QString RefusedWaterHeaterPrice(int system, const QString& costText, const QString& priceText)
 {
-    const float cost =
+    const Money cost =
         EffectiveOverride(SafeSingle(costText), Rec::modelInfo(system).WHModelDealerOverride);
     return RefusedSalePrice(cost, SafeSingle(DecimalText(priceText)));
 }

@@ -5,6 +5,7 @@
 #include "db/Statement.h"
 #include "dosconvert/DosFolders.h"
 #include "foreign/DosPriceFiles.h"
+#include "values/Values.h"
 #include "materials/MaterialSchema.h"
 
 #include <QDir>

@@ -37,13 +37,13 @@ std::optional<QString> modelType(qint16 code)
 }
 
 // A unit's operating costs; the savings are the difference of the two as
-// written, range-checked again as it can leave single precision.
-void applyOperatingCosts(const DosUnit& unit, float& operatingCost, float& proposedCost,
-                         float& savings)
+// written, to the cent.
+void applyOperatingCosts(const DosUnit& unit, Money& operatingCost, Money& proposedCost,
+                         Money& savings)
 {
     operatingCost = unit.existingOperatingCost;
     proposedCost = unit.proposedOperatingCost;
-    savings = SingleOrZero(double(operatingCost) - double(proposedCost));
+    savings = RoundMoney(unit.existingOperatingCost - unit.proposedOperatingCost);
 }
 
 void applyPrices(const DosUnit& unit, const Rec::UnitPrices& p)
@@ -133,8 +133,8 @@ void applyUnits(ProjectDocument& d, const DosEquipmentRec& equipment)
 
 // One cost group of the price totals: the entry at `position` (1 to 5) of the
 // system record's arrays.
-void applyGroup(const DosSystemRec& system, int position, float& dealerCost, float& dealerOverride,
-                float& priceMarkup, float& listDiscount, float& salePrice, float& ldPrice)
+void applyGroup(const DosSystemRec& system, int position, Money& dealerCost, Money& dealerOverride,
+                double& priceMarkup, double& listDiscount, Money& salePrice, Money& ldPrice)
 {
     const auto p = static_cast<std::size_t>(position - 1);
     dealerCost = system.dealerCost[p];

@@ -12,6 +12,7 @@
 #include "settings/Globals.h"
 #include "settings/IniFunctions.h"
 #include "values/FileHelpers.h"
+#include "values/Values.h"
 
 #include <QFile>
 #include <QStringList>
@@ -35,6 +36,14 @@ void storeReal(float& field, std::optional<float> value)
 {
     if (value)
         field = SingleOrZero(static_cast<double>(*value));
+}
+
+// An amount the component hands over is taken to the cent as it is read; one
+// that is not finite or out of range reads as 0, as every real does.
+void storeMoney(Money& field, std::optional<Money> value)
+{
+    if (value)
+        field = RoundMoney(RealOrZero(*value));
 }
 
 // A unit whose type code has no rating has none: its capacity and efficiency
@@ -110,14 +119,14 @@ void storeSystem(const OmberlySystemRec& rec, std::size_t t, bool selectorZero)
 void storeSystem(OmberlySystem& item, std::size_t t, bool selectorZero)
 {
     SystemInfoRec& info = SystemInfo[t];
-    storeReal(info.CLGOpCostforSystem, item.CoolingOperatingCost());
-    storeReal(info.HTGOpCostforSystem, item.HeatingOperatingCost());
-    storeReal(info.WHOpCostforSystem, item.WaterHeatingOperatingCost());
+    storeMoney(info.CLGOpCostforSystem, item.CoolingOperatingCost());
+    storeMoney(info.HTGOpCostforSystem, item.HeatingOperatingCost());
+    storeMoney(info.WHOpCostforSystem, item.WaterHeatingOperatingCost());
     ModelInfoRec& prices = ModelInfo[t];
-    storeReal(prices.CLGModelDealerCost, item.CoolingDealerCost());
-    storeReal(prices.CLGSalePrice, item.CoolingSalePrice());
-    storeReal(prices.HTGModelDealerCost, item.HeatingDealerCost());
-    storeReal(prices.HTGSalePrice, item.HeatingSalePrice());
+    storeMoney(prices.CLGModelDealerCost, item.CoolingDealerCost());
+    storeMoney(prices.CLGSalePrice, item.CoolingSalePrice());
+    storeMoney(prices.HTGModelDealerCost, item.HeatingDealerCost());
+    storeMoney(prices.HTGSalePrice, item.HeatingSalePrice());
     CLGModelRec& clg = CLGModelData[t];
     store(clg.ModelNum, item.CoolingModel());
     store(clg.Manuf, item.CoolingManufacturer());

@@ -19,9 +19,15 @@ public:
 
     void number(const char* field, float& target) const
     {
-        float value = 0.0F;
+        float value = 0.0;
         if (ModelField::toSingle(m_row.value(QLatin1String(field)), value))
             target = value;
+    }
+    // A price, taken to the cent.
+    void money(const char* field, Money& target) const
+    {
+        if (const std::optional<Money> value = ModelField::toMoney(m_row.value(QLatin1String(field))))
+            target = *value;
     }
     template <std::size_t N> void text(const char* field, FixedText<N>& target) const
     {
@@ -65,19 +71,19 @@ void clearWaterHeater(int system)
     cleared.WHIsHydroAirComponent = r.WHIsHydroAirComponent;
     r = cleared;
     ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(system)];
-    p.WHModelDealerCost = p.WHModelDealerOverride = p.WHModelGrossMargin = 0.0F;
-    p.WHModelPriceMarkup = p.WHModelListDiscount = p.WHSalePrice = p.WHLDPrice = 0.0F;
+    p.WHModelDealerCost = p.WHModelDealerOverride = p.WHModelGrossMargin = 0.0;
+    p.WHModelPriceMarkup = p.WHModelListDiscount = p.WHSalePrice = p.WHLDPrice = 0.0;
 }
 
 // The dealer cost stands for the override too; the list price is the sale
 // price until the user prices the unit.
-void takePrices(const RowReader& row, float& dealerCost, float& dealerOverride, float& salePrice,
-                float& ldPrice)
+void takePrices(const RowReader& row, Money& dealerCost, Money& dealerOverride, Money& salePrice,
+                Money& ldPrice)
 {
-    row.number("DealerCost", dealerCost);
-    row.number("DealerCost", dealerOverride);
-    row.number("ListPrice", salePrice);
-    row.number("ListPrice", ldPrice);
+    row.money("DealerCost", dealerCost);
+    row.money("DealerCost", dealerOverride);
+    row.money("ListPrice", salePrice);
+    row.money("ListPrice", ldPrice);
 }
 
 void copyCooling(const RowReader& row, int tab, const QString& database, int system)

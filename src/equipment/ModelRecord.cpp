@@ -21,6 +21,21 @@ bool toSingle(const QVariant& value, float& out)
     return true;
 }
 
+std::optional<Money> toMoney(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    bool ok = false;
+    double number = 0.0;
+    if (value.typeId() == QMetaType::QString)
+        number = value.toString().trimmed().toDouble(&ok);
+    else
+        number = value.toDouble(&ok);
+    if (!ok || !std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return RoundMoney(SingleDecimalValue(number));
+}
+
 bool toText(const QVariant& value, QString& out)
 {
     if (!value.isValid() || value.isNull())

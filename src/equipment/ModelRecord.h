@@ -1,5 +1,9 @@
 #pragma once
 
+#include "values/Values.h"
+
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -44,6 +48,10 @@ private:
 // that the caller leaves its target as it was.
 namespace ModelField {
 bool toSingle(const QVariant& value, float& out);
+// A price field, taken to the cent (a price kept as a 4-byte real reads as
+// the decimal it stands for); no value when it is empty, no number or out of
+// range.
+std::optional<Money> toMoney(const QVariant& value);
 bool toText(const QVariant& value, QString& out);
 // A whole number within the range of a Long field (32 bits).
 bool toWhole(const QVariant& value, qint64& out);

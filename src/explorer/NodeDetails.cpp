@@ -49,6 +49,12 @@ std::optional<QString> singleText(const QVariant& value, const QString& format)
     return number ? std::optional<QString>(FormatNumber(*number, format)) : std::nullopt;
 }
 
+std::optional<QString> moneyText(const QVariant& value)
+{
+    const std::optional<Money> amount = StoredValue::money(value);
+    return amount ? std::optional<QString>(FormatNumber(*amount, kMoney)) : std::nullopt;
+}
+
 std::optional<QString> countText(const QVariant& value)
 {
     const std::optional<qint16> number = StoredValue::integer(value);
@@ -112,12 +118,12 @@ template <typename Line>
 std::vector<DetailRow> entryRows(const QString& path, const QString& table, Line line)
 {
     Rows rows;
-    float total = 0.0F;
+    Money total = 0.0;
     const StoredFile file(path);
     StoredRows stored(file, table);
     while (stored.next())
         line(rows, stored, total);
-    rows.add(QStringLiteral("Total:"), FormatNumber(total, kMoney));
+    rows.add(QStringLiteral("Total:"), FormatNumber(RoundMoney(total), kMoney));
     return rows.take();
 }
 
@@ -197,9 +203,8 @@ std::vector<DetailRow> ProjectFileRows(const QString& path, const QString& openP
                  StoredValue::text(general.value("ProgramVersion")));
         StoredRows quotes(file, QStringLiteral("SystemQuotes"));
         quotes.next();
-        rows.add(QStringLiteral("Total Sales Price:"),
-                 singleText(quotes.value("TotalSalePrice"), kMoney));
-        rows.add(QStringLiteral("Total Profit:"), singleText(quotes.value("Profit"), kMoney));
+        rows.add(QStringLiteral("Total Sales Price:"), moneyText(quotes.value("TotalSalePrice")));
+        rows.add(QStringLiteral("Total Profit:"), moneyText(quotes.value("Profit")));
     }
     addFileRows(rows, path);
     const bool open = !openProjectFile.isEmpty() && openProjectFile == path;
@@ -228,7 +233,9 @@ std::vector<DetailRow> SystemsRows(const QString& path)
         {"Total Sales Price of All Models:", "ModelSalePrice", kMoney},
     };
     for (const auto& total : totals)
-        rows.add(QLatin1String(total.label), singleText(quotes.value(total.field), total.format));
+        rows.add(QLatin1String(total.label),
+                 &total.format == &kMoney ? moneyText(quotes.value(total.field))
+                                          : singleText(quotes.value(total.field), total.format));
     return rows.take();
 }
 
@@ -256,7 +263,7 @@ std::vector<DetailRow> SystemRows(const QString& path, int systemNumber)
 std::vector<DetailRow> MaterialRows(const QString& path)
 {
     return entryRows(
-        path, QStringLiteral("Materials"), [](Rows& rows, StoredRows& stored, float& total) {
+        path, QStringLiteral("Materials"), [](Rows& rows, StoredRows& stored, Money& total) {
             // Optional accessories are neither listed nor counted.
             if (StoredValue::integer(stored.value("Accessory")) == 1)
                 return;
@@ -264,7 +271,7 @@ std::vector<DetailRow> MaterialRows(const QString& path)
             const QString item = (quantity ? QString::number(*quantity) : QString()) +
                                  QStringLiteral(" - ") +
                                  trimmedText(stored.value("Description")).value_or(QString());
-            const std::optional<float> price = StoredValue::single(stored.value("SalePrice"));
+            const std::optional<Money> price = StoredValue::money(stored.value("SalePrice"));
             DetailRow& row = rows.add(
                 item, price ? std::optional<QString>(FormatNumber(*price, kMoney)) : std::nullopt);
             row.rowId = stored.rowId();
@@ -276,8 +283,8 @@ std::vector<DetailRow> MaterialRows(const QString& path)
 std::vector<DetailRow> LaborRows(const QString& path)
 {
     return entryRows(
-        path, QStringLiteral("Labor"), [](Rows& rows, StoredRows& stored, float& total) {
-            const std::optional<float> price = StoredValue::single(stored.value("LaborPrice"));
+        path, QStringLiteral("Labor"), [](Rows& rows, StoredRows& stored, Money& total) {
+            const std::optional<Money> price = StoredValue::money(stored.value("LaborPrice"));
             DetailRow& row = rows.add(
                 trimmedText(stored.value("LaborDescription")).value_or(QString()),
                 price ? std::optional<QString>(FormatNumber(*price, kMoney)) : std::nullopt);

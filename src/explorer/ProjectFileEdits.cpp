@@ -10,6 +10,7 @@
 #include "project/ProjectStore.h"
 #include "values/FileHelpers.h"
 #include "values/FileReplace.h"
+#include "values/Values.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -253,9 +254,9 @@ int firstFreeSystem(Database& db)
             continue;
         bool free = true;
         for (const char* price : {"CLGSalePrice", "HTGSalePrice", "WHSalePrice"}) {
-            float value = 0.0F;
+            Money value = 0.0;
             // An empty price is no price of 0.
-            free = free && ReadStoredValue(reader.value(price), value) && value == 0.0F;
+            free = free && ReadStoredValue(reader.value(price), value) && RoundMoney(value) == 0.0;
         }
         if (free)
             return number;

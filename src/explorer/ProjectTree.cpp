@@ -63,9 +63,9 @@ public:
             return; // the first row of a system counts
         m_seen[index] = true;
         ModelInfoRec prices;
-        prices.CLGSalePrice = StoredValue::single(cooling).value_or(0.0F);
-        prices.HTGSalePrice = StoredValue::single(heating).value_or(0.0F);
-        prices.WHSalePrice = StoredValue::single(waterHeater).value_or(0.0F);
+        prices.CLGSalePrice = StoredValue::money(cooling).value_or(0.0);
+        prices.HTGSalePrice = StoredValue::money(heating).value_or(0.0);
+        prices.WHSalePrice = StoredValue::money(waterHeater).value_or(0.0);
         m_priced[index] = IsSystemPriced(prices);
     }
 

@@ -54,6 +54,12 @@ std::optional<float> single(const QVariant& value)
     return stored<float>(value);
 }
 
+std::optional<Money> money(const QVariant& value)
+{
+    const std::optional<double> amount = stored<double>(value);
+    return amount ? std::optional<Money>(RoundMoney(*amount)) : std::nullopt;
+}
+
 std::optional<qint16> integer(const QVariant& value)
 {
     return stored<qint16>(value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/ProjectFields.h"
+#include "values/Values.h"
 
 #include <QString>
 #include <QVariant>
@@ -56,5 +57,7 @@ private:
 namespace StoredValue {
 std::optional<QString> text(const QVariant& value);
 std::optional<float> single(const QVariant& value);
+// An amount, to the cent.
+std::optional<Money> money(const QVariant& value);
 std::optional<qint16> integer(const QVariant& value);
 } // namespace StoredValue

@@ -8,8 +8,8 @@ DosMaterialRecord materialRecord(const Record& r)
 {
     DosMaterialRecord rec;
     rec.description = r.text(0, 22);
-    rec.unitCost = r.real8(22);
-    rec.listCost = r.real8(30);
+    rec.unitCost = r.money8(22);
+    rec.listCost = r.money8(30);
     return rec;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include <QString>
 
 #include <array>
@@ -16,9 +18,9 @@
 struct DosMaterialRecord
 {
     static constexpr int Length = 38;
-    QString description;   // 22 characters
-    float unitCost = 0.0F; // an 8-byte real; 0 when beyond single precision
-    float listCost = 0.0F;
+    QString description;  // 22 characters
+    Money unitCost = 0.0; // an 8-byte real taken to the cent; 0 when beyond single precision
+    Money listCost = 0.0;
 };
 
 // One named checklist of "Tallix.chk" (593 bytes): 24 item slots.

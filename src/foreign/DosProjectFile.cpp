@@ -27,11 +27,11 @@ void readLines(const Record& r, std::array<DosMaterialLine, 50>& lines, int quan
         line.quantity = r.int16(quantity + 2 * i);
         line.description = r.text(description + 22 * i, 22);
         line.taxable = flag(r, taxable + i);
-        line.unitCost = r.real8(unitCost + 8 * i);
-        line.listCost = r.real8(listCost + 8 * i);
+        line.unitCost = r.money8(unitCost + 8 * i);
+        line.listCost = r.money8(listCost + 8 * i);
         line.priceMarkup = r.real8(markup + 8 * i);
         line.listDiscount = r.real8(discount + 8 * i);
-        line.salePrice = r.real8(sale + 8 * i);
+        line.salePrice = r.money8(sale + 8 * i);
     }
 }
 
@@ -46,8 +46,8 @@ void readProject(const Record& r, DosProjectRec& p)
     p.clientPhone = r.text(122, 20);
     p.comment = r.text(142, 57);
     p.defaultDatabase = r.text(199, 10);
-    p.laborRate = r.single(209);
-    p.taxPercentage = r.single(213);
+    p.laborRate = r.money4(209);
+    p.taxPercentage = r.decimal4(213);
     readLines(r, p.accessoryLines, 221, 321, 1421, 1471, 1871, 3071, 3471, 3871);
     for (int i = 0; i < 5; ++i)
         p.accessoryReportFootnotes[static_cast<std::size_t>(i)] = r.int16(4371 + 2 * i);
@@ -84,14 +84,14 @@ void readUnit(const Record& r, int u, int s, DosUnit& unit)
     unit.length = r.real8(entry(3216, 8, u, s));
     unit.width = r.real8(entry(3312, 8, u, s));
     unit.weight = r.int16(entry(3408, 2, u, s));
-    unit.existingOperatingCost = r.real8(entry(3480, 8, u, s));
-    unit.proposedOperatingCost = r.real8(entry(3576, 8, u, s));
+    unit.existingOperatingCost = r.money8(entry(3480, 8, u, s));
+    unit.proposedOperatingCost = r.money8(entry(3576, 8, u, s));
     unit.notes = r.text(entry(3768, 15, u, s, 6), 15);
-    unit.dealerCost = r.real8(entry(4428, 8, u, s));
-    unit.dealerOverride = r.real8(entry(4620, 8, u, s));
+    unit.dealerCost = r.money8(entry(4428, 8, u, s));
+    unit.dealerOverride = r.money8(entry(4620, 8, u, s));
     unit.priceMarkup = r.real8(entry(4812, 8, u, s));
     unit.listDiscount = r.real8(entry(4908, 8, u, s));
-    unit.salePrice = r.real8(entry(5004, 8, u, s));
+    unit.salePrice = r.money8(entry(5004, 8, u, s));
 }
 
 void readEquipment(const Record& r, DosEquipmentRec& e)
@@ -108,11 +108,11 @@ void readSystem(const Record& r, DosSystemRec& sys)
 {
     for (int g = 0; g < DosSystemRec::GroupCount; ++g) {
         const auto i = static_cast<std::size_t>(g);
-        sys.dealerCost[i] = r.real8(0 + 8 * g);
-        sys.dealerOverride[i] = r.real8(80 + 8 * g);
+        sys.dealerCost[i] = r.money8(0 + 8 * g);
+        sys.dealerOverride[i] = r.money8(80 + 8 * g);
         sys.priceMarkup[i] = r.real8(160 + 8 * g);
         sys.listDiscount[i] = r.real8(200 + 8 * g);
-        sys.salePrice[i] = r.real8(240 + 8 * g);
+        sys.salePrice[i] = r.money8(240 + 8 * g);
     }
     readLines(r, sys.materialLines, 280, 380, 1480, 1530, 1930, 3130, 3530, 3930);
     for (int i = 0; i < DosSystemRec::LaborCount; ++i) {
@@ -120,10 +120,10 @@ void readSystem(const Record& r, DosSystemRec& sys)
         line.hours = r.int16(4430 + 2 * i);
         line.description = r.text(4456 + 25 * i, 25);
         line.taxable = flag(r, 4781 + i);
-        line.ratePerHour = r.real8(4794 + 8 * i);
-        line.cost = r.real8(4898 + 8 * i);
+        line.ratePerHour = r.money8(4794 + 8 * i);
+        line.cost = r.money8(4898 + 8 * i);
         line.priceMarkup = r.real8(5106 + 8 * i);
-        line.price = r.real8(5210 + 8 * i);
+        line.price = r.money8(5210 + 8 * i);
     }
 }
 

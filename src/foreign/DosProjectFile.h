@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include <QChar>
 #include <QString>
 
@@ -12,7 +14,8 @@
 // Only the fields the conversion takes are read. A file shorter than five
 // records reads as if the missing bytes were zero: its texts read as blanks
 // (a unit past the end has a blank model number, so it is absent) and its
-// numbers as 0. Every real is range-checked (RecordFile.h).
+// numbers as 0. Every real is range-checked (RecordFile.h); amounts are taken
+// to the cent as they are read.
 
 // One material or accessory line.
 struct DosMaterialLine
@@ -20,11 +23,11 @@ struct DosMaterialLine
     qint16 quantity = 0; // the line exists when it is above 0
     QString description; // 22 characters
     QChar taxable;       // "Y", "N" or any other character (no value)
-    float unitCost = 0.0F;
-    float listCost = 0.0F;
-    float priceMarkup = 0.0F;
-    float listDiscount = 0.0F;
-    float salePrice = 0.0F;
+    Money unitCost = 0.0;
+    Money listCost = 0.0;
+    double priceMarkup = 0.0;
+    double listDiscount = 0.0;
+    Money salePrice = 0.0;
 };
 
 // Record 1: project data and the 50 project-wide accessory lines.
@@ -35,8 +38,8 @@ struct DosProjectRec
     QString clientName, clientAddress, clientCityStateZip, clientPhone; // 20 characters
     QString comment;                                                    // 57 characters
     QString defaultDatabase;                                            // 10 characters
-    float laborRate = 0.0F;
-    float taxPercentage = 0.0F;
+    Money laborRate = 0.0;
+    double taxPercentage = 0.0;
     std::array<DosMaterialLine, LineCount> accessoryLines;
     // Footnote numbers (record n of the footnote file; 0 means none).
     std::array<qint16, 5> accessoryReportFootnotes{};
@@ -75,14 +78,14 @@ struct DosUnit
     float length = 0.0F;
     float width = 0.0F;
     qint16 weight = 0;
-    float existingOperatingCost = 0.0F;
-    float proposedOperatingCost = 0.0F;
+    Money existingOperatingCost = 0.0;
+    Money proposedOperatingCost = 0.0;
     QString notes; // 15: entry (u, s) of the notes array
-    float dealerCost = 0.0F;
-    float dealerOverride = 0.0F;
-    float priceMarkup = 0.0F;
-    float listDiscount = 0.0F;
-    float salePrice = 0.0F;
+    Money dealerCost = 0.0;
+    Money dealerOverride = 0.0;
+    double priceMarkup = 0.0;
+    double listDiscount = 0.0;
+    Money salePrice = 0.0;
 
     bool isAbsent() const { return modelNumber.trimmed().isEmpty(); }
     // The model number as a project keeps it: its first 35 characters, then
@@ -111,10 +114,10 @@ struct DosLaborLine
     qint16 hours = 0;
     QString description; // 25 characters
     QChar taxable;
-    float ratePerHour = 0.0F;
-    float cost = 0.0F;
-    float priceMarkup = 0.0F;
-    float price = 0.0F;
+    Money ratePerHour = 0.0;
+    Money cost = 0.0;
+    double priceMarkup = 0.0;
+    Money price = 0.0;
 };
 
 // Records 3 to 5: one system's price totals, material and labour lines.
@@ -124,11 +127,11 @@ struct DosSystemRec
                                          // materials, non-taxable, labour, total
     static constexpr int LineCount = 50;
     static constexpr int LaborCount = 13;
-    std::array<float, GroupCount> dealerCost{};
-    std::array<float, GroupCount> dealerOverride{};
-    std::array<float, GroupCount> priceMarkup{};
-    std::array<float, GroupCount> listDiscount{};
-    std::array<float, GroupCount> salePrice{};
+    std::array<Money, GroupCount> dealerCost{};
+    std::array<Money, GroupCount> dealerOverride{};
+    std::array<double, GroupCount> priceMarkup{};
+    std::array<double, GroupCount> listDiscount{};
+    std::array<Money, GroupCount> salePrice{};
     std::array<DosMaterialLine, LineCount> materialLines;
     std::array<DosLaborLine, LaborCount> laborLines;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include <QString>
 
 #include <array>
@@ -61,13 +63,14 @@ struct OmberlySystemRec
     float soundLevel = 0.0F;                // 266
     QString coolingManufacturer;            // 8
     QString heatingManufacturer;            // 8
-    float coolingDealerCost = 0.0F;
-    float coolingSalePrice = 0.0F;
-    float heatingDealerCost = 0.0F;
-    float heatingSalePrice = 0.0F;
-    float heatingOperatingCost = 0.0F;
-    float coolingOperatingCost = 0.0F;
-    float waterHeatingOperatingCost = 0.0F;
+    // Amounts, taken to the cent as they are read.
+    Money coolingDealerCost = 0.0;
+    Money coolingSalePrice = 0.0;
+    Money heatingDealerCost = 0.0;
+    Money heatingSalePrice = 0.0;
+    Money heatingOperatingCost = 0.0;
+    Money coolingOperatingCost = 0.0;
+    Money waterHeatingOperatingCost = 0.0;
     float twoStageAirConditionerCapacity = 0.0F;   // 420
     float twoStageAirConditionerEfficiency = 0.0F; // 424
 };

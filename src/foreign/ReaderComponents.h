@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include <QString>
 
 #include <memory>
@@ -211,15 +213,15 @@ public:
     virtual std::optional<float> TwoStageHeatingCapacity() = 0;
     virtual std::optional<float> TwoStageHeatingEfficiency() = 0;
     virtual std::optional<float> SoundLevel() = 0;
-    virtual std::optional<float> HeatingSalePrice() = 0;
-    virtual std::optional<float> CoolingSalePrice() = 0;
-    virtual std::optional<float> HeatingDealerCost() = 0;
-    virtual std::optional<float> CoolingDealerCost() = 0;
+    virtual std::optional<Money> HeatingSalePrice() = 0;
+    virtual std::optional<Money> CoolingSalePrice() = 0;
+    virtual std::optional<Money> HeatingDealerCost() = 0;
+    virtual std::optional<Money> CoolingDealerCost() = 0;
     virtual std::optional<QString> CoolingManufacturer() = 0;
     virtual std::optional<QString> HeatingManufacturer() = 0;
-    virtual std::optional<float> CoolingOperatingCost() = 0;
-    virtual std::optional<float> HeatingOperatingCost() = 0;
-    virtual std::optional<float> WaterHeatingOperatingCost() = 0;
+    virtual std::optional<Money> CoolingOperatingCost() = 0;
+    virtual std::optional<Money> HeatingOperatingCost() = 0;
+    virtual std::optional<Money> WaterHeatingOperatingCost() = 0;
 };
 
 // OmberlySystemList (ListMode 2).

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,6 +17,13 @@ float SingleOrZero(double value)
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
         return 0.0F;
     return static_cast<float>(value);
+}
+
+double RealOrZero(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return 0.0;
+    return value;
 }
 
 Record::Record(QByteArray bytes, qsizetype start, int length)
@@ -64,12 +73,32 @@ float Record::single(int offset) const
     return SingleOrZero(std::bit_cast<float>(bits));
 }
 
-float Record::real8(int offset) const
+double Record::real8(int offset) const
 {
     quint64 bits = 0;
     for (int i = 7; i >= 0; --i)
         bits = (bits << 8) | byte(qint64(offset) + i);
-    return SingleOrZero(std::bit_cast<double>(bits));
+    return RealOrZero(std::bit_cast<double>(bits));
+}
+
+Money Record::money4(int offset) const
+{
+    return RoundMoney(static_cast<double>(single(offset)));
+}
+
+double Record::decimal4(int offset) const
+{
+    const float value = single(offset);
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    double decimal = 0.0;
+    std::from_chars(text.data(), written.ptr, decimal);
+    return decimal;
+}
+
+Money Record::money8(int offset) const
+{
+    return RoundMoney(real8(offset));
 }
 
 QString Record::text(int offset, int width) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,6 +18,8 @@
 // finite or does not fit single precision reads as 0, so no NaN or infinity
 // reaches a project or a price.
 float SingleOrZero(double value);
+// The same check, keeping the value's double precision.
+double RealOrZero(double value);
 
 // One record: its bytes from the file, zero-filled up to its length when the
 // file ends inside it (or before it).
@@ -38,9 +42,18 @@ public:
     qint32 int32(int offset) const;
     // A 4-byte real; 0 when it is not finite.
     float single(int offset) const;
-    // An 8-byte real taken to single precision; 0 when it is not finite or
-    // lies beyond single precision.
-    float real8(int offset) const;
+    // An 8-byte real as stored; 0 when it is not finite or lies beyond
+    // single precision.
+    double real8(int offset) const;
+    // A 4-byte or 8-byte real that holds an amount, taken to the cent as it
+    // is read: its exact value rounded half away from zero to the cent (a
+    // 4-byte $241,850.41 holds 241,850.40625 and reads $241,850.41).
+    Money money4(int offset) const;
+    // A 4-byte real that holds a rate or a percentage, as the decimal number
+    // the other program showed: its shortest decimal form (a stored 6.35
+    // reads 6.35, not 6.3499999046). 0 when it is not finite.
+    double decimal4(int offset) const;
+    Money money8(int offset) const;
     // A text of width bytes in code page 1252. NUL bytes are padding and read
     // as blanks, so a field never filled reads as blanks and trims to "".
     QString text(int offset, int width) const;

@@ -11,11 +11,13 @@ namespace {
 const QString kPercent = QStringLiteral("##0.0");
 const QString kMoney = QStringLiteral("$#,###,##0.00");
 
-std::optional<float> single(double value)
+// A price worked out from a percentage, to the cent; none when it is out of
+// range.
+std::optional<Money> priceInRange(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) > 3.4028234663852886e38)
         return std::nullopt;
-    return static_cast<float>(value);
+    return RoundMoney(value);
 }
 
 } // namespace
@@ -31,9 +33,9 @@ LaborGrid::LaborGrid(bool listEditor) : m_listEditor(listEditor)
     }
 }
 
-float LaborGrid::rate() const
+Money LaborGrid::rate() const
 {
-    return laborRate ? laborRate() : 0.0F;
+    return laborRate ? laborRate() : 0.0;
 }
 
 const QString& LaborGrid::text(int k, LaborField field) const
@@ -143,8 +145,8 @@ void LaborGrid::hoursOrRateLeave(int k, LaborField field)
         write(k, LaborField::LaborPrice, QStringLiteral("$0.00"), false);
         return;
     }
-    const float cost =
-        SafeSingle(text(k, LaborField::QtyHrs)) * SafeSingle(text(k, LaborField::LaborPerHour));
+    const Money cost = RoundMoney(SafeSingle(text(k, LaborField::QtyHrs)) *
+                                  SafeSingle(text(k, LaborField::LaborPerHour)));
     write(k, LaborField::LaborCost,
           FormatNumber(cost, m_listEditor ? QStringLiteral("$###,###,##0.00") : kMoney), false);
 }
@@ -155,8 +157,8 @@ void LaborGrid::priceChange(int k)
         return;
     const double c = SafeSingle(text(k, LaborField::LaborCost));
     const double p = SafeSingle(text(k, LaborField::LaborPrice));
-    std::optional<float> markup;
-    std::optional<float> margin;
+    std::optional<double> markup;
+    std::optional<double> margin;
     if (c != 0.0) {
         // A line without a price shows the margin and mark-up of a price row
         // without one.
@@ -172,9 +174,9 @@ void LaborGrid::priceChange(int k)
             return;
         }
     } else {
-        markup = 0.0F;
+        markup = 0.0;
         if (p == 0.0)
-            margin = 0.0F;
+            margin = 0.0;
     }
     write(k, LaborField::PriceMarkup, FormatNumber(*markup, kPercent), false);
     if (margin)
@@ -190,15 +192,15 @@ void LaborGrid::grossMarginLeave(int k)
         const double g = SafeSingle(entry);
         const double c = SafeSingle(text(k, LaborField::LaborCost));
         const double p = SafeSingle(text(k, LaborField::LaborPrice));
-        if (refused(RefusedPercentage(PricePercentage::GrossMargin, static_cast<float>(g), 0.0F,
-                                      static_cast<float>(c)))) {
+        if (refused(RefusedPercentage(PricePercentage::GrossMargin, g, 0.0,
+                                      c))) {
             // The line keeps its price and shows the margin of that price
             // again.
             const FormulaResult kept = CalcGrossMargin(c, p);
             write(k, LaborField::GrossMargin, FormatNumber(kept.valueOrZero(), kPercent), false);
         } else if (!entry.isEmpty()) {
-            if (const auto derived = single(100.0 * c / (100.0 - g))) {
-                if (std::fabs(p - static_cast<double>(*derived)) >= 0.1F)
+            if (const auto derived = priceInRange(100.0 * c / (100.0 - g))) {
+                if (std::fabs(p - *derived) >= 0.1)
                     write(k, LaborField::LaborPrice, FormatNumber(*derived, kMoney), false);
             }
         }
@@ -217,14 +219,14 @@ void LaborGrid::priceMarkupLeave(int k)
         const double m = SafeSingle(text(k, LaborField::PriceMarkup));
         const double c = SafeSingle(text(k, LaborField::LaborCost));
         const double p = SafeSingle(text(k, LaborField::LaborPrice));
-        if (refused(RefusedPercentage(PricePercentage::PriceMarkup, static_cast<float>(m), 0.0F,
-                                      static_cast<float>(c)))) {
+        if (refused(RefusedPercentage(PricePercentage::PriceMarkup, m, 0.0,
+                                      c))) {
             // The line keeps its price and shows the mark-up of that price
             // again.
             const FormulaResult kept = CalcPriceMarkup(c, p);
             write(k, LaborField::PriceMarkup, FormatNumber(kept.valueOrZero(), kPercent), false);
-        } else if (const auto derived = single(c * m / 100.0 + c)) {
-            if (std::fabs(p - static_cast<double>(*derived)) >= 0.1F)
+        } else if (const auto derived = priceInRange(c * m / 100.0 + c)) {
+            if (std::fabs(p - *derived) >= 0.1)
                 write(k, LaborField::LaborPrice,
                       FormatNumber(*derived, QStringLiteral("$###,###,##0.00")), false);
         }
@@ -256,7 +258,7 @@ void LaborGrid::priceLeave(int k)
 
 void LaborGrid::ShowProjectLine(int k, const LaborListItem& line)
 {
-    if (line.QtyHrs != 0.0F) {
+    if (line.QtyHrs != 0.0) {
         write(k, LaborField::QtyHrs, FormatNumber(line.QtyHrs, QStringLiteral("#,##0.0")), false);
         write(k, LaborField::LaborDesc, line.LaborDescription.trimmed(), false);
         write(k, LaborField::LaborPerHour,
@@ -282,7 +284,7 @@ void LaborGrid::ShowProjectLine(int k, const LaborListItem& line)
 
 void LaborGrid::ShowListLine(int k, const LaborListItem& line)
 {
-    const bool filled = line.QtyHrs != 0.0F;
+    const bool filled = line.QtyHrs != 0.0;
     write(k, LaborField::QtyHrs,
           filled ? FormatNumber(line.QtyHrs, QStringLiteral("#,##0.0")) : QStringLiteral("0.0"),
           false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include "materials/LaborListItem.h"
 #include "materials/NamedLists.h"
 #include "pricing/PricingFormulas.h"
@@ -40,7 +42,7 @@ public:
     // Called after a line's texts changed.
     std::function<void(int line)> onLineChanged;
     // The project's labour rate, shown in every empty line.
-    std::function<float()> laborRate;
+    std::function<Money()> laborRate;
 
     bool listEditor() const { return m_listEditor; }
     const QString& text(int k, LaborField field) const;
@@ -86,7 +88,7 @@ private:
     void grossMarginLeave(int k);
     void priceMarkupLeave(int k);
     void priceLeave(int k);
-    float rate() const;
+    Money rate() const;
     // Shows a refusal of the price rules, if there is one; true when it was
     // shown (the pending percentage entry is then done with).
     bool refused(const QString& refusal);

@@ -36,10 +36,10 @@ QPushButton* FootCommand(QWidget* panel, const QString& name, const QString& tex
 
 void ClearLaborLine(LaborListItem& line)
 {
-    line.QtyHrs = 0.0F;
+    line.QtyHrs = 0.0;
     line.LaborDescription = QString();
-    line.LaborPrice = 0.0F;
-    line.LaborCost = 0.0F;
-    line.GrossMargin = 0.0F;
-    line.PriceMarkup = 0.0F;
+    line.LaborPrice = 0.0;
+    line.LaborCost = 0.0;
+    line.GrossMargin = 0.0;
+    line.PriceMarkup = 0.0;
 }

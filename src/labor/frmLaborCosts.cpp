@@ -138,7 +138,7 @@ void frmLaborCosts::GetLaborCosts()
         const LaborListItem shown = m_grid.Line(k);
         // A line that was empty and still is keeps its record: an empty line
         // shows the project's rate, not its own.
-        if (shown.QtyHrs == 0.0F && stored.QtyHrs == 0.0F)
+        if (shown.QtyHrs == 0.0 && stored.QtyHrs == 0.0)
             continue;
         stored = shown;
     }
@@ -169,7 +169,7 @@ void frmLaborCosts::ComboSelectList_Click(const QString& name)
     }
     bool anyHours = false;
     for (int k = 0; k < kLaborLines; ++k)
-        anyHours = anyHours || SafeSingle(m_grid.text(k, LaborField::QtyHrs)) > 0.0F;
+        anyHours = anyHours || SafeSingle(m_grid.text(k, LaborField::QtyHrs)) > 0.0;
     const bool apply =
         !anyHours ||
         MsgBox(QStringLiteral("Selecting a Labor list will overwrite all of your current labor "

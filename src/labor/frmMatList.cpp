@@ -202,7 +202,7 @@ void frmMatList::Form_Load()
         return;
     }
     for (MaterialRec& record : records)
-        record.SalePrice = 0.0F; // a new list starts without prices
+        record.SalePrice = 0.0; // a new list starts without prices
     m_list = std::move(records);
     m_count = static_cast<qint16>(materials);
     m_page.Restart();

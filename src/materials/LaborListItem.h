@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include "values/FixedText.h"
 
 #include <QtGlobal>
@@ -8,13 +10,13 @@
 // when QtyHrs > 0.
 struct LaborListItem
 {
-    float QtyHrs = 0.0F;
+    Money QtyHrs = 0.0;
     FixedText<50> LaborDescription;
-    float LaborPerHour = 0.0F;
-    float LaborCost = 0.0F;
-    float GrossMargin = 0.0F;
-    float PriceMarkup = 0.0F;
-    float LaborPrice = 0.0F;
+    Money LaborPerHour = 0.0;
+    Money LaborCost = 0.0;
+    double GrossMargin = 0.0;
+    double PriceMarkup = 0.0;
+    Money LaborPrice = 0.0;
 
     bool operator==(const LaborListItem&) const = default;
 };

@@ -48,33 +48,33 @@ template <std::size_t N> void readText(const Statement& query, int column, Fixed
         field = query.text(column);
 }
 
-// A stored money value as a single-precision number; no value when it does
-// not convert or does not fit.
-std::optional<float> toSingle(const Statement& query, int column)
+// A stored money value (one kept as a 4-byte real reads as the decimal it
+// stands for); no value when it does not convert or does not fit.
+std::optional<Money> toMoney(const Statement& query, int column)
 {
     bool ok = false;
     const double number = query.number(column, &ok);
     if (!ok || !std::isfinite(number) || std::fabs(number) > static_cast<double>(FLT_MAX))
         return std::nullopt;
-    return static_cast<float>(number);
+    return SingleDecimalValue(number);
 }
 
 constexpr std::size_t MaxMaterials = 32767;
 
 // The current row's costs (columns 3 and 4), 0 for Null; the failure when
 // one is out of range.
-std::optional<MaterialLoadResult> readCosts(const Statement& query, float& unitCost,
-                                            float& listCost)
+std::optional<MaterialLoadResult> readCosts(const Statement& query, Money& unitCost,
+                                            Money& listCost)
 {
     if (!query.isNull(3)) {
-        const auto value = toSingle(query, 3);
+        const auto value = toMoney(query, 3);
         if (!value)
             return failed(MaterialLoadError::Overflow, 5,
                           QStringLiteral("A unit cost of the table Materials is out of range."));
         unitCost = *value;
     }
     if (!query.isNull(4)) {
-        const auto value = toSingle(query, 4);
+        const auto value = toMoney(query, 4);
         if (!value)
             return failed(MaterialLoadError::Overflow, 5,
                           QStringLiteral("A list cost of the table Materials is out of range."));
@@ -141,8 +141,8 @@ std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, std::size_t
         qsizetype foldedDescription = 0;
         qsizetype partNumber = -1; // in texts; -1 for Null
         int partNumberSize = 0;
-        float unitCost = 0.0F;
-        float listCost = 0.0F;
+        Money unitCost = 0.0;
+        Money listCost = 0.0;
     };
     // Where the text of a column went in texts; false when it is no text.
     const auto keep = [&](const Statement& row, int column, qsizetype& offset, int& size) {
@@ -433,10 +433,10 @@ void ClearMaterialSelections()
     for (int i = 0; i < count; ++i) {
         MaterialRec& record = MaterialDatabaseRecords[static_cast<std::size_t>(i)];
         record.ItemQty = 0;
-        record.GrossMargin = 0.0F;
-        record.PriceMarkup = 0.0F;
-        record.ListDiscount = 0.0F;
-        record.SalePrice = 0.0F;
+        record.GrossMargin = 0.0;
+        record.PriceMarkup = 0.0;
+        record.ListDiscount = 0.0;
+        record.SalePrice = 0.0;
         record.Tax = 0;
         record.Accessory = 0;
     }

@@ -90,17 +90,17 @@ bool isCost(MaterialColumn column)
 
 // A cost as the grid takes it: empty is 0, otherwise the text must be a
 // number in the program's notation, with or without "$" and thousands.
-std::optional<float> costFromText(const QString& text)
+std::optional<Money> costFromText(const QString& text)
 {
     QString plain = text.trimmed();
     if (plain.isEmpty())
-        return 0.0F;
+        return 0.0;
     plain.remove(QLatin1Char('$')).remove(QLatin1Char(','));
     bool ok = false;
     const double value = plain.toDouble(&ok);
     if (!ok || !std::isfinite(value) || std::fabs(value) > double(FLT_MAX))
         return std::nullopt;
-    return static_cast<float>(value);
+    return value;
 }
 
 } // namespace
@@ -156,7 +156,7 @@ bool WriteMaterialField(const QString& databasePath, MaterialRow& row, MaterialC
 {
     QVariant value;
     if (isCost(column)) {
-        const std::optional<float> cost = costFromText(text);
+        const std::optional<Money> cost = costFromText(text);
         if (!cost)
             return setError(error, QStringLiteral("\"%1\" is not an amount.").arg(text));
         value = double(*cost);

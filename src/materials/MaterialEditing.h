@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -20,8 +22,8 @@ struct MaterialRow
     QVariant category; // NULL stays NULL (imported materials)
     QString description;
     QString partNumber;
-    float unitCost = 0.0F;
-    float listCost = 0.0F;
+    Money unitCost = 0.0;
+    Money listCost = 0.0;
 };
 
 // The grid's columns, in order.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include "values/FixedText.h"
 
 #include <QtGlobal>
@@ -15,12 +17,12 @@ struct MaterialRec
     FixedText<22> Description; // lines are matched by it (trimmed)
     FixedText<35> PartNumber;
     qint16 Tax = 0;            // 1 = taxable
-    float UnitCst = 0.0F;      // dealer cost of one unit
-    float ListCst = 0.0F;      // list price of one unit
-    float GrossMargin = 0.0F;  // percent
-    float PriceMarkup = 0.0F;  // percent
-    float ListDiscount = 0.0F; // percent
-    float SalePrice = 0.0F;    // sale price of the whole line
+    Money UnitCst = 0.0;      // dealer cost of one unit
+    Money ListCst = 0.0;      // list price of one unit
+    double GrossMargin = 0.0;  // percent
+    double PriceMarkup = 0.0;  // percent
+    double ListDiscount = 0.0; // percent
+    Money SalePrice = 0.0;    // sale price of the whole line
 
     bool operator==(const MaterialRec&) const = default;
 };
@@ -30,6 +32,6 @@ struct MaterialRec
 // that only lacks a description is no blank line.
 inline bool IsBlankMaterialLine(const MaterialRec& line)
 {
-    return line.Description.isBlank() && line.PartNumber.isBlank() && line.UnitCst == 0.0F &&
-           line.ListCst == 0.0F;
+    return line.Description.isBlank() && line.PartNumber.isBlank() && line.UnitCst == 0.0 &&
+           line.ListCst == 0.0;
 }

@@ -8,7 +8,7 @@ MaterialGroupTotals ComputeMaterialTotals(std::span<const MaterialRec> lines)
         // still carries; accessories are priced on their own report.
         if (line.ItemQty <= 0 || line.Accessory != 0 || IsBlankMaterialLine(line))
             continue;
-        const float cost = line.UnitCst * static_cast<float>(line.ItemQty);
+        const Money cost = line.UnitCst * line.ItemQty;
         if (line.Tax == 1) {
             totals.taxableCost += cost;
             totals.taxableSale += line.SalePrice;
@@ -17,6 +17,10 @@ MaterialGroupTotals ComputeMaterialTotals(std::span<const MaterialRec> lines)
             totals.nonTaxableSale += line.SalePrice;
         }
     }
+    totals.taxableCost = RoundMoney(totals.taxableCost);
+    totals.taxableSale = RoundMoney(totals.taxableSale);
+    totals.nonTaxableCost = RoundMoney(totals.nonTaxableCost);
+    totals.nonTaxableSale = RoundMoney(totals.nonTaxableSale);
     return totals;
 }
 
@@ -27,5 +31,7 @@ LaborGroupTotals ComputeLaborTotals(std::span<const LaborListItem> lines)
         totals.cost += line.LaborCost;
         totals.sale += line.LaborPrice;
     }
+    totals.cost = RoundMoney(totals.cost);
+    totals.sale = RoundMoney(totals.sale);
     return totals;
 }

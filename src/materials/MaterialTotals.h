@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include "materials/LaborListItem.h"
 #include "materials/MaterialRec.h"
 
@@ -11,10 +13,10 @@
 
 struct MaterialGroupTotals
 {
-    float taxableCost = 0.0F;
-    float taxableSale = 0.0F;
-    float nonTaxableCost = 0.0F;
-    float nonTaxableSale = 0.0F;
+    Money taxableCost = 0.0;
+    Money taxableSale = 0.0;
+    Money nonTaxableCost = 0.0;
+    Money nonTaxableSale = 0.0;
 
     bool operator==(const MaterialGroupTotals&) const = default;
 };
@@ -26,8 +28,8 @@ MaterialGroupTotals ComputeMaterialTotals(std::span<const MaterialRec> lines);
 
 struct LaborGroupTotals
 {
-    float cost = 0.0F;
-    float sale = 0.0F;
+    Money cost = 0.0;
+    Money sale = 0.0;
 
     bool operator==(const LaborGroupTotals&) const = default;
 };

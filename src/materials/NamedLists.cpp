@@ -114,7 +114,7 @@ ListResult selectRows(Database& db, ListTable table, const QString& wanted, Visi
     return {};
 }
 
-LaborListItem clearedLaborRow(float laborRate)
+LaborListItem clearedLaborRow(Money laborRate)
 {
     LaborListItem row;
     row.LaborPerHour = laborRate;
@@ -268,7 +268,7 @@ ListResult ReadLaborList(const QString& databasePath, const QString& listName,
 }
 
 ListResult LoadLaborList(const QString& databasePath, const QString& listName,
-                         std::span<LaborListItem, 16> target, float laborRate)
+                         std::span<LaborListItem, 16> target, Money laborRate)
 {
     std::vector<LaborListItem> lines;
     ListResult result = ReadLaborList(databasePath, listName, lines);
@@ -287,16 +287,16 @@ ListResult LoadLaborList(const QString& databasePath, const QString& listName,
     return result;
 }
 
-void ClearLaborList(std::span<LaborListItem, 16> rows, float laborRate)
+void ClearLaborList(std::span<LaborListItem, 16> rows, Money laborRate)
 {
     for (std::size_t k = 0; k < 15; ++k) {
         LaborListItem& row = rows[k];
-        row.QtyHrs = 0.0F;
+        row.QtyHrs = 0.0;
         row.LaborDescription = QString();
         row.LaborPerHour = laborRate;
-        row.GrossMargin = 0.0F;
-        row.PriceMarkup = 0.0F;
-        row.LaborPrice = 0.0F;
+        row.GrossMargin = 0.0;
+        row.PriceMarkup = 0.0;
+        row.LaborPrice = 0.0;
     }
 }
 
@@ -396,7 +396,7 @@ ListResult SaveLaborList(const QString& databasePath, const QString& listName,
             .arg(columnList(laborListFields()));
     QString why;
     for (const LaborListRow& line : lines) {
-        if (!(line.hours > 0.0F))
+        if (!(line.hours > 0.0))
             continue;
         const QString description = line.description.trimmed();
         if (description.size() > 255)

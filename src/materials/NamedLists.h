@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include "materials/LaborListItem.h"
 #include "materials/MaterialRec.h"
 
@@ -93,11 +95,11 @@ ListResult ReadLaborList(const QString& databasePath, const QString& listName,
 // A list of more than 16 rows fills the 16 rows and reports error 9; a list
 // that cannot be read leaves target as it was.
 ListResult LoadLaborList(const QString& databasePath, const QString& listName,
-                         std::span<LaborListItem, 16> target, float laborRate);
+                         std::span<LaborListItem, 16> target, Money laborRate);
 
 // Empties rows 0 to 14: hours 0, blank description, the given rate, gross
 // margin, mark-up and price 0; LaborCost and row 15 keep their values.
-void ClearLaborList(std::span<LaborListItem, 16> rows, float laborRate);
+void ClearLaborList(std::span<LaborListItem, 16> rows, Money laborRate);
 
 // Deletes every row of the list; a name without rows deletes nothing.
 ListResult DeleteList(const QString& databasePath, ListTable table, const QString& listName);
@@ -113,12 +115,12 @@ ListResult SaveMaterialList(const QString& databasePath, const QString& listName
 // is kept whole (the table takes 255 characters).
 struct LaborListRow
 {
-    float hours = 0.0F;
+    Money hours = 0.0;
     QString description;
-    float ratePerHour = 0.0F;
-    float grossMargin = 0.0F;
-    float priceMarkup = 0.0F;
-    float price = 0.0F;
+    Money ratePerHour = 0.0;
+    double grossMargin = 0.0;
+    double priceMarkup = 0.0;
+    Money price = 0.0;
 };
 
 // Replaces the list by the lines with hours above 0, in order, in one

@@ -9,7 +9,7 @@ RecordMatcher::RecordMatcher(std::vector<MaterialRec>& records, int candidates)
 {
 }
 
-MaterialRec* RecordMatcher::take(const QString& description, std::optional<float> unitCost)
+MaterialRec* RecordMatcher::take(const QString& description, std::optional<Money> unitCost)
 {
     for (std::size_t i = 0; i < m_taken.size(); ++i) {
         MaterialRec& record = m_records[i];

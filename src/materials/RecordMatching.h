@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include "materials/MaterialRec.h"
 
 #include <QString>
@@ -18,7 +20,7 @@ public:
     // The first record not yet taken whose trimmed description is
     // description (case counts) and, when given, whose unit cost is
     // unitCost; it counts as taken from now on. Null when none is left.
-    MaterialRec* take(const QString& description, std::optional<float> unitCost = std::nullopt);
+    MaterialRec* take(const QString& description, std::optional<Money> unitCost = std::nullopt);
 
 private:
     std::vector<MaterialRec>& m_records;

@@ -66,13 +66,13 @@ Cell readCell(const void* workbook, unsigned int row, unsigned short column)
     return cell;
 }
 
-float costOf(const Cell& cell)
+Money costOf(const Cell& cell)
 {
     if (!cell.isNumber)
         return SafeSingle(cell.text);
     if (!std::isfinite(cell.number) || std::fabs(cell.number) > double(FLT_MAX))
-        return 0.0F;
-    return static_cast<float>(cell.number);
+        return 0.0;
+    return cell.number;
 }
 
 QString freexlError(int code)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include <QString>
 
 #include <chrono>
@@ -15,8 +17,8 @@ struct SpreadsheetMaterial
 {
     QString partNumber;    // a number becomes its text ("20417", "12.5")
     QString description;   // likewise
-    float unitCost = 0.0F; // a cell that is no number, or an empty one, gives 0
-    float listCost = 0.0F;
+    Money unitCost = 0.0; // a cell that is no number, or an empty one, gives 0
+    Money listCost = 0.0;
 
     bool operator==(const SpreadsheetMaterial&) const = default;
 };

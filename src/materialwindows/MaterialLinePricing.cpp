@@ -32,12 +32,12 @@ std::optional<qint16> quantityOf(const QString& text)
     return RoundToInt16(*number);
 }
 
-// A single-precision result, or none when it does not fit.
-std::optional<float> single(double value)
+// A result within the range of a 4-byte real, or none.
+std::optional<double> inRange(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) > 3.4028234663852886e38)
         return std::nullopt;
-    return static_cast<float>(value);
+    return value;
 }
 
 } // namespace
@@ -136,10 +136,10 @@ void MaterialPage::leave(int r, MatField field)
     }
 }
 
-float MaterialPage::listCost(int k) const
+Money MaterialPage::listCost(int k) const
 {
     if (!validPosition(k))
-        return 0.0F;
+        return 0.0;
     return m_view == MatView::All ? (*m_records)[static_cast<std::size_t>(k)].ListCst
                                   : m_filteredList[static_cast<std::size_t>(k)].ListCst;
 }
@@ -213,7 +213,8 @@ void MaterialPage::quantityLeave(int r)
         write(r, MatField::SalePrice, QStringLiteral("$0.00"), EditSource::Program);
         return;
     }
-    const float cost = SafeSingle(row[MatField::ItemQty]) * SafeSingle(row[MatField::UnitCost]);
+    const Money cost =
+        RoundMoney(SafeSingle(row[MatField::ItemQty]) * SafeSingle(row[MatField::UnitCost]));
     write(r, MatField::QtyCost, FormatNumber(cost, kLineMoney), EditSource::Program);
 }
 
@@ -226,7 +227,7 @@ void MaterialPage::quantityCostChange(int r)
     const int k = position(r);
     const qint16 quantity =
         quantityOf(m_rows[static_cast<std::size_t>(r)][MatField::ItemQty]).value_or(0);
-    const float price = listCost(k) * static_cast<float>(quantity);
+    const Money price = RoundMoney(listCost(k) * quantity);
     const QString shown = FormatNumber(price, kPriceMoney);
     // A price that already read so is not rewritten, but the percentages
     // follow the new cost all the same.
@@ -251,29 +252,29 @@ void MaterialPage::salePriceChange(int r)
     // Each step stands alone: one that cannot be computed (a division by
     // zero) shows the remembered value again. A line without a price shows
     // the margin and mark-up of a price row without one.
-    float& markup = remembered(m_priceMarkups, k);
+    double& markup = remembered(m_priceMarkups, k);
     if (!costText.trimmed().isEmpty()) {
         if (c != 0.0)
             if (const FormulaResult value = CalcPriceMarkup(c, s); value.ok())
                 markup = value.value;
     } else {
-        markup = -100.0F;
+        markup = -100.0;
     }
     write(r, MatField::PriceMarkup, FormatNumber(markup, kPercentFormat), EditSource::Program);
 
-    float& margin = remembered(m_grossMargins, k);
+    double& margin = remembered(m_grossMargins, k);
     if (const FormulaResult value = CalcGrossMargin(c, s); value.ok())
         margin = value.value;
     write(r, MatField::GrossMargin, FormatNumber(margin, kPercentFormat), EditSource::Program);
 
-    float& discount = remembered(m_listDiscounts, k);
+    double& discount = remembered(m_listDiscounts, k);
     // The list discount needs more than one unit for a line without a price.
     const int leastQuantity = priced ? 0 : 1;
     if (!quantity || *quantity > leastQuantity) {
         if (quantity) {
-            const double list = static_cast<double>(listCost(k)) * *quantity;
+            const double list = listCost(k) * *quantity;
             if (list != 0.0)
-                if (const auto value = single((list - s) / list * 100.0))
+                if (const auto value = inRange((list - s) / list * 100.0))
                     discount = *value;
         }
         write(r, MatField::ListDiscount, FormatNumber(discount, kPercentFormat),
@@ -319,24 +320,24 @@ void MaterialPage::pendingPercentEdit(int r, MatField field, EditSource source)
     if (text.isEmpty() || text == QLatin1String("-"))
         return;
     const int k = position(r);
-    std::vector<float>& values = field == MatField::GrossMargin   ? m_grossMargins
+    std::vector<double>& values = field == MatField::GrossMargin   ? m_grossMargins
                                  : field == MatField::PriceMarkup ? m_priceMarkups
                                                                   : m_listDiscounts;
-    const float stored = remembered(values, k);
-    const float difference = std::fabs(SafeSingle(text) - stored);
+    const double stored = remembered(values, k);
+    const double difference = std::fabs(SafeSingle(text) - stored);
     const bool discount = field == MatField::ListDiscount;
-    const float tolerance = discount ? 0.01F : 0.1F;
-    if (difference >= tolerance || (discount && stored == 0.0F))
+    const double tolerance = discount ? 0.01 : 0.1;
+    if (difference >= tolerance || (discount && stored == 0.0))
         m_percentEdited = true;
 }
 
 void MaterialPage::grossMarginLeave(int r)
 {
     const int k = position(r);
-    float& margin = remembered(m_grossMargins, k);
+    double& margin = remembered(m_grossMargins, k);
     const QString text = m_rows[static_cast<std::size_t>(r)][MatField::GrossMargin];
     const std::optional<double> entered = ParseNumberText(text);
-    const std::optional<float> value = entered ? single(*entered) : std::nullopt;
+    const std::optional<double> value = entered ? inRange(*entered) : std::nullopt;
     const auto showRemembered = [&] {
         write(r, MatField::GrossMargin, FormatNumber(margin, kPercentFormat), EditSource::Program);
         m_percentEdited = false;
@@ -349,12 +350,12 @@ void MaterialPage::grossMarginLeave(int r)
     if (m_percentEdited && !costText.isEmpty()) {
         const double cost = SafeSingle(costText);
         // A margin that has no price keeps the line's price.
-        if (refused(RefusedPercentage(PricePercentage::GrossMargin, *value, 0.0F,
-                                      static_cast<float>(cost)))) {
+        if (refused(RefusedPercentage(PricePercentage::GrossMargin, *value, 0.0,
+                                      cost))) {
             showRemembered();
             return;
         }
-        const std::optional<float> price = single(100.0 * cost / (100.0 - *value));
+        const std::optional<Money> price = inRange(100.0 * cost / (100.0 - *value));
         if (!price) {
             showRemembered();
             return;
@@ -371,10 +372,10 @@ void MaterialPage::grossMarginLeave(int r)
 void MaterialPage::priceMarkupLeave(int r)
 {
     const int k = position(r);
-    float& markup = remembered(m_priceMarkups, k);
+    double& markup = remembered(m_priceMarkups, k);
     const QString text = m_rows[static_cast<std::size_t>(r)][MatField::PriceMarkup];
     const std::optional<double> entered = ParseNumberText(text);
-    const std::optional<float> value = entered ? single(*entered) : std::nullopt;
+    const std::optional<double> value = entered ? inRange(*entered) : std::nullopt;
     if (!value) {
         // Text that is no number shows as 0.0; the line keeps its mark-up
         // and price.
@@ -390,7 +391,7 @@ void MaterialPage::priceMarkupLeave(int r)
     const QString costText = m_rows[static_cast<std::size_t>(r)][MatField::QtyCost];
     if (m_percentEdited && !costText.isEmpty() &&
         refused(
-            RefusedPercentage(PricePercentage::PriceMarkup, *value, 0.0F, SafeSingle(costText)))) {
+            RefusedPercentage(PricePercentage::PriceMarkup, *value, 0.0, SafeSingle(costText)))) {
         // The line keeps its price and shows its mark-up again.
         write(r, MatField::PriceMarkup, FormatNumber(markup, kPercentFormat), EditSource::Program);
         return;
@@ -399,7 +400,7 @@ void MaterialPage::priceMarkupLeave(int r)
         markup = *value;
     if (m_percentEdited && !costText.isEmpty()) {
         const double cost = SafeSingle(costText);
-        if (const auto price = single(cost * markup / 100.0 + cost))
+        if (const auto price = inRange(cost * markup / 100.0 + cost))
             write(r, MatField::SalePrice, FormatNumber(*price, kLineMoney), EditSource::Program);
     }
     write(r, MatField::PriceMarkup, FormatNumber(markup, kPercentFormat), EditSource::Program);
@@ -409,21 +410,21 @@ void MaterialPage::priceMarkupLeave(int r)
 void MaterialPage::listDiscountLeave(int r)
 {
     const int k = position(r);
-    float& discount = remembered(m_listDiscounts, k);
+    double& discount = remembered(m_listDiscounts, k);
     const QString text = m_rows[static_cast<std::size_t>(r)][MatField::ListDiscount];
     const std::optional<double> entered = ParseNumberText(text);
-    const std::optional<float> value = entered ? single(*entered) : std::nullopt;
+    const std::optional<double> value = entered ? inRange(*entered) : std::nullopt;
     if (!value) {
-        discount = 0.0F;
+        discount = 0.0;
         write(r, MatField::ListDiscount, QStringLiteral("0.0"), EditSource::Program);
         m_percentEdited = false;
         return;
     }
     const QString quantityText = m_rows[static_cast<std::size_t>(r)][MatField::ItemQty];
-    const double list = static_cast<double>(listCost(k)) * Val(quantityText);
+    const double list = listCost(k) * Val(quantityText);
     if (quantityText != QLatin1String("0") && m_percentEdited &&
         refused(RefusedPercentage(
-            PricePercentage::ListDiscount, *value, static_cast<float>(list),
+            PricePercentage::ListDiscount, *value, list,
             SafeSingle(m_rows[static_cast<std::size_t>(r)][MatField::QtyCost])))) {
         // The line keeps its price and shows its list discount again.
         write(r, MatField::ListDiscount, FormatNumber(discount, kPercentFormat),
@@ -433,7 +434,7 @@ void MaterialPage::listDiscountLeave(int r)
     if (FormatNumber(*value, kPercentFormat) != FormatNumber(discount, kPercentFormat))
         discount = *value;
     if (quantityText != QLatin1String("0") && m_percentEdited) {
-        if (const auto price = single(list - list * discount / 100.0))
+        if (const auto price = inRange(list - list * discount / 100.0))
             write(r, MatField::SalePrice, FormatNumber(*price, kLineMoney), EditSource::Program);
     }
     write(r, MatField::ListDiscount, FormatNumber(discount, kPercentFormat), EditSource::Program);

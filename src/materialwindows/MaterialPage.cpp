@@ -80,25 +80,25 @@ const MaterialRec& MaterialPage::filtered(int index) const
     return m_filteredList[static_cast<std::size_t>(index)];
 }
 
-float MaterialPage::lineGrossMargin(int k) const
+double MaterialPage::lineGrossMargin(int k) const
 {
     return k >= 0 && k < static_cast<int>(m_grossMargins.size())
                ? m_grossMargins[static_cast<std::size_t>(k)]
-               : 0.0F;
+               : 0.0;
 }
 
-float MaterialPage::linePriceMarkup(int k) const
+double MaterialPage::linePriceMarkup(int k) const
 {
     return k >= 0 && k < static_cast<int>(m_priceMarkups.size())
                ? m_priceMarkups[static_cast<std::size_t>(k)]
-               : 0.0F;
+               : 0.0;
 }
 
-float MaterialPage::lineListDiscount(int k) const
+double MaterialPage::lineListDiscount(int k) const
 {
     return k >= 0 && k < static_cast<int>(m_listDiscounts.size())
                ? m_listDiscounts[static_cast<std::size_t>(k)]
-               : 0.0F;
+               : 0.0;
 }
 
 bool MaterialPage::validPosition(int k) const
@@ -127,14 +127,14 @@ void MaterialPage::ensurePositions(int size)
     const auto wanted = static_cast<std::size_t>(std::max(size, 0));
     for (auto* values : {&m_grossMargins, &m_priceMarkups, &m_listDiscounts})
         if (values->size() < wanted)
-            values->resize(wanted, 0.0F);
+            values->resize(wanted, 0.0);
 }
 
-float& MaterialPage::remembered(std::vector<float>& values, int k)
+double& MaterialPage::remembered(std::vector<double>& values, int k)
 {
-    static float scratch = 0.0F;
+    static double scratch = 0.0;
     if (k < 0) {
-        scratch = 0.0F;
+        scratch = 0.0;
         return scratch;
     }
     if (static_cast<std::size_t>(k) >= values.size())
@@ -163,7 +163,7 @@ void MaterialPage::showAllCaption()
 void MaterialPage::Restart()
 {
     m_view = MatView::All;
-    m_grossMargins.assign(static_cast<std::size_t>(std::max(count(), 0)) + 1, 0.0F);
+    m_grossMargins.assign(static_cast<std::size_t>(std::max(count(), 0)) + 1, 0.0);
     m_priceMarkups = m_grossMargins;
     m_listDiscounts = m_grossMargins;
     m_percentEdited = false;
@@ -203,7 +203,7 @@ void MaterialPage::fillRow(int r, const MaterialRec& e, bool fromView)
     write(r, MatField::ItemQty, FormatNumber(e.ItemQty, QStringLiteral("##0")),
           EditSource::Program);
     write(r, MatField::QtyCost,
-          FormatNumber(static_cast<float>(e.ItemQty) * e.UnitCst, QStringLiteral("$#,##0.00")),
+          FormatNumber(e.ItemQty * e.UnitCst, QStringLiteral("$#,##0.00")),
           EditSource::Program);
     // The full list shows no price for a line that is not selected; a view
     // keeps the price the user gave its line.
@@ -272,10 +272,10 @@ void foldView(const std::vector<MaterialRec>& view, const std::vector<int>& sour
         w.Accessory = 0;
         w.ItemQty = 0;
         w.Tax = 0;
-        w.GrossMargin = 0.0F;
-        w.PriceMarkup = 0.0F;
-        w.ListDiscount = 0.0F;
-        w.SalePrice = 0.0F;
+        w.GrossMargin = 0.0;
+        w.PriceMarkup = 0.0;
+        w.ListDiscount = 0.0;
+        w.SalePrice = 0.0;
         w.Description = s.Description;
         w.PartNumber = s.PartNumber;
         w.Category = s.Category;
@@ -490,7 +490,7 @@ void MaterialPage::buildView(MatView view)
         write(r, MatField::UnitCost, FormatNumber(e.UnitCst, QStringLiteral("$#,##0.00")),
               EditSource::Program);
         write(r, MatField::QtyCost,
-              FormatNumber(static_cast<float>(e.ItemQty) * e.UnitCst, QStringLiteral("$#,##0.00")),
+              FormatNumber(e.ItemQty * e.UnitCst, QStringLiteral("$#,##0.00")),
               EditSource::Program);
         write(r, MatField::GrossMargin, FormatNumber(e.GrossMargin, QStringLiteral("##0.0")),
               EditSource::Program);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include "materials/MaterialRec.h"
 #include "pricing/PricingFormulas.h"
 
@@ -135,9 +137,9 @@ public:
     int filteredCount() const { return m_filteredCount; }
     const MaterialRec& filtered(int index) const;
     bool percentFieldEdited() const { return m_percentEdited; }
-    float lineGrossMargin(int k) const;
-    float linePriceMarkup(int k) const;
-    float lineListDiscount(int k) const;
+    double lineGrossMargin(int k) const;
+    double linePriceMarkup(int k) const;
+    double lineListDiscount(int k) const;
     // The position of a row's line in the list shown.
     int position(int r) const { return m_scrollValue + r; }
 
@@ -194,7 +196,7 @@ public:
 private:
     MaterialRec& entry(int k);
     bool validPosition(int k) const;
-    float& remembered(std::vector<float>& values, int k);
+    double& remembered(std::vector<double>& values, int k);
     void ensurePositions(int size);
     void write(int r, MatField field, const QString& text, EditSource source);
     void setCheck(int r, bool accessory, int value);
@@ -220,7 +222,7 @@ private:
     // Shows a refusal of the price rules, if there is one; true when it was
     // shown (the pending percentage entry is then done with).
     bool refused(const QString& refusal);
-    float listCost(int k) const;
+    Money listCost(int k) const;
 
     // Page engine.
     void fillRows(int top);
@@ -250,9 +252,9 @@ private:
     // The row whose quantity the user is typing, and the quantity it had
     // before.
     PriceBeforeTyping m_quantityBeforeTyping;
-    std::vector<float> m_grossMargins;
-    std::vector<float> m_priceMarkups;
-    std::vector<float> m_listDiscounts;
+    std::vector<double> m_grossMargins;
+    std::vector<double> m_priceMarkups;
+    std::vector<double> m_listDiscounts;
     QString m_caption;
     QString m_repeatSearchCaption = QStringLiteral("&Repeat Search");
     QString m_searchBoxText; // the text searched for last

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include <QList>
 #include <QString>
 

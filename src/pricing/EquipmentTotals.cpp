@@ -15,18 +15,22 @@ EquipmentTotals ComputeEquipmentTotals(const ProjectDocument& project)
         const double qH = project.HTGModelData[i].ModelQty;
         const double qW = project.WHModelData[i].ModelQty;
         totals.dealerCost =
-            static_cast<float>(totals.dealerCost + p.CLGModelDealerCost * qC +
-                               p.HTGModelDealerCost * qH + p.WHModelDealerCost * qW);
-        totals.dealerOverride = static_cast<float>(
+            totals.dealerCost + p.CLGModelDealerCost * qC + p.HTGModelDealerCost * qH +
+            p.WHModelDealerCost * qW;
+        totals.dealerOverride =
             totals.dealerOverride +
             EffectiveOverride(p.CLGModelDealerCost, p.CLGModelDealerOverride) * qC +
             EffectiveOverride(p.HTGModelDealerCost, p.HTGModelDealerOverride) * qH +
-            EffectiveOverride(p.WHModelDealerCost, p.WHModelDealerOverride) * qW);
-        totals.salePrice = static_cast<float>(totals.salePrice + p.CLGSalePrice * qC +
-                                              p.HTGSalePrice * qH + p.WHSalePrice * qW);
-        totals.ldPrice = static_cast<float>(totals.ldPrice + p.CLGLDPrice * qC + p.HTGLDPrice * qH +
-                                            p.WHLDPrice * qW);
+            EffectiveOverride(p.WHModelDealerCost, p.WHModelDealerOverride) * qW;
+        totals.salePrice = totals.salePrice + p.CLGSalePrice * qC + p.HTGSalePrice * qH +
+                           p.WHSalePrice * qW;
+        totals.ldPrice =
+            totals.ldPrice + p.CLGLDPrice * qC + p.HTGLDPrice * qH + p.WHLDPrice * qW;
     }
+    totals.dealerCost = RoundMoney(totals.dealerCost);
+    totals.dealerOverride = RoundMoney(totals.dealerOverride);
+    totals.salePrice = RoundMoney(totals.salePrice);
+    totals.ldPrice = RoundMoney(totals.ldPrice);
     return totals;
 }
 
@@ -42,35 +46,34 @@ void RecomputeEquipmentTotals(ProjectDocument& project)
 
 void DeriveUnitPercentages(const Rec::UnitPrices& p)
 {
-    const float cost = EffectiveOverride(*p.dealerCost, *p.dealerOverride);
+    const Money cost = EffectiveOverride(*p.dealerCost, *p.dealerOverride);
     *p.grossMargin = CalcGrossMargin(cost, *p.salePrice).valueOrZero();
     *p.priceMarkup = CalcPriceMarkup(cost, *p.salePrice).valueOrZero();
     *p.listDiscount = CalcListDiscount(*p.ldPrice, *p.salePrice).valueOrZero();
 }
 
-void SpreadEquipmentTotals(float dealerOverride, float salePrice, ProjectDocument& project)
+void SpreadEquipmentTotals(Money dealerOverride, Money salePrice, ProjectDocument& project)
 {
     const EquipmentTotals derived = ComputeEquipmentTotals(project);
-    const auto differs = [](float a, float b) { return FormatMoney(a) != FormatMoney(b); };
+    const auto differs = [](Money a, Money b) { return FormatMoney(a) != FormatMoney(b); };
     const bool spreadOverride = differs(dealerOverride, derived.dealerOverride);
     const bool spreadSale = differs(salePrice, derived.salePrice);
     if (!spreadOverride && !spreadSale)
         return;
     const bool overrideIsCost = !differs(dealerOverride, derived.dealerCost);
     const double overrideFactor =
-        derived.dealerOverride != 0.0F ? dealerOverride / derived.dealerOverride : 0.0;
+        derived.dealerOverride != 0.0 ? dealerOverride / derived.dealerOverride : 0.0;
     // Sale prices are scaled; units without any are priced in proportion to
     // their cost.
-    const bool saleFromCost = derived.salePrice == 0.0F;
+    const bool saleFromCost = derived.salePrice == 0.0;
     const double saleBasis = saleFromCost ? derived.dealerOverride : derived.salePrice;
     const double saleFactor = saleBasis != 0.0 ? salePrice / saleBasis : 0.0;
     // Prices in whole cents, as every window shows and every document prints
     // them.
-    const auto cents = [](double value) {
-        const double rounded = std::round(value * 100.0) / 100.0;
-        return std::isfinite(rounded) && std::fabs(rounded) <= std::numeric_limits<float>::max()
-                   ? static_cast<float>(rounded)
-                   : 0.0F;
+    const auto cents = [](double value) -> Money {
+        return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()
+                   ? RoundMoney(value)
+                   : 0.0;
     };
     for (int system = 0; system < NumberOfSystems; ++system) {
         for (Rec::Unit unit : {Rec::Unit::Cooling, Rec::Unit::Heating, Rec::Unit::WaterHeater}) {
@@ -94,15 +97,15 @@ void SpreadEquipmentTotals(float dealerOverride, float salePrice, ProjectDocumen
 void RecomputeTotalListPrice(ProjectDocument& project)
 {
     SystemQuotesRec& q = project.SystemQuotes;
-    q.TotalLDPrice = static_cast<float>(static_cast<double>(q.ModelLDPrice) + q.TaxMatLDPrice +
-                                        q.NonTaxLDPrice + q.LaborLDPrice + q.TaxSalePrice);
+    q.TotalLDPrice = RoundMoney(q.ModelLDPrice + q.TaxMatLDPrice + q.NonTaxLDPrice +
+                                q.LaborLDPrice + q.TaxSalePrice);
 }
 
 bool EquipmentTotalsAreCurrent()
 {
     const EquipmentTotals derived = ComputeEquipmentTotals();
     const SystemQuotesRec& q = Rec::quotes();
-    const auto same = [](float stored, float total) {
+    const auto same = [](Money stored, Money total) {
         return FormatMoney(stored) == FormatMoney(total);
     };
     return same(q.ModelDealerCost, derived.dealerCost) &&

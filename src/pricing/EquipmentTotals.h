@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include "pricing/PricingRecords.h"
 
 // The project's equipment totals, the first row of the price summary, are
@@ -12,10 +14,10 @@
 
 struct EquipmentTotals
 {
-    float dealerCost = 0.0f;
-    float dealerOverride = 0.0f;
-    float salePrice = 0.0f;
-    float ldPrice = 0.0f; // list price
+    Money dealerCost = 0.0;
+    Money dealerOverride = 0.0;
+    Money salePrice = 0.0;
+    Money ldPrice = 0.0; // list price
 
     bool operator==(const EquipmentTotals&) const = default;
 };
@@ -23,7 +25,7 @@ struct EquipmentTotals
 // The totals over the cooling unit, heating unit and water heater of the five
 // systems: each unit's dealer cost, dealer override, sale price and list
 // price times its quantity. A unit's override of 0 stands for its dealer
-// cost. Each total is rounded to single precision after each system.
+// cost. Each total is rounded to the cent.
 EquipmentTotals ComputeEquipmentTotals(const ProjectDocument& project = gvProject);
 
 // Writes ComputeEquipmentTotals() into SystemQuotes: ModelDealerCost,
@@ -43,7 +45,7 @@ void DeriveUnitPercentages(const Rec::UnitPrices& prices);
 // override its dealer cost), and each unit's percentages follow its new
 // prices. Units with no quantity are left alone; a total that already is the
 // derived one changes nothing.
-void SpreadEquipmentTotals(float dealerOverride, float salePrice,
+void SpreadEquipmentTotals(Money dealerOverride, Money salePrice,
                            ProjectDocument& project = gvProject);
 
 // True when the stored equipment totals are the derived ones to the cent

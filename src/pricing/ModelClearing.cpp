@@ -7,9 +7,9 @@ namespace {
 void clearPrices(Rec::Unit unit, int system, ProjectDocument& project)
 {
     const Rec::UnitPrices p = Rec::prices(unit, system, project);
-    for (float* field : {p.dealerCost, p.dealerOverride, p.grossMargin, p.priceMarkup,
+    for (double* field : {p.dealerCost, p.dealerOverride, p.grossMargin, p.priceMarkup,
                          p.listDiscount, p.salePrice, p.ldPrice})
-        *field = 0.0F;
+        *field = 0.0;
 }
 } // namespace
 

@@ -27,7 +27,7 @@ struct StepFailed
     ArithmeticError error;
 };
 
-float take(const FormulaResult& result)
+double take(const FormulaResult& result)
 {
     if (!result.ok())
         throw StepFailed{result.error};
@@ -91,10 +91,10 @@ float leadingNumber(const QString& text)
         QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch())
-        return 0.0f;
+        return 0.0;
     const double value = match.captured(1).toDouble();
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-        return 0.0f;
+        return 0.0;
     return static_cast<float>(value);
 }
 
@@ -191,17 +191,17 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
     --m_nesting;
 }
 
-float PriceSummary::value(SumBox box) const
+Money PriceSummary::value(SumBox box) const
 {
     return SafeSingle(text(box));
 }
 
-void PriceSummary::show(SumBox box, float amount, bool money)
+void PriceSummary::show(SumBox box, Money amount, bool money)
 {
     setText(box, money ? FormatMoney(amount) : FormatPercent(amount));
 }
 
-float* PriceSummary::entryFor(int row, int field)
+double* PriceSummary::entryFor(int row, int field)
 {
     if (row == RowTotal)
         return field == FieldGrossMargin ? &m_totalGrossMarginEntry : nullptr;
@@ -211,19 +211,19 @@ float* PriceSummary::entryFor(int row, int field)
                      [static_cast<std::size_t>(field - FieldGrossMargin)];
 }
 
-float PriceSummary::entry(int row, int field) const
+double PriceSummary::entry(int row, int field) const
 {
-    const float* value = const_cast<PriceSummary*>(this)->entryFor(row, field);
-    return value ? *value : 0.0f;
+    const double* value = const_cast<PriceSummary*>(this)->entryFor(row, field);
+    return value ? *value : 0.0;
 }
 
-void PriceSummary::trackPercentageEntry(SumBox box, float& entryValue, Source source)
+void PriceSummary::trackPercentageEntry(SumBox box, double& entryValue, Source source)
 {
     ValuesChanged = true;
     const QString& current = text(box);
     if (current.isEmpty() || current == QLatin1String("-"))
         return;
-    const float v = SafeSingle(current);
+    const double v = SafeSingle(current);
     if (source == Source::User) {
         // What the user enters is taken exactly.
         entryValue = v;
@@ -231,8 +231,8 @@ void PriceSummary::trackPercentageEntry(SumBox box, float& entryValue, Source so
     }
     // The program's own rewrite of a box (one decimal) must not replace the
     // full value that was entered.
-    const float upper = static_cast<float>(static_cast<double>(entryValue) + 0.1);
-    const float lower = static_cast<float>(static_cast<double>(entryValue) - 0.1);
+    const double upper = entryValue + 0.1;
+    const double lower = entryValue - 0.1;
     if (v > upper || v < lower)
         entryValue = v;
 }
@@ -294,11 +294,11 @@ void PriceSummary::change(SumBox box, Source source)
         showProfitPercent();
         break;
     case SumBox::txtProfit: {
-        const float subtotal = value(SumBox::txtSubTotalSalePrice);
-        if (value(SumBox::txtTotalSalePrice) == 0.0f && subtotal != 0.0f) {
+        const Money subtotal = value(SumBox::txtSubTotalSalePrice);
+        if (value(SumBox::txtTotalSalePrice) == 0.0 && subtotal != 0.0) {
             // A total filled in from the subtotal includes the tax.
-            const double withTax = static_cast<double>(subtotal) + value(SumBox::txtTaxSalePrice);
-            setText(SumBox::txtTotalSalePrice, FormatMoney(static_cast<float>(withTax)));
+            const Money withTax = RoundMoney(subtotal + value(SumBox::txtTaxSalePrice));
+            setText(SumBox::txtTotalSalePrice, FormatMoney(withTax));
         }
         showProfitPercent();
         break;
@@ -324,10 +324,10 @@ void PriceSummary::change(SumBox box, Source source)
 // ---------------------------------------------------------------------------
 // The price grid
 
-float PriceSummary::rowCost(int row) const
+Money PriceSummary::rowCost(int row) const
 {
-    const float override = value(GridBox(row, FieldDealerOverride));
-    return override != 0.0f ? override : value(GridBox(row, FieldDealerCost));
+    const Money override = value(GridBox(row, FieldDealerOverride));
+    return override != 0.0 ? override : value(GridBox(row, FieldDealerCost));
 }
 
 PriceSummary::StoredRowPrices PriceSummary::storedRowPrices(int row) const
@@ -347,7 +347,7 @@ PriceSummary::StoredRowPrices PriceSummary::storedRowPrices(int row) const
     }
 }
 
-float PriceSummary::rowListPrice(int row) const
+Money PriceSummary::rowListPrice(int row) const
 {
     return storedRowPrices(row).listPrice;
 }
@@ -379,7 +379,7 @@ void PriceSummary::rowSteps(int field, int row)
     const SumBox saleBox = GridBox(row, FieldSalePrice);
 
     attempt([&] {
-        float cost = 0.0f;
+        Money cost = 0.0;
         switch (row) {
         case RowModel:
             cost = ComputeEquipmentTotals(*m_project).dealerCost;
@@ -398,7 +398,7 @@ void PriceSummary::rowSteps(int field, int row)
         show(costBox, cost, true);
     });
 
-    const float cost = rowCost(row);
+    const Money cost = rowCost(row);
     auto sale = [&] { return value(saleBox); };
     auto showMargin = [&] {
         attempt([&] { show(marginBox, take(CalcGrossMargin(cost, sale())), false); });
@@ -414,7 +414,7 @@ void PriceSummary::rowSteps(int field, int row)
 
     switch (field) {
     case FieldDealerOverride:
-        if (cost != 0.0f && sale() == 0.0f && value(marginBox) == 0.0f)
+        if (cost != 0.0 && sale() == 0.0 && value(marginBox) == 0.0)
             applyDefaultMargin(row);
         else
             showMargin();
@@ -452,10 +452,10 @@ void PriceSummary::applyDefaultMargin(int row)
 {
     const SumBox marginBox = GridBox(row, FieldGrossMargin);
     const SumBox saleBox = GridBox(row, FieldSalePrice);
-    const float margin = gvIniFileHandler().MyGetAppProfileSingle(
-        QStringLiteral("Options"), QString::fromLatin1(kDefaultMarginKeys[row - 1]), 20.0f);
+    const double margin = gvIniFileHandler().MyGetAppProfileSingle(
+        QStringLiteral("Options"), QString::fromLatin1(kDefaultMarginKeys[row - 1]), 20.0);
     // A default that could not price the row leaves it unpriced.
-    if (!RefusedPercentage(PricePercentage::GrossMargin, margin, 0.0f, rowCost(row)).isEmpty())
+    if (!RefusedPercentage(PricePercentage::GrossMargin, margin, 0.0, rowCost(row)).isEmpty())
         return;
     show(marginBox, margin, false);
     // The margin as shown, with one decimal.
@@ -466,18 +466,17 @@ void PriceSummary::applyDefaultMargin(int row)
 
 void PriceSummary::totalRowSteps(int field)
 {
-    const float tax = value(SumBox::txtTaxSalePrice);
-    const float withTax =
-        static_cast<float>(static_cast<double>(tax) + value(SumBox::txtSubTotalSalePrice));
+    const Money tax = value(SumBox::txtTaxSalePrice);
+    const Money withTax = RoundMoney(tax + value(SumBox::txtSubTotalSalePrice));
     if (field == FieldGrossMargin) {
-        if (value(SumBox::txtTotalSalePrice) == 0.0f)
-            m_totalGrossMarginEntry = 0.0f;
+        if (value(SumBox::txtTotalSalePrice) == 0.0)
+            m_totalGrossMarginEntry = 0.0;
         attempt([&] {
             show(SumBox::txtTotalSalePrice,
                  take(PriceFromGrossMargin(withTax, m_totalGrossMarginEntry)), true);
         });
     } else if (field == FieldSalePrice) {
-        if (value(SumBox::txtTotalSalePrice) == 0.0f)
+        if (value(SumBox::txtTotalSalePrice) == 0.0)
             show(SumBox::txtTotalSalePrice, withTax, true);
         // "Profit (%)" is the margin of the total over subtotal plus tax, the
         // inverse of what a typed percentage does.
@@ -494,23 +493,22 @@ void PriceSummary::showProfitPercent()
 {
     if (m_totalFromEnteredProfit)
         return;
-    const double withTax =
-        static_cast<double>(value(SumBox::txtSubTotalSalePrice)) + value(SumBox::txtTaxSalePrice);
-    const FormulaResult margin =
-        CalcGrossMargin(static_cast<float>(withTax), value(SumBox::txtTotalSalePrice));
+    const Money withTax =
+        RoundMoney(value(SumBox::txtSubTotalSalePrice) + value(SumBox::txtTaxSalePrice));
+    const FormulaResult margin = CalcGrossMargin(withTax, value(SumBox::txtTotalSalePrice));
     if (margin.ok())
         show(SumBox::txtTotalGrossMargin, margin.value, false);
 }
 
 bool PriceSummary::refusedEntry(int row, int field)
 {
-    float& entry = *entryFor(row, field);
+    double& entry = *entryFor(row, field);
     const PricePercentage kind = field == FieldGrossMargin   ? PricePercentage::GrossMargin
                                  : field == FieldPriceMarkup ? PricePercentage::PriceMarkup
                                                              : PricePercentage::ListDiscount;
     // "Profit (%)" prices the total from the subtotal with its tax.
-    const auto withTax = static_cast<float>(
-        static_cast<double>(value(SumBox::txtSubTotalSalePrice)) + value(SumBox::txtTaxSalePrice));
+    const Money withTax =
+        RoundMoney(value(SumBox::txtSubTotalSalePrice) + value(SumBox::txtTaxSalePrice));
     if (!ShowRefusal(RefusedPercentage(kind, entry, rowListPrice(row),
                                        row == RowTotal ? withTax : rowCost(row))))
         return false;
@@ -521,12 +519,12 @@ bool PriceSummary::refusedEntry(int row, int field)
         kept = CalcGrossMargin(withTax, value(SumBox::txtTotalSalePrice));
     } else {
         box = GridBox(row, field);
-        const float sale = value(GridBox(row, FieldSalePrice));
+        const Money sale = value(GridBox(row, FieldSalePrice));
         kept = kind == PricePercentage::GrossMargin   ? CalcGrossMargin(rowCost(row), sale)
                : kind == PricePercentage::PriceMarkup ? CalcPriceMarkup(rowCost(row), sale)
                                                       : CalcListDiscount(rowListPrice(row), sale);
     }
-    entry = kept.ok() ? kept.value : 0.0f;
+    entry = kept.ok() ? kept.value : 0.0;
     show(box, entry, false);
     return true;
 }
@@ -557,27 +555,27 @@ void PriceSummary::CalcSalesTax()
 void PriceSummary::RefreshProfitAndTotals()
 {
     SumDealerOverrides();
-    float basis = value(SumBox::txtTotalDealerOverride);
-    if (basis == 0.0f)
+    Money basis = value(SumBox::txtTotalDealerOverride);
+    if (basis == 0.0)
         basis = value(SumBox::txtTotalDealerCost);
-    const float subtotal = value(SumBox::txtSubTotalSalePrice);
-    show(SumBox::txtProfit, static_cast<float>(static_cast<double>(subtotal) - basis), true);
-    const double superProfit = (static_cast<double>(value(SumBox::txtTotalSalePrice)) -
-                                value(SumBox::txtSubTotalSalePrice)) -
-                               value(SumBox::txtTaxSalePrice);
-    show(SumBox::txtSuperProfit, static_cast<float>(superProfit), true);
+    const Money subtotal = value(SumBox::txtSubTotalSalePrice);
+    show(SumBox::txtProfit, RoundMoney(subtotal - basis), true);
+    const Money superProfit = RoundMoney(
+        (value(SumBox::txtTotalSalePrice) - value(SumBox::txtSubTotalSalePrice)) -
+        value(SumBox::txtTaxSalePrice));
+    show(SumBox::txtSuperProfit, superProfit, true);
 }
 
 void PriceSummary::SumDealerOverrides()
 {
-    float sum = 0.0f;
+    Money sum = 0.0;
     for (int row = RowModel; row <= RowLabor; ++row) {
-        float override = value(GridBox(row, FieldDealerOverride));
-        if (override == 0.0f)
+        Money override = value(GridBox(row, FieldDealerOverride));
+        if (override == 0.0)
             override = value(GridBox(row, FieldDealerCost));
         sum += override;
     }
-    show(SumBox::txtTotalDealerOverride, sum, true);
+    show(SumBox::txtTotalDealerOverride, RoundMoney(sum), true);
 }
 
 void PriceSummary::RecalcTotalSalePrice()
@@ -586,7 +584,7 @@ void PriceSummary::RecalcTotalSalePrice()
     double total = value(SumBox::txtTaxSalePrice);
     for (SumBox box : kSaleBoxes)
         total += value(box);
-    quotes().TotalSalePrice = static_cast<float>(total);
+    quotes().TotalSalePrice = RoundMoney(total);
     show(SumBox::txtTotalSalePrice, quotes().TotalSalePrice, true);
 }
 
@@ -595,7 +593,7 @@ void PriceSummary::RecalcTotalDealerCost()
     double total = 0.0;
     for (int row = RowModel; row <= RowLabor; ++row)
         total += value(GridBox(row, FieldDealerCost));
-    show(SumBox::txtTotalDealerCost, static_cast<float>(total), true);
+    show(SumBox::txtTotalDealerCost, RoundMoney(total), true);
 }
 
 void PriceSummary::SetLaborTaxCaption()
@@ -614,7 +612,7 @@ void PriceSummary::RecalcSubTotalSalePrice()
     double total = 0.0;
     for (SumBox box : kSaleBoxes)
         total += value(box);
-    show(SumBox::txtSubTotalSalePrice, static_cast<float>(total), true);
+    show(SumBox::txtSubTotalSalePrice, RoundMoney(total), true);
 }
 
 void PriceSummary::DoAllMiddleItemsAtLoadTime()
@@ -636,9 +634,9 @@ void PriceSummary::SetSystemQuotes()
                              SumBox::txtNonTaxDealerCost, SumBox::txtLaborDealerCost};
     const SumBox overrides[4] = {SumBox::txtModelDealerOverride, SumBox::txtTaxMatDealerOverride,
                                  SumBox::txtNonTaxDealerOverride, SumBox::txtLaborDealerOverride};
-    const float costValues[4] = {q.ModelDealerCost, q.TaxMatDealerCost, q.NonTaxDealerCost,
+    const Money costValues[4] = {q.ModelDealerCost, q.TaxMatDealerCost, q.NonTaxDealerCost,
                                  q.LaborDealerCost};
-    const float overrideValues[4] = {q.ModelDealerOverride, q.TaxMatDealerOverride,
+    const Money overrideValues[4] = {q.ModelDealerOverride, q.TaxMatDealerOverride,
                                      q.NonTaxDealerOverride, q.LaborDealerOverride};
     for (int i = 0; i < 4; ++i)
         show(costs[i], costValues[i], true);
@@ -804,8 +802,8 @@ void PriceSummary::Load()
     m_formIsLoading = true;
     SetLaborTaxCaption();
     ValuesChanged = true;
-    const float storedTotal = quotes().TotalSalePrice;
-    const float storedProfit = quotes().Profit;
+    const Money storedTotal = quotes().TotalSalePrice;
+    const Money storedProfit = quotes().Profit;
     m_formIsLoading = false;
     SetSystemQuotes();
     setText(SumBox::txtTotalSalePrice, FormatMoney(storedTotal));
@@ -876,10 +874,10 @@ void PriceSummary::quantityLeave()
         // shown so far: it is stored per unit first, so that the new quantity
         // multiplies it instead of replacing it. What was typed in the
         // detail windows goes into the units before that.
-        const float override = text(SumBox::txtModelDealerOverride) == kSameText
+        const Money override = text(SumBox::txtModelDealerOverride) == kSameText
                                    ? value(SumBox::txtModelDealerCost)
                                    : value(SumBox::txtModelDealerOverride);
-        const float sale = value(SumBox::txtModelSalePrice);
+        const Money sale = value(SumBox::txtModelSalePrice);
         const EquipmentTotals derived = ComputeEquipmentTotals(*m_project);
         const bool rowTyped = FormatMoney(override) != FormatMoney(derived.dealerOverride) ||
                               FormatMoney(sale) != FormatMoney(derived.salePrice);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include "pricing/SummaryBoxes.h"
 #include "project/Project.h"
 
@@ -97,7 +99,7 @@ public:
     void ChooseDatabase(SumBox box, const QString& path);
 
     // The entered percentage of a row (1 to 5) and field (3 to 5).
-    float entry(int row, int field) const;
+    double entry(int row, int field) const;
 
     // How many change handlers ran and the deepest nesting of writes seen;
     // tests use them to see that chains end.
@@ -112,7 +114,7 @@ private:
     };
     void write(SumBox box, const QString& text, Source source);
     void change(SumBox box, Source source);
-    void trackPercentageEntry(SumBox box, float& entryValue, Source source);
+    void trackPercentageEntry(SumBox box, double& entryValue, Source source);
     void showProfitPercent();
     void modelNumberChange(bool cooling);
     void wipeModel(bool cooling);
@@ -133,15 +135,15 @@ private:
     // The system a newly shown sheet shows.
     int currentSystem() const;
 
-    float value(SumBox box) const;
-    void show(SumBox box, float value, bool money);
-    float rowCost(int row) const;
-    float rowListPrice(int row) const;
+    Money value(SumBox box) const;
+    void show(SumBox box, Money value, bool money);
+    Money rowCost(int row) const;
+    Money rowListPrice(int row) const;
     // The sale and list price the row's record holds (last read back).
     struct StoredRowPrices
     {
-        float salePrice = 0.0f;
-        float listPrice = 0.0f;
+        Money salePrice = 0.0;
+        Money listPrice = 0.0;
     };
     StoredRowPrices storedRowPrices(int row) const;
     void rowSteps(int field, int row);
@@ -153,7 +155,7 @@ private:
     // Tells why a sale price entered in a row cannot be taken, if it cannot;
     // the row then shows the price it had.
     bool refusedSalePrice(int row);
-    float* entryFor(int row, int field);
+    double* entryFor(int row, int field);
 
     // The project the sheet shows and stores into.
     ProjectDocument* m_project;
@@ -166,8 +168,8 @@ private:
 
     // Entered percentages: gross margin, mark-up and list discount of the
     // four rows, and the total row's gross margin ("Profit (%)").
-    std::array<std::array<float, 3>, 4> m_entries{};
-    float m_totalGrossMarginEntry = 0.0f;
+    std::array<std::array<double, 3>, 4> m_entries{};
+    double m_totalGrossMarginEntry = 0.0;
     // Set while the total is derived from the "Profit (%)" the user entered:
     // the box keeps what was entered instead of showing it recomputed.
     bool m_totalFromEnteredProfit = false;

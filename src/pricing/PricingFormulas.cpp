@@ -7,13 +7,21 @@
 #include <limits>
 
 namespace {
-// Rounds a double result to float once, reporting what the platform's
-// arithmetic checks would: NaN and values beyond float range are overflow.
-FormulaResult toSingle(double value)
+// A double result with the platform's arithmetic checks: NaN and values
+// beyond the range of a 4-byte real are overflow.
+FormulaResult checked(double value)
 {
     if (std::isnan(value) || std::fabs(value) > std::numeric_limits<float>::max())
-        return {0.0f, ArithmeticError::Overflow};
-    return {static_cast<float>(value), ArithmeticError::None};
+        return {0.0, ArithmeticError::Overflow};
+    return {value, ArithmeticError::None};
+}
+
+// A price result, rounded to the cent.
+FormulaResult price(FormulaResult result)
+{
+    if (result.ok())
+        result.value = RoundMoney(result.value);
+    return result;
 }
 
 // numerator / denominator with the division checks of the formulas.
@@ -21,10 +29,10 @@ FormulaResult divide(double numerator, double denominator, double scale = 1.0)
 {
     if (denominator == 0.0) {
         if (numerator == 0.0)
-            return {0.0f, ArithmeticError::Overflow};
-        return {0.0f, ArithmeticError::DivisionByZero};
+            return {0.0, ArithmeticError::Overflow};
+        return {0.0, ArithmeticError::DivisionByZero};
     }
-    return toSingle(numerator / denominator * scale);
+    return checked(numerator / denominator * scale);
 }
 } // namespace
 
@@ -44,66 +52,66 @@ QString ArithmeticErrorDescription(ArithmeticError error)
 FormulaResult CalcGrossMargin(double cost, double salePrice)
 {
     if (salePrice == 0.0)
-        return {0.0f, ArithmeticError::None};
+        return {0.0, ArithmeticError::None};
     return divide(salePrice - cost, salePrice, 100.0);
 }
 
 FormulaResult PriceFromGrossMargin(double cost, double grossMargin)
 {
-    return divide(cost, 1.0 - grossMargin / 100.0);
+    return price(divide(cost, 1.0 - grossMargin / 100.0));
 }
 
 FormulaResult CalcPriceMarkup(double cost, double salePrice)
 {
     if (cost == 0.0 || salePrice == 0.0)
-        return {0.0f, ArithmeticError::None};
+        return {0.0, ArithmeticError::None};
     return divide(salePrice - cost, cost, 100.0);
 }
 
 FormulaResult PriceFromPriceMarkup(double cost, double priceMarkup)
 {
-    return toSingle((priceMarkup * cost) / 100.0 + cost);
+    return price(checked((priceMarkup * cost) / 100.0 + cost));
 }
 
 FormulaResult CalcListDiscount(double listPrice, double salePrice)
 {
     if (listPrice == 0.0)
-        return {0.0f, ArithmeticError::None};
+        return {0.0, ArithmeticError::None};
     if (salePrice == 0.0)
-        return {100.0f, ArithmeticError::None};
+        return {100.0, ArithmeticError::None};
     return divide(listPrice - salePrice, listPrice, 100.0);
 }
 
 FormulaResult PriceFromListDiscount(double listPrice, double listDiscount)
 {
-    return toSingle(listPrice - (listDiscount / 100.0) * listPrice);
+    return price(checked(listPrice - (listDiscount / 100.0) * listPrice));
 }
 
 namespace {
 const QString kPriceKept = QStringLiteral("  The sale price is kept.");
 } // namespace
 
-QString RefusedPercentage(PricePercentage kind, float percentage, float listPrice, float cost)
+QString RefusedPercentage(PricePercentage kind, double percentage, Money listPrice, Money cost)
 {
     FormulaResult price;
     switch (kind) {
     case PricePercentage::GrossMargin:
-        if (percentage > 99.9F)
+        if (percentage > 99.9)
             return QStringLiteral("A gross margin must be less than 100% (99.9% at most).") +
                    kPriceKept;
         price = PriceFromGrossMargin(cost, percentage);
         break;
     case PricePercentage::PriceMarkup:
-        if (percentage < -100.0F || percentage > 99900.0F)
+        if (percentage < -100.0 || percentage > 99900.0)
             return QStringLiteral("A price mark-up must lie between -100% and 99,900%.") +
                    kPriceKept;
         price = PriceFromPriceMarkup(cost, percentage);
         break;
     case PricePercentage::ListDiscount:
-        if (percentage < -99900.0F || percentage > 100.0F)
+        if (percentage < -99900.0 || percentage > 100.0)
             return QStringLiteral("A list discount must lie between -99,900% and 100%.") +
                    kPriceKept;
-        if (listPrice == 0.0F)
+        if (listPrice == 0.0)
             return QStringLiteral("There is no list price to take a list discount from.") +
                    kPriceKept;
         price = PriceFromListDiscount(listPrice, percentage);
@@ -112,10 +120,10 @@ QString RefusedPercentage(PricePercentage kind, float percentage, float listPric
     return price.ok() ? RefusedSalePrice(cost, price.value) : QString();
 }
 
-QString RefusedSalePrice(float cost, float salePrice)
+QString RefusedSalePrice(Money cost, Money salePrice)
 {
     // A price that shows as $0.00 is no price either.
-    if (cost > 0.0F && salePrice < 0.005F)
+    if (cost > 0.0 && salePrice < 0.005)
         return QStringLiteral("A sale price must be more than $0.00 while the cost is more than "
                               "$0.00.") +
                kPriceKept;
@@ -130,38 +138,30 @@ bool ShowRefusal(const QString& refusal, QWidget* parent)
     return true;
 }
 
-QString RefusedTaxRate(float rate)
+QString RefusedTaxRate(double rate)
 {
-    if (rate < 0.0F || rate >= 100.0F)
+    if (rate < 0.0 || rate >= 100.0)
         return QStringLiteral("A tax rate must be less than 100%.  The tax rate is kept.");
     return QString();
 }
 
-bool IsOverrideSameAsCost(float dealerCost, float dealerOverride)
+bool IsOverrideSameAsCost(Money dealerCost, Money dealerOverride)
 {
-    return dealerOverride == dealerCost || dealerOverride == 0.0f;
+    return dealerOverride == dealerCost || dealerOverride == 0.0;
 }
 
-SalesTax ComputeSalesTax(float modelSale, float taxMatSale, float laborSale, float taxRate,
+SalesTax ComputeSalesTax(Money modelSale, Money taxMatSale, Money laborSale, double taxRate,
                          bool taxLabor)
 {
     SalesTax result;
-    result.taxableAmount = static_cast<float>(static_cast<double>(modelSale) + taxMatSale);
-    if (taxLabor)
-        result.taxableAmount =
-            static_cast<float>(static_cast<double>(result.taxableAmount) + laborSale);
-    result.tax = static_cast<float>((static_cast<double>(taxRate) / 100.0) * result.taxableAmount);
+    result.taxableAmount = RoundMoney(modelSale + taxMatSale + (taxLabor ? laborSale : 0.0));
+    result.tax = (taxRate / 100.0) * result.taxableAmount;
     // Whole cents exactly as the money format shows the tax.
-    result.taxToCents = SafeSingle(FormatMoney(result.tax));
+    result.taxToCents = RoundMoney(result.tax);
     return result;
 }
 
-QString FormatMoney(double value)
-{
-    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
-}
-
-QString FormatMoney(float value)
+QString FormatMoney(Money value)
 {
     return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
 }
@@ -171,12 +171,7 @@ QString FormatPercent(double value)
     return FormatNumber(value, QStringLiteral("##0.0"));
 }
 
-QString FormatPercent(float value)
-{
-    return FormatNumber(value, QStringLiteral("##0.0"));
-}
-
-QString FormatTaxRate(float value)
+QString FormatTaxRate(double value)
 {
     return FormatNumber(value, QStringLiteral("##0.0##"));
 }
@@ -192,5 +187,5 @@ QString TaxRateText(const QString& typed)
         ++decimals;
     if (decimals <= 3)
         return typed;
-    return FormatNumber(static_cast<float>(*rate), QStringLiteral("##0.0##"));
+    return FormatNumber(*rate, QStringLiteral("##0.0##"));
 }

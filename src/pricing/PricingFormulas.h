@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include <QString>
 
 #include <optional>
@@ -9,29 +11,30 @@ class QWidget;
 // The six price measures (dealer cost, dealer override, gross margin, price
 // mark-up, list discount, sale price) and the arithmetic that turns a cost and
 // a sale price into each percentage and back. Percentages are numbers from 0
-// to 100. Each formula computes in double precision and rounds to float once.
+// to 100. Each formula computes in double precision; a price comes out
+// rounded half away from zero to the cent, a percentage as computed.
 
 // The arithmetic failures a formula reports, with the run-time error numbers
 // and texts the price summary shows ("In QuoteCalculations, Error #11 = ...").
 enum class ArithmeticError
 {
     None = 0,
-    Overflow = 6,        // 0 / 0, or a result beyond single precision
+    Overflow = 6,        // 0 / 0, or a result beyond the range of a 4-byte real
     DivisionByZero = 11, // a non-zero value divided by 0
 };
 
 QString ArithmeticErrorDescription(ArithmeticError error);
 
-// A formula's single-precision result, or the error that stopped it (the
+// A formula's result, or the error that stopped it (the
 // value is then 0 and must not be used).
 struct FormulaResult
 {
-    float value = 0.0f;
+    Money value = 0.0;
     ArithmeticError error = ArithmeticError::None;
 
     bool ok() const { return error == ArithmeticError::None; }
     // The value, or 0 for a failed formula (an overflow).
-    float valueOrZero() const { return ok() ? value : 0.0f; }
+    Money valueOrZero() const { return ok() ? value : 0.0; }
 };
 
 // ((sale - cost) / sale) x 100; 0 without a sale price: a row that is not
@@ -65,12 +68,12 @@ enum class PricePercentage
 // margin and the mark-up price from (the override, or the dealer cost); the
 // price the percentage gives must also pass RefusedSalePrice. The text ends
 // by saying that the row keeps its price.
-QString RefusedPercentage(PricePercentage kind, float percentage, float listPrice, float cost);
+QString RefusedPercentage(PricePercentage kind, double percentage, Money listPrice, Money cost);
 // Why a row cannot take a sale price, or an empty text when it can: a row
 // with a cost above 0 needs a sale price of at least a cent (a lower one sells
 // the cost at a loss the margin cannot even express). The text ends by
 // saying that the row keeps its price.
-QString RefusedSalePrice(float cost, float salePrice);
+QString RefusedSalePrice(Money cost, Money salePrice);
 // Shows a refusal of the rules above in a message box when there is one (a
 // text that is not empty); true when it was shown.
 bool ShowRefusal(const QString& refusal, QWidget* parent = nullptr);
@@ -104,40 +107,38 @@ private:
 };
 // Why a tax rate cannot be taken, or an empty text when it can: a rate must
 // be less than 100 (a tax above the price it is levied on is no sales tax).
-QString RefusedTaxRate(float rate);
+QString RefusedTaxRate(double rate);
 
 // True when the override equals the dealer cost exactly or is 0: the override
 // is then shown as the word "same" and every consumer uses the dealer cost.
-bool IsOverrideSameAsCost(float dealerCost, float dealerOverride);
+bool IsOverrideSameAsCost(Money dealerCost, Money dealerOverride);
 // What a unit or row is priced from: its override, or its dealer cost when
 // the override is 0.
-inline float EffectiveOverride(float dealerCost, float dealerOverride)
+inline Money EffectiveOverride(Money dealerCost, Money dealerOverride)
 {
-    return dealerOverride != 0.0f ? dealerOverride : dealerCost;
+    return dealerOverride != 0.0 ? dealerOverride : dealerCost;
 }
 
 // The project's sales tax on the taxable amount (model + taxable materials,
 // plus labour when labour is taxed; non-taxable materials never).
 struct SalesTax
 {
-    float taxableAmount = 0.0f;
-    float tax = 0.0f;        // rate x amount, unrounded (stored as TaxDealerCost)
-    float taxToCents = 0.0f; // the tax as the money format shows it (TaxSalePrice)
+    Money taxableAmount = 0.0;
+    Money tax = 0.0;        // rate x amount, unrounded (stored as TaxDealerCost)
+    Money taxToCents = 0.0; // the tax as the money format shows it (TaxSalePrice)
 };
-SalesTax ComputeSalesTax(float modelSale, float taxMatSale, float laborSale, float taxRate,
+SalesTax ComputeSalesTax(Money modelSale, Money taxMatSale, Money laborSale, double taxRate,
                          bool taxLabor);
 
 // The texts the price summary writes: money "$#,###,##0.00", percentages
-// "##0.0". A single-precision value is rounded on its own decimal form, as
-// the printed reports and the proposal round it, so that a stored price
-// reads the same in every window and document.
-QString FormatMoney(double value);
-QString FormatMoney(float value);
+// "##0.0", rounded half away from zero on the value's decimal form as the
+// printed reports and the proposal round it, so that a stored price reads
+// the same in every window and document.
+QString FormatMoney(Money value);
 QString FormatPercent(double value);
-QString FormatPercent(float value);
 // A tax rate with as many decimals as it has, at least one and at most the
 // three a rate is taken to ("8.0", "8.25", "8.875").
-QString FormatTaxRate(float value);
+QString FormatTaxRate(double value);
 // A tax rate as typed, taken to three decimals: a rate with more is rounded
 // to three, so that what is shown, stored and computed with is one value.
 // Text that is no number is left as it is.

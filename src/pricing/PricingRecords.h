@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include "project/Project.h"
 
 // The project records the pricing engine reads and writes, in one place: the
@@ -16,13 +18,13 @@ enum class Unit
 // The fields of one unit's price row in its system's ModelInfo record.
 struct UnitPrices
 {
-    float* dealerCost;
-    float* dealerOverride;
-    float* grossMargin;
-    float* priceMarkup;
-    float* listDiscount;
-    float* salePrice;
-    float* ldPrice;
+    Money* dealerCost;
+    Money* dealerOverride;
+    double* grossMargin;
+    double* priceMarkup;
+    double* listDiscount;
+    Money* salePrice;
+    Money* ldPrice;
 };
 
 inline SystemQuotesRec& quotes(ProjectDocument& project = gvProject)

@@ -4,6 +4,7 @@
 #include "settings/IniFunctions.h"
 #include "materials/MaterialDatabase.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -61,7 +62,7 @@ void InitializeProjectDocument(ProjectDocument& document)
     document.GPDCompanyFormat.CompanyWebPage = companyWeb;
 
     document.SystemQuotes = SystemQuotesRec();
-    document.SystemQuotes.TaxPercentage = 8.25F;
+    document.SystemQuotes.TaxPercentage = 8.25;
 
     for (int i = 0; i < NumberOfSystems; ++i) {
         document.CLGModelData[i] = CLGModelRec();
@@ -75,7 +76,7 @@ void InitializeProjectDocument(ProjectDocument& document)
     // project is carried into the new one.
     for (LaborListItem& row : document.Labor) {
         row = LaborListItem();
-        row.LaborPerHour = 40.0F;
+        row.LaborPerHour = 40.0;
     }
     for (MaterialRec& line : document.Materials)
         line = MaterialRec();
@@ -103,23 +104,23 @@ void InitializeProjectData()
     gvMaterialsLoaded = false;
 }
 
-std::optional<float> CalcLDPrice(float salePrice, double listDiscount)
+std::optional<Money> CalcLDPrice(Money salePrice, double listDiscount)
 {
     if (listDiscount == 100.0)
-        return 0.0F;
-    const double result = 100.0 * static_cast<double>(salePrice) / (100.0 - listDiscount);
+        return 0.0;
+    const double result = 100.0 * salePrice / (100.0 - listDiscount);
     if (!std::isfinite(result) || std::fabs(result) > static_cast<double>(FLT_MAX))
         return std::nullopt;
-    return static_cast<float>(result);
+    return RoundMoney(result);
 }
 
-double StoredListDiscount(float listPrice, float salePrice, float listDiscount)
+double StoredListDiscount(Money listPrice, Money salePrice, double listDiscount)
 {
-    if (listPrice == 0.0F)
+    if (listPrice == 0.0)
         return listDiscount;
-    const double list = listPrice;
-    const double exact = (list - static_cast<double>(salePrice)) / list * 100.0;
-    return static_cast<float>(exact) == listDiscount ? exact : listDiscount;
+    const double exact = (listPrice - salePrice) / listPrice * 100.0;
+    const bool same = std::fabs(exact - listDiscount) <= 1e-9 * std::max(1.0, std::fabs(exact));
+    return same ? exact : listDiscount;
 }
 
 bool CalcModelLDPrices(ModelInfoRec& info)
@@ -131,7 +132,7 @@ bool CalcModelLDPrices(ModelInfoRec& info)
 bool CalcModelLDPrices(ModelInfoRec& info, const StoredListDiscounts& discounts)
 {
     bool ok = true;
-    const auto set = [&ok](float& target, float salePrice, double discount) {
+    const auto set = [&ok](Money& target, Money salePrice, double discount) {
         if (const auto price = CalcLDPrice(salePrice, discount))
             target = *price;
         else

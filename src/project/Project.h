@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include "values/FixedText.h"
 #include "materials/LaborListItem.h"
 #include "materials/MaterialRec.h"
@@ -33,7 +35,7 @@ struct GPDProjectRec
     FixedText<255> DefaultDB; // a path: never cut
     FixedText<200> Comment;
     qint16 ProjectPrintComment = 0; // 1 = print the comment on the reports
-    float LaborRate = 0.0F;         // dollars per hour
+    Money LaborRate = 0.0;         // dollars per hour
     bool TaxLabor = false;
     bool SingleProposalType = false; // true = single-price proposal
     qint16 ImportGPD = 0;
@@ -80,46 +82,46 @@ struct GPDCompanyRec
 // Tax, Total) joined with measure.
 struct SystemQuotesRec
 {
-    float ModelDealerCost = 0.0F;
-    float TaxMatDealerCost = 0.0F;
-    float NonTaxDealerCost = 0.0F;
-    float LaborDealerCost = 0.0F;
-    float TaxDealerCost = 0.0F;
-    float TotalDealerCost = 0.0F;
-    float ModelDealerOverride = 0.0F;
-    float TaxMatDealerOverride = 0.0F;
-    float NonTaxDealerOverride = 0.0F;
-    float LaborDealerOverride = 0.0F;
-    float TaxDealerOverride = 0.0F;
-    float TotalDealerOverride = 0.0F;
-    float ModelGrossMargin = 0.0F;
-    float TaxMatGrossMargin = 0.0F;
-    float NonTaxGrossMargin = 0.0F;
-    float LaborGrossMargin = 0.0F;
-    float TotalGrossMargin = 0.0F;
-    float ModelPriceMarkup = 0.0F;
-    float TaxMatPriceMarkup = 0.0F;
-    float NonTaxPriceMarkup = 0.0F;
-    float LaborPriceMarkup = 0.0F;
-    float TotalPriceMarkup = 0.0F;
-    float ModelListDiscount = 0.0F;
-    float TaxMatListDiscount = 0.0F;
-    float NonTaxListDiscount = 0.0F;
-    float LaborListDiscount = 0.0F;
-    float TotalListDiscount = 0.0F;
-    float ModelSalePrice = 0.0F;
-    float TaxMatSalePrice = 0.0F;
-    float NonTaxSalePrice = 0.0F;
-    float LaborSalePrice = 0.0F;
-    float TaxSalePrice = 0.0F;
-    float TotalSalePrice = 0.0F;
-    float Profit = 0.0F;
-    float TaxPercentage = 0.0F;
-    float ModelLDPrice = 0.0F;
-    float TaxMatLDPrice = 0.0F;
-    float NonTaxLDPrice = 0.0F;
-    float LaborLDPrice = 0.0F;
-    float TotalLDPrice = 0.0F;
+    Money ModelDealerCost = 0.0;
+    Money TaxMatDealerCost = 0.0;
+    Money NonTaxDealerCost = 0.0;
+    Money LaborDealerCost = 0.0;
+    Money TaxDealerCost = 0.0;
+    Money TotalDealerCost = 0.0;
+    Money ModelDealerOverride = 0.0;
+    Money TaxMatDealerOverride = 0.0;
+    Money NonTaxDealerOverride = 0.0;
+    Money LaborDealerOverride = 0.0;
+    Money TaxDealerOverride = 0.0;
+    Money TotalDealerOverride = 0.0;
+    double ModelGrossMargin = 0.0;
+    double TaxMatGrossMargin = 0.0;
+    double NonTaxGrossMargin = 0.0;
+    double LaborGrossMargin = 0.0;
+    double TotalGrossMargin = 0.0;
+    double ModelPriceMarkup = 0.0;
+    double TaxMatPriceMarkup = 0.0;
+    double NonTaxPriceMarkup = 0.0;
+    double LaborPriceMarkup = 0.0;
+    double TotalPriceMarkup = 0.0;
+    double ModelListDiscount = 0.0;
+    double TaxMatListDiscount = 0.0;
+    double NonTaxListDiscount = 0.0;
+    double LaborListDiscount = 0.0;
+    double TotalListDiscount = 0.0;
+    Money ModelSalePrice = 0.0;
+    Money TaxMatSalePrice = 0.0;
+    Money NonTaxSalePrice = 0.0;
+    Money LaborSalePrice = 0.0;
+    Money TaxSalePrice = 0.0;
+    Money TotalSalePrice = 0.0;
+    Money Profit = 0.0;
+    double TaxPercentage = 0.0;
+    Money ModelLDPrice = 0.0;
+    Money TaxMatLDPrice = 0.0;
+    Money NonTaxLDPrice = 0.0;
+    Money LaborLDPrice = 0.0;
+    Money TotalLDPrice = 0.0;
 
     bool operator==(const SystemQuotesRec&) const = default;
 };
@@ -129,18 +131,18 @@ struct SystemQuotesRec
 // this system's existing cost.
 struct SystemInfoRec
 {
-    float CLGOpCostforSystem = 0.0F;
+    Money CLGOpCostforSystem = 0.0;
     qint16 CLGSystemSelected = 0;
-    float CLGProposedOpCost = 0.0F;
-    float CLGOpCostSavings = 0.0F;
-    float HTGOpCostforSystem = 0.0F;
+    Money CLGProposedOpCost = 0.0;
+    Money CLGOpCostSavings = 0.0;
+    Money HTGOpCostforSystem = 0.0;
     qint16 HTGSystemSelected = 0;
-    float HTGProposedOpCost = 0.0F;
-    float HTGOpCostSavings = 0.0F;
-    float WHOpCostforSystem = 0.0F;
+    Money HTGProposedOpCost = 0.0;
+    Money HTGOpCostSavings = 0.0;
+    Money WHOpCostforSystem = 0.0;
     qint16 WHSystemSelected = 0;
-    float WHProposedOpCost = 0.0F;
-    float WHOpCostSavings = 0.0F;
+    Money WHProposedOpCost = 0.0;
+    Money WHOpCostSavings = 0.0;
 
     bool operator==(const SystemInfoRec&) const = default;
 };
@@ -149,27 +151,27 @@ struct SystemInfoRec
 // in the file; the load computes them with CalcLDPrice.
 struct ModelInfoRec
 {
-    float CLGModelDealerCost = 0.0F;
-    float CLGModelDealerOverride = 0.0F;
-    float CLGModelGrossMargin = 0.0F;
-    float CLGModelPriceMarkup = 0.0F;
-    float CLGModelListDiscount = 0.0F;
-    float CLGSalePrice = 0.0F;
-    float CLGLDPrice = 0.0F;
-    float HTGModelDealerCost = 0.0F;
-    float HTGModelDealerOverride = 0.0F;
-    float HTGModelGrossMargin = 0.0F;
-    float HTGModelPriceMarkup = 0.0F;
-    float HTGModelListDiscount = 0.0F;
-    float HTGSalePrice = 0.0F;
-    float HTGLDPrice = 0.0F;
-    float WHModelDealerCost = 0.0F;
-    float WHModelDealerOverride = 0.0F;
-    float WHModelGrossMargin = 0.0F;
-    float WHModelPriceMarkup = 0.0F;
-    float WHModelListDiscount = 0.0F;
-    float WHSalePrice = 0.0F;
-    float WHLDPrice = 0.0F;
+    Money CLGModelDealerCost = 0.0;
+    Money CLGModelDealerOverride = 0.0;
+    double CLGModelGrossMargin = 0.0;
+    double CLGModelPriceMarkup = 0.0;
+    double CLGModelListDiscount = 0.0;
+    Money CLGSalePrice = 0.0;
+    Money CLGLDPrice = 0.0;
+    Money HTGModelDealerCost = 0.0;
+    Money HTGModelDealerOverride = 0.0;
+    double HTGModelGrossMargin = 0.0;
+    double HTGModelPriceMarkup = 0.0;
+    double HTGModelListDiscount = 0.0;
+    Money HTGSalePrice = 0.0;
+    Money HTGLDPrice = 0.0;
+    Money WHModelDealerCost = 0.0;
+    Money WHModelDealerOverride = 0.0;
+    double WHModelGrossMargin = 0.0;
+    double WHModelPriceMarkup = 0.0;
+    double WHModelListDiscount = 0.0;
+    Money WHSalePrice = 0.0;
+    Money WHLDPrice = 0.0;
 
     bool operator==(const ModelInfoRec&) const = default;
 };
@@ -337,15 +339,15 @@ void InitializeProjectDocument(ProjectDocument& document);
 
 // The list price implied by a sale price and a list discount in percent:
 // 0 for a discount of exactly 100, else 100 * salePrice / (100 - discount).
-// No value when the result does not fit a single-precision number (overflow).
-std::optional<float> CalcLDPrice(float salePrice, double listDiscount);
+// rounded to the cent. No value when the result lies beyond the range of a
+// 4-byte real (overflow).
+std::optional<Money> CalcLDPrice(Money salePrice, double listDiscount);
 
-// A unit's list discount as a project file keeps it. The discount the
-// windows store is the one the unit's list and sale prices give, held in
-// single precision; above about 90 % that no longer gives the list price back
-// to the cent. The file keeps that discount in double precision instead
-// whenever it is the one held, else the discount held.
-double StoredListDiscount(float listPrice, float salePrice, float listDiscount);
+// A unit's list discount as a project file keeps it: the one the unit's list
+// and sale prices give, in full, whenever the discount held is that one (so
+// that the file gives the list price back to the cent), else the discount
+// held.
+double StoredListDiscount(Money listPrice, Money salePrice, double listDiscount);
 
 // The list discounts of a system's three units as a project file holds them.
 struct StoredListDiscounts

@@ -1,5 +1,7 @@
 #include "project/ProjectFields.h"
 
+#include "values/Values.h"
+
 #include "db/Database.h"
 #include "db/Schema.h"
 
@@ -73,13 +75,19 @@ bool ReadStoredValue(const QVariant& value, float& target)
     double number = 0.0;
     if (!readNumber(value, number) || std::fabs(number) > static_cast<double>(FLT_MAX))
         return false;
-    target = static_cast<float>(number);
+    target = number;
     return true;
 }
 
 bool ReadStoredValue(const QVariant& value, double& target)
 {
-    return readNumber(value, target);
+    // Amounts and percentages are read in full; one beyond the range of a
+    // 4-byte real is refused as before.
+    double number = 0.0;
+    if (!readNumber(value, number) || std::fabs(number) > static_cast<double>(FLT_MAX))
+        return false;
+    target = number;
+    return true;
 }
 
 bool ReadStoredValue(const QVariant& value, qint16& target)

@@ -29,13 +29,13 @@ struct FieldValue
     QString text;
 };
 
-FieldValue single(float value)
+FieldValue single(Money value)
 {
     return {FieldValue::Kind::Real, 0, static_cast<double>(value), {}};
 }
 
 // A unit's list discount, kept so that the file gives its list price back.
-FieldValue listDiscount(float listPrice, float salePrice, float discount)
+FieldValue listDiscount(Money listPrice, Money salePrice, double discount)
 {
     return {FieldValue::Kind::Real, 0, StoredListDiscount(listPrice, salePrice, discount), {}};
 }
@@ -217,7 +217,7 @@ QStringList systemQuotesColumns()
 // The values of the SystemQuotes row in the order of systemQuotesColumns().
 std::vector<FieldValue> systemQuotesRow(const SystemQuotesRec& q)
 {
-    const float values[] = {q.ModelDealerCost,      q.TaxMatDealerCost,
+    const Money values[] = {q.ModelDealerCost,      q.TaxMatDealerCost,
                             q.NonTaxDealerCost,     q.LaborDealerCost,
                             q.TaxDealerCost,        q.TotalDealerCost,
                             q.ModelDealerOverride,  q.TaxMatDealerOverride,
@@ -239,7 +239,7 @@ std::vector<FieldValue> systemQuotesRow(const SystemQuotesRec& q)
                             q.LaborLDPrice,         q.TotalLDPrice};
     static_assert(std::size(values) == 40);
     std::vector<FieldValue> row;
-    for (float value : values)
+    for (Money value : values)
         row.push_back(single(value));
     return row;
 }
@@ -464,7 +464,7 @@ bool appendLists(Database& db, const ProjectDocument& doc, QString* error)
                                "GrossMargin", "PriceMarkup", "LaborPrice"}));
     for (int i = 0; i < SavedLaborRowCount; ++i) {
         const LaborListItem& l = doc.Labor[static_cast<std::size_t>(i)];
-        if (!(l.QtyHrs > 0.0F))
+        if (!(l.QtyHrs > 0.0))
             continue;
         if (!labor.append({single(l.QtyHrs), text(l.LaborDescription), single(l.LaborPerHour),
                            single(l.LaborCost), single(l.GrossMargin), single(l.PriceMarkup),

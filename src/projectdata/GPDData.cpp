@@ -20,7 +20,7 @@ QString FormatProjectDate(const QDate& date)
     return QLocale::c().toString(date, QStringLiteral("MMMM dd, yyyy"));
 }
 
-QString LoadedLaborRateText(float rate)
+QString LoadedLaborRateText(Money rate)
 {
     return FormatNumber(rate, QStringLiteral("$##0.00"));
 }
@@ -28,7 +28,7 @@ QString LoadedLaborRateText(float rate)
 QString EditedLaborRateText(const QString& text)
 {
     // The box is first formatted "###0.00", then shown as money.
-    const float value = SafeSingle(FormatNumber(SafeSingle(text), QStringLiteral("###0.00")));
+    const Money value = SafeSingle(FormatNumber(SafeSingle(text), QStringLiteral("###0.00")));
     return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include "settings/IniFunctions.h"
 #include "project/Project.h"
 
@@ -51,7 +53,7 @@ QString FormatProjectDate(const QDate& date);
 
 // The labour rate as the window shows it after loading ("$##0.00") and after
 // an edit ("$#,###,##0.00" of the text's number, 0 for no number).
-QString LoadedLaborRateText(float rate);
+QString LoadedLaborRateText(Money rate);
 QString EditedLaborRateText(const QString& text);
 
 // Records to fields. Trims the records' texts, and gives an empty DefaultDB

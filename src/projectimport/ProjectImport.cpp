@@ -215,12 +215,19 @@ namespace {
 
 // A stored value as a grid or a preview line shows it: a Null as nothing,
 // a number in its format (the shortest form without one), a text trimmed.
-QString shown(const QVariant& value, const QString& numberFormat = QString())
+QString shown(const QVariant& value, const QString& numberFormat = QString(), bool amount = false)
 {
     if (value.isNull())
         return {};
     if (numberFormat.isEmpty())
         return value.toString().trimmed();
+    // An amount is shown to the cent at any size; another number (hours, a
+    // quantity) as the single it was saved as.
+    if (amount || numberFormat == QLatin1String("Currency")) {
+        Money amount = 0.0;
+        return ReadStoredValue(value, amount) ? FormatNumber(RoundMoney(amount), numberFormat)
+                                              : QString();
+    }
     float number = 0.0F;
     return ReadStoredValue(value, number) ? FormatNumber(number, numberFormat) : QString();
 }
@@ -239,8 +246,8 @@ QString previewLine(Database& db, const QString& table, const QStringList& piece
     for (const QString& piece : pieces) {
         if (piece.startsWith(QLatin1Char('{'))) {
             const QString column = piece.mid(1, piece.size() - 2);
-            line += shown(reader.value(column),
-                          column == QLatin1String("LaborRate") ? kGeneral : QString());
+            const bool rate = column == QLatin1String("LaborRate");
+            line += shown(reader.value(column), rate ? kGeneral : QString(), rate);
         } else {
             line += piece;
         }

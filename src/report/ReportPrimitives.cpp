@@ -106,11 +106,11 @@ void NewPageIfNearBottom(ReportCanvas& canvas)
         canvas.newPage();
 }
 
-QString FormatModelMoney(float value, const QString& modelNumber)
+QString FormatModelMoney(Money value, const QString& modelNumber)
 {
     if (modelNumber.trimmed().isEmpty())
         return QString();
-    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
+    return FormatNumber(RoundMoney(value), QStringLiteral("$#,###,##0.00"));
 }
 
 QString FormatModelNumber(float value, const QString& modelNumber)

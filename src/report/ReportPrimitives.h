@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include <QString>
 
 class ReportCanvas;
@@ -48,6 +50,6 @@ void NewPageIfNearBottom(ReportCanvas& canvas);
 
 // "$#,###,##0.00" of the value, or the empty text when the model number of
 // the unit it belongs to is blank.
-QString FormatModelMoney(float value, const QString& modelNumber);
+QString FormatModelMoney(Money value, const QString& modelNumber);
 // "#,##0.00" of the value, or the empty text when the model number is blank.
 QString FormatModelNumber(float value, const QString& modelNumber);

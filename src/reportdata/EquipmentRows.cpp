@@ -39,7 +39,8 @@ using Key = EquipmentKey;
 #define VALUE(kind, record, field)                                                                 \
     UnitCell                                                                                       \
     {                                                                                              \
-        CellKind::kind, nullptr, [](const ProjectDocument& p, int s) { return p.record[s].field; } \
+        CellKind::kind, nullptr,                                                                   \
+            [](const ProjectDocument& p, int s) -> double { return p.record[s].field; }            \
     }
 
 const UnitCell kBlank{};
@@ -224,8 +225,9 @@ std::vector<Row> buildCatalogue()
          Key::CFMRate,
          RowBlock::FurnaceOrBoiler,
          {kBlank,
-          UnitCell{CellKind::Number, nullptr,
-                   [](const ProjectDocument& p, int s) { return p.HTGModelData[s].CFMRate; }},
+          UnitCell{
+              CellKind::Number, nullptr,
+              [](const ProjectDocument& p, int s) -> double { return p.HTGModelData[s].CFMRate; }},
           kBlank}},
         {Id::ListPrice,
          QStringLiteral("List Price:"),

@@ -90,8 +90,8 @@ struct UnitCell
     CellKind kind = CellKind::Blank;
     // The record's text for Text cells.
     QString (*text)(const ProjectDocument&, int system) = nullptr;
-    // The value for Number and Money cells.
-    float (*value)(const ProjectDocument&, int system) = nullptr;
+    // The value for Number and Money cells (an amount keeps every cent).
+    double (*value)(const ProjectDocument&, int system) = nullptr;
 };
 
 struct EquipmentRowDef

@@ -14,7 +14,7 @@ struct Builder
 
     QString text(QString value) const { return profile.trimTexts ? TrimBlanks(value) : value; }
 
-    float listPrice(EquipmentUnit unit, int s) const
+    Money listPrice(EquipmentUnit unit, int s) const
     {
         const ModelInfoRec& m = project.ModelInfo[s];
         const bool list = profile.listPrice == ListPriceSource::ListPrice;
@@ -29,7 +29,7 @@ struct Builder
         return list ? m.WHLDPrice : m.WHModelDealerOverride;
     }
 
-    float opCost(EquipmentUnit unit, int compared) const
+    Money opCost(EquipmentUnit unit, int compared) const
     {
         const SystemInfoRec& info = project.SystemInfo[compared];
         switch (unit) {
@@ -52,7 +52,7 @@ struct Builder
         case CellKind::Text:
             return text(cell.text(project, s));
         case CellKind::Number:
-            return FormatModelNumber(cell.value(project, s), model);
+            return FormatModelNumber(static_cast<float>(cell.value(project, s)), model);
         case CellKind::Money:
             return FormatModelMoney(cell.value(project, s), model);
         case CellKind::OpCost: {

@@ -58,7 +58,7 @@ void keepRange(QTextDocument& document, int begin, int end)
 
 } // namespace
 
-std::vector<std::unique_ptr<QTextDocument>> ExpandFootnote(const QString& rtf, float totalSalePrice)
+std::vector<std::unique_ptr<QTextDocument>> ExpandFootnote(const QString& rtf, Money totalSalePrice)
 {
     QTextDocument document;
     RtfToDocument(rtf, &document);
@@ -86,7 +86,7 @@ std::vector<std::unique_ptr<QTextDocument>> ExpandFootnote(const QString& rtf, f
     return pieces;
 }
 
-QStringList ExpandFootnoteText(const QString& rtf, float totalSalePrice)
+QStringList ExpandFootnoteText(const QString& rtf, Money totalSalePrice)
 {
     QStringList texts;
     for (const auto& piece : ExpandFootnote(rtf, totalSalePrice))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "richtext/FootnotePlaceholders.h"
+#include "values/Values.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@ class QTextDocument;
 // new page. The stored note is not changed. There is always at least one
 // piece (an empty note gives one empty piece).
 std::vector<std::unique_ptr<QTextDocument>> ExpandFootnote(const QString& rtf,
-                                                           float totalSalePrice);
+                                                           Money totalSalePrice);
 
 // The same pieces as plain text, paragraphs separated by "\n".
-QStringList ExpandFootnoteText(const QString& rtf, float totalSalePrice);
+QStringList ExpandFootnoteText(const QString& rtf, Money totalSalePrice);

@@ -21,7 +21,7 @@ QString PlainNumberText(float value)
     return text;
 }
 
-QString FormatFinalPrice(float value)
+QString FormatFinalPrice(Money value)
 {
-    return FormatNumber(value, QStringLiteral("$###,###,##0.00"));
+    return FormatNumber(RoundMoney(value), QStringLiteral("$###,###,##0.00"));
 }

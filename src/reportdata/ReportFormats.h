@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include <QString>
 
 // The cell texts of the report tables.
@@ -10,7 +12,7 @@ QString PlainNumberText(float value);
 
 // The project's total as the footnotes' price placeholder shows it:
 // "$###,###,##0.00".
-QString FormatFinalPrice(float value);
+QString FormatFinalPrice(Money value);
 
 // The text without the blanks at either end (only the blank character is
 // removed, as the records pad with it).

@@ -9,9 +9,9 @@
 
 namespace {
 
-QString money(float value)
+QString money(Money value)
 {
-    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
+    return FormatNumber(RoundMoney(value), QStringLiteral("$#,###,##0.00"));
 }
 
 // Places the chart between x1 and x2 (hundredths of an inch), 4 inches high
@@ -37,9 +37,9 @@ void placeChart(ReportCanvas& canvas, const ChartData& chart, qint32 x1, qint32 
 
 ChartData OverallProfitsChart(const SystemQuotesRec& q, bool color)
 {
-    const float profit =
+    const Money profit = RoundMoney(
         (q.ModelSalePrice - q.ModelDealerCost) + (q.TaxMatSalePrice - q.TaxMatDealerCost) +
-        (q.NonTaxSalePrice - q.NonTaxDealerCost) + (q.LaborSalePrice - q.LaborDealerCost);
+        (q.NonTaxSalePrice - q.NonTaxDealerCost) + (q.LaborSalePrice - q.LaborDealerCost));
     ChartData chart;
     chart.kind = ChartData::Kind::Bars;
     chart.color = color;
@@ -55,8 +55,8 @@ ChartData OverallProfitsChart(const SystemQuotesRec& q, bool color)
 
 ChartData ProjectCostsChart(const SystemQuotesRec& q, bool color)
 {
-    const float totalCost =
-        q.ModelDealerCost + q.TaxMatDealerCost + q.NonTaxDealerCost + q.LaborDealerCost;
+    const Money totalCost =
+        RoundMoney(q.ModelDealerCost + q.TaxMatDealerCost + q.NonTaxDealerCost + q.LaborDealerCost);
     ChartData chart;
     chart.kind = ChartData::Kind::Pie;
     chart.color = color;
@@ -64,12 +64,11 @@ ChartData ProjectCostsChart(const SystemQuotesRec& q, bool color)
     chart.values.resize(1);
     // Each point is a group's sale price, labelled with its share of the
     // dealer cost; without any dealer cost the shares and labels are left out.
-    auto add = [&](const QString& name, float share, float value) {
-        chart.labels.append(
-            totalCost != 0
-                ? name + QLatin1Char(' ') +
-                      FormatNumber(static_cast<double>(share) / totalCost, QStringLiteral("##.0%"))
-                : QString());
+    auto add = [&](const QString& name, Money share, Money value) {
+        chart.labels.append(totalCost != 0
+                                ? name + QLatin1Char(' ') +
+                                      FormatNumber(share / totalCost, QStringLiteral("##.0%"))
+                                : QString());
         chart.values[0].push_back(value);
     };
     if (q.ModelSalePrice > 0)

@@ -17,28 +17,28 @@
 
 namespace {
 
-QString totalMoney(float value)
+QString totalMoney(Money value)
 {
-    return FormatNumber(value, QStringLiteral("$###,###,##0.00"));
+    return FormatNumber(RoundMoney(value), QStringLiteral("$###,###,##0.00"));
 }
 
-QString lineMoney(float value)
+QString lineMoney(Money value)
 {
-    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
+    return FormatNumber(RoundMoney(value), QStringLiteral("$#,###,##0.00"));
 }
 
-QString percent(float value)
+QString percent(double value)
 {
     return FormatNumber(value, QStringLiteral("##0.0"));
 }
 
-QString rate(float value)
+QString rate(double value)
 {
     return FormatNumber(value, QStringLiteral("#0.00"));
 }
 
 // The tax rate with the third decimal a rate may have ("8.25", "8.875").
-QString taxRate(float value)
+QString taxRate(double value)
 {
     return FormatNumber(value, QStringLiteral("#0.00#"));
 }
@@ -110,12 +110,12 @@ void systemHeading(ReportCanvas& canvas, const QString& text, bool withFont)
 // The price cells of one unit, or of one group of the project totals.
 struct PriceChain
 {
-    float cost = 0;
-    float override = 0;
-    float margin = 0;
-    float markup = 0;
-    float discount = 0;
-    float sale = 0;
+    Money cost = 0;
+    Money override = 0;
+    double margin = 0;
+    double markup = 0;
+    double discount = 0;
+    Money sale = 0;
 };
 
 // What the two views of the report print differently; the rest of the
@@ -161,7 +161,7 @@ struct CostView
         if (!dealer)
             return {QString::number(line.ItemQty), line.Description.trimmed(), tax,
                     lineMoney(line.SalePrice)};
-        const float quantityCost = static_cast<float>(line.ItemQty) * line.UnitCst;
+        const Money quantityCost = RoundMoney(double(line.ItemQty) * line.UnitCst);
         return {
             QString::number(line.ItemQty), line.Description.trimmed(), tax,
             lineMoney(line.UnitCst),       lineMoney(quantityCost),    percent(line.GrossMargin),
@@ -170,7 +170,7 @@ struct CostView
     // The totals line under the materials or the labour, lined up with the
     // cost and price columns of the table above it.
     ReportTable totals(const QString& label, qsizetype blanks, const QString& lineFormat,
-                       float cost, float price) const
+                       Money cost, Money price) const
     {
         ReportTable table = ReportTable::fromFormat(lineFormat);
         table.addEmptyRow();
@@ -308,13 +308,13 @@ void modelMaterialAndLabourCosts(ReportCanvas& canvas, const CostView& view)
     // The totals add up the lines printed, not the project's totals.
     ReportTable materials = ReportTable::fromFormat(view.materialFormat(), view.materialHeader());
     materials.addEmptyRow();
-    float materialCost = 0;
-    float materialTotal = 0;
+    Money materialCost = 0;
+    Money materialTotal = 0;
     for (int i = 0; i < SavedMaterialLineCount; ++i) {
         const MaterialRec& line = Materials[static_cast<std::size_t>(i)];
         if (line.ItemQty > 0 && line.Accessory != 1) {
             materials.addRow(view.materialRow(line));
-            materialCost += static_cast<float>(line.ItemQty) * line.UnitCst;
+            materialCost += RoundMoney(double(line.ItemQty) * line.UnitCst);
             materialTotal += line.SalePrice;
         }
     }
@@ -344,8 +344,8 @@ void modelMaterialAndLabourCosts(ReportCanvas& canvas, const CostView& view)
                           QStringLiteral("<+600|<+4200|>+1000|>+1400"),
                           QStringLiteral("Qty Hrs|Labor Description|Labor $/Hour|Labor Price"));
     labor.addEmptyRow();
-    float laborCost = 0;
-    float laborTotal = 0;
+    Money laborCost = 0;
+    Money laborTotal = 0;
     for (int i = 0; i < SavedLaborRowCount; ++i) {
         const LaborListItem& line = Labor[static_cast<std::size_t>(i)];
         if (line.QtyHrs <= 0)
@@ -444,7 +444,7 @@ void PrintDetailedCostReportDealer(ReportCanvas& canvas)
     PrintEquipmentData(canvas, EquipmentDataStyle::CostReport);
 
     const SystemQuotesRec& q = SystemQuotes;
-    const float modelProfit = q.ModelSalePrice - q.ModelDealerCost;
+    const Money modelProfit = RoundMoney(q.ModelSalePrice - q.ModelDealerCost);
     ReportTable summary = ReportTable::fromFormat(QStringLiteral("<~2500|>~1500"));
     summary.addEmptyRow();
     summary.addRow({QStringLiteral("Systems Sales Price:"), totalMoney(q.ModelSalePrice)});
@@ -456,12 +456,10 @@ void PrintDetailedCostReportDealer(ReportCanvas& canvas)
     // A ratio without a divisor is left out.
     if (q.ModelDealerCost != 0)
         summary.addRow({QStringLiteral("Systems Cost Markup:"),
-                        FormatNumber(static_cast<double>(modelProfit) / q.ModelDealerCost,
-                                     QStringLiteral("##0.0%"))});
+                        FormatNumber(modelProfit / q.ModelDealerCost, QStringLiteral("##0.0%"))});
     if (q.ModelSalePrice != 0)
         summary.addRow({QStringLiteral("Systems Profit Margin:"),
-                        FormatNumber(static_cast<double>(modelProfit) / q.ModelSalePrice,
-                                     QStringLiteral("##0.0%"))});
+                        FormatNumber(modelProfit / q.ModelSalePrice, QStringLiteral("##0.0%"))});
     summary.addEmptyRow();
     canvas.setTableBorder(0);
     canvas.addTable(summary);
@@ -488,9 +486,9 @@ void PrintDetailedCostReportDealer(ReportCanvas& canvas)
                                   q.LaborPriceMarkup, q.LaborListDiscount, q.LaborSalePrice}));
     canvas.setTableBorder(3);
     canvas.addTable(overall);
-    const float pretax =
-        q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice;
-    const float extraProfit = q.TotalSalePrice - pretax - q.TaxSalePrice;
+    const Money pretax =
+        RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice);
+    const Money extraProfit = RoundMoney(q.TotalSalePrice - pretax - q.TaxSalePrice);
     ReportTable totals = ReportTable::fromFormat(CostFormat);
     totals.addRow({QStringLiteral("Pretax Subtotals:"), totalMoney(q.TotalDealerCost),
                    totalMoney(q.TotalDealerOverride), QString(), QString(), QString(),

@@ -34,9 +34,9 @@ void PrintOptionalAccessoriesReport(ReportCanvas& canvas)
         const MaterialRec& line = Materials[static_cast<std::size_t>(i)];
         if (line.ItemQty > 0 && line.Accessory == 1) {
             ++item;
-            table.addRow({QString::number(item), QString::number(line.ItemQty),
-                          line.Description.trimmed(),
-                          FormatNumber(line.SalePrice, QStringLiteral("$#,###,##0.00"))});
+            table.addRow(
+                {QString::number(item), QString::number(line.ItemQty), line.Description.trimmed(),
+                 FormatNumber(RoundMoney(line.SalePrice), QStringLiteral("$#,###,##0.00"))});
         }
     }
     canvas.addTable(table);

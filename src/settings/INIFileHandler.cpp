@@ -408,8 +408,8 @@ qint32 INIFileHandler::MyGetAppProfileLong(const QString& section, const QString
     return RoundToInt32(Val(value->left(MaxValueLength))).value_or(defaultValue);
 }
 
-float INIFileHandler::MyGetAppProfileSingle(const QString& section, const QString& entry,
-                                            float defaultValue) const
+double INIFileHandler::MyGetAppProfileSingle(const QString& section, const QString& entry,
+                                            Money defaultValue) const
 {
     const std::optional<QString> value = readValue(m_fileName, section, entry);
     if (!value)
@@ -417,7 +417,7 @@ float INIFileHandler::MyGetAppProfileSingle(const QString& section, const QStrin
     const double number = Val(value->left(MaxValueLength));
     if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
         return defaultValue;
-    return static_cast<float>(number);
+    return number;
 }
 
 QString INIFileHandler::MyGetAppProfileString(const QString& section, const QString& entry,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Values.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -33,8 +35,8 @@ public:
                                   qint16 defaultValue) const;
     qint32 MyGetAppProfileLong(const QString& section, const QString& entry,
                                qint32 defaultValue) const;
-    float MyGetAppProfileSingle(const QString& section, const QString& entry,
-                                float defaultValue) const;
+    double MyGetAppProfileSingle(const QString& section, const QString& entry,
+                                Money defaultValue) const;
     QString MyGetAppProfileString(const QString& section, const QString& entry,
                                   const QString& defaultValue) const;
     // Writes "1 'True" or "0 'False". Returns false when the file could not be written.

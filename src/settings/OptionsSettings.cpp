@@ -1,5 +1,7 @@
 #include "settings/OptionsSettings.h"
 
+#include <QLocale>
+
 #include "settings/INIFileHandler.h"
 
 #include <QFileInfo>
@@ -17,14 +19,14 @@ const QString kDefaultLaborGrossMargin = QStringLiteral("DefaultLaborGrossMargin
 const QString kDefaultTotalGrossMargin = QStringLiteral("DefaultTotalGrossMargin");
 const QString kNumberOfPreviousProjects = QStringLiteral("NumberOfPreviousProjectsOnFileMenu");
 
-// The shortest decimal text of a single-precision value: 20 as "20", twelve
-// and a half as "12.5".
-QString shortestText(float value)
+// The shortest decimal text of a value: 20 as "20", twelve and a half as
+// "12.5".
+QString shortestText(double value)
 {
-    return QString::number(double(value), 'g', 7);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-QString readMargin(const INIFileHandler& ini, const QString& key, float defaultValue)
+QString readMargin(const INIFileHandler& ini, const QString& key, double defaultValue)
 {
     return shortestText(ini.MyGetAppProfileSingle(OptionsSection(), key, defaultValue));
 }
@@ -49,11 +51,11 @@ OptionsSettings ReadOptionsSettings(const INIFileHandler& ini)
     options.AutoSave = ini.MyGetAppProfileInteger(section, kAutoSave, qint16(defaults.AutoSave));
     options.AutoSaveInterval =
         ini.MyGetAppProfileString(section, kAutoSaveInterval, defaults.AutoSaveInterval);
-    options.DefaultModelGrossMargin = readMargin(ini, kDefaultModelGrossMargin, 20.0f);
-    options.DefaultTaxMatGrossMargin = readMargin(ini, kDefaultTaxMatGrossMargin, 20.0f);
-    options.DefaultNonTaxGrossMargin = readMargin(ini, kDefaultNonTaxGrossMargin, 20.0f);
-    options.DefaultLaborGrossMargin = readMargin(ini, kDefaultLaborGrossMargin, 20.0f);
-    options.DefaultTotalGrossMargin = readMargin(ini, kDefaultTotalGrossMargin, 10.0f);
+    options.DefaultModelGrossMargin = readMargin(ini, kDefaultModelGrossMargin, 20.0);
+    options.DefaultTaxMatGrossMargin = readMargin(ini, kDefaultTaxMatGrossMargin, 20.0);
+    options.DefaultNonTaxGrossMargin = readMargin(ini, kDefaultNonTaxGrossMargin, 20.0);
+    options.DefaultLaborGrossMargin = readMargin(ini, kDefaultLaborGrossMargin, 20.0);
+    options.DefaultTotalGrossMargin = readMargin(ini, kDefaultTotalGrossMargin, 10.0);
     return options;
 }
 

@@ -19,7 +19,7 @@ qint32 MinLong(qint32 a, qint32 b)
     return b < a ? b : a;
 }
 
-float MaxSingle(float a, float b)
+double MaxSingle(double a, double b)
 {
     return b > a ? b : a;
 }

@@ -11,7 +11,7 @@ qint16 MaxInteger(qint16 a, qint16 b);
 qint16 MinInteger(qint16 a, qint16 b);
 qint32 MinLong(qint32 a, qint32 b);
 // b when b > a, else a (also when the two cannot be compared).
-float MaxSingle(float a, float b);
+double MaxSingle(double a, double b);
 
 // 0 when b is 0, else a / b.
 double SafeDivide(double a, double b);

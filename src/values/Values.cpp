@@ -72,12 +72,11 @@ struct DecimalForm
 template <typename T> DecimalForm decimalForm(T value)
 {
     char buffer[64];
-    const auto result =
-        std::is_same_v<T, double>
-            ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                            std::chars_format::scientific, 14)
-            : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                            std::chars_format::scientific);
+    const auto result = std::is_same_v<T, double>
+                            ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                            std::chars_format::scientific, 14)
+                            : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                            std::chars_format::scientific);
     const std::string text(buffer, result.ptr);
     const std::size_t e = text.find('e');
     DecimalForm form;
@@ -446,18 +445,47 @@ std::optional<double> ParseNumberText(const QString& text)
     return readPlainNumber(plain);
 }
 
-float SafeSingle(const QString& text)
+double SafeSingle(const QString& text)
 {
     const std::optional<double> value = ParseNumberText(text);
     if (!value || !std::isfinite(*value) || std::fabs(*value) > std::numeric_limits<float>::max())
-        return 0.0f;
-    return static_cast<float>(*value);
+        return 0.0;
+    return *value;
+}
+
+double SingleDecimalValue(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max() ||
+        std::trunc(value) == value)
+        return value;
+    const auto single = static_cast<float>(value);
+    if (static_cast<double>(single) != value)
+        return value;
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, single);
+    double decimal = value;
+    std::from_chars(buffer, written.ptr, decimal);
+    return decimal;
 }
 
 Money RoundMoney(double value)
 {
     if (!std::isfinite(value))
         return 0.0;
+    // The quick way: the 15-digit decimal form differs from the double by at
+    // most 5e-15 of it, so when the amount in cents lies clearly away from a
+    // half cent both round to the same cent, and the double is rounded as it
+    // is. Only an amount at (or within that much of) a half cent, or beyond
+    // any price, takes the decimal form.
+    const double scaled = std::fabs(value) * 100.0;
+    if (scaled < 4.0e15) {
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > scaled * 1e-13 + 1e-12) {
+            const double rounded = (fraction > 0.5 ? whole + 1.0 : whole) / 100.0;
+            return std::signbit(value) ? -rounded : rounded;
+        }
+    }
     const std::string cents = scaledRoundedDigits(decimalForm(value), 2);
     double whole = 0.0;
     std::from_chars(cents.data(), cents.data() + cents.size(), whole);

@@ -20,8 +20,16 @@ Money RoundMoney(double value);
 
 // Parses the program's own money and number texts ("$1,234.50", "-$12.00",
 // "12.5", "(12.00)" is not accepted). Blank, invalid or out-of-range text
-// (beyond single precision) gives 0.
-float SafeSingle(const QString& text);
+// (beyond the range of a 4-byte real) gives 0. The value is kept in full:
+// a typed amount keeps every cent.
+double SafeSingle(const QString& text);
+
+// The decimal a stored 4-byte real stands for: a value that a 4-byte real
+// holds exactly is taken as that real's shortest decimal form (241850.40625
+// reads as 241850.4, as it always showed), any other value as it is. Files
+// written when amounts were kept in 4-byte reals so open with the figures
+// they showed.
+double SingleDecimalValue(double value);
 
 // The same parse without the fall-back to 0: no value when the text is blank,
 // holds anything but one number in the fixed notation (an optional sign and

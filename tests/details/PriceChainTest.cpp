@@ -62,8 +62,8 @@ const GoldenCase kGolden[] = {
     {"Markup30", "$1,000.00", "$1,250.00", 1250, M::PriceMarkup, "30", "$1,000.00", "23.1", "30.0",
      "-4.0", "$1,300.00"},
     // The largest margin: the sale price is 1,000 times the cost.
-    {"GrossMargin99_9", "$1.00", "$1.00", 0, M::GrossMargin, "99.9", "$1.00", "99.9", "99902.0",
-     "0.0", "$1,000.02"},
+    {"GrossMargin99_9", "$1.00", "$1.00", 0, M::GrossMargin, "99.9", "$1.00", "99.9", "99900.0",
+     "0.0", "$1,000.00"},
     // A row without a cost may go without a price; it shows no margin.
     {"SaleZeroWithoutCost", "$0.00", "$800.00", 800, M::SalePrice, "0", "$0.00", "0.0", "0.0",
      "100.0", "$0.00"},

@@ -102,6 +102,56 @@ TEST_F(DosProjectConversionTest, WhatTheDosFileDoesNotHoldKeepsItsValue)
     EXPECT_EQ(doc.GPDCompanyFormat.Phone.trimmed(), QStringLiteral("555-0100"));
 }
 
+// The DOS edition's amounts arrive to the cent, however large; its rates as
+// it showed them.
+TEST_F(DosProjectConversionTest, AmountsArriveToTheCentAndRatesAsShown)
+{
+    using DosFixture::unitEntry;
+    RecordWriter dos = DosFixture::Project();
+    dos.real8(2, unitEntry(4428, 8, 1, 1), 241850.41)
+        .real8(2, unitEntry(4620, 8, 1, 1), 199999.99)
+        .real8(2, unitEntry(5004, 8, 1, 1), 412345.67)
+        .real8(2, unitEntry(3480, 8, 1, 1), 131072.03)
+        .real8(2, unitEntry(3576, 8, 1, 1), 0.01);
+    dos.single(1, 209, 65.3F).single(1, 213, 6.35F);
+    DosFixture::writeLine(dos, 3, false,
+                          {0, 2, "Flex duct", "Y", 412345.67, 500000.01, 10.125, 2.5, 1234567.89});
+    dos.real8(3, 4794, 87.65).real8(3, 4898, 175300.01).real8(3, 5210, 199999.99);
+    ProjectDocument doc;
+    InitializeProjectDocument(doc);
+    ApplyDosProject(doc, read(dos, "big.tlx"), UserCompanyFormat{});
+
+    const ModelInfoRec& m = doc.ModelInfo[0];
+    const SystemInfoRec& info = doc.SystemInfo[0];
+    const MaterialRec& line = doc.Materials[0];
+    const LaborListItem& labour = doc.Labor[0];
+    const struct
+    {
+        const char* field;
+        double value;
+        double expected;
+    } cases[] = {
+        {"CLGModelDealerCost", m.CLGModelDealerCost, 241850.41},
+        {"CLGModelDealerOverride", m.CLGModelDealerOverride, 199999.99},
+        {"CLGSalePrice", m.CLGSalePrice, 412345.67},
+        {"CLGOpCostforSystem", info.CLGOpCostforSystem, 131072.03},
+        {"CLGProposedOpCost", info.CLGProposedOpCost, 0.01},
+        {"CLGOpCostSavings", info.CLGOpCostSavings, 131072.02},
+        {"LaborRate", doc.GPDProjectFormat.LaborRate, 65.3},
+        {"TaxPercentage", doc.SystemQuotes.TaxPercentage, 6.35},
+        {"UnitCst", line.UnitCst, 412345.67},
+        {"ListCst", line.ListCst, 500000.01},
+        {"PriceMarkup", line.PriceMarkup, 10.125},
+        {"ListDiscount", line.ListDiscount, 2.5},
+        {"SalePrice", line.SalePrice, 1234567.89},
+        {"LaborPerHour", labour.LaborPerHour, 87.65},
+        {"LaborCost", labour.LaborCost, 175300.01},
+        {"LaborPrice", labour.LaborPrice, 199999.99},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value, c.expected) << c.field;
+}
+
 TEST_F(DosProjectConversionTest, AnyDosFileGivesAProjectThatSavesAndLoads)
 {
     // Every byte 0xFF: non-finite reals, quantities of -1, texts of "ÿ";

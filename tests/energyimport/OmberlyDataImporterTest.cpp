@@ -277,6 +277,40 @@ TEST_F(OmberlyImportTest, AVersion6Or7ImportTakesTheChosenBlocksAndSystems)
     EXPECT_GT(SystemQuotes.TotalSalePrice, SystemQuotes.ModelSalePrice); // with the tax
 }
 
+// The file's 4-byte prices and operating costs are taken to the cent as they
+// are read, also above $131,072 where a 4-byte real holds no cent exactly.
+TEST_F(OmberlyImportTest, AmountsAreTakenToTheCentAsTheyAreRead)
+{
+    RecordWriter w = OmberlyProjectFile();
+    OmberlyTestSystem plant;
+    plant.coolingModel = QStringLiteral("CH-500");
+    plant.heatingModel = QStringLiteral("BL-900");
+    plant.coolingDealerCost = 131071.99F;
+    plant.coolingSalePrice = 241850.41F;
+    plant.heatingDealerCost = 99999.99F;
+    plant.heatingSalePrice = 20305.67F;
+    plant.coolingOperatingCost = 123456.78F;
+    plant.heatingOperatingCost = 0.07F;
+    plant.waterHeatingOperatingCost = 1.005F;
+    WriteOmberlySystem(w, 1, plant);
+    OmberlyDataImporter file = importer(save(w, "plant.omb"));
+    chooseBlocks(file);
+    file.setImportSystem(1, true);
+    file.setTallixSystemToImportTo(1, 1);
+    ASSERT_TRUE(file.PerformImport().ok);
+
+    const std::pair<Money, Money> amounts[] = {
+        {ModelInfo[0].CLGModelDealerCost, 131071.99},  {ModelInfo[0].CLGSalePrice, 241850.41},
+        {ModelInfo[0].HTGModelDealerCost, 99999.99},   {ModelInfo[0].HTGSalePrice, 20305.67},
+        {SystemInfo[0].CLGOpCostforSystem, 123456.78}, {SystemInfo[0].HTGOpCostforSystem, 0.07},
+        {SystemInfo[0].WHOpCostforSystem, 1.0}, // 1.005 as a 4-byte real is 1.00499999...
+    };
+    for (const auto& [imported, amount] : amounts)
+        EXPECT_EQ(imported, amount);
+    EXPECT_EQ(SystemQuotes.ModelSalePrice, 262156.08);
+    EXPECT_EQ(SystemQuotes.ModelDealerCost, 231071.98);
+}
+
 TEST_F(OmberlyImportTest, NothingChosenImportsNothing)
 {
     RecordWriter w = OmberlyProjectFile();
@@ -350,7 +384,7 @@ TEST_F(OmberlyImportTest, ALaterFileIsImportedThroughTheReader)
          {"HeatingEquipmentCode", qint32(12)},
          {"HeatingCapacity", 34000.0F},
          {"HeatingEfficiency", 3.4F},
-         {"CoolingSalePrice", 5200.0F},
+         {"CoolingSalePrice", 241850.41F}, // a 4-byte real: 241,850.40625
          {"CoolingDealerCost", 3900.0F},
          {"CoolingOperatingCost", std::numeric_limits<float>::quiet_NaN()},
          {"HeatingOperatingCost", 640.0F}},
@@ -392,7 +426,7 @@ TEST_F(OmberlyImportTest, ALaterFileIsImportedThroughTheReader)
     EXPECT_EQ(HTGModelData[1].Cap, 34.0F);
     EXPECT_EQ(HTGModelData[1].EFF, 3.4F);
     EXPECT_EQ(HTGModelData[1].ModelNum.trimmed(), QStringLiteral("HP-36"));
-    EXPECT_EQ(ModelInfo[1].CLGSalePrice, 5200.0F);
+    EXPECT_EQ(ModelInfo[1].CLGSalePrice, 241850.41); // taken to the cent
     EXPECT_EQ(SystemInfo[1].CLGOpCostforSystem, 0.0F);
     EXPECT_EQ(SystemInfo[1].HTGOpCostforSystem, 640.0F);
     EXPECT_TRUE(CLGModelData[0].ModelNum.isBlank());

@@ -292,6 +292,47 @@ TEST_F(NodeDetailsTest, TheSystemsNodeShowsTheEquipmentTotals)
               (QStringList{"$12,345.60", "$12,345.60", "25.0", "33.3", "0.0", "$16,460.80"}));
 }
 
+// The explorer reads the amounts of a file to the cent, however large, and
+// its totals add them up to the cent.
+TEST_F(NodeDetailsTest, AmountsAndTheirTotalsKeepEveryCentAtAnySize)
+{
+    const QString path = project("big.tlw");
+    WriteProjectFile(path, [](ProjectDocument& p) {
+        const char* items[] = {"Chiller", "Tower", "Valve"};
+        for (std::size_t i = 0; i < 3; ++i) {
+            p.Materials[i].ItemQty = 1;
+            p.Materials[i].Description = QString::fromLatin1(items[i]);
+        }
+        p.Labor[0].QtyHrs = 400;
+        p.Labor[0].LaborDescription = QStringLiteral("Rigging");
+        p.Labor[1].QtyHrs = 900;
+        p.Labor[1].LaborDescription = QStringLiteral("Piping");
+    });
+    RunOnFile(path,
+              "UPDATE Materials SET SalePrice = 241850.41 WHERE rtrim(Description) = 'Chiller'");
+    RunOnFile(path,
+              "UPDATE Materials SET SalePrice = 199999.99 WHERE rtrim(Description) = 'Tower'");
+    RunOnFile(path, "UPDATE Materials SET SalePrice = 0.01 WHERE rtrim(Description) = 'Valve'");
+    RunOnFile(path,
+              "UPDATE Labor SET LaborPrice = 131072.03 WHERE rtrim(LaborDescription) = 'Rigging'");
+    RunOnFile(path,
+              "UPDATE Labor SET LaborPrice = 412345.67 WHERE rtrim(LaborDescription) = 'Piping'");
+    RunOnFile(path, "UPDATE SystemQuotes SET TotalSalePrice = 2000000.01, Profit = 199999.99, "
+                    "ModelDealerCost = 412345.67, ModelDealerOverride = 16777217.01, "
+                    "ModelSalePrice = 1234567.89");
+
+    EXPECT_EQ(values(MaterialRows(path)),
+              (QStringList{"$241,850.41", "$199,999.99", "$0.01", "$441,850.41"}));
+    EXPECT_EQ(values(LaborRows(path)), (QStringList{"$131,072.03", "$412,345.67", "$543,417.70"}));
+    const QStringList systems = values(SystemsRows(path));
+    EXPECT_EQ(systems.mid(0, 2), (QStringList{"$412,345.67", "$16,777,217.01"}));
+    EXPECT_EQ(systems.last(), "$1,234,567.89");
+    const DetailsContext context{ExplorerFolders::FromGlobals(), path};
+    const QStringList summary =
+        values(ShowNodeDetails(SelectedNode{"big.tlw", "TALLIX Projects", path, 4}, context).rows);
+    EXPECT_EQ(summary.mid(5, 2), (QStringList{"$2,000,000.01", "$199,999.99"}));
+}
+
 TEST_F(NodeDetailsTest, MaterialsLaborAndFootnotesListTheirLines)
 {
     const QString path = project("house.tlw");

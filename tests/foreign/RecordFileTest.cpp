@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 TEST(RecordFile, ReadsLittleEndianFieldsOfNumberedRecords)
 {
@@ -25,7 +26,7 @@ TEST(RecordFile, ReadsLittleEndianFieldsOfNumberedRecords)
     EXPECT_EQ(two.int16(0), -2);
     EXPECT_EQ(two.int32(2), 70000);
     EXPECT_EQ(two.single(6), 2.5F);
-    EXPECT_EQ(two.real8(10), -1234.5F);
+    EXPECT_EQ(two.real8(10), -1234.5);
     // Code page 1252, not Latin-1: 0x80 is the euro sign, 0x93 a quotation mark.
     EXPECT_EQ(file.record(3).text(0, 7), QStringLiteral("Gr\u00fc\u00dfe\u20ac\u201c"));
     EXPECT_EQ(file.record(1).int32(0), 0);
@@ -75,7 +76,38 @@ TEST(RecordFile, NumbersThatAreNotFiniteOrTooLargeReadAsZero)
     EXPECT_EQ(record.single(4), 0.0F);
     EXPECT_EQ(record.real8(8), 0.0F);
     EXPECT_EQ(record.real8(16), 0.0F);
-    EXPECT_EQ(record.real8(24), -3.4e38F);
+    EXPECT_EQ(record.real8(24), -3.4e38);
+    EXPECT_EQ(record.money4(0), 0.0);
+    EXPECT_EQ(record.money8(8), 0.0);
+    EXPECT_EQ(record.decimal4(4), 0.0);
+}
+
+// Amounts are taken to the cent as they are read, whatever their size; a rate
+// reads as the decimal number the other program showed.
+TEST(RecordFile, AmountsReadToTheCentAndRatesAsShown)
+{
+    // A 4-byte real holds every cent up to $131,072 and the cent nearest to
+    // it above; an 8-byte real holds every cent of any amount.
+    const std::pair<float, Money> singles[] = {
+        {131071.99F, 131071.99}, {241850.41F, 241850.41}, {-0.125F, -0.13}, {20305.67F, 20305.67}};
+    const std::pair<double, Money> reals[] = {
+        {412345.67, 412345.67}, {199999.99, 199999.99}, {1234567.8949999, 1234567.89},
+        {0.125, 0.13},          {1.005, 1.01},          {-2.675, -2.68}};
+    for (const auto& [stored, amount] : singles) {
+        RecordWriter writer(4);
+        writer.single(1, 0, stored);
+        EXPECT_EQ(RecordFile(writer.bytes(), 4).record(1).money4(0), amount) << stored;
+    }
+    for (const auto& [stored, amount] : reals) {
+        RecordWriter writer(8);
+        writer.real8(1, 0, stored);
+        EXPECT_EQ(RecordFile(writer.bytes(), 8).record(1).money8(0), amount) << stored;
+    }
+    for (const double rate : {6.35, 8.875, 7.125, 0.1, 65.3}) {
+        RecordWriter writer(4);
+        writer.single(1, 0, static_cast<float>(rate));
+        EXPECT_EQ(RecordFile(writer.bytes(), 4).record(1).decimal4(0), rate) << rate;
+    }
 }
 
 TEST(RecordFile, ReadsOnlyTheRecordsAskedForAndReportsAFileItCannotRead)

@@ -1013,7 +1013,7 @@ TEST_F(ProposalFigures, ThePriceChainHoldsForRandomTyping)
         settle();
         const ProjectDocument saved = load(gvProjectFileName);
         const SystemQuotesRec& q = saved.SystemQuotes;
-        const std::pair<const char*, float> summaryBoxes[] = {
+        const std::pair<const char*, double> summaryBoxes[] = {
             {"txtModelDealerCost", q.ModelDealerCost},
             {"txtModelGrossMargin", q.ModelGrossMargin},
             {"txtModelPriceMarkup", q.ModelPriceMarkup},

@@ -350,8 +350,8 @@ TEST_F(MaterialPageTest, ViewsFoldBackLinesThatShareTheirFirst22Characters)
             EXPECT_EQ(records[i].Accessory, selected[i].Accessory) << i;
         }
         // The two selected lines keep their prices (and with them the totals).
-        EXPECT_EQ(records[0].SalePrice, 4.80F);
-        EXPECT_EQ(records[1].SalePrice, 6.75F);
+        EXPECT_EQ(records[0].SalePrice, 4.80);
+        EXPECT_EQ(records[1].SalePrice, 6.75);
     }
 
     // An edit made in the view reaches the line it was made on.
@@ -363,7 +363,7 @@ TEST_F(MaterialPageTest, ViewsFoldBackLinesThatShareTheirFirst22Characters)
     page.ViewAll();
     EXPECT_EQ(records[1].ItemQty, 0);
     EXPECT_EQ(records[0].ItemQty, 2);
-    EXPECT_EQ(records[0].SalePrice, 4.80F);
+    EXPECT_EQ(records[0].SalePrice, 4.80);
 }
 
 TEST_F(MaterialPageTest, FourteenSelectedHideTheLastRow)

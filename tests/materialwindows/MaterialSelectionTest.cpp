@@ -92,8 +92,8 @@ TEST_F(MaterialSelectionTest, OpeningAndClosingUnchangedKeepsTheProjectsLines)
     EXPECT_EQ(Materials[0].ItemQty, 2);
     EXPECT_EQ(Materials[2].Accessory, 1);
     EXPECT_TRUE(Materials[3].Description.isBlank());
-    const float line0 = Materials[0].SalePrice;
-    const float line1 = Materials[1].SalePrice;
+    const Money line0 = Materials[0].SalePrice;
+    const Money line1 = Materials[1].SalePrice;
     EXPECT_EQ(SystemQuotes.TaxMatSalePrice, line0); // the accessory does not count
     EXPECT_EQ(SystemQuotes.NonTaxSalePrice, line1); // tax cleared by the user
     EXPECT_EQ(SystemQuotes.NonTaxDealerOverride, SystemQuotes.NonTaxDealerCost);

@@ -153,7 +153,7 @@ TEST_F(PricingTest, DefaultMarginAndEnteredPercentages)
     sheet.setText(SumBox::txtTaxMatGrossMargin, QStringLiteral("20.1"));
     EXPECT_EQ(sheet.entry(RowTaxMat, FieldGrossMargin), 20.0F);
     sheet.setText(SumBox::txtTaxMatGrossMargin, QStringLiteral("20.2"));
-    EXPECT_EQ(sheet.entry(RowTaxMat, FieldGrossMargin), 20.2F);
+    EXPECT_EQ(sheet.entry(RowTaxMat, FieldGrossMargin), 20.2);
     // ... but what the user types is taken exactly.
     sheet.editText(SumBox::txtTaxMatGrossMargin, QStringLiteral("20.25"));
     EXPECT_EQ(sheet.entry(RowTaxMat, FieldGrossMargin), 20.25F);

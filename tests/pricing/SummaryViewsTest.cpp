@@ -184,10 +184,10 @@ TEST_F(SummaryViewsTest, DrivingTheAnalysisView)
     const EquipmentTotals equipment = ComputeEquipmentTotals();
     EXPECT_EQ(SystemQuotes.ModelDealerCost, equipment.dealerCost);
     EXPECT_EQ(FormatMoney(SystemQuotes.ModelSalePrice), FormatMoney(equipment.salePrice));
-    const float taxable = static_cast<float>(static_cast<double>(equipment.salePrice) + 412.37F);
-    const float tax = SafeSingle(FormatMoney(static_cast<float>(0.085 * taxable)));
+    const Money taxable = RoundMoney(equipment.salePrice + 412.37);
+    const Money tax = RoundMoney(0.085 * taxable);
     EXPECT_EQ(SystemQuotes.TaxSalePrice, tax);
-    const double subtotal = static_cast<double>(equipment.salePrice) + 412.37F + 150 + 850;
+    const Money subtotal = RoundMoney(equipment.salePrice + 412.37 + 150 + 850);
     EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), FormatMoney(subtotal + tax));
 
     // Closing one view closes both and saves the working copy.

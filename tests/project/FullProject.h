@@ -69,8 +69,8 @@ inline void FillFullProject(ProjectDocument& doc)
     m.Comment = FullWidthText(200, next());
     m.CompanyPrintComment = 1;
 
-    float* quotes = &doc.SystemQuotes.ModelDealerCost;
-    static_assert(sizeof(SystemQuotesRec) == 40 * sizeof(float));
+    double* quotes = &doc.SystemQuotes.ModelDealerCost;
+    static_assert(sizeof(SystemQuotesRec) == 40 * sizeof(double));
     for (int i = 0; i < 40; ++i)
         quotes[i] = FractionalPrice(next());
 
@@ -90,13 +90,13 @@ inline void FillFullProject(ProjectDocument& doc)
         s.WHOpCostSavings = FractionalPrice(next());
 
         ModelInfoRec& mi = doc.ModelInfo[i];
-        float* prices[] = {
+        double* prices[] = {
             &mi.CLGModelDealerCost,     &mi.CLGModelDealerOverride, &mi.CLGModelGrossMargin,
             &mi.CLGModelPriceMarkup,    &mi.CLGSalePrice,           &mi.HTGModelDealerCost,
             &mi.HTGModelDealerOverride, &mi.HTGModelGrossMargin,    &mi.HTGModelPriceMarkup,
             &mi.HTGSalePrice,           &mi.WHModelDealerCost,      &mi.WHModelDealerOverride,
             &mi.WHModelGrossMargin,     &mi.WHModelPriceMarkup,     &mi.WHSalePrice};
-        for (float* price : prices)
+        for (double* price : prices)
             *price = FractionalPrice(next());
         mi.CLGModelListDiscount = 12.5F;
         mi.HTGModelListDiscount = 100.0F;

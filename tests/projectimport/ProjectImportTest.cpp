@@ -67,7 +67,7 @@ ImportChoices Only(bool ImportChoices::*choice)
     return none;
 }
 
-using QuoteField = float SystemQuotesRec::*;
+using QuoteField = double SystemQuotesRec::*;
 
 // The price totals each choice takes from the source; the equipment totals
 // the systems choice derives instead are checked on their own.
@@ -502,6 +502,10 @@ TEST_F(ProjectImportTest, ImportingAProjectsOwnSavedFileChangesNothingAndNeverWr
     InitializeProjectDocument(doc);
     FillFullProject(doc);
     gvProject = doc;
+    RecomputeEquipmentTotals();
+    // The file as the program saves the project it opened: its amounts are
+    // the ones it reads back, its totals worked out from them to the cent.
+    gvProject = Loaded(SaveSource(ProjectDocument(gvProject), dataRoot.file("Filled.tlw")));
     RecomputeEquipmentTotals();
     const QString path = SaveSource(ProjectDocument(gvProject), dataRoot.file("Own.tlw"));
     gvProject = Loaded(path);

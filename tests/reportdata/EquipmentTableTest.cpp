@@ -1,11 +1,14 @@
 #include "reportdata/EquipmentTable.h"
 
+#include "QStringPrinter.h"
+
 #include "reportdata/PricedSystems.h"
 #include "reportdata/ReportFormats.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -14,7 +17,7 @@ class EquipmentTableTest : public ::testing::Test
 {
 protected:
     void cooling(int s, const QString& model,
-                 const QString& type = QStringLiteral("Air Conditioner"), float price = 0.0F)
+                 const QString& type = QStringLiteral("Air Conditioner"), Money price = 0.0)
     {
         CLGModelRec& c = project.CLGModelData[s];
         c.Manuf = QStringLiteral("Coolco");
@@ -27,7 +30,7 @@ protected:
         project.ModelInfo[s].CLGSalePrice = price;
     }
     void heating(int s, const QString& model, const QString& type = QStringLiteral("Furnace"),
-                 float price = 0.0F)
+                 Money price = 0.0)
     {
         HTGModelRec& h = project.HTGModelData[s];
         h.Manuf = QStringLiteral("Heatco");
@@ -38,7 +41,7 @@ protected:
         h.ModelQty = 1;
         project.ModelInfo[s].HTGSalePrice = price;
     }
-    void waterHeater(int s, const QString& model, float price, qint16 hydroAir = 0)
+    void waterHeater(int s, const QString& model, Money price, qint16 hydroAir = 0)
     {
         WHModelRec& w = project.WHModelData[s];
         w.Manuf = QStringLiteral("Aquaco");
@@ -252,6 +255,35 @@ TEST_F(EquipmentTableTest, OneSystemTableShowsThePricedSystem)
     EXPECT_EQ(table.hydroAirSystems, (std::vector<int>{2}));
     EXPECT_EQ(HydroAirNote(table, 2),
               QStringLiteral("Water Heater is used for both Hot Water and Space Heat"));
+}
+
+// A money cell shows every cent of its amount, however large: the list and
+// total prices, the operating costs and their savings.
+TEST_F(EquipmentTableTest, MoneyCellsKeepEveryCentAtAnySize)
+{
+    cooling(0, QStringLiteral("AC-1"), QStringLiteral("Air Conditioner"), 241850.41);
+    heating(0, QStringLiteral("F-1"), QStringLiteral("Furnace"), 1234567.89);
+    project.ModelInfo[0].CLGLDPrice = 412345.67;
+    project.ModelInfo[0].HTGLDPrice = 16777217.01;
+    project.SystemInfo[0].CLGProposedOpCost = 199999.99;
+    project.SystemInfo[0].CLGOpCostSavings = 131072.03;
+    allKeys(1);
+
+    const EquipmentTable table = build();
+    ASSERT_TRUE(table.singleSystem);
+    const std::pair<EquipmentRowId, QStringList> rows[] = {
+        {EquipmentRowId::TotalPrice,
+         {QStringLiteral("$241,850.41"), QStringLiteral("$1,234,567.89")}},
+        {EquipmentRowId::ListPrice,
+         {QStringLiteral("$412,345.67"), QStringLiteral("$16,777,217.01")}},
+        {EquipmentRowId::ProposedOpCost, {QStringLiteral("$199,999.99"), QStringLiteral("$0.00")}},
+        {EquipmentRowId::OpCostSavings, {QStringLiteral("$131,072.03"), QStringLiteral("$0.00")}},
+    };
+    for (const auto& [id, cells] : rows) {
+        const EquipmentTableRow* shown = row(table.groups[0], id);
+        ASSERT_NE(shown, nullptr) << static_cast<int>(id);
+        EXPECT_EQ(shown->cells, cells) << static_cast<int>(id);
+    }
 }
 
 TEST_F(EquipmentTableTest, TextsTrimmedForPrintAndAsStoredForTheDocument)

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 TEST(Values, FormatNumberTable)
 {
@@ -64,6 +66,30 @@ TEST(Values, FormatNumberRoundsSinglesOnTheirOwnDecimalForm)
     EXPECT_EQ(FormatNumber(qint16(-4), QStringLiteral("###0")), QStringLiteral("-4"));
 }
 
+// Whatever the amount, the cent it rounds to is the one its printed form
+// shows: amounts of every size, half cents, near half cents and sums and
+// products of cents.
+TEST(Values, MoneyRoundsToTheCentItsPrintedFormShows)
+{
+    std::mt19937_64 random(49);
+    std::vector<double> amounts;
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude =
+            std::pow(10.0, std::uniform_real_distribution<double>(-3, 12)(random));
+        const long long cents = std::uniform_int_distribution<long long>(0, 99999999999LL)(random);
+        amounts.push_back((i % 2 ? -1.0 : 1.0) * magnitude *
+                          std::uniform_real_distribution<double>(0, 1)(random));
+        amounts.push_back((cents + 0.5) / 100.0);                       // half cents
+        amounts.push_back(static_cast<double>(cents) / 100.0 * 1.0875); // a cent amount taxed
+        amounts.push_back(std::nextafter((cents + 0.5) / 100.0, 0.0));
+    }
+    for (const double amount : amounts) {
+        const QString shown = FormatNumber(amount, QStringLiteral("0.00"));
+        ASSERT_EQ(RoundMoney(amount), shown.toDouble())
+            << shown.toStdString() << " " << QString::number(amount, 'g', 17).toStdString();
+    }
+}
+
 TEST(Values, MoneyRoundsToTheCentAsTheSumOnPaperDoes)
 {
     struct Case
@@ -73,7 +99,7 @@ TEST(Values, MoneyRoundsToTheCentAsTheSumOnPaperDoes)
         const char* shown;
     };
     const Case cases[] = {
-        {10.05 * 1.5, 15.08, "$15.08"},            // 15.075 exactly on paper
+        {10.05 * 1.5, 15.08, "$15.08"},               // 15.075 exactly on paper
         {199999.99 * 1.10, 219999.99, "$219,999.99"}, // 219,999.989
         {17667.96 / 0.8701, 20305.67, "$20,305.67"},
         {412345.67 + 412345.67 * 0.08875, 448941.35, "$448,941.35"},
@@ -131,8 +157,8 @@ TEST(Values, SafeSingleReadsTheProgramsOwnTexts)
 
 TEST(Values, FormatAndParseRoundTrip)
 {
-    const float values[] = {1234.5f, -12.0f, 0.01f, 99999.99f, 1234567.0f};
-    for (const float value : values) {
+    const double values[] = {1234.5, -12.0, 0.01, 99999.99, 1234567.0, 241850.41};
+    for (const double value : values) {
         const QString money = FormatNumber(value, QStringLiteral("$#,###,##0.00"));
         EXPECT_EQ(SafeSingle(money), value) << money.toStdString();
     }

@@ -419,15 +419,15 @@ public:
     FAKE_MEMBER(float, TwoStageHeatingCapacity)
     FAKE_MEMBER(float, TwoStageHeatingEfficiency)
     FAKE_MEMBER(float, SoundLevel)
-    FAKE_MEMBER(float, HeatingSalePrice)
-    FAKE_MEMBER(float, CoolingSalePrice)
-    FAKE_MEMBER(float, HeatingDealerCost)
-    FAKE_MEMBER(float, CoolingDealerCost)
+    FAKE_MEMBER(Money, HeatingSalePrice)
+    FAKE_MEMBER(Money, CoolingSalePrice)
+    FAKE_MEMBER(Money, HeatingDealerCost)
+    FAKE_MEMBER(Money, CoolingDealerCost)
     FAKE_MEMBER(QString, CoolingManufacturer)
     FAKE_MEMBER(QString, HeatingManufacturer)
-    FAKE_MEMBER(float, CoolingOperatingCost)
-    FAKE_MEMBER(float, HeatingOperatingCost)
-    FAKE_MEMBER(float, WaterHeatingOperatingCost)
+    FAKE_MEMBER(Money, CoolingOperatingCost)
+    FAKE_MEMBER(Money, HeatingOperatingCost)
+    FAKE_MEMBER(Money, WaterHeatingOperatingCost)
     FakeState state;
 };
 
