@@ -93,10 +93,10 @@ std::optional<qint16> printFlag(const SourceField& field)
     if (field.isNull())
         return qint16(0);
     if (field.value.typeId() == QMetaType::Bool)
-        return AbsolutePrintFlag(field.value.toBool() ? qint16(-1) : qint16(0));
+        return ImportedPrintFlag(field.value.toBool() ? qint16(-1) : qint16(0));
     // A number the 16-bit flag cannot take reads as No, as from every other
     // database the program reads.
-    return AbsolutePrintFlag(RoundToInt16(field.number()).value_or(0));
+    return ImportedPrintFlag(RoundToInt16(field.number()).value_or(0));
 }
 
 ImportedProjectBlock projectBlock(const BrantelGeneral& g, RowReading& r)

@@ -157,7 +157,8 @@ TEST_F(BrantelImport, WhatTheFileLacksLeavesItsTarget)
         // A row the file no longer holds leaves its target.
         {"row gone", {}, true, true, {7}, "R. Keel", "Ours", "Office", "Frostel", 0},
         // No default manufacturer: the default database becomes blank.
-        {"no manufacturer", {}, true, false, {0}, "R. Keel", "Acme", "Office", "", 0},
+        // Without a default manufacturer the project keeps its own database.
+        {"no manufacturer", {}, true, false, {0}, "R. Keel", "Acme", "Office", "Mine", 0},
         // A print flag the table lacks is kept; one without a value is No.
         {"no client flag",
          {"ClientPrintComment"},
