@@ -15,6 +15,7 @@
 #include "values/FileHelpers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -293,11 +294,9 @@ QString OmberlyDataImporter::importFromVersion6Or7File(std::vector<int>& targets
         return fileMessage(QStringLiteral("The OMBERLY project file %1 could not be read: "),
                            m_fileName) +
                error;
-    // A file cut short before any of its records holds nothing: it is said
-    // so, not "imported".
-    const bool anySystem = std::any_of(file->systems.begin(), file->systems.end(),
-                                       [](const auto& system) { return system.has_value(); });
-    if (!file->clientCompany && !file->titles && !file->project && !anySystem)
+    // A file cut short within its first record holds nothing but its
+    // version: it is said so, not "imported".
+    if (QFileInfo(m_fileName).size() < OmberlyFile::RecordLength)
         return fileMessage(QStringLiteral("The OMBERLY project file %1 holds no project data: "
                                           "nothing was imported."),
                            m_fileName);

@@ -71,7 +71,7 @@ void ClearWaterHeaterModel(int system, ProjectDocument& project)
 bool StartImportedCoolingModel(int system, const QString& model, ProjectDocument& project)
 {
     CLGModelRec& r = project.CLGModelData[static_cast<std::size_t>(system)];
-    if (sameModel(r.ModelNum.text(), model))
+    if (r.ModelNum.isBlank() || sameModel(r.ModelNum.text(), model))
         return false;
     startEmpty(r);
     clearPrices(Rec::Unit::Cooling, system, project);
@@ -81,7 +81,7 @@ bool StartImportedCoolingModel(int system, const QString& model, ProjectDocument
 bool StartImportedHeatingModel(int system, const QString& model, ProjectDocument& project)
 {
     HTGModelRec& r = project.HTGModelData[static_cast<std::size_t>(system)];
-    if (sameModel(r.ModelNum.text(), model))
+    if (r.ModelNum.isBlank() || sameModel(r.ModelNum.text(), model))
         return false;
     startEmpty(r);
     clearPrices(Rec::Unit::Heating, system, project);

@@ -16,11 +16,11 @@ void ClearHeatingModel(int system, ProjectDocument& project = gvProject);
 // Keeps DB and whether the water heater also serves space heating.
 void ClearWaterHeaterModel(int system, ProjectDocument& project = gvProject);
 
-// A model an import brings into a unit: when it is not the unit's own model
-// (blanks and case aside) the unit starts empty but for its model database,
+// A model an import brings into a unit: when it replaces another model (blanks
+// and case aside) the unit starts empty but for its model database,
 // its prices 0, so that nothing of the model it replaces stays with it (the
-// import then gives what its source holds). A unit whose model stays keeps
-// its fields. True when the unit was emptied.
+// import then gives what its source holds). A unit whose model stays, or
+// that had none, keeps its fields. True when the unit was emptied.
 bool StartImportedCoolingModel(int system, const QString& model,
                                ProjectDocument& project = gvProject);
 bool StartImportedHeatingModel(int system, const QString& model,
