@@ -176,7 +176,7 @@ std::vector<PricedLine> pricedLines()
             const Rec::UnitPrices p = Rec::prices(unit, ModelInfo[s]);
             const double quantity = std::max<double>(1, Rec::quantity(unit, int(s)));
             const QString model = unit == Rec::Unit::Cooling ? CLGModelData[s].ModelNum.trimmed()
-                                                            : HTGModelData[s].ModelNum.trimmed();
+                                                             : HTGModelData[s].ModelNum.trimmed();
             lines.push_back(
                 {QStringLiteral("the %1 unit %2 of system %3")
                      .arg(unit == Rec::Unit::Cooling ? QStringLiteral("cooling")
@@ -198,10 +198,9 @@ std::vector<PricedLine> pricedLines()
     }
     for (std::size_t i = 0; i < SavedLaborRowCount; ++i) {
         LaborListItem& l = gvProject.Labor[i];
-        lines.push_back(
-            {QStringLiteral("the labor line \"%1\"").arg(l.LaborDescription.trimmed()),
-             largest({l.LaborCost, l.LaborPrice, double(l.QtyHrs) * l.LaborPerHour}),
-             [&l] { l.LaborPerHour = l.LaborCost = l.LaborPrice = 0; }});
+        lines.push_back({QStringLiteral("the labor line \"%1\"").arg(l.LaborDescription.trimmed()),
+                         largest({l.LaborCost, l.LaborPrice, double(l.QtyHrs) * l.LaborPerHour}),
+                         [&l] { l.LaborPerHour = l.LaborCost = l.LaborPrice = 0; }});
     }
     return lines;
 }

@@ -217,8 +217,7 @@ QString UnmappedRecentFileNote(const QString& programName, const QString& unmapp
 {
     // A network path ("\\server\share\...") names no drive: it is said to
     // be what it is.
-    if (unmapped.startsWith(QStringLiteral("\\\\")) ||
-        unmapped.startsWith(QStringLiteral("//")))
+    if (unmapped.startsWith(QStringLiteral("\\\\")) || unmapped.startsWith(QStringLiteral("//")))
         return QStringLiteral("%1's last project %2 lies on a network path, which cannot be "
                               "opened from here.")
             .arg(programName, unmapped);

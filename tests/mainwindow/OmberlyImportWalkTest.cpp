@@ -249,9 +249,8 @@ TEST_F(OmberlyImportWalk, AFileThatHoldsNothingSaysSo)
     mdi->ActiveBar_Click("ToolImportFromOmberly");
     settle();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(script.messages(),
-              QStringList{"The OMBERLY project file " + empty +
-                          " holds no project data: nothing was imported."});
+    EXPECT_EQ(script.messages(), QStringList{"The OMBERLY project file " + empty +
+                                             " holds no project data: nothing was imported."});
     ExpectSameProject(gvProject, before);
 }
 

@@ -18,8 +18,8 @@
 // The old units' texts and figures, as the documents would print them.
 inline QStringList OldUnitMarks()
 {
-    return {"OLD-AC-48", "Old split 4 ton", "9 yr coil", "460V 3ph", "AH-OLD", "3,333.33",
-            "OLD-FN-99", "Old furnace", "2,222.99", "7 yr exch"};
+    return {"OLD-AC-48", "Old split 4 ton", "9 yr coil",   "460V 3ph", "AH-OLD",
+            "3,333.33",  "OLD-FN-99",       "Old furnace", "2,222.99", "7 yr exch"};
 }
 
 inline void WritePricedJob(const QString& path)

@@ -225,7 +225,6 @@ TEST_F(ProjectImportWalk, SystemsImportedIntoAPricedJobLeaveItTheTotalsOfWhatItH
 
 namespace {
 
-
 // An earlier job whose page of material lines a disk fault left as garbage:
 // the rest of it reads, but importing it would bring its client and systems
 // without its materials and still say it was complete. It is refused as a

@@ -184,10 +184,10 @@ TEST_F(ResidentialImportWalk, ModelsImportedIntoAPricedJobCarryNothingOfTheUnits
           std::pair{"cooling AirHandler", cooling.AirHandler.trimmed()},
           std::pair{"heating WarrantyOnHeatExchanger", heating.WarrantyOnHeatExchanger.trimmed()},
           std::pair{"cooling sizes", QString::number(cooling.Height + cooling.Weight)},
-          std::pair{"prices", QString::number(ModelInfo[0].CLGSalePrice + ModelInfo[0].CLGLDPrice +
-                                              ModelInfo[0].CLGModelDealerOverride +
-                                              ModelInfo[0].HTGSalePrice +
-                                              ModelInfo[0].HTGModelDealerCost)}})
+          std::pair{"prices",
+                    QString::number(ModelInfo[0].CLGSalePrice + ModelInfo[0].CLGLDPrice +
+                                    ModelInfo[0].CLGModelDealerOverride +
+                                    ModelInfo[0].HTGSalePrice + ModelInfo[0].HTGModelDealerCost)}})
         EXPECT_TRUE(value.isEmpty() || value == "0") << field << ": " << value.toStdString();
     for (std::size_t s : {0u, 1u}) {
         EXPECT_EQ(CLGModelData[s].ModelQty, 1) << s;
