@@ -5,6 +5,8 @@
 #include "materialwindows/QuoteCalcs.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/PricingRecords.h"
+#include "project/ProjectFields.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
@@ -14,6 +16,12 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -107,6 +115,129 @@ QString askProjectName(QWidget* parent)
     return ProjectFileNameWithExtension(name);
 }
 
+// The largest amount a project's price fields hold.
+constexpr double kLargestMoney = std::numeric_limits<float>::max();
+
+bool outOfMoneyRange(double value)
+{
+    return !std::isfinite(value) || std::abs(value) > kLargestMoney;
+}
+
+// The price totals of the converted project as the program derives them:
+// the units' list prices and the equipment totals of every system, then the
+// material and labour groups from the lines as closing their windows stores
+// them, with the tax, total, profit and total list price that follow.
+void deriveTotals()
+{
+    for (ModelInfoRec& prices : ModelInfo)
+        CalcModelLDPrices(prices);
+    RecomputeEquipmentTotals();
+    StoreMaterialTotals(std::span<const MaterialRec>(gvProject.Materials));
+    StoreLaborTotals();
+}
+
+// The first price total that leaves the range of money, by its field name.
+std::optional<QString> totalOutOfRange(SystemQuotesRec q)
+{
+    std::optional<QString> found;
+    const auto check = [&found](const char* name, const auto& value) {
+        if (!found && outOfMoneyRange(double(value)))
+            found = QString::fromLatin1(name);
+    };
+    ReadEquipmentQuoteFields(check, q);
+    ReadMaterialQuoteFields(check, q);
+    ReadLaborQuoteFields(check, q);
+    return found;
+}
+
+// One converted line or unit whose amounts go into the totals: its name for
+// the user, how large its amounts are, and how it is brought in at 0.
+struct PricedLine
+{
+    QString name;
+    double size = 0.0;
+    std::function<void()> zero;
+};
+
+double largest(std::initializer_list<double> amounts)
+{
+    double result = 0.0;
+    for (const double amount : amounts)
+        result = std::isfinite(amount) ? std::max(result, std::abs(amount))
+                                       : std::numeric_limits<double>::infinity();
+    return result;
+}
+
+std::vector<PricedLine> pricedLines()
+{
+    std::vector<PricedLine> lines;
+    for (std::size_t s = 0; s < ModelInfo.size(); ++s) {
+        for (const Rec::Unit unit : {Rec::Unit::Cooling, Rec::Unit::Heating}) {
+            const Rec::UnitPrices p = Rec::prices(unit, ModelInfo[s]);
+            const double quantity = std::max<double>(1, Rec::quantity(unit, int(s)));
+            const QString model = unit == Rec::Unit::Cooling ? CLGModelData[s].ModelNum.trimmed()
+                                                             : HTGModelData[s].ModelNum.trimmed();
+            lines.push_back(
+                {QStringLiteral("the %1 unit %2 of system %3")
+                     .arg(unit == Rec::Unit::Cooling ? QStringLiteral("cooling")
+                                                     : QStringLiteral("heating"),
+                          model)
+                     .arg(s + 1),
+                 quantity * largest({*p.dealerCost, *p.dealerOverride, *p.salePrice, *p.ldPrice}),
+                 [p] {
+                     *p.dealerCost = *p.dealerOverride = *p.salePrice = *p.ldPrice = 0;
+                     *p.grossMargin = *p.priceMarkup = *p.listDiscount = 0;
+                 }});
+        }
+    }
+    for (MaterialRec& m : gvProject.Materials) {
+        const double quantity = std::abs(double(m.ItemQty));
+        lines.push_back({QStringLiteral("the material line \"%1\"").arg(m.Description.trimmed()),
+                         largest({quantity * m.UnitCst, quantity * m.ListCst, m.SalePrice}),
+                         [&m] { m.UnitCst = m.ListCst = m.SalePrice = 0; }});
+    }
+    for (std::size_t i = 0; i < SavedLaborRowCount; ++i) {
+        LaborListItem& l = gvProject.Labor[i];
+        lines.push_back({QStringLiteral("the labor line \"%1\"").arg(l.LaborDescription.trimmed()),
+                         largest({l.LaborCost, l.LaborPrice, double(l.QtyHrs) * l.LaborPerHour}),
+                         [&l] { l.LaborPerHour = l.LaborCost = l.LaborPrice = 0; }});
+    }
+    return lines;
+}
+
+// Derives the totals; where one would leave the range of money, the line or
+// unit with the largest amounts is brought in at 0 and the totals derived
+// again, until every total is in range. The user is told which total it was
+// and which lines were brought in at 0.
+void deriveTotalsInRange(QWidget* parent)
+{
+    deriveTotals();
+    const std::optional<QString> field = totalOutOfRange(SystemQuotes);
+    if (!field)
+        return;
+    QStringList zeroed;
+    while (totalOutOfRange(SystemQuotes)) {
+        std::vector<PricedLine> lines = pricedLines();
+        const auto worst = std::max_element(
+            lines.begin(), lines.end(),
+            [](const PricedLine& a, const PricedLine& b) { return a.size < b.size; });
+        if (worst == lines.end() || worst->size == 0.0) {
+            // No line is left to blame: the tax rate is.
+            SystemQuotes.TaxPercentage = 0;
+            zeroed << QStringLiteral("the tax rate");
+            deriveTotals();
+            break;
+        }
+        worst->zero();
+        zeroed << worst->name;
+        deriveTotals();
+    }
+    MsgBox(QStringLiteral("The total %1 of the DOS TALLIX project is too large to be kept. These "
+                          "were converted at $0.00 so that the project can be saved:\n\n%2")
+               .arg(*field, zeroed.join(QLatin1Char('\n'))),
+           MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
+}
+
 } // namespace
 
 DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* parent)
@@ -124,16 +255,9 @@ DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* pa
     ApplyDosProject(gvProject, *dos, UserCompanyDetails);
     buildFootnotes(dos->project, parent);
     // The price totals are the program's own for what was converted, not
-    // the DOS edition's totals of its first system: the units' list prices
-    // and the equipment totals of every system, then the material and labour
-    // groups from the lines as closing their windows stores them, with the
-    // tax, total, profit and total list price that follow. They are in place
+    // the DOS edition's totals of its first system. They are in place
     // before the first save, so the file holds what the windows show.
-    for (ModelInfoRec& prices : ModelInfo)
-        CalcModelLDPrices(prices);
-    RecomputeEquipmentTotals();
-    StoreMaterialTotals(std::span<const MaterialRec>(gvProject.Materials));
-    StoreLaborTotals();
+    deriveTotalsInRange(parent);
 
     const QString chosen = askProjectName(parent);
     if (!chosen.isEmpty()) {

@@ -1,10 +1,14 @@
 #include "dosconvert/DosProjectConversion.h"
 
 #include "foreign/RecordFile.h"
+#include "pricing/ModelClearing.h"
 #include "pricing/PricingRecords.h"
 #include "richtext/FootnotePlaceholders.h"
+#include "settings/Globals.h"
 #include "settings/UserCompanyDetails.h"
 #include "values/Values.h"
+
+#include <QDir>
 
 #include <optional>
 
@@ -199,6 +203,14 @@ void applyLabor(ProjectDocument& d, const DosSystemRec& system)
         l.LaborCost = line.cost;
         l.PriceMarkup = line.priceMarkup;
         l.LaborPrice = line.price;
+        // A project keeps a labour line by its hours. A line the DOS edition
+        // priced without hours, a lump sum, comes in as one hour at its cost,
+        // so that it is kept with its cost and price exactly as they were
+        // typed and the saved lines add up to the labour totals.
+        if (!(l.QtyHrs > 0.0F) && (l.LaborCost != 0.0F || l.LaborPrice != 0.0F)) {
+            l.QtyHrs = 1.0F;
+            l.LaborPerHour = l.LaborCost;
+        }
         // The last line that says decides whether labour is taxed.
         if (const auto taxable = flagValue(line.taxable))
             d.GPDProjectFormat.TaxLabor = *taxable;
@@ -237,6 +249,26 @@ void buildList(std::vector<FootnoteRec>& list, qint16& count, const qint16* numb
     }
 }
 
+// The DOS edition names its default model database by its maker ("FROSTEL"):
+// the model database of that name in the common folder, whatever the case of
+// its letters; empty when there is none, so that no name of a database that
+// cannot be opened is kept.
+QString modelDatabaseNamed(const QString& name)
+{
+    const QString wanted = name.trimmed();
+    // A name, not a path nor a pattern of names.
+    for (const QChar c : wanted) {
+        if (QStringLiteral("/\\*?[]").contains(c))
+            return QString();
+    }
+    if (wanted.isEmpty())
+        return QString();
+    const QDir common(gvCommonDirectory);
+    const QStringList found =
+        common.entryList({wanted + QStringLiteral(".mdb")}, QDir::Files | QDir::Readable);
+    return found.isEmpty() ? QString() : common.filePath(found.front());
+}
+
 } // namespace
 
 void ApplyDosProject(ProjectDocument& d, const DosProjectFile& dos,
@@ -246,7 +278,8 @@ void ApplyDosProject(ProjectDocument& d, const DosProjectFile& dos,
     d.GPDProjectFormat.Title = p.title;
     d.GPDProjectFormat.Comment = p.comment;
     d.GPDProjectFormat.Date = p.date;
-    d.GPDProjectFormat.DefaultDB = p.defaultDatabase;
+    if (const QString database = modelDatabaseNamed(p.defaultDatabase); !database.isEmpty())
+        d.GPDProjectFormat.DefaultDB = database;
     d.GPDProjectFormat.DesignedBy = p.designer;
     d.GPDProjectFormat.LaborRate = p.laborRate;
     d.GPDProjectFormat.TaxLabor = p.taxLabor == QLatin1Char('Y');
@@ -261,6 +294,8 @@ void ApplyDosProject(ProjectDocument& d, const DosProjectFile& dos,
     d.GPDCompanyFormat.Phone = company.Phone;
 
     applyUnits(d, dos.equipment);
+    for (int s = 0; s < NumberOfSystems; ++s)
+        CountImportedUnits(s, d);
     const DosSystemRec& first = dos.systems[0];
     applyTotals(d.SystemQuotes, first);
     applyMaterials(d, first, p);

@@ -20,6 +20,10 @@ struct UserCompanyFormat;
 // material lines and labour lines of DOS system 1 and the project-wide
 // accessory lines. Material lines with a quantity above 0 are packed from
 // entry 0 without gaps: the system's lines first, then the accessories.
+// A labour line with a cost or price but no hours comes in as one hour at its
+// cost, its price as it was. A unit with a model counts at least once. The
+// default model database, a maker's name in the DOS file, is taken only as
+// the model database of that name in the common folder, when it is there.
 // The units' list prices are derived afterwards by the caller, and the price
 // totals taken from DOS system 1 replaced by the ones the program derives from
 // the converted units and lines.

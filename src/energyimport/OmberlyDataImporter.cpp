@@ -7,6 +7,7 @@
 #include "foreign/RecordFile.h"
 #include "loadimport/LoadImport.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/ModelClearing.h"
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "settings/Globals.h"
@@ -15,6 +16,7 @@
 #include "values/Values.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -57,17 +59,13 @@ void storeRating(float& capacity, float& efficiency, const std::optional<UnitRat
         return;
     }
     storeReal(capacity, ImportedCapacity(rating->capacity));
-    storeReal(efficiency, rating->efficiency);
+    // An efficiency is never negative: a negative one reads as 0.
+    if (rating->efficiency)
+        storeReal(efficiency, std::max(*rating->efficiency, 0.0F));
 }
 
 // An imported unit counts once in the totals, as a model chosen from a model
 // database does; a quantity already set stays.
-void countImportedUnit(const FixedText<35>& model, qint16& quantity)
-{
-    if (!model.isBlank() && quantity == 0)
-        quantity = 1;
-}
-
 // Creates nothing when the component is missing; sets up and loads the
 // object otherwise. False when it is missing or cannot load the file.
 template <typename Object> bool loaded(Object* object, const QString& path)
@@ -92,6 +90,9 @@ std::unique_ptr<OmberlySystemList> systemList(const QString& path)
 
 void storeSystem(const OmberlySystemRec& rec, std::size_t t, bool selectorZero)
 {
+    // Another model starts its unit empty, as choosing it would.
+    StartImportedCoolingModel(int(t), rec.coolingModel);
+    StartImportedHeatingModel(int(t), rec.heatingModel);
     SystemInfoRec& info = SystemInfo[t];
     info.CLGOpCostforSystem = rec.coolingOperatingCost;
     info.HTGOpCostforSystem = rec.heatingOperatingCost;
@@ -118,6 +119,10 @@ void storeSystem(const OmberlySystemRec& rec, std::size_t t, bool selectorZero)
 
 void storeSystem(OmberlySystem& item, std::size_t t, bool selectorZero)
 {
+    if (const auto model = item.CoolingModel())
+        StartImportedCoolingModel(int(t), *model);
+    if (const auto model = item.HeatingModel())
+        StartImportedHeatingModel(int(t), *model);
     SystemInfoRec& info = SystemInfo[t];
     storeMoney(info.CLGOpCostforSystem, item.CoolingOperatingCost());
     storeMoney(info.HTGOpCostforSystem, item.HeatingOperatingCost());
@@ -279,13 +284,10 @@ OmberlyImportResult OmberlyDataImporter::PerformImport()
     result.ok = result.error.isEmpty();
     if (!targets.empty()) {
         for (const int t : targets) {
-            const auto i = static_cast<std::size_t>(t);
-            countImportedUnit(CLGModelData[i].ModelNum, CLGModelData[i].ModelQty);
-            countImportedUnit(HTGModelData[i].ModelNum, HTGModelData[i].ModelQty);
-            CalcModelLDPrices(ModelInfo[i]);
+            CountImportedUnits(t);
+            CalcModelLDPrices(ModelInfo[static_cast<std::size_t>(t)]);
         }
-        RecomputeEquipmentTotals();
-        RefreshSummaryViews(PriceChangeSource::ModelApplied);
+        StoreEquipmentTotals();
     }
     result.changed = gvProject != before;
     if (result.changed)
@@ -301,6 +303,12 @@ QString OmberlyDataImporter::importFromVersion6Or7File(std::vector<int>& targets
         return fileMessage(QStringLiteral("The OMBERLY project file %1 could not be read: "),
                            m_fileName) +
                error;
+    // A file cut short within its first record holds nothing but its
+    // version: it is said so, not "imported".
+    if (QFileInfo(m_fileName).size() < OmberlyFile::RecordLength)
+        return fileMessage(QStringLiteral("The OMBERLY project file %1 holds no project data: "
+                                          "nothing was imported."),
+                           m_fileName);
     const auto& first = file->clientCompany;
     const auto& titles = file->titles;
     const auto& project = file->project;
@@ -315,7 +323,7 @@ QString OmberlyDataImporter::importFromVersion6Or7File(std::vector<int>& targets
             block.Title = titles->title;
         }
         if (first)
-            block.PrintComment = AbsolutePrintFlag(first->projectPrintComment);
+            block.PrintComment = ImportedPrintFlag(first->projectPrintComment);
         WriteProjectBlock(block);
     }
     if (m_importData[1] && first) {
@@ -326,7 +334,7 @@ QString OmberlyDataImporter::importFromVersion6Or7File(std::vector<int>& targets
         block.Fax = first->clientFax;
         block.Name = first->clientName;
         block.Phone = first->clientPhone;
-        block.PrintComment = AbsolutePrintFlag(first->clientPrintComment);
+        block.PrintComment = ImportedPrintFlag(first->clientPrintComment);
         WriteClientBlock(block);
     }
     if (m_importData[2] && first) {
@@ -337,7 +345,7 @@ QString OmberlyDataImporter::importFromVersion6Or7File(std::vector<int>& targets
         block.Fax = first->companyFax;
         block.Name = first->companyName;
         block.Phone = first->companyPhone;
-        block.PrintComment = AbsolutePrintFlag(first->companyPrintComment);
+        block.PrintComment = ImportedPrintFlag(first->companyPrintComment);
         block.Representative = first->companyRepresentative;
         WriteCompanyBlock(block);
     }

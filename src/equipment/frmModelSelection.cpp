@@ -436,6 +436,8 @@ void frmModelSelection::InitModelSelectionTabs()
         CurrentSystem >= 0 && CurrentSystem < NumberOfSystems ? CurrentSystem : 0);
     // A tab is put on top before its box is written: the box's change opens
     // the database for the tab on top.
+    m_reportedDatabases.clear();
+    m_openingOwnDatabases = true;
     if (gvSelectingCLGModel) {
         for (int t = ModelTabs::AC; t <= ModelTabs::GSHP; ++t) {
             setTabOnTop(t);
@@ -455,6 +457,7 @@ void frmModelSelection::InitModelSelectionTabs()
         writeDatabaseBox(currentTab(), unitDatabase(WHModelData[system].DB));
         TabModelSelection_Click();
     }
+    m_openingOwnDatabases = false;
 }
 
 void frmModelSelection::writeDatabaseBox(int tab, const QString& text)
@@ -546,8 +549,12 @@ void frmModelSelection::TabModelSelection_Click()
             m_tabs[i].recordSource = ModelFilter::filterQuery(
                 t, k, m_minCapByTab[i], m_maxCapByTab[i], m_minEffByTab[i], false);
             int number = 0;
-            if (!refresh(t, nullptr, &number))
+            if (!refresh(t, nullptr, &number)) {
+                const bool opening = m_openingOwnDatabases;
+                m_openingOwnDatabases = true;
                 reportDatabaseFailure(t, number);
+                m_openingOwnDatabases = opening;
+            }
             setCaptionCount(kindPrefix(k), t, QString::fromLatin1(CountSuffixes[i]));
         }
     }
@@ -584,6 +591,15 @@ void frmModelSelection::txtDatabase_Change(int index)
 
 void frmModelSelection::reportDatabaseFailure(int tab, int errorNumber)
 {
+    const QString name = txtDatabase[tab]->text().trimmed();
+    const bool alreadyReported = m_reportedDatabases.contains(name);
+    m_reportedDatabases.insert(name);
+    if (m_openingOwnDatabases && alreadyReported) {
+        // Said once already, with the file dialog offered then; the tab
+        // shows what it lists.
+        restoreDatabaseBox(tab);
+        return;
+    }
     MsgBox(QStringLiteral("The database ") + txtDatabase[tab]->text().trimmed() +
                QStringLiteral(" is not a properly formatted manufacturer's model database for ") +
                txtModelType[tab]->text() +
@@ -593,9 +609,19 @@ void frmModelSelection::reportDatabaseFailure(int tab, int errorNumber)
     // A bounded chain: each failure offers one file dialog, and cancelling it
     // ends the chain.
     ++m_databaseChangeDepth;
-    if (m_databaseChangeDepth <= 20)
+    if (m_databaseChangeDepth <= 20) {
+        // A file chosen in the dialog is the user's own choice.
+        const bool opening = m_openingOwnDatabases;
+        m_openingOwnDatabases = false;
         btnDB_Click(tab);
+        m_openingOwnDatabases = opening;
+    }
     --m_databaseChangeDepth;
+    restoreDatabaseBox(tab);
+}
+
+void frmModelSelection::restoreDatabaseBox(int tab)
+{
     // The box names what the tab lists, so the name recorded with a chosen
     // model is the database its row came from.
     const QString listed = m_tabs[static_cast<std::size_t>(tab)].databaseName;

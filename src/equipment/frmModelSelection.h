@@ -6,6 +6,8 @@
 #include "equipment/ModelRowSet.h"
 
 #include <QPixmap>
+#include <QSet>
+#include <QString>
 
 #include <array>
 #include <memory>
@@ -97,6 +99,7 @@ private:
     void afterRowsChanged(int tab);
     void setCaptionCount(const QString& prefix, int tab, const QString& suffix);
     void reportDatabaseFailure(int tab, int errorNumber);
+    void restoreDatabaseBox(int tab);
     void writeDatabaseBox(int tab, const QString& text);
     void filterBoxChanged(QLineEdit* box, std::array<float, 7>& values, QPushButton* button,
                           const QString& prefix);
@@ -118,6 +121,12 @@ private:
     bool m_settingTab = false;
     bool m_restoringDatabaseBox = false;
     int m_databaseChangeDepth = 0;
+    // While the window opens the unit's databases on its own (loading, a tab
+    // put on top), a database that cannot be opened is reported once per
+    // file for as long as the window is open; a file the user chooses is
+    // always reported.
+    bool m_openingOwnDatabases = false;
+    QSet<QString> m_reportedDatabases;
 
     QTabWidget* TabModelSelection = nullptr;
     std::array<QTableView*, ModelTabs::Count> grid{};

@@ -3,7 +3,7 @@
 #include "db/Database.h"
 #include "db/Schema.h"
 #include "materialwindows/QuoteCalcs.h"
-#include "pricing/EquipmentTotals.h"
+#include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectFields.h"
 #include "project/ProjectSchema.h"
@@ -124,10 +124,9 @@ private:
     {
         switch (totals) {
         case Totals::Equipment:
-            // The equipment totals and the total list price; a total sale
-            // price the user typed stays.
-            RecomputeEquipmentTotals(project);
-            RecomputeTotalListPrice(project);
+            // What applying or clearing a model in the project's windows
+            // stores: the equipment totals and everything that follows.
+            StoreEquipmentTotals(project);
             break;
         case Totals::Materials:
             // What closing the project's material window would store.
@@ -354,6 +353,50 @@ qint64 matchingRow(Database& db, EntryTable table, const EntryRef& entry, bool s
     return equal >= 0 ? equal : containing;
 }
 
+// The first column of a line whose stored value the program cannot load into
+// its field (a Null, a text in a number, a number out of range); empty when
+// every value loads.
+QString unreadableColumn(EntryTable table, const QVariantList& values)
+{
+    const std::vector<FieldDef>& fields = ProjectTable(tableName(table))->fields;
+    for (std::size_t i = 0; i < fields.size() && i < std::size_t(values.size()); ++i) {
+        const QVariant& value = values[qsizetype(i)];
+        bool readable = false;
+        switch (fields[i].type) {
+        case FieldType::Boolean: {
+            bool flag = false;
+            readable = ReadStoredValue(value, flag);
+            break;
+        }
+        case FieldType::Integer: {
+            qint16 whole = 0;
+            readable = ReadStoredValue(value, whole);
+            break;
+        }
+        case FieldType::Single: {
+            float single = 0.0F;
+            readable = ReadStoredValue(value, single);
+            break;
+        }
+        case FieldType::Long:
+        case FieldType::Double: {
+            double number = 0.0;
+            readable = ReadStoredValue(value, number);
+            break;
+        }
+        case FieldType::Text:
+        case FieldType::Memo: {
+            QString text;
+            readable = ReadStoredValue(value, text);
+            break;
+        }
+        }
+        if (!readable)
+            return fields[i].name;
+    }
+    return {};
+}
+
 Totals totalsOf(EntryTable table)
 {
     return table == EntryTable::Materials ? Totals::Materials : Totals::Labor;
@@ -528,6 +571,12 @@ FileEditResult PasteEntry(EntryTable table, const EntryRef& entry, const QString
         for (int i = 0; i < columns.size(); ++i)
             values << query.value(i);
     }
+    // A line the program could not load is refused here, naming the file it
+    // comes from, before the target is touched.
+    if (const QString column = unreadableColumn(table, values); !column.isEmpty())
+        return failed(QStringLiteral("The %1 \"%2\" in %3 cannot be read: its %4 holds a value "
+                                     "TALLIX cannot load. Nothing was pasted.")
+                          .arg(entryKind(table), entry.description, entry.path, column));
 
     ProjectFileEdit edit(target);
     QString why;

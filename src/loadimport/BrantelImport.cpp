@@ -7,7 +7,10 @@
 #include "values/FileHelpers.h"
 #include "values/Values.h"
 
+#include <QLocale>
+
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 // A field of a record with its name, for the messages.
@@ -93,10 +96,10 @@ std::optional<qint16> printFlag(const SourceField& field)
     if (field.isNull())
         return qint16(0);
     if (field.value.typeId() == QMetaType::Bool)
-        return AbsolutePrintFlag(field.value.toBool() ? qint16(-1) : qint16(0));
+        return ImportedPrintFlag(field.value.toBool() ? qint16(-1) : qint16(0));
     // A number the 16-bit flag cannot take reads as No, as from every other
     // database the program reads.
-    return AbsolutePrintFlag(RoundToInt16(field.number()).value_or(0));
+    return ImportedPrintFlag(RoundToInt16(field.number()).value_or(0));
 }
 
 ImportedProjectBlock projectBlock(const BrantelGeneral& g, RowReading& r)
@@ -163,6 +166,22 @@ ImportedSystem importedSystem(int target, const BrantelSystem& s, RowReading& r)
     return system;
 }
 
+// True when a load field holds a load: a number other than 0. A number that
+// is no amount (infinite, not a number) is a load too, read as 0 like every
+// other value out of range, so that its system is listed rather than hidden.
+bool holdsLoad(const SourceField& load)
+{
+    if (load.state != SourceField::State::Value)
+        return false;
+    if (load.number() != 0.0)
+        return true;
+    bool ok = false;
+    const double n = load.value.typeId() == QMetaType::QString
+                         ? QLocale::c().toDouble(load.value.toString().trimmed(), &ok)
+                         : load.value.toDouble(&ok);
+    return ok && !std::isfinite(n);
+}
+
 // Lists the rows with a load; the error text when a row cannot be listed.
 QString listSystems(const std::vector<BrantelSystem>& systems, LoadPreview& preview)
 {
@@ -174,7 +193,7 @@ QString listSystems(const std::vector<BrantelSystem>& systems, LoadPreview& prev
         r.present(BRANTEL_FIELD(s, HeatingLoad));
         if (r.failed())
             return r.error();
-        if (!s.HasLoad())
+        if (!holdsLoad(s.CoolingLoad) && !holdsLoad(s.HeatingLoad))
             continue;
         ListedSystem listed;
         r.required(BRANTEL_FIELD(s, CoolingLoad));

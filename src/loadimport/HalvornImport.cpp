@@ -84,7 +84,7 @@ ImportedProjectBlock projectBlock(const HalvornGPD1ARec& r)
     block.DesignedBy = r.DesignedBy;
     block.Date = r.Date;
     block.Comment = r.Comment;
-    block.PrintComment = AbsolutePrintFlag(r.PrintComment);
+    block.PrintComment = ImportedPrintFlag(r.PrintComment);
     return block;
 }
 
@@ -99,7 +99,7 @@ ImportedContactBlock contactBlock(const HalvornContactBlock& r, bool contractor)
     block.Phone = r.Phone;
     block.Fax = r.Fax;
     block.Comment = r.Comment;
-    block.PrintComment = AbsolutePrintFlag(r.PrintComment);
+    block.PrintComment = ImportedPrintFlag(r.PrintComment);
     return block;
 }
 

@@ -5,6 +5,8 @@
 #include "foreign/ReaderComponents.h"
 #include "foreign/RecordFile.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/ModelClearing.h"
+#include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
@@ -39,7 +41,10 @@ void applyContact(const ImportedContactBlock& from, Block& block, qint16 Block::
 
 template <typename Unit> void applyUnit(const ImportedUnit& from, Unit& unit)
 {
-    assign(unit.DB, from.DB);
+    // A model database the source names that is not there is not taken: the
+    // unit keeps its own.
+    if (from.DB && !from.DB->trimmed().isEmpty() && FileExists(from.DB->trimmed()))
+        unit.DB = from.DB->trimmed();
     assign(unit.Manuf, from.Manuf);
     assign(unit.ModelType, from.ModelType);
     assign(unit.ModelNum, from.ModelNum);
@@ -145,7 +150,11 @@ std::optional<float> ImportedNumber(const std::optional<QString>& text, float fa
 {
     if (!text)
         return std::nullopt;
-    return SingleOrZero(static_cast<double>(factor) * static_cast<double>(ExtractNumber(*text)));
+    // A size, rating or flow is never negative: a negative number reads as 0,
+    // as one out of range does.
+    const float value =
+        SingleOrZero(static_cast<double>(factor) * static_cast<double>(ExtractNumber(*text)));
+    return value > 0.0F ? value : 0.0F;
 }
 
 std::optional<float> ImportedCapacity(std::optional<float> value, double btuhPerUnit)
@@ -153,22 +162,20 @@ std::optional<float> ImportedCapacity(std::optional<float> value, double btuhPer
     if (!value)
         return std::nullopt;
     constexpr double BtuhPerMBH = 1000.0;
-    return SingleOrZero(static_cast<double>(*value) * btuhPerUnit / BtuhPerMBH);
+    const float capacity = SingleOrZero(static_cast<double>(*value) * btuhPerUnit / BtuhPerMBH);
+    return capacity > 0.0F ? capacity : 0.0F;
 }
 
-qint16 AbsolutePrintFlag(qint16 flag)
+qint16 ImportedPrintFlag(qint16 flag)
 {
-    // The lowest 16-bit number has no positive twin; it still means "print".
-    if (flag == std::numeric_limits<qint16>::min())
-        return std::numeric_limits<qint16>::max();
-    return static_cast<qint16>(std::abs(flag));
+    return flag != 0 ? 1 : 0;
 }
 
-std::optional<qint16> AbsolutePrintFlag(const std::optional<qint16>& flag)
+std::optional<qint16> ImportedPrintFlag(const std::optional<qint16>& flag)
 {
     if (!flag)
         return std::nullopt;
-    return AbsolutePrintFlag(*flag);
+    return ImportedPrintFlag(*flag);
 }
 
 QString DefaultManufacturerSetting()
@@ -181,7 +188,10 @@ QString DefaultManufacturerSetting()
 
 QString DefaultModelDatabasePath(const QString& defaultManufacturer)
 {
-    return gvCommonDirectory + defaultManufacturer + QStringLiteral(".mdb");
+    // Without a name there is no database: the common folder's ".mdb" is none.
+    if (defaultManufacturer.trimmed().isEmpty())
+        return QString();
+    return gvCommonDirectory + defaultManufacturer.trimmed() + QStringLiteral(".mdb");
 }
 
 std::optional<qint16> LoadImportRequest::sourceRow(int source) const
@@ -205,6 +215,12 @@ LoadProgramRecentFile ReadLoadProgramRecentFile(const QString& settingsFile, con
 
 QString UnmappedRecentFileNote(const QString& programName, const QString& unmapped)
 {
+    // A network path ("\\server\share\...") names no drive: it is said to
+    // be what it is.
+    if (unmapped.startsWith(QStringLiteral("\\\\")) || unmapped.startsWith(QStringLiteral("//")))
+        return QStringLiteral("%1's last project %2 lies on a network path, which cannot be "
+                              "opened from here.")
+            .arg(programName, unmapped);
     return QStringLiteral("%1's last project %2 lies on a drive that the \"Drives\" section of "
                           "WIN.INI does not map to a folder.")
         .arg(programName, unmapped);
@@ -232,7 +248,7 @@ ImportedProjectBlock ReadProjectBlock(ReaderProjectBlock& r)
     block.DesignedBy = r.DesignedBy();
     block.Date = r.Date();
     block.Comment = r.Comment();
-    block.PrintComment = AbsolutePrintFlag(r.PrintComment());
+    block.PrintComment = ImportedPrintFlag(r.PrintComment());
     return block;
 }
 
@@ -245,7 +261,7 @@ ImportedContactBlock ReadClientBlock(ReaderClientBlock& r)
     block.Phone = r.Phone();
     block.Fax = r.Fax();
     block.Comment = r.Comment();
-    block.PrintComment = AbsolutePrintFlag(r.PrintComment());
+    block.PrintComment = ImportedPrintFlag(r.PrintComment());
     return block;
 }
 
@@ -263,7 +279,9 @@ void WriteProjectBlock(const ImportedProjectBlock& block)
     assign(project.DesignedBy, block.DesignedBy);
     assign(project.Date, block.Date);
     assign(project.Comment, block.Comment);
-    assign(project.DefaultDB, block.DefaultDB);
+    // A source without a default database leaves the project's own.
+    if (block.DefaultDB && !block.DefaultDB->trimmed().isEmpty())
+        project.DefaultDB = *block.DefaultDB;
     assign(project.ProjectPrintComment, block.PrintComment);
 }
 
@@ -291,12 +309,18 @@ LoadImportResult ImportIntoOpenProject(const LoadImportData& data)
         if (system.target < 1 || system.target > NumberOfSystems)
             continue;
         const auto index = static_cast<std::size_t>(system.target - 1);
+        // Another model starts its unit empty, as choosing it would.
+        if (system.cooling.ModelNum)
+            StartImportedCoolingModel(int(index), *system.cooling.ModelNum);
+        if (system.heating.ModelNum)
+            StartImportedHeatingModel(int(index), *system.heating.ModelNum);
         applyUnit(system.cooling, CLGModelData[index]);
         applyUnit(system.heating, HTGModelData[index]);
         assign(HTGModelData[index].CFMRate, system.heating.CFMRate);
+        CountImportedUnits(int(index));
     }
     if (!data.systems.empty())
-        RecomputeEquipmentTotals();
+        StoreEquipmentTotals();
     LoadImportResult result;
     result.imported = true;
     result.changed = !(gvProject == before);

@@ -119,7 +119,8 @@ QString ClientSummary(const std::optional<ImportedContactBlock>& block);
 QString CompanySummary(const std::optional<ImportedContactBlock>& block);
 
 // The number in an equipment text (ExtractNumber) times the factor, in
-// single precision; a number beyond it reads as 0. No value without a text.
+// single precision; a number beyond it, or below 0, reads as 0. No value
+// without a text.
 std::optional<float> ImportedNumber(const std::optional<QString>& text, float factor = 1.0F);
 
 // A project keeps every unit capacity (the cooling and heating units' Cap and
@@ -131,17 +132,18 @@ std::optional<float> ImportedNumber(const std::optional<QString>& text, float fa
 // value without one.
 std::optional<float> ImportedCapacity(std::optional<float> value, double btuhPerUnit = 1.0);
 
-// The stored print flag of a file's flag: its absolute value (True, -1,
-// gives 1).
-qint16 AbsolutePrintFlag(qint16 flag);
+// The stored print flag of a file's flag: 1 for any flag that is not 0 (True,
+// -1, and every other value that means "print"), so that every reader of the
+// project takes it alike.
+qint16 ImportedPrintFlag(qint16 flag);
 // The same of a flag that may not have been read; no value without one.
-std::optional<qint16> AbsolutePrintFlag(const std::optional<qint16>& flag);
+std::optional<qint16> ImportedPrintFlag(const std::optional<qint16>& flag);
 
 // The maker-wide "DefaultManufacturer" of WIN.INI, cut to 128 characters and
 // trimmed; empty when missing.
 QString DefaultManufacturerSetting();
 // The whole path of the default manufacturer's model database in the common
-// folder: gvCommonDirectory, the name, ".mdb".
+// folder: gvCommonDirectory, the name, ".mdb"; empty without a name.
 QString DefaultModelDatabasePath(const QString& defaultManufacturer);
 
 // A load program's most recent project as its settings file records it (a

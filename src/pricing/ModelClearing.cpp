@@ -11,6 +11,26 @@ void clearPrices(Rec::Unit unit, int system, ProjectDocument& project)
                          p.listDiscount, p.salePrice, p.ldPrice})
         *field = 0.0;
 }
+
+bool sameModel(const QString& stored, const QString& imported)
+{
+    return stored.trimmed().compare(imported.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// A unit record blank but for its model database: the source of an import
+// gives what it holds and nothing else of the model it replaces stays.
+template <typename Unit> void startEmpty(Unit& r)
+{
+    Unit cleared;
+    cleared.DB = r.DB;
+    r = cleared;
+}
+
+void countUnit(const QString& model, qint16& quantity)
+{
+    if (!model.trimmed().isEmpty() && quantity < 1)
+        quantity = 1;
+}
 } // namespace
 
 void ClearCoolingModel(int system, ProjectDocument& project)
@@ -46,4 +66,32 @@ void ClearWaterHeaterModel(int system, ProjectDocument& project)
     cleared.WHIsHydroAirComponent = r.WHIsHydroAirComponent;
     r = cleared;
     clearPrices(Rec::Unit::WaterHeater, system, project);
+}
+
+bool StartImportedCoolingModel(int system, const QString& model, ProjectDocument& project)
+{
+    CLGModelRec& r = project.CLGModelData[static_cast<std::size_t>(system)];
+    if (r.ModelNum.isBlank() || sameModel(r.ModelNum.text(), model))
+        return false;
+    startEmpty(r);
+    clearPrices(Rec::Unit::Cooling, system, project);
+    return true;
+}
+
+bool StartImportedHeatingModel(int system, const QString& model, ProjectDocument& project)
+{
+    HTGModelRec& r = project.HTGModelData[static_cast<std::size_t>(system)];
+    if (r.ModelNum.isBlank() || sameModel(r.ModelNum.text(), model))
+        return false;
+    startEmpty(r);
+    clearPrices(Rec::Unit::Heating, system, project);
+    return true;
+}
+
+void CountImportedUnits(int system, ProjectDocument& project)
+{
+    const auto i = static_cast<std::size_t>(system);
+    countUnit(project.CLGModelData[i].ModelNum.text(), project.CLGModelData[i].ModelQty);
+    countUnit(project.HTGModelData[i].ModelNum.text(), project.HTGModelData[i].ModelQty);
+    countUnit(project.WHModelData[i].ModelNum.text(), project.WHModelData[i].ModelQty);
 }

@@ -15,3 +15,17 @@ void ClearCoolingModel(int system, ProjectDocument& project = gvProject);
 void ClearHeatingModel(int system, ProjectDocument& project = gvProject);
 // Keeps DB and whether the water heater also serves space heating.
 void ClearWaterHeaterModel(int system, ProjectDocument& project = gvProject);
+
+// A model an import brings into a unit: when it replaces another model (blanks
+// and case aside) the unit starts empty but for its model database,
+// its prices 0, so that nothing of the model it replaces stays with it (the
+// import then gives what its source holds). A unit whose model stays, or
+// that had none, keeps its fields. True when the unit was emptied.
+bool StartImportedCoolingModel(int system, const QString& model,
+                               ProjectDocument& project = gvProject);
+bool StartImportedHeatingModel(int system, const QString& model,
+                               ProjectDocument& project = gvProject);
+
+// A unit of the system that has a model counts at least once: a quantity
+// below 1 becomes 1, so the totals include what the documents print.
+void CountImportedUnits(int system, ProjectDocument& project = gvProject);

@@ -1,5 +1,6 @@
 #include "pricing/SummaryViews.h"
 
+#include "pricing/EquipmentTotals.h"
 #include "ui/FormBase.h"
 #include "settings/ProgramRegistrySettings.h"
 #include "pricing/PriceSummary.h"
@@ -163,4 +164,17 @@ void RecalculateProjectPrices(ProjectDocument& project)
     sheet.RecalcTotalSalePrice();
     sheet.RefreshProfitAndTotals();
     sheet.GetSystemQuotes();
+}
+
+void StoreEquipmentTotals(ProjectDocument& project)
+{
+    RecomputeEquipmentTotals(project);
+    RecomputeTotalListPrice(project);
+    if (&project == &gvProject)
+        RefreshSummaryViews(PriceChangeSource::ModelApplied);
+    else
+        RecalculateProjectPrices(project);
+    // The tax follows the new totals; the list-price total takes the tax as
+    // it now is.
+    RecomputeTotalListPrice(project);
 }

@@ -67,6 +67,14 @@ void RefreshSummaryViews(PriceChangeSource source);
 // saving. Works on the open project unless given another document.
 void RecalculateProjectPrices(ProjectDocument& project = gvProject);
 
+// What applying a model stores after the project's units changed: the
+// equipment totals derived from the units (RecomputeEquipmentTotals), and
+// what follows from them as the price summary works it out (the rows'
+// percentages, tax, subtotal, total, profit) with the total list price. The
+// open project's summary views show the new figures; another document is
+// recalculated as if they were closed.
+void StoreEquipmentTotals(ProjectDocument& project = gvProject);
+
 // Makes another system (0 to 4) the current one for every window that shows
 // a system: each open window first stores what was typed into the system it
 // shows, then CurrentSystem changes and the summary views and the windows

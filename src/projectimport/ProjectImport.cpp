@@ -2,7 +2,10 @@
 
 #include "db/Database.h"
 #include "labor/LaborWindowLayout.h"
+#include "materialwindows/QuoteCalcs.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/ModelClearing.h"
+#include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectFields.h"
 #include "settings/Globals.h"
@@ -188,8 +191,17 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
         }
         const ProjectDocument before = gvProject;
         importBlocks(*db, gvProject, choices);
-        if (choices.systems)
-            RecomputeEquipmentTotals();
+        // The totals are the project's own for what it now holds, as the
+        // windows store them after such a change, never the source's.
+        if (choices.materials)
+            StoreMaterialTotals(std::span<const MaterialRec>(gvProject.Materials));
+        if (choices.labor)
+            StoreLaborTotals();
+        if (choices.systems) {
+            for (int s = 0; s < NumberOfSystems; ++s)
+                CountImportedUnits(s);
+            StoreEquipmentTotals();
+        }
         result.imported = true;
         result.changed = !(gvProject == before);
     }

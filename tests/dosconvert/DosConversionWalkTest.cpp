@@ -5,6 +5,7 @@
 
 #include "../mainwindow/MainWindowSession.h"
 #include "../project/ProjectTestSupport.h"
+#include "DerivedTotals.h"
 #include "DosFixtures.h"
 #include "QStringPrinter.h"
 
@@ -158,7 +159,8 @@ TEST_F(DosConversionWalk, TheDosProjectCommandMakesAProjectThatReloadsWithTheDos
         {"Date", p.GPDProjectFormat.Date.trimmed(), "03/15/96"},
         {"DesignedBy", p.GPDProjectFormat.DesignedBy.trimmed(), "J. Hale"},
         {"Comment", p.GPDProjectFormat.Comment.trimmed(), "Two-storey house, attic ducts"},
-        {"DefaultDB", p.GPDProjectFormat.DefaultDB.trimmed(), "FROSTEL"},
+        // "FROSTEL" names the model database of that maker.
+        {"DefaultDB", p.GPDProjectFormat.DefaultDB.trimmed(), gvCommonDirectory + "Frostel.mdb"},
         {"LaborRate", number(p.GPDProjectFormat.LaborRate), "42.5"},
         // Record 1 says taxed, labour line 13 says not: the line decides.
         {"TaxLabor", QString::number(p.GPDProjectFormat.TaxLabor), "0"},
@@ -396,6 +398,99 @@ TEST_F(DosConversionWalk, AConvertedProjectHoldsTheTotalsOfItsSystemsMaterialsAn
     ASSERT_EQ(loadedWindow("frmSumModelData"), nullptr);
     EXPECT_EQ(SystemQuotes, q) << "the summary opened and closed changes no total";
     EXPECT_EQ(stored(gvWorkingFileName), q);
+}
+
+namespace {
+
+// One labour line of a DOS system record.
+void writeLaborLine(RecordWriter& dos, int i, qint16 hours, const char* description, double rate,
+                    double cost, double price)
+{
+    dos.int16(3, 4430 + 2 * i, hours)
+        .text(3, 4456 + 25 * i, 25, QString::fromLatin1(description))
+        .real8(3, 4794 + 8 * i, rate)
+        .real8(3, 4898 + 8 * i, cost)
+        .real8(3, 5210 + 8 * i, price);
+}
+
+ProjectDocument loaded(const QString& path)
+{
+    ProjectDocument p;
+    InitializeProjectDocument(p);
+    const LoadProjectResult result = LoadProject(p, path);
+    EXPECT_TRUE(result.loaded()) << result.error.toStdString();
+    return p;
+}
+
+QStringList laborLines(const ProjectDocument& p)
+{
+    QStringList lines;
+    for (int i = 0; i < SavedLaborRowCount; ++i) {
+        const LaborListItem& l = p.Labor[std::size_t(i)];
+        if (l.QtyHrs > 0)
+            lines << QStringLiteral("%1 %2 %3 %4")
+                         .arg(l.LaborDescription.trimmed(), number(l.QtyHrs), number(l.LaborCost),
+                              number(l.LaborPrice));
+    }
+    return lines;
+}
+
+} // namespace
+
+// A DOS project whose lines are priced in ways the program keeps otherwise:
+// labour lines with a price and no hours, and amounts that each fit but whose
+// totals do not. The project is saved, and the file reopened holds totals
+// that are those of its saved lines.
+TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(RecordWriter&)> change;
+        QStringList labor;
+        QString message;
+    } cases[] = {
+        {"labour priced without hours",
+         [](RecordWriter& dos) {
+             writeLaborLine(dos, 1, 0, "Permit", 0, 100, 152.75);
+             writeLaborLine(dos, 2, 0, "Haul away", 45, 110, 155.75);
+         },
+         {"Install the systems 6 270 360", "Permit 1 100 152.75", "Haul away 1 110 155.75"},
+         {}},
+        {"totals beyond the range of money",
+         [](RecordWriter& dos) {
+             DosFixture::writeLine(dos, 3, false, {1, 2, "Huge duct", "Y", 3e38, 0, 0, 0, 3e38});
+             writeLaborLine(dos, 1, 1, "Crane", 3e38, 3e38, 3e38);
+             writeLaborLine(dos, 2, 1, "Rigging", 3e38, 3e38, 3e38);
+         },
+         {"Install the systems 6 270 360", "Crane 1 0 0", "Rigging 1 3e+38 3e+38"},
+         "The total TotalLDPrice of the DOS TALLIX project is too large to be kept. These "
+         "were converted at $0.00 so that the project can be saved:\n\nthe material line "
+         "\"Huge duct\"\nthe labor line \"Crane\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordWriter old = DosFixture::Project();
+        c.change(old);
+        ASSERT_TRUE(old.save(dos + "/SMITH.TLX"));
+        SaveDosTallixPath(dos);
+        MessageScript script;
+        script.file(dos + "/SMITH.TLX");
+        script.file(QString()); // the footnote file
+        script.file(projects("Smith.tlw"));
+        mdi->ActiveBar_Click("ToolOpenDOSTALLIXProject");
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
+        EXPECT_EQ(gvProjectFileName, projects("Smith.tlw"));
+        EXPECT_EQ(script.messages(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+
+        const ProjectDocument p = loaded(projects("Smith.tlw"));
+        EXPECT_EQ(laborLines(p), c.labor);
+        ExpectTotalsDerivedFromLines(p, c.name);
+        EXPECT_EQ(p.SystemQuotes, SystemQuotes) << "the file holds what is in memory";
+        QFile::remove(projects("Smith.tlw"));
+        QFile::remove(projects("Smith.tmp"));
+    }
 }
 
 TEST_F(DosConversionWalk, OpenConvertsADosProjectAndRefusesADamagedProjectFile)

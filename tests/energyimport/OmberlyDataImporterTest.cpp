@@ -237,8 +237,10 @@ TEST_F(OmberlyImportTest, AVersion6Or7ImportTakesTheChosenBlocksAndSystems)
     EXPECT_EQ(clg.EFF, 12.9F);
     EXPECT_EQ(clg.HeatingCapacity, 60.0F);
     EXPECT_EQ(clg.SoundLevel, 7.5F);
-    EXPECT_EQ(clg.ModelDesc.trimmed(), QStringLiteral("Kept description"));
-    EXPECT_EQ(clg.ModelQty, 2);
+    // The unit took another model: nothing of the one before stays (its
+    // description, quantity and list discount), and it counts once.
+    EXPECT_TRUE(clg.ModelDesc.isBlank());
+    EXPECT_EQ(clg.ModelQty, 1);
     const HTGModelRec& htg = HTGModelData[0];
     EXPECT_EQ(htg.ModelNum.trimmed(), QStringLiteral("FN-45"));
     EXPECT_EQ(htg.Manuf.trimmed(), QStringLiteral("HEATCO"));
@@ -248,8 +250,8 @@ TEST_F(OmberlyImportTest, AVersion6Or7ImportTakesTheChosenBlocksAndSystems)
     EXPECT_EQ(ModelInfo[0].CLGModelDealerCost, 1500.0F);
     EXPECT_EQ(ModelInfo[0].CLGSalePrice, 2600.0F);
     EXPECT_EQ(ModelInfo[0].HTGSalePrice, 1400.0F);
-    // The list price follows the new sale price and the kept discount.
-    EXPECT_EQ(ModelInfo[0].CLGLDPrice, 3250.0F);
+    // The list price follows the new sale price; no discount is left.
+    EXPECT_EQ(ModelInfo[0].CLGLDPrice, 2600.0F);
     EXPECT_EQ(SystemInfo[0].CLGOpCostforSystem, 385.5F);
     EXPECT_EQ(SystemInfo[0].HTGOpCostforSystem, 0.0F); // not finite in the file
     EXPECT_EQ(SystemInfo[0].WHOpCostforSystem, 120.75F);
@@ -268,11 +270,10 @@ TEST_F(OmberlyImportTest, AVersion6Or7ImportTakesTheChosenBlocksAndSystems)
         EXPECT_EQ(ModelInfo[i], before.ModelInfo[i]);
         EXPECT_EQ(SystemInfo[i], before.SystemInfo[i]);
     }
-    // System 3's units had no quantity: they count once, as system 1's kept
-    // quantities do.
+    // System 3's units had no quantity: they count once, as system 1's do.
     EXPECT_EQ(CLGModelData[2].ModelQty, 1);
-    EXPECT_EQ(SystemQuotes.ModelSalePrice, 2 * 2600.0F + 1400.0F + 3400.0F);
-    EXPECT_EQ(SystemQuotes.ModelDealerCost, 2 * 1500.0F + 900.0F + 2400.0F);
+    EXPECT_EQ(SystemQuotes.ModelSalePrice, 2600.0F + 1400.0F + 3400.0F);
+    EXPECT_EQ(SystemQuotes.ModelDealerCost, 1500.0F + 900.0F + 2400.0F);
     EXPECT_TRUE(EquipmentTotalsAreCurrent());
     EXPECT_GT(SystemQuotes.TotalSalePrice, SystemQuotes.ModelSalePrice); // with the tax
 }

@@ -49,7 +49,9 @@ QStringList enabledSelectionTools(const frmExplorer& window)
 {
     QStringList on;
     for (const QString& key : ExplorerTools::SelectionTools()) {
-        if (window.tool(key)->isEnabled())
+        const QAction* tool = window.tool(key);
+        EXPECT_NE(tool, nullptr) << key.toStdString();
+        if (tool && tool->isEnabled())
             on << key;
     }
     return on;
@@ -94,13 +96,15 @@ TEST_F(ExplorerWindowTest, OpensWithTheTreeAndNoNodeSelected)
     EXPECT_FALSE(list->isHeaderHidden());
     EXPECT_EQ(window->projectTree()->currentItem(), nullptr);
     EXPECT_TRUE(enabledSelectionTools(*window).isEmpty());
-    for (const char* key : {"ToolRefreshProjectList", "ToolExploreWithWinExplorer", "ToolHelp"})
+    for (const char* key : {"ToolRefreshProjectList", "ToolExploreWithWinExplorer", "ToolHelp"}) {
+        ASSERT_NE(window->tool(key), nullptr) << key;
         EXPECT_TRUE(window->tool(key)->isEnabled()) << key;
+    }
     QTreeWidgetItem* folder =
         findNode(window->projectTree(), {"Corvane Software", "TALLIX Projects"});
     ASSERT_NE(folder, nullptr);
     EXPECT_TRUE(folder->isExpanded());
-    EXPECT_EQ(folder->childCount(), 2);
+    ASSERT_EQ(folder->childCount(), 2);
     EXPECT_FALSE(folder->child(0)->isExpanded());
     // One action per tool, in the toolbar and in the pop-up band alike.
     EXPECT_TRUE(window->popupBand()->actions().contains(window->tool("ToolCopySelectedSystem")));
@@ -118,19 +122,22 @@ TEST_F(ExplorerWindowTest, TheSelectedNodeGivesTheDetailsAndTheTools)
     clickNode(tree, project);
     EXPECT_EQ(tree->currentItem(), project);
     EXPECT_EQ(window->rows().size(), 11u);
-    EXPECT_EQ(window->detailsList()->topLevelItemCount(), 11);
+    ASSERT_EQ(window->detailsList()->topLevelItemCount(), 11);
     EXPECT_EQ(window->detailsList()->topLevelItem(1)->text(1), "Alpha");
     EXPECT_EQ(window->windowTitle(), "Exploring - a.tlw");
     EXPECT_EQ(enabledSelectionTools(*window).size(), 4);
 
     // A System node: the caption stays, the system tools follow.
     project->setExpanded(true);
+    ASSERT_GT(project->childCount(), 0);
     QTreeWidgetItem* systems = project->child(0);
     systems->setExpanded(true);
+    ASSERT_GE(systems->childCount(), 2);
     tree->setCurrentItem(systems->child(1));
     EXPECT_EQ(systems->child(1)->text(0), "System 4");
     EXPECT_EQ(window->rows().size(), 14u);
     EXPECT_EQ(window->windowTitle(), "Exploring - a.tlw");
+    ASSERT_NE(window->tool("ToolCopySelectedSystem"), nullptr);
     EXPECT_TRUE(window->tool("ToolCopySelectedSystem")->isEnabled());
     EXPECT_EQ(window->selectedNodePath(), gvProjectsDirectory + "a.tlw");
 
@@ -148,6 +155,7 @@ TEST_F(ExplorerWindowTest, TheSelectedNodeGivesTheDetailsAndTheTools)
 
     // A selected row keeps what it stands for.
     QTreeWidgetItem* folder = findNode(tree, {"Corvane Software", "TALLIX Projects"});
+    ASSERT_NE(folder, nullptr);
     tree->setCurrentItem(folder);
     window->detailsList()->setCurrentItem(window->detailsList()->topLevelItem(1));
     ASSERT_TRUE(window->selectedRow());
@@ -165,10 +173,12 @@ TEST_F(ExplorerWindowTest, ARightClickSelectsTheNodeUnderTheMouseAndPopsUpTheBan
     QTreeWidget* tree = window->projectTree();
     QTreeWidgetItem* a = findNode(tree, projectPath("a.tlw"));
     QTreeWidgetItem* b = findNode(tree, projectPath("b.tlw"));
+    ASSERT_TRUE(a && b);
     tree->setCurrentItem(a);
     window->tvProjects_MouseDown(textPoint(tree, b));
     EXPECT_EQ(tree->currentItem(), b);
     EXPECT_EQ(window->windowTitle(), "Exploring - b.tlw");
+    ASSERT_FALSE(window->rows().empty());
     EXPECT_EQ(window->rows().front().value, gvProjectsDirectory + "b.tlw");
     EXPECT_TRUE(window->popupBand()->isVisible());
     window->popupBand()->close();
@@ -181,6 +191,7 @@ TEST_F(ExplorerWindowTest, ADoubleClickOpensOrExpandsAsTheOptionSays)
     frmExplorer* window = open();
     QTreeWidget* tree = window->projectTree();
     QTreeWidgetItem* a = findNode(tree, projectPath("a.tlw"));
+    ASSERT_NE(a, nullptr);
     tree->setCurrentItem(a);
 
     doubleClickNode(tree, a);
@@ -196,6 +207,7 @@ TEST_F(ExplorerWindowTest, ADoubleClickOpensOrExpandsAsTheOptionSays)
 
     // Other nodes never open anything.
     RegistryOptions::SetDoubleClickOpensProject(true);
+    ASSERT_GT(a->childCount(), 0);
     tree->setCurrentItem(a->child(0));
     EXPECT_FALSE(window->tvProjects_DblClick());
     tree->setCurrentItem(nullptr);

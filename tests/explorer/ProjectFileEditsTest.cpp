@@ -12,6 +12,7 @@
 #include "settings/Globals.h"
 #include "values/FileSystem.h"
 
+#include "DerivedTotals.h"
 #include "ExplorerFixtures.h"
 #include "QStringPrinter.h"
 #include "RecordingFileSystem.h"
@@ -44,11 +45,11 @@ QByteArray bytes(const QString& path)
     return file.readAll();
 }
 
-// The document as the program derives its totals after a change of systems.
+// The document as the program stores it after a change of systems: the
+// equipment totals and all that follows from them.
 ProjectDocument withDerivedTotals(ProjectDocument document)
 {
-    RecomputeEquipmentTotals(document);
-    RecomputeTotalListPrice(document);
+    StoreEquipmentTotals(document);
     return document;
 }
 
@@ -270,7 +271,8 @@ TEST_F(ProjectFileEditsTest, APastedSystemArrivesWholeInTheFirstFreeSystemWithDe
     EXPECT_EQ(after.SystemInfo[2], expected.SystemInfo[2]);
     EXPECT_EQ(after, expected);
     EXPECT_EQ(after.SystemQuotes.ModelSalePrice, 3000 + 1500 + 2100 * 2 + 1800 + 650);
-    EXPECT_EQ(after.SystemQuotes.TotalSalePrice, 12345);
+    // The total typed earlier gives way to the one the new prices give.
+    ExpectTotalsDerivedFromLines(after);
 
     // Each paste fills the next free system, until none is left.
     EXPECT_EQ(PasteSystem(source, 3, target).system, 4);

@@ -16,6 +16,7 @@
 #include <QFile>
 
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,8 @@ TEST_F(BrantelImport, WhatTheFileLacksLeavesItsTarget)
         // A row the file no longer holds leaves its target.
         {"row gone", {}, true, true, {7}, "R. Keel", "Ours", "Office", "Frostel", 0},
         // No default manufacturer: the default database becomes blank.
-        {"no manufacturer", {}, true, false, {0}, "R. Keel", "Acme", "Office", "", 0},
+        // Without a default manufacturer the project keeps its own database.
+        {"no manufacturer", {}, true, false, {0}, "R. Keel", "Acme", "Office", "Mine", 0},
         // A print flag the table lacks is kept; one without a value is No.
         {"no client flag",
          {"ClientPrintComment"},
@@ -249,6 +251,11 @@ TEST_F(BrantelImport, ThePreviewListsRowsWithALoadAmongTheFirstFourteen)
     } cases[] = {
         {"second row", {loads(0.0, 0.0), loads(36000.0, 0.0)}, {1}},
         {"both loads without a value", {loads(QVariant(), QVariant()), loads(0.0, 1.0)}, {1}},
+        // A load the file holds but no amount can be is listed at 0, not hidden.
+        {"loads that are no amount",
+         {loads(std::numeric_limits<double>::infinity(), 0.0), loads(0.0, 0.0),
+          loads(0.0, -std::numeric_limits<double>::infinity())},
+         {0, 2}},
         {"sixteen with loads",
          std::vector<QVariantMap>(16, loads(1.0, 1.0)),
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
@@ -277,6 +284,10 @@ TEST_F(BrantelImport, ThePreviewListsRowsWithALoadAmongTheFirstFourteen)
         ASSERT_EQ(result.preview.rows.size(), c.listed.size());
         if (!c.listed.empty())
             EXPECT_EQ(result.preview.rows.back().at(0), QString::number(c.listed.size()));
+        for (const QStringList& listed : result.preview.rows)
+            for (const int load : {1, 2})
+                EXPECT_TRUE(listed.at(load) == "0" || listed.at(load).toDouble() >= 1.0)
+                    << listed.join('|').toStdString();
     }
 
     // The cells of a listed row.

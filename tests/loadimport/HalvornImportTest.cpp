@@ -15,6 +15,9 @@
 #include "settings/INIFileHandler.h"
 #include "settings/IniFunctions.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +38,10 @@ protected:
         winIni.MyWriteAppProfileString(CorvaneSoftwareSection(),
                                        QStringLiteral("DefaultManufacturer"),
                                        QStringLiteral("  ") + kManufacturer);
+        // The default manufacturer's model database is there.
+        QDir().mkpath(gvCommonDirectory);
+        QFile models(gvCommonDirectory + kManufacturer + QStringLiteral(".mdb"));
+        ASSERT_TRUE(models.open(QIODevice::WriteOnly));
     }
     void TearDown() override { InitializeProjectData(); }
 
@@ -301,6 +308,9 @@ TEST_F(HalvornComponents, NewerImportsReadTheComponentsAndLeaveWhatTheyDoNotDeli
         InitializeProjectData();
         GPDClientFormat.Fax = QStringLiteral("555-9999");
         GPDClientFormat.ClientPrintComment = 1;
+        // The unit already holds the model the file brings: what the file
+        // does not deliver stays.
+        CLGModelData[2].ModelNum = QStringLiteral("HP-36");
         CLGModelData[2].ModelDesc = QStringLiteral("Kept");
 
         // Listed source 1 is the file's second system.

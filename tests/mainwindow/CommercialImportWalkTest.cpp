@@ -6,6 +6,8 @@
 // still there.
 
 #include "MainWindowSession.h"
+#include "PricedJob.h"
+#include "ProposalOutputs.h"
 #include "QStringPrinter.h"
 
 #include "../loadimport/BrantelFixture.h"
@@ -200,6 +202,42 @@ TEST_F(CommercialImportWalk, AJetFileThatExhaustsTheReaderIsRefusedAndNothingEls
     ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
     EXPECT_GT(children.ru_maxrss, 0);
     EXPECT_LE(qint64(children.ru_maxrss) * 1024, kJetReaderMemoryBytes);
+}
+
+// An office imported into a job already priced: the units that take other
+// models keep nothing of the old ones, each counts once at least, and the
+// saved job's totals are those of what it holds.
+TEST_F(CommercialImportWalk, ModelsImportedIntoAPricedJobCarryNothingOfTheUnitsTheyReplace)
+{
+    const QString job = gvProjectsDirectory + "Job.tlw";
+    WritePricedJob(job);
+    MessageScript script;
+    mdi->FileToOpen() = job;
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_EQ(gvProjectFileName, job);
+    mdi->ActiveBar_Click("ToolImportFromBrantel");
+    settle();
+    FormBase* dialog = loadedWindow("frmImportFromBrantel");
+    ASSERT_NE(dialog, nullptr);
+    for (const int k : {2, 4, 8})
+        ClickAndSettle(dialog, QStringLiteral("chkSystem_%1").arg(k).toLatin1().constData());
+    ClickAndSettle(dialog, "cmdImport");
+    EXPECT_EQ(CLGModelData[0].ModelNum.trimmed(), "RT-1");
+    EXPECT_EQ(HTGModelData[0].ModelNum.trimmed(), "GH-1");
+    for (std::size_t s : {0u, 1u}) {
+        EXPECT_GE(CLGModelData[s].ModelQty, 1) << s;
+        EXPECT_GE(HTGModelData[s].ModelQty, 1) << s;
+    }
+
+    script.file(job);
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    CloseAndOpen(*mdi, job);
+    ASSERT_EQ(gvProjectFileName, job);
+    ExpectTotalsDerivedFromLines(gvProject, "Job.tlw");
+    ExpectNoOldUnitMarks(ProposalPdfText(), "PDF");
+    ExpectNoOldUnitMarks(ProposalDocxText(gvProjectsDirectory + "Job.docx"), "docx");
 }
 
 } // namespace

@@ -188,4 +188,63 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 }
 
+// A unit whose model database cannot be opened: opening the model selection
+// says so once, naming the file, however many tabs would list it; the
+// window closes without a choice and the unit keeps what it held.
+TEST_F(EquipmentDetailWalk, AModelDatabaseThatCannotBeOpenedIsReportedOnce)
+{
+    const QString letter = gvCommonDirectory + "Letter.mdb";
+    {
+        QFile file(letter);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Dear customer, ...\n");
+    }
+    struct Case
+    {
+        const char* what;
+        QString unitDatabase;
+        QStringList named;
+    };
+    const Case cases[] = {
+        {"not a database", letter, {letter}},
+        {"a file that does not exist", gvCommonDirectory + ".mdb", {gvCommonDirectory + ".mdb"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageScript script;
+        CloseWithoutSaving(mdi);
+        mdi = std::make_unique<frmMDI>();
+        mdi->show();
+        settle();
+        mdi->ActiveBar_Click("ToolNew");
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
+        Rec::clg(0).DB = c.unitDatabase;
+        mdi->ActiveBar_Click("ToolSystemQuotes");
+        settle();
+        FormBase* summary = loadedWindow("frmSumModelData");
+        ASSERT_NE(summary, nullptr);
+        // Every file dialog the messages offer is cancelled, then the window
+        // (a missing file leaves the tab listing the default database).
+        const int noRow = 1000000;
+        EXPECT_TRUE(ChooseModel([&] { ClickAndSettle(summary, "btnSelectCLGModel"); }, noRow)
+                        .names()
+                        .isEmpty());
+
+        EXPECT_EQ(loadedWindow("frmModelSelection"), nullptr);
+        QStringList refused;
+        for (const QString& text : script.messages())
+            if (text.contains("properly formatted"))
+                refused << text;
+        ASSERT_EQ(c.named.size(), refused.size()) << refused.join("|").toStdString();
+        for (qsizetype i = 0; i < refused.size(); ++i)
+            EXPECT_TRUE(refused.at(i).startsWith("The database " + c.named.at(i) +
+                                                 " is not a properly formatted manufacturer's "
+                                                 "model database for "))
+                << refused.at(i).toStdString();
+        EXPECT_EQ(Rec::clg(0).DB.trimmed(), c.unitDatabase);
+        EXPECT_TRUE(Rec::clg(0).ModelNum.trimmed().isEmpty());
+    }
+}
+
 } // namespace

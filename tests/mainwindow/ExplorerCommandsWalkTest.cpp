@@ -9,6 +9,7 @@
 
 #include "../explorer/ExplorerFixtures.h"
 #include "../explorer/ExplorerTreeClicks.h"
+#include "DerivedTotals.h"
 #include "LifeCycleFakes.h"
 #include "MainWindowSession.h"
 #include "ProposalOutputs.h"
@@ -366,7 +367,8 @@ TEST_P(ExplorerCommandsWalk, ASystemPastedAndDeletedOpensWithDerivedTotals)
               QStringList{"System 2"});
 
     // Opened in the main window: the copied system whole, the cleared one
-    // empty, the equipment totals derived and the typed total kept.
+    // empty, and every total, the total typed earlier too, what applying
+    // and clearing the models in the project's windows would have stored.
     select(projectPath("Clinic.tlw"));
     use("ToolOpenSelectedProject");
     ASSERT_EQ(gvProjectFileName, project("Clinic.tlw"));
@@ -379,7 +381,7 @@ TEST_P(ExplorerCommandsWalk, ASystemPastedAndDeletedOpensWithDerivedTotals)
     EXPECT_EQ(ModelInfo[0], ModelInfoRec{});
     EXPECT_TRUE(EquipmentTotalsAreCurrent());
     EXPECT_EQ(SystemQuotes.ModelSalePrice, 4250 + 1250 * 2);
-    EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000);
+    ExpectTotalsDerivedFromLines(gvProject, "Clinic.tlw");
     mdi->ActiveBar_Click("ToolSystemQuotes");
     settle();
     FormBase* summary = loadedWindow("frmSumModelData");
@@ -553,6 +555,26 @@ TEST_P(ExplorerCommandsWalk, LinesPastedAndDeletedOpenWithTheTotalsTheirWindowsS
     EXPECT_EQ(script.messages(),
               QStringList{"Are you sure you want to delete the material, 1 - Filter rack?"});
     RenderWindow(summary, "explorer_pasted_lines_summary.png");
+}
+
+// A line whose source file holds a value the program cannot load is not
+// pasted, and the message names the file it comes from.
+TEST_P(ExplorerCommandsWalk, ALineThatCannotBeReadIsRefusedNamingItsSource)
+{
+    MessageScript script;
+    select(projectPath("Baker.tlw") << "Labor");
+    selectRow("Ductwork");
+    use("ToolCopySelectedLaborEntry");
+    RunOnFile(project("Baker.tlw"),
+              "UPDATE Labor SET LaborPrice = NULL WHERE trim(LaborDescription) = 'Ductwork'");
+    const QByteArray duplex = FileBytes(project("Duplex.tlw"));
+    select(projectPath("Duplex.tlw") << "Labor");
+    use("ToolPasteSelectedLaborEntry");
+    EXPECT_EQ(FileBytes(project("Duplex.tlw")), duplex);
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].contains(project("Baker.tlw")))
+        << script.messages()[0].toStdString();
+    EXPECT_FALSE(script.messages()[0].contains("Duplex")) << script.messages()[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, ExplorerCommandsWalk, ::testing::Values(Band::Toolbar, Band::Popup),

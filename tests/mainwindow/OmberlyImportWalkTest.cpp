@@ -6,6 +6,8 @@
 // Open: everything imported is still there.
 
 #include "MainWindowSession.h"
+#include "PricedJob.h"
+#include "ProposalOutputs.h"
 #include "QStringPrinter.h"
 
 #include "../energyimport/OmberlyFixture.h"
@@ -198,6 +200,97 @@ TEST_F(OmberlyImportWalk, AFileThatCannotBeReadIsNotSaidToBeImported)
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_FALSE(script.messages().front().contains(QStringLiteral("complete")))
         << script.messages().front().toStdString();
+    ExpectSameProject(gvProject, before);
+}
+
+// The comparison imported into a job already priced: system 1's units take
+// other models, which bring their own costs and prices and nothing of the
+// old units (their overrides, descriptions, warranties); the saved job's
+// totals are those of what it holds, and its documents print the new
+// models' figures only.
+TEST_F(OmberlyImportWalk, ModelsImportedIntoAPricedJobCarryNothingOfTheUnitsTheyReplace)
+{
+    const QString drive = dataRoot.file("c/");
+    const QString comparison = SaveComparison(drive);
+    RecordOmberlyLastProject(dataRoot.file("Omberly"), drive, comparison);
+    const QString job = gvProjectsDirectory + "Job.tlw";
+    WritePricedJob(job);
+    MessageScript script;
+    mdi->FileToOpen() = job;
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_EQ(gvProjectFileName, job);
+
+    bool shown = false;
+    std::function<void()> answer = [&] {
+        FormBase* dialog = loadedWindow("frmImportFromOmberly6or7");
+        if (!dialog || !dialog->isVisible()) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        shown = true;
+        ClickAndSettle(dialog, "cmdMain_0");
+    };
+    QTimer::singleShot(0, answer);
+    mdi->ActiveBar_Click("ToolImportFromOmberly");
+    settle();
+    ASSERT_TRUE(shown);
+
+    EXPECT_EQ(CLGModelData[0].ModelNum.trimmed(), "HP-36");
+    EXPECT_EQ(HTGModelData[0].ModelNum.trimmed(), "FN-60");
+    EXPECT_EQ(ModelInfo[0].CLGModelDealerOverride, 0.0F);
+    EXPECT_EQ(ModelInfo[0].HTGModelDealerOverride, 0.0F);
+    EXPECT_EQ(ModelInfo[0].CLGModelListDiscount, 0.0F);
+    EXPECT_TRUE(CLGModelData[0].ModelDesc.isBlank());
+    EXPECT_TRUE(CLGModelData[0].Coil.isBlank());
+    EXPECT_TRUE(HTGModelData[0].ModelDesc.isBlank());
+
+    script.file(job);
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    CloseAndOpen(*mdi, job);
+    ASSERT_EQ(gvProjectFileName, job);
+    ExpectTotalsDerivedFromLines(gvProject, "Job.tlw");
+    ExpectNoOldUnitMarks(ProposalPdfText(), "PDF");
+    ExpectNoOldUnitMarks(ProposalDocxText(gvProjectsDirectory + "Job.docx"), "docx");
+}
+
+// A comparison file of a known version cut short before its first record
+// holds nothing: the import says so and the project is left as it was.
+TEST_F(OmberlyImportWalk, AFileThatHoldsNothingSaysSo)
+{
+    const QString drive = dataRoot.file("c/");
+    ASSERT_TRUE(QDir().mkpath(drive + "Plans"));
+    const QString empty = drive + "Plans/Empty.omb";
+    {
+        QFile file(empty);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x58\x02", 2)); // version 600
+    }
+    RecordOmberlyLastProject(dataRoot.file("Omberly"), drive, empty);
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    const ProjectDocument before = gvProject;
+    bool shown = false;
+    std::function<void()> answer = [&] {
+        FormBase* dialog = loadedWindow("frmImportFromOmberly6or7");
+        if (!dialog || !dialog->isVisible()) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        shown = true;
+        EXPECT_EQ(text(dialog, "txtFileNameOmberly"), empty);
+        ClickAndSettle(dialog, "cmdMain_0");
+        if (loadedWindow("frmImportFromOmberly6or7"))
+            ClickAndSettle(loadedWindow("frmImportFromOmberly6or7"), "cmdMain_1");
+    };
+    QTimer::singleShot(0, answer);
+    mdi->ActiveBar_Click("ToolImportFromOmberly");
+    settle();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(script.messages(), QStringList{"The OMBERLY project file " + empty +
+                                             " holds no project data: nothing was imported."});
     ExpectSameProject(gvProject, before);
 }
 

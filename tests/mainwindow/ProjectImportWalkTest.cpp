@@ -5,6 +5,8 @@
 // Open: everything imported is still there.
 
 #include "MainWindowSession.h"
+#include "PricedJob.h"
+#include "ProposalOutputs.h"
 #include "QStringPrinter.h"
 
 #include "../project/ProjectTestSupport.h"
@@ -185,6 +187,40 @@ TEST_F(ProjectImportWalk, AnEarlierJobImportedIntoANewProjectIsKeptWithIt)
     settle();
     EXPECT_EQ(script.messages().mid(before.size()),
               QStringList{QStringLiteral("Import from Tallix Project %1 complete.").arg(saved)});
+}
+
+// The earlier job's systems alone imported into a job already priced, whose
+// material and labour lines stay: the totals are the job's own for its new
+// units and its own lines, not the earlier job's, and its documents print
+// the imported models' figures only.
+TEST_F(ProjectImportWalk, SystemsImportedIntoAPricedJobLeaveItTheTotalsOfWhatItHolds)
+{
+    const QString earlier = SaveEarlierJob();
+    const QString job = gvProjectsDirectory + "Job.tlw";
+    WritePricedJob(job);
+    MessageScript script;
+    openProject(job);
+    mdi->ActiveBar_Click("ToolImportFromTallix");
+    settle();
+    FormBase* dialog = loadedWindow("frmImportFromTallix");
+    ASSERT_NE(dialog, nullptr);
+    script.file(earlier);
+    ClickAndSettle(dialog, "btnSelectProject");
+    for (const char* choice : {"chkProject", "chkClient", "chkCompany", "chkMaterials", "chkLabor",
+                               "chkFootnotes", "chkAccessoryFootnotes"})
+        ClickAndSettle(dialog, choice);
+    ClickAndSettle(dialog, "btnImport");
+    EXPECT_EQ(CLGModelData[0].ModelNum.trimmed(), "AC-1");
+    EXPECT_EQ(Materials[0].Description.trimmed(), "Line set");
+
+    script.file(job);
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    CloseAndOpen(*mdi, job);
+    ASSERT_EQ(gvProjectFileName, job);
+    ExpectTotalsDerivedFromLines(gvProject, "Job.tlw");
+    ExpectNoOldUnitMarks(ProposalPdfText(), "PDF");
+    ExpectNoOldUnitMarks(ProposalDocxText(gvProjectsDirectory + "Job.docx"), "docx");
 }
 
 } // namespace

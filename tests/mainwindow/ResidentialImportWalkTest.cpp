@@ -5,6 +5,8 @@
 // closes and opens the project again: everything imported is still there.
 
 #include "MainWindowSession.h"
+#include "PricedJob.h"
+#include "ProposalOutputs.h"
 #include "QStringPrinter.h"
 
 #include "../loadimport/HalvornFixture.h"
@@ -14,6 +16,8 @@
 #include "project/Project.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -35,6 +39,10 @@ protected:
         MainWindowWalk::SetUp();
         InstallHalvorn(dataRoot.file("halvorn"), dataRoot.file("c"), "C:\\Jobs\\House.hlv");
         ASSERT_TRUE(houseFile(2).save(dataRoot.file("c/Jobs/House.hlv")));
+        // The default manufacturer's model database is there.
+        QDir().mkpath(gvCommonDirectory);
+        QFile models(gvCommonDirectory + kManufacturer + ".mdb");
+        ASSERT_TRUE(models.open(QIODevice::WriteOnly));
     }
 };
 
@@ -135,6 +143,102 @@ TEST_F(ResidentialImportWalk, TheFileImportedIsTheFileNamed)
     ClickAndSettle(dialog, "cmdImport");
     EXPECT_EQ(script.messages(),
               QStringList{"Import from Halvorn Project Smith.2024.hlv complete."});
+}
+
+// Houses imported into a job that is already priced: each unit that takes
+// another model starts empty, as choosing that model would, so the customer's
+// documents print the new models with none of the old units' prices or data;
+// every unit with a model counts once at least; the saved job's totals are
+// those of what it holds.
+TEST_F(ResidentialImportWalk, ModelsImportedIntoAPricedJobCarryNothingOfTheUnitsTheyReplace)
+{
+    // Print flags of the load program other than 0 and -1 ("print" all the
+    // same): stored as 1, which every reader of the project takes alike.
+    RecordWriter house = houseFile(2);
+    house.int16(2, 330, -32768).int16(3, 852, 5);
+    ASSERT_TRUE(house.save(dataRoot.file("c/Jobs/House.hlv")));
+    const QString job = gvProjectsDirectory + "Job.tlw";
+    WritePricedJob(job);
+    MessageScript script;
+    mdi->FileToOpen() = job;
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_EQ(gvProjectFileName, job);
+
+    mdi->ActiveBar_Click("ToolImportFromHalvorn");
+    settle();
+    FormBase* dialog = loadedWindow("frmImportFromHalvorn");
+    ASSERT_NE(dialog, nullptr);
+    for (const int k : {2, 4, 8})
+        ClickAndSettle(dialog, QStringLiteral("chkSystem_%1").arg(k).toLatin1().constData());
+    ClickAndSettle(dialog, "cmdImport");
+    EXPECT_EQ(script.messages(), QStringList{"Import from Halvorn Project House.hlv complete."});
+
+    const CLGModelRec& cooling = CLGModelData[0];
+    const HTGModelRec& heating = HTGModelData[0];
+    EXPECT_EQ(cooling.ModelNum.trimmed(), "AC-24");
+    EXPECT_EQ(heating.ModelNum.trimmed(), "FN-60");
+    for (const auto& [field, value] :
+         {std::pair{"cooling Coil", cooling.Coil.trimmed()},
+          std::pair{"cooling Electrical", cooling.Electrical.trimmed()},
+          std::pair{"cooling AirHandler", cooling.AirHandler.trimmed()},
+          std::pair{"heating WarrantyOnHeatExchanger", heating.WarrantyOnHeatExchanger.trimmed()},
+          std::pair{"cooling sizes", QString::number(cooling.Height + cooling.Weight)},
+          std::pair{"prices",
+                    QString::number(ModelInfo[0].CLGSalePrice + ModelInfo[0].CLGLDPrice +
+                                    ModelInfo[0].CLGModelDealerOverride +
+                                    ModelInfo[0].HTGSalePrice + ModelInfo[0].HTGModelDealerCost)}})
+        EXPECT_TRUE(value.isEmpty() || value == "0") << field << ": " << value.toStdString();
+    for (std::size_t s : {0u, 1u}) {
+        EXPECT_EQ(CLGModelData[s].ModelQty, 1) << s;
+        EXPECT_EQ(HTGModelData[s].ModelQty, 1) << s;
+    }
+
+    script.file(job);
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    CloseAndOpen(*mdi, job);
+    ASSERT_EQ(gvProjectFileName, job);
+    ExpectTotalsDerivedFromLines(gvProject, "Job.tlw");
+    EXPECT_EQ(GPDProjectFormat.ProjectPrintComment, 1);
+    EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 1);
+    ExpectNoOldUnitMarks(ProposalPdfText(), "PDF");
+    ExpectNoOldUnitMarks(ProposalDocxText(gvProjectsDirectory + "Job.docx"), "docx");
+}
+
+// The load program's last project recorded on a drive the drive table does
+// not map, or on a network path: the dialog's note says which it is.
+TEST_F(ResidentialImportWalk, TheNoteNamesWhereTheLastProjectLies)
+{
+    const struct
+    {
+        const char* recorded;
+        const char* note;
+    } cases[] = {
+        {"E:\\Jobs\\House.hlv", "Halvorn's last project E:\\Jobs\\House.hlv lies on a drive "
+                                "that the \"Drives\" section of WIN.INI does not map to a folder."},
+        {"\\\\office\\jobs\\House.hlv",
+         "Halvorn's last project \\\\office\\jobs\\House.hlv lies on a network path, which "
+         "cannot be opened from here."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recorded);
+        InstallHalvorn(dataRoot.file("halvorn"), dataRoot.file("c"), c.recorded);
+        MessageScript script;
+        mdi->ActiveBar_Click("ToolNew");
+        settle();
+        mdi->ActiveBar_Click("ToolImportFromHalvorn");
+        settle();
+        FormBase* dialog = loadedWindow("frmImportFromHalvorn");
+        ASSERT_NE(dialog, nullptr);
+        auto* note = dialog->findChild<QLabel*>("lblNote");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), c.note);
+        dialog->close();
+        settle();
+        mdi->ActiveBar_Click("ToolClose");
+        settle();
+    }
 }
 
 } // namespace

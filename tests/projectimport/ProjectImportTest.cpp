@@ -3,6 +3,8 @@
 // the lines that replace the project's own, the footnote counts, the derived
 // equipment totals, the changed flag, and the sources that are refused.
 
+#include "DerivedTotals.h"
+#include "pricing/ModelClearing.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
 
@@ -110,6 +112,16 @@ void TakeSystems(const ProjectDocument& from, ProjectDocument& to)
     to.CLGModelData = from.CLGModelData;
     to.HTGModelData = from.HTGModelData;
     to.WHModelData = from.WHModelData;
+    // A unit with a model counts once at least, whatever quantity it had.
+    const auto counted = [](auto& units) {
+        for (auto& unit : units) {
+            if (!unit.ModelNum.isBlank() && unit.ModelQty < 1)
+                unit.ModelQty = 1;
+        }
+    };
+    counted(to.CLGModelData);
+    counted(to.HTGModelData);
+    counted(to.WHModelData);
     for (int i = 0; i < NumberOfSystems; ++i) {
         const SystemInfoRec& f = from.SystemInfo[i];
         SystemInfoRec& t = to.SystemInfo[i];
@@ -206,6 +218,13 @@ TEST_F(ProjectImportTest, EachBlockAloneChangesItsOwnPartAndNothingElse)
         EXPECT_TRUE(gvProjectChanged);
         ProjectDocument expected = before;
         c.takes(loaded, expected);
+        // Lines or systems brought in leave the project the totals of what
+        // it now holds, not the source's.
+        if (c.choice == &ImportChoices::materials || c.choice == &ImportChoices::labor ||
+            c.choice == &ImportChoices::systems) {
+            ExpectTotalsDerivedFromLines(gvProject, c.name);
+            expected.SystemQuotes = gvProject.SystemQuotes;
+        }
         ExpectSameProject(gvProject, expected);
     }
     // The equipment totals are those of the imported systems.
@@ -235,6 +254,8 @@ TEST_F(ProjectImportTest, AllBlocksTogetherBringTheSourceAndLoadTheMaterialDatab
     // operating costs stay the open project's.
     expected.SystemInfo = before.SystemInfo;
     TakeSystems(loaded, expected);
+    ExpectTotalsDerivedFromLines(gvProject);
+    expected.SystemQuotes = gvProject.SystemQuotes;
     ExpectSameProject(gvProject, expected);
     EXPECT_TRUE(EquipmentTotalsAreCurrent());
     EXPECT_TRUE(result.materialsAttempted);
@@ -502,11 +523,19 @@ TEST_F(ProjectImportTest, ImportingAProjectsOwnSavedFileChangesNothingAndNeverWr
     InitializeProjectDocument(doc);
     FillFullProject(doc);
     gvProject = doc;
-    RecomputeEquipmentTotals();
+    // Saved as the program keeps a project: each unit with a model counted,
+    // the totals those of its units and lines.
+    for (int s = 0; s < NumberOfSystems; ++s)
+        CountImportedUnits(s);
+    StoreMaterialTotals(std::span<const MaterialRec>(gvProject.Materials));
+    StoreLaborTotals();
+    StoreEquipmentTotals();
     // The file as the program saves the project it opened: its amounts are
     // the ones it reads back, its totals worked out from them to the cent.
     gvProject = Loaded(SaveSource(ProjectDocument(gvProject), dataRoot.file("Filled.tlw")));
-    RecomputeEquipmentTotals();
+    StoreMaterialTotals(std::span<const MaterialRec>(gvProject.Materials));
+    StoreLaborTotals();
+    StoreEquipmentTotals();
     const QString path = SaveSource(ProjectDocument(gvProject), dataRoot.file("Own.tlw"));
     gvProject = Loaded(path);
     const QByteArray hash = FileHash(path);

@@ -157,6 +157,21 @@ TEST_F(FileReplaceTest, AReplacementIsOnTheDiskBeforeItIsDone)
     }
 }
 
+// A new file (a new database, a pasted project the user would not have
+// replace another) never takes the name of a file that is there, not even
+// of one that appeared after the caller looked: the file there is kept
+// whole and the new one stays where it was.
+TEST_F(FileReplaceTest, ANewFileNeverReplacesAFileOfItsName)
+{
+    const QString there = folder + "New.tlw";
+    write(there, "the user's file");
+    QString error;
+    EXPECT_FALSE(PublishNewFile(source, there, &error));
+    EXPECT_TRUE(error.contains(there)) << error.toStdString();
+    EXPECT_EQ(read(there), "the user's file");
+    EXPECT_EQ(read(source), "new content");
+}
+
 TEST_F(FileReplaceTest, ABatchChangesNoTargetBeforeItsCommitAndLeavesNoTemporaryFile)
 {
     write(target, "old content");
