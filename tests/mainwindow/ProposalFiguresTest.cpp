@@ -1039,9 +1039,7 @@ TEST_F(ProposalFigures, ThePriceChainHoldsForRandomTyping)
             SCOPED_TRACE(r.prefix);
             const Rec::UnitPrices p = Rec::prices(r.unit, 0);
             const qint16 qty = Rec::quantity(r.unit, 0);
-            const auto line = [qty](float perUnit) {
-                return FormatMoney(static_cast<float>(perUnit * qty));
-            };
+            const auto line = [qty](Money perUnit) { return FormatMoney(perUnit * qty); };
             const auto shown = [&](const char* measure) {
                 return LineBox(det, QStringLiteral("txt%1%2").arg(QLatin1String(r.prefix),
                                                                   QLatin1String(measure)))
@@ -1068,7 +1066,7 @@ TEST_F(ProposalFigures, ThePriceChainHoldsForRandomTyping)
                 // The list price of one unit; the total price of the line.
                 const qint16 qty = Rec::quantity(r.unit, s);
                 for (const QString& money : {FormatMoney(*p.ldPrice),
-                                             FormatMoney(static_cast<float>(*p.salePrice * qty))}) {
+                                             FormatMoney(*p.salePrice * qty)}) {
                     EXPECT_TRUE(pdf.contains(money))
                         << money.toStdString() << " " << r.prefix << s << "\n"
                         << pdf.toStdString();

@@ -3,6 +3,7 @@
 #include "project/WorkingCopy.h"
 
 #include "settings/Globals.h"
+#include "values/Values.h"
 #include "db/Database.h"
 
 #include "FullProject.h"
@@ -74,6 +75,39 @@ TEST_F(ProjectStoreTest, FullProjectRoundTripsFieldByField)
     loaded.GPDProjectFormat.ProgramVersion = original.GPDProjectFormat.ProgramVersion;
     ASSERT_TRUE(SaveProject(loaded, path));
     EXPECT_EQ(DumpDatabase(path), first);
+}
+
+// A file of the earlier single-precision program holds its amounts as 4-byte
+// reals widened to doubles: they open as the cents that program showed, and
+// the amounts this program stores open to the cent at any size.
+TEST_F(ProjectStoreTest, AmountsOpenAsTheCentsTheyWereSavedWith)
+{
+    struct Case
+    {
+        double stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {double(241850.41F), "$241,850.40"}, // 241850.40625, shown so before
+        {double(199999.99F), "$199,999.98"},
+        {double(1234.56F), "$1,234.56"},
+        {double(-987654.32F), "-$987,654.30"},
+        {241850.41, "$241,850.41"},
+        {1303209.99, "$1,303,209.99"},
+        {3000000.25, "$3,000,000.25"},
+        {123456792.0, "$123,456,792.00"},
+    };
+    const QString money = QStringLiteral("$###,###,##0.00");
+    for (const Case& c : cases) {
+        ProjectDocument saved = newProject;
+        saved.SystemQuotes.TaxDealerCost = c.stored;
+        saved.ModelInfo[0].CLGSalePrice = c.stored;
+        ASSERT_TRUE(SaveProject(saved, path));
+        ProjectDocument loaded = newProject;
+        ASSERT_TRUE(LoadProject(loaded, path).loaded());
+        EXPECT_EQ(FormatNumber(loaded.SystemQuotes.TaxDealerCost, money), QString::fromLatin1(c.shown));
+        EXPECT_EQ(FormatNumber(loaded.ModelInfo[0].CLGSalePrice, money), QString::fromLatin1(c.shown));
+    }
 }
 
 TEST_F(ProjectStoreTest, SaveWritesTheRowsAndValuesOfTheFileFormat)
