@@ -8,9 +8,9 @@
 // Number texts use one fixed notation whatever the user's locale: "." for
 // decimals, "," for thousands, "$" for money.
 
-// An amount of money in dollars. Money is kept to the cent at any size: it is
-// never held in a float, and each money result is rounded with RoundMoney
-// where it is stored or shown. Percentages are plain doubles.
+// An amount of money in dollars, kept to the cent at any size (never in
+// single precision). Each result is rounded to the cent where it is stored
+// or shown. Percentages are plain doubles.
 using Money = double;
 
 // The amount rounded half away from zero to the cent, on its decimal form of
