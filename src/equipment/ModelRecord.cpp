@@ -5,10 +5,14 @@
 
 namespace ModelField {
 
-bool toSingle(const QVariant& value, float& out)
+namespace {
+
+// A field's number, from a number or from text with spaces around it; none
+// when the field is empty, not a number, or too large for a 4-byte real.
+std::optional<double> singleRangeNumber(const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
-        return false;
+        return std::nullopt;
     bool ok = false;
     double number = 0.0;
     if (value.typeId() == QMetaType::QString)
@@ -16,24 +20,27 @@ bool toSingle(const QVariant& value, float& out)
     else
         number = value.toDouble(&ok);
     if (!ok || !std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+bool toSingle(const QVariant& value, float& out)
+{
+    const std::optional<double> number = singleRangeNumber(value);
+    if (!number)
         return false;
-    out = static_cast<float>(number);
+    out = static_cast<float>(*number);
     return true;
 }
 
 std::optional<Money> toMoney(const QVariant& value)
 {
-    if (!value.isValid() || value.isNull())
+    const std::optional<double> number = singleRangeNumber(value);
+    if (!number)
         return std::nullopt;
-    bool ok = false;
-    double number = 0.0;
-    if (value.typeId() == QMetaType::QString)
-        number = value.toString().trimmed().toDouble(&ok);
-    else
-        number = value.toDouble(&ok);
-    if (!ok || !std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
-        return std::nullopt;
-    return RoundMoney(SingleDecimalValue(number));
+    return RoundMoney(SingleDecimalValue(*number));
 }
 
 bool toText(const QVariant& value, QString& out)
