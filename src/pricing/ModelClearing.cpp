@@ -26,6 +26,19 @@ template <typename Unit> void startEmpty(Unit& r)
     r = cleared;
 }
 
+// A unit that holds a model other than the imported one starts empty, its
+// prices too; whether it did.
+template <typename Unit>
+bool startImported(Unit& r, Rec::Unit unit, int system, const QString& model,
+                   ProjectDocument& project)
+{
+    if (r.ModelNum.isBlank() || sameModel(r.ModelNum.text(), model))
+        return false;
+    startEmpty(r);
+    clearPrices(unit, system, project);
+    return true;
+}
+
 void countUnit(const QString& model, qint16& quantity)
 {
     if (!model.trimmed().isEmpty() && quantity < 1)
@@ -70,22 +83,14 @@ void ClearWaterHeaterModel(int system, ProjectDocument& project)
 
 bool StartImportedCoolingModel(int system, const QString& model, ProjectDocument& project)
 {
-    CLGModelRec& r = project.CLGModelData[static_cast<std::size_t>(system)];
-    if (r.ModelNum.isBlank() || sameModel(r.ModelNum.text(), model))
-        return false;
-    startEmpty(r);
-    clearPrices(Rec::Unit::Cooling, system, project);
-    return true;
+    return startImported(project.CLGModelData[static_cast<std::size_t>(system)], Rec::Unit::Cooling,
+                         system, model, project);
 }
 
 bool StartImportedHeatingModel(int system, const QString& model, ProjectDocument& project)
 {
-    HTGModelRec& r = project.HTGModelData[static_cast<std::size_t>(system)];
-    if (r.ModelNum.isBlank() || sameModel(r.ModelNum.text(), model))
-        return false;
-    startEmpty(r);
-    clearPrices(Rec::Unit::Heating, system, project);
-    return true;
+    return startImported(project.HTGModelData[static_cast<std::size_t>(system)], Rec::Unit::Heating,
+                         system, model, project);
 }
 
 void CountImportedUnits(int system, ProjectDocument& project)
