@@ -218,14 +218,7 @@ protected:
         RecomputeEquipmentTotals();
         RecalculateProjectPrices();
         const QString path = gvProjectsDirectory + QStringLiteral("Commercial.tlw");
-        QString error;
-        ASSERT_EQ(CreateProjectFile(path, &error), CreateProjectResult::Created)
-            << error.toStdString();
-        ASSERT_TRUE(SaveProject(gvProject, path).ok);
-        mdi->FileToOpen() = path;
-        mdi->mnuFileOpen_Click();
-        settle();
-        ASSERT_TRUE(gvProjectOpen);
+        SaveToNewFileAndOpen(*mdi, path);
     }
 
     FormBase* open(Window window)

@@ -258,14 +258,7 @@ protected:
         RecomputeEquipmentTotals();
         RecalculateProjectPrices();
         const QString path = gvProjectsDirectory + QStringLiteral("Exact%1.tlw").arg(round);
-        QString error;
-        ASSERT_EQ(CreateProjectFile(path, &error), CreateProjectResult::Created)
-            << error.toStdString();
-        ASSERT_TRUE(SaveProject(gvProject, path).ok);
-        mdi->FileToOpen() = path;
-        mdi->mnuFileOpen_Click();
-        settle();
-        ASSERT_TRUE(gvProjectOpen);
+        SaveToNewFileAndOpen(*mdi, path);
     }
 
     FormBase* open(const char* tool, const char* window)

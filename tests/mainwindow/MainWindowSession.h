@@ -12,6 +12,8 @@
 #include "mainwindow/WindowCommands.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
+#include "project/ProjectSchema.h"
+#include "project/ProjectStore.h"
 #include "settings/Globals.h"
 #include "ui/FormBase.h"
 
@@ -152,6 +154,19 @@ inline void CloseAndOpen(frmMDI& mdi, const QString& path)
 {
     mdi.ActiveBar_Click("ToolClose");
     settle();
+    mdi.FileToOpen() = path;
+    mdi.mnuFileOpen_Click();
+    settle();
+    ASSERT_TRUE(gvProjectOpen);
+}
+
+// Writes the program's project to a new project file at the path and opens
+// that file through the main window.
+inline void SaveToNewFileAndOpen(frmMDI& mdi, const QString& path)
+{
+    QString error;
+    ASSERT_EQ(CreateProjectFile(path, &error), CreateProjectResult::Created) << error.toStdString();
+    ASSERT_TRUE(SaveProject(gvProject, path).ok);
     mdi.FileToOpen() = path;
     mdi.mnuFileOpen_Click();
     settle();

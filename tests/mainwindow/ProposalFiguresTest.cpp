@@ -107,14 +107,7 @@ protected:
         RecomputeEquipmentTotals();
         RecalculateProjectPrices();
         const QString path = projects(name);
-        QString error;
-        ASSERT_EQ(CreateProjectFile(path, &error), CreateProjectResult::Created)
-            << error.toStdString();
-        ASSERT_TRUE(SaveProject(gvProject, path).ok);
-        mdi->FileToOpen() = path;
-        mdi->mnuFileOpen_Click();
-        settle();
-        ASSERT_TRUE(gvProjectOpen);
+        SaveToNewFileAndOpen(*mdi, path);
     }
 
     void newJob()
