@@ -212,10 +212,7 @@ TEST_F(CommercialImportWalk, ModelsImportedIntoAPricedJobCarryNothingOfTheUnitsT
     const QString job = gvProjectsDirectory + "Job.tlw";
     WritePricedJob(job);
     MessageScript script;
-    mdi->FileToOpen() = job;
-    mdi->mnuFileOpen_Click();
-    settle();
-    ASSERT_EQ(gvProjectFileName, job);
+    ASSERT_NO_FATAL_FAILURE(OpenPricedJob(*mdi, job));
     mdi->ActiveBar_Click("ToolImportFromBrantel");
     settle();
     FormBase* dialog = loadedWindow("frmImportFromBrantel");
@@ -230,14 +227,8 @@ TEST_F(CommercialImportWalk, ModelsImportedIntoAPricedJobCarryNothingOfTheUnitsT
         EXPECT_GE(HTGModelData[s].ModelQty, 1) << s;
     }
 
-    script.file(job);
-    mdi->ActiveBar_Click("ToolSave");
-    settle();
-    CloseAndOpen(*mdi, job);
-    ASSERT_EQ(gvProjectFileName, job);
-    ExpectTotalsDerivedFromLines(gvProject, "Job.tlw");
-    ExpectNoOldUnitMarks(ProposalPdfText(), "PDF");
-    ExpectNoOldUnitMarks(ProposalDocxText(gvProjectsDirectory + "Job.docx"), "docx");
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopenPricedJob(*mdi, script, job));
+    ExpectNoOldUnitMarksInProposals();
 }
 
 } // namespace

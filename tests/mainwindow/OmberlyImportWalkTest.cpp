@@ -64,7 +64,33 @@ QString SaveComparison(const QString& drive)
     return path;
 }
 
-using OmberlyImportWalk = MainWindowWalk;
+class OmberlyImportWalk : public MainWindowWalk
+{
+protected:
+    // Runs "Import from OMBERLY" and hands its modal dialog to `respond` once
+    // the dialog is up; whether it showed.
+    bool importAnswering(std::function<void(FormBase*)> respond)
+    {
+        dialogShown = false;
+        answer = [this, respond = std::move(respond)] {
+            FormBase* dialog = loadedWindow("frmImportFromOmberly6or7");
+            if (!dialog || !dialog->isVisible()) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            dialogShown = true;
+            respond(dialog);
+        };
+        QTimer::singleShot(0, answer);
+        mdi->ActiveBar_Click("ToolImportFromOmberly");
+        settle();
+        return dialogShown;
+    }
+
+private:
+    std::function<void()> answer;
+    bool dialogShown = false;
+};
 
 TEST_F(OmberlyImportWalk, AComparisonImportedIntoANewJobIsKeptWithIt)
 {
@@ -77,14 +103,7 @@ TEST_F(OmberlyImportWalk, AComparisonImportedIntoANewJobIsKeptWithIt)
     ASSERT_NE(loadedWindow("frmGPD"), nullptr);
 
     // The modal dialog is answered once it is up.
-    bool shown = false;
-    std::function<void()> answer = [&] {
-        FormBase* dialog = loadedWindow("frmImportFromOmberly6or7");
-        if (!dialog || !dialog->isVisible()) {
-            QTimer::singleShot(10, answer);
-            return;
-        }
-        shown = true;
+    const bool shown = importAnswering([&](FormBase* dialog) {
         EXPECT_TRUE(dialog->isModal());
         EXPECT_EQ(dialog->parentWidget(), mdi.get());
         // The project windows closed before it opened.
@@ -95,10 +114,7 @@ TEST_F(OmberlyImportWalk, AComparisonImportedIntoANewJobIsKeptWithIt)
         EXPECT_EQ(text(dialog, "txtSystem_2"), QString());
         RenderWindow(dialog, "walk_frmImportFromOmberly6or7.png");
         ClickAndSettle(dialog, "cmdMain_0");
-    };
-    QTimer::singleShot(0, answer);
-    mdi->ActiveBar_Click("ToolImportFromOmberly");
-    settle();
+    });
     ASSERT_TRUE(shown);
     EXPECT_EQ(loadedWindow("frmImportFromOmberly6or7"), nullptr);
     const QStringList complete{
@@ -183,19 +199,11 @@ TEST_F(OmberlyImportWalk, AFileThatCannotBeReadIsNotSaidToBeImported)
     const ProjectDocument before = gvProject;
 
     bool stayed = false;
-    std::function<void()> answer = [&] {
-        FormBase* dialog = loadedWindow("frmImportFromOmberly6or7");
-        if (!dialog || !dialog->isVisible()) {
-            QTimer::singleShot(10, answer);
-            return;
-        }
+    importAnswering([&](FormBase* dialog) {
         ClickAndSettle(dialog, "cmdMain_0");
         stayed = dialog->isVisible();
         ClickAndSettle(dialog, "cmdMain_1");
-    };
-    QTimer::singleShot(0, answer);
-    mdi->ActiveBar_Click("ToolImportFromOmberly");
-    settle();
+    });
     EXPECT_TRUE(stayed);
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_FALSE(script.messages().front().contains(QStringLiteral("complete")))
@@ -216,24 +224,10 @@ TEST_F(OmberlyImportWalk, ModelsImportedIntoAPricedJobCarryNothingOfTheUnitsThey
     const QString job = gvProjectsDirectory + "Job.tlw";
     WritePricedJob(job);
     MessageScript script;
-    mdi->FileToOpen() = job;
-    mdi->mnuFileOpen_Click();
-    settle();
-    ASSERT_EQ(gvProjectFileName, job);
+    ASSERT_NO_FATAL_FAILURE(OpenPricedJob(*mdi, job));
 
-    bool shown = false;
-    std::function<void()> answer = [&] {
-        FormBase* dialog = loadedWindow("frmImportFromOmberly6or7");
-        if (!dialog || !dialog->isVisible()) {
-            QTimer::singleShot(10, answer);
-            return;
-        }
-        shown = true;
-        ClickAndSettle(dialog, "cmdMain_0");
-    };
-    QTimer::singleShot(0, answer);
-    mdi->ActiveBar_Click("ToolImportFromOmberly");
-    settle();
+    const bool shown =
+        importAnswering([&](FormBase* dialog) { ClickAndSettle(dialog, "cmdMain_0"); });
     ASSERT_TRUE(shown);
 
     EXPECT_EQ(CLGModelData[0].ModelNum.trimmed(), "HP-36");
@@ -245,14 +239,8 @@ TEST_F(OmberlyImportWalk, ModelsImportedIntoAPricedJobCarryNothingOfTheUnitsThey
     EXPECT_TRUE(CLGModelData[0].Coil.isBlank());
     EXPECT_TRUE(HTGModelData[0].ModelDesc.isBlank());
 
-    script.file(job);
-    mdi->ActiveBar_Click("ToolSave");
-    settle();
-    CloseAndOpen(*mdi, job);
-    ASSERT_EQ(gvProjectFileName, job);
-    ExpectTotalsDerivedFromLines(gvProject, "Job.tlw");
-    ExpectNoOldUnitMarks(ProposalPdfText(), "PDF");
-    ExpectNoOldUnitMarks(ProposalDocxText(gvProjectsDirectory + "Job.docx"), "docx");
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopenPricedJob(*mdi, script, job));
+    ExpectNoOldUnitMarksInProposals();
 }
 
 // A comparison file of a known version cut short before its first record
@@ -272,22 +260,12 @@ TEST_F(OmberlyImportWalk, AFileThatHoldsNothingSaysSo)
     mdi->ActiveBar_Click("ToolNew");
     settle();
     const ProjectDocument before = gvProject;
-    bool shown = false;
-    std::function<void()> answer = [&] {
-        FormBase* dialog = loadedWindow("frmImportFromOmberly6or7");
-        if (!dialog || !dialog->isVisible()) {
-            QTimer::singleShot(10, answer);
-            return;
-        }
-        shown = true;
+    const bool shown = importAnswering([&](FormBase* dialog) {
         EXPECT_EQ(text(dialog, "txtFileNameOmberly"), empty);
         ClickAndSettle(dialog, "cmdMain_0");
         if (loadedWindow("frmImportFromOmberly6or7"))
             ClickAndSettle(loadedWindow("frmImportFromOmberly6or7"), "cmdMain_1");
-    };
-    QTimer::singleShot(0, answer);
-    mdi->ActiveBar_Click("ToolImportFromOmberly");
-    settle();
+    });
     ASSERT_TRUE(shown);
     EXPECT_EQ(script.messages(), QStringList{"The OMBERLY project file " + empty +
                                              " holds no project data: nothing was imported."});

@@ -6,6 +6,8 @@
 // models, and the totals must be those of what the job then holds.
 
 #include "DerivedTotals.h"
+#include "MainWindowSession.h"
+#include "ProposalOutputs.h"
 
 #include "materialwindows/QuoteCalcs.h"
 #include "pricing/SummaryViews.h"
@@ -81,4 +83,33 @@ inline void ExpectNoOldUnitMarks(const QString& text, const std::string& what)
 {
     for (const QString& mark : OldUnitMarks())
         EXPECT_FALSE(text.contains(mark)) << what << ": " << mark.toStdString();
+}
+
+// Opens the priced job through the main window.
+inline void OpenPricedJob(frmMDI& mdi, const QString& job)
+{
+    mdi.FileToOpen() = job;
+    mdi.mnuFileOpen_Click();
+    settle();
+    ASSERT_EQ(gvProjectFileName, job);
+}
+
+// Saves the open job to its file, closes it and opens it again; the job read
+// back holds the totals of its own lines.
+inline void SaveAndReopenPricedJob(frmMDI& mdi, MessageScript& script, const QString& job)
+{
+    script.file(job);
+    mdi.ActiveBar_Click("ToolSave");
+    settle();
+    CloseAndOpen(mdi, job);
+    ASSERT_EQ(gvProjectFileName, job);
+    ExpectTotalsDerivedFromLines(gvProject, "Job.tlw");
+}
+
+// Fails for every mark of the old units that the sales proposal, as PDF and
+// as the word-processor file "Job.docx", prints.
+inline void ExpectNoOldUnitMarksInProposals()
+{
+    ExpectNoOldUnitMarks(ProposalPdfText(), "PDF");
+    ExpectNoOldUnitMarks(ProposalDocxText(gvProjectsDirectory + "Job.docx"), "docx");
 }

@@ -213,14 +213,8 @@ TEST_F(ProjectImportWalk, SystemsImportedIntoAPricedJobLeaveItTheTotalsOfWhatItH
     EXPECT_EQ(CLGModelData[0].ModelNum.trimmed(), "AC-1");
     EXPECT_EQ(Materials[0].Description.trimmed(), "Line set");
 
-    script.file(job);
-    mdi->ActiveBar_Click("ToolSave");
-    settle();
-    CloseAndOpen(*mdi, job);
-    ASSERT_EQ(gvProjectFileName, job);
-    ExpectTotalsDerivedFromLines(gvProject, "Job.tlw");
-    ExpectNoOldUnitMarks(ProposalPdfText(), "PDF");
-    ExpectNoOldUnitMarks(ProposalDocxText(gvProjectsDirectory + "Job.docx"), "docx");
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopenPricedJob(*mdi, script, job));
+    ExpectNoOldUnitMarksInProposals();
 }
 
 } // namespace

@@ -160,10 +160,7 @@ TEST_F(ResidentialImportWalk, ModelsImportedIntoAPricedJobCarryNothingOfTheUnits
     const QString job = gvProjectsDirectory + "Job.tlw";
     WritePricedJob(job);
     MessageScript script;
-    mdi->FileToOpen() = job;
-    mdi->mnuFileOpen_Click();
-    settle();
-    ASSERT_EQ(gvProjectFileName, job);
+    ASSERT_NO_FATAL_FAILURE(OpenPricedJob(*mdi, job));
 
     mdi->ActiveBar_Click("ToolImportFromHalvorn");
     settle();
@@ -194,16 +191,10 @@ TEST_F(ResidentialImportWalk, ModelsImportedIntoAPricedJobCarryNothingOfTheUnits
         EXPECT_EQ(HTGModelData[s].ModelQty, 1) << s;
     }
 
-    script.file(job);
-    mdi->ActiveBar_Click("ToolSave");
-    settle();
-    CloseAndOpen(*mdi, job);
-    ASSERT_EQ(gvProjectFileName, job);
-    ExpectTotalsDerivedFromLines(gvProject, "Job.tlw");
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopenPricedJob(*mdi, script, job));
     EXPECT_EQ(GPDProjectFormat.ProjectPrintComment, 1);
     EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 1);
-    ExpectNoOldUnitMarks(ProposalPdfText(), "PDF");
-    ExpectNoOldUnitMarks(ProposalDocxText(gvProjectsDirectory + "Job.docx"), "docx");
+    ExpectNoOldUnitMarksInProposals();
 }
 
 // The load program's last project recorded on a drive the drive table does
