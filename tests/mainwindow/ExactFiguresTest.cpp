@@ -617,11 +617,7 @@ TEST_F(ExactFigures, EveryFigureIsTheArithmeticOfWhatWasTyped)
             EXPECT_TRUE(docx.contains(money(u.sale))) << money(u.sale).toStdString();
         }
         EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
-        CloseWithoutSaving(mdi);
-        mdi = std::make_unique<frmMDI>();
-        mdi->resize(1280, 1024);
-        mdi->show();
-        settle();
+        restart();
     }
 }
 

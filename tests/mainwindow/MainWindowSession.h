@@ -251,11 +251,25 @@ protected:
     void SetUp() override
     {
         InstallShippedDatabases();
+        showMainWindow();
+    }
+
+    void TearDown() override { CloseWithoutSaving(mdi); }
+
+    // Ends the program, whatever is open going without saving, and starts it
+    // again with a new main window.
+    void restart()
+    {
+        CloseWithoutSaving(mdi);
+        showMainWindow();
+    }
+
+private:
+    void showMainWindow()
+    {
         mdi = std::make_unique<frmMDI>();
         mdi->resize(1280, 1024);
         mdi->show();
         settle();
     }
-
-    void TearDown() override { CloseWithoutSaving(mdi); }
 };

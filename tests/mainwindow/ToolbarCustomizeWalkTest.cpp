@@ -54,18 +54,7 @@ void Customize(frmMDI& window, const std::function<void(frmCustomizeToolbar&)>& 
     EXPECT_TRUE(seen);
 }
 
-class ToolbarCustomizeWalk : public MainWindowWalk
-{
-protected:
-    void restart()
-    {
-        CloseWithoutSaving(mdi);
-        mdi = std::make_unique<frmMDI>();
-        mdi->resize(1280, 1024);
-        mdi->show();
-        settle();
-    }
-};
+using ToolbarCustomizeWalk = MainWindowWalk;
 
 } // namespace
 
