@@ -82,18 +82,14 @@ bool ReadStoredValue(const QVariant& value, double& target)
 {
     // Amounts and percentages are read in full; one beyond the range of a
     // 4-byte real is refused as before. Files of the earlier single-precision
-    // program hold 4-byte reals widened to doubles. Below $131,072 such an
-    // amount rounds to the cent that program showed; from there to $1,048,576
-    // a 4-byte real holds no cent exactly, and the amount reads as the decimal
-    // that program showed (241850.40625 as $241,850.40). Above that range the
-    // shortest decimal of a 4-byte real can differ from a whole-cent amount
-    // this program stored (3,000,000.25 would read as 3,000,000.2), so the
-    // value is taken as it is.
+    // program hold 4-byte reals widened to doubles: below $131,072 such an
+    // amount rounds to the cent that program showed as it is; from there on a
+    // 4-byte real holds no cent exactly, and the amount reads as the decimal
+    // that program showed (241850.40625 as $241,850.40).
     double number = 0.0;
     if (!readNumber(value, number) || std::fabs(number) > static_cast<double>(FLT_MAX))
         return false;
-    const double size = std::fabs(number);
-    target = size >= 131072.0 && size < 1048576.0 ? SingleDecimalValue(number) : number;
+    target = std::fabs(number) >= 131072.0 ? SingleDecimalValue(number) : number;
     return true;
 }
 

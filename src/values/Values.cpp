@@ -455,8 +455,7 @@ double SafeSingle(const QString& text)
 
 double SingleDecimalValue(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max() ||
-        std::trunc(value) == value)
+    if (!std::isfinite(value) || std::fabs(value) >= 1048576.0 || std::trunc(value) == value)
         return value;
     const auto single = static_cast<float>(value);
     if (static_cast<double>(single) != value)

@@ -24,11 +24,13 @@ Money RoundMoney(double value);
 // a typed amount keeps every cent.
 double SafeSingle(const QString& text);
 
-// The decimal a stored 4-byte real stands for: a value that a 4-byte real
-// holds exactly is taken as that real's shortest decimal form (241850.40625
-// reads as 241850.4, as it always showed), any other value as it is. Files
-// written when amounts were kept in 4-byte reals so open with the figures
-// they showed.
+// The decimal a stored 4-byte real stands for: a value below 1,048,576 that a
+// 4-byte real holds exactly is taken as that real's shortest decimal form
+// (241850.40625 reads as 241850.4, as it always showed), any other value as
+// it is. Files written when amounts were kept in 4-byte reals so open with the
+// figures they showed. From 1,048,576 on the shortest form of a 4-byte real
+// can differ from a whole-cent amount that a double holds (3000000.25 would
+// read as 3000000.2), so such values are taken as they are.
 double SingleDecimalValue(double value);
 
 // The same parse without the fall-back to 0: no value when the text is blank,

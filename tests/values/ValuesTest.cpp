@@ -116,6 +116,20 @@ TEST(Values, MoneyRoundsToTheCentAsTheSumOnPaperDoes)
     }
 }
 
+TEST(Values, AStoredFourByteRealReadsAsTheDecimalItStoodFor)
+{
+    const std::pair<double, double> cases[] = {
+        {double(241850.41F), 241850.4}, // 241850.40625
+        {double(1234.56F), 1234.56},
+        {double(0.1F), 0.1},
+        {241850.41, 241850.41},  // no 4-byte real: as it is
+        {3000000.25, 3000000.25}, // beyond the range: a whole-cent amount stays
+        {16777218.0, 16777218.0},
+    };
+    for (const auto& [stored, read] : cases)
+        EXPECT_EQ(SingleDecimalValue(stored), read) << stored;
+}
+
 TEST(Values, SafeSingleReadsTheProgramsOwnTexts)
 {
     struct Case
