@@ -67,14 +67,17 @@ TEST_F(SpreadsheetImportTest, ReadsTheFirstSheetDownToTheFirstEmptyRow)
     const SpreadsheetReadResult read = ReadMaterialsWorkbook(fixture("materials.xls"));
     ASSERT_TRUE(read.ok) << read.error.toStdString();
     const std::vector<SpreadsheetMaterial> expected = {
-        {"CU-075", "Copper elbow 3/4\"", 2.5F, 4.25F},
-        {"20417", "Flex duct 6 in x 25 ft", 1234.5F, 12.5F}, // a numeric part number, text costs
-        {"", "Thermostat wire 18/5", 12.5F, 0.0F},           // no part number, no list cost
-        {"P-77", "", 1.0F, 2.0F},                            // no description
-        {"X-1", "Condensate pump", 0.0F, 89.95F},            // a cost that is no number
-        {"0042", "Filter 16x25x1 (Caf\u00e9 brand)", 3.75F, 7.5F},
+        {"CU-075", "Copper elbow 3/4\"", 2.5, 4.25},
+        {"20417", "Flex duct 6 in x 25 ft", 1234.5, 12.5}, // a numeric part number, text costs
+        {"", "Thermostat wire 18/5", 12.5, 0.0},           // no part number, no list cost
+        {"P-77", "", 1.0, 2.0},                            // no description
+        {"X-1", "Condensate pump", 0.0, 89.95},            // a cost that is no number
+        {"0042", "Filter 16x25x1 (Caf\u00e9 brand)", 3.75, 7.5},
     };
     EXPECT_EQ(read.materials, expected);
+    // The reading process hands every cost back as it read it, to the cent
+    // at any size: what the workbook library gave in this process.
+    EXPECT_EQ(read.materials, ReadMaterialsWorkbookInProcess(fixture("materials.xls")).materials);
 
     const SpreadsheetReadResult empty = ReadMaterialsWorkbook(fixture("heading-only.xls"));
     ASSERT_TRUE(empty.ok) << empty.error.toStdString();
