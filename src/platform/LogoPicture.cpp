@@ -5,6 +5,8 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <future>
+#include <mutex>
 
 QString ExistingPictureFile(const QString& path)
 {
@@ -89,4 +91,40 @@ QImage ReadPictureByContent(const QString& file, int allocationLimitMB)
     }
     reader.setAllocationLimit(allocationLimitMB);
     return reader.read();
+}
+
+namespace {
+struct Preloaded
+{
+    std::mutex lock;
+    QString path;
+    std::future<QImage> image;
+};
+
+Preloaded& preloaded()
+{
+    static Preloaded picture;
+    return picture;
+}
+} // namespace
+
+void PreloadPictureFile(const QString& path)
+{
+    Preloaded& picture = preloaded();
+    const std::lock_guard<std::mutex> hold(picture.lock);
+    picture.path = path;
+    picture.image = std::async(std::launch::async, [path] { return LoadPictureFile(path); });
+}
+
+QImage TakePictureFile(const QString& path)
+{
+    std::future<QImage> image;
+    {
+        Preloaded& picture = preloaded();
+        const std::lock_guard<std::mutex> hold(picture.lock);
+        if (picture.path == path && picture.image.valid())
+            image = std::move(picture.image);
+        picture.path.clear();
+    }
+    return image.valid() ? image.get() : LoadPictureFile(path);
 }

@@ -22,3 +22,11 @@ QImage LoadPictureFile(const QString& path);
 // a picture that would need more than allocationLimitMB megabytes is refused.
 // A null image when the file is missing, no picture or too large.
 QImage ReadPictureByContent(const QString& file, int allocationLimitMB);
+
+// Starts loading the picture of that name (as LoadPictureFile) on a thread of
+// its own, for a window about to show it; one picture at a time.
+void PreloadPictureFile(const QString& path);
+
+// The picture of that name as LoadPictureFile gives it: the one loaded ahead
+// when that was this name, waited for if need be; else loaded now.
+QImage TakePictureFile(const QString& path);

@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -21,34 +22,56 @@ int ignoreError(Display*, XErrorEvent*)
 }
 
 // The connection to the X server $DISPLAY names, opened on first use and
-// again when $DISPLAY changes; null when none can be reached.
-Display* display()
+// again when $DISPLAY changes; null when none can be reached. The start-up
+// opens it on a thread of its own, so every use holds the lock.
+struct Connection
 {
-    static Display* connection = nullptr;
-    static QByteArray openedFor;
-    static bool tried = false;
+    std::mutex lock;
+    Display* display = nullptr;
+    QByteArray openedFor;
+    bool tried = false;
+    // The modifier Num Lock sets on this server (looking it up reads the
+    // whole keyboard map, so it is done once per connection).
+    unsigned int numLockMask = 0;
+};
+
+// One for the process, made before the program starts, so that it outlives
+// the start-up's thread that opens it.
+Connection g_connection;
+
+Connection& connection()
+{
+    return g_connection;
+}
+
+// The open connection; the caller holds the lock.
+Display* display(Connection& server)
+{
     const QByteArray name = qgetenv("DISPLAY");
     // A server that could not be reached is not tried again every second.
-    if (tried && name == openedFor)
-        return connection;
-    tried = true;
-    if (connection) {
-        XCloseDisplay(connection);
-        connection = nullptr;
+    if (server.tried && name == server.openedFor)
+        return server.display;
+    server.tried = true;
+    if (server.display) {
+        XCloseDisplay(server.display);
+        server.display = nullptr;
     }
-    openedFor = name;
+    server.openedFor = name;
+    server.numLockMask = 0;
     if (name.isEmpty())
         return nullptr;
-    connection = XOpenDisplay(name.constData());
-    if (connection) {
-        XSetErrorHandler(ignoreError);
-        int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
-        if (!XkbQueryExtension(connection, &opcode, &event, &error, &major, &minor)) {
-            XCloseDisplay(connection);
-            connection = nullptr;
-        }
+    Display* dpy = XOpenDisplay(name.constData());
+    if (!dpy)
+        return nullptr;
+    XSetErrorHandler(ignoreError);
+    int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (!XkbQueryExtension(dpy, &opcode, &event, &error, &major, &minor)) {
+        XCloseDisplay(dpy);
+        return nullptr;
     }
-    return connection;
+    server.display = dpy;
+    server.numLockMask = XkbKeysymToModifiers(dpy, XK_Num_Lock);
+    return dpy;
 }
 
 // A window property of 32-bit items (windows, cardinals); empty when missing.
@@ -100,15 +123,24 @@ QString windowTitle(Display* dpy, Window window)
 
 } // namespace
 
+void PrepareLockKeys()
+{
+    Connection& server = connection();
+    const std::lock_guard<std::mutex> hold(server.lock);
+    display(server);
+}
+
 std::optional<LockKeys> ReadLockKeys()
 {
-    Display* dpy = display();
+    Connection& server = connection();
+    const std::lock_guard<std::mutex> hold(server.lock);
+    Display* dpy = display(server);
     if (!dpy)
         return std::nullopt;
     XkbStateRec state{};
     if (XkbGetState(dpy, XkbUseCoreKbd, &state) != Success)
         return std::nullopt;
-    const unsigned int numMask = XkbKeysymToModifiers(dpy, XK_Num_Lock);
+    const unsigned int numMask = server.numLockMask;
     LockKeys keys;
     keys.capsLock = (state.locked_mods & LockMask) != 0;
     keys.numLock = numMask != 0 && (state.locked_mods & numMask) != 0;
@@ -117,7 +149,9 @@ std::optional<LockKeys> ReadLockKeys()
 
 bool ActivateWindowTitled(const QString& title)
 {
-    Display* dpy = display();
+    Connection& server = connection();
+    const std::lock_guard<std::mutex> hold(server.lock);
+    Display* dpy = display(server);
     if (!dpy || title.isEmpty())
         return false;
     const Window root = DefaultRootWindow(dpy);
@@ -156,6 +190,8 @@ bool ActivateWindowTitled(const QString& title)
 }
 
 #else
+
+void PrepareLockKeys() {}
 
 std::optional<LockKeys> ReadLockKeys()
 {

@@ -15,6 +15,11 @@ struct LockKeys
     bool numLock = false;
 };
 
+// Opens the connection the lock keys are read through and looks up the Num
+// Lock modifier; thread-safe, so the start-up can do it while the
+// application object is being made. Reading the keys does it when nobody has.
+void PrepareLockKeys();
+
 // The Caps Lock and Num Lock state of the core keyboard, or nothing when the
 // platform gives no lock state.
 std::optional<LockKeys> ReadLockKeys();

@@ -10,7 +10,9 @@
 #include "ui/ToolbarExtensionStyle.h"
 #include "settings/INIFileHandler.h"
 #include "settings/IniFunctions.h"
+#include "platform/LogoPicture.h"
 #include "platform/MessageService.h"
+#include "platform/StartupPreparation.h"
 #include "settings/OptionsSettings.h"
 #include "settings/ProgramRegistrySettings.h"
 #include "settings/ReportStyleSettings.h"
@@ -122,12 +124,16 @@ bool InitializeProgram()
 
 bool Main()
 {
+    FinishStartupPreparation();
     BusyCursor();
     if (!InitializeProgram()) {
         NormalCursor();
         return false;
     }
     gvLogoFileName = QStringLiteral("tallogo.wmf");
+    // The splash window's logo is read while the company question and the
+    // splash window's own making go on.
+    PreloadPictureFile(gvProgramDirectory + gvLogoFileName);
     // The first start asks for the user's own company, which the reports
     // print; a second copy asks nothing (the splash window tells it to end).
     if (AcquireInstanceLock())
@@ -162,6 +168,7 @@ bool StartTallix(StartupHooks startupHooks)
 int TallixMain(int argc, char** argv, StartupHooks startupHooks)
 {
     SetApplicationNames();
+    BeginStartupPreparation();
     QApplication app(argc, argv);
     if (!StartTallix(std::move(startupHooks)))
         return 1;

@@ -104,7 +104,7 @@ void frmSplash::Form_Load()
     int logoHeight = kDesignLogoHeight;
     int innerWidth = kDesignInnerWidth;
     int innerHeight = kDesignInnerHeight;
-    const QImage logo = LoadPictureFile(gvProgramDirectory + gvLogoFileName);
+    const QImage logo = TakePictureFile(gvProgramDirectory + gvLogoFileName);
     if (!logo.isNull() && logo.width() > 0) {
         logoHeight = int(qint64(logo.height()) * kLogoWidth / logo.width());
         innerWidth = kLogoWidth + 100;
