@@ -1,6 +1,7 @@
 // Start-up as the user meets it, each start a new process: the program's
-// main window shown and painted (off screen), against yardsticks started the
-// same way in the same run: separate minimal programs linked only with Qt
+// main window shown and painted (bench_startup_program beside this one, the
+// program's start-up linked as the program is), against yardsticks started
+// the same way in the same run: separate minimal programs linked only with Qt
 // (bench_startup_yardstick beside this one): a bare QMainWindow, and a
 // QMainWindow furnished from the program's own command table (its menus and
 // their items, its pop-up menus, its toolbar's buttons with blank icons, a
@@ -23,17 +24,13 @@
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/Startup.h"
 #include "settings/Globals.h"
-#include "startup/Main.h"
-#include "startup/StartupLock.h"
 #include "ui/FormBase.h"
 
 #include "support/BenchMain.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -66,114 +63,6 @@ qint64 monotonicNanoseconds()
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// ---------------------------------------------------------------- the child
-
-// Tells the parent the moment the window's first frame was done and the
-// window's X id, and ends the process at once, without the program's
-// shutdown. Under an X server the parent times the frame by the server's
-// events and ends the process itself, so the window stays until then.
-void reportAndEnd(qint64 painted, QWidget* window)
-{
-    timespec cpu{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    std::printf("%lld %llu %lld\n", static_cast<long long>(painted),
-                static_cast<unsigned long long>(window->winId()),
-                static_cast<long long>(cpu.tv_sec) * 1000000000 + cpu.tv_nsec);
-    std::fflush(stdout);
-    if (qEnvironmentVariableIsSet("TALLIX_BENCH_KEEP_WINDOW"))
-        return;
-    ReleaseInstanceLock();
-    std::_Exit(0);
-}
-
-// Watches every paint of the application. When the window named `target`
-// has painted its first frame (its own paint and its children's, posted with
-// high priority so that nothing queued runs first), the moment is reported.
-// When `splashFirst` is set, the splash window's first frame is answered with
-// a key press instead, which ends its pause.
-class FirstFrameWatcher : public QObject
-{
-public:
-    FirstFrameWatcher(QString target, bool splashFirst)
-        : m_target(std::move(target)), m_waitForSplash(splashFirst)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Paint || !watched->isWidgetType())
-            return false;
-        QWidget* window = static_cast<QWidget*>(watched)->window();
-        if (window->objectName() == QLatin1String("frmUserCompany") && !m_questionAnswered) {
-            m_questionAnswered = true;
-            QCoreApplication::postEvent(this, new QEvent(SkipQuestion), Qt::HighEventPriority);
-        } else if (m_waitForSplash && window->objectName() == QLatin1String("frmSplash")) {
-            m_waitForSplash = false;
-            QCoreApplication::postEvent(this, new QEvent(KeyToSplash), Qt::HighEventPriority);
-        } else if (!m_painted && window->objectName() == m_target) {
-            m_painted = true;
-            m_window = window;
-            QCoreApplication::postEvent(this, new QEvent(FrameDone), Qt::HighEventPriority);
-        }
-        return false;
-    }
-
-    bool event(QEvent* event) override
-    {
-        if (event->type() == FrameDone)
-        {
-            reportAndEnd(monotonicNanoseconds(), m_window);
-            return true;
-        }
-        if (event->type() == SkipQuestion) {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (auto* skip = window->findChild<QAbstractButton*>(QStringLiteral("cmdSkip"));
-                    skip && window->objectName() == QLatin1String("frmUserCompany"))
-                    skip->click();
-            }
-            return true;
-        }
-        if (event->type() == KeyToSplash) {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window->objectName() != QLatin1String("frmSplash"))
-                    continue;
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
-                                QStringLiteral(" "));
-                QCoreApplication::sendEvent(window, &press);
-                break;
-            }
-            return true;
-        }
-        return QObject::event(event);
-    }
-
-private:
-    static constexpr QEvent::Type FrameDone = QEvent::Type(QEvent::User + 1);
-    static constexpr QEvent::Type KeyToSplash = QEvent::Type(QEvent::User + 2);
-    static constexpr QEvent::Type SkipQuestion = QEvent::Type(QEvent::User + 3);
-
-    QString m_target;
-    bool m_waitForSplash = false;
-    bool m_questionAnswered = false;
-    bool m_painted = false;
-    QWidget* m_window = nullptr;
-};
-
-int runChild(const QByteArray& mode, int argc, char** argv)
-{
-    // The program's own start-up, from the application object on.
-    SetApplicationNames();
-    QApplication app(argc, argv);
-    const bool mainWindow = mode == "main-window";
-    FirstFrameWatcher watcher(mainWindow ? QStringLiteral("frmMDI") : QStringLiteral("frmSplash"),
-                              mainWindow);
-    app.installEventFilter(&watcher);
-    if (!StartTallix(ProgramStartupHooks()))
-        return 1;
-    return app.exec();
 }
 
 // --------------------------------------------------------------- the parent
@@ -384,8 +273,10 @@ public:
             // By hand, another build of this benchmark may stand in as the
             // program, for figures before and after a change.
             const QString program = qEnvironmentVariable("TALLIX_BENCH_STARTUP_PROGRAM");
-            process.setProgram(program.isEmpty() ? QCoreApplication::applicationFilePath()
-                                                 : program);
+            process.setProgram(program.isEmpty()
+                                   ? QCoreApplication::applicationDirPath() +
+                                         QStringLiteral("/bench_startup_program")
+                                   : program);
         } else {
             process.setProgram(QCoreApplication::applicationDirPath() +
                                QStringLiteral("/bench_startup_yardstick"));
@@ -546,8 +437,5 @@ BENCHMARK(BM_SplashWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    const QByteArray child = qgetenv(ChildVariable);
-    if (!child.isEmpty())
-        return runChild(child, argc, argv);
     return RunBenchmarks<QCoreApplication>(argc, argv);
 }
