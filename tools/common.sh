@@ -4,7 +4,7 @@ set -euo pipefail
 TALLIX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TALLIX_PACKAGES=(g++ cmake ninja-build pkg-config git
   qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev
-  libzip-dev libfreexl-dev mdbtools-dev
+  libzip-dev zlib1g-dev libfreexl-dev mdbtools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xdg-utils sqlite3
   libxml2-utils poppler-utils libreoffice-writer-nogui fonts-liberation2

@@ -1,11 +1,10 @@
 #include "docx/DocxWriter.h"
 
 #include "docx/DocxDocument.h"
+#include "docx/ZipWriter.h"
 #include "values/FileReplace.h"
 
 #include <QXmlStreamWriter>
-
-#include <zip.h>
 
 #include <algorithm>
 #include <cmath>
@@ -582,12 +581,7 @@ QByteArray ContentTypesXml(const QStringList& headers, const QStringList& footer
 }
 
 // One file of the package.
-struct Part
-{
-    QString name;
-    QByteArray data;
-    bool compress = true;
-};
+using Part = ZipEntry;
 
 std::vector<Part> PackageParts(const Document& document)
 {
@@ -673,11 +667,6 @@ std::vector<Part> PackageParts(const Document& document)
     return parts;
 }
 
-QString ZipErrorText(zip_error_t* error)
-{
-    return QString::fromLocal8Bit(zip_error_strerror(error));
-}
-
 } // namespace
 
 int PointsToTwips(double points)
@@ -713,75 +702,9 @@ QString XmlSafeText(const QString& text)
 
 std::optional<QByteArray> DocxBytes(const Document& document, QString* error)
 {
-    const std::vector<Part> parts = PackageParts(document);
-
-    zip_error_t zipError;
-    zip_error_init(&zipError);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &zipError);
-    if (!buffer) {
-        if (error)
-            *error = ZipErrorText(&zipError);
-        zip_error_fini(&zipError);
-        return std::nullopt;
-    }
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &zipError);
-    if (!archive) {
-        if (error)
-            *error = ZipErrorText(&zipError);
-        zip_source_free(buffer);
-        zip_error_fini(&zipError);
-        return std::nullopt;
-    }
-    zip_error_fini(&zipError);
-    // The buffer must outlive the archive so its bytes can be read back.
-    zip_source_keep(buffer);
-
-    const auto fail = [&](const QString& reason) -> std::optional<QByteArray> {
-        if (error)
-            *error = reason;
-        zip_discard(archive);
-        zip_source_free(buffer);
-        return std::nullopt;
-    };
-
-    for (const Part& part : parts) {
-        zip_source_t* source = zip_source_buffer(archive, part.data.constData(),
-                                                 static_cast<zip_uint64_t>(part.data.size()), 0);
-        if (!source)
-            return fail(QString::fromLocal8Bit(zip_strerror(archive)));
-        const zip_int64_t index =
-            zip_file_add(archive, part.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(source);
-            return fail(QString::fromLocal8Bit(zip_strerror(archive)));
-        }
-        if (!part.compress)
-            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-    }
-    if (zip_close(archive) != 0) {
-        const QString reason = QString::fromLocal8Bit(zip_strerror(archive));
-        return fail(reason);
-    }
-
-    QByteArray bytes;
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_stat(buffer, &stat) != 0 || zip_source_open(buffer) != 0) {
-        if (error)
-            *error = QString::fromLocal8Bit(zip_error_strerror(zip_source_error(buffer)));
-        zip_source_free(buffer);
-        return std::nullopt;
-    }
-    bytes.resize(static_cast<qsizetype>(stat.size));
-    const zip_int64_t read = zip_source_read(buffer, bytes.data(), stat.size);
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    if (read != static_cast<zip_int64_t>(stat.size)) {
-        if (error)
-            *error = QStringLiteral("The document could not be read back from memory.");
-        return std::nullopt;
-    }
-    return bytes;
+    // The pictures are stored as they are (PNG is compressed already); the
+    // XML parts are deflated.
+    return ZipArchive(PackageParts(document), error);
 }
 
 bool WriteDocxFile(const Document& document, const QString& path, QString* error)
