@@ -18,8 +18,10 @@
 // program, again and again) and reports the median of each and the ratios of
 // the program's median to the yardsticks', by time to the first frame and by
 // processor time used until then. Targets: the main window within
-// 1.1 times the furnished window with the data root kept, within 1.5 times
-// on a first start (an empty data root).
+// 1.1 times the furnished window of its size with the data root kept (as a
+// user's run left it), within 1.5 times on a first start (an empty data
+// root; the window fills the screen, so the yardstick is the furnished window
+// maximised).
 
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/Startup.h"
@@ -262,21 +264,36 @@ public:
         double processor = -1.0;
     };
 
-    // A mode of the program runs this program as the child; any other mode
-    // is a yardstick's.
+    // Runs the program in a mode that ends by itself ("end-normal",
+    // "end-full-screen": a run the user ends by closing the main window) and
+    // waits for its end. False when it did not end well.
+    bool run(const char* mode) const
+    {
+        QProcessEnvironment environment = m_environment;
+        environment.insert(QLatin1String(ChildVariable), QLatin1String(mode));
+        QProcess process;
+        process.setProgram(programPath());
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start();
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return false;
+        }
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    // A mode of the program runs the program side as the child; any other
+    // mode is a yardstick's.
     Times start(const char* mode) const
     {
         QProcessEnvironment environment = m_environment;
         QProcess process;
         if (isProgramMode(mode)) {
             environment.insert(QLatin1String(ChildVariable), QLatin1String(mode));
-            // By hand, another build of this benchmark may stand in as the
-            // program, for figures before and after a change.
-            const QString program = qEnvironmentVariable("TALLIX_BENCH_STARTUP_PROGRAM");
-            process.setProgram(program.isEmpty()
-                                   ? QCoreApplication::applicationDirPath() +
-                                         QStringLiteral("/bench_startup_program")
-                                   : program);
+            process.setProgram(programPath());
         } else {
             process.setProgram(QCoreApplication::applicationDirPath() +
                                QStringLiteral("/bench_startup_yardstick"));
@@ -341,6 +358,16 @@ public:
         return {double(painted - started) / 1e6, double(fields.at(2).toLongLong()) / 1e6};
     }
 
+    // The program side; by hand, another build of it may stand in, for
+    // figures before and after a change.
+    static QString programPath()
+    {
+        const QString program = qEnvironmentVariable("TALLIX_BENCH_STARTUP_PROGRAM");
+        return program.isEmpty()
+                   ? QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_program")
+                   : program;
+    }
+
     static bool isProgramMode(const char* mode)
     {
         return qstrcmp(mode, "main-window") == 0 || qstrcmp(mode, "splash") == 0;
@@ -355,9 +382,11 @@ private:
 // each, with the program's time as the iteration's; reports every median and
 // the ratios of the program's median to each yardstick's. firstStart: every
 // start of the program gets empty folders; otherwise they are kept from one
-// start to the next.
+// start to the next, and endedAs (when given) names how the run before the
+// first measured one ended: the data root then holds what that end wrote, the
+// main window's placement among it, as a user's data root does.
 void RunRounds(benchmark::State& state, std::vector<const char*> yardsticks, const char* program,
-               bool firstStart)
+               bool firstStart, const char* endedAs = nullptr)
 {
     auto kept = std::make_unique<StartFolders>();
     // Unmeasured: the libraries into the page cache, the kept folders
@@ -365,6 +394,10 @@ void RunRounds(benchmark::State& state, std::vector<const char*> yardsticks, con
     for (const char* yardstick : yardsticks)
         kept->start(yardstick);
     kept->start(program);
+    if (endedAs && !kept->run(endedAs)) {
+        state.SkipWithError("the program's run did not end well");
+        return;
+    }
     std::vector<std::vector<double>> yardstickTimes(yardsticks.size());
     std::vector<std::vector<double>> yardstickProcessor(yardsticks.size());
     std::vector<double> programTimes;
@@ -412,15 +445,31 @@ void RunRounds(benchmark::State& state, std::vector<const char*> yardsticks, con
 const std::vector<const char*> MainWindowYardsticks = {"bare", "furnished",
                                                        "furnished-maximised"};
 
+// The data root of a user whose last run ended with the main window a normal
+// window of 1024 by 700 pixels: set against the furnished window of that
+// size.
 void BM_MainWindowDataRootKept(benchmark::State& state)
 {
-    RunRounds(state, MainWindowYardsticks, "main-window", false);
+    RunRounds(state, MainWindowYardsticks, "main-window", false, "end-normal");
 }
 BENCHMARK(BM_MainWindowDataRootKept)
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
+// The data root of a user whose last run ended with the main window filling
+// the screen: set against the furnished window maximised.
+void BM_MainWindowDataRootKeptFullScreen(benchmark::State& state)
+{
+    RunRounds(state, MainWindowYardsticks, "main-window", false, "end-full-screen");
+}
+BENCHMARK(BM_MainWindowDataRootKeptFullScreen)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+// A first start fills the screen: set it against the furnished window
+// maximised.
 void BM_MainWindowFirstStart(benchmark::State& state)
 {
     RunRounds(state, MainWindowYardsticks, "main-window", true);

@@ -7,8 +7,19 @@
 // ends the splash window's pause as soon as the splash window has painted, as
 // the user's key does, and answers the first start's question for the user's
 // company with Skip as soon as it has painted.
+//
+// The modes "end-normal" and "end-full-screen" prepare a data root instead:
+// the program starts, waits for the end of its start-up and is ended by
+// closing its main window, a normal window of 1024 by 700 pixels or one
+// filling the screen, as a user's run ends; the placement and everything else
+// the end of a run writes are left for the next start. (A maximised end is
+// not one of them: without a window manager nothing maximises the window at
+// the next start, so it would start smaller than the yardstick it is set
+// against.)
 
 #include "mainwindow/Startup.h"
+#include "mainwindow/frmMDI.h"
+#include "settings/Globals.h"
 #include "platform/StartupPreparation.h"
 #include "startup/Main.h"
 #include "startup/StartupLock.h"
@@ -16,6 +27,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -129,6 +142,21 @@ private:
 
 } // namespace
 
+// Closes the main window as the user does once the start-up has ended.
+void endTheRunWhenStarted(bool fullScreen)
+{
+    frmMDI* window = frmMDI::instance();
+    if (!window || gvStartingUp) {
+        QTimer::singleShot(10, [fullScreen] { endTheRunWhenStarted(fullScreen); });
+        return;
+    }
+    window->showNormal();
+    const QScreen* screen = window->screen();
+    window->setGeometry(fullScreen && screen ? screen->availableGeometry()
+                                             : QRect(0, 0, 1024, 700));
+    window->close();
+}
+
 int main(int argc, char** argv)
 {
     const QByteArray mode = qgetenv(ChildVariable).isEmpty() ? QByteArray("main-window")
@@ -137,6 +165,23 @@ int main(int argc, char** argv)
     SetApplicationNames();
     BeginStartupPreparation();
     QApplication app(argc, argv);
+    if (mode.startsWith("end-")) {
+        // The splash window's pause is not waited for.
+        QTimer::singleShot(0, [] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == QLatin1String("frmSplash")) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
+                                    QStringLiteral(" "));
+                    QCoreApplication::sendEvent(window, &press);
+                }
+        });
+        if (!StartTallix(ProgramStartupHooks()))
+            return 1;
+        endTheRunWhenStarted(mode == "end-full-screen");
+        const int code = app.exec();
+        ReleaseInstanceLock();
+        return code;
+    }
     const bool mainWindow = mode == "main-window";
     FirstFrameWatcher watcher(mainWindow ? QStringLiteral("frmMDI") : QStringLiteral("frmSplash"),
                               mainWindow);
