@@ -28,6 +28,7 @@
 #include "settings/Globals.h"
 #include "ui/FormBase.h"
 
+#include "startup/StartupChild.h"
 #include "support/BenchMain.h"
 
 #include <QApplication>
@@ -56,16 +57,6 @@
 #include <vector>
 
 namespace {
-
-// The variable that makes the program a started child, naming what it shows.
-constexpr const char* ChildVariable = "TALLIX_BENCH_STARTUP_CHILD";
-
-qint64 monotonicNanoseconds()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // --------------------------------------------------------------- the parent
 

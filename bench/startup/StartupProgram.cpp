@@ -17,6 +17,8 @@
 // the next start, so it would start smaller than the yardstick it is set
 // against.)
 
+#include "StartupChild.h"
+
 #include "mainwindow/Startup.h"
 #include "mainwindow/frmMDI.h"
 #include "settings/Globals.h"
@@ -37,16 +39,6 @@
 #include <ctime>
 
 namespace {
-
-// The variable naming what the started program shows.
-constexpr const char* ChildVariable = "TALLIX_BENCH_STARTUP_CHILD";
-
-qint64 monotonicNanoseconds()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // Tells the parent the moment the window's first frame was done and the
 // window's X id, and ends the process at once, without the program's

@@ -2,6 +2,7 @@
 // names, the contents, the compression method and the CRC of every entry.
 #include "docx/ZipWriter.h"
 
+#include "DocxContents.h"
 #include "QStringPrinter.h"
 
 #include <QtEndian>
@@ -30,20 +31,9 @@ struct ReadEntry
 // past its end so that libzip compares the CRC it computes with the stored one.
 std::vector<ReadEntry> ReadBack(const QByteArray& bytes, QString* error)
 {
-    zip_error_t zipError;
-    zip_error_init(&zipError);
-    zip_source_t* source = zip_source_buffer_create(
-        bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &zipError);
-    zip_t* archive =
-        source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError) : nullptr;
-    if (!archive) {
-        *error = QString::fromLocal8Bit(zip_error_strerror(&zipError));
-        if (source)
-            zip_source_free(source);
-        zip_error_fini(&zipError);
+    zip_t* archive = OpenZipArchive(bytes, error);
+    if (!archive)
         return {};
-    }
-    zip_error_fini(&zipError);
     std::unique_ptr<zip_t, decltype(&zip_discard)> closer(archive, &zip_discard);
     std::vector<ReadEntry> entries;
     const zip_int64_t count = zip_get_num_entries(archive, 0);

@@ -152,7 +152,7 @@ std::optional<QByteArray> ReadEntry(zip_t* archive, zip_uint64_t index, qsizetyp
 
 } // namespace
 
-std::optional<DocxPackage> DocxPackage::fromBytes(const QByteArray& bytes, QString* error)
+zip_t* OpenZipArchive(const QByteArray& bytes, QString* error)
 {
     zip_error_t zipError;
     zip_error_init(&zipError);
@@ -165,10 +165,16 @@ std::optional<DocxPackage> DocxPackage::fromBytes(const QByteArray& bytes, QStri
             *error = QString::fromLocal8Bit(zip_error_strerror(&zipError));
         if (source)
             zip_source_free(source);
-        zip_error_fini(&zipError);
-        return std::nullopt;
     }
     zip_error_fini(&zipError);
+    return archive;
+}
+
+std::optional<DocxPackage> DocxPackage::fromBytes(const QByteArray& bytes, QString* error)
+{
+    zip_t* archive = OpenZipArchive(bytes, error);
+    if (!archive)
+        return std::nullopt;
     DocxPackage package;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {

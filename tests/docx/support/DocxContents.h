@@ -37,6 +37,12 @@ struct XmlElement
 // No value when the bytes are not well-formed XML.
 std::optional<XmlElement> ParseXml(const QByteArray& bytes, QString* error = nullptr);
 
+// A ZIP archive in memory opened with libzip, read-only, its consistency
+// checked; null and the error text when libzip refuses it. The caller closes
+// it with zip_discard.
+struct zip;
+struct zip* OpenZipArchive(const QByteArray& bytes, QString* error);
+
 // The text of a paragraph (w:p) as a reader sees it: w:t texts, "\t" for
 // w:tab, "\n" for w:br without a type, "\f" for a page break.
 QString ParagraphText(const XmlElement& paragraph);
