@@ -34,3 +34,22 @@ TEST_F(PictureTest, ALargeValidPictureIsReadAtTheSizeItIsShownAt)
     broken.close();
     EXPECT_TRUE(LoadPictureFile(broken.fileName()).isNull());
 }
+
+TEST_F(PictureTest, APictureLoadedAheadIsTakenOnlyUnderItsOwnName)
+{
+    const QString logo = dataRoot.file("tallogo.png");
+    const QString other = dataRoot.file("other.png");
+    ASSERT_TRUE(QImage(40, 20, QImage::Format_RGB32).save(logo));
+    ASSERT_TRUE(QImage(10, 30, QImage::Format_RGB32).save(other));
+
+    PreloadPictureFile(logo);
+    EXPECT_EQ(TakePictureFile(logo).size(), QSize(40, 20));
+    // Another name is loaded for itself, and what was loaded ahead is let go.
+    PreloadPictureFile(logo);
+    EXPECT_EQ(TakePictureFile(other).size(), QSize(10, 30));
+    ASSERT_TRUE(QImage(50, 50, QImage::Format_RGB32).save(logo));
+    EXPECT_EQ(TakePictureFile(logo).size(), QSize(50, 50));
+    // A ".wmf" name stands for its ".png" ahead as it does when read at once.
+    PreloadPictureFile(dataRoot.file("tallogo.wmf"));
+    EXPECT_EQ(TakePictureFile(dataRoot.file("tallogo.wmf")).size(), QSize(50, 50));
+}
