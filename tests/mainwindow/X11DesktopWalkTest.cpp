@@ -6,6 +6,7 @@
 
 #include "MainWindowSession.h"
 
+#include "platform/StartupPreparation.h"
 #include "platform/X11Desktop.h"
 
 #include <QElapsedTimer>
@@ -14,6 +15,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <thread>
+#include <vector>
 
 #ifdef TALLIX_HAVE_X11
 #include <X11/XKBlib.h>
@@ -189,6 +193,32 @@ TEST_F(MainWindowWalk, TheLockPanelsFollowTheKeyboardOfTheXServer)
             },
             3000));
     }
+}
+
+TEST_F(MainWindowWalk, TheLockKeysAreReadWhileTheStartUpOpensTheirConnectionElsewhere)
+{
+    TestXServer server;
+    if (!server.display())
+        GTEST_SKIP() << "no X server (Xvfb) can be started here";
+    const ProgramLetsGoOfTheServer letGo;
+    const ScopedDisplay shown(server.name());
+    setLocks(server.display(), true, false);
+    // The start-up's preparation and other threads open the connection while
+    // the keys are read here; the reading waits for it and gets the server's
+    // state.
+    BeginStartupPreparation();
+    std::vector<std::thread> others;
+    for (int i = 0; i < 4; ++i)
+        others.emplace_back(PrepareLockKeys);
+    const std::optional<LockKeys> keys = ReadLockKeys();
+    for (std::thread& other : others)
+        other.join();
+    FinishStartupPreparation();
+    ASSERT_TRUE(keys.has_value());
+    EXPECT_TRUE(keys->capsLock);
+    EXPECT_FALSE(keys->numLock);
+    setLocks(server.display(), false, true);
+    EXPECT_EQ(ReadLockKeys().value_or(LockKeys{}).numLock, true);
 }
 
 TEST_F(MainWindowWalk, ARunningMakersProgramIsBroughtToTheFrontInsteadOfStartedAgain)
