@@ -185,11 +185,7 @@ void BM_DosPriceConversionAgainstRawRows(benchmark::State& state)
         rawTimes.push_back(raw);
         conversionTimes.push_back(conversion);
     }
-    const double rawMedian = Median(rawTimes);
-    const double conversionMedian = Median(conversionTimes);
-    state.counters["raw_ms"] = rawMedian;
-    state.counters["conversion_ms"] = conversionMedian;
-    state.counters["ratio"] = rawMedian > 0 ? conversionMedian / rawMedian : 0.0;
+    ReportAgainstRaw(state, "conversion", conversionTimes, rawTimes);
 }
 BENCHMARK(BM_DosPriceConversionAgainstRawRows)
     ->UseManualTime()

@@ -123,11 +123,7 @@ void BM_BuildTreeAgainstRawRead(benchmark::State& state)
         rawTimes.push_back(raw);
         treeTimes.push_back(built);
     }
-    const double rawMedian = Median(rawTimes);
-    const double treeMedian = Median(treeTimes);
-    state.counters["raw_ms"] = rawMedian;
-    state.counters["tree_ms"] = treeMedian;
-    state.counters["ratio"] = rawMedian > 0 ? treeMedian / rawMedian : 0.0;
+    ReportAgainstRaw(state, "tree", treeTimes, rawTimes);
 }
 BENCHMARK(BM_BuildTreeAgainstRawRead)
     ->UseManualTime()

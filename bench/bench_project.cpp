@@ -242,9 +242,7 @@ void RunAgainstRawSqlite(benchmark::State& state, const QString& parent)
         ourTimes.push_back(ourTime * 1000.0);
     }
     state.counters["rows"] = double(rowCount(tables));
-    state.counters["raw_ms"] = Median(rawTimes);
-    state.counters["tallix_ms"] = Median(ourTimes);
-    state.counters["ratio"] = Median(ourTimes) / Median(rawTimes);
+    ReportAgainstRaw(state, "tallix", ourTimes, rawTimes);
 }
 
 void BM_SaveAgainstRawSqliteOnDisk(benchmark::State& state)

@@ -58,6 +58,18 @@ void reportAndEnd(qint64 painted, QWidget* window)
     std::_Exit(0);
 }
 
+// Ends the splash window's pause as the user's key does.
+void pressAKeyOnTheSplashWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != QLatin1String("frmSplash"))
+            continue;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(window, &press);
+        break;
+    }
+}
+
 // Watches every paint of the application. When the window named `target`
 // has painted its first frame (its own paint and its children's, posted with
 // high priority so that nothing queued runs first), the moment is reported.
@@ -107,14 +119,7 @@ protected:
             return true;
         }
         if (event->type() == KeyToSplash) {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window->objectName() != QLatin1String("frmSplash"))
-                    continue;
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
-                                QStringLiteral(" "));
-                QCoreApplication::sendEvent(window, &press);
-                break;
-            }
+            pressAKeyOnTheSplashWindow();
             return true;
         }
         return QObject::event(event);
@@ -159,14 +164,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (mode.startsWith("end-")) {
         // The splash window's pause is not waited for.
-        QTimer::singleShot(0, [] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (window->objectName() == QLatin1String("frmSplash")) {
-                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
-                                    QStringLiteral(" "));
-                    QCoreApplication::sendEvent(window, &press);
-                }
-        });
+        QTimer::singleShot(0, pressAKeyOnTheSplashWindow);
         if (!StartTallix(ProgramStartupHooks()))
             return 1;
         endTheRunWhenStarted(mode == "end-full-screen");

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -36,4 +37,17 @@ inline double Median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// Reports the medians of the measured runs ("<name>_ms") and of the raw
+// yardstick runs ("raw_ms") and their ratio ("ratio", 0 without raw runs).
+inline void ReportAgainstRaw(benchmark::State& state, const std::string& name,
+                             const std::vector<double>& times,
+                             const std::vector<double>& rawTimes)
+{
+    const double median = Median(times);
+    const double rawMedian = Median(rawTimes);
+    state.counters["raw_ms"] = rawMedian;
+    state.counters[name + "_ms"] = median;
+    state.counters["ratio"] = rawMedian > 0 ? median / rawMedian : 0.0;
 }
