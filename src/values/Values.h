@@ -13,6 +13,11 @@
 // or shown. Percentages are plain doubles.
 using Money = double;
 
+// The largest amount a price, cost, line, unit or total may hold. A typed,
+// imported or converted amount above it is refused; every money box and
+// report column is wide enough to show it whole ("$99,999,999.99").
+constexpr Money LargestAmount = 99999999.99;
+
 // The amount rounded half away from zero to the cent, on its decimal form of
 // 15 significant digits (so 10.05 x 1.5 gives 15.08, as the sum on paper
 // does). A value that is not finite gives 0.
