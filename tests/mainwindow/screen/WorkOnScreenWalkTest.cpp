@@ -1,6 +1,7 @@
 // What the user sees while the program works, read back from the X server it
-// runs on: the DOS project conversion's progress window drawn, text and bar,
-// at each of its steps.
+// runs on: the hourglass while a window opens, until the window has drawn
+// itself, and the DOS project conversion's progress window drawn, text and
+// bar, at each of its steps.
 
 #include "MainWindowSession.h"
 #include "TestScreen.h"
@@ -20,8 +21,32 @@
 #ifdef TALLIX_HAVE_X11
 
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace {
+
+// The pointer's picture as the server shows it.
+struct PointerPicture
+{
+    int width = 0;
+    int height = 0;
+    int xhot = 0;
+    int yhot = 0;
+    std::vector<unsigned long> pixels;
+    bool operator==(const PointerPicture&) const = default;
+};
+
+PointerPicture pointerPicture()
+{
+    PointerPicture picture;
+    if (XFixesCursorImage* image = XFixesGetCursorImage(TestScreen())) {
+        picture = {image->width, image->height, image->xhot, image->yhot,
+                   std::vector<unsigned long>(image->pixels,
+                                              image->pixels + image->width * image->height)};
+        XFree(image);
+    }
+    return picture;
+}
 
 // Asks the server until it answers as the check wants, without letting the
 // program run: the program's requests travel on a connection of its own and
@@ -100,7 +125,8 @@ private:
     std::function<void()> m_callback;
 };
 
-// The main window at the top left of the test's screen.
+// The main window at the top left of the test's screen, the pointer resting
+// on its status bar, which no window opens over.
 class ScreenWalk : public MainWindowWalk
 {
 protected:
@@ -111,11 +137,56 @@ protected:
         MainWindowWalk::SetUp();
         mdi->move(0, 0);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mdi.get()));
+        const QStatusBar* bar = mdi->statusBar();
+        const QPoint rest = bar->mapToGlobal(QPoint(40, bar->height() / 2));
+        XWarpPointer(TestScreen(), None, DefaultRootWindow(TestScreen()), 0, 0, 0, 0, rest.x(),
+                     rest.y());
+        XSync(TestScreen(), False);
         settle();
     }
 };
 
 } // namespace
+
+TEST_F(ScreenWalk, TheHourglassShowsUntilTheOpenedWindowHasDrawnItself)
+{
+    const PointerPicture resting = pointerPicture();
+    ASSERT_FALSE(resting.pixels.empty());
+    mdi->ActiveBar_Click("ToolNew");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pointerPicture() == resting; }, 5000));
+
+    struct Case
+    {
+        const char* key;
+        const char* window;
+    };
+    for (const Case& c : {Case{"ToolGPD", "frmGPD"}, Case{"ToolFootnotes", "frmFootnotes"},
+                          Case{"ToolOptions", "frmOptions"}}) {
+        SCOPED_TRACE(c.key);
+        if (FormBase* open = loadedWindow(c.window))
+            open->Unload();
+        settle();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pointerPicture() == resting; }, 5000));
+
+        mdi->ActiveBar_Click(c.key);
+        FormBase* window = loadedWindow(c.window);
+        ASSERT_NE(window, nullptr);
+        // Back from the command the window has yet to draw itself: the
+        // hourglass shows.
+        EXPECT_TRUE(serverShows([&] { return pointerPicture() != resting; }));
+        // It goes once the window is on the screen.
+        QImage shown;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (pointerPicture() != resting)
+                    return false;
+                shown = screenPixels(window);
+                return true;
+            },
+            5000));
+        EXPECT_GE(sameShare(shown, rendering(window)), 0.95);
+    }
+}
 
 TEST_F(ScreenWalk, TheDosConversionsProgressWindowIsDrawnAtEachStep)
 {
