@@ -36,6 +36,9 @@ int main(int argc, char** argv)
         g_server = server.get();
         qputenv("DISPLAY", server->name());
         qputenv("QT_QPA_PLATFORM", "xcb");
+        // The desktop has no session bus: the platform does not go looking
+        // for one.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
