@@ -55,12 +55,12 @@ namespace WindowCommands {
 namespace {
 
 // The longest the hourglass waits for an opened window to draw itself.
-constexpr int kFirstFrameWait = 2000;
+constexpr int kHourglassFrameWait = 2000;
 
 // Ends the hourglass once a window that a command opened is on the screen:
 // the window loads and shows during the command but draws itself only after
 // the command has returned to the event loop, and the user waits for that
-// frame too. A window that goes, or draws nothing within kFirstFrameWait
+// frame too. A window that goes, or draws nothing within kHourglassFrameWait
 // (covered by another, say), ends it as well.
 class FirstFrameWatch : public QObject
 {
@@ -71,7 +71,7 @@ public:
         qApp->installEventFilter(this);
         // A window that was open already draws again as it comes to the front.
         window->update();
-        QTimer::singleShot(kFirstFrameWait, this, [this] { end(); });
+        QTimer::singleShot(kHourglassFrameWait, this, [this] { end(); });
     }
     ~FirstFrameWatch() override
     {
