@@ -20,17 +20,17 @@ ActiveChildKeeper::~ActiveChildKeeper()
     qApp->removeEventFilter(this);
 }
 
-bool ActiveChildKeeper::isDialog(const QObject* watched) const
+bool ActiveChildKeeper::isModalDialog(const QObject* watched) const
 {
     const auto* dialog = qobject_cast<const QDialog*>(watched);
-    return dialog && dialog->isWindow() && dialog != m_mainWindow;
+    return dialog && dialog->isWindow() && dialog->isModal() && dialog != m_mainWindow;
 }
 
 bool ActiveChildKeeper::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (isDialog(watched) && !event->spontaneous()) {
+        if (isModalDialog(watched) && !event->spontaneous()) {
             m_open.erase(std::remove_if(m_open.begin(), m_open.end(),
                                         [](const auto& open) { return !open.first; }),
                          m_open.end());
@@ -43,7 +43,8 @@ bool ActiveChildKeeper::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Hide:
-        if (isDialog(watched) && !event->spontaneous()) {
+        // The modal dialogs were listed as they opened.
+        if (!m_open.empty() && !event->spontaneous()) {
             const auto found =
                 std::find_if(m_open.begin(), m_open.end(),
                              [watched](const auto& open) { return open.first == watched; });

@@ -9,11 +9,14 @@ class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
-// Gives the main window's child windows back their order after a dialog: the
-// child that was active when a dialog (a message, a question, a file dialog,
-// a window of its own) opened is active again once it closes, also when the
-// window system hands the activation back to the main window afterwards and
-// its focus lands in another child (the project explorer, say).
+// Gives the main window's child windows back their order after a modal
+// dialog: the child that was active when a modal dialog (a message, a
+// question, a file dialog, a window of its own shown modally) opened is
+// active again once it closes, also when the window system hands the
+// activation back to the main window afterwards and its focus lands in
+// another child (the project explorer, say). A modeless window (the tip of
+// the day, Options) leaves the user free to move between the children while
+// it is open, so its closing leaves the active child where it is.
 class ActiveChildKeeper : public QObject
 {
 public:
@@ -24,7 +27,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool isDialog(const QObject* watched) const;
+    bool isModalDialog(const QObject* watched) const;
     void restore();
 
     QWidget* m_mainWindow;

@@ -54,6 +54,83 @@
 namespace WindowCommands {
 namespace {
 
+// The longest the hourglass waits for an opened window to draw itself.
+constexpr int kHourglassFrameWait = 2000;
+
+// Ends the hourglass once a window that a command opened is on the screen:
+// the window loads and shows during the command but draws itself only after
+// the command has returned to the event loop, and the user waits for that
+// frame too. A window that goes, or draws nothing within kHourglassFrameWait
+// (covered by another, say), ends it as well.
+class FirstFrameWatch : public QObject
+{
+public:
+    explicit FirstFrameWatch(QWidget* window) : QObject(window), m_window(window)
+    {
+        // The window or any of its controls may be the first to draw.
+        qApp->installEventFilter(this);
+        // A window that was open already draws again as it comes to the front.
+        window->update();
+        QTimer::singleShot(kHourglassFrameWait, this, [this] { end(); });
+    }
+    ~FirstFrameWatch() override
+    {
+        // The window went before it drew itself.
+        if (!m_ended)
+            NormalCursor();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_drawn && watched->isWidgetType() &&
+            (watched == m_window || m_window->isAncestorOf(static_cast<QWidget*>(watched)))) {
+            // The frame goes to the screen once the painting in progress ends.
+            m_drawn = true;
+            QTimer::singleShot(0, this, [this] { end(); });
+        } else if (event->type() == QEvent::Hide && watched == m_window) {
+            end();
+        }
+        return false;
+    }
+
+private:
+    void end()
+    {
+        if (m_ended)
+            return;
+        m_ended = true;
+        qApp->removeEventFilter(this);
+        NormalCursor();
+        deleteLater();
+    }
+
+    QWidget* m_window;
+    bool m_drawn = false;
+    bool m_ended = false;
+};
+
+// Loads a window and shows it with `show` under the hourglass, which stays
+// until the window has drawn itself.
+template <class Window> void ShowUnderHourglass(const std::function<void(Window*)>& show)
+{
+    BusyCursor();
+    QPointer<Window> window = Forms::get<Window>();
+    show(window);
+    if (window && window->isVisible()) {
+        // A handler that ran as the window loaded may have ended it already.
+        BusyCursor();
+        new FirstFrameWatch(window);
+    } else {
+        NormalCursor();
+    }
+}
+
+void ShowChild(QWidget* window)
+{
+    ShowChildAndFront(window);
+}
+
 // A preview window already open comes to the front as it is; a new one opens
 // at the top left of the main window and draws every selected report.
 void ShowPreviewWindow()
@@ -129,44 +206,18 @@ QHash<QString, Opener> buildTable()
 {
     installWindowHooks();
     return {
-        {"ToolReportOptions",
-         [] {
-             BusyCursor();
-             ShowChildAndFront(Forms::get<frmReportOptions>());
-             NormalCursor();
-         }},
+        {"ToolReportOptions", [] { ShowUnderHourglass<frmReportOptions>(ShowChild); }},
         {"ToolProposalBanner",
          [] {
-             BusyCursor();
-             ShowChildAndFront(Forms::get<frmBanner>(), ChildOpening::Centred);
-             NormalCursor();
+             ShowUnderHourglass<frmBanner>(
+                 [](QWidget* window) { ShowChildAndFront(window, ChildOpening::Centred); });
          }},
         {"ToolAboutTallix", [] { Forms::get<frmAbout>()->exec(); }},
         {"TipOfTheDay", [] { ShowAndFront(Forms::get<frmTip>()); }},
-        {"ToolFootnotes",
-         [] {
-             BusyCursor();
-             ShowChildAndFront(Forms::get<frmFootnotes>());
-             NormalCursor();
-         }},
-        {"ToolProjectExplorer",
-         [] {
-             BusyCursor();
-             frmExplorer::ShowExplorer(Forms::get<frmExplorer>());
-             NormalCursor();
-         }},
-        {"ToolGPD",
-         [] {
-             BusyCursor();
-             ShowChildAndFront(Forms::get<frmGPD>());
-             NormalCursor();
-         }},
-        {"ToolOptions",
-         [] {
-             BusyCursor();
-             ShowAndFront(Forms::get<frmOptions>());
-             NormalCursor();
-         }},
+        {"ToolFootnotes", [] { ShowUnderHourglass<frmFootnotes>(ShowChild); }},
+        {"ToolProjectExplorer", [] { ShowUnderHourglass<frmExplorer>(frmExplorer::ShowExplorer); }},
+        {"ToolGPD", [] { ShowUnderHourglass<frmGPD>(ShowChild); }},
+        {"ToolOptions", [] { ShowUnderHourglass<frmOptions>(ShowAndFront); }},
         {"ToolSystemQuotes",
          [] {
              showSummaryWindowsAsChildren();

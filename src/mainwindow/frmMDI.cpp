@@ -148,7 +148,7 @@ public:
         status->ProgressBar->show();
         status->ProgressBar->setValue(percent);
         status->raise();
-        status->repaint();
+        status->DrawNow();
     }
     void EndProgress() override
     {

@@ -41,7 +41,7 @@ public:
         if (!m_status)
             return;
         m_status->lblStatus->setText(text);
-        m_status->repaint();
+        m_status->DrawNow();
     }
     void setPercent(int percent)
     {

@@ -131,3 +131,16 @@ void frmStatus::Form_Load()
 {
     CenterForm(this);
 }
+
+void frmStatus::DrawNow()
+{
+    if (!isVisible())
+        return;
+    // The window system reports a new window as being on the screen through
+    // the event loop, which the operation does not return to until it ends;
+    // until then a repaint would draw nothing. The request that maps the
+    // window went out as it was shown, ahead of its frames on the same
+    // connection, so it counts as mapped from here on.
+    setAttribute(Qt::WA_Mapped);
+    repaint();
+}

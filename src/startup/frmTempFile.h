@@ -38,8 +38,8 @@ private:
 };
 
 // A modeless progress window with a text line and a progress bar, driven by
-// long operations: they show it, write lblStatus, step or hide ProgressBar
-// and unload it at the end.
+// long operations: they show it, write lblStatus, step or hide ProgressBar,
+// draw it with DrawNow and unload it at the end.
 class QProgressBar;
 class frmStatus : public FormBase
 {
@@ -49,6 +49,11 @@ public:
 
     QLabel* lblStatus = nullptr;
     QProgressBar* ProgressBar = nullptr;
+
+    // Draws the shown window as it is now and sends the frame to the screen
+    // at once. No other window event runs meanwhile, so no command or
+    // autosave can start inside the operation that steps the window.
+    void DrawNow();
 
 protected:
     void Form_Load() override;

@@ -33,19 +33,16 @@ QString CreateWordSalesProposal(QWidget* parent)
     QPointer<frmStatus> status = Forms::get<frmStatus>();
     status->Load();
     status->show();
-    // The window is repainted at once: the export does not return to the
-    // event loop until it is done.
+    // The window is drawn at once: the export does not return to the event
+    // loop until it is done.
     const WordProposalProgress progress = [status](const QString& caption, int value) {
         if (!status)
             return;
-        if (!caption.isEmpty()) {
+        if (!caption.isEmpty())
             status->lblStatus->setText(caption);
-            status->lblStatus->repaint();
-        }
-        if (value >= 0) {
+        if (value >= 0)
             status->ProgressBar->setValue(value);
-            status->ProgressBar->repaint();
-        }
+        status->DrawNow();
     };
 
     const WordProposalInput input{gvProject, gvIniFileHandler(), ReportStyleSettings,

@@ -1,6 +1,8 @@
 // After a dialog the user is back where he was: the window that opened a
 // message, a question or a file dialog is the active one once it closes,
-// with the project explorer open beside it.
+// with the project explorer open beside it. A window of its own that stays
+// open beside the work (the tip of the day, Options) takes nobody back when
+// it closes: the window the user went to stays in front.
 
 #include "MainWindowSession.h"
 
@@ -52,6 +54,29 @@ private:
 
 using DialogReturnWalk = MainWindowWalk;
 
+// The window in the main window's active child frame, or nullptr.
+QWidget* activeChild(const frmMDI& mdi)
+{
+    const QMdiSubWindow* child = mdi.mdiArea()->activeSubWindow();
+    return child ? child->widget() : nullptr;
+}
+
+// The objectName of the window in the active child frame.
+QString activeName(const frmMDI& mdi)
+{
+    const QWidget* child = activeChild(mdi);
+    return child ? child->objectName() : QString();
+}
+
+// The main window becomes active again, as when the user clicks into it, and
+// what that starts has run.
+void activateMainWindow(frmMDI& mdi)
+{
+    mdi.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mdi));
+    settle();
+}
+
 } // namespace
 
 TEST_F(DialogReturnWalk, TheWindowThatOpenedADialogIsActiveAgain)
@@ -66,10 +91,7 @@ TEST_F(DialogReturnWalk, TheWindowThatOpenedADialogIsActiveAgain)
     settle();
     FormBase* window = loadedWindow("frmGPD");
     ASSERT_NE(window, nullptr);
-    const auto active = [&] {
-        QMdiSubWindow* child = mdi->mdiArea()->activeSubWindow();
-        return child ? child->widget() : nullptr;
-    };
+    const auto active = [&] { return activeChild(*mdi); };
     mdi->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
     ASSERT_EQ(active(), window);
@@ -107,4 +129,41 @@ TEST_F(DialogReturnWalk, TheWindowThatOpenedADialogIsActiveAgain)
         EXPECT_EQ(active(), window);
     }
     mdi->removeEventFilter(&landing);
+}
+
+TEST_F(DialogReturnWalk, AWindowOfItsOwnLeavesTheUserWhereHeIsWhenItCloses)
+{
+    // The start-up shows the explorer and the tip of the day (the options'
+    // defaults); New closes the tip and shows the new project's general data.
+    {
+        MessageScript script;
+        LoadMainWindow(*mdi);
+        settle();
+    }
+    ASSERT_NE(loadedWindow("frmTip"), nullptr);
+    ASSERT_NE(loadedWindow("frmExplorer"), nullptr);
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    EXPECT_EQ(loadedWindow("frmTip"), nullptr);
+    ASSERT_NE(loadedWindow("frmGPD"), nullptr);
+    activateMainWindow(*mdi);
+    EXPECT_EQ(activeName(*mdi), QStringLiteral("frmGPD"));
+
+    // Options opens over the general data; the user goes on to the price
+    // summary and then cancels Options.
+    mdi->ActiveBar_Click("ToolGPD");
+    settle();
+    ASSERT_EQ(activeName(*mdi), QStringLiteral("frmGPD"));
+    mdi->ActiveBar_Click("ToolOptions");
+    settle();
+    FormBase* options = loadedWindow("frmOptions");
+    ASSERT_NE(options, nullptr);
+    mdi->ActiveBar_Click("ToolSystemQuotes");
+    settle();
+    const QString summary = activeName(*mdi);
+    ASSERT_TRUE(summary.startsWith("frmSum")) << summary.toStdString();
+    ClickAndSettle(options, "cmdCancelButton");
+    EXPECT_EQ(loadedWindow("frmOptions"), nullptr);
+    activateMainWindow(*mdi);
+    EXPECT_EQ(activeName(*mdi), summary);
 }

@@ -186,6 +186,8 @@ TEST_F(MainWindowWalk,
         qApp->removeEventFilter(&watch);
         ASSERT_TRUE(watch.pointer.has_value());
         EXPECT_EQ(*watch.pointer, Qt::WaitCursor);
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        // It ends once the window has drawn itself.
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return QGuiApplication::overrideCursor() == nullptr; }, 3000));
     }
 }

@@ -5,15 +5,13 @@
 // server the lock panels stay as they are.
 
 #include "MainWindowSession.h"
+#include "TestXServer.h"
 
 #include "platform/StartupPreparation.h"
 #include "platform/X11Desktop.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <thread>
@@ -79,58 +77,6 @@ TEST_F(MainWindowWalk, WithoutALockStateTheLockPanelsStayAsTheyAre)
 #ifdef TALLIX_HAVE_X11
 
 namespace {
-
-// An X server of the test's own, on a free display number.
-class TestXServer
-{
-public:
-    TestXServer()
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (program.isEmpty())
-            return;
-        for (int n = 40 + int(QCoreApplication::applicationPid() % 50); n < 140; ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-                QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            m_name = ":" + QByteArray::number(n);
-            m_server.start(program, {QString::fromLatin1(m_name), QStringLiteral("-nolisten"),
-                                     QStringLiteral("tcp"), QStringLiteral("-screen"),
-                                     QStringLiteral("0"), QStringLiteral("640x480x24")});
-            if (!m_server.waitForStarted(5000))
-                return;
-            QElapsedTimer waited;
-            waited.start();
-            while (!m_display && waited.elapsed() < 10000 &&
-                   m_server.state() == QProcess::Running) {
-                m_display = XOpenDisplay(m_name.constData());
-                if (!m_display)
-                    QThread::msleep(50);
-            }
-            return;
-        }
-    }
-    ~TestXServer()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(5000))
-                m_server.kill();
-        }
-    }
-    TestXServer(const TestXServer&) = delete;
-    TestXServer& operator=(const TestXServer&) = delete;
-
-    Display* display() const { return m_display; }
-    QByteArray name() const { return m_name; }
-
-private:
-    QProcess m_server;
-    QByteArray m_name;
-    Display* m_display = nullptr;
-};
 
 // At its end, with $DISPLAY back as it was, the program lets go of its
 // connection to the test's server while that server still runs.

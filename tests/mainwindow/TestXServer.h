@@ -1,0 +1,73 @@
+#pragma once
+
+// An X server of the test's own (Xvfb) on a display number that the server
+// itself finds free, with a connection of the test's to it. Without Xvfb or
+// X11 support display() is null and the tests that need it are skipped.
+
+#ifdef TALLIX_HAVE_X11
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <X11/Xlib.h>
+
+class TestXServer
+{
+public:
+    // `screen` is the screen's width x height x depth.
+    explicit TestXServer(const QString& screen = QStringLiteral("640x480x24"))
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (program.isEmpty())
+            return;
+        // The server takes the first free display number and writes it to
+        // its output once it accepts connections.
+        m_server.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                 QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                 QStringLiteral("-screen"), QStringLiteral("0"), screen});
+        if (!m_server.waitForStarted(5000))
+            return;
+        QElapsedTimer waited;
+        waited.start();
+        QByteArray number;
+        while (!number.endsWith('\n') && waited.elapsed() < 10000 &&
+               m_server.state() == QProcess::Running) {
+            if (m_server.waitForReadyRead(100))
+                number += m_server.readAllStandardOutput();
+        }
+        if (!number.endsWith('\n'))
+            return;
+        m_name = ':' + number.trimmed();
+        while (!m_display && waited.elapsed() < 10000 && m_server.state() == QProcess::Running) {
+            m_display = XOpenDisplay(m_name.constData());
+            if (!m_display)
+                QThread::msleep(50);
+        }
+    }
+    ~TestXServer()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(5000))
+                m_server.kill();
+        }
+    }
+    TestXServer(const TestXServer&) = delete;
+    TestXServer& operator=(const TestXServer&) = delete;
+
+    Display* display() const { return m_display; }
+    QByteArray name() const { return m_name; }
+
+private:
+    QProcess m_server;
+    QByteArray m_name;
+    Display* m_display = nullptr;
+};
+
+#endif
