@@ -165,7 +165,8 @@ class SilentXServer
 public:
     SilentXServer()
     {
-        mkdir("/tmp/.X11-unix", 01777);
+        if (mkdir("/tmp/.X11-unix", 01777) == 0)
+            chmod("/tmp/.X11-unix", 01777); // as an X server leaves it, whatever the umask
         const int n = freeDisplayNumber();
         if (n < 0)
             return;
@@ -240,13 +241,17 @@ void runWalkInChild(const QProcessEnvironment& environment, int milliseconds = 6
     }
 }
 
-// The environment of a child that draws on the X server `display`.
-QProcessEnvironment drawingOn(const QByteArray& display)
+// Runs the current test's walk in a child that draws on an X server of the
+// test's own.
+void runWalkInChildDrawingOnAnXServer()
 {
+    TestXServer server;
+    if (!server.display())
+        GTEST_SKIP() << "no X server (Xvfb) can be started here";
     QProcessEnvironment environment;
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.name()));
     environment.insert(QStringLiteral("TALLIX_TEST_PLATFORM"), QStringLiteral("xcb"));
-    return environment;
+    runWalkInChild(environment);
 }
 
 void setLocks(Display* dpy, bool caps, bool num)
@@ -302,13 +307,8 @@ struct ChildsConnection
 
 TEST_F(MainWindowWalk, TheLockPanelsFollowTheKeyboardOfTheXServerTheProgramDrawsOn)
 {
-    if (!inWalkChild()) {
-        TestXServer server;
-        if (!server.display())
-            GTEST_SKIP() << "no X server (Xvfb) can be started here";
-        runWalkInChild(drawingOn(server.name()));
-        return;
-    }
+    if (!inWalkChild())
+        return runWalkInChildDrawingOnAnXServer();
     const ChildsConnection keyboard;
     ASSERT_NE(keyboard.display, nullptr);
     for (const auto& locks : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true},
@@ -321,13 +321,8 @@ TEST_F(MainWindowWalk, TheLockPanelsFollowTheKeyboardOfTheXServerTheProgramDraws
 
 TEST_F(MainWindowWalk, ARunningMakersProgramIsBroughtToTheFrontInsteadOfStartedAgain)
 {
-    if (!inWalkChild()) {
-        TestXServer server;
-        if (!server.display())
-            GTEST_SKIP() << "no X server (Xvfb) can be started here";
-        runWalkInChild(drawingOn(server.name()));
-        return;
-    }
+    if (!inWalkChild())
+        return runWalkInChildDrawingOnAnXServer();
     const ChildsConnection manager;
     Display* dpy = manager.display;
     ASSERT_NE(dpy, nullptr);
