@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <algorithm>
@@ -218,6 +219,17 @@ void runWalkInChild(const QProcessEnvironment& environment, int milliseconds = 6
     QProcessEnvironment childEnvironment = QProcessEnvironment::systemEnvironment();
     childEnvironment.insert(environment);
     childEnvironment.insert(QString::fromLatin1(kWalkChild), QStringLiteral("1"));
+    // The message bus library that Qt's X11 platform loads leaves an
+    // allocation behind at exit; in a build with the sanitizers the child's
+    // leak check passes over it, as it is not the program's.
+    QTemporaryFile suppressions;
+    ASSERT_TRUE(suppressions.open());
+    suppressions.write("leak:libdbus-1.so\n");
+    suppressions.flush();
+    const QString leakOptions = childEnvironment.value(QStringLiteral("LSAN_OPTIONS"));
+    childEnvironment.insert(QStringLiteral("LSAN_OPTIONS"),
+                            (leakOptions.isEmpty() ? QString() : leakOptions + ':') +
+                                QStringLiteral("suppressions=") + suppressions.fileName());
     QProcess child;
     child.setProcessEnvironment(childEnvironment);
     child.setProcessChannelMode(QProcess::MergedChannels);
