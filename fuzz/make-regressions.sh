@@ -84,3 +84,8 @@ patched_workbook() {
 patched_workbook materials.xls 4164 00 crashes-the-library-on-open.xls
 # The library asks for 4 GB of memory.
 patched_workbook heading-only.xls 4731 ff asks-for-4-gb.xls
+# workbook/iconv-before-its-buffer.xls is kept as fuzz_workbookreader found it
+# (many bytes changed), not written here: the library hands iconv an address
+# before its own stack buffer while it converts a text. So is
+# workbook/leaks-when-it-cannot-open.xls: the library keeps an allocation of a
+# workbook it refuses to open.

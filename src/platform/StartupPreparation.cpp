@@ -1,7 +1,5 @@
 #include "platform/StartupPreparation.h"
 
-#include "platform/X11Desktop.h"
-
 #include <dlfcn.h>
 
 #include <future>
@@ -22,8 +20,8 @@ void loadFontConfiguration()
 
 struct Preparation
 {
+    bool begun = false;
     std::future<void> fonts;
-    std::future<void> lockKeys;
 };
 
 Preparation& preparation()
@@ -37,11 +35,10 @@ Preparation& preparation()
 void BeginStartupPreparation()
 {
     Preparation& work = preparation();
-    if (work.fonts.valid() || work.lockKeys.valid())
+    if (work.begun)
         return;
+    work.begun = true;
     work.fonts = std::async(std::launch::async, loadFontConfiguration);
-    // Reading the keys waits on the connection's own lock, not on this.
-    work.lockKeys = std::async(std::launch::async, PrepareLockKeys);
 }
 
 void FinishStartupPreparation()

@@ -4,7 +4,7 @@
 // itself finds free, with a connection of the test's to it. Without Xvfb or
 // X11 support display() is null and the tests that need it are skipped.
 
-#ifdef TALLIX_HAVE_X11
+#if defined(TALLIX_HAVE_X11) && defined(TALLIX_TEST_XLIB)
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -48,21 +48,24 @@ public:
                 QThread::msleep(50);
         }
     }
-    ~TestXServer()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(5000))
-                m_server.kill();
-        }
-    }
+    ~TestXServer() { stop(); }
     TestXServer(const TestXServer&) = delete;
     TestXServer& operator=(const TestXServer&) = delete;
 
     Display* display() const { return m_display; }
     QByteArray name() const { return m_name; }
+
+    // Ends the server at once, as a crash or a closed remote session does.
+    void stop()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+        m_display = nullptr;
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+    }
 
 private:
     QProcess m_server;

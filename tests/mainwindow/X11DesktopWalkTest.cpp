@@ -1,27 +1,41 @@
-// The main window on an X11 desktop: the Caps Lock and Num Lock panels follow
-// the keyboard, and a maker's program that runs already is brought to the
-// front instead of being started again. The desktop is an X server of the
-// test's own (Xvfb); without one these walks are skipped. Without any X
-// server the lock panels stay as they are.
+// The main window on an X11 desktop: drawn on an X server, the Caps Lock and
+// Num Lock panels follow that server's keyboard and a maker's program that
+// runs already is brought to the front instead of being started again. An X
+// server the program does not draw on is never asked: it can neither light
+// the panels, nor end the program when it goes away, nor stall it when it
+// never answers. The desktops are X servers of the test's own (Xvfb) and a
+// socket that never answers; the walks that draw on one, or that could end
+// or stall the program, run in a child process of the test binary. Without
+// Xvfb they are skipped.
 
 #include "MainWindowSession.h"
 #include "TestXServer.h"
 
 #include "platform/StartupPreparation.h"
-#include "platform/X11Desktop.h"
+#include "project/Project.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QThread>
 
-#include <thread>
+#include <algorithm>
 #include <vector>
 
-#ifdef TALLIX_HAVE_X11
+#if defined(TALLIX_HAVE_X11) && defined(TALLIX_TEST_XLIB)
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -64,7 +78,7 @@ private:
 
 TEST_F(MainWindowWalk, WithoutALockStateTheLockPanelsStayAsTheyAre)
 {
-    const ScopedDisplay none(QByteArray());
+    const ScopedDisplay none{QByteArray()};
     CloseWithoutSaving(mdi);
     mdi = std::make_unique<frmMDI>();
     mdi->show();
@@ -74,16 +88,128 @@ TEST_F(MainWindowWalk, WithoutALockStateTheLockPanelsStayAsTheyAre)
     EXPECT_EQ(mdi->findChild<QLabel*>(QStringLiteral("StatusBarNum"))->text(), "NUM");
 }
 
-#ifdef TALLIX_HAVE_X11
+#if defined(TALLIX_HAVE_X11) && defined(TALLIX_TEST_XLIB)
 
 namespace {
 
-// At its end, with $DISPLAY back as it was, the program lets go of its
-// connection to the test's server while that server still runs.
-struct ProgramLetsGoOfTheServer
+// A display number that no X server here uses, from a start that differs
+// between test processes.
+int freeDisplayNumber()
 {
-    ~ProgramLetsGoOfTheServer() { ReadLockKeys(); }
+    for (int n = 40 + int(QCoreApplication::applicationPid() % 50); n < 140; ++n)
+        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            return n;
+    return -1;
+}
+
+// A display whose socket takes every connection and never answers, as a
+// stopped or wedged X server does: the kernel completes each connection,
+// and nothing ever reads from it or writes back.
+class SilentXServer
+{
+public:
+    SilentXServer()
+    {
+        if (mkdir("/tmp/.X11-unix", 01777) == 0)
+            chmod("/tmp/.X11-unix", 01777); // as an X server leaves it, whatever the umask
+        const int n = freeDisplayNumber();
+        if (n < 0)
+            return;
+        m_socketPath = QStringLiteral("/tmp/.X11-unix/X%1").arg(n).toLocal8Bit();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, m_socketPath.constData(), sizeof address.sun_path);
+        m_socket = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (m_socket < 0 || bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) ||
+            listen(m_socket, 16)) {
+            m_socketPath.clear();
+            return;
+        }
+        m_name = ":" + QByteArray::number(n);
+    }
+    ~SilentXServer()
+    {
+        if (m_socket >= 0)
+            close(m_socket);
+        if (!m_socketPath.isEmpty())
+            unlink(m_socketPath.constData());
+    }
+    SilentXServer(const SilentXServer&) = delete;
+    SilentXServer& operator=(const SilentXServer&) = delete;
+
+    // Empty when no socket could be made.
+    QByteArray name() const { return m_name; }
+
+private:
+    int m_socket = -1;
+    QByteArray m_socketPath;
+    QByteArray m_name;
 };
+
+// Set in the child process a walk runs in.
+constexpr char kWalkChild[] = "TALLIX_TEST_WALK_CHILD";
+
+bool inWalkChild()
+{
+    return qEnvironmentVariableIsSet(kWalkChild);
+}
+
+// Runs the current test again in a child process of the test binary, with
+// `environment` added to this process's own, and judges it: it must end by
+// itself within the time and pass. The parent's side of the test ends there.
+void runWalkInChild(const QProcessEnvironment& environment, int milliseconds = 60000)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment childEnvironment = QProcessEnvironment::systemEnvironment();
+    childEnvironment.insert(environment);
+    childEnvironment.insert(QString::fromLatin1(kWalkChild), QStringLiteral("1"));
+    // The message bus library that Qt's X11 platform loads leaves an
+    // allocation behind at exit; in a build with the sanitizers the child's
+    // leak check passes over it, as it is not the program's.
+    QTemporaryFile suppressions;
+    ASSERT_TRUE(suppressions.open());
+    suppressions.write("leak:libdbus-1.so\n");
+    suppressions.flush();
+    const QString leakOptions = childEnvironment.value(QStringLiteral("LSAN_OPTIONS"));
+    childEnvironment.insert(QStringLiteral("LSAN_OPTIONS"),
+                            (leakOptions.isEmpty() ? QString() : leakOptions + ':') +
+                                QStringLiteral("suppressions=") + suppressions.fileName());
+    QProcess child;
+    child.setProcessEnvironment(childEnvironment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2")
+                     .arg(QString::fromLatin1(test->test_suite_name()),
+                          QString::fromLatin1(test->name()))});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    const bool ended = child.waitForFinished(milliseconds);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished(5000);
+    }
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_TRUE(ended) << "the program did not end within " << milliseconds / 1000 << " s\n"
+                       << output.toStdString();
+    if (ended) {
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << output.toStdString();
+    }
+}
+
+// Runs the current test's walk in a child that draws on an X server of the
+// test's own.
+void runWalkInChildDrawingOnAnXServer()
+{
+    TestXServer server(QStringLiteral("1280x1024x24"));
+    if (!server.display())
+        GTEST_SKIP() << "no X server (Xvfb) can be started here";
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.name()));
+    environment.insert(QStringLiteral("TALLIX_TEST_PLATFORM"), QStringLiteral("xcb"));
+    runWalkInChild(environment);
+}
 
 void setLocks(Display* dpy, bool caps, bool num)
 {
@@ -115,66 +241,48 @@ Window activationRequest(Display* dpy, int milliseconds)
             if (event.type == ClientMessage && event.xclient.message_type == active)
                 return event.xclient.window;
         }
-        QThread::msleep(20);
+        QTest::qWait(20);
     }
     return None;
 }
 
+// In a child drawing on an X server: a connection of the test's own to it.
+struct ChildsConnection
+{
+    Display* display = XOpenDisplay(nullptr);
+    ChildsConnection() { EXPECT_NE(display, nullptr) << qgetenv("DISPLAY").constData(); }
+    ~ChildsConnection()
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+    ChildsConnection(const ChildsConnection&) = delete;
+    ChildsConnection& operator=(const ChildsConnection&) = delete;
+};
+
 } // namespace
 
-TEST_F(MainWindowWalk, TheLockPanelsFollowTheKeyboardOfTheXServer)
+TEST_F(MainWindowWalk, TheLockPanelsFollowTheKeyboardOfTheXServerTheProgramDrawsOn)
 {
-    TestXServer server;
-    if (!server.display())
-        GTEST_SKIP() << "no X server (Xvfb) can be started here";
-    const ProgramLetsGoOfTheServer letGo;
-    const ScopedDisplay shown(server.name());
-    for (const auto& [caps, num] : {std::pair{true, false}, std::pair{false, true},
-                                    std::pair{true, true}, std::pair{false, false}}) {
-        SCOPED_TRACE(testing::Message() << "caps " << caps << " num " << num);
-        setLocks(server.display(), caps, num);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return lockPanels(*mdi) == std::pair{caps, num};
-            },
-            3000));
+    if (!inWalkChild())
+        return runWalkInChildDrawingOnAnXServer();
+    const ChildsConnection keyboard;
+    ASSERT_NE(keyboard.display, nullptr);
+    for (const auto& locks : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true},
+                              std::pair{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "caps " << locks.first << " num " << locks.second);
+        setLocks(keyboard.display, locks.first, locks.second);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lockPanels(*mdi) == locks; }, 3000));
     }
-}
-
-TEST_F(MainWindowWalk, TheLockKeysAreReadWhileTheStartUpOpensTheirConnectionElsewhere)
-{
-    TestXServer server;
-    if (!server.display())
-        GTEST_SKIP() << "no X server (Xvfb) can be started here";
-    const ProgramLetsGoOfTheServer letGo;
-    const ScopedDisplay shown(server.name());
-    setLocks(server.display(), true, false);
-    // The start-up's preparation and other threads open the connection while
-    // the keys are read here; the reading waits for it and gets the server's
-    // state.
-    BeginStartupPreparation();
-    std::vector<std::thread> others;
-    for (int i = 0; i < 4; ++i)
-        others.emplace_back(PrepareLockKeys);
-    const std::optional<LockKeys> keys = ReadLockKeys();
-    for (std::thread& other : others)
-        other.join();
-    FinishStartupPreparation();
-    ASSERT_TRUE(keys.has_value());
-    EXPECT_TRUE(keys->capsLock);
-    EXPECT_FALSE(keys->numLock);
-    setLocks(server.display(), false, true);
-    EXPECT_EQ(ReadLockKeys().value_or(LockKeys{}).numLock, true);
 }
 
 TEST_F(MainWindowWalk, ARunningMakersProgramIsBroughtToTheFrontInsteadOfStartedAgain)
 {
-    TestXServer server;
-    if (!server.display())
-        GTEST_SKIP() << "no X server (Xvfb) can be started here";
-    const ProgramLetsGoOfTheServer letGo;
-    const ScopedDisplay shown(server.name());
-    Display* dpy = server.display();
+    if (!inWalkChild())
+        return runWalkInChildDrawingOnAnXServer();
+    const ChildsConnection manager;
+    Display* dpy = manager.display;
+    ASSERT_NE(dpy, nullptr);
     // The test stands in for the window manager: it lists the windows and
     // receives the activation requests.
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureRedirectMask | SubstructureNotifyMask);
@@ -201,6 +309,61 @@ TEST_F(MainWindowWalk, ARunningMakersProgramIsBroughtToTheFrontInsteadOfStartedA
     settle();
     EXPECT_EQ(script.messages().size(), 1);
     EXPECT_EQ(activationRequest(dpy, 300), Window(None));
+}
+
+TEST_F(MainWindowWalk, AnXServerTheProgramDoesNotDrawOnNeitherLightsThePanelsNorEndsItWhenItGoes)
+{
+    if (!inWalkChild()) {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            GTEST_SKIP() << "no X server (Xvfb) can be started here";
+        runWalkInChild(QProcessEnvironment());
+        return;
+    }
+    // The program draws offscreen; $DISPLAY names a running server whose
+    // lock keys are off.
+    TestXServer server(QStringLiteral("1280x1024x24"));
+    ASSERT_NE(server.display(), nullptr);
+    setLocks(server.display(), false, false);
+    const ScopedDisplay shown(server.name());
+    BeginStartupPreparation();
+    FinishStartupPreparation();
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    mdi->ActiveBar_Click("ToolGPD");
+    settle();
+    TypeInto(loadedWindow("frmGPD"), "txtProjectTitle", "Harbor Street");
+    QTest::qWait(1200); // a tick of the status bar's clock
+    EXPECT_EQ(lockPanels(*mdi), std::make_pair(true, true));
+
+    // The server goes away; the clock ticks on and the edit is saved.
+    server.stop();
+    QTest::qWait(2200);
+    EXPECT_EQ(lockPanels(*mdi), std::make_pair(true, true));
+    SaveCloseAndReopen(*mdi, script, "Harbor");
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "Harbor Street");
+}
+
+TEST_F(MainWindowWalk, AnXServerThatNeverAnswersNeitherStallsTheProgramNorKeepsItFromEnding)
+{
+    if (!inWalkChild()) {
+        const SilentXServer silent;
+        ASSERT_FALSE(silent.name().isEmpty()) << "no socket for a display can be made here";
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(silent.name()));
+        runWalkInChild(environment, 30000);
+        return;
+    }
+    // The start-up's preparation is begun and waited for, the status bar's
+    // clock ticks, a command runs, and the program ends.
+    BeginStartupPreparation();
+    FinishStartupPreparation();
+    QTest::qWait(1200);
+    EXPECT_EQ(lockPanels(*mdi), std::make_pair(true, true));
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    EXPECT_TRUE(gvProjectOpen);
 }
 
 #endif

@@ -4,7 +4,11 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Tests draw offscreen; a walk that needs the program to draw on an X
+    // server runs in a child process of its own, with TALLIX_TEST_PLATFORM=xcb.
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("TALLIX_TEST_PLATFORM")
+                                   ? qgetenv("TALLIX_TEST_PLATFORM")
+                                   : QByteArray("offscreen"));
     QApplication::setOrganizationName(QStringLiteral("Corvane Software"));
     QApplication::setApplicationName(QStringLiteral("Tallix"));
     QApplication app(argc, argv);
