@@ -1,9 +1,10 @@
 #pragma once
 
 // A priced job whose system 1 already holds a cooling and a heating unit,
-// each with figures and data of its own, for the walks that bring other
-// models into it: what the old units carried must not stay with the new
-// models, and the totals must be those of what the job then holds.
+// each with figures and data of its own, and whose price carries a "Profit
+// (%)", for the walks that bring other models into it: what the old units
+// carried must not stay with the new models, and the totals must be those of
+// what the job then holds, with the profit it had.
 
 #include "DerivedTotals.h"
 #include "MainWindowSession.h"
@@ -23,6 +24,9 @@ inline QStringList OldUnitMarks()
     return {"OLD-AC-48", "Old split 4 ton", "9 yr coil",   "460V 3ph", "AH-OLD",
             "3,333.33",  "OLD-FN-99",       "Old furnace", "2,222.99", "7 yr exch"};
 }
+
+// The "Profit (%)" typed into the priced job's summary.
+constexpr double kPricedJobProfit = 10.0;
 
 inline void WritePricedJob(const QString& path)
 {
@@ -71,6 +75,7 @@ inline void WritePricedJob(const QString& path)
         StoreMaterialTotals(std::span<const MaterialRec>(p.Materials), p);
         StoreLaborTotals(p);
         StoreEquipmentTotals(p);
+        TypeProfitPercent(p, kPricedJobProfit);
     }
     QString error;
     ASSERT_EQ(CreateProjectFile(path, &error), CreateProjectResult::Created) << error.toStdString();
@@ -95,15 +100,16 @@ inline void OpenPricedJob(frmMDI& mdi, const QString& job)
 }
 
 // Saves the open job to its file, closes it and opens it again; the job read
-// back holds the totals of its own lines.
-inline void SaveAndReopenPricedJob(frmMDI& mdi, MessageScript& script, const QString& job)
+// back holds the totals of its own lines with the "Profit (%)" it keeps.
+inline void SaveAndReopenPricedJob(frmMDI& mdi, MessageScript& script, const QString& job,
+                                   double keptProfit = kPricedJobProfit)
 {
     script.file(job);
     mdi.ActiveBar_Click("ToolSave");
     settle();
     CloseAndOpen(mdi, job);
     ASSERT_EQ(gvProjectFileName, job);
-    ExpectTotalsDerivedFromLines(gvProject, "Job.tlw");
+    ExpectTotalsDerivedFromLines(gvProject, "Job.tlw", keptProfit);
 }
 
 // Fails for every mark of the old units that the sales proposal, as PDF and
