@@ -28,14 +28,23 @@ inline QStringList OldUnitMarks()
 // The "Profit (%)" typed into the priced job's summary.
 constexpr double kPricedJobProfit = 10.0;
 
+// The model database the priced job's units and default name: the shipped
+// one, which the walks install.
+inline QString PricedJobModels()
+{
+    return gvCommonDirectory + "Frostel.mdb";
+}
+
 inline void WritePricedJob(const QString& path)
 {
     ProjectDocument p;
     InitializeProjectDocument(p);
     {
         p.GPDProjectFormat.Title = QStringLiteral("Priced job");
+        p.GPDProjectFormat.DefaultDB = PricedJobModels();
         p.SystemQuotes.TaxPercentage = 6.5F;
         CLGModelRec& c = p.CLGModelData[0];
+        c.DB = PricedJobModels();
         c.ModelNum = QStringLiteral("OLD-AC-48");
         c.ModelDesc = QStringLiteral("Old split 4 ton");
         c.ModelType = QStringLiteral("Air Conditioner");
@@ -46,6 +55,7 @@ inline void WritePricedJob(const QString& path)
         c.Height = 44;
         c.Weight = 321;
         HTGModelRec& h = p.HTGModelData[0];
+        h.DB = PricedJobModels();
         h.ModelNum = QStringLiteral("OLD-FN-99");
         h.ModelDesc = QStringLiteral("Old furnace");
         h.ModelType = QStringLiteral("Furnace");

@@ -245,6 +245,51 @@ TEST_F(ProjectImportWalk, SystemsImportedIntoAPricedJobLeaveItTheTotalsOfWhatItH
     ExpectNoOldUnitMarksInProposals();
 }
 
+// An earlier job that names model databases this computer does not have:
+// the job importing it keeps its own for those units and for its default
+// database, and takes those that are there (a maker's name stands for its
+// database in the common folder).
+TEST_F(ProjectImportWalk, ModelDatabasesThatAreNotThereAreNotImported)
+{
+    const QString earlier = SaveEarlierJob();
+    {
+        ProjectDocument source;
+        InitializeProjectDocument(source);
+        ASSERT_TRUE(LoadProject(source, earlier).loaded());
+        const QString gone = gvCommonDirectory + "Gone.mdb";
+        source.GPDProjectFormat.DefaultDB = gone;
+        source.CLGModelData[0].DB = gone;
+        source.HTGModelData[0].DB = QStringLiteral("Frostel");
+        source.WHModelData[0].DB = QStringLiteral("Gone");
+        // Named without its extension.
+        source.CLGModelData[1].DB = gvCommonDirectory + "Frostel";
+        ASSERT_TRUE(SaveProject(source, earlier).ok);
+    }
+    MessageScript script;
+    FormBase* dialog = importIntoPricedJob(earlier, script);
+    ASSERT_NE(dialog, nullptr);
+    const ProjectDocument own = gvProject;
+    ClickAndSettle(dialog, "btnImport");
+    ASSERT_EQ(GPDClientFormat.Name.trimmed(), "Ann Smith");
+
+    const struct
+    {
+        const char* what;
+        QString database;
+        QString expected;
+    } cases[] = {
+        {"default database", GPDProjectFormat.DefaultDB.trimmed(),
+         own.GPDProjectFormat.DefaultDB.trimmed()},
+        {"system 1 cooling", CLGModelData[0].DB.trimmed(), own.CLGModelData[0].DB.trimmed()},
+        {"system 1 heating", HTGModelData[0].DB.trimmed(), "Frostel"},
+        {"system 1 water heater", WHModelData[0].DB.trimmed(), own.WHModelData[0].DB.trimmed()},
+        {"system 2 cooling", CLGModelData[1].DB.trimmed(), gvCommonDirectory + "Frostel"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.database, c.expected) << c.what;
+    EXPECT_NE(own.CLGModelData[1].DB.trimmed(), gvCommonDirectory + "Frostel");
+}
+
 } // namespace
 
 namespace {
