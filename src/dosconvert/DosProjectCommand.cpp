@@ -2,9 +2,11 @@
 
 #include "dosconvert/DosFolders.h"
 #include "dosconvert/DosProjectConversion.h"
+#include "materials/MaterialTotals.h"
 #include "materialwindows/QuoteCalcs.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "project/ProjectFields.h"
 #include "project/ProjectSchema.h"
@@ -168,13 +170,18 @@ double largest(std::initializer_list<double> amounts)
     return result;
 }
 
+// The converted units and lines that count in a total; a line that counts
+// in none (an accessory, a unit or line without a quantity) cannot take a
+// total out of range.
 std::vector<PricedLine> pricedLines()
 {
     std::vector<PricedLine> lines;
     for (std::size_t s = 0; s < ModelInfo.size(); ++s) {
         for (const Rec::Unit unit : {Rec::Unit::Cooling, Rec::Unit::Heating}) {
+            const double quantity = std::abs(double(Rec::quantity(unit, int(s))));
+            if (quantity == 0.0)
+                continue;
             const Rec::UnitPrices p = Rec::prices(unit, ModelInfo[s]);
-            const double quantity = std::max<double>(1, Rec::quantity(unit, int(s)));
             const QString model = unit == Rec::Unit::Cooling ? CLGModelData[s].ModelNum.trimmed()
                                                              : HTGModelData[s].ModelNum.trimmed();
             lines.push_back(
@@ -191,6 +198,8 @@ std::vector<PricedLine> pricedLines()
         }
     }
     for (MaterialRec& m : gvProject.Materials) {
+        if (!CountsInMaterialTotals(m))
+            continue;
         const double quantity = std::abs(double(m.ItemQty));
         lines.push_back({QStringLiteral("the material line \"%1\"").arg(m.Description.trimmed()),
                          largest({quantity * m.UnitCst, quantity * m.ListCst, m.SalePrice}),
@@ -238,6 +247,21 @@ void deriveTotalsInRange(QWidget* parent)
            MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
 }
 
+// A tax rate the program cannot price with (below 0 %, 100 % or more) is
+// not converted: the project comes in with a rate of 0 % and the user is told
+// which rate it was, so no line is brought in at $0.00 for it.
+void refuseTaxRate(QWidget* parent)
+{
+    const double rate = SystemQuotes.TaxPercentage;
+    if (std::isfinite(rate) && RefusedTaxRate(rate).isEmpty())
+        return;
+    SystemQuotes.TaxPercentage = 0;
+    MsgBox(QStringLiteral("The tax rate of the DOS TALLIX project, %1%, is not a rate from 0% to "
+                          "less than 100%. The project is converted with a tax rate of 0%.")
+               .arg(QString::number(rate, 'g', 7)),
+           MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
+}
+
 } // namespace
 
 DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* parent)
@@ -254,6 +278,7 @@ DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* pa
 
     ApplyDosProject(gvProject, *dos, UserCompanyDetails);
     buildFootnotes(dos->project, parent);
+    refuseTaxRate(parent);
     // The price totals are the program's own for what was converted, not
     // the DOS edition's totals of its first system. They are in place
     // before the first save, so the file holds what the windows show.

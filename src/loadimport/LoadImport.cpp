@@ -7,6 +7,7 @@
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/SummaryViews.h"
+#include "project/ModelDatabaseName.h"
 #include "project/Project.h"
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
@@ -43,7 +44,7 @@ template <typename Unit> void applyUnit(const ImportedUnit& from, Unit& unit)
 {
     // A model database the source names that is not there is not taken: the
     // unit keeps its own.
-    if (from.DB && !from.DB->trimmed().isEmpty() && FileExists(from.DB->trimmed()))
+    if (from.DB && ModelDatabaseExists(*from.DB))
         unit.DB = from.DB->trimmed();
     assign(unit.Manuf, from.Manuf);
     assign(unit.ModelType, from.ModelType);
@@ -279,8 +280,9 @@ void WriteProjectBlock(const ImportedProjectBlock& block)
     assign(project.DesignedBy, block.DesignedBy);
     assign(project.Date, block.Date);
     assign(project.Comment, block.Comment);
-    // A source without a default database leaves the project's own.
-    if (block.DefaultDB && !block.DefaultDB->trimmed().isEmpty())
+    // A source without a default database, or with one that is not there,
+    // leaves the project's own.
+    if (block.DefaultDB && ModelDatabaseExists(*block.DefaultDB))
         project.DefaultDB = *block.DefaultDB;
     assign(project.ProjectPrintComment, block.PrintComment);
 }

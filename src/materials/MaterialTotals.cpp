@@ -1,12 +1,17 @@
 #include "materials/MaterialTotals.h"
 
+bool CountsInMaterialTotals(const MaterialRec& line)
+{
+    // A line without a quantity is no part of the job, whatever price it
+    // still carries; accessories are priced on their own report.
+    return line.ItemQty > 0 && line.Accessory == 0 && !IsBlankMaterialLine(line);
+}
+
 MaterialGroupTotals ComputeMaterialTotals(std::span<const MaterialRec> lines)
 {
     MaterialGroupTotals totals;
     for (const MaterialRec& line : lines) {
-        // A line without a quantity is no part of the job, whatever price it
-        // still carries; accessories are priced on their own report.
-        if (line.ItemQty <= 0 || line.Accessory != 0 || IsBlankMaterialLine(line))
+        if (!CountsInMaterialTotals(line))
             continue;
         const Money cost = line.UnitCst * line.ItemQty;
         if (line.Tax == 1) {

@@ -21,9 +21,12 @@ struct MaterialGroupTotals
     bool operator==(const MaterialGroupTotals&) const = default;
 };
 
-// Sums the material lines: a line counts when its quantity is above 0, it is
-// no accessory and it has a description; a line with Tax = 1 is taxable,
-// any other non-taxable. The cost is UnitCst x ItemQty, the sale SalePrice.
+// Whether a material line counts in the material groups: its quantity is
+// above 0, it is no accessory and it has a description.
+bool CountsInMaterialTotals(const MaterialRec& line);
+
+// Sums the material lines that count; a line with Tax = 1 is taxable, any
+// other non-taxable. The cost is UnitCst x ItemQty, the sale SalePrice.
 MaterialGroupTotals ComputeMaterialTotals(std::span<const MaterialRec> lines);
 
 struct LaborGroupTotals

@@ -588,6 +588,37 @@ void PriceSummary::RecalcTotalSalePrice()
     show(SumBox::txtTotalSalePrice, quotes().TotalSalePrice, true);
 }
 
+double PriceSummary::ProfitPercent() const
+{
+    return FormatPercent(m_totalGrossMarginEntry) == text(SumBox::txtTotalGrossMargin)
+               ? m_totalGrossMarginEntry
+               : value(SumBox::txtTotalGrossMargin);
+}
+
+Money PriceSummary::RowsWithTax() const
+{
+    return RoundMoney(value(SumBox::txtSubTotalSalePrice) + value(SumBox::txtTaxSalePrice));
+}
+
+void PriceSummary::KeepProfitPercent(double profit)
+{
+    // Rows plus tax first, so that a total is present for the profit to
+    // raise.
+    RecalcTotalSalePrice();
+    const Money withTax = RowsWithTax();
+    const bool prices =
+        std::isfinite(profit) &&
+        RefusedPercentage(PricePercentage::GrossMargin, profit, 0.0, withTax).isEmpty() &&
+        PriceFromGrossMargin(withTax, profit).ok();
+    if (!prices) {
+        QuoteCalculations(FieldSalePrice, RowTotal);
+        return;
+    }
+    show(SumBox::txtTotalGrossMargin, profit, false);
+    m_totalGrossMarginEntry = profit;
+    QuoteCalculations(FieldGrossMargin, RowTotal);
+}
+
 void PriceSummary::RecalcTotalDealerCost()
 {
     double total = 0.0;
@@ -808,6 +839,9 @@ void PriceSummary::Load()
     SetSystemQuotes();
     setText(SumBox::txtTotalSalePrice, FormatMoney(storedTotal));
     setText(SumBox::txtProfit, FormatMoney(storedProfit));
+    // Showing the rows ran the subtotal's chain, which stores rows plus tax
+    // as the total; the record keeps the total the box shows again.
+    quotes().TotalSalePrice = storedTotal;
     DoAllMiddleItemsAtLoadTime();
     ValuesChanged = false;
 }

@@ -69,6 +69,18 @@ public:
     void RecalcTotalDealerCost();
     void SetLaborTaxCaption();
 
+    // "Profit (%)" as the sheet holds it: the percentage the user entered
+    // while the box still shows it, else the value the box shows.
+    double ProfitPercent() const;
+    // Subtotal plus tax as the boxes show them.
+    Money RowsWithTax() const;
+    // The total after a change made outside the summary: the rows and tax as
+    // they now stand, raised by the job's "Profit (%)" exactly as a
+    // "Profit (%)" typed with a total present raises them, and the box shows
+    // that percentage. Without a profit, or with one that cannot price the
+    // total, the total is rows plus tax.
+    void KeepProfitPercent(double profit);
+
     // Shows the project records (only while ValuesChanged is set), the
     // units of the current system.
     void SetSystemQuotes();

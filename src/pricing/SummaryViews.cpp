@@ -4,6 +4,7 @@
 #include "ui/FormBase.h"
 #include "settings/ProgramRegistrySettings.h"
 #include "pricing/PriceSummary.h"
+#include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryWindowFrame.h"
 #include "pricing/frmSumModelData.h"
@@ -90,6 +91,10 @@ void RefreshSummaryViews(PriceChangeSource source)
     }
     frmSumModelData* analysis = Forms::get<frmSumModelData>();
     PriceSummary& sheet = analysis->sheet();
+    // The change was made in another window: the job keeps the "Profit (%)"
+    // the summary shows.
+    const double profit = sheet.ProfitPercent();
+    const QString before = FormatMoney(sheet.RowsWithTax());
     if (source != PriceChangeSource::ModelSelection)
         sheet.ValuesChanged = true;
     sheet.SetSystemQuotes();
@@ -107,6 +112,8 @@ void RefreshSummaryViews(PriceChangeSource source)
         sheet.ValuesChanged = true;
         sheet.QuoteCalculations(FieldSalePrice, RowModel);
     }
+    if (FormatMoney(sheet.RowsWithTax()) != before)
+        sheet.KeepProfitPercent(profit);
     sheet.GetSystemQuotes();
     if (gvSumRptDataLoaded)
         Forms::get<frmSumRptData>()->SetSystemQuotes();
@@ -155,14 +162,35 @@ void ChangeCurrentSystem(int system)
     RefreshSystemViews();
 }
 
+namespace {
+
+// The subtotal and tax the stored total was last worked out over. The stored
+// profit is that subtotal less the rows' cost, which is stored as the total
+// override, so the subtotal is the two together; the tax is stored as it
+// was.
+Money storedRowsWithTax(const SystemQuotesRec& q)
+{
+    const Money cost = q.TotalDealerOverride != 0.0 ? q.TotalDealerOverride : q.TotalDealerCost;
+    return RoundMoney(q.Profit + cost + q.TaxSalePrice);
+}
+
+} // namespace
+
 void RecalculateProjectPrices(ProjectDocument& project)
 {
+    const SystemQuotesRec& q = project.SystemQuotes;
+    const double profit = q.TotalGrossMargin;
+    const Money storedTotal = q.TotalSalePrice;
+    const QString before = FormatMoney(storedRowsWithTax(q));
     PriceSummary sheet(project);
+    // Opening keeps the stored total as if typed.
     sheet.Load();
-    // Opening keeps a stored total as if typed; after a change of prices the
-    // total follows the rows and the tax, as the open views' refresh does.
-    sheet.RecalcTotalSalePrice();
-    sheet.RefreshProfitAndTotals();
+    // A change that moved neither the rows nor the tax leaves the total as
+    // it was; otherwise the job keeps its "Profit (%)".
+    if (storedTotal == 0.0 || FormatMoney(sheet.RowsWithTax()) != before)
+        sheet.KeepProfitPercent(profit);
+    else
+        sheet.RefreshProfitAndTotals();
     sheet.GetSystemQuotes();
 }
 

@@ -50,8 +50,9 @@ SummaryWindowHooks& SummaryHooks();
 
 // What a window that changed prices does when it closes, so that the summary
 // shows the new prices and the project's subtotal, tax, total and profit
-// follow. When the views are not loaded the totals of the records are
-// recalculated without a window.
+// follow; the job keeps the "Profit (%)" the summary shows, as
+// RecalculateProjectPrices does. When the views are not loaded the totals of
+// the records are recalculated without a window.
 enum class PriceChangeSource
 {
     ModelSelection,  // the selection's own refresh: the views' model commands armed it
@@ -61,10 +62,14 @@ enum class PriceChangeSource
 };
 void RefreshSummaryViews(PriceChangeSource source);
 
-// Recomputes the project's price totals from the records as opening the
-// analysis view and refreshing it would (the rows' percentages, subtotal,
-// tax, total as subtotal plus tax, profit), without a window and without
-// saving. Works on the open project unless given another document.
+// Recomputes the project's price totals from the records after a change made
+// outside the price summary, as opening the analysis view and refreshing it
+// would (the rows' percentages, subtotal, tax, profit), without a window and
+// without saving. The job keeps its stored "Profit (%)": the total is worked
+// out from it as a "Profit (%)" typed into the summary works it out, and is
+// subtotal plus tax for a job without a profit. A change that moved neither
+// the subtotal nor the tax leaves the stored total. Works on the open project
+// unless given another document.
 void RecalculateProjectPrices(ProjectDocument& project = gvProject);
 
 // What applying a model stores after the project's units changed: the

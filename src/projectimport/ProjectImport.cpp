@@ -6,6 +6,7 @@
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/SummaryViews.h"
+#include "project/ModelDatabaseName.h"
 #include "project/Project.h"
 #include "project/ProjectFields.h"
 #include "settings/Globals.h"
@@ -60,6 +61,17 @@ void importPerSystem(Database& db, const QString& table,
     }
 }
 
+// The model database the source names, read into `database`, stays only when
+// it is there (a name with blanks around it names the same file); otherwise
+// the project keeps its own, `own`.
+void takeDatabaseThatExists(FixedText<255>& database, const QString& own)
+{
+    if (ModelDatabaseExists(database.text()))
+        database = database.trimmed();
+    else
+        database = own;
+}
+
 void importSystems(Database& db, ProjectDocument& doc)
 {
     importFirstRow(db, QStringLiteral("SystemQuotes"), doc.SystemQuotes,
@@ -75,21 +87,23 @@ void importSystems(Database& db, ProjectDocument& doc)
                     [](const TolerantFieldReader& read, SystemInfoRec& s) {
                         ReadOperatingCostFields(read, s);
                     });
-    // A database named with blanks around it names the same file.
     importPerSystem(db, QStringLiteral("CLGModelData"), doc.CLGModelData,
                     [](const TolerantFieldReader& read, CLGModelRec& r) {
+                        const QString own = r.DB.text();
                         ReadCLGModelFields(read, r);
-                        r.DB = r.DB.trimmed();
+                        takeDatabaseThatExists(r.DB, own);
                     });
     importPerSystem(db, QStringLiteral("HTGModelData"), doc.HTGModelData,
                     [](const TolerantFieldReader& read, HTGModelRec& r) {
+                        const QString own = r.DB.text();
                         ReadHTGModelFields(read, r);
-                        r.DB = r.DB.trimmed();
+                        takeDatabaseThatExists(r.DB, own);
                     });
     importPerSystem(db, QStringLiteral("WHModelData"), doc.WHModelData,
                     [](const TolerantFieldReader& read, WHModelRec& r) {
+                        const QString own = r.DB.text();
                         ReadWHModelFields(read, r);
-                        r.DB = r.DB.trimmed();
+                        takeDatabaseThatExists(r.DB, own);
                     });
 }
 
@@ -136,7 +150,10 @@ void importBlocks(Database& db, ProjectDocument& doc, const ImportChoices& choic
 {
     if (choices.project) {
         doc.GPDProjectFormat.ProgramVersion = gvVersionText;
+        const QString ownDatabase = doc.GPDProjectFormat.DefaultDB.text();
         ReadProjectBlock(db, doc.GPDProjectFormat);
+        if (!ModelDatabaseExists(doc.GPDProjectFormat.DefaultDB.text()))
+            doc.GPDProjectFormat.DefaultDB = ownDatabase;
     }
     if (choices.client)
         ReadClientBlock(db, doc.GPDClientFormat);

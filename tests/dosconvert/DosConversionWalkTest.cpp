@@ -428,9 +428,9 @@ QStringList laborLines(const ProjectDocument& p)
     for (int i = 0; i < SavedLaborRowCount; ++i) {
         const LaborListItem& l = p.Labor[std::size_t(i)];
         if (l.QtyHrs > 0)
-            lines << QStringLiteral("%1 %2 %3 %4")
-                         .arg(l.LaborDescription.trimmed(), number(l.QtyHrs), number(l.LaborCost),
-                              number(l.LaborPrice));
+            lines << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(l.LaborDescription.trimmed(), number(l.QtyHrs),
+                              number(l.LaborPerHour), number(l.LaborCost), number(l.LaborPrice));
     }
     return lines;
 }
@@ -438,9 +438,10 @@ QStringList laborLines(const ProjectDocument& p)
 } // namespace
 
 // A DOS project whose lines are priced in ways the program keeps otherwise:
-// labour lines with a price and no hours, and amounts that each fit but whose
-// totals do not. The project is saved, and the file reopened holds totals
-// that are those of its saved lines.
+// labour lines with a price and no hours, amounts that each fit but whose
+// totals do not, and a tax rate that is no rate, which is refused alone
+// (every line keeps its price). The project is saved, and the file reopened
+// holds totals that are those of its saved lines.
 TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
 {
     struct Case
@@ -455,18 +456,32 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
              writeLaborLine(dos, 1, 0, "Permit", 0, 100, 152.75);
              writeLaborLine(dos, 2, 0, "Haul away", 45, 110, 155.75);
          },
-         {"Install the systems 6 270 360", "Permit 1 100 152.75", "Haul away 1 110 155.75"},
+         // One hour at the line's cost, whatever rate it names.
+         {"Install the systems 6 45 270 360", "Permit 1 100 100 152.75",
+          "Haul away 1 110 110 155.75"},
          {}},
         {"totals beyond the range of money",
          [](RecordWriter& dos) {
              DosFixture::writeLine(dos, 3, false, {1, 2, "Huge duct", "Y", 3e38, 0, 0, 0, 3e38});
              writeLaborLine(dos, 1, 1, "Crane", 3e38, 3e38, 3e38);
              writeLaborLine(dos, 2, 1, "Rigging", 3e38, 3e38, 3e38);
+             // An accessory counts in no total: it is kept as it is.
+             DosFixture::writeLine(dos, 1, true, {4, 1, "Huge spare", "Y", 3e38, 0, 0, 0, 3e38});
          },
-         {"Install the systems 6 270 360", "Crane 1 0 0", "Rigging 1 3e+38 3e+38"},
+         {"Install the systems 6 45 270 360", "Crane 1 0 0 0", "Rigging 1 3e+38 3e+38 3e+38"},
          "The total TotalLDPrice of the DOS TALLIX project is too large to be kept. These "
          "were converted at $0.00 so that the project can be saved:\n\nthe material line "
          "\"Huge duct\"\nthe labor line \"Crane\""},
+        {"a tax rate of 3e38 %",
+         [](RecordWriter& dos) { dos.single(1, 213, 3e38F); },
+         {"Install the systems 6 45 270 360"},
+         "The tax rate of the DOS TALLIX project, 3e+38%, is not a rate from 0% to less than "
+         "100%. The project is converted with a tax rate of 0%."},
+        {"a tax rate below 0 %",
+         [](RecordWriter& dos) { dos.single(1, 213, -6.25F); },
+         {"Install the systems 6 45 270 360"},
+         "The tax rate of the DOS TALLIX project, -6.25%, is not a rate from 0% to less than "
+         "100%. The project is converted with a tax rate of 0%."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -486,6 +501,8 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
 
         const ProjectDocument p = loaded(projects("Smith.tlw"));
         EXPECT_EQ(laborLines(p), c.labor);
+        EXPECT_GE(p.SystemQuotes.TaxPercentage, 0.0);
+        EXPECT_LT(p.SystemQuotes.TaxPercentage, 100.0);
         ExpectTotalsDerivedFromLines(p, c.name);
         EXPECT_EQ(p.SystemQuotes, SystemQuotes) << "the file holds what is in memory";
         QFile::remove(projects("Smith.tlw"));

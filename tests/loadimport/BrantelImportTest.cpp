@@ -13,6 +13,7 @@
 #include "project/Project.h"
 #include "settings/Globals.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <functional>
@@ -70,6 +71,7 @@ TEST_F(BrantelImport, TheTickedBlocksAndPairsGoToTheirTargets)
     HTGModelData[0].SoundLevel = 55.0F;
     HTGModelData[0].CFMRate = 1200.0F;
     SystemQuotes.ModelSalePrice = 1.0F; // a stale total
+    const QString ownDefault = GPDProjectFormat.DefaultDB.text();
     // Sources 1 to 3 into targets 1 to 3, source 2 also into target 4, and
     // sources 1 and 3 both into target 5: the later source wins.
     const LoadImportResult result = ImportFromBrantel(
@@ -82,7 +84,9 @@ TEST_F(BrantelImport, TheTickedBlocksAndPairsGoToTheirTargets)
     EXPECT_EQ(GPDProjectFormat.Title.rtrimmed(), QStringLiteral("  Office tower"));
     EXPECT_EQ(GPDProjectFormat.Date.trimmed(), QStringLiteral("1/5/99"));
     EXPECT_EQ(GPDProjectFormat.Comment.trimmed(), QStringLiteral("Three floors"));
-    EXPECT_EQ(GPDProjectFormat.DefaultDB.trimmed(), QStringLiteral("Frostel"));
+    // The default maker's model database is not there: the project keeps
+    // its own default, as the unit below keeps its own database.
+    EXPECT_EQ(GPDProjectFormat.DefaultDB.text(), ownDefault);
     EXPECT_EQ(GPDProjectFormat.ProjectPrintComment, 1);
     EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Dunmore Estates"));
     EXPECT_EQ(GPDClientFormat.CityStateZip.trimmed(), QStringLiteral("Harbour City"));
@@ -172,6 +176,10 @@ TEST_F(BrantelImport, WhatTheFileLacksLeavesItsTarget)
          "Frostel",
          1},
     };
+    // The default maker's model database is there, so the project takes it.
+    QDir().mkpath(gvCommonDirectory);
+    QFile models(gvCommonDirectory + "Frostel.mdb");
+    ASSERT_TRUE(models.open(QIODevice::WriteOnly));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         InitializeProjectData();

@@ -128,11 +128,12 @@ protected:
                 p.Labor[i++].LaborDescription = QString::fromLatin1(description);
             }
         });
+        // A priced job with "Profit (%)" 10 typed into its summary.
         WriteProjectFile(project("Clinic.tlw"), [](ProjectDocument& p) {
             p.ModelInfo[0].HTGSalePrice = 3100;
             p.HTGModelData[0].ModelQty = 1;
-            p.SystemQuotes.ModelSalePrice = 3100;
-            p.SystemQuotes.TotalSalePrice = 5000; // as the user typed it
+            StoreEquipmentTotals(p);
+            TypeProfitPercent(p, 10);
         });
         WriteProjectFile(project("Duplex.tlw"));
         WriteProjectFile(project("Home.tlw"));
@@ -367,8 +368,9 @@ TEST_P(ExplorerCommandsWalk, ASystemPastedAndDeletedOpensWithDerivedTotals)
               QStringList{"System 2"});
 
     // Opened in the main window: the copied system whole, the cleared one
-    // empty, and every total, the total typed earlier too, what applying
-    // and clearing the models in the project's windows would have stored.
+    // empty, and every total what applying and clearing the models in the
+    // project's windows would have stored, with the "Profit (%)" the job
+    // had.
     select(projectPath("Clinic.tlw"));
     use("ToolOpenSelectedProject");
     ASSERT_EQ(gvProjectFileName, project("Clinic.tlw"));
@@ -381,7 +383,7 @@ TEST_P(ExplorerCommandsWalk, ASystemPastedAndDeletedOpensWithDerivedTotals)
     EXPECT_EQ(ModelInfo[0], ModelInfoRec{});
     EXPECT_TRUE(EquipmentTotalsAreCurrent());
     EXPECT_EQ(SystemQuotes.ModelSalePrice, 4250 + 1250 * 2);
-    ExpectTotalsDerivedFromLines(gvProject, "Clinic.tlw");
+    ExpectTotalsDerivedFromLines(gvProject, "Clinic.tlw", 10.0);
     mdi->ActiveBar_Click("ToolSystemQuotes");
     settle();
     FormBase* summary = loadedWindow("frmSumModelData");
@@ -454,9 +456,10 @@ TEST_P(ExplorerCommandsWalk, MaterialAndLaborLinesAreTheOnesShown)
 }
 
 // A material line and a labour line pasted into a project that is not open,
-// and one of its own lines deleted: opened in the main window, its price
-// summary and cost report show the figures that opening and closing its
-// material and labour windows, unedited, leave.
+// and one of its own lines deleted: opened in the main window, it holds the
+// totals of its lines with the "Profit (%)" it had, and its price summary and
+// cost report show the figures that opening and closing its material and
+// labour windows, unedited, leave.
 TEST_P(ExplorerCommandsWalk, LinesPastedAndDeletedOpenWithTheTotalsTheirWindowsStore)
 {
     MessageScript script;
@@ -480,7 +483,7 @@ TEST_P(ExplorerCommandsWalk, LinesPastedAndDeletedOpenWithTheTotalsTheirWindowsS
         l.PriceMarkup = 25;
         l.LaborPrice = 125;
     });
-    // A priced job whose totals are those of its lines.
+    // A priced job whose totals are those of its lines, with "Profit (%)" 10.
     WriteProjectFile(project("Rowe.tlw"), [](ProjectDocument& p) {
         p.GPDProjectFormat.Title = QStringLiteral("Rowe residence");
         p.ModelInfo[0].CLGModelDealerCost = 2400;
@@ -502,9 +505,11 @@ TEST_P(ExplorerCommandsWalk, LinesPastedAndDeletedOpenWithTheTotalsTheirWindowsS
         l.GrossMargin = 20;
         l.PriceMarkup = 25;
         l.LaborPrice = 50;
+        CalcModelLDPrices(p.ModelInfo[0]);
         RecomputeEquipmentTotals(p);
         StoreMaterialTotals(p.Materials, p);
         StoreLaborTotals(p);
+        TypeProfitPercent(p, 10);
     });
     use("ToolRefreshProjectList");
 
@@ -534,6 +539,7 @@ TEST_P(ExplorerCommandsWalk, LinesPastedAndDeletedOpenWithTheTotalsTheirWindowsS
     const QStringList opened = BoxTexts(summary);
     const QStringList report = CostReportCells();
     const SystemQuotesRec stored = SystemQuotes;
+    ExpectTotalsDerivedFromLines(gvProject, "Rowe.tlw", 10.0);
 
     for (const char* tool : {"ToolMaterialCosts", "ToolLaborCosts"}) {
         SCOPED_TRACE(tool);

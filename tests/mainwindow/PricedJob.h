@@ -1,9 +1,10 @@
 #pragma once
 
 // A priced job whose system 1 already holds a cooling and a heating unit,
-// each with figures and data of its own, for the walks that bring other
-// models into it: what the old units carried must not stay with the new
-// models, and the totals must be those of what the job then holds.
+// each with figures and data of its own, and whose price carries a "Profit
+// (%)", for the walks that bring other models into it: what the old units
+// carried must not stay with the new models, and the totals must be those of
+// what the job then holds, with the profit it had.
 
 #include "DerivedTotals.h"
 #include "MainWindowSession.h"
@@ -24,14 +25,26 @@ inline QStringList OldUnitMarks()
             "3,333.33",  "OLD-FN-99",       "Old furnace", "2,222.99", "7 yr exch"};
 }
 
+// The "Profit (%)" typed into the priced job's summary.
+constexpr double kPricedJobProfit = 10.0;
+
+// The model database the priced job's units and default name: the shipped
+// one, which the walks install.
+inline QString PricedJobModels()
+{
+    return gvCommonDirectory + "Frostel.mdb";
+}
+
 inline void WritePricedJob(const QString& path)
 {
     ProjectDocument p;
     InitializeProjectDocument(p);
     {
         p.GPDProjectFormat.Title = QStringLiteral("Priced job");
+        p.GPDProjectFormat.DefaultDB = PricedJobModels();
         p.SystemQuotes.TaxPercentage = 6.5F;
         CLGModelRec& c = p.CLGModelData[0];
+        c.DB = PricedJobModels();
         c.ModelNum = QStringLiteral("OLD-AC-48");
         c.ModelDesc = QStringLiteral("Old split 4 ton");
         c.ModelType = QStringLiteral("Air Conditioner");
@@ -42,6 +55,7 @@ inline void WritePricedJob(const QString& path)
         c.Height = 44;
         c.Weight = 321;
         HTGModelRec& h = p.HTGModelData[0];
+        h.DB = PricedJobModels();
         h.ModelNum = QStringLiteral("OLD-FN-99");
         h.ModelDesc = QStringLiteral("Old furnace");
         h.ModelType = QStringLiteral("Furnace");
@@ -71,6 +85,7 @@ inline void WritePricedJob(const QString& path)
         StoreMaterialTotals(std::span<const MaterialRec>(p.Materials), p);
         StoreLaborTotals(p);
         StoreEquipmentTotals(p);
+        TypeProfitPercent(p, kPricedJobProfit);
     }
     QString error;
     ASSERT_EQ(CreateProjectFile(path, &error), CreateProjectResult::Created) << error.toStdString();
@@ -95,15 +110,16 @@ inline void OpenPricedJob(frmMDI& mdi, const QString& job)
 }
 
 // Saves the open job to its file, closes it and opens it again; the job read
-// back holds the totals of its own lines.
-inline void SaveAndReopenPricedJob(frmMDI& mdi, MessageScript& script, const QString& job)
+// back holds the totals of its own lines with the "Profit (%)" it keeps.
+inline void SaveAndReopenPricedJob(frmMDI& mdi, MessageScript& script, const QString& job,
+                                   double keptProfit = kPricedJobProfit)
 {
     script.file(job);
     mdi.ActiveBar_Click("ToolSave");
     settle();
     CloseAndOpen(mdi, job);
     ASSERT_EQ(gvProjectFileName, job);
-    ExpectTotalsDerivedFromLines(gvProject, "Job.tlw");
+    ExpectTotalsDerivedFromLines(gvProject, "Job.tlw", keptProfit);
 }
 
 // Fails for every mark of the old units that the sales proposal, as PDF and

@@ -47,8 +47,12 @@ int rows(QWidget* window, const char* name)
     return grid ? grid->rowCount() : -1;
 }
 
+// The "Profit (%)" typed into the earlier job's summary.
+constexpr double kEarlierJobProfit = 12.5;
+
 // An earlier job of five systems, two material lines, a labour line and
-// footnotes, priced as the program prices it, saved in the projects folder.
+// footnotes, priced as the program prices it with a "Profit (%)", saved in
+// the projects folder.
 QString SaveEarlierJob()
 {
     InitializeProjectData();
@@ -90,10 +94,10 @@ QString SaveEarlierJob()
     gvNumOfFootnotes = 1;
     AccRptFootNotes = {{QStringLiteral("Filters"), QStringLiteral("{\\rtf1 Change yearly.}")}, {}};
     gvNumOfAccRptFootnotes = 1;
-    SumMaterialTotals(std::span<const MaterialRec>(Materials.data(), 2));
-    SumLaborTotals();
-    RecomputeEquipmentTotals();
-    RecalculateProjectPrices();
+    StoreMaterialTotals(std::span<const MaterialRec>(Materials.data(), 2));
+    StoreLaborTotals();
+    StoreEquipmentTotals();
+    TypeProfitPercent(gvProject, kEarlierJobProfit);
     const QString path = gvProjectsDirectory + "Smith.tlw";
     EXPECT_EQ(CreateProjectFile(path), CreateProjectResult::Created);
     EXPECT_TRUE(SaveProjectData(path).ok);
@@ -110,6 +114,24 @@ protected:
         mdi->mnuFileOpen_Click();
         settle();
         ASSERT_TRUE(gvProjectOpen);
+    }
+
+    // The priced job "Job.tlw" opened, and its import dialog showing the
+    // earlier job, chosen with the browse button; nullptr when the dialog
+    // did not open.
+    FormBase* importIntoPricedJob(const QString& earlier, MessageScript& script)
+    {
+        const QString job = gvProjectsDirectory + "Job.tlw";
+        WritePricedJob(job);
+        openProject(job);
+        mdi->ActiveBar_Click("ToolImportFromTallix");
+        settle();
+        FormBase* dialog = loadedWindow("frmImportFromTallix");
+        if (dialog) {
+            script.file(earlier);
+            ClickAndSettle(dialog, "btnSelectProject");
+        }
+        return dialog;
     }
 };
 
@@ -155,6 +177,17 @@ TEST_F(ProjectImportWalk, AnEarlierJobImportedIntoANewProjectIsKeptWithIt)
     EXPECT_EQ(loadedWindow("frmGPD"), nullptr);
     EXPECT_TRUE(gvProjectChanged);
     EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Ann Smith"));
+    // The price totals are the earlier job's, its total to the cent and its
+    // "Profit (%)" among them.
+    {
+        ProjectDocument source;
+        InitializeProjectDocument(source);
+        ASSERT_TRUE(LoadProject(source, earlier).loaded());
+        EXPECT_EQ(SystemQuotes, source.SystemQuotes);
+        EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice),
+                  FormatMoney(source.SystemQuotes.TotalSalePrice));
+        ExpectTotalsDerivedFromLines(gvProject, "the imported job", kEarlierJobProfit);
+    }
 
     // The price summary shows the imported systems and their totals.
     mdi->ActiveBar_Click("ToolSystemQuotes");
@@ -191,21 +224,15 @@ TEST_F(ProjectImportWalk, AnEarlierJobImportedIntoANewProjectIsKeptWithIt)
 
 // The earlier job's systems alone imported into a job already priced, whose
 // material and labour lines stay: the totals are the job's own for its new
-// units and its own lines, not the earlier job's, and its documents print
-// the imported models' figures only.
+// units and its own lines, not the earlier job's, priced with the "Profit
+// (%)" that comes with the systems, and its documents print the imported
+// models' figures only.
 TEST_F(ProjectImportWalk, SystemsImportedIntoAPricedJobLeaveItTheTotalsOfWhatItHolds)
 {
     const QString earlier = SaveEarlierJob();
-    const QString job = gvProjectsDirectory + "Job.tlw";
-    WritePricedJob(job);
     MessageScript script;
-    openProject(job);
-    mdi->ActiveBar_Click("ToolImportFromTallix");
-    settle();
-    FormBase* dialog = loadedWindow("frmImportFromTallix");
+    FormBase* dialog = importIntoPricedJob(earlier, script);
     ASSERT_NE(dialog, nullptr);
-    script.file(earlier);
-    ClickAndSettle(dialog, "btnSelectProject");
     for (const char* choice : {"chkProject", "chkClient", "chkCompany", "chkMaterials", "chkLabor",
                                "chkFootnotes", "chkAccessoryFootnotes"})
         ClickAndSettle(dialog, choice);
@@ -213,8 +240,54 @@ TEST_F(ProjectImportWalk, SystemsImportedIntoAPricedJobLeaveItTheTotalsOfWhatItH
     EXPECT_EQ(CLGModelData[0].ModelNum.trimmed(), "AC-1");
     EXPECT_EQ(Materials[0].Description.trimmed(), "Line set");
 
-    ASSERT_NO_FATAL_FAILURE(SaveAndReopenPricedJob(*mdi, script, job));
+    ASSERT_NO_FATAL_FAILURE(
+        SaveAndReopenPricedJob(*mdi, script, gvProjectsDirectory + "Job.tlw", kEarlierJobProfit));
     ExpectNoOldUnitMarksInProposals();
+}
+
+// An earlier job that names model databases this computer does not have:
+// the job importing it keeps its own for those units and for its default
+// database, and takes those that are there (a maker's name stands for its
+// database in the common folder).
+TEST_F(ProjectImportWalk, ModelDatabasesThatAreNotThereAreNotImported)
+{
+    const QString earlier = SaveEarlierJob();
+    {
+        ProjectDocument source;
+        InitializeProjectDocument(source);
+        ASSERT_TRUE(LoadProject(source, earlier).loaded());
+        const QString gone = gvCommonDirectory + "Gone.mdb";
+        source.GPDProjectFormat.DefaultDB = gone;
+        source.CLGModelData[0].DB = gone;
+        source.HTGModelData[0].DB = QStringLiteral("Frostel");
+        source.WHModelData[0].DB = QStringLiteral("Gone");
+        // Named without its extension.
+        source.CLGModelData[1].DB = gvCommonDirectory + "Frostel";
+        ASSERT_TRUE(SaveProject(source, earlier).ok);
+    }
+    MessageScript script;
+    FormBase* dialog = importIntoPricedJob(earlier, script);
+    ASSERT_NE(dialog, nullptr);
+    const ProjectDocument own = gvProject;
+    ClickAndSettle(dialog, "btnImport");
+    ASSERT_EQ(GPDClientFormat.Name.trimmed(), "Ann Smith");
+
+    const struct
+    {
+        const char* what;
+        QString database;
+        QString expected;
+    } cases[] = {
+        {"default database", GPDProjectFormat.DefaultDB.trimmed(),
+         own.GPDProjectFormat.DefaultDB.trimmed()},
+        {"system 1 cooling", CLGModelData[0].DB.trimmed(), own.CLGModelData[0].DB.trimmed()},
+        {"system 1 heating", HTGModelData[0].DB.trimmed(), "Frostel"},
+        {"system 1 water heater", WHModelData[0].DB.trimmed(), own.WHModelData[0].DB.trimmed()},
+        {"system 2 cooling", CLGModelData[1].DB.trimmed(), gvCommonDirectory + "Frostel"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.database, c.expected) << c.what;
+    EXPECT_NE(own.CLGModelData[1].DB.trimmed(), gvCommonDirectory + "Frostel");
 }
 
 } // namespace

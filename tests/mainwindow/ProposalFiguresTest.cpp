@@ -6,6 +6,7 @@
 
 #include "QStringPrinter.h"
 
+#include "DerivedTotals.h"
 #include "MainWindowSession.h"
 #include "ProposalOutputs.h"
 
@@ -667,6 +668,49 @@ TEST_F(ProposalFigures, MaterialAndLabourRowsShowTheirPercentagesAtOnce)
         EXPECT_NE(text("GrossMargin"), QStringLiteral("0.0"));
     }
     EXPECT_EQ(priced, 2);
+}
+
+// A "Profit (%)" typed into the summary stays when the material window
+// changes a line while the summary is open, and when the labour window does
+// while it is closed: the total follows the new rows and tax at that
+// percentage, in the window and in the saved file. A tax rate typed into
+// the summary itself still leaves the total at rows plus tax, and "Profit
+// (%)" shows what that total gives.
+TEST_F(ProposalFigures, AProfitTypedIntoTheSummaryStaysWhenAnotherWindowChangesAPrice)
+{
+    openPricedJob();
+    FormBase* sum = summary();
+    TypeInto(sum, "txtTotalGrossMargin", "10");
+    const Money before = SystemQuotes.TotalSalePrice;
+    const auto edit = [&](const char* tool, const char* name,
+                          std::vector<std::pair<const char*, const char*>> typed) {
+        mdi->ActiveBar_Click(tool);
+        settle();
+        FormBase* window = loadedWindow(name);
+        ASSERT_NE(window, nullptr) << name;
+        for (const auto& [box, value] : typed)
+            TypeInto(window, box, QString::fromLatin1(value));
+        ClickAndSettle(window, "btnClose");
+    };
+    edit("ToolMaterialCosts", "frmMatCosts", {{"txtItemQty_0", "3"}});
+    EXPECT_EQ(LineBox(sum, "txtTotalGrossMargin")->text(), "10.0");
+    ClickAndSettle(sum, "btnClose");
+    edit("ToolLaborCosts", "frmLaborCosts",
+         {{"txtQtyHrs_0", "3"}, {"txtLaborPerHour_0", "50"}, {"txtGrossMargin_0", "25"}});
+    // Opened again, the summary shows the total the job holds.
+    sum = summary();
+    EXPECT_EQ(LineBox(sum, "txtTotalGrossMargin")->text(), "10.0");
+    EXPECT_EQ(LineBox(sum, "txtTotalSalePrice")->text(), FormatMoney(SystemQuotes.TotalSalePrice));
+    EXPECT_GT(SystemQuotes.TotalSalePrice, before);
+    saveCloseAndOpen();
+    ExpectTotalsDerivedFromLines(gvProject, "Figures.tlw", 10.0);
+
+    sum = summary();
+    TypeInto(sum, "txtTaxPercentage", "7");
+    EXPECT_EQ(LineBox(sum, "txtTotalGrossMargin")->text(), "0.0");
+    saveCloseAndOpen();
+    ExpectTotalsDerivedFromLines(gvProject, "Figures.tlw", 0.0);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 }
 
 // A new quantity gives a material or labour line a new cost and puts the

@@ -149,9 +149,11 @@ TEST_F(ResidentialImportWalk, TheFileImportedIsTheFileNamed)
 // another model starts empty, as choosing that model would, so the customer's
 // documents print the new models with none of the old units' prices or data;
 // every unit with a model counts once at least; the saved job's totals are
-// those of what it holds.
+// those of what it holds. The default maker's model database, which the
+// house names, is not on this computer: the job keeps its own.
 TEST_F(ResidentialImportWalk, ModelsImportedIntoAPricedJobCarryNothingOfTheUnitsTheyReplace)
 {
+    ASSERT_TRUE(QFile::remove(gvCommonDirectory + kManufacturer + ".mdb"));
     // Print flags of the load program other than 0 and -1 ("print" all the
     // same): stored as 1, which every reader of the project takes alike.
     RecordWriter house = houseFile(2);
@@ -190,6 +192,9 @@ TEST_F(ResidentialImportWalk, ModelsImportedIntoAPricedJobCarryNothingOfTheUnits
         EXPECT_EQ(CLGModelData[s].ModelQty, 1) << s;
         EXPECT_EQ(HTGModelData[s].ModelQty, 1) << s;
     }
+    EXPECT_EQ(cooling.DB.trimmed(), PricedJobModels());
+    EXPECT_EQ(heating.DB.trimmed(), PricedJobModels());
+    EXPECT_EQ(GPDProjectFormat.DefaultDB.trimmed(), PricedJobModels());
 
     ASSERT_NO_FATAL_FAILURE(SaveAndReopenPricedJob(*mdi, script, job));
     EXPECT_EQ(GPDProjectFormat.ProjectPrintComment, 1);

@@ -540,3 +540,70 @@ TEST_F(PricingTest, RefreshWithoutOpenViews)
     EXPECT_EQ(SystemQuotes.Profit, 300.0F);
     EXPECT_EQ(SystemQuotes.TaxMatGrossMargin, 37.5F);
 }
+
+// A change made outside the summary (a material window closed, an import,
+// the explorer) while the summary is closed: the job keeps its "Profit (%)",
+// and the total over the new rows and tax is the one that percentage typed
+// into the summary gives; a job without one totals rows plus tax. The job's
+// taxable materials cost 500 and sell for 700, with 8.25 % tax: 757.75.
+TEST_F(PricingTest, AChangeOutsideTheSummaryKeepsTheProfitPercent)
+{
+    struct Case
+    {
+        const char* what;
+        const char* typed; // into "Profit (%)", else into the total
+        Money newCost;
+        Money newSalePrice;
+        Money total;
+        const char* profitPercent;
+    };
+    const Case cases[] = {
+        // 800 with 66.00 tax: 866.00 / 0.9 = 962.22.
+        {"Profit (%) 10", "10", 450, 800, 962.22, "10.0"},
+        {"Profit (%) 12.5, every percent taken", "12.5", 450, 800, 989.71, "12.5"},
+        {"no profit", "0", 450, 800, 866.00, "0.0"},
+        // A typed total is kept while the rows and the tax stay.
+        {"a typed total, only a cost changed", "$900.00", 450, 700, 900.00, "15.8"},
+        // Its "Profit (%)" as shown prices new rows: 866.00 / 0.842.
+        {"a typed total, the rows changed", "$900.00", 450, 800, 1028.50, "15.8"},
+        // No rows left: nothing to price, the percentage stays for later.
+        {"Profit (%) 10, rows gone", "10", 0, 0, 0.00, "10.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gvProject = ProjectDocument{};
+        SystemQuotes.TaxPercentage = 8.25F;
+        SystemQuotes.TaxMatDealerCost = 500;
+        SystemQuotes.TaxMatSalePrice = 700;
+        SystemQuotes.TotalSalePrice = 757.75;
+        {
+            PriceSummary sheet;
+            sheet.Load();
+            const SumBox box = QString::fromLatin1(c.typed).startsWith('$')
+                                   ? SumBox::txtTotalSalePrice
+                                   : SumBox::txtTotalGrossMargin;
+            sheet.editText(box, QString::fromLatin1(c.typed));
+            sheet.LostFocus(box);
+            sheet.GetSystemQuotes();
+        }
+        // What a material window's closing stores.
+        SystemQuotes.TaxMatDealerCost = c.newCost;
+        SystemQuotes.TaxMatDealerOverride = c.newCost;
+        SystemQuotes.TaxMatSalePrice = c.newSalePrice;
+        SystemQuotes.TaxMatLDPrice = c.newSalePrice;
+        RefreshSummaryViews(PriceChangeSource::MaterialsOrLabor);
+        EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), FormatMoney(c.total));
+        EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), c.profitPercent);
+        EXPECT_EQ(FormatMoney(SystemQuotes.Profit), FormatMoney(c.newSalePrice - c.newCost));
+    }
+    // A "Profit (%)" of 100 read from a file prices nothing: rows plus tax,
+    // and no message.
+    MessageScript script;
+    SystemQuotes.TotalGrossMargin = 100;
+    SystemQuotes.TaxMatDealerCost = SystemQuotes.TaxMatDealerOverride = 450;
+    SystemQuotes.TaxMatSalePrice = SystemQuotes.TaxMatLDPrice = 800;
+    RefreshSummaryViews(PriceChangeSource::MaterialsOrLabor);
+    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), "$866.00");
+    EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), "0.0");
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+}

@@ -21,6 +21,7 @@
 #include "settings/Globals.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -147,11 +148,30 @@ protected:
     }
     void TearDown() override { InitializeProjectData(); }
 
+    // A model database file of this computer named after the one a source
+    // names, at a path as long as a project keeps: an import takes only
+    // databases that are there.
+    QString existingDatabase(const QString& named)
+    {
+        const QString folder = dataRoot.file("models/");
+        EXPECT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + named.section(QLatin1Char('/'), -1).left(255 - folder.size());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        return path;
+    }
+
     QString fullSource()
     {
         ProjectDocument doc;
         InitializeProjectDocument(doc);
         FillFullProject(doc);
+        doc.GPDProjectFormat.DefaultDB = existingDatabase(doc.GPDProjectFormat.DefaultDB.text());
+        for (int s = 0; s < NumberOfSystems; ++s) {
+            doc.CLGModelData[s].DB = existingDatabase(doc.CLGModelData[s].DB.text());
+            doc.HTGModelData[s].DB = existingDatabase(doc.HTGModelData[s].DB.text());
+            doc.WHModelData[s].DB = existingDatabase(doc.WHModelData[s].DB.text());
+        }
         return SaveSource(doc, dataRoot.file("Source.tlw"));
     }
 };
@@ -303,11 +323,11 @@ TEST_F(ProjectImportTest, ASystemsRowsGoToTheSystemTheyNameWhateverTheirOrder)
     // A cooling model number that is Null, a maker's name of 80 characters,
     // notes of 255, a database name with blanks around it.
     Exec(source, QStringLiteral("UPDATE CLGModelData SET ModelNum = NULL WHERE SystemNumber = 4"));
+    const QString models = existingDatabase(QStringLiteral("Frostel.mdb"));
     Exec(source,
          QStringLiteral("UPDATE CLGModelData SET Manuf = ?, Notes = ?, DB = ? WHERE "
                         "SystemNumber = 5"),
-         {QString(80, QLatin1Char('M')), QString(255, QLatin1Char('N')),
-          QStringLiteral("   /models/Frostel.mdb  ")});
+         {QString(80, QLatin1Char('M')), QString(255, QLatin1Char('N')), "   " + models + "  "});
 
     CLGModelData[3].ModelNum = QStringLiteral("OPEN-4");
     for (SystemInfoRec& s : SystemInfo) {
@@ -334,7 +354,7 @@ TEST_F(ProjectImportTest, ASystemsRowsGoToTheSystemTheyNameWhateverTheirOrder)
     EXPECT_EQ(ModelInfo[1].CLGLDPrice, 1000.0F);
     EXPECT_EQ(CLGModelData[4].Manuf.text(), QString(50, QLatin1Char('M')));
     EXPECT_EQ(CLGModelData[4].Notes.text(), QString(250, QLatin1Char('N')));
-    EXPECT_EQ(CLGModelData[4].DB.trimmed(), QStringLiteral("/models/Frostel.mdb"));
+    EXPECT_EQ(CLGModelData[4].DB.trimmed(), models);
     EXPECT_TRUE(CLGModelData[4].DB.text().startsWith(QLatin1Char('/')));
     EXPECT_FLOAT_EQ(SystemQuotes.ModelSalePrice, 1000 + 750 + 1234 + 4000 + 5000);
 }

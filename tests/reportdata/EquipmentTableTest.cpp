@@ -442,6 +442,20 @@ QStringList Rows(const EquipmentTableGroup& group)
     return rows;
 }
 
+// The rows of a group with the blanks around each cell taken off, as the
+// word-processor tables' cells keep their fields' blanks.
+QStringList TrimmedRows(const EquipmentTableGroup& group)
+{
+    QStringList rows;
+    for (const EquipmentTableRow& r : group.rows) {
+        QStringList cells{r.label};
+        for (const QString& cell : r.cells)
+            cells << TrimBlanks(cell);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
 QStringList Rows(const std::vector<ExpectedRow>& expected)
 {
     QStringList rows;
@@ -654,6 +668,29 @@ TEST(EquipmentTableRows, OneSystemTableShowsEachRowsOwnFieldUnderItsOwnKey)
     ExpectRowsAndKeys(project, {kOneSystemRows});
 }
 
+// Units bought two and three at a time: a unit's "Total Price" is its price
+// times its quantity, in the printed and in the word-processor tables.
+TEST(EquipmentTableRows, TotalPriceIsTheUnitPriceTimesItsQuantity)
+{
+    ProjectDocument project = DistinctTwoSystems();
+    project.CLGModelData[0].ModelQty = 2;
+    project.HTGModelData[0].ModelQty = 3;
+    project.WHModelData[0].ModelQty = 3;
+    project.CLGModelData[1].ModelQty = 3;
+    project.HTGModelData[1].ModelQty = 2;
+    project.WHModelData[1].ModelQty = 2;
+    // Sale prices 156, 166, 176 on system 1 and 256, 266, 276 on system 2.
+    const QStringList expected = {"Total Price:|$312.00|$768.00", "Total Price:|$498.00|$532.00",
+                                  "Total Price:|$528.00|$552.00"};
+    for (const EquipmentTableProfile& profile : {PrintedProposalProfile(), WordProposalProfile()}) {
+        const EquipmentTable table = BuildEquipmentTable(project, ReportOptions(), profile);
+        QStringList totals;
+        for (const EquipmentTableGroup& group : table.groups)
+            totals << TrimmedRows(group).filter(QStringLiteral("Total Price:"));
+        EXPECT_EQ(totals, expected);
+    }
+}
+
 TEST(EquipmentTableRows, WordTablesShowTheSameFieldsWithoutTypeBlocks)
 {
     // The document's tables read the same fields: texts as stored, the air
@@ -674,16 +711,8 @@ TEST(EquipmentTableRows, WordTablesShowTheSameFieldsWithoutTypeBlocks)
         heating.push_back(r);
     }
     const std::vector<ExpectedRow>* expected[] = {&kCoolingGroup, &heating, &kWaterHeaterGroup};
-    for (std::size_t g = 0; g < 3; ++g) {
-        QStringList trimmed;
-        for (const EquipmentTableRow& r : word.groups[g].rows) {
-            QStringList cells{r.label};
-            for (const QString& cell : r.cells)
-                cells << TrimBlanks(cell);
-            trimmed << cells.join(QLatin1Char('|'));
-        }
-        EXPECT_EQ(trimmed, Rows(*expected[g])) << "group " << g;
-    }
+    for (std::size_t g = 0; g < 3; ++g)
+        EXPECT_EQ(TrimmedRows(word.groups[g]), Rows(*expected[g])) << "group " << g;
     // Texts keep the blanks of their fields.
     EXPECT_EQ(word.groups[0].rows.front().cells.front(), project.CLGModelData[0].Manuf.text());
 }

@@ -11,25 +11,76 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-// The price totals the program works out for the document's units and lines:
-// what closing its material and labour windows and applying its models
-// store.
-inline SystemQuotesRec DerivedQuotes(ProjectDocument document)
+// The total a job's subtotal and tax give with its "Profit (%)": raised so
+// that the profit is that share of the total; subtotal plus tax for a job
+// without a profit or with one of 100 % or more, which prices nothing.
+inline Money TotalWithProfit(Money rowsWithTax, double profitPercent)
 {
+    if (profitPercent == 0.0 || !(profitPercent < 100.0))
+        return rowsWithTax;
+    return RoundMoney(rowsWithTax / (1.0 - profitPercent / 100.0));
+}
+
+// What "Profit (%)" typed into the price summary leaves in a document whose
+// rows and tax are its own: the percentage, and the total it gives over
+// them.
+inline void TypeProfitPercent(ProjectDocument& document, double profitPercent)
+{
+    SystemQuotesRec& q = document.SystemQuotes;
+    const Money subtotal =
+        RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice);
+    q.TotalGrossMargin = profitPercent;
+    q.TotalSalePrice = TotalWithProfit(RoundMoney(subtotal + q.TaxSalePrice), profitPercent);
+}
+
+// The price totals the program works out for the document's units and
+// lines. The groups are what closing its material and labour windows and
+// applying its models store; the tax, total, profit and total list price
+// are worked out here by hand from those groups, the tax rate and the job's
+// "Profit (%)", which it keeps: the one given, else the one it holds.
+inline SystemQuotesRec DerivedQuotes(ProjectDocument document,
+                                     std::optional<double> keptProfit = std::nullopt)
+{
+    const double profitPercent = keptProfit.value_or(document.SystemQuotes.TotalGrossMargin);
     StoreMaterialTotals(std::span<const MaterialRec>(document.Materials), document);
     StoreLaborTotals(document);
     StoreEquipmentTotals(document);
-    return document.SystemQuotes;
+    SystemQuotesRec d = document.SystemQuotes;
+    const Money subtotal =
+        RoundMoney(d.ModelSalePrice + d.TaxMatSalePrice + d.NonTaxSalePrice + d.LaborSalePrice);
+    const Money taxable = RoundMoney(d.ModelSalePrice + d.TaxMatSalePrice +
+                                     (document.GPDProjectFormat.TaxLabor ? d.LaborSalePrice : 0.0));
+    d.TaxSalePrice = RoundMoney(taxable * d.TaxPercentage / 100.0);
+    const Money rowsWithTax = RoundMoney(subtotal + d.TaxSalePrice);
+    d.TotalSalePrice = TotalWithProfit(rowsWithTax, profitPercent);
+    d.TotalGrossMargin = profitPercent < 100.0 ? profitPercent : 0.0;
+    const auto cost = [](Money dealerCost, Money dealerOverride) {
+        return dealerOverride != 0.0 ? dealerOverride : dealerCost;
+    };
+    d.TotalDealerCost =
+        RoundMoney(d.ModelDealerCost + d.TaxMatDealerCost + d.NonTaxDealerCost + d.LaborDealerCost);
+    d.TotalDealerOverride = RoundMoney(cost(d.ModelDealerCost, d.ModelDealerOverride) +
+                                       cost(d.TaxMatDealerCost, d.TaxMatDealerOverride) +
+                                       cost(d.NonTaxDealerCost, d.NonTaxDealerOverride) +
+                                       cost(d.LaborDealerCost, d.LaborDealerOverride));
+    d.Profit = RoundMoney(
+        subtotal - (d.TotalDealerOverride != 0.0 ? d.TotalDealerOverride : d.TotalDealerCost));
+    d.TotalLDPrice = RoundMoney(d.ModelLDPrice + d.TaxMatLDPrice + d.NonTaxLDPrice +
+                                d.LaborLDPrice + d.TaxSalePrice);
+    return d;
 }
 
 // Fails the calling test for each stored total or percentage that is not
-// the derived one; `what` names the project in the failures.
+// the derived one; `what` names the project in the failures. keptProfit is
+// the "Profit (%)" the job must still hold, when the test knows it.
 inline void ExpectTotalsDerivedFromLines(const ProjectDocument& document,
-                                         const std::string& what = {})
+                                         const std::string& what = {},
+                                         std::optional<double> keptProfit = std::nullopt)
 {
-    const SystemQuotesRec d = DerivedQuotes(document);
+    const SystemQuotesRec d = DerivedQuotes(document, keptProfit);
     const SystemQuotesRec& s = document.SystemQuotes;
     struct Figure
     {
