@@ -27,6 +27,8 @@
 
 namespace {
 const char* const kBoxProperty = "tallixSumBox";
+// The content's width as designed, in twips.
+constexpr int kContentWidth = 9495;
 
 } // namespace
 
@@ -47,7 +49,7 @@ void SummaryViewBase::buildFrame(int contentHeight)
 {
     View = new QWidget;
     View->setObjectName(QStringLiteral("View"));
-    View->setFixedSize(TwipsToPixelsX(9495), TwipsToPixelsY(contentHeight));
+    View->setFixedSize(TwipsToPixelsX(kContentWidth), TwipsToPixelsY(contentHeight));
     DataPanel = new QFrame(View);
     DataPanel->setObjectName(QStringLiteral("DataPanel"));
     DataPanel->setFrameShape(QFrame::Panel);
@@ -62,7 +64,7 @@ void SummaryViewBase::buildFrame(int contentHeight)
 void SummaryViewBase::widenContent(int twips)
 {
     m_widening += twips;
-    View->setFixedSize(TwipsToPixelsX(9495 + m_widening), View->height());
+    View->setFixedSize(TwipsToPixelsX(kContentWidth + m_widening), View->height());
     DataPanel->setGeometry(0, 0, View->width(), View->height());
     resize(View->size());
 }
