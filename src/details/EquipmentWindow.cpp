@@ -68,6 +68,12 @@ EquipmentWindow::EquipmentWindow(const QString& panelName, int contentWidth, int
     m_navigator = new FieldNavigator(this);
 }
 
+void EquipmentWindow::widenContent(int twips)
+{
+    m_view->setFixedSize(m_view->width() + TwipsToPixelsX(twips), m_view->height());
+    m_panel->setGeometry(0, 0, m_view->width(), m_view->height());
+}
+
 QLineEdit* EquipmentWindow::lineBox(const QString& name) const
 {
     const auto it = m_lines.find(name);

@@ -35,6 +35,9 @@ protected:
     EquipmentWindow(const QString& panelName, int contentWidth, int contentHeight, QWidget* parent);
 
     QFrame* panel() const { return m_panel; }
+    // Widens the content and its panel by that many twips (boxes that widened
+    // to show their figures whole).
+    void widenContent(int twips);
 
     QLineEdit* addBox(QWidget* parent, const QString& name, int x, int y, int width,
                       bool readOnly = false);

@@ -13,6 +13,7 @@
 #include "settings/Globals.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
+#include "values/Values.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -53,9 +54,11 @@ frmDetailModelData::frmDetailModelData(QWidget* parent)
     setObjectName(QStringLiteral("frmDetailModelData"));
     setWindowTitle(QStringLiteral("Detailed Model Data"));
     setPlacementSection(QStringLiteral("frmDetailModelData"), PlacementRestore::PositionOnly);
-    buildFrame();
-    buildPriceTable();
-    buildCommands();
+    const WidenedColumns prices = priceColumns();
+    widenContent(prices.widening());
+    buildFrame(prices.widening());
+    buildPriceTable(prices);
+    buildCommands(prices.widening());
 
     for (int i = 0; i < kDetailBoxCount; ++i) {
         const auto box = static_cast<DetailBox>(i);
@@ -127,11 +130,22 @@ frmDetailModelData::~frmDetailModelData()
     gvDetailModelDataLoaded = false;
 }
 
-void frmDetailModelData::buildFrame()
+WidenedColumns frmDetailModelData::priceColumns()
+{
+    const QString largest = LargestAmountText();
+    return WidenedColumns(panel(), {{1440, 1335, largest},
+                                    {2820, 1335, largest},
+                                    {4500, 795, {}},
+                                    {5580, 795, {}},
+                                    {6660, 795, {}},
+                                    {7740, 1155, largest}});
+}
+
+void frmDetailModelData::buildFrame(int widening)
 {
     fraMain = new QGroupBox(panel());
     fraMain->setObjectName(QStringLiteral("fraMain"));
-    Twips::place(fraMain, 120, 120, 9255, 3615);
+    Twips::place(fraMain, 120, 120, 9255 + widening, 3615);
     addHelpButton(fraMain, QStringLiteral("btnsysnum"), 3840, 0, 285);
 
     struct Row
@@ -170,14 +184,14 @@ void frmDetailModelData::buildFrame()
          "Operating Cost Savings:", DetailBox::txtHTGOpCostSavings, "btnHTGOpCostSavings"},
     };
     constexpr int clgX = 2280;
-    constexpr int htgX = 6840;
+    const int htgX = 6840 + widening;
     constexpr int width = 2055;
     for (const Row& row : rows) {
         const bool opCost = row.clg == DetailBox::txtCLGOpCostforSystem;
         const int boxX = opCost ? 615 : 0;
         if (row.clgLabel)
             addLabel(fraMain, QString::fromLatin1(row.clgLabel), 120, row.y, 2160);
-        addLabel(fraMain, QString::fromLatin1(row.htgLabel), 4680, row.y, 2160);
+        addLabel(fraMain, QString::fromLatin1(row.htgLabel), 4680 + widening, row.y, 2160);
         if (row.clg != DetailBox::txtCLGCap)
             addBox(fraMain, nameOf(row.clg), clgX + boxX, row.y, width - boxX,
                    IsReadOnlyDetailBox(row.clg));
@@ -217,22 +231,21 @@ void frmDetailModelData::buildFrame()
     Twips::place(cmbHTGOpCostforSystem, htgX, 2700, 600, 285);
 }
 
-void frmDetailModelData::buildPriceTable()
+void frmDetailModelData::buildPriceTable(const WidenedColumns& columns)
 {
     TotalPanel = new QFrame(panel());
     TotalPanel->setObjectName(QStringLiteral("TotalPanel"));
     TotalPanel->setFrameShape(QFrame::Panel);
     TotalPanel->setFrameShadow(QFrame::Sunken);
-    Twips::place(TotalPanel, 120, 3840, 9225, 1575);
+    Twips::place(TotalPanel, 120, 3840, 9225 + columns.widening(), 1575);
 
-    const int columnX[kPriceMeasureCount] = {1440, 2820, 4500, 5580, 6660, 7740};
-    const int columnWidth[kPriceMeasureCount] = {1335, 1335, 795, 795, 795, 1155};
     const char* captions[kPriceMeasureCount] = {" Dealer Cost",      "Dealer Override",
                                                 "Gross Margin %",    "Price Markup %",
                                                 "List   Discount %", "Sale Price"};
     for (int m = 0; m < kPriceMeasureCount; ++m) {
-        QLabel* label = addLabel(TotalPanel, QString::fromLatin1(captions[m]), columnX[m], 0,
-                                 columnWidth[m], 600);
+        const auto c = static_cast<std::size_t>(m);
+        QLabel* label = addLabel(TotalPanel, QString::fromLatin1(captions[m]), columns.x(c), 0,
+                                 columns.width(c), 600);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         label->setWordWrap(true);
     }
@@ -251,21 +264,22 @@ void frmDetailModelData::buildPriceTable()
     for (const UnitRow& row : rows) {
         addLabel(TotalPanel, QString::fromLatin1(row.label), 120, y, 1320);
         for (int m = 0; m < kPriceMeasureCount; ++m) {
+            const auto c = static_cast<std::size_t>(m);
             const DetailBox box = PriceBox(row.unit, static_cast<PriceMeasure>(m));
-            QLineEdit* edit = addBox(TotalPanel, nameOf(box), columnX[m], y, columnWidth[m],
+            QLineEdit* edit = addBox(TotalPanel, nameOf(box), columns.x(c), y, columns.width(c),
                                      IsReadOnlyDetailBox(box));
             edit->setAlignment(Qt::AlignRight);
             if (buttonNames[m])
                 addHelpButton(TotalPanel,
                               QStringLiteral("btn%1%2").arg(QString::fromLatin1(row.buttonPrefix),
                                                             QString::fromLatin1(buttonNames[m])),
-                              columnX[m] + columnWidth[m] - 15, y);
+                              columns.x(c) + columns.width(c) - 15, y);
         }
         y += 300;
     }
 }
 
-void frmDetailModelData::buildCommands()
+void frmDetailModelData::buildCommands(int widening)
 {
     QFrame* p = panel();
     const int top = 5520;
@@ -291,11 +305,11 @@ void frmDetailModelData::buildCommands()
     connect(addCommand(p, QStringLiteral("btnLaborCosts"), QStringLiteral("Edit &Labor Costs"),
                        5520, second, 1935),
             &QPushButton::clicked, this, &frmDetailModelData::btnLaborCosts_Click);
-    connect(addCommand(p, QStringLiteral("btnNextSystem"), QStringLiteral("Next System >>"), 7560,
-                       top, 1815),
+    connect(addCommand(p, QStringLiteral("btnNextSystem"), QStringLiteral("Next System >>"),
+                       7560 + widening, top, 1815),
             &QPushButton::clicked, this, &frmDetailModelData::btnNextSystem_Click);
     connect(addCommand(p, QStringLiteral("btnPreviousSystem"), QStringLiteral("<< Previous System"),
-                       7560, second, 1815),
+                       7560 + widening, second, 1815),
             &QPushButton::clicked, this, &frmDetailModelData::btnPreviousSystem_Click);
 
     // The model-database and model buttons beside their boxes.

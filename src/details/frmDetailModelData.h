@@ -3,6 +3,7 @@
 #include "details/DetailedModelData.h"
 #include "details/EquipmentWindow.h"
 #include "pricing/EquipmentTotals.h"
+#include "ui/BoxWidths.h"
 
 class QComboBox;
 class QGroupBox;
@@ -60,9 +61,13 @@ protected:
     bool boxKey(const QString& name, int key) override;
 
 private:
-    void buildFrame();
-    void buildPriceTable();
-    void buildCommands();
+    // The price table's columns, its money columns widened to show the
+    // largest amount whole; the window widens by as much as they do, the
+    // frame's heating half and the system commands keeping to its right edge.
+    WidenedColumns priceColumns();
+    void buildFrame(int widening);
+    void buildPriceTable(const WidenedColumns& columns);
+    void buildCommands(int widening);
     void showCaption();
     void showOpCostLists();
     // Derives the equipment totals and refreshes the summary after the

@@ -221,8 +221,9 @@ public:
     TableBorders borders;
     std::optional<Shading> shading;
     // The blank between the cell edges and the text, left and right.
-    double cellMarginLeft = 5.4;
-    double cellMarginRight = 5.4;
+    static constexpr double DefaultCellMargin = 5.4;
+    double cellMarginLeft = DefaultCellMargin;
+    double cellMarginRight = DefaultCellMargin;
 
     const std::vector<double>& columnWidths() const { return m_widths; }
     int columnCount() const { return static_cast<int>(m_widths.size()); }

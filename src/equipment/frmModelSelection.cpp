@@ -1,6 +1,7 @@
 #include "equipment/frmModelSelection.h"
 #include "ui/ViewPort.h"
 
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "settings/Globals.h"
 #include "settings/IniFunctions.h"
@@ -92,7 +93,7 @@ QString kindPrefix(SelectionKind kind)
     return {};
 }
 
-int columnWidthFor(const ModelGridColumn& column)
+int columnWidthFor(const QTableView* grid, const ModelGridColumn& column)
 {
     if (column.field == QLatin1String("Description"))
         return 300;
@@ -102,8 +103,9 @@ int columnWidthFor(const ModelGridColumn& column)
         return 160;
     if (column.field == QLatin1String("EPA"))
         return 40;
+    // A price column shows the largest amount whole in the grid's font.
     if (column.format == ModelGridColumn::Format::Currency)
-        return 92;
+        return std::max(92, CellPixelsToShow(grid, LargestAmountText()));
     return std::max(70, 9 * static_cast<int>(column.caption.size()) + 16);
 }
 
@@ -332,8 +334,8 @@ QWidget* frmModelSelection::buildTab(int t)
     view->verticalHeader()->setDefaultSectionSize(20);
     view->setStyleSheet(QStringLiteral("QTableView { background-color: rgb(255, 255, 192); }"));
     for (int c = 0; c < source.model->columnCount(); ++c)
-        view->setColumnWidth(c,
-                             columnWidthFor(source.model->columns()[static_cast<std::size_t>(c)]));
+        view->setColumnWidth(
+            c, columnWidthFor(view, source.model->columns()[static_cast<std::size_t>(c)]));
     grid[t] = view;
     layout->addWidget(view, 1);
 

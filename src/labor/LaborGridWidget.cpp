@@ -2,6 +2,7 @@
 
 #include "dialogs/frmHelpInfo.h"
 #include "materialwindows/WindowControls.h"
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/KeyboardNavigation.h"
 #include "ui/Twips.h"
@@ -11,15 +12,33 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <vector>
+
 namespace {
 
 // What a column shows, for the width its boxes need.
 enum class Figure
 {
     Text,
+    Hours,
     Money,
     Percent
 };
+
+QString widestText(Figure figure)
+{
+    switch (figure) {
+    case Figure::Hours:
+        return WidestHoursText();
+    case Figure::Money:
+        return WidestMoneyText();
+    case Figure::Percent:
+        return WidestPercentText();
+    case Figure::Text:
+        break;
+    }
+    return QString();
+}
 
 struct Column
 {
@@ -36,7 +55,7 @@ struct Column
 
 const Column kColumns[] = {
     {LaborField::QtyHrs, "txtQtyHrs", "btnQtyHrs", "lblQtyHrs", "Qty Hrs", "Quantity of Hours Help",
-     120, 735, Figure::Text},
+     120, 735, Figure::Hours},
     {LaborField::LaborDesc, "txtLaborDesc", "btnLaborDesc", "lblLaborDesc", "Labor Description",
      "Labor Description Help", 1200, 3375, Figure::Text},
     {LaborField::LaborPerHour, "txtLaborPerHour", "btnLaborPerHour", "lblLaborPerHour",
@@ -57,19 +76,18 @@ LaborGridWidget::LaborGridWidget(LaborGrid& grid, QWidget* parent, int left, int
     : QWidget(parent), m_grid(grid)
 {
     setObjectName(QStringLiteral("LaborGrid"));
-    // The money and percentage boxes widen to their widest text; the
+    // The hours, money and percentage boxes widen to their widest text; the
     // columns to their right move along.
+    std::vector<WidenedColumns::Column> designed;
+    for (const Column& column : kColumns)
+        designed.push_back({column.x, column.width, widestText(column.figure)});
+    const WidenedColumns widened(this, designed);
+    m_widening = widened.widening();
     std::array<int, std::size(kColumns)> xs{};
     std::array<int, std::size(kColumns)> widths{};
     for (std::size_t c = 0; c < std::size(kColumns); ++c) {
-        const Column& column = kColumns[c];
-        xs[c] = column.x + m_widening;
-        widths[c] = column.width;
-        if (column.figure != Figure::Text)
-            widths[c] = LineBoxWidthFor(
-                this, column.figure == Figure::Money ? WidestMoneyText() : WidestPercentText(),
-                column.width);
-        m_widening += widths[c] - column.width;
+        xs[c] = widened.x(c);
+        widths[c] = widened.width(c);
     }
     Twips::place(this, left, top, widthTwips(), kHeightTwips);
     // Each heading is centred over its box and help button and keeps within

@@ -3,6 +3,7 @@
 #include "dialogs/frmHelpInfo.h"
 #include "materialwindows/WindowControls.h"
 #include "ui/FieldHelpers.h"
+#include "ui/BoxWidths.h"
 #include "ui/KeyboardNavigation.h"
 #include "ui/Twips.h"
 
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <vector>
 
 namespace {
 
@@ -100,6 +103,9 @@ constexpr FigureColumn kFigureColumns[] = {
      "lblSalePrice"},
 };
 
+// The quantity box as designed.
+constexpr int kQuantityWidth = 375;
+
 const QColor kLockedBack(255, 224, 192);
 const QColor kFoundBack(0, 255, 0);
 
@@ -123,22 +129,30 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
 {
     setObjectName(QStringLiteral("MaterialGrid"));
     Twips::place(this, left, top, 12135, 4335);
-    // The widths the figure columns need in this font, and how far each
-    // column moves right for the widened columns before it.
-    int shift = 0;
+    // The widths the quantity and figure columns need in this font: the
+    // quantity box widens to the largest quantity and moves everything to
+    // its right along; each figure column widens to its widest text and
+    // moves the columns to its right.
+    m_quantityWidening =
+        BoxTwipsToShow(this, WidestQuantityText(), kQuantityWidth) - kQuantityWidth;
+    std::vector<WidenedColumns::Column> designed;
+    for (const FigureColumn& column : kFigureColumns)
+        designed.push_back(
+            {column.x, column.width, column.money ? WidestMoneyText() : WidestPercentText()});
+    const WidenedColumns figures(this, designed);
     for (std::size_t c = 0; c < std::size(kFigureColumns); ++c) {
-        const FigureColumn& column = kFigureColumns[c];
-        m_figureShift[c] = shift;
-        m_figureWidth[c] = LineBoxWidthFor(
-            this, column.money ? WidestMoneyText() : WidestPercentText(), column.width);
-        shift += m_figureWidth[c] - column.width;
+        m_figureShift[c] = figures.shift(c);
+        m_figureWidth[c] = figures.width(c);
     }
-    m_widening = shift;
+    m_widening = figures.widening();
 
     ColumnHeading(this, QStringLiteral("lblAccessory"), QStringLiteral("Acc- essory"), 60, 735);
-    ColumnHeading(this, QStringLiteral("lblItemQty"), QStringLiteral("Item Qty"), 720, 615);
+    // The quantity's heading keeps its width, over the middle of the wider
+    // box and its button, clear of the accessory's heading.
+    ColumnHeading(this, QStringLiteral("lblItemQty"), QStringLiteral("Item Qty"),
+                  720 + m_quantityWidening / 2, 615);
     lblPartNum = ColumnHeading(this, QStringLiteral("lblPartNum"), QStringLiteral("Part Number"),
-                               1560, 1095);
+                               1560 + m_quantityWidening, 1095);
 
     PnlLabelSlider = new QFrame(this);
     PnlLabelSlider->setObjectName(QStringLiteral("PnlLabelSlider"));
@@ -246,10 +260,11 @@ void MaterialGrid::buildRow(int r)
         makeCheck(QStringLiteral("chkAccessory"), PnlMain, 120, mainTop);
     buttons[ButtonAccessory] = helpButton(PnlMain, QStringLiteral("btnAccessory") + suffix,
                                           QStringLiteral("Accessory Help"), 360, mainTop);
-    makeField(MatField::ItemQty, PnlMain, 720, mainTop, 375);
+    const int q = m_quantityWidening;
+    makeField(MatField::ItemQty, PnlMain, 720, mainTop, kQuantityWidth + q);
     buttons[ButtonItemQty] = helpButton(PnlMain, QStringLiteral("btnItemQty") + suffix,
-                                        QStringLiteral("Item Qty Help"), 1080, mainTop);
-    makeField(MatField::PartNum, PnlMain, 1440, mainTop, 1095);
+                                        QStringLiteral("Item Qty Help"), 1080 + q, mainTop);
+    makeField(MatField::PartNum, PnlMain, 1440 + q, mainTop, 1095);
 
     makeField(MatField::Category, PnlSlider, 0, sliderTop, 1095);
     makeField(MatField::ItemDesc, PnlSlider, 1200, sliderTop, 1935);
@@ -313,7 +328,7 @@ QList<QWidget*> MaterialGrid::entryFields() const
 
 int MaterialGrid::widthTwips() const
 {
-    return (m_partNumbersShown ? 12135 : 10800) + m_widening;
+    return (m_partNumbersShown ? 12135 : 10800) + m_quantityWidening + m_widening;
 }
 
 void MaterialGrid::setPartNumbersShown(bool shown)
@@ -329,8 +344,9 @@ void MaterialGrid::layOutSlider()
 {
     // Part numbers hidden: the sliding columns lie over the part-number
     // column; shown: they move 1200 twips to the right.
-    const int shift = m_partNumbersShown ? 1200 : 0;
-    Twips::place(PnlMain, 120, 480, 10680 + m_widening + (m_partNumbersShown ? 1215 : 0), 3855);
+    const int shift = (m_partNumbersShown ? 1200 : 0) + m_quantityWidening;
+    Twips::place(PnlMain, 120, 480,
+                 10680 + m_quantityWidening + m_widening + (m_partNumbersShown ? 1215 : 0), 3855);
     Twips::place(PnlSlider, 1440 + shift, 120, 9135 + m_widening, 3615);
     Twips::place(PnlLabelSlider, 1560 + shift, 0, 9135 + m_widening, 480);
     resize(TwipsToPixelsX(widthTwips()), TwipsToPixelsY(4335));

@@ -94,9 +94,11 @@ private:
     // btnItemQty, btnAccessory, btnGrossMargin, btnPriceMarkup,
     // btnListDiscount, btnSalesPrice of each row.
     std::array<std::array<QToolButton*, 6>, kMaterialPageRows> m_buttons{};
-    // The money and percentage columns as laid out in the font in use: each
-    // one's width and how far it moved right, in twips; and how much wider
-    // the grid is than designed.
+    // The quantity and figure columns as laid out in the font in use: how
+    // much wider the quantity box is than designed; each figure column's
+    // width and how far it moved right within the sliding columns, in twips;
+    // and how much wider the figure columns are together.
+    int m_quantityWidening = 0;
     std::array<int, 6> m_figureWidth{};
     std::array<int, 6> m_figureShift{};
     int m_widening = 0;

@@ -9,12 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QToolButton>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -89,35 +84,24 @@ QLineEdit* LineBox(QWidget* parent, const QString& name, int line, int column, i
     return edit;
 }
 
-int LineBoxWidthFor(QWidget* parent, const QString& widest, int designedTwips)
-{
-    // A box made as LineBox makes it, measured as the box lays out its text:
-    // inside the style's contents rectangle and the text margins, the line
-    // edit keeps 2 pixels free on each side and one for the caret.
-    QLineEdit probe(parent);
-    Twips::place(&probe, 0, 0, designedTwips, 285);
-    QStyleOptionFrame option;
-    option.initFrom(&probe);
-    option.rect = probe.contentsRect();
-    option.lineWidth = probe.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &probe);
-    option.state |= QStyle::State_Sunken;
-    const QRect text = probe.style()
-                           ->subElementRect(QStyle::SE_LineEditContents, &option, &probe)
-                           .marginsRemoved(probe.textMargins());
-    const int chrome = probe.width() - text.width() + 2 * 2 + 1;
-    const int pixels = chrome + probe.fontMetrics().horizontalAdvance(widest);
-    const int twips = int(std::ceil(pixels * TwipsPerPixelX()));
-    return std::max(designedTwips, twips);
-}
-
 QString WidestMoneyText()
 {
-    return QStringLiteral("$99,999.99");
+    return LargestAmountText();
 }
 
 QString WidestPercentText()
 {
     return QStringLiteral("-999.9");
+}
+
+QString WidestQuantityText()
+{
+    return FormatNumber(32767, QStringLiteral("##0"));
+}
+
+QString WidestHoursText()
+{
+    return FormatNumber(32767.0, QStringLiteral("#,##0.0"));
 }
 
 bool LocateLineBox(const QObject* control, int& line, int& column)

@@ -42,14 +42,14 @@ ViewPort* FinishWindowView(FormBase* form, QWidget* view, const QList<QWidget*>&
 // that LocateLineBox finds them again.
 QLineEdit* LineBox(QWidget* parent, const QString& name, int line, int column, int x, int y,
                    int width);
-// The width in twips a box of a line grid made in parent needs to show
-// widest whole in its own font, inside its frame and margins; never less than
-// the designed width. Money and percentages take as much room as the font
-// gives them, which the designed widths do not always allow.
-int LineBoxWidthFor(QWidget* parent, const QString& widest, int designedTwips);
-// The widest realistic texts of the money and percentage columns.
+// The widest texts of the figure columns of the material and labour lines
+// (BoxTwipsToShow widens the boxes to them): the largest amount, a
+// percentage, the largest item quantity (a 16-bit whole number) and as many
+// hours, as the hours column shows them.
 QString WidestMoneyText();
 QString WidestPercentText();
+QString WidestQuantityText();
+QString WidestHoursText();
 bool LocateLineBox(const QObject* control, int& line, int& column);
 template <typename Column> bool LocateLineBox(const QObject* control, int& line, Column& column)
 {

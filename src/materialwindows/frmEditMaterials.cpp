@@ -8,6 +8,7 @@
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
 #include "settings/ProgramRegistrySettings.h"
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
 #include "ui/Twips.h"
@@ -26,11 +27,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -230,9 +233,28 @@ void frmEditMaterials::buildGrid()
     GridMatDB->horizontalHeader()->setSectionsClickable(true);
     GridMatDB->horizontalHeader()->setHighlightSections(false);
     Twips::place(GridMatDB, 60, 60, kPanelWidth - 120, kGridHeight - 120);
-    const int widths[] = {2340, 3300, 1860, 1080, 1080};
+    // The cost columns show the largest amount whole in the grid's font;
+    // what the grid then lacks of room comes off the description column, so
+    // the grid keeps its size.
+    std::array<int, kMaterialColumnCount> widths{};
+    const int designed[] = {2340, 3300, 1860, 1080, 1080};
+    const int amount = CellPixelsToShow(GridMatDB, LargestAmountText());
+    int total = 0;
+    for (int column = 0; column < kMaterialColumnCount; ++column) {
+        widths[column] = TwipsToPixelsX(designed[column]);
+        if (column == int(MaterialColumn::UnitCost) || column == int(MaterialColumn::ListCost))
+            widths[column] = std::max(widths[column], amount);
+        total += widths[column];
+    }
+    const int frame = 2 * GridMatDB->frameWidth();
+    const int room =
+        GridMatDB->width() - frame - GridMatDB->verticalHeader()->width() -
+        GridMatDB->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GridMatDB);
+    int& description = widths[int(MaterialColumn::Description)];
+    if (total > room)
+        description = std::max(description / 2, description - (total - room));
     for (int column = 0; column < kMaterialColumnCount; ++column)
-        GridMatDB->setColumnWidth(column, TwipsToPixelsX(widths[column]));
+        GridMatDB->setColumnWidth(column, widths[column]);
     auto* categoryCells = new CategoryCellDelegate(GridMatDB);
     categoryCells->onButton = [this](const QModelIndex& index) {
         moveTo(index.row(), int(MaterialColumn::Category));

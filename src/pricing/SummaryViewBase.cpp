@@ -27,6 +27,8 @@
 
 namespace {
 const char* const kBoxProperty = "tallixSumBox";
+// The content's width as designed, in twips.
+constexpr int kContentWidth = 9495;
 
 } // namespace
 
@@ -47,7 +49,7 @@ void SummaryViewBase::buildFrame(int contentHeight)
 {
     View = new QWidget;
     View->setObjectName(QStringLiteral("View"));
-    View->setFixedSize(TwipsToPixelsX(9495), TwipsToPixelsY(contentHeight));
+    View->setFixedSize(TwipsToPixelsX(kContentWidth), TwipsToPixelsY(contentHeight));
     DataPanel = new QFrame(View);
     DataPanel->setObjectName(QStringLiteral("DataPanel"));
     DataPanel->setFrameShape(QFrame::Panel);
@@ -56,6 +58,14 @@ void SummaryViewBase::buildFrame(int contentHeight)
     m_viewPort = new ViewPort(this, View);
     View_Port = m_viewPort->viewPort();
     // The window opens at the content's size; smaller, the port scrolls.
+    resize(View->size());
+}
+
+void SummaryViewBase::widenContent(int twips)
+{
+    m_widening += twips;
+    View->setFixedSize(TwipsToPixelsX(kContentWidth + m_widening), View->height());
+    DataPanel->setGeometry(0, 0, View->width(), View->height());
     resize(View->size());
 }
 
@@ -111,7 +121,10 @@ void SummaryViewBase::buildBottomFrame(int top, int commandsTop)
 {
     fraBottom = new QGroupBox(QStringLiteral("Model Information for System 1  "), DataPanel);
     fraBottom->setObjectName(QStringLiteral("fraBottom"));
-    Twips::place(fraBottom, 120, top, 9255, 2055);
+    // A wider window keeps the heating half and the system commands at the
+    // right edge, as designed.
+    const int w = m_widening;
+    Twips::place(fraBottom, 120, top, 9255 + w, 2055);
     // The system help button sits on the caption line, clear of the caption.
     fraBottom->ensurePolished();
     QFont captionFont = fraBottom->font();
@@ -140,12 +153,12 @@ void SummaryViewBase::buildBottomFrame(int top, int commandsTop)
     };
     for (const Row& row : rows) {
         makeLabel(fraBottom, QString(), QString::fromLatin1(row.clgLabel), 120, row.y, 1695);
-        makeLabel(fraBottom, QString(), QString::fromLatin1(row.htgLabel), 4800, row.y, 1695);
+        makeLabel(fraBottom, QString(), QString::fromLatin1(row.htgLabel), 4800 + w, row.y, 1695);
         const bool isType = row.clg == SumBox::txtCLGModelType;
         const bool isNumber = row.clg == SumBox::txtCLGModelNum;
         makeBox(row.clg, fraBottom, 1800, row.y, isType ? 2775 : 2535, !isType && !isNumber,
                 isNumber);
-        makeBox(row.htg, fraBottom, 6480, row.y, isType ? 2655 : 2415, !isType && !isNumber,
+        makeBox(row.htg, fraBottom, 6480 + w, row.y, isType ? 2655 : 2415, !isType && !isNumber,
                 isNumber);
     }
     // A description takes no more than the project keeps of it, so nothing
@@ -156,10 +169,10 @@ void SummaryViewBase::buildBottomFrame(int top, int commandsTop)
     makeBox(SumBox::txtCLGCap, fraBottom, 1080, 1680, 1455, false);
     makeLabel(fraBottom, QString(), QStringLiteral("EFF:"), 2640, 1720, 480);
     makeBox(SumBox::txtCLGEFF, fraBottom, 3120, 1680, 1455, false);
-    makeLabel(fraBottom, QString(), QStringLiteral("HTG Cap:"), 4800, 1720, 960);
-    makeBox(SumBox::txtHTGCap, fraBottom, 5760, 1680, 1335, false);
-    makeLabel(fraBottom, QString(), QStringLiteral("EFF:"), 7200, 1720, 480);
-    makeBox(SumBox::txtHTGEFF, fraBottom, 7680, 1680, 1455, false);
+    makeLabel(fraBottom, QString(), QStringLiteral("HTG Cap:"), 4800 + w, 1720, 960);
+    makeBox(SumBox::txtHTGCap, fraBottom, 5760 + w, 1680, 1335, false);
+    makeLabel(fraBottom, QString(), QStringLiteral("EFF:"), 7200 + w, 1720, 480);
+    makeBox(SumBox::txtHTGEFF, fraBottom, 7680 + w, 1680, 1455, false);
 
     struct Pick
     {
@@ -170,9 +183,10 @@ void SummaryViewBase::buildBottomFrame(int top, int commandsTop)
     };
     const Pick picks[] = {
         {"btnCLGDB", 4320, 360, "Click here to select a cooling database "},
-        {"btnHTGDB", 8880, 360, "Click here to select a heating database "},
+        {"btnHTGDB", 8880 + w, 360, "Click here to select a heating database "},
         {"btnCLGModelNum", 4320, 600, "Click here to select your cooling model for this system"},
-        {"btnHTGModelNum", 8880, 600, "Click here to select your heating model for this system"},
+        {"btnHTGModelNum", 8880 + w, 600,
+         "Click here to select your heating model for this system"},
     };
     for (const Pick& pick : picks) {
         auto* button = makeHelpButton(fraBottom, QString::fromLatin1(pick.name), pick.x, pick.y);
@@ -181,8 +195,8 @@ void SummaryViewBase::buildBottomFrame(int top, int commandsTop)
     }
     makeHelpButton(fraBottom, QStringLiteral("btnCLGModelQty"), 4320, 840);
     makeHelpButton(fraBottom, QStringLiteral("btnCLGModelDesc"), 4320, 1080);
-    makeHelpButton(fraBottom, QStringLiteral("btnHTGModelQty"), 8880, 840);
-    makeHelpButton(fraBottom, QStringLiteral("btnHTGModelDesc"), 8880, 1080);
+    makeHelpButton(fraBottom, QStringLiteral("btnHTGModelQty"), 8880 + w, 840);
+    makeHelpButton(fraBottom, QStringLiteral("btnHTGModelDesc"), 8880 + w, 1080);
 
     const bool analysis = m_view == SummaryView::Analysis;
     const int second = commandsTop + 360;
@@ -201,9 +215,9 @@ void SummaryViewBase::buildBottomFrame(int top, int commandsTop)
     makeCommand(QStringLiteral("btnMaterialCosts"), QStringLiteral("Edit &Material Costs"), 5400,
                 commandsTop);
     makeCommand(QStringLiteral("btnLaborCosts"), QStringLiteral("Edit &Labor Costs"), 5400, second);
-    makeCommand(QStringLiteral("btnNextSystem"), QStringLiteral("Next System >>"), 7440,
+    makeCommand(QStringLiteral("btnNextSystem"), QStringLiteral("Next System >>"), 7440 + w,
                 commandsTop, 1935);
-    makeCommand(QStringLiteral("btnPreviousSystem"), QStringLiteral("<< Previous System"), 7440,
+    makeCommand(QStringLiteral("btnPreviousSystem"), QStringLiteral("<< Previous System"), 7440 + w,
                 second, 1935);
 }
 

@@ -46,6 +46,10 @@ protected:
     QToolButton* makeHelpButton(QWidget* parent, const QString& name, int x, int y);
     QPushButton* makeCommand(const QString& name, const QString& caption, int x, int y,
                              int width = 2055, int height = 375);
+    // Widens the content, its panel and the window by that many twips, for a
+    // top frame that widened to show its boxes whole; the model frame built
+    // after it widens with it.
+    void widenContent(int twips);
     // The model frame at the given top and the command buttons below it.
     void buildBottomFrame(int top, int commandsTop);
     // Destroys the content while the window's own members still exist; each
@@ -92,6 +96,8 @@ private:
 
     SummaryView m_view;
     ViewPort* m_viewPort = nullptr;
+    // How much wider than designed the content is, in twips.
+    int m_widening = 0;
     std::array<QLineEdit*, kSumBoxCount> m_boxes{};
     bool m_mirroring = false;
     bool m_destroying = false;

@@ -4,7 +4,9 @@
 #include "settings/Globals.h"
 #include "platform/MessageService.h"
 #include "settings/ProgramRegistrySettings.h"
+#include "ui/BoxWidths.h"
 #include "ui/Twips.h"
+#include "values/Values.h"
 #include "dialogs/ModelDatabaseDialog.h"
 #include "dialogs/WorkingCopySave.h"
 #include "pricing/PricingRecords.h"
@@ -79,34 +81,47 @@ void frmSumModelData::buildTopFrame()
 {
     fraTop = new QGroupBox(QStringLiteral("Overall Costs for All Systems"), DataPanel);
     fraTop->setObjectName(QStringLiteral("fraTop"));
-    Twips::place(fraTop, 120, 60, 9255, 3255);
+
+    // The six columns as designed; the money columns widen to show the
+    // largest amount whole in the window's font, and what stands right of a
+    // widened column (its help button, the columns, labels and boxes after
+    // it) moves along. The frame and the window widen by as much.
+    const QString largest = LargestAmountText();
+    const WidenedColumns columns(fraTop, {{1920, 1215, largest},
+                                          {3240, 1215, largest},
+                                          {4800, 615, {}},
+                                          {5760, 615, {}},
+                                          {6720, 615, {}},
+                                          {7880, 1015, largest}});
+    Twips::place(fraTop, 120, 60, 9255 + columns.widening(), 3255);
+    widenContent(columns.widening());
+    constexpr std::size_t Cost = 0;
+    constexpr std::size_t Override = 1;
+    constexpr std::size_t Margin = 2;
+    constexpr std::size_t Markup = 3;
+    constexpr std::size_t Sale = 5;
+    // A column's help button overlaps its boxes' right edge by 15 twips.
+    const auto buttonX = [&columns](std::size_t c) { return columns.x(c) + columns.width(c) - 15; };
 
     struct Heading
     {
         const char* name;
         const char* text;
-        int x;
-        int width;
     };
     const Heading headings[] = {
-        {"lblDealerCost", "Dealer Cost", 1920, 1215},
-        {"lblDealerOverride", "Dealer\nOverride", 3240, 1215},
-        {"lblGrossMargin", "Gross Margin %", 4800, 615},
-        {"lblPriceMarkup", "  Price Markup %", 5760, 615},
-        {"lblListDiscount", "   List Discount %", 6720, 615},
-        {"lblSalePrice", "Sales Price", 7880, 1015},
+        {"lblDealerCost", "Dealer Cost"},          {"lblDealerOverride", "Dealer\nOverride"},
+        {"lblGrossMargin", "Gross Margin %"},      {"lblPriceMarkup", "  Price Markup %"},
+        {"lblListDiscount", "   List Discount %"}, {"lblSalePrice", "Sales Price"},
     };
-    for (const Heading& h : headings) {
-        QLabel* label = makeLabel(fraTop, QString::fromLatin1(h.name), QString::fromLatin1(h.text),
-                                  h.x, 240, h.width, 450);
+    for (std::size_t c = 0; c < std::size(headings); ++c) {
+        QLabel* label = makeLabel(fraTop, QString::fromLatin1(headings[c].name),
+                                  QString::fromLatin1(headings[c].text), columns.x(c), 240,
+                                  columns.width(c), 450);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         label->setWordWrap(true);
         label->setProperty("heading", true);
     }
 
-    const int columnX[6] = {1920, 3240, 4800, 5760, 6720, 7880};
-    const int columnWidth[6] = {1215, 1215, 615, 615, 615, 1015};
-    const int buttonX[6] = {0, 4440, 5400, 6360, 7320, 8880};
     const char* rowNames[4] = {"Model", "TaxMat", "NonTax", "Labor"};
     const char* rowLabels[4] = {"Model:", "Taxable Materials:", "Non-Tax Materials:", "Labor:"};
     const char* fieldNames[6] = {"DealerCost",  "DealerOverride", "GrossMargin",
@@ -117,50 +132,55 @@ void frmSumModelData::buildTopFrame()
                                   QString::fromLatin1(rowLabels[r]), 120, y, 1695);
         if (r == 3)
             lblLabor = label;
-        for (int f = 0; f < 6; ++f) {
-            QLineEdit* edit =
-                makeBox(GridBox(r + 1, f + 1), fraTop, columnX[f], y, columnWidth[f], f != 0);
+        for (std::size_t f = 0; f < 6; ++f) {
+            QLineEdit* edit = makeBox(GridBox(r + 1, static_cast<int>(f) + 1), fraTop, columns.x(f),
+                                      y, columns.width(f), f != 0);
             edit->setAlignment(Qt::AlignRight);
             if (f > 0)
                 makeHelpButton(fraTop,
                                QStringLiteral("btn%1%2").arg(QString::fromLatin1(rowNames[r]),
                                                              QString::fromLatin1(fieldNames[f])),
-                               buttonX[f], y);
+                               buttonX(f), y);
         }
     }
 
     makeLabel(fraTop, QString(), QStringLiteral("Pretax Subtotals:"), 120, 1800, 1695);
-    makeBox(SumBox::txtTotalDealerCost, fraTop, 1920, 1800, 1215, false);
-    QLineEdit* totalOverride =
-        makeBox(SumBox::txtTotalDealerOverride, fraTop, 3240, 1800, 1215, true);
+    makeBox(SumBox::txtTotalDealerCost, fraTop, columns.x(Cost), 1800, columns.width(Cost), false);
+    QLineEdit* totalOverride = makeBox(SumBox::txtTotalDealerOverride, fraTop, columns.x(Override),
+                                       1800, columns.width(Override), true);
     totalOverride->setProperty("readOnlyBox", true);
-    makeHelpButton(fraTop, QStringLiteral("btnTotalsDealerOverride"), 4440, 1800);
-    makeBox(SumBox::txtProfit, fraTop, 5760, 1800, 855, false)->hide();
-    makeBox(SumBox::txtSubTotalSalePrice, fraTop, 7880, 1800, 1015, false);
+    makeHelpButton(fraTop, QStringLiteral("btnTotalsDealerOverride"), buttonX(Override), 1800);
+    makeBox(SumBox::txtProfit, fraTop, columns.x(Markup), 1800, 855, false)->hide();
+    makeBox(SumBox::txtSubTotalSalePrice, fraTop, columns.x(Sale), 1800, columns.width(Sale),
+            false);
 
+    // The labels of the lower rows keep their distance to the box they name.
     makeLabel(fraTop, QString(), QStringLiteral("Taxable Amount:"), 120, 2160, 1695);
-    QLineEdit* taxable = makeBox(SumBox::txtTaxableAmount, fraTop, 1905, 2160, 1215, false);
+    QLineEdit* taxable = makeBox(SumBox::txtTaxableAmount, fraTop, columns.x(Cost) - 15, 2160,
+                                 columns.width(Cost), false);
     taxable->setEnabled(false);
-    makeLabel(fraTop, QString(), QStringLiteral("Tax Rate (%):"), 3240, 2160, 1500);
-    makeBox(SumBox::txtTaxPercentage, fraTop, 4800, 2160, 615, true);
-    makeHelpButton(fraTop, QStringLiteral("btnTaxPercentage"), 5400, 2160);
-    makeLabel(fraTop, QString(), QStringLiteral("Tax ($):"), 6795, 2160, 1000);
-    makeBox(SumBox::txtTaxSalePrice, fraTop, 7880, 2160, 1015, false);
+    makeLabel(fraTop, QString(), QStringLiteral("Tax Rate (%):"), columns.x(Margin) - 1560, 2160,
+              1500);
+    makeBox(SumBox::txtTaxPercentage, fraTop, columns.x(Margin), 2160, columns.width(Margin), true);
+    makeHelpButton(fraTop, QStringLiteral("btnTaxPercentage"), buttonX(Margin), 2160);
+    makeLabel(fraTop, QString(), QStringLiteral("Tax ($):"), columns.x(Sale) - 1085, 2160, 1000);
+    makeBox(SumBox::txtTaxSalePrice, fraTop, columns.x(Sale), 2160, columns.width(Sale), false);
 
-    makeLabel(fraTop, QStringLiteral("lblProfit0"), QStringLiteral("Profit (%):"), 3120, 2520,
-              1620);
-    makeBox(SumBox::txtTotalGrossMargin, fraTop, 4800, 2520, 615, true);
-    makeHelpButton(fraTop, QStringLiteral("btnTotalsGrossMargin"), 5400, 2520);
-    makeLabel(fraTop, QStringLiteral("lblProfit1"), QStringLiteral("Profit ($):"), 6795, 2520,
-              1000);
-    makeBox(SumBox::txtSuperProfit, fraTop, 7875, 2520, 1015, false);
+    makeLabel(fraTop, QStringLiteral("lblProfit0"), QStringLiteral("Profit (%):"),
+              columns.x(Margin) - 1680, 2520, 1620);
+    makeBox(SumBox::txtTotalGrossMargin, fraTop, columns.x(Margin), 2520, columns.width(Margin),
+            true);
+    makeHelpButton(fraTop, QStringLiteral("btnTotalsGrossMargin"), buttonX(Margin), 2520);
+    makeLabel(fraTop, QStringLiteral("lblProfit1"), QStringLiteral("Profit ($):"),
+              columns.x(Sale) - 1085, 2520, 1000);
+    makeBox(SumBox::txtSuperProfit, fraTop, columns.x(Sale) - 5, 2520, columns.width(Sale), false);
 
     chkHideInfo = new QCheckBox(QStringLiteral("Hide Analysis Info"), fraTop);
     chkHideInfo->setObjectName(QStringLiteral("chkHideInfo"));
     Twips::place(chkHideInfo, 120, 2880, 2115, 285);
-    makeLabel(fraTop, QString(), QStringLiteral("Total ($):"), 6800, 2880, 1000);
-    makeBox(SumBox::txtTotalSalePrice, fraTop, 7880, 2880, 1015, true);
-    makeHelpButton(fraTop, QStringLiteral("btnTotalsSalePrice"), 8880, 2880);
+    makeLabel(fraTop, QString(), QStringLiteral("Total ($):"), columns.x(Sale) - 1080, 2880, 1000);
+    makeBox(SumBox::txtTotalSalePrice, fraTop, columns.x(Sale), 2880, columns.width(Sale), true);
+    makeHelpButton(fraTop, QStringLiteral("btnTotalsSalePrice"), buttonX(Sale), 2880);
 
     for (SumBox which :
          {SumBox::txtTotalDealerCost, SumBox::txtTotalDealerOverride, SumBox::txtSubTotalSalePrice,

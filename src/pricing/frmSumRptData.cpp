@@ -5,6 +5,7 @@
 #include "platform/LogoPicture.h"
 #include "platform/MessageService.h"
 #include "settings/ProgramRegistrySettings.h"
+#include "ui/BoxWidths.h"
 #include "ui/Twips.h"
 #include "values/Values.h"
 #include "dialogs/ModelDatabaseDialog.h"
@@ -77,8 +78,12 @@ void frmSumRptData::buildTopFrame()
     fraTop = new QGroupBox(QStringLiteral("Overall Costs for All Systems"), DataPanel);
     fraTop->setObjectName(QStringLiteral("fraTop"));
     Twips::place(fraTop, 120, 120, 9255, 2895);
+    // The boxes widen to show the largest amount whole in the window's font;
+    // their help buttons and the picture move along.
+    const int width = BoxTwipsToShow(fraTop, LargestAmountText(), 1215);
+    const int button = 1920 + width - 15;
     QLabel* heading = makeLabel(fraTop, QStringLiteral("lblSalePrice"),
-                                QStringLiteral("Sales Price"), 1920, 200, 1215);
+                                QStringLiteral("Sales Price"), 1920, 200, width);
     heading->setAlignment(Qt::AlignHCenter);
 
     struct Row
@@ -101,15 +106,15 @@ void frmSumRptData::buildTopFrame()
     for (const Row& row : rows) {
         makeLabel(fraTop, QString::fromLatin1(row.name), QString::fromLatin1(row.label), 120, row.y,
                   1695);
-        makeBox(row.which, fraTop, 1920, row.y, 1215, true);
-        makeHelpButton(fraTop, QString::fromLatin1(row.button), 3120, row.y);
+        makeBox(row.which, fraTop, 1920, row.y, width, true);
+        makeHelpButton(fraTop, QString::fromLatin1(row.button), button, row.y);
     }
     makeLabel(fraTop, QStringLiteral("lblTax"), QStringLiteral("Tax (%):"), 120, 1560, 855);
     makeBox(SumBox::txtTaxPercentage, fraTop, 1080, 1560, 495, true);
     makeHelpButton(fraTop, QStringLiteral("btnTaxPercentage"), 1560, 1560);
-    makeBox(SumBox::txtTaxSalePrice, fraTop, 1920, 1560, 1215, false);
+    makeBox(SumBox::txtTaxSalePrice, fraTop, 1920, 1560, width, false);
     makeLabel(fraTop, QStringLiteral("lblProfit1"), QStringLiteral("Profit:"), 120, 1920, 1695);
-    makeBox(SumBox::txtSuperProfit, fraTop, 1920, 1920, 1215, false);
+    makeBox(SumBox::txtSuperProfit, fraTop, 1920, 1920, width, false);
 
     chkHideInfo = new QCheckBox(QStringLiteral("Hide Analysis Information"), fraTop);
     chkHideInfo->setObjectName(QStringLiteral("chkHideInfo"));
@@ -118,7 +123,7 @@ void frmSumRptData::buildTopFrame()
     Picture1 = new QLabel(fraTop);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setScaledContents(true);
-    Twips::place(Picture1, 4080, 240, 4575, 2535);
+    Twips::place(Picture1, 4080 + width - 1215, 240, 4575, 2535);
 }
 
 void frmSumRptData::Form_Load()

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -182,6 +183,11 @@ QFont ReportFont(const OpFont& font)
     qfont.setUnderline(font.underline);
     qfont.setHintingPreference(QFont::PreferNoHinting);
     return qfont;
+}
+
+double ReportTextWidth(const OpFont& font, const QString& text)
+{
+    return metrics(font).horizontalAdvance(text);
 }
 
 ReportCanvas::ReportCanvas(const QString& name) : m_name(name) {}
@@ -531,34 +537,115 @@ void ReportCanvas::richParagraph(const QTextDocument& source)
 
 // ---- Tables
 
-double ReportCanvas::rowHeight(const ReportTable& table, const QStringList& cells,
-                               const OpFont& font) const
+namespace {
+
+// An amount of money as the reports print it: "$1,234.50", "-$5.00", or a
+// subtracted one, "-  $5.00".
+bool isAmount(const QString& cell)
 {
-    const double line = metrics(font).lineSpacing() * m_lineSpacing / 100.0;
-    std::size_t most = 1;
+    static const QRegularExpression amount(
+        QStringLiteral("^-?[ ]*\\$[0-9]{1,3}(,[0-9]{3})*\\.[0-9]{2}$"));
+    return amount.match(cell).hasMatch();
+}
+
+} // namespace
+
+OpFont ReportCanvas::cellFont(const OpFont& font, const QString& cell, double room, bool body) const
+{
+    OpFont fitted = font;
+    if (!body || !isAmount(cell))
+        return fitted;
+    for (double width = metrics(fitted).horizontalAdvance(cell);
+         width > room && fitted.sizeTwips > 1; width = metrics(fitted).horizontalAdvance(cell))
+        fitted.sizeTwips =
+            std::max(1, std::min(fitted.sizeTwips - 1,
+                                 static_cast<int>(std::floor(fitted.sizeTwips * room / width))));
+    return fitted;
+}
+
+std::vector<TableColumn> ReportCanvas::fittedColumns(const std::vector<TableColumn>& columns) const
+{
+    std::vector<TableColumn> fitted = columns;
+    // The room a column needs for its widest text on one line, with the
+    // cell's padding and a twip for rounding.
+    const auto needed = [this](const TableColumn& column) {
+        const double text = metrics(m_font).horizontalAdvance(column.widest);
+        return static_cast<int>(std::ceil(text)) + 2 * static_cast<int>(CellPadX) + 1;
+    };
+    std::vector<int> growth(fitted.size(), 0);
+    int missing = 0;
+    int total = 0;
+    for (std::size_t c = 0; c < fitted.size(); ++c) {
+        total += fitted[c].widthTwips;
+        if (fitted[c].widest.isEmpty())
+            continue;
+        growth[c] = std::max(0, needed(fitted[c]) - fitted[c].widthTwips);
+        fitted[c].widthTwips += growth[c];
+        missing += growth[c];
+    }
+    if (missing == 0)
+        return fitted;
+
+    // The widest column that wraps its text gives up to half its width.
+    const auto giver = std::max_element(fitted.begin(), fitted.end(),
+                                        [](const TableColumn& a, const TableColumn& b) {
+                                            const int wa = a.widest.isEmpty() ? a.widthTwips : -1;
+                                            const int wb = b.widest.isEmpty() ? b.widthTwips : -1;
+                                            return wa < wb;
+                                        });
+    if (giver != fitted.end() && giver->widest.isEmpty()) {
+        const int given = std::min(missing, giver->widthTwips / 2);
+        giver->widthTwips -= given;
+        missing -= given;
+    }
+    // Then the table widens into the text column.
+    const int textColumn = static_cast<int>(MarginRight - MarginLeft);
+    missing -= std::min(missing, std::max(0, textColumn - total));
+
+    // What is still missing the widened columns give back; their amounts
+    // are drawn smaller (cellFont).
+    int grown = 0;
+    for (const int g : growth)
+        grown += g;
+    const int owed = missing;
+    for (std::size_t c = 0; c < fitted.size() && missing > 0; ++c) {
+        const int back = std::min(
+            {growth[c], missing, static_cast<int>(std::ceil(double(owed) * growth[c] / grown))});
+        fitted[c].widthTwips -= back;
+        missing -= back;
+    }
+    return fitted;
+}
+
+double ReportCanvas::rowHeight(const ReportTable& table, const QStringList& cells,
+                               const OpFont& font, bool body) const
+{
+    double most = metrics(font).lineSpacing();
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         const QString cell = cells.value(static_cast<qsizetype>(c));
         if (cell.isEmpty())
             continue;
-        const double width = table.columns[c].widthTwips - 2 * CellPadX;
-        most = std::max(most, breakLines(cell, font, std::max(width, 1.0)).size());
+        const double width = std::max(table.columns[c].widthTwips - 2 * CellPadX, 1.0);
+        const OpFont f = cellFont(font, cell, width, body);
+        const auto lines = static_cast<double>(breakLines(cell, f, width).size());
+        most = std::max(most, lines * metrics(f).lineSpacing());
     }
-    return static_cast<double>(most) * line + 2 * CellPadY;
+    return most * m_lineSpacing / 100.0 + 2 * CellPadY;
 }
 
 void ReportCanvas::drawRow(const ReportTable& table, const QStringList& cells, const OpFont& font,
-                           double top, double height)
+                           bool body, double top)
 {
-    Q_UNUSED(height);
-    const QFontMetricsF fm = metrics(font);
-    const double line = fm.lineSpacing() * m_lineSpacing / 100.0;
     double left = MarginLeft;
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         const TableColumn& column = table.columns[c];
         const QString cell = cells.value(static_cast<qsizetype>(c));
         if (!cell.isEmpty()) {
-            const double width = column.widthTwips - 2 * CellPadX;
-            const std::vector<Line> lines = breakLines(cell, font, std::max(width, 1.0));
+            const double width = std::max(column.widthTwips - 2 * CellPadX, 1.0);
+            const OpFont f = cellFont(font, cell, width, body);
+            const QFontMetricsF fm = metrics(f);
+            const double line = fm.lineSpacing() * m_lineSpacing / 100.0;
+            const std::vector<Line> lines = breakLines(cell, f, width);
             double y = top + CellPadY;
             for (const Line& l : lines) {
                 double x = left + CellPadX;
@@ -566,7 +653,7 @@ void ReportCanvas::drawRow(const ReportTable& table, const QStringList& cells, c
                     x = left + column.widthTwips - CellPadX - l.width;
                 else if (column.align == TableColumn::Align::Center)
                     x = left + (column.widthTwips - l.width) / 2;
-                emitText(x, y + fm.ascent(), font, m_textColor, l.text, l.width);
+                emitText(x, y + fm.ascent(), f, m_textColor, l.text, l.width);
                 y += line;
             }
         }
@@ -610,15 +697,17 @@ void ReportCanvas::drawTableLines(const ReportTable& table, double top, double h
     }
 }
 
-void ReportCanvas::addTable(const ReportTable& table)
+void ReportCanvas::addTable(const ReportTable& given)
 {
     ensureDocument();
-    if (table.columns.empty())
+    if (given.columns.empty())
         return;
+    ReportTable table = given;
+    table.columns = fittedColumns(given.columns);
     OpFont headerFont = m_font;
     headerFont.bold = true;
     const bool hasHeader = !table.header.isEmpty();
-    const double headerHeight = hasHeader ? rowHeight(table, table.header, headerFont) : 0;
+    const double headerHeight = hasHeader ? rowHeight(table, table.header, headerFont, false) : 0;
     double tableWidth = 0;
     for (const TableColumn& column : table.columns)
         tableWidth += column.widthTwips;
@@ -631,7 +720,7 @@ void ReportCanvas::addTable(const ReportTable& table)
             addOp(RectOp{QRectF(MarginLeft, top, tableWidth, headerHeight),
                          OpPen{shade, 0, Qt::NoPen}, OpBrush{shade, Qt::SolidPattern}});
         }
-        drawRow(table, table.header, headerFont, top, headerHeight);
+        drawRow(table, table.header, headerFont, false, top);
         return top + headerHeight;
     };
 
@@ -650,10 +739,10 @@ void ReportCanvas::addTable(const ReportTable& table)
     };
     double firstRows = 0;
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        firstRows += rowHeight(table, table.rows[i], m_font);
+        firstRows += rowHeight(table, table.rows[i], m_font, true);
         if (holdsText(table.rows[i]) && !table.keepTogether) {
             if (opensGroup(i))
-                firstRows += rowHeight(table, table.rows[i + 1], m_font);
+                firstRows += rowHeight(table, table.rows[i + 1], m_font, true);
             break;
         }
     }
@@ -663,9 +752,9 @@ void ReportCanvas::addTable(const ReportTable& table)
     std::vector<double> rowBottoms;
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const QStringList& row = table.rows[i];
-        const double height = rowHeight(table, row, m_font);
+        const double height = rowHeight(table, row, m_font, true);
         const double needed =
-            opensGroup(i) ? height + rowHeight(table, table.rows[i + 1], m_font) : height;
+            opensGroup(i) ? height + rowHeight(table, table.rows[i + 1], m_font, true) : height;
         if (!m_inNewPage && y + needed > MarginBottom &&
             (!rowBottoms.empty() || top > m_pageContentTop + 0.5)) {
             drawTableLines(table, top, headerBottom, rowBottoms);
@@ -675,7 +764,7 @@ void ReportCanvas::addTable(const ReportTable& table)
             headerBottom = drawHeader(top);
             y = headerBottom;
         }
-        drawRow(table, row, m_font, y, height);
+        drawRow(table, row, m_font, true, y);
         y += height;
         rowBottoms.push_back(y);
     }

@@ -129,9 +129,18 @@ public:
     void setTableBorder(int border) { m_tableBorder = border; }
     int tableBorder() const { return m_tableBorder; }
     // Prints the table at the current position from the left margin, in the
-    // current font (the header row bold); a table running past the page end
-    // continues on the next page under its header row again.
+    // current font (the header row bold), its columns as fittedColumns lays
+    // them out; a table running past the page end continues on the next page
+    // under its header row again.
     void addTable(const ReportTable& table);
+    // The columns as the canvas lays them out in the current font. A column
+    // with a widest text widens to hold it on one line; the room comes from
+    // the widest column without one (down to half its width), then from the
+    // text column beside the table. Where that is not enough, the widened
+    // columns give back what is missing in proportion. An amount in a body
+    // cell ("$1,234.50", "-$5.00") never breaks across lines: one wider than
+    // its column is drawn smaller.
+    std::vector<TableColumn> fittedColumns(const std::vector<TableColumn>& columns) const;
 
     // Page lines drawn when a page is finished: 0 none, 1 bottom, 2 top,
     // 3 top and bottom, 4 a box around the text column.
@@ -208,10 +217,14 @@ private:
     void drawPageBorder();
     OpPen currentPen() const;
     OpBrush currentBrush() const;
+    // The font of a cell: an amount in a body cell wider than the room is
+    // made smaller until it fits on one line.
+    OpFont cellFont(const OpFont& font, const QString& cell, double room, bool body) const;
     // Lays out one table row; returns its height.
-    double rowHeight(const ReportTable& table, const QStringList& cells, const OpFont& font) const;
-    void drawRow(const ReportTable& table, const QStringList& cells, const OpFont& font, double top,
-                 double height);
+    double rowHeight(const ReportTable& table, const QStringList& cells, const OpFont& font,
+                     bool body) const;
+    void drawRow(const ReportTable& table, const QStringList& cells, const OpFont& font, bool body,
+                 double top);
     void drawTableLines(const ReportTable& table, double top, double headerBottom,
                         const std::vector<double>& rowBottoms);
 
@@ -266,3 +279,5 @@ QColor ReportColor(qint32 windowsColor);
 // The font the canvas draws and measures for a recorded font ("Arial" is
 // drawn with its metric-compatible Liberation Sans).
 QFont ReportFont(const OpFont& font);
+// The width in twips of a text in a font, measured as the canvas measures.
+double ReportTextWidth(const OpFont& font, const QString& text);

@@ -1,5 +1,8 @@
 #include "report/ReportTable.h"
 
+#include <algorithm>
+#include <cstddef>
+
 ReportTable ReportTable::fromFormat(const QString& format, const QString& header)
 {
     ReportTable table;
@@ -12,6 +15,29 @@ ReportTable& ReportTable::addEmptyRow()
 {
     rows.push_back(QStringList());
     return *this;
+}
+
+ReportTable& ReportTable::fitColumns(std::initializer_list<int> indexes, const QString& widest)
+{
+    for (const int index : indexes)
+        columns.at(static_cast<std::size_t>(index)).widest = widest;
+    return *this;
+}
+
+std::vector<TableColumn> JoinLeadingColumns(const std::vector<TableColumn>& columns, int count)
+{
+    std::vector<TableColumn> result;
+    const auto joined = std::clamp(static_cast<std::size_t>(std::max(count, 1)), std::size_t{1},
+                                   std::max(columns.size(), std::size_t{1}));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        TableColumn column = columns[c];
+        column.widest.clear();
+        if (c > 0 && c < joined)
+            result.front().widthTwips += column.widthTwips;
+        else
+            result.push_back(column);
+    }
+    return result;
 }
 
 std::vector<TableColumn> ParseTableFormat(const QString& format)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct TableColumn
     };
     int widthTwips = 1440;
     Align align = Align::Left;
+    // The widest text a cell of the column shows on one line (a money
+    // column: the largest amount); the canvas widens the column to hold it
+    // (ReportCanvas::fittedColumns).
+    QString widest;
 
     bool operator==(const TableColumn&) const = default;
 };
@@ -46,6 +51,8 @@ struct ReportTable
     }
     // A row of empty cells, as many as the table has columns.
     ReportTable& addEmptyRow();
+    // The columns hold figures no wider than widest: each shows it on one line.
+    ReportTable& fitColumns(std::initializer_list<int> indexes, const QString& widest);
 };
 
 // Reads a column format: entries separated by "|", each an optional
@@ -53,6 +60,12 @@ struct ReportTable
 // ("+", "~") and the width in twips, as in "<+2090|>+1400|^+600". An entry
 // without a width is 1440 twips wide.
 std::vector<TableColumn> ParseTableFormat(const QString& format);
+
+// Columns laid out already (ReportCanvas::fittedColumns) with the first
+// `count` of them joined into one: the columns of a line that stands under a
+// table, its label across the table's first columns and its figures under the
+// table's own. They keep their widths (no widest texts).
+std::vector<TableColumn> JoinLeadingColumns(const std::vector<TableColumn>& columns, int count);
 
 // The titles of a header text written by the program ("Item|Qty|Sale Price");
 // an empty text gives no header row.

@@ -43,6 +43,13 @@ QString taxRate(double value)
     return FormatNumber(value, QStringLiteral("#0.00#"));
 }
 
+// The widest cell of the dealer's summary: the systems' cost, printed after a
+// minus.
+QString widestSubtracted()
+{
+    return QStringLiteral("-  ") + LargestAmountText();
+}
+
 const QString CustomerBlockFormat = QStringLiteral("<+2000|<+3140|<+2000|<+3140");
 const QString SalePriceFormat = QStringLiteral("<+2090|>+2090");
 const QString SalePriceHeader = QStringLiteral("Equipment Description|Sale Price");
@@ -124,8 +131,20 @@ struct CostView
 {
     bool dealer = false;
 
-    QString priceFormat() const { return dealer ? CostFormat : SalePriceFormat; }
-    QString priceHeader() const { return dealer ? costHeader() : SalePriceHeader; }
+    // A table of price rows (the dealer's six cells, or the sale price),
+    // its money columns fitted to the largest amount.
+    ReportTable priceTable(bool withHeader = true) const
+    {
+        ReportTable table = ReportTable::fromFormat(dealer ? CostFormat : SalePriceFormat,
+                                                    !withHeader ? QString()
+                                                    : dealer    ? costHeader()
+                                                                : SalePriceHeader);
+        if (dealer)
+            table.fitColumns({1, 2, 6}, LargestAmountText());
+        else
+            table.fitColumns({1}, LargestAmountText());
+        return table;
+    }
     // A price row: the dealer's six cells, or the sale price alone.
     QStringList priceRow(const QString& label, const PriceChain& p) const
     {
@@ -140,20 +159,23 @@ struct CostView
                 totalMoney(p.sale)};
     }
 
-    QString materialFormat() const
-    {
-        return dealer
-                   ? QStringLiteral("<+600|<+2600|^+600|>+1200|>+1200|>+1000|>+1000|>+1000|>+1400")
-                   : QStringLiteral("<+600|<+2600|^+600|>+1400");
-    }
-    QString materialHeader() const
+    // The table of material lines, its money columns fitted to the largest
+    // amount.
+    ReportTable materialTable() const
     {
         if (!dealer)
-            return QStringLiteral("Item Qty|Item Description|Tax Y/N|Sale Price");
-        return QStringLiteral("Item Qty|Item") + gvCrLf +
-               QStringLiteral("Description|Tax Y/N|Unit") + gvCrLf + QStringLiteral("Cost|Qty") +
-               gvCrLf + QStringLiteral("Cost|Gross Margin|Price Markup|List Discount|Sale") +
-               gvCrLf + QStringLiteral("Price");
+            return ReportTable::fromFormat(
+                       QStringLiteral("<+600|<+2600|^+600|>+1400"),
+                       QStringLiteral("Item Qty|Item Description|Tax Y/N|Sale Price"))
+                .fitColumns({3}, LargestAmountText());
+        return ReportTable::fromFormat(
+                   QStringLiteral("<+600|<+2600|^+600|>+1200|>+1200|>+1000|>+1000|>+1000|>+1400"),
+                   QStringLiteral("Item Qty|Item") + gvCrLf +
+                       QStringLiteral("Description|Tax Y/N|Unit") + gvCrLf +
+                       QStringLiteral("Cost|Qty") + gvCrLf +
+                       QStringLiteral("Cost|Gross Margin|Price Markup|List Discount|Sale") +
+                       gvCrLf + QStringLiteral("Price"))
+            .fitColumns({3, 4, 8}, LargestAmountText());
     }
     QStringList materialRow(const MaterialRec& line) const
     {
@@ -167,13 +189,11 @@ struct CostView
             lineMoney(line.UnitCst),       lineMoney(quantityCost),    percent(line.GrossMargin),
             percent(line.PriceMarkup),     percent(line.ListDiscount), lineMoney(line.SalePrice)};
     }
-    // The totals line under the materials or the labour, lined up with the
-    // cost and price columns of the table above it.
-    ReportTable totals(const QString& label, qsizetype blanks, const QString& lineFormat,
-                       Money cost, Money price) const
+    // The totals line under the materials or the labour: its label, then
+    // the cost (the dealer's view) and the price under their columns, the
+    // blanks between them standing under the columns between.
+    QStringList totalsRow(const QString& label, qsizetype blanks, Money cost, Money price) const
     {
-        ReportTable table = ReportTable::fromFormat(lineFormat);
-        table.addEmptyRow();
         QStringList row{label};
         if (dealer) {
             row.append(totalMoney(cost));
@@ -181,8 +201,7 @@ struct CostView
                 row.append(QString());
         }
         row.append(totalMoney(price));
-        table.addRow(row);
-        return table;
+        return row;
     }
 };
 
@@ -226,7 +245,7 @@ ReportTable systemTable(const CostView& view, int system)
         for (auto* amount : {prices.dealerCost, prices.dealerOverride, prices.salePrice})
             *amount *= quantity;
     }
-    ReportTable table = ReportTable::fromFormat(view.priceFormat(), view.priceHeader());
+    ReportTable table = view.priceTable();
     table.addEmptyRow();
     const CLGModelRec& cooling = CLGModelData[s];
     unitRows(table, view, QStringLiteral("Cooling Model:"),
@@ -251,15 +270,21 @@ ReportTable systemTable(const CostView& view, int system)
 }
 
 // A section of lines (materials, labour): the heading, the lines and the
-// totals under them, then two empty lines.
+// totals under them, then two empty lines. The totals line's label spans the
+// lines' first labelColumns columns; its figures stand under the lines'
+// other columns as the lines lay them out.
 void lineSection(ReportCanvas& canvas, const QString& title, const ReportTable& lines,
-                 const ReportTable& totals, bool sectionFollows = true)
+                 const QStringList& totalsRow, int labelColumns, bool sectionFollows = true)
 {
     canvas.setTableBorder(2);
     sectionHeadingHere(canvas, title);
     ApplyBodyStyle(canvas);
     canvas.paragraph(QString());
     canvas.addTable(lines);
+    ReportTable totals;
+    totals.columns = JoinLeadingColumns(canvas.fittedColumns(lines.columns), labelColumns);
+    totals.addEmptyRow();
+    totals.addRow(totalsRow);
     canvas.addTable(totals);
     // The space before the next section; the last one would only push an
     // empty page onto the end of the report.
@@ -295,7 +320,7 @@ void modelMaterialAndLabourCosts(ReportCanvas& canvas, const CostView& view)
                   false);
     canvas.paragraph(QString());
     ApplyBodyStyle(canvas);
-    ReportTable modelTotals = ReportTable::fromFormat(view.priceFormat(), view.priceHeader());
+    ReportTable modelTotals = view.priceTable();
     modelTotals.addEmptyRow();
     modelTotals.addRow(view.priceRow(QStringLiteral("Totals:"),
                                      {q.ModelDealerCost, q.ModelDealerOverride, q.ModelGrossMargin,
@@ -306,7 +331,7 @@ void modelMaterialAndLabourCosts(ReportCanvas& canvas, const CostView& view)
     NewPageIfNearBottom(canvas);
 
     // The totals add up the lines printed, not the project's totals.
-    ReportTable materials = ReportTable::fromFormat(view.materialFormat(), view.materialHeader());
+    ReportTable materials = view.materialTable();
     materials.addEmptyRow();
     Money materialCost = 0;
     Money materialTotal = 0;
@@ -319,11 +344,8 @@ void modelMaterialAndLabourCosts(ReportCanvas& canvas, const CostView& view)
         }
     }
     lineSection(canvas, QStringLiteral("Material Costs for All Systems"), materials,
-                view.totals(QStringLiteral("Material Totals:"), 3,
-                            view.dealer
-                                ? QStringLiteral("<+5000|>+1200|>+1000|>+1000|>+1000|>+1400")
-                                : QStringLiteral("<+3800|>+1400"),
-                            materialCost, materialTotal));
+                view.totalsRow(QStringLiteral("Material Totals:"), 3, materialCost, materialTotal),
+                view.dealer ? 4 : 3);
     NewPageIfNearBottom(canvas);
 
     bool anyAccessory = false;
@@ -343,6 +365,10 @@ void modelMaterialAndLabourCosts(ReportCanvas& canvas, const CostView& view)
                     : ReportTable::fromFormat(
                           QStringLiteral("<+600|<+4200|>+1000|>+1400"),
                           QStringLiteral("Qty Hrs|Labor Description|Labor $/Hour|Labor Price"));
+    if (view.dealer)
+        labor.fitColumns({2, 3, 6}, LargestAmountText());
+    else
+        labor.fitColumns({2, 3}, LargestAmountText());
     labor.addEmptyRow();
     Money laborCost = 0;
     Money laborTotal = 0;
@@ -362,10 +388,7 @@ void modelMaterialAndLabourCosts(ReportCanvas& canvas, const CostView& view)
         laborTotal += line.LaborPrice;
     }
     lineSection(canvas, QStringLiteral("Labor Costs for All Systems"), labor,
-                view.totals(QStringLiteral("Labor Totals:"), 2,
-                            view.dealer ? QStringLiteral("<+5800|>+1400|>+1000|>+1000|>+1400")
-                                        : QStringLiteral("<+5800|>+1400"),
-                            laborCost, laborTotal),
+                view.totalsRow(QStringLiteral("Labor Totals:"), 2, laborCost, laborTotal), 3,
                 anyAccessory);
 
     // The page is turned only for a section that follows, so the report
@@ -376,7 +399,7 @@ void modelMaterialAndLabourCosts(ReportCanvas& canvas, const CostView& view)
     sectionHeadingHere(canvas, QStringLiteral("Optional Accessory Costs"));
     ApplyBodyStyle(canvas);
     canvas.paragraph(QString());
-    ReportTable accessories = ReportTable::fromFormat(view.materialFormat(), view.materialHeader());
+    ReportTable accessories = view.materialTable();
     accessories.addEmptyRow();
     for (int i = 0; i < SavedMaterialLineCount; ++i) {
         const MaterialRec& line = Materials[static_cast<std::size_t>(i)];
@@ -401,6 +424,7 @@ void PrintDetailedCostReportCustomer(ReportCanvas& canvas)
 
     const SystemQuotesRec& q = SystemQuotes;
     ReportTable summary = ReportTable::fromFormat(QStringLiteral("<~2000|>~1500"));
+    summary.fitColumns({1}, LargestAmountText());
     summary.addEmptyRow();
     summary.addRow({QStringLiteral("Systems Sales Price:"), totalMoney(q.ModelSalePrice)});
     canvas.setTableBorder(0);
@@ -409,7 +433,7 @@ void PrintDetailedCostReportCustomer(ReportCanvas& canvas)
     NewPageIfNearBottom(canvas);
 
     SectionHeading(canvas, QStringLiteral("Overall Costs for All Systems"));
-    ReportTable overall = ReportTable::fromFormat(SalePriceFormat, SalePriceHeader);
+    ReportTable overall = view.priceTable();
     overall.addEmptyRow();
     overall.addRow({QStringLiteral("Model:"), totalMoney(q.ModelSalePrice)});
     overall.addRow({QStringLiteral("Taxable Materials:"), totalMoney(q.TaxMatSalePrice)});
@@ -419,7 +443,7 @@ void PrintDetailedCostReportCustomer(ReportCanvas& canvas)
                     totalMoney(q.TaxSalePrice)});
     canvas.setTableBorder(3);
     canvas.addTable(overall);
-    ReportTable totals = ReportTable::fromFormat(SalePriceFormat);
+    ReportTable totals = view.priceTable(false);
     totals.addEmptyRow();
     totals.addRow({QStringLiteral("Totals:"), totalMoney(q.TotalSalePrice)});
     canvas.setTableBorder(0);
@@ -446,6 +470,7 @@ void PrintDetailedCostReportDealer(ReportCanvas& canvas)
     const SystemQuotesRec& q = SystemQuotes;
     const Money modelProfit = RoundMoney(q.ModelSalePrice - q.ModelDealerCost);
     ReportTable summary = ReportTable::fromFormat(QStringLiteral("<~2500|>~1500"));
+    summary.fitColumns({1}, widestSubtracted());
     summary.addEmptyRow();
     summary.addRow({QStringLiteral("Systems Sales Price:"), totalMoney(q.ModelSalePrice)});
     summary.addRow(
@@ -470,7 +495,7 @@ void PrintDetailedCostReportDealer(ReportCanvas& canvas)
     NewPageIfNearBottom(canvas);
 
     SectionHeading(canvas, QStringLiteral("Overall Costs for All Systems"));
-    ReportTable overall = ReportTable::fromFormat(CostFormat, costHeader());
+    ReportTable overall = view.priceTable();
     overall.addEmptyRow();
     overall.addRow(view.priceRow(QStringLiteral("Model:"),
                                  {q.ModelDealerCost, q.ModelDealerOverride, q.ModelGrossMargin,
@@ -489,7 +514,7 @@ void PrintDetailedCostReportDealer(ReportCanvas& canvas)
     const Money pretax =
         RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice);
     const Money extraProfit = RoundMoney(q.TotalSalePrice - pretax - q.TaxSalePrice);
-    ReportTable totals = ReportTable::fromFormat(CostFormat);
+    ReportTable totals = view.priceTable(false);
     totals.addRow({QStringLiteral("Pretax Subtotals:"), totalMoney(q.TotalDealerCost),
                    totalMoney(q.TotalDealerOverride), QString(), QString(), QString(),
                    totalMoney(pretax)});

@@ -28,6 +28,7 @@ void PrintOptionalAccessoriesReport(ReportCanvas& canvas)
     ReportTable table =
         ReportTable::fromFormat(QStringLiteral("<+1000|<+1000|<+4000|>+1500"),
                                 QStringLiteral("Item|Qty|Item Description|Sale Price"));
+    table.fitColumns({3}, LargestAmountText());
     table.addEmptyRow();
     int item = 0;
     for (int i = 0; i < SavedMaterialLineCount; ++i) {

@@ -5,6 +5,7 @@
 #include "reportdata/EquipmentTable.h"
 #include "settings/INIFileHandler.h"
 #include "settings/ReportStyleSettings.h"
+#include "values/Values.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ ProposalTableDrawing ProposalEquipmentTable(const ProjectDocument& project,
     ReportTable& out = drawing.table;
     out = ReportTable::fromFormat(table.singleSystem ? kUnitColumnsFormat
                                                      : systemColumnsFormat(table.valueColumns()));
+    // A system's or unit's column shows its prices whole on one line.
+    for (std::size_t c = 1; c < out.columns.size(); ++c)
+        out.columns[c].widest = LargestAmountText();
     const int columns = static_cast<int>(out.columns.size());
     out.header = QStringList{QString()} + table.headers;
     while (out.header.size() < columns)

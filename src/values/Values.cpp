@@ -623,3 +623,8 @@ std::optional<qint32> RoundToInt32(double value)
         return std::nullopt;
     return static_cast<qint32>(*rounded);
 }
+
+QString LargestAmountText()
+{
+    return FormatNumber(LargestAmount, QStringLiteral("$#,###,##0.00"));
+}

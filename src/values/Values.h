@@ -76,3 +76,7 @@ double Val(const QString& text);
 // result lies outside the 16-bit or 32-bit range or the value is not finite.
 std::optional<qint16> RoundToInt16(double value);
 std::optional<qint32> RoundToInt32(double value);
+
+// The largest amount as the program shows it, "$99,999,999.99": the widest
+// amount a money box or report column must show whole on one line.
+QString LargestAmountText();

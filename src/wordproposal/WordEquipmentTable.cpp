@@ -1,9 +1,14 @@
 #include "wordproposal/WordEquipmentTable.h"
 
 #include "docx/DocxDocument.h"
+#include "report/ReportCanvas.h"
+#include "values/Values.h"
 #include "wordproposal/ProposalCursor.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 WordTableLayout WordTableLayoutFor(int systems)
 {
@@ -21,10 +26,22 @@ void TypeEquipmentTable(ProposalCursor& cursor, const EquipmentTable& table,
     const WordTableLayout layout = WordTableLayoutFor(static_cast<int>(table.systems.size()));
 
     // A new table of the word processor: equal columns across the text area.
+    // A value column too narrow to show the largest amount on one line in
+    // the body font widens to it, the label column giving up the room.
     const int columns = table.valueColumns() + 1;
+    std::vector<double> widths(static_cast<std::size_t>(columns), textWidth / columns);
+    const OpFont font{body.font, static_cast<int>(std::lround(body.size * 20.0)), body.bold,
+                      body.italic, false};
+    // The cell's margins and a point for the word processor's own rounding.
+    const double amount = ReportTextWidth(font, LargestAmountText()) / 20.0 +
+                          2 * Docx::Table::DefaultCellMargin + 1.0;
+    if (amount > widths.back()) {
+        for (std::size_t c = 1; c < widths.size(); ++c)
+            widths[c] = amount;
+        widths.front() = std::max(textWidth / columns / 2, textWidth - amount * (columns - 1));
+    }
     cursor.setFormat(body);
-    Docx::Table& out = cursor.addTable(
-        std::vector<double>(static_cast<std::size_t>(columns), textWidth / columns));
+    Docx::Table& out = cursor.addTable(widths);
     out.borders = Docx::TableBorders::none();
 
     const auto addRow = [&](const QString& label, const QStringList& cells) {

@@ -140,9 +140,9 @@ TEST_F(LaborWindowsTest, LaborCostsKeepTheLinesAndSumThemWhenClosed)
     }
     // Money and percentages show whole in every line.
     const std::pair<LaborField, const char*> figures[] = {
-        {LaborField::LaborPerHour, "$99,999.99"}, {LaborField::LaborCost, "$99,999.99"},
-        {LaborField::GrossMargin, "-999.9"},      {LaborField::PriceMarkup, "-999.9"},
-        {LaborField::LaborPrice, "$99,999.99"},
+        {LaborField::LaborPerHour, "$99,999,999.99"}, {LaborField::LaborCost, "$99,999,999.99"},
+        {LaborField::GrossMargin, "-999.9"},          {LaborField::PriceMarkup, "-999.9"},
+        {LaborField::LaborPrice, "$99,999,999.99"},
     };
     for (const auto& [field, widest] : figures)
         for (int k : {0, kLaborLines - 1})

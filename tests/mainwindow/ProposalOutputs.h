@@ -36,14 +36,14 @@ inline QStringList CostReportCells()
     return cells;
 }
 
-// The sales proposal written as a PDF file and read back with pdftotext;
-// with layout, each row of a table stays on one line of text.
-inline QString ProposalPdfText(bool layout = false)
+// A report drawn by its driver, written as a PDF file and read back with
+// pdftotext; with layout, each row of a table stays on one line of text.
+inline QString ReportPdfText(void (*driver)(ReportCanvas&), bool layout = false)
 {
     WriteBackProjectWindows();
     ReportCanvas canvas;
-    PreviewSalesProposal(canvas);
-    const QString pdf = QDir(gvProjectsDirectory).filePath(QStringLiteral("Proposal.pdf"));
+    driver(canvas);
+    const QString pdf = QDir(gvProjectsDirectory).filePath(QStringLiteral("Report.pdf"));
     QString error;
     EXPECT_TRUE(WritePdf(canvas.pages(), pdf, &error)) << error.toStdString();
     QProcess process;
@@ -53,6 +53,12 @@ inline QString ProposalPdfText(bool layout = false)
     process.start(QStringLiteral("pdftotext"), arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The sales proposal as a PDF file read back with pdftotext.
+inline QString ProposalPdfText(bool layout = false)
+{
+    return ReportPdfText(PreviewSalesProposal, layout);
 }
 
 // The word-processor proposal written to the path: the text of its body.

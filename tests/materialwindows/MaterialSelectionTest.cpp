@@ -128,12 +128,12 @@ TEST_F(MaterialSelectionTest, MoneyAndPercentagesShowWholeUnderTheirHeadings)
         const char* widest;
     };
     const Case cases[] = {
-        {MatField::UnitCost, "lblLaborPerHour", "$99,999.99"},
-        {MatField::QtyCost, "lblLaborCost", "$99,999.99"},
+        {MatField::UnitCost, "lblLaborPerHour", "$99,999,999.99"},
+        {MatField::QtyCost, "lblLaborCost", "$99,999,999.99"},
         {MatField::GrossMargin, "lblLaborGrossMargin", "-999.9"},
         {MatField::PriceMarkup, "lblLaborPriceMarkup", "-999.9"},
         {MatField::ListDiscount, "lblListDsct", "-999.9"},
-        {MatField::SalePrice, "lblSalePrice", "$99,999.99"},
+        {MatField::SalePrice, "lblSalePrice", "$99,999,999.99"},
     };
     QWidget* grid = window->grid();
     const auto inGrid = [grid](const QWidget* widget) {

@@ -2,6 +2,7 @@
 #include "report/ReportPainter.h"
 #include "report/ReportPrimitives.h"
 #include "settings/ReportStyleSettings.h"
+#include "values/Values.h"
 
 #include "TestEnvironment.h"
 
@@ -202,6 +203,57 @@ TEST_F(ReportCanvasTest, TableCellsHoldSeparatorsAndTablesBreakUnderTheirHeader)
     }
     ASSERT_TRUE(findText(canvas.pages(), "Row 79", &page));
     EXPECT_EQ(page, canvas.pageCount());
+}
+
+// A money column widens to hold the largest amount on one line in the
+// table's font, the description column giving up the room; a totals line on
+// the table's columns puts its figure under the table's. Where even the page
+// has no room left (a very large font), an amount is drawn smaller, never
+// broken over two lines.
+TEST_F(ReportCanvasTest, AmountsStayWholeOnOneLine)
+{
+    const QString largest = LargestAmountText();
+    struct Case
+    {
+        double points;
+        bool atTableSize;
+    };
+    for (const Case c : {Case{10, true}, Case{14, true}, Case{40, false}}) {
+        SCOPED_TRACE(c.points);
+        ReportCanvas canvas;
+        canvas.startDoc();
+        canvas.setFontSize(c.points);
+        ReportTable table =
+            ReportTable::fromFormat("<+600|<+2600|>+1200|>+1400", "Qty|Item|Unit|Sale");
+        table.fitColumns({2, 3}, largest);
+        table.addRow({"1", "Chiller", largest, largest});
+        canvas.addTable(table);
+        ReportTable totals;
+        totals.columns = JoinLeadingColumns(canvas.fittedColumns(table.columns), 3);
+        totals.addRow({"Totals:", largest});
+        canvas.addTable(totals);
+        canvas.endDoc();
+
+        std::vector<const TextOp*> amounts;
+        for (const ReportPage& page : canvas.pages())
+            for (const TextOp* t : texts(page))
+                if (t->text.contains(QLatin1Char('$')))
+                    amounts.push_back(t);
+        ASSERT_EQ(amounts.size(), 3U);
+        for (const TextOp* amount : amounts) {
+            EXPECT_EQ(amount->text, largest);
+            EXPECT_EQ(amount->font.sizeTwips == qRound(c.points * 20), c.atTableSize);
+            EXPECT_LE(amount->pos.x() + amount->width, ReportCanvas::MarginRight + 1);
+        }
+        EXPECT_NEAR(amounts[1]->pos.x() + amounts[1]->width,
+                    amounts[2]->pos.x() + amounts[2]->width, 1);
+        if (c.points == 10) {
+            int width = 0;
+            for (const TableColumn& column : canvas.fittedColumns(table.columns))
+                width += column.widthTwips;
+            EXPECT_EQ(width, 5800) << "the table keeps its width";
+        }
+    }
 }
 
 TEST_F(ReportCanvasTest, ATableHeaderNeverStandsWithoutItsFirstRowAtThePageFoot)

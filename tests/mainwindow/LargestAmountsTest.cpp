@@ -1,0 +1,449 @@
+// The largest amount a price, line, unit or total may hold, $99,999,999.99,
+// shows whole: in every money box and grid column of the windows, reached
+// through the main window, measured by the box's font against its contents
+// rectangle; and on one line in every report and in the word-processor
+// proposal, for one to five priced systems.
+
+#include "QStringPrinter.h"
+
+#include "DocxContents.h"
+#include "MainWindowSession.h"
+#include "ProposalOutputs.h"
+#include "ShownWhole.h"
+
+#include "db/Database.h"
+#include "equipment/ModelQueries.h"
+#include "labor/frmListAddDelete.h"
+#include "mainwindow/frmMDI.h"
+#include "platform/MessageService.h"
+#include "pricing/PricingRecords.h"
+#include "project/Project.h"
+#include "reportdata/ReportOptionsSettings.h"
+#include "reports/ReportDrivers.h"
+#include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "settings/ReportStyleSettings.h"
+#include "ui/FormBase.h"
+#include "values/Values.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTimer>
+
+#include <functional>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString Largest = LargestAmountText();
+
+bool isAmount(const QString& text)
+{
+    static const QRegularExpression amount(QStringLiteral("^-?\\$[0-9,]+\\.[0-9]{2}$"));
+    return amount.match(text).hasMatch();
+}
+
+// Checks every money box and money grid column the window shows: each can
+// show the largest amount whole, and so each shows its own amount whole.
+// Returns how many boxes and cells show the largest amount.
+int ExpectMoneyShownWhole(QWidget* window)
+{
+    int largest = 0;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(window) || !isAmount(box->text()))
+            continue;
+        EXPECT_TRUE(ShowsWhole(box, Largest));
+        EXPECT_TRUE(ShowsWhole(box, box->text()));
+        largest += box->text() == Largest ? 1 : 0;
+    }
+    for (QTableView* grid : window->findChildren<QTableView*>()) {
+        if (!grid->isVisibleTo(window))
+            continue;
+        const QAbstractItemModel* model = grid->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            for (int row = 0; row < std::min(model->rowCount(), 20); ++row) {
+                const QModelIndex cell = model->index(row, column);
+                const QString text = cell.data().toString();
+                if (!isAmount(text))
+                    continue;
+                EXPECT_TRUE(ShowsWhole(grid, cell, Largest));
+                largest += text == Largest ? 1 : 0;
+            }
+        }
+    }
+    return largest;
+}
+
+// The unit priced at the largest amount: cost, sale and list price; its
+// override of 0 stands for the cost.
+void priceAtLargest(Rec::Unit unit, int system)
+{
+    const Rec::UnitPrices p = Rec::prices(unit, system);
+    *p.dealerCost = LargestAmount;
+    *p.dealerOverride = 0;
+    *p.salePrice = LargestAmount;
+    *p.ldPrice = LargestAmount;
+    Rec::quantity(unit, system) = 1;
+}
+
+void coolingAtLargest()
+{
+    priceAtLargest(Rec::Unit::Cooling, 0);
+    Rec::clg(0).ModelNum = QStringLiteral("AC-1");
+    Rec::clg(0).ModelType = QStringLiteral("Air Conditioner");
+    SystemQuotes.ModelDealerCost = LargestAmount;
+    SystemQuotes.ModelDealerOverride = LargestAmount;
+    SystemQuotes.ModelSalePrice = LargestAmount;
+    SystemQuotes.ModelLDPrice = LargestAmount;
+    SystemQuotes.TotalSalePrice = LargestAmount;
+}
+
+void waterHeaterAtLargest()
+{
+    priceAtLargest(Rec::Unit::WaterHeater, 0);
+    Rec::wh(0).ModelNum = QStringLiteral("WH-1");
+    SystemInfoRec& info = SystemInfo[0];
+    info.WHOpCostforSystem = LargestAmount;
+    info.WHProposedOpCost = LargestAmount;
+    info.WHOpCostSavings = LargestAmount;
+}
+
+void unitsAtLargest()
+{
+    coolingAtLargest();
+    priceAtLargest(Rec::Unit::Heating, 0);
+    Rec::htg(0).ModelNum = QStringLiteral("FN-1");
+    waterHeaterAtLargest();
+    SystemInfoRec& info = SystemInfo[0];
+    for (Money* cost : {&info.CLGOpCostforSystem, &info.CLGProposedOpCost, &info.CLGOpCostSavings,
+                        &info.HTGOpCostforSystem, &info.HTGProposedOpCost, &info.HTGOpCostSavings})
+        *cost = LargestAmount;
+}
+
+void labourAtLargest()
+{
+    LaborListItem& line = Labor[0];
+    line.QtyHrs = 1;
+    line.LaborDescription = QStringLiteral("Crane hire");
+    line.LaborPerHour = LargestAmount;
+    line.LaborCost = LargestAmount;
+    line.LaborPrice = LargestAmount;
+}
+
+// Opens a window that runs modally: check runs while it is shown, then it is
+// closed.
+void WhileShown(const char* form, const std::function<void(FormBase*)>& check,
+                const std::function<void()>& open)
+{
+    std::function<void()> look = [&] {
+        FormBase* window = loadedWindow(form);
+        if (!window || !window->isVisible()) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        check(window);
+        ClickAndSettle(window, "btnClose");
+    };
+    QTimer::singleShot(0, look);
+    open();
+    settle();
+}
+
+struct WindowCase
+{
+    const char* name;
+    std::function<void()> job;                                    // sets up the project
+    std::function<FormBase*(frmMDI&)> open;                       // the window, shown
+    int largest;                                                  // boxes showing the largest
+    std::vector<std::pair<const char*, QString>> quantities = {}; // box prefix, widest
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+FormBase* byTool(frmMDI& mdi, const char* tool, const char* form)
+{
+    mdi.ActiveBar_Click(QString::fromLatin1(tool));
+    settle();
+    return loadedWindow(form);
+}
+
+FormBase* summary(frmMDI& mdi)
+{
+    return byTool(mdi, "ToolSystemQuotes", "frmSumModelData");
+}
+
+FormBase* listEditor(frmMDI& mdi, const char* tool, const char* list, const char* form)
+{
+    mdi.ActiveBar_Click(QString::fromLatin1(tool));
+    settle();
+    auto* manager = Forms::find<frmListAddDelete>();
+    if (!manager)
+        return nullptr;
+    manager->comboLists()->setCurrentText(QString::fromLatin1(list));
+    manager->btnEditMaterialsInList_Click();
+    settle();
+    return loadedWindow(form);
+}
+
+const WindowCase kWindows[] = {
+    {"Summary", coolingAtLargest, summary, 5},
+    {"PricesOnlySummary", coolingAtLargest,
+     [](frmMDI& mdi) -> FormBase* {
+         FormBase* analysis = summary(mdi);
+         if (!analysis)
+             return nullptr;
+         analysis->findChild<QCheckBox*>(QStringLiteral("chkHideInfo"))->setChecked(true);
+         settle();
+         return loadedWindow("frmSumRptData");
+     },
+     2},
+    {"Detail", unitsAtLargest,
+     [](frmMDI& mdi) -> FormBase* {
+         ClickAndSettle(summary(mdi), "btnDetailedModelData");
+         return loadedWindow("frmDetailModelData");
+     },
+     9},
+    {"WaterHeater", waterHeaterAtLargest,
+     [](frmMDI& mdi) { return byTool(mdi, "ToolHotWater", "frmWHInfo"); }, 5},
+    {"Materials",
+     [] {},
+     [](frmMDI& mdi) { return byTool(mdi, "ToolMaterialCosts", "frmMatCosts"); },
+     10,
+     {{"txtItemQty_", QStringLiteral("32767")}}},
+    {"Labour",
+     labourAtLargest,
+     [](frmMDI& mdi) { return byTool(mdi, "ToolLaborCosts", "frmLaborCosts"); },
+     3,
+     {{"txtQtyHrs_", QStringLiteral("32,767.0")}}},
+    {"MaterialDatabase", [] {},
+     [](frmMDI& mdi) { return byTool(mdi, "ToolMaterialDB", "frmEditMaterials"); }, 10},
+    {"MaterialList",
+     [] {},
+     [](frmMDI& mdi) {
+         return listEditor(mdi, "ToolMaterialLists", "Split System Changeout", "frmMatList");
+     },
+     10,
+     {{"txtItemQty_", QStringLiteral("32767")}}},
+    {"LabourList",
+     [] {},
+     [](frmMDI& mdi) {
+         return listEditor(mdi, "ToolLaborLists", "Furnace Replacement", "frmLaborList");
+     },
+     3,
+     {{"txtQtyHrs_", QStringLiteral("32,767.0")}}},
+};
+
+class LargestAmounts : public MainWindowWalk
+{
+protected:
+    MessageScript script;
+    // The report text styles, as the tests found them.
+    const ReportStyleFormat styles = ReportStyleSettings;
+
+    void TearDown() override
+    {
+        MainWindowWalk::TearDown();
+        ReportStyleSettings = styles;
+    }
+
+    // Every material of the price database and every line of its lists costs
+    // the largest amount, a list line once; every model of the model
+    // database costs it and lists at it.
+    void SetUp() override
+    {
+        MainWindowWalk::SetUp();
+        {
+            auto db = Database::open(gvMaterialDatabasePath, Database::Mode::ReadWrite);
+            ASSERT_NE(db, nullptr);
+            ASSERT_TRUE(db->exec("UPDATE Materials SET UnitCst = ?, ListCst = ?",
+                                 {LargestAmount, LargestAmount}));
+            ASSERT_TRUE(db->exec("UPDATE [Material Lists] SET ItemQty = 1, UnitCst = ?, "
+                                 "ListCst = ?, SalePrice = ?",
+                                 {LargestAmount, LargestAmount, LargestAmount}));
+            ASSERT_TRUE(db->exec("UPDATE [Labor Lists] SET Qtyhrs = 1, LaborPerHour = ?, "
+                                 "GrossMargin = 0, PriceMarkup = 0, LaborPrice = ?",
+                                 {LargestAmount, LargestAmount}));
+        }
+        auto models = Database::open(gvCommonDirectory + "Frostel.mdb", Database::Mode::ReadWrite);
+        ASSERT_NE(models, nullptr);
+        for (int tab = 0; tab < ModelTabs::Count; ++tab)
+            ASSERT_TRUE(models->exec(QStringLiteral("UPDATE [%1] SET DealerCost = ?, ListPrice = ?")
+                                         .arg(ModelDb::tableName(ModelTabs::tableOf(tab))),
+                                     {LargestAmount, LargestAmount}));
+    }
+
+    // A new project in the programme's records, adjusted, saved to a file
+    // and opened through the main window.
+    void openJob(const std::function<void()>& adjust)
+    {
+        gvProject = ProjectDocument{};
+        InitializeProjectDocument(gvProject);
+        GPDProjectFormat.Title = QStringLiteral("Largest job");
+        GPDProjectFormat.DefaultDB = gvCommonDirectory + "Frostel.mdb";
+        for (int s = 0; s < NumberOfSystems; ++s)
+            CLGModelData[static_cast<std::size_t>(s)].DB = GPDProjectFormat.DefaultDB;
+        adjust();
+        SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + QStringLiteral("Largest.tlw"));
+    }
+};
+
+class LargestAmountsInWindows : public LargestAmounts,
+                                public ::testing::WithParamInterface<WindowCase>
+{
+};
+
+TEST_P(LargestAmountsInWindows, ShowWhole)
+{
+    const WindowCase& c = GetParam();
+    openJob(c.job);
+    FormBase* window = c.open(*mdi);
+    ASSERT_NE(window, nullptr);
+    settle();
+    RenderWindow(window, QStringLiteral("Largest-%1.png").arg(QString::fromLatin1(c.name)));
+    EXPECT_GE(ExpectMoneyShownWhole(window), c.largest);
+    for (const auto& [prefix, widest] : c.quantities) {
+        int boxes = 0;
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!box->objectName().startsWith(QLatin1String(prefix)))
+                continue;
+            EXPECT_TRUE(ShowsWhole(box, widest));
+            ++boxes;
+        }
+        EXPECT_GT(boxes, 0) << prefix;
+    }
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LargestAmountsInWindows, ::testing::ValuesIn(kWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The model selection grid's prices, opened from the price summary.
+TEST_F(LargestAmounts, ShowWholeInTheModelSelectionGrid)
+{
+    openJob(coolingAtLargest);
+    FormBase* sum = summary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    int largest = 0;
+    WhileShown(
+        "frmModelSelection",
+        [&largest](FormBase* selection) {
+            RenderWindow(selection, QStringLiteral("Largest-ModelSelection.png"));
+            largest = ExpectMoneyShownWhole(selection);
+        },
+        [sum] { ClickAndSettle(sum, "btnSelectCLGModel"); });
+    EXPECT_GE(largest, 2);
+}
+
+// ---------------------------------------------------------------------------
+// Reports and the word-processor proposal
+
+// Fails for every amount the text breaks (read back with the layout kept, an
+// amount broken over two lines leaves a piece on each); returns how many
+// times the largest amount stands whole. The graphs' scales ("$20000000")
+// are no amounts.
+int ExpectAmountsWhole(const QString& text, const std::string& what)
+{
+    static const QRegularExpression figure(QStringLiteral("\\$[0-9][0-9,.]*"));
+    static const QRegularExpression scale(QStringLiteral("^\\$[0-9]+$"));
+    int largest = 0;
+    for (auto it = figure.globalMatch(text); it.hasNext();) {
+        const QString amount = it.next().captured();
+        if (scale.match(amount).hasMatch())
+            continue;
+        EXPECT_TRUE(isAmount(amount)) << what << ": " << amount.toStdString();
+        largest += amount == Largest ? 1 : 0;
+    }
+    return largest;
+}
+
+struct DocumentCase
+{
+    int systems;
+    qint16 bodyPoints; // the report options' body text
+    bool bodyBold;
+};
+
+void PrintTo(const DocumentCase& c, std::ostream* os)
+{
+    *os << c.systems << " systems, " << c.bodyPoints << (c.bodyBold ? " pt bold" : " pt");
+}
+
+class LargestAmountsInDocuments : public LargestAmounts,
+                                  public ::testing::WithParamInterface<DocumentCase>
+{
+};
+
+// A job of that many systems whose every figure is the largest amount: each
+// unit's cost and prices and its operating costs, a material line, an
+// accessory and a labour line; the model totals are the largest amount too.
+TEST_P(LargestAmountsInDocuments, PrintOnOneLine)
+{
+    const int systems = GetParam().systems;
+    ReportStyleSettings.BodyFontSize = GetParam().bodyPoints;
+    ReportStyleSettings.BodyFontBold = GetParam().bodyBold;
+    openJob([systems] {
+        for (int s = 0; s < systems; ++s) {
+            for (Rec::Unit unit : {Rec::Unit::Cooling, Rec::Unit::Heating, Rec::Unit::WaterHeater})
+                priceAtLargest(unit, s);
+            Rec::clg(s).ModelNum = QStringLiteral("AC-%1").arg(s + 1);
+            Rec::htg(s).ModelNum = QStringLiteral("FN-%1").arg(s + 1);
+            Rec::wh(s).ModelNum = QStringLiteral("WH-%1").arg(s + 1);
+            SystemInfoRec& info = SystemInfo[static_cast<std::size_t>(s)];
+            for (Money* cost :
+                 {&info.CLGOpCostforSystem, &info.CLGProposedOpCost, &info.CLGOpCostSavings,
+                  &info.HTGOpCostforSystem, &info.HTGProposedOpCost, &info.HTGOpCostSavings,
+                  &info.WHOpCostforSystem, &info.WHProposedOpCost, &info.WHOpCostSavings})
+                *cost = LargestAmount;
+        }
+        coolingAtLargest();
+        for (int i : {0, 1}) {
+            MaterialRec& line = Materials[static_cast<std::size_t>(i)];
+            line.ItemQty = 1;
+            line.Description = i == 0 ? QStringLiteral("Chiller") : QStringLiteral("Air cleaner");
+            line.Accessory = static_cast<qint16>(i);
+            line.Tax = 1;
+            line.UnitCst = LargestAmount;
+            line.SalePrice = LargestAmount;
+        }
+        labourAtLargest();
+    });
+
+    const int units = 3 * systems;
+    for (const bool dealer : {false, true}) {
+        ReportOptions options;
+        options.ShowDealersCost = dealer ? 1 : 0;
+        ASSERT_TRUE(WriteReportOptions(gvIniFileHandler(), options));
+        const std::string what = dealer ? "dealer's cost report" : "detailed cost report";
+        EXPECT_GE(ExpectAmountsWhole(ReportPdfText(PreviewDetailedCostReport, true), what), units);
+    }
+    EXPECT_GE(ExpectAmountsWhole(ReportPdfText(PreviewOptionalAccessoriesReport, true),
+                                 "optional accessories report"),
+              1);
+    ExpectAmountsWhole(ReportPdfText(PreviewInstallersReport, true), "installer's report");
+    EXPECT_GE(ExpectAmountsWhole(ProposalPdfText(true), "proposal"), units);
+
+    const QString docx = gvProjectsDirectory + QStringLiteral("Largest.docx");
+    ProposalDocxText(docx);
+    QString error;
+    const std::optional<RenderedPdf> rendered =
+        RenderWithLibreOffice(docx, dataRoot.file(QStringLiteral("render")), &error);
+    ASSERT_TRUE(rendered.has_value()) << error.toStdString();
+    EXPECT_GE(ExpectAmountsWhole(rendered->pages.join(QLatin1Char('\n')), "proposal .docx"), units);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+// One to five systems in the shipped body text, and the narrowest columns,
+// those of five systems, in a larger bold one.
+INSTANTIATE_TEST_SUITE_P(Systems, LargestAmountsInDocuments,
+                         ::testing::Values(DocumentCase{1, 10, false}, DocumentCase{2, 10, false},
+                                           DocumentCase{3, 10, false}, DocumentCase{4, 10, false},
+                                           DocumentCase{5, 10, false}, DocumentCase{5, 12, true}));
+
+} // namespace
