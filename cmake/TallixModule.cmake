@@ -16,6 +16,12 @@ function(tallix_module name)
   endif()
 endfunction()
 
+# The longest a test may take, in seconds. The slowest tests take some 20 s
+# (the Jet reader stopped at its limits twice in one walk, LibreOffice
+# rendering a document), and about three times that with the sanitizers on
+# two cores.
+set(TALLIX_TEST_TIMEOUT 300)
+
 # tallix_test(module): one test executable of every test source in the calling folder.
 function(tallix_test module)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -27,7 +33,9 @@ function(tallix_test module)
   # Tests find their fixture files beside their sources.
   target_compile_definitions(test_${module} PRIVATE
     TALLIX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  # A test that hangs (say, on a reading process that never ends) fails at
+  # TALLIX_TEST_TIMEOUT seconds instead of holding up the run.
   gtest_discover_tests(test_${module}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${TALLIX_TEST_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
 endfunction()
