@@ -16,10 +16,10 @@ function(tallix_module name)
   endif()
 endfunction()
 
-# The longest a test may take, in seconds. The slowest tests take some 20 s
-# (the Jet reader stopped at its limits twice in one walk, LibreOffice
-# rendering a document), and about three times that with the sanitizers on
-# two cores.
+# The longest a test may take, in seconds: some five times the slowest. The
+# slowest tests (LibreOffice rendering a document, the Jet reader stopped at
+# its limits twice in one walk) take up to 50 s on a busy machine, and the
+# reading processes' tests up to a minute with the sanitizers on two cores.
 set(TALLIX_TEST_TIMEOUT 300)
 
 # tallix_test(module): one test executable of every test source in the calling folder.

@@ -233,22 +233,25 @@ TEST(JetSource, AReplyAtTheLimitsIsReadWithinItsMemoryBound)
     const quint64 rest = kJetDumpMostCells - 44;
     const qsizetype wideRows = qsizetype(rest / 200 - 2);
     const qsizetype narrowRows = qsizetype(rest - 200 * (wideRows + 1) - 1);
-    const auto reply = [&](qsizetype noteLength) {
-        std::vector<RepeatedSource::Table> tables = {
-            {"GPD",
-             {"ProjectTitle", "ClientName", "CompanyName"},
-             1,
-             {QString("Office"), QString("Dunmore Estates"), QString("Keel Mechanical")}},
-            {"System", {"CoolingLoad", "EquipmentModelCooling"}, 14, {36000.0, QString("RT-1")}},
-            {"Version", {"Major", "Minor", "Revision"}, 1, {4, 2, 17}},
-            {"Rooms", columnsNamed("C", 200), wideRows, QVariantList(200)},
-            {"Spaces", {"Area"}, narrowRows, QVariantList(1)},
-            {"Notes", {"Note"}, 1, {QString(noteLength, u'n')}}};
-        RepeatedSource source(tables);
-        return dumpOf(&source);
-    };
-    const QByteArray atTheLimits = reply((kJetDumpLargestBytes - reply(0).size()) / 2);
+    RepeatedSource source(
+        {{"GPD",
+          {"ProjectTitle", "ClientName", "CompanyName"},
+          1,
+          {QString("Office"), QString("Dunmore Estates"), QString("Keel Mechanical")}},
+         {"System", {"CoolingLoad", "EquipmentModelCooling"}, 14, {36000.0, QString("RT-1")}},
+         {"Version", {"Major", "Minor", "Revision"}, 1, {4, 2, 17}},
+         {"Rooms", columnsNamed("C", 200), wideRows, QVariantList(200)},
+         {"Spaces", {"Area"}, narrowRows, QVariantList(1)},
+         {"Notes", {"Note"}, 1, {QString("")}}});
+    // The note fills the reply to the largest size: it is the reply's last
+    // value, its length in bytes before its UTF-16 characters.
+    QByteArray atTheLimits = dumpOf(&source);
+    const qsizetype noteLength = (kJetDumpLargestBytes - atTheLimits.size()) / 2;
+    atTheLimits.chop(4);
+    QDataStream note(&atTheLimits, QIODevice::Append);
+    note << QString(noteLength, u'n');
     ASSERT_GE(atTheLimits.size(), kJetDumpLargestBytes - 1);
+    ASSERT_LE(atTheLimits.size(), kJetDumpLargestBytes);
     const struct
     {
         const char* name;
