@@ -126,7 +126,7 @@ TEST_F(SpreadsheetImportTest, AHostileWorkbookOnlyCannotBeRead)
     QElapsedTimer clock;
     clock.start();
     const SpreadsheetReadResult read = ReadMaterialsWorkbook(pipe, {}, std::chrono::seconds(1));
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(clock.elapsed(), 1500);
     EXPECT_FALSE(read.ok);
     EXPECT_TRUE(read.error.endsWith("Reading it took longer than 1 second."))
         << read.error.toStdString();
