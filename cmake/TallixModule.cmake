@@ -16,11 +16,11 @@ function(tallix_module name)
   endif()
 endfunction()
 
-# The longest a test may take, in seconds: some five times the slowest. The
-# slowest tests (LibreOffice rendering a document, the Jet reader stopped at
-# its limits twice in one walk) take up to 50 s on a busy machine, and the
-# reading processes' tests up to a minute with the sanitizers on two cores.
-set(TALLIX_TEST_TIMEOUT 300)
+# The longest a test may take, in seconds: some four times the slowest. With
+# the sanitizers on two cores of a busy machine the slowest test (page breaks
+# of every report) took 112 to 133 s, those of LibreOffice rendering a
+# document 25 to 30 s; without them the slowest take up to 50 s.
+set(TALLIX_TEST_TIMEOUT 600)
 
 # tallix_test(module): one test executable of every test source in the calling folder.
 function(tallix_test module)
