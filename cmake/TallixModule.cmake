@@ -16,6 +16,12 @@ function(tallix_module name)
   endif()
 endfunction()
 
+# The longest a test may take, in seconds: some four times the slowest. With
+# the sanitizers on two cores of a busy machine the slowest test (page breaks
+# of every report) took 112 to 133 s, those of LibreOffice rendering a
+# document 25 to 30 s; without them the slowest take up to 50 s.
+set(TALLIX_TEST_TIMEOUT 600)
+
 # tallix_test(module): one test executable of every test source in the calling folder.
 function(tallix_test module)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -27,7 +33,9 @@ function(tallix_test module)
   # Tests find their fixture files beside their sources.
   target_compile_definitions(test_${module} PRIVATE
     TALLIX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  # A test that hangs (say, on a reading process that never ends) fails at
+  # TALLIX_TEST_TIMEOUT seconds instead of holding up the run.
   gtest_discover_tests(test_${module}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${TALLIX_TEST_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -3,7 +3,8 @@
 #include <QDataStream>
 #include <QDateTime>
 
-#include <map>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -104,42 +105,145 @@ bool readValue(QDataStream& in, QVariant& v)
     }
 }
 
+// Steps over a text as QDataStream writes one; false when the bytes hold none.
+bool skipText(QDataStream& in, quint64 left)
+{
+    quint32 bytes = 0;
+    in >> bytes;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (bytes == 0xFFFFFFFF) // a null text
+        return true;
+    return bytes % 2 == 0 && bytes <= left && in.skipRawData(int(bytes)) == int(bytes);
+}
+
+// Steps over one value as readValue reads it; false when the bytes hold none.
+bool skipValue(QDataStream& in, quint64 left)
+{
+    quint8 tag = 0;
+    in >> tag;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    switch (tag) {
+    case NullValue:
+        return true;
+    case TextValue:
+        return skipText(in, left);
+    case IntegerValue:
+    case RealValue:
+    case DateValue:
+        return in.skipRawData(8) == 8;
+    case YesNoValue:
+        return in.skipRawData(1) == 1;
+    default:
+        return false;
+    }
+}
+
 struct DumpedTable
 {
-    QString error; // empty when the rows could be read
-    std::vector<SourceRow> rows;
+    QString name;
+    QString error;  // empty when the rows could be read
+    qint64 at = -1; // where its column count stands in the dump
 };
 
+// The tables of a dump, whose rows are read from the dump when they are asked
+// for: the dump was checked whole before, and holding it costs no more than
+// its size, where rows built for every table would cost many times that.
 class DumpSource : public DatabaseSource
 {
 public:
-    QStringList tables() override { return m_names; }
+    explicit DumpSource(const QByteArray& dump) : m_dump(dump) {}
+
+    QStringList tables() override
+    {
+        QStringList names;
+        names.reserve(qsizetype(m_tables.size()));
+        for (const DumpedTable& table : m_tables)
+            names.append(table.name);
+        return names;
+    }
 
     std::optional<std::vector<SourceRow>> rows(const QString& table, int maxRows,
                                                QString* error) override
     {
-        for (qsizetype i = 0; i < m_names.size(); ++i) {
-            if (m_names[i].compare(table, Qt::CaseInsensitive) != 0)
-                continue;
-            const DumpedTable& dumped = m_tables[std::size_t(i)];
-            if (!dumped.error.isEmpty()) {
-                if (error)
-                    *error = dumped.error;
-                return std::nullopt;
-            }
-            std::vector<SourceRow> rows = dumped.rows;
-            if (maxRows >= 0 && rows.size() > std::size_t(maxRows))
-                rows.resize(std::size_t(maxRows));
-            return rows;
+        const auto fail = [error](const QString& why) -> std::optional<std::vector<SourceRow>> {
+            if (error)
+                *error = why;
+            return std::nullopt;
+        };
+        const auto found = std::find_if(m_tables.begin(), m_tables.end(), [&](const auto& t) {
+            return t.name.compare(table, Qt::CaseInsensitive) == 0;
+        });
+        if (found == m_tables.end())
+            return fail(QStringLiteral("The table \"%1\" is missing.").arg(table));
+        if (!found->error.isEmpty())
+            return fail(found->error);
+        QDataStream in(m_dump);
+        prepare(in);
+        in.device()->seek(found->at);
+        quint32 columnCount = 0;
+        in >> columnCount;
+        auto names = std::make_shared<QStringList>();
+        names->reserve(qsizetype(columnCount));
+        for (quint32 c = 0; c < columnCount; ++c) {
+            QString column;
+            in >> column;
+            names->append(column);
         }
-        if (error)
-            *error = QStringLiteral("The table \"%1\" is missing.").arg(table);
-        return std::nullopt;
+        quint32 rowCount = 0;
+        in >> rowCount;
+        const quint32 count = maxRows < 0 ? rowCount : std::min(rowCount, quint32(maxRows));
+        std::vector<SourceRow> rows;
+        rows.reserve(count);
+        for (quint32 r = 0; r < count && in.status() == QDataStream::Ok; ++r) {
+            QVariantList values;
+            values.reserve(qsizetype(columnCount));
+            for (quint32 c = 0; c < columnCount; ++c) {
+                QVariant v;
+                readValue(in, v);
+                values.append(v);
+            }
+            rows.emplace_back(names, std::move(values));
+        }
+        if (in.status() != QDataStream::Ok)
+            return fail(QStringLiteral("The table \"%1\" cannot be read.").arg(found->name));
+        return rows;
     }
 
-    QStringList m_names;
     std::vector<DumpedTable> m_tables;
+
+private:
+    const QByteArray m_dump;
 };
+
+// The rows of a table, as far as a dump with cellsLeft cells still to hold
+// can take them. No value and why when the table cannot be read or is
+// larger; otherwise its cells are taken from cellsLeft.
+std::optional<std::vector<SourceRow>> rowsToDump(DatabaseSource& source, const QString& table,
+                                                 quint64& cellsLeft, QString& why)
+{
+    // Its first row tells its columns, so that no more rows are read than the
+    // dump can take.
+    auto rows = source.rows(table, 1, &why);
+    if (!rows || rows->empty())
+        return rows;
+    const auto columns = quint64(rows->front().names().size());
+    if (columns == 0)
+        return rows;
+    const quint64 mostRows = cellsLeft < columns ? 0 : (cellsLeft - columns) / columns;
+    if (mostRows > 0)
+        rows = source.rows(table, int(std::min<quint64>(mostRows + 1, INT_MAX)), &why);
+    if (!rows)
+        return rows;
+    const quint64 cells = columns * (1 + rows->size());
+    if (cells > cellsLeft) {
+        why = QStringLiteral("The table \"%1\" is too large to be read.").arg(table);
+        return std::nullopt;
+    }
+    cellsLeft -= cells;
+    return rows;
+}
 
 } // namespace
 
@@ -147,16 +251,18 @@ bool WriteDatabaseDump(DatabaseSource* source, const QString& openError, QIODevi
 {
     QDataStream stream(&out);
     prepare(stream);
-    stream << kMagic << bool(source != nullptr);
-    if (!source) {
-        stream << openError;
+    const QStringList tables = source ? source->tables() : QStringList();
+    if (!source || quint64(tables.size()) > kJetDumpMostTables) {
+        stream << kMagic << false
+               << (source ? QStringLiteral("It holds more than %1 tables.").arg(kJetDumpMostTables)
+                          : openError);
         return stream.status() == QDataStream::Ok;
     }
-    const QStringList tables = source->tables();
-    stream << quint32(tables.size());
+    stream << kMagic << true << quint32(tables.size());
+    quint64 cellsLeft = kJetDumpMostCells;
     for (const QString& table : tables) {
         QString why;
-        const auto rows = source->rows(table, -1, &why);
+        const auto rows = rowsToDump(*source, table, cellsLeft, why);
         stream << table << bool(rows.has_value());
         if (!rows) {
             stream << (why.isEmpty() ? QStringLiteral("The table \"%1\" cannot be read.").arg(table)
@@ -171,8 +277,8 @@ bool WriteDatabaseDump(DatabaseSource* source, const QString& openError, QIODevi
         if (names.isEmpty())
             continue;
         for (const SourceRow& row : *rows) {
-            for (const QString& name : names) {
-                const SourceField field = row.field(name);
+            for (qsizetype c = 0; c < names.size(); ++c) {
+                const SourceField field = row.fieldAt(c);
                 writeValue(stream, field.isNull() || field.isMissing() ? QVariant() : field.value);
             }
         }
@@ -203,56 +309,48 @@ std::unique_ptr<DatabaseSource> ReadDatabaseDump(const QByteArray& bytes, QStrin
             return fail(broken);
         return fail(why);
     }
-    auto source = std::make_unique<DumpSource>();
+    auto source = std::make_unique<DumpSource>(bytes);
     quint32 tableCount = 0;
     in >> tableCount;
-    // Every count is checked against the bytes left, so no count a damaged
-    // dump holds can make this side allocate or loop beyond the dump's size.
-    const auto remaining = [&]() { return quint64(bytes.size() - in.device()->pos()); };
-    if (in.status() != QDataStream::Ok || tableCount > remaining())
+    // Every count is checked against the bytes left and against what a dump
+    // may hold, and the values are only stepped over here, so no dump makes
+    // this side allocate or loop beyond the dump's size and limits.
+    const auto left = [&]() { return quint64(bytes.size() - in.device()->pos()); };
+    if (in.status() != QDataStream::Ok || tableCount > kJetDumpMostTables)
         return fail(broken);
+    source->m_tables.reserve(tableCount);
+    quint64 cells = 0;
     for (quint32 t = 0; t < tableCount; ++t) {
-        QString name;
-        bool ok = false;
-        in >> name >> ok;
         DumpedTable table;
+        bool ok = false;
+        in >> table.name >> ok;
         if (!ok) {
             in >> table.error;
             if (table.error.isEmpty())
-                table.error = QStringLiteral("The table \"%1\" cannot be read.").arg(name);
+                table.error = QStringLiteral("The table \"%1\" cannot be read.").arg(table.name);
         } else {
+            table.at = in.device()->pos();
             quint32 columnCount = 0;
             in >> columnCount;
-            if (in.status() != QDataStream::Ok || columnCount > kMostColumns ||
-                columnCount > remaining())
+            if (in.status() != QDataStream::Ok || columnCount > kMostColumns)
                 return fail(broken);
-            auto names = std::make_shared<QStringList>();
-            for (quint32 c = 0; c < columnCount && in.status() == QDataStream::Ok; ++c) {
-                QString column;
-                in >> column;
-                names->append(column);
+            for (quint32 c = 0; c < columnCount; ++c) {
+                if (!skipText(in, left()))
+                    return fail(broken);
             }
             quint32 rowCount = 0;
             in >> rowCount;
+            cells += columnCount * (1 + quint64(rowCount));
             if (in.status() != QDataStream::Ok || (columnCount == 0 && rowCount != 0) ||
-                quint64(rowCount) * columnCount > remaining())
+                cells > kJetDumpMostCells || quint64(rowCount) * columnCount > left())
                 return fail(broken);
-            table.rows.reserve(rowCount);
-            for (quint32 r = 0; r < rowCount; ++r) {
-                QVariantList values;
-                values.reserve(columnCount);
-                for (quint32 c = 0; c < columnCount; ++c) {
-                    QVariant v;
-                    if (!readValue(in, v) || in.status() != QDataStream::Ok)
-                        return fail(broken);
-                    values.append(v);
-                }
-                table.rows.emplace_back(names, values);
+            for (quint64 v = 0; v < quint64(rowCount) * columnCount; ++v) {
+                if (!skipValue(in, left()))
+                    return fail(broken);
             }
         }
         if (in.status() != QDataStream::Ok)
             return fail(broken);
-        source->m_names.append(name);
         source->m_tables.push_back(std::move(table));
     }
     if (in.status() != QDataStream::Ok || !in.atEnd())

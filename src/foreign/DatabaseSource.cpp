@@ -59,14 +59,20 @@ SourceField SourceRow::field(const QString& name) const
 {
     const QStringList& all = names();
     for (qsizetype i = 0; i < all.size() && i < m_values.size(); ++i) {
-        if (all.at(i).compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        const QVariant& v = m_values.at(i);
-        if (v.isNull())
-            return {SourceField::State::Null, QVariant()};
-        return {SourceField::State::Value, v};
+        if (all.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return fieldAt(i);
     }
     return {};
+}
+
+SourceField SourceRow::fieldAt(qsizetype column) const
+{
+    if (column < 0 || column >= names().size() || column >= m_values.size())
+        return {};
+    const QVariant& v = m_values.at(column);
+    if (v.isNull())
+        return {SourceField::State::Null, QVariant()};
+    return {SourceField::State::Value, v};
 }
 
 namespace {
@@ -138,6 +144,13 @@ std::unique_ptr<DatabaseSource> OpenSqliteSource(const QString& path, QString* e
 std::unique_ptr<DatabaseSource> OpenJetSource(const QString& path, QString* error,
                                               bool* readerFailed)
 {
+    return OpenJetSourceThrough(ReaderProgramPath(kJetReaderProgram), path, error, readerFailed);
+}
+
+std::unique_ptr<DatabaseSource> OpenJetSourceThrough(const QString& readerProgram,
+                                                     const QString& path, QString* error,
+                                                     bool* readerFailed)
+{
     if (readerFailed)
         *readerFailed = false;
     const auto fail = [&](const QString& why) -> std::unique_ptr<DatabaseSource> {
@@ -149,9 +162,9 @@ std::unique_ptr<DatabaseSource> OpenJetSource(const QString& path, QString* erro
         return fail(QStringLiteral("It does not exist."));
     // A dump is never larger than a few times the file it comes from.
     const qsizetype largest =
-        std::min<qint64>(qint64(kJetReaderMemoryBytes), 16 * QFileInfo(path).size() + (1 << 20));
-    const ReaderProcessOutput read = RunReaderProcess(
-        ReaderProgramPath(kJetReaderProgram), {path}, kJetReaderTimeout, largest);
+        std::min<qint64>(kJetDumpLargestBytes, 16 * QFileInfo(path).size() + (1 << 20));
+    const ReaderProcessOutput read =
+        RunReaderProcess(readerProgram, {path}, kJetReaderTimeout, largest);
     if (!read.ok) {
         if (readerFailed)
             *readerFailed = true;

@@ -48,6 +48,8 @@ public:
     SourceRow(std::shared_ptr<const QStringList> names, QVariantList values);
 
     SourceField field(const QString& name) const;
+    // The field of the column at that place in names().
+    SourceField fieldAt(qsizetype column) const;
     const QStringList& names() const;
 
 private:

@@ -4,9 +4,14 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TALLIX_ADDRESS_SANITIZER 1
@@ -36,21 +41,52 @@ QString ReaderProgramPath(const char* program)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(program);
 }
 
+namespace {
+
+// Run in the reading process between its fork and its start: only what may be
+// called there (no allocation, no lock). The process is killed when the one
+// that started it ends, and keeps standard input, output and error only: every
+// other descriptor is closed as it starts, so it can neither hold a file,
+// pipe or lock of the program open nor write to them.
+void KeepReaderToItsParent(pid_t parent)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The parent may have ended before the signal was asked for.
+    if (getppid() != parent)
+        _exit(127);
+    if (close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    // A kernel without close_range: each descriptor the process may hold.
+    rlimit files{};
+    const int most = getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < rlim_t(INT_MAX)
+                         ? int(files.rlim_cur)
+                         : 65536;
+    for (int fd = STDERR_FILENO + 1; fd < most; ++fd)
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
+} // namespace
+
 ReaderProcessOutput RunReaderProcess(
     const QString& program, const QStringList& arguments, std::chrono::milliseconds timeout,
     qsizetype largestOutput, const ReaderProcessWords& words,
     const std::function<void(const QByteArray& outputSoFar)>& outputSoFar)
 {
     ReaderProcessOutput result;
+    // One deadline for the whole run: every wait takes only the time left.
     const QDeadlineTimer deadline(timeout);
+    const auto timeLeft = [&deadline] {
+        return int(std::clamp<qint64>(deadline.remainingTime(), 0, INT_MAX));
+    };
     QProcess reader;
     reader.setProgram(program);
     reader.setArguments(arguments);
     reader.setStandardInputFile(QProcess::nullDevice());
     // What the library or a sanitizer says about a bad file is not for the user.
     reader.setStandardErrorFile(QProcess::nullDevice());
+    reader.setChildProcessModifier([parent = getpid()] { KeepReaderToItsParent(parent); });
     reader.start(QIODevice::ReadOnly);
-    if (!reader.waitForStarted(int(std::max<qint64>(deadline.remainingTime(), 1)))) {
+    if (!reader.waitForStarted(std::max(timeLeft(), 1))) {
         result.failure = QStringLiteral("The program's %1 \"%2\" could not be started.")
                              .arg(words.reader, program);
         return result;
@@ -69,10 +105,9 @@ ReaderProcessOutput RunReaderProcess(
                                      : QStringLiteral("Reading it took longer than %1 seconds.")
                                            .arg(seconds));
         }
-        const int wait = int(std::max<qint64>(deadline.remainingTime(), 1));
         // Without new output (the process closed it) only its end is left to wait for.
-        if (!reader.waitForReadyRead(wait) && reader.state() != QProcess::NotRunning)
-            reader.waitForFinished(wait);
+        if (!reader.waitForReadyRead(timeLeft()) && reader.state() != QProcess::NotRunning)
+            reader.waitForFinished(timeLeft());
         result.output += reader.readAllStandardOutput();
         if (result.output.size() > largestOutput)
             return stop(words.tooMuchOutput);

@@ -41,8 +41,10 @@ struct ReaderProcessWords
 
 // Runs the reading program on the arguments and takes its whole output. A
 // process that cannot start, crashes, hits a limit, writes more than
-// largestOutput bytes or is still running at the deadline is ended and gives
-// the reason in failure. While it runs, and once more when it has ended,
+// largestOutput bytes or is still running when timeout has passed since the
+// call is ended and gives the reason in failure. The process holds no
+// descriptor of this one but its standard input, output and error, and is
+// killed when this process ends. While it runs, and once more when it has ended,
 // outputSoFar (when given) sees all the output taken so far, so that a reader
 // can report its progress as it goes.
 ReaderProcessOutput RunReaderProcess(

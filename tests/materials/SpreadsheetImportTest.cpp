@@ -120,13 +120,13 @@ TEST_F(SpreadsheetImportTest, AHostileWorkbookOnlyCannotBeRead)
     }
 
     // A workbook that never ends (here a pipe nobody writes to) is given up
-    // at the time limit.
+    // at the time limit, not later.
     const QString pipe = dataRoot.file("pipe.xls");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QElapsedTimer clock;
     clock.start();
     const SpreadsheetReadResult read = ReadMaterialsWorkbook(pipe, {}, std::chrono::seconds(1));
-    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_LT(clock.elapsed(), 1500);
     EXPECT_FALSE(read.ok);
     EXPECT_TRUE(read.error.endsWith("Reading it took longer than 1 second."))
         << read.error.toStdString();
