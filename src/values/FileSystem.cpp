@@ -78,11 +78,6 @@ int FileSystem::syncFile(const QString& path)
     return syncPath(path, 0);
 }
 
-int FileSystem::syncOpenFile(const QString&, const std::function<int()>& sync)
-{
-    return sync();
-}
-
 int FileSystem::rename(const QString& from, const QString& to)
 {
     return result(std::rename(native(from).constData(), native(to).constData()));

@@ -24,9 +24,6 @@ public:
     virtual int close(int fd);
     // Brings the data of a file another library wrote (SQLite) to the disk.
     virtual int syncFile(const QString& path);
-    // The same for a file that library holds open: sync is its own call
-    // (SQLite's), which returns 0 or an error number.
-    virtual int syncOpenFile(const QString& path, const std::function<int()>& sync);
     // Moves from over to in one step; an existing to is replaced.
     virtual int rename(const QString& from, const QString& to);
     // As rename, but fails with EEXIST when to exists.

@@ -1,16 +1,38 @@
 #include "db/Database.h"
 #include "db/Statement.h"
 
+#include "RecordingFileSystem.h"
 #include "TestEnvironment.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 class DatabaseTest : public TallixTest
 {
+protected:
+    // A database of one table T with one text column, and the rows it holds.
+    QString createTable()
+    {
+        const QString path = dataRoot.file(QStringLiteral("Job.db"));
+        auto db = Database::create(path);
+        EXPECT_NE(db, nullptr);
+        if (db)
+            EXPECT_TRUE(db->exec(QStringLiteral("CREATE TABLE T (Name TEXT(10))")));
+        return path;
+    }
+    static int rows(const QString& path)
+    {
+        auto db = Database::open(path, Database::Mode::ReadOnly);
+        QSqlQuery q = db->query(QStringLiteral("SELECT count(*) FROM T"));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
 };
 
 TEST_F(DatabaseTest, OpenNeverCreatesAFile)
@@ -208,4 +230,40 @@ TEST_F(DatabaseTest, StatementsReadAndWriteEveryKindOfValueAsQtsDriverDoes)
     refused.bindNull(1);
     EXPECT_FALSE(refused.execute());
     EXPECT_TRUE(refused.error().contains(QStringLiteral("NOT NULL")));
+}
+
+// A commit is on the disk before it returns: SQLite's own syncs of its
+// journal and of the file reach the disk (the log holds only syncs the
+// system made), then the journal goes and the folder is synced. A sync the
+// system fails fails the commit, and the file stays as it was.
+TEST_F(DatabaseTest, ACommitReachesTheDiskThroughSQLitesOwnSyncsBeforeItReturns)
+{
+    const QString path = createTable();
+    {
+        RecordingFileSystem files;
+        auto db = Database::open(path, Database::Mode::ReadWrite);
+        ASSERT_NE(db, nullptr);
+        ScopedFileSystem inUse(files);
+        Transaction transaction(*db);
+        ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO T VALUES ('a')")));
+        ASSERT_TRUE(transaction.commit());
+        EXPECT_TRUE(files.log().contains(QStringLiteral("sync Job.db-journal")))
+            << files.log().join('\n').toStdString();
+        EXPECT_GT(files.durableCommitEnd(path), 0U) << files.log().join('\n').toStdString();
+    }
+    EXPECT_EQ(rows(path), 1);
+    for (const char* failing : {"Job.db-journal", "Job.db"}) {
+        SCOPED_TRACE(failing);
+        RecordingFileSystem files;
+        files.failOn(QStringLiteral("sync"), QLatin1String(failing), EIO);
+        {
+            auto db = Database::open(path, Database::Mode::ReadWrite);
+            ASSERT_NE(db, nullptr);
+            ScopedFileSystem inUse(files);
+            Transaction transaction(*db);
+            ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO T VALUES ('b')")));
+            EXPECT_FALSE(transaction.commit());
+        }
+        EXPECT_EQ(rows(path), 1);
+    }
 }

@@ -1,3 +1,5 @@
+#include "RecordingFileSystem.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Corvane Software"));
     QApplication::setApplicationName(QStringLiteral("Tallix"));
     QApplication app(argc, argv);
+    InstallSqliteSyncRecording();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
