@@ -104,14 +104,23 @@ int vfsOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, 
 }
 
 // A journal removed at the end of a commit (or any file SQLite removes): the
-// removal is brought to the disk with the folder before SQLite goes on.
+// removal is brought to the disk with the folder before SQLite goes on. The
+// commit is made once the journal is gone, whatever the folder's sync says:
+// a failure there is noted against the database, and SQLite goes on as
+// with a commit made, so the program shows what the file holds.
 int vfsDelete(sqlite3_vfs*, const char* name, int)
 {
     const QString path = QString::fromUtf8(name);
     if (const int failed = Files().remove(path))
         return failed == ENOENT ? SQLITE_IOERR_DELETE_NOENT : SQLITE_IOERR_DELETE;
-    if (Files().syncFolder(QDir::cleanPath(QFileInfo(path).absolutePath())))
-        return SQLITE_IOERR_DIR_FSYNC;
+    QString changed = path;
+    for (const char* suffix : {"-journal", "-wal"}) {
+        if (changed.endsWith(QLatin1String(suffix))) {
+            changed.chop(int(qstrlen(suffix)));
+            break;
+        }
+    }
+    SyncFolderAfterChange(QDir::cleanPath(QFileInfo(path).absolutePath()), changed);
     return SQLITE_OK;
 }
 

@@ -1,10 +1,14 @@
 #include "values/FileSystem.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,6 +43,24 @@ FileSystem& systemFiles()
 }
 
 FileSystem* current = nullptr;
+
+QMutex& unconfirmedMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+std::vector<UnconfirmedChange>& unconfirmedChanges()
+{
+    static std::vector<UnconfirmedChange> changes;
+    return changes;
+}
+
+std::function<void()>& unconfirmedListener()
+{
+    static std::function<void()> listener;
+    return listener;
+}
 
 } // namespace
 
@@ -133,6 +155,46 @@ ScopedFileSystem::ScopedFileSystem(FileSystem& fileSystem) : m_previous(current)
 ScopedFileSystem::~ScopedFileSystem()
 {
     current = m_previous;
+}
+
+bool FolderSyncCountsAsDone(int errorNumber)
+{
+    return errorNumber == 0 || errorNumber == EINVAL || errorNumber == EACCES ||
+           errorNumber == EPERM;
+}
+
+void SyncFolderAfterChange(const QString& folder, const QString& changedFile)
+{
+    const int failed = Files().syncFolder(folder);
+    if (!FolderSyncCountsAsDone(failed))
+        NoteUnconfirmedChange(changedFile, failed);
+}
+
+void NoteUnconfirmedChange(const QString& path, int errorNumber)
+{
+    std::function<void()> listener;
+    {
+        const QMutexLocker lock(&unconfirmedMutex());
+        std::vector<UnconfirmedChange>& changes = unconfirmedChanges();
+        if (std::none_of(changes.begin(), changes.end(),
+                         [&](const UnconfirmedChange& change) { return change.path == path; }))
+            changes.push_back({path, errorNumber});
+        listener = unconfirmedListener();
+    }
+    if (listener)
+        listener();
+}
+
+std::vector<UnconfirmedChange> TakeUnconfirmedChanges()
+{
+    const QMutexLocker lock(&unconfirmedMutex());
+    return std::exchange(unconfirmedChanges(), {});
+}
+
+void SetUnconfirmedChangeListener(std::function<void()> listener)
+{
+    const QMutexLocker lock(&unconfirmedMutex());
+    unconfirmedListener() = std::move(listener);
 }
 
 QString FileErrorText(int errorNumber)

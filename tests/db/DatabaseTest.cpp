@@ -3,6 +3,7 @@
 
 #include "RecordingFileSystem.h"
 #include "TestEnvironment.h"
+#include "values/FileSystem.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -265,5 +266,44 @@ TEST_F(DatabaseTest, ACommitReachesTheDiskThroughSQLitesOwnSyncsBeforeItReturns)
             EXPECT_FALSE(transaction.commit());
         }
         EXPECT_EQ(rows(path), 1);
+    }
+}
+
+// The folder's sync after a commit decides nothing about the commit: its
+// journal is gone, so the file holds the change. A folder that cannot be
+// opened or a file system without folder syncs counts as synced; any other
+// failure is noted against the database, as a change the disk has not
+// confirmed. The connection goes on reading what the file holds.
+TEST_F(DatabaseTest, AFolderThatCannotBeSyncedAfterACommitLeavesTheCommitStanding)
+{
+    const QString path = createTable();
+    int expected = 0;
+    for (const int errorNumber : {EINVAL, EACCES, EIO}) {
+        SCOPED_TRACE(errorNumber);
+        RecordingFileSystem files;
+        files.failOn(QStringLiteral("sync folder"), QString(), errorNumber);
+        TakeUnconfirmedChanges();
+        {
+            auto db = Database::open(path, Database::Mode::ReadWrite);
+            ASSERT_NE(db, nullptr);
+            ScopedFileSystem inUse(files);
+            QString error;
+            EXPECT_TRUE(db->exec(QStringLiteral("INSERT INTO T VALUES ('a')"), {}, &error))
+                << error.toStdString();
+            ++expected;
+            QSqlQuery q = db->query(QStringLiteral("SELECT count(*) FROM T"));
+            ASSERT_TRUE(q.next()) << q.lastError().text().toStdString();
+            EXPECT_EQ(q.value(0).toInt(), expected);
+        }
+        EXPECT_EQ(rows(path), expected);
+        const std::vector<UnconfirmedChange> noted = TakeUnconfirmedChanges();
+        if (errorNumber == EIO) {
+            ASSERT_EQ(noted.size(), 1U);
+            EXPECT_EQ(QFileInfo(noted.front().path).canonicalFilePath(),
+                      QFileInfo(path).canonicalFilePath());
+            EXPECT_EQ(noted.front().errorNumber, EIO);
+        } else {
+            EXPECT_TRUE(noted.empty());
+        }
     }
 }

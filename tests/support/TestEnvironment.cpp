@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "settings/Globals.h"
+#include "values/FileSystem.h"
 
 #include <QDir>
 #include <QImage>
@@ -45,6 +46,8 @@ TempDataRoot::TempDataRoot() : m_dir(std::make_unique<QTemporaryDir>())
     gvStartingUp = false;
     gvProjectOpen = false;
     gvProjectChanged = false;
+    // Nothing an earlier test left unconfirmed is told in this one.
+    TakeUnconfirmedChanges();
 }
 
 TempDataRoot::~TempDataRoot()

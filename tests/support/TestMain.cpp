@@ -1,4 +1,5 @@
 #include "RecordingFileSystem.h"
+#include "platform/UnconfirmedChanges.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tallix"));
     QApplication app(argc, argv);
     InstallSqliteSyncRecording();
+    TellUnconfirmedChanges();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
