@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -347,6 +348,12 @@ bool ReplaceFileByCopy(const QString& source, const QString& target, QString* er
 bool WriteFileReplacing(const QString& target, const QByteArray& bytes, QString* error)
 {
     return replaceWith(target, bytesOf(bytes), error);
+}
+
+ReplacementBatch::ReplacementBatch()
+{
+    static std::atomic<quint64> made{0};
+    m_id = ++made;
 }
 
 ReplacementBatch::~ReplacementBatch()

@@ -52,7 +52,7 @@ QString CopyTemporaryFile(const QString& target);
 class ReplacementBatch
 {
 public:
-    ReplacementBatch() = default;
+    ReplacementBatch();
     ~ReplacementBatch();
     ReplacementBatch(const ReplacementBatch&) = delete;
     ReplacementBatch& operator=(const ReplacementBatch&) = delete;
@@ -68,6 +68,10 @@ public:
     // as unconfirmed, as SyncFolderAfterChange notes it).
     bool commit(QString* error = nullptr);
 
+    // Tells this batch from every other of the process, also from one made
+    // later in the same place.
+    quint64 id() const { return m_id; }
+
 private:
     struct Entry
     {
@@ -78,6 +82,7 @@ private:
     bool add(const QString& target, const QString& building);
 
     std::vector<Entry> m_entries;
+    quint64 m_id;
 };
 
 // Writes a copy of source at destination (replacing any file there) and

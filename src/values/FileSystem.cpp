@@ -95,6 +95,11 @@ int FileSystem::close(int fd)
     return result(::close(fd));
 }
 
+int FileSystem::status(const QString& path, struct stat& info)
+{
+    return result(::stat(native(path).constData(), &info));
+}
+
 int FileSystem::syncFile(const QString& path)
 {
     return syncPath(path, 0);

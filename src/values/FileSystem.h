@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include <sys/stat.h>
+
 // The system calls through which the program writes, publishes and removes
 // its files. The program uses the system's own; a test puts another in place
 // to record the calls in their order or to make one of them fail.
@@ -23,6 +25,8 @@ public:
     // Brings the file's data to the disk (fsync).
     virtual int sync(int fd);
     virtual int close(int fd);
+    // The file's status (stat): its kind, size, times ...
+    virtual int status(const QString& path, struct stat& info);
     // Brings the data of a file another library wrote (SQLite) to the disk.
     virtual int syncFile(const QString& path);
     // Moves from over to in one step; an existing to is replaced.

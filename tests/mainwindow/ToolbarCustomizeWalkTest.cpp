@@ -160,6 +160,22 @@ TEST_F(ToolbarCustomizeWalk, ALayoutTheFolderCannotConfirmIsKeptAndOnlyARealFail
     }
 }
 
+// A toolbar.lyt that is a FIFO is passed over at the start: the toolbar is
+// the designed one, and nothing waits for the FIFO.
+TEST_F(ToolbarCustomizeWalk, ALayoutFileThatIsNoRegularFileIsPassedOverAtOnce)
+{
+    // Closing keeps the layout in the file, so the FIFO takes its place after.
+    CloseWithoutSaving(mdi);
+    const QString file = gvProgramDirectory + QStringLiteral("toolbar.lyt");
+    ASSERT_TRUE(QFile::remove(file));
+    const UnwrittenFifo fifo(file);
+    mdi = std::make_unique<frmMDI>();
+    mdi->show();
+    settle();
+    EXPECT_EQ(shownButtons(*mdi), DefaultToolbarButtons());
+    EXPECT_FALSE(fifo.readerWaited());
+}
+
 TEST(ToolbarLayoutFile, WhatTheFileHoldsIsTakenOnlyAsFarAsItNamesToolbarButtons)
 {
     struct Case
