@@ -240,32 +240,32 @@ TEST_F(DatabaseTest, StatementsReadAndWriteEveryKindOfValueAsQtsDriverDoes)
 TEST_F(DatabaseTest, ACommitReachesTheDiskThroughSQLitesOwnSyncsBeforeItReturns)
 {
     const QString path = createTable();
+    const struct
     {
+        const char* failingSync; // of the file whose name ends so
+        bool committed;
+    } cases[] = {{nullptr, true}, {"Job.db-journal", false}, {"Job.db", false}};
+    int expected = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failingSync ? c.failingSync : "no failure");
         RecordingFileSystem files;
-        auto db = Database::open(path, Database::Mode::ReadWrite);
-        ASSERT_NE(db, nullptr);
-        ScopedFileSystem inUse(files);
-        Transaction transaction(*db);
-        ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO T VALUES ('a')")));
-        ASSERT_TRUE(transaction.commit());
-        EXPECT_TRUE(files.log().contains(QStringLiteral("sync Job.db-journal")))
-            << files.log().join('\n').toStdString();
-        EXPECT_GT(files.durableCommitEnd(path), 0U) << files.log().join('\n').toStdString();
-    }
-    EXPECT_EQ(rows(path), 1);
-    for (const char* failing : {"Job.db-journal", "Job.db"}) {
-        SCOPED_TRACE(failing);
-        RecordingFileSystem files;
-        files.failOn(QStringLiteral("sync"), QLatin1String(failing), EIO);
+        if (c.failingSync)
+            files.failOn(QStringLiteral("sync"), QLatin1String(c.failingSync), EIO);
         {
             auto db = Database::open(path, Database::Mode::ReadWrite);
             ASSERT_NE(db, nullptr);
             ScopedFileSystem inUse(files);
             Transaction transaction(*db);
-            ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO T VALUES ('b')")));
-            EXPECT_FALSE(transaction.commit());
+            ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO T VALUES ('a')")));
+            EXPECT_EQ(transaction.commit(), c.committed);
         }
-        EXPECT_EQ(rows(path), 1);
+        if (c.committed) {
+            ++expected;
+            EXPECT_TRUE(files.log().contains(QStringLiteral("sync Job.db-journal")))
+                << files.log().join('\n').toStdString();
+            EXPECT_GT(files.durableCommitEnd(path), 0U) << files.log().join('\n').toStdString();
+        }
+        EXPECT_EQ(rows(path), expected);
     }
 }
 
