@@ -94,7 +94,7 @@ public:
     bool isActive() const { return m_active; }
     // Returns false and sets the error text when the commit failed. A commit
     // reported done survives a power cut, as every commit does
-    // (DurableFiles.h).
+    // (DurableFiles.h), or the disk could not confirm it and it is noted so.
     bool commit(QString* error = nullptr);
 
 private:

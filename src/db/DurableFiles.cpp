@@ -18,28 +18,12 @@ sqlite3_vfs* systemVfs = nullptr;
 struct DurableFile
 {
     sqlite3_file base;
-    const char* name; // null for SQLite's nameless temporary files
     sqlite3_file* real;
 };
 
 sqlite3_file* realOf(sqlite3_file* file)
 {
     return reinterpret_cast<DurableFile*>(file)->real;
-}
-
-int fileSync(sqlite3_file* file, int flags)
-{
-    auto* f = reinterpret_cast<DurableFile*>(file);
-    if (!f->name)
-        return f->real->pMethods->xSync(f->real, flags);
-    int code = SQLITE_OK;
-    const int failed = Files().syncOpenFile(QString::fromUtf8(f->name), [&]() {
-        code = f->real->pMethods->xSync(f->real, flags);
-        return code == SQLITE_OK ? 0 : EIO;
-    });
-    if (code != SQLITE_OK)
-        return code;
-    return failed ? SQLITE_IOERR_FSYNC : SQLITE_OK;
 }
 
 int fileClose(sqlite3_file* file)
@@ -50,7 +34,7 @@ int fileClose(sqlite3_file* file)
     return code;
 }
 
-// The remaining methods are the system layer's own.
+// Every other method is the system layer's own.
 const sqlite3_io_methods durableMethods = {
     3,
     fileClose,
@@ -63,7 +47,7 @@ const sqlite3_io_methods durableMethods = {
     [](sqlite3_file* f, sqlite3_int64 size) {
         return realOf(f)->pMethods->xTruncate(realOf(f), size);
     },
-    fileSync,
+    [](sqlite3_file* f, int flags) { return realOf(f)->pMethods->xSync(realOf(f), flags); },
     [](sqlite3_file* f, sqlite3_int64* size) {
         return realOf(f)->pMethods->xFileSize(realOf(f), size);
     },
@@ -112,7 +96,6 @@ const sqlite3_io_methods durableMethods = {
 int vfsOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
     auto* f = reinterpret_cast<DurableFile*>(file);
-    f->name = name;
     f->real = reinterpret_cast<sqlite3_file*>(f + 1);
     f->real->pMethods = nullptr;
     const int code = systemVfs->xOpen(systemVfs, name, f->real, flags, outFlags);
@@ -121,14 +104,23 @@ int vfsOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, 
 }
 
 // A journal removed at the end of a commit (or any file SQLite removes): the
-// removal is brought to the disk with the folder before SQLite goes on.
+// removal is brought to the disk with the folder before SQLite goes on. The
+// commit is made once the journal is gone, whatever the folder's sync says:
+// a failure there is noted against the database, and SQLite goes on as
+// with a commit made, so the program shows what the file holds.
 int vfsDelete(sqlite3_vfs*, const char* name, int)
 {
     const QString path = QString::fromUtf8(name);
     if (const int failed = Files().remove(path))
         return failed == ENOENT ? SQLITE_IOERR_DELETE_NOENT : SQLITE_IOERR_DELETE;
-    if (Files().syncFolder(QDir::cleanPath(QFileInfo(path).absolutePath())))
-        return SQLITE_IOERR_DIR_FSYNC;
+    QString changed = path;
+    for (const char* suffix : {"-journal", "-wal"}) {
+        if (changed.endsWith(QLatin1String(suffix))) {
+            changed.chop(int(qstrlen(suffix)));
+            break;
+        }
+    }
+    SyncFolderAfterChange(QDir::cleanPath(QFileInfo(path).absolutePath()), changed);
     return SQLITE_OK;
 }
 

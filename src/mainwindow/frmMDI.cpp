@@ -319,9 +319,12 @@ void frmMDI::createBands()
     // The layout the user chose last time, else the designed one.
     ToolbarLayout layout;
     layout.buttons = DefaultToolbarButtons();
-    QFile saved(gvProgramDirectory + QStringLiteral("toolbar.lyt"));
-    if (!gvProgramDirectory.isEmpty() && saved.open(QIODevice::ReadOnly)) {
-        if (const std::optional<ToolbarLayout> read = ParseToolbarLayout(saved.read(64 * 1024)))
+    const std::optional<QByteArray> saved =
+        gvProgramDirectory.isEmpty()
+            ? std::nullopt
+            : ReadRegularFile(gvProgramDirectory + QStringLiteral("toolbar.lyt"), 64 * 1024);
+    if (saved) {
+        if (const std::optional<ToolbarLayout> read = ParseToolbarLayout(*saved))
             layout = *read;
     }
     addToolBar(dockArea(layout.dock), m_toolbar);

@@ -2,11 +2,12 @@
 
 #include "settings/Globals.h"
 #include "settings/ProfileSyntax.h"
+#include "values/FileHelpers.h"
 #include "values/FileReplace.h"
+#include "values/FileSystem.h"
 #include "values/Values.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -34,14 +35,10 @@ struct IniText
     bool latin1 = false;
 };
 
-IniText readIniText(const QString& fileName)
+// The lines of an initialisation file's bytes.
+IniText parseIniText(const QByteArray& bytes)
 {
     IniText ini;
-    QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return ini;
-    const QByteArray bytes = file.readAll();
-
     // Our own files are UTF-8; files written by other programs may be in the
     // Windows code page, read here as Latin-1.
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -62,9 +59,9 @@ IniText readIniText(const QString& fileName)
 }
 
 // Replaces the file by the lines, at once or, with a batch, at its commit.
-// size: set to the size of the new content.
+// written: set to the new content.
 bool writeIniText(const QString& fileName, const IniText& ini, ReplacementBatch* batch,
-                  qint64* size = nullptr)
+                  QByteArray& written)
 {
     if (fileName.isEmpty())
         return false;
@@ -74,7 +71,6 @@ bool writeIniText(const QString& fileName, const IniText& ini, ReplacementBatch*
     for (const QString& line : ini.lines)
         text += line + newline;
 
-    QByteArray bytes;
     bool fitsLatin1 = ini.latin1;
     if (fitsLatin1) {
         for (const QChar c : text) {
@@ -84,11 +80,8 @@ bool writeIniText(const QString& fileName, const IniText& ini, ReplacementBatch*
             }
         }
     }
-    bytes = fitsLatin1 ? text.toLatin1() : text.toUtf8();
-    if (size)
-        *size = bytes.size();
-
-    return batch ? batch->addContent(fileName, bytes) : WriteFileReplacing(fileName, bytes);
+    written = fitsLatin1 ? text.toLatin1() : text.toUtf8();
+    return batch ? batch->addContent(fileName, written) : WriteFileReplacing(fileName, written);
 }
 
 // Where a section sits: its header line and the line after its last line
@@ -155,15 +148,21 @@ QString oneLine(const QString& value)
 // ---------------------------------------------------------------- kept files
 //
 // Each file is read and parsed once and kept in memory with an index of its
-// keys; a read is a lookup. Whether the file on disk is still the one kept is
-// told by its stamp (device, inode, size, change and modification times),
-// taken with one stat() and no open. A file replaced through
-// WriteFileReplacing gets a new inode; one rewritten in place a new size or
-// time. A time alone cannot tell two writes within one tick of the file
-// system's clock apart, so a file read while its modification time was that
-// recent is read again at its next use, until it has been read when it was
-// old enough (as version control tools treat a "racily clean" file). What
-// this program writes is kept as written.
+// keys and its bytes; a read is a lookup. Whether the file on disk is still
+// the one kept is told by its stamp (device, inode, size, change and
+// modification times), taken with one stat() and no open. A file replaced
+// through WriteFileReplacing gets a new inode; one changed in place a new
+// size or change time, which every change sets, even one that puts the
+// modification time back.
+//
+// A time cannot tell two changes within one tick of the file system's clock
+// apart, and that tick may be a whole second or two (FAT, older ext3, some
+// network shares: WIN.INI is shared with the maker's other programs, and the
+// data root may live on any of them). So the stamp is trusted only once the
+// file was read, or written, a tick after its change time; until then each
+// use reads the file again and compares its bytes with those kept (as
+// version control tools treat a "racily clean" file). What a batch writes is
+// kept as written.
 
 struct FileStamp
 {
@@ -185,8 +184,10 @@ qint64 nanoseconds(const timespec& time)
 FileStamp stampOf(const QString& fileName)
 {
     FileStamp stamp;
-    struct stat status {};
-    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0)
+    struct stat status
+    {
+    };
+    if (Files().status(fileName, status) != 0)
         return stamp;
     stamp.exists = true;
     stamp.device = status.st_dev;
@@ -199,13 +200,23 @@ FileStamp stampOf(const QString& fileName)
 
 qint64 wallClockNanoseconds()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return nanoseconds(now);
 }
 
-// More than one tick of any file system's clock.
-constexpr qint64 RacyMarginNanoseconds = 100'000'000;
+// Whether a change after `now` is sure to give the file another stamp. A
+// change time with a fraction of a second shows a clock that ticks in
+// milliseconds at most (the system's own, or 10 ms on FAT), well inside
+// 100 ms; one in whole seconds may come from a clock of one or two seconds.
+bool settled(const FileStamp& stamp, qint64 now)
+{
+    if (!stamp.exists)
+        return true;
+    constexpr qint64 Second = 1'000'000'000;
+    const qint64 tick = stamp.changed % Second == 0 ? 2 * Second : Second / 10;
+    return stamp.changed + tick <= now;
+}
 
 // The folded form in which names are compared regardless of case.
 QString foldedName(const QString& name)
@@ -216,9 +227,11 @@ QString foldedName(const QString& name)
 struct KeptFile
 {
     IniText ini;
+    QByteArray bytes; // as read or written
     FileStamp stamp;
-    // Whether a later change of the file is sure to change its stamp.
-    bool trusted = false;
+    // Whether a later change of the file is sure to change its stamp; set
+    // under keptFilesMutex(), which guards it.
+    mutable bool trusted = false;
     // Folded section name -> folded key name -> line; only the first section
     // of a name and the first key of a name in it count.
     QHash<QString, QHash<QString, qsizetype>> keys;
@@ -256,6 +269,15 @@ struct KeptFile
     }
 };
 
+std::shared_ptr<KeptFile> keptContent(const IniText& ini, const QByteArray& bytes)
+{
+    auto kept = std::make_shared<KeptFile>();
+    kept->ini = ini;
+    kept->bytes = bytes;
+    kept->index();
+    return kept;
+}
+
 QMutex& keptFilesMutex()
 {
     static QMutex mutex;
@@ -269,12 +291,12 @@ QHash<QString, std::shared_ptr<const KeptFile>>& keptFiles()
 }
 
 // Content written through a replacement batch, waiting for its commit: what
-// the file will hold, the stamp of the file it replaces and its size.
+// the file will hold, the stamp of the file it replaces and the batch.
 struct PendingFile
 {
     std::shared_ptr<KeptFile> content;
     FileStamp replaced;
-    qint64 size = 0;
+    quint64 batch = 0;
 };
 
 QHash<QString, PendingFile>& pendingFiles()
@@ -283,8 +305,8 @@ QHash<QString, PendingFile>& pendingFiles()
     return files;
 }
 
-// The file as kept, read again when its stamp tells it changed. The caller
-// holds keptFilesMutex().
+// The file as kept, read again when its stamp tells it changed or cannot
+// tell. The caller holds keptFilesMutex().
 std::shared_ptr<const KeptFile> keptFileLocked(const QString& fileName)
 {
     if (fileName.isEmpty()) {
@@ -296,13 +318,14 @@ std::shared_ptr<const KeptFile> keptFileLocked(const QString& fileName)
     auto& pending = pendingFiles();
     if (const auto waiting = pending.find(fileName); waiting != pending.end()) {
         // A batch's commit moves a new file into place: another file of the
-        // size written is the content written.
+        // size written is the content written (and compared once more while
+        // its stamp is not settled).
         const bool moved = !waiting->replaced.exists || before.inode != waiting->replaced.inode ||
                            before.device != waiting->replaced.device;
-        if (before.exists && moved && before.size == waiting->size) {
+        if (before.exists && moved && before.size == waiting->content->bytes.size()) {
             const std::shared_ptr<KeptFile> kept = waiting->content;
             kept->stamp = before;
-            kept->trusted = true;
+            kept->trusted = settled(before, wallClockNanoseconds());
             pending.erase(waiting);
             files.insert(fileName, kept);
             return kept;
@@ -310,17 +333,22 @@ std::shared_ptr<const KeptFile> keptFileLocked(const QString& fileName)
         if (!(before == waiting->replaced))
             pending.erase(waiting);
     }
-    if (const auto found = files.constFind(fileName);
-        found != files.cend() && (*found)->trusted && (*found)->stamp == before)
+    const auto found = files.constFind(fileName);
+    const bool sameStamp = found != files.cend() && (*found)->stamp == before;
+    if (sameStamp && (*found)->trusted)
         return *found;
 
     const qint64 readAt = wallClockNanoseconds();
-    auto kept = std::make_shared<KeptFile>();
-    kept->ini = readIniText(fileName);
-    kept->stamp = stampOf(fileName);
-    kept->trusted = kept->stamp == before &&
-                    (!before.exists || before.modified < readAt - RacyMarginNanoseconds);
-    kept->index();
+    const QByteArray bytes = ReadRegularFile(fileName).value_or(QByteArray());
+    // Unchanged from the stat before to the end of the read.
+    const bool steady = stampOf(fileName) == before;
+    if (sameStamp && steady && bytes == (*found)->bytes) {
+        (*found)->trusted = settled(before, readAt);
+        return *found;
+    }
+    auto kept = keptContent(parseIniText(bytes), bytes);
+    kept->stamp = before;
+    kept->trusted = steady && settled(before, readAt);
     files.insert(fileName, kept);
     return kept;
 }
@@ -331,29 +359,40 @@ std::shared_ptr<const KeptFile> keptFile(const QString& fileName)
     return keptFileLocked(fileName);
 }
 
+// The lines a write to the file starts from: what the batch already holds
+// for it, else the file as kept. The caller holds keptFilesMutex().
+IniText linesToWriteLocked(const QString& fileName, const ReplacementBatch* batch)
+{
+    if (batch) {
+        const auto waiting = pendingFiles().constFind(fileName);
+        if (waiting != pendingFiles().cend() && waiting->batch == batch->id())
+            return waiting->content->ini;
+    }
+    return keptFileLocked(fileName)->ini;
+}
+
 // Writes the lines as the file's new content and keeps them; with a batch
 // the file changes at its commit, so what is kept stays until then and the
 // lines wait to be kept once the file is seen replaced. The caller holds
 // keptFilesMutex().
 bool replaceKeptLocked(const QString& fileName, const IniText& ini, ReplacementBatch* batch)
 {
-    const FileStamp replaced = stampOf(fileName);
-    qint64 size = 0;
-    if (!writeIniText(fileName, ini, batch, &size))
+    const auto waiting = pendingFiles().constFind(fileName);
+    const FileStamp replaced =
+        batch && waiting != pendingFiles().cend() && waiting->batch == batch->id()
+            ? waiting->replaced
+            : stampOf(fileName);
+    QByteArray bytes;
+    if (!writeIniText(fileName, ini, batch, bytes))
         return false;
     if (batch) {
-        auto content = std::make_shared<KeptFile>();
-        content->ini = ini;
-        content->index();
-        pendingFiles().insert(fileName, {content, replaced, size});
+        pendingFiles().insert(fileName, {keptContent(ini, bytes), replaced, batch->id()});
         return true;
     }
     pendingFiles().remove(fileName);
-    auto kept = std::make_shared<KeptFile>();
-    kept->ini = ini;
+    auto kept = keptContent(ini, bytes);
     kept->stamp = stampOf(fileName);
-    kept->trusted = kept->stamp.exists;
-    kept->index();
+    kept->trusted = settled(kept->stamp, wallClockNanoseconds());
     keptFiles().insert(fileName, kept);
     return true;
 }
@@ -409,7 +448,7 @@ qint32 INIFileHandler::MyGetAppProfileLong(const QString& section, const QString
 }
 
 double INIFileHandler::MyGetAppProfileSingle(const QString& section, const QString& entry,
-                                            Money defaultValue) const
+                                             Money defaultValue) const
 {
     const std::optional<QString> value = readValue(m_fileName, section, entry);
     if (!value)
@@ -479,7 +518,7 @@ bool INIFileHandler::MyWriteAppProfileStrings(const QString& section,
             return false;
     }
     const QMutexLocker lock(&keptFilesMutex());
-    IniText ini = keptFileLocked(m_fileName)->ini;
+    IniText ini = linesToWriteLocked(m_fileName, batch);
     for (const auto& entry : entries)
         setKey(ini.lines, section, entry.first, entry.second);
     return replaceKeptLocked(m_fileName, ini, batch);

@@ -13,6 +13,7 @@
 #include "platform/LogoPicture.h"
 #include "platform/MessageService.h"
 #include "platform/StartupPreparation.h"
+#include "platform/UnconfirmedChanges.h"
 #include "settings/OptionsSettings.h"
 #include "settings/ProgramRegistrySettings.h"
 #include "settings/ReportStyleSettings.h"
@@ -170,6 +171,7 @@ int TallixMain(int argc, char** argv, StartupHooks startupHooks)
     SetApplicationNames();
     BeginStartupPreparation();
     QApplication app(argc, argv);
+    TellUnconfirmedChanges();
     if (!StartTallix(std::move(startupHooks)))
         return 1;
     const int code = app.exec();

@@ -3,6 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 QString AddBackslash(const QString& path)
 {
     if (path.endsWith(QLatin1Char('/')))
@@ -86,4 +93,40 @@ QString DoubleAmpersands(const QString& text)
     QString doubled = text;
     doubled.replace(QLatin1Char('&'), QLatin1String("&&"));
     return doubled;
+}
+
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes)
+{
+    // Opened without waiting: a FIFO opened to read would wait for a writer.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    bytes.reserve(
+        qsizetype(std::clamp<qint64>(info.st_size, 0, std::min<qint64>(maxBytes, 1 << 20))));
+    char buffer[16 * 1024];
+    bool failed = false;
+    while (bytes.size() < maxBytes) {
+        const ssize_t n = ::read(
+            fd, buffer, size_t(std::min<qint64>(qint64(sizeof buffer), maxBytes - bytes.size())));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            failed = n < 0;
+            break;
+        }
+        bytes.append(buffer, qsizetype(n));
+    }
+    ::close(fd);
+    if (failed)
+        return std::nullopt;
+    return bytes;
 }

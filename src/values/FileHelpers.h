@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <limits>
+#include <optional>
 
 // Small helpers for folder paths, file names, file tests and texts. Paths use
 // "/" as their only separator; a folder path with a trailing separator ends in
@@ -50,3 +54,9 @@ QString BlankIfEmpty(QString& text);
 
 // The text with every "&" doubled, so a caption shows it literally.
 QString DoubleAmpersands(const QString& text);
+
+// The content of a regular file, at most maxBytes of it; no value when the
+// path names no regular file or it cannot be read. A FIFO, a device or a
+// folder of that name is never waited for, so it cannot hold the program up.
+std::optional<QByteArray> ReadRegularFile(const QString& path,
+                                          qint64 maxBytes = std::numeric_limits<qint64>::max());

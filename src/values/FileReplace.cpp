@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -220,10 +221,8 @@ bool publishOver(const QString& complete, const QString& path, const QString& ta
         if (const int failed = Files().rename(complete, path))
             return putBack(failed);
     }
-    if (syncFolder) {
-        if (const int failed = Files().syncFolder(folderOf(path)))
-            return failWriting(error, target, failed);
-    }
+    if (syncFolder)
+        SyncFolderAfterChange(folderOf(path), target);
     removeLeftoversOf(path);
     return true;
 }
@@ -351,6 +350,12 @@ bool WriteFileReplacing(const QString& target, const QByteArray& bytes, QString*
     return replaceWith(target, bytesOf(bytes), error);
 }
 
+ReplacementBatch::ReplacementBatch()
+{
+    static std::atomic<quint64> made{0};
+    m_id = ++made;
+}
+
 ReplacementBatch::~ReplacementBatch()
 {
     for (const Entry& entry : m_entries)
@@ -402,34 +407,40 @@ bool ReplacementBatch::commit(QString* error)
             fileSystems << folder;
         }
     }
-    auto syncAll = [&](const QString& shownName) {
+    // The error of the first file system that could not be synced; 0 when all were.
+    auto syncAll = [&]() {
         for (const QString& folder : fileSystems) {
             if (const int failed = Files().syncAll(folder))
-                return failWriting(error, shownName, failed);
+                return failed;
         }
-        return true;
+        return 0;
     };
 
     // Every content reaches the disk before any of them takes its name.
-    if (!syncAll(entries.front().target)) {
+    if (const int failed = syncAll()) {
         for (const Entry& entry : entries)
             Files().remove(entry.building);
-        return false;
+        return failWriting(error, entries.front().target, failed);
     }
     QString firstError;
-    bool moved = false;
+    QStringList moved;
     for (const Entry& entry : entries) {
         QString why;
         if (publishOver(entry.building, entry.path, entry.target, true, &why, false)) {
-            moved = true;
+            moved << entry.target;
             continue;
         }
         Files().remove(entry.building);
         if (firstError.isEmpty())
             firstError = why;
     }
-    if (moved && !syncAll(entries.front().target))
-        return false;
+    // The files are in place: a failure now leaves them there, unconfirmed.
+    if (!moved.isEmpty()) {
+        if (const int failed = syncAll(); !FolderSyncCountsAsDone(failed)) {
+            for (const QString& target : moved)
+                NoteUnconfirmedChange(target, failed);
+        }
+    }
     if (!firstError.isEmpty())
         return fail(error, firstError);
     return true;
@@ -446,8 +457,7 @@ bool PublishNewFile(const QString& complete, const QString& target, QString* err
         return failWriting(error, target, failed);
     if (const int failed = Files().renameNoReplace(complete, target))
         return failWriting(error, target, failed);
-    if (const int failed = Files().syncFolder(folderOf(target)))
-        return failWriting(error, target, failed);
+    SyncFolderAfterChange(folderOf(target), target);
     return true;
 }
 
@@ -458,16 +468,7 @@ bool RemoveFile(const QString& path, QString* error)
     if (const int failed = Files().remove(path))
         return fail(error,
                     QStringLiteral("Cannot delete %1: %2.").arg(path, FileErrorText(failed)));
-    if (const int failed = Files().syncFolder(folderOf(path)))
-        return fail(error,
-                    QStringLiteral("Cannot delete %1: %2.").arg(path, FileErrorText(failed)));
-    return true;
-}
-
-bool SyncFolderOf(const QString& path, QString* error)
-{
-    if (const int failed = Files().syncFolder(folderOf(path)))
-        return failWriting(error, path, failed);
+    SyncFolderAfterChange(folderOf(path), path);
     return true;
 }
 

@@ -15,7 +15,9 @@
 // A replacement runs in this order: the new content is written in full under
 // a temporary name beside the target and brought to the disk, moved over the
 // target in one step, and then the folder is brought to the disk. Only then
-// is it reported as done.
+// is it reported as done. Once the target holds the new content, a folder
+// that cannot be brought to the disk no longer makes the replacement fail:
+// see SyncFolderAfterChange (values/FileSystem.h).
 //
 // The target may be an SQLite database. Its rollback journal ("-journal"),
 // write-ahead log ("-wal") and shared-memory index ("-shm") belong to the old
@@ -50,7 +52,7 @@ QString CopyTemporaryFile(const QString& target);
 class ReplacementBatch
 {
 public:
-    ReplacementBatch() = default;
+    ReplacementBatch();
     ~ReplacementBatch();
     ReplacementBatch(const ReplacementBatch&) = delete;
     ReplacementBatch& operator=(const ReplacementBatch&) = delete;
@@ -62,8 +64,13 @@ public:
     bool addContent(const QString& target, const QByteArray& bytes, QString* error = nullptr);
 
     // Moves every file into place. Returns false and the first error; every
-    // file that could be moved into place is, and is on the disk.
+    // file that could be moved into place is, and is on the disk (or noted
+    // as unconfirmed, as SyncFolderAfterChange notes it).
     bool commit(QString* error = nullptr);
+
+    // Tells this batch from every other of the process, also from one made
+    // later in the same place.
+    quint64 id() const { return m_id; }
 
 private:
     struct Entry
@@ -75,6 +82,7 @@ private:
     bool add(const QString& target, const QString& building);
 
     std::vector<Entry> m_entries;
+    quint64 m_id;
 };
 
 // Writes a copy of source at destination (replacing any file there) and
@@ -98,11 +106,6 @@ bool PublishNewFile(const QString& complete, const QString& target, QString* err
 // removal cannot come back after a power cut. Returns false and sets the
 // error text only when the file exists and could not be removed.
 bool RemoveFile(const QString& path, QString* error = nullptr);
-
-// Brings the folder of the file to the disk, after a change made to the file
-// by another library (an SQLite commit removes its journal). Returns false
-// and sets the error text.
-bool SyncFolderOf(const QString& path, QString* error = nullptr);
 
 // True when the file exists and the user may not write it: its permissions
 // say so, or the system refuses. A file without any write permission counts

@@ -1,10 +1,14 @@
 #include "values/FileSystem.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,6 +44,24 @@ FileSystem& systemFiles()
 
 FileSystem* current = nullptr;
 
+QMutex& unconfirmedMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+std::vector<UnconfirmedChange>& unconfirmedChanges()
+{
+    static std::vector<UnconfirmedChange> changes;
+    return changes;
+}
+
+std::function<void()>& unconfirmedListener()
+{
+    static std::function<void()> listener;
+    return listener;
+}
+
 } // namespace
 
 int FileSystem::create(const QString& path, int& fd)
@@ -73,14 +95,14 @@ int FileSystem::close(int fd)
     return result(::close(fd));
 }
 
+int FileSystem::status(const QString& path, struct stat& info)
+{
+    return result(::stat(native(path).constData(), &info));
+}
+
 int FileSystem::syncFile(const QString& path)
 {
     return syncPath(path, 0);
-}
-
-int FileSystem::syncOpenFile(const QString&, const std::function<int()>& sync)
-{
-    return sync();
 }
 
 int FileSystem::rename(const QString& from, const QString& to)
@@ -138,6 +160,46 @@ ScopedFileSystem::ScopedFileSystem(FileSystem& fileSystem) : m_previous(current)
 ScopedFileSystem::~ScopedFileSystem()
 {
     current = m_previous;
+}
+
+bool FolderSyncCountsAsDone(int errorNumber)
+{
+    return errorNumber == 0 || errorNumber == EINVAL || errorNumber == EACCES ||
+           errorNumber == EPERM;
+}
+
+void SyncFolderAfterChange(const QString& folder, const QString& changedFile)
+{
+    const int failed = Files().syncFolder(folder);
+    if (!FolderSyncCountsAsDone(failed))
+        NoteUnconfirmedChange(changedFile, failed);
+}
+
+void NoteUnconfirmedChange(const QString& path, int errorNumber)
+{
+    std::function<void()> listener;
+    {
+        const QMutexLocker lock(&unconfirmedMutex());
+        std::vector<UnconfirmedChange>& changes = unconfirmedChanges();
+        if (std::none_of(changes.begin(), changes.end(),
+                         [&](const UnconfirmedChange& change) { return change.path == path; }))
+            changes.push_back({path, errorNumber});
+        listener = unconfirmedListener();
+    }
+    if (listener)
+        listener();
+}
+
+std::vector<UnconfirmedChange> TakeUnconfirmedChanges()
+{
+    const QMutexLocker lock(&unconfirmedMutex());
+    return std::exchange(unconfirmedChanges(), {});
+}
+
+void SetUnconfirmedChangeListener(std::function<void()> listener)
+{
+    const QMutexLocker lock(&unconfirmedMutex());
+    unconfirmedListener() = std::move(listener);
 }
 
 QString FileErrorText(int errorNumber)

@@ -1,16 +1,39 @@
 #include "db/Database.h"
 #include "db/Statement.h"
 
+#include "RecordingFileSystem.h"
 #include "TestEnvironment.h"
+#include "values/FileSystem.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 class DatabaseTest : public TallixTest
 {
+protected:
+    // A database of one table T with one text column, and the rows it holds.
+    QString createTable()
+    {
+        const QString path = dataRoot.file(QStringLiteral("Job.db"));
+        auto db = Database::create(path);
+        EXPECT_NE(db, nullptr);
+        if (db)
+            EXPECT_TRUE(db->exec(QStringLiteral("CREATE TABLE T (Name TEXT(10))")));
+        return path;
+    }
+    static int rows(const QString& path)
+    {
+        auto db = Database::open(path, Database::Mode::ReadOnly);
+        QSqlQuery q = db->query(QStringLiteral("SELECT count(*) FROM T"));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
 };
 
 TEST_F(DatabaseTest, OpenNeverCreatesAFile)
@@ -208,4 +231,79 @@ TEST_F(DatabaseTest, StatementsReadAndWriteEveryKindOfValueAsQtsDriverDoes)
     refused.bindNull(1);
     EXPECT_FALSE(refused.execute());
     EXPECT_TRUE(refused.error().contains(QStringLiteral("NOT NULL")));
+}
+
+// A commit is on the disk before it returns: SQLite's own syncs of its
+// journal and of the file reach the disk (the log holds only syncs the
+// system made), then the journal goes and the folder is synced. A sync the
+// system fails fails the commit, and the file stays as it was.
+TEST_F(DatabaseTest, ACommitReachesTheDiskThroughSQLitesOwnSyncsBeforeItReturns)
+{
+    const QString path = createTable();
+    const struct
+    {
+        const char* failingSync; // of the file whose name ends so
+        bool committed;
+    } cases[] = {{nullptr, true}, {"Job.db-journal", false}, {"Job.db", false}};
+    int expected = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failingSync ? c.failingSync : "no failure");
+        RecordingFileSystem files;
+        if (c.failingSync)
+            files.failOn(QStringLiteral("sync"), QLatin1String(c.failingSync), EIO);
+        {
+            auto db = Database::open(path, Database::Mode::ReadWrite);
+            ASSERT_NE(db, nullptr);
+            ScopedFileSystem inUse(files);
+            Transaction transaction(*db);
+            ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO T VALUES ('a')")));
+            EXPECT_EQ(transaction.commit(), c.committed);
+        }
+        if (c.committed) {
+            ++expected;
+            EXPECT_TRUE(files.log().contains(QStringLiteral("sync Job.db-journal")))
+                << files.log().join('\n').toStdString();
+            EXPECT_GT(files.durableCommitEnd(path), 0U) << files.log().join('\n').toStdString();
+        }
+        EXPECT_EQ(rows(path), expected);
+    }
+}
+
+// The folder's sync after a commit decides nothing about the commit: its
+// journal is gone, so the file holds the change. A folder that cannot be
+// opened or a file system without folder syncs counts as synced; any other
+// failure is noted against the database, as a change the disk has not
+// confirmed. The connection goes on reading what the file holds.
+TEST_F(DatabaseTest, AFolderThatCannotBeSyncedAfterACommitLeavesTheCommitStanding)
+{
+    const QString path = createTable();
+    int expected = 0;
+    for (const int errorNumber : {EINVAL, EACCES, EIO}) {
+        SCOPED_TRACE(errorNumber);
+        RecordingFileSystem files;
+        files.failOn(QStringLiteral("sync folder"), QString(), errorNumber);
+        TakeUnconfirmedChanges();
+        {
+            auto db = Database::open(path, Database::Mode::ReadWrite);
+            ASSERT_NE(db, nullptr);
+            ScopedFileSystem inUse(files);
+            QString error;
+            EXPECT_TRUE(db->exec(QStringLiteral("INSERT INTO T VALUES ('a')"), {}, &error))
+                << error.toStdString();
+            ++expected;
+            QSqlQuery q = db->query(QStringLiteral("SELECT count(*) FROM T"));
+            ASSERT_TRUE(q.next()) << q.lastError().text().toStdString();
+            EXPECT_EQ(q.value(0).toInt(), expected);
+        }
+        EXPECT_EQ(rows(path), expected);
+        const std::vector<UnconfirmedChange> noted = TakeUnconfirmedChanges();
+        if (errorNumber == EIO) {
+            ASSERT_EQ(noted.size(), 1U);
+            EXPECT_EQ(QFileInfo(noted.front().path).canonicalFilePath(),
+                      QFileInfo(path).canonicalFilePath());
+            EXPECT_EQ(noted.front().errorNumber, EIO);
+        } else {
+            EXPECT_TRUE(noted.empty());
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "DocxContents.h"
 #include "LifeCycleFakes.h"
 #include "MainWindowSession.h"
+#include "RecordingFileSystem.h"
 #include "TestEnvironment.h"
 
 #include "mainwindow/ProgramProjectStore.h"
@@ -44,6 +45,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -252,6 +254,52 @@ TEST_F(ReportOptionsWalk, FromANewProjectToTheWordProposalAndBack)
         settle();
         mdi->grab().save(TestPngDirectory() +
                          QStringLiteral("/walk-report-options-%1.png").arg(tab));
+    }
+}
+
+// An option kept in Tallix.ini when the data root cannot be synced after
+// the file took its new content: the file holds it and the window shows it
+// again. A folder that cannot be opened, or a file system without folder
+// syncs, says nothing; a real failure of the disk is told as a change kept
+// but not confirmed, never as one not saved.
+TEST_F(ReportOptionsWalk, AnOptionTheFolderCannotConfirmIsKeptAndOnlyARealFailureIsTold)
+{
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    for (const int errorNumber : {EINVAL, EACCES, EIO}) {
+        SCOPED_TRACE(errorNumber);
+        frmReportOptions* form = openOptions();
+        ASSERT_NE(form, nullptr);
+        auto* weight = child<QCheckBox>(form, QStringLiteral("chkWeight"));
+        const bool checked = !weight->isChecked();
+        const qsizetype before = script.messages().size();
+        RecordingFileSystem files;
+        files.failOn(QStringLiteral("sync folder"), QString(), errorNumber, true);
+        {
+            ScopedFileSystem inUse(files);
+            weight->click();
+            QTest::keyClick(form->focusWidget() ? form->focusWidget() : form, Qt::Key_Escape);
+            settle();
+        }
+        EXPECT_FALSE(gvReportOptionsLoaded);
+        EXPECT_TRUE(FileBytes(gvIniFileName)
+                        .contains(QByteArray("\nchkWeight=") + (checked ? "1" : "0") + "\n"));
+        const QStringList told = script.messages().mid(before);
+        if (errorNumber == EIO) {
+            ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+            EXPECT_TRUE(told.front().contains(
+                QStringLiteral("\"%1\" was kept, but it could not be confirmed on the disk")
+                    .arg(gvIniFileName)))
+                << told.front().toStdString();
+        } else {
+            EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+        }
+        form = openOptions();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(child<QCheckBox>(form, QStringLiteral("chkWeight"))->isChecked(), checked);
+        QTest::keyClick(form->focusWidget() ? form->focusWidget() : form, Qt::Key_Escape);
+        settle();
     }
 }
 

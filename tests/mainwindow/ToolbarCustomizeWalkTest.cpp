@@ -3,6 +3,7 @@
 // toolbar.lyt and shown again at the next start.
 
 #include "MainWindowSession.h"
+#include "RecordingFileSystem.h"
 
 #include "mainwindow/ToolbarLayout.h"
 #include "mainwindow/frmCustomizeToolbar.h"
@@ -10,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
+
+#include <cerrno>
 
 namespace {
 
@@ -110,6 +113,67 @@ TEST_F(ToolbarCustomizeWalk, TheCustomisedToolbarIsKeptForTheNextStartAndResetBr
     EXPECT_EQ(shownButtons(*mdi), designed);
     restart();
     EXPECT_EQ(shownButtons(*mdi), designed);
+}
+
+// A layout kept in toolbar.lyt when the data root cannot be synced after
+// the file took its new content: the toolbar shows what the file holds, now
+// and at the next start. A folder that cannot be opened, or a file system
+// without folder syncs, says nothing; a real failure of the disk is told as
+// a change kept but not confirmed.
+TEST_F(ToolbarCustomizeWalk, ALayoutTheFolderCannotConfirmIsKeptAndOnlyARealFailureIsTold)
+{
+    const QString file = gvProgramDirectory + QStringLiteral("toolbar.lyt");
+    for (const int errorNumber : {EINVAL, EACCES, EIO}) {
+        SCOPED_TRACE(errorNumber);
+        QString added; // a tool the toolbar does not show yet
+        for (const QString& key : ToolbarCandidates())
+            if (!shownButtons(*mdi).contains(key) && added.isEmpty())
+                added = key;
+        ASSERT_FALSE(added.isEmpty());
+        MessageScript script;
+        RecordingFileSystem files;
+        files.failOn(QStringLiteral("sync folder"), QString(), errorNumber, true);
+        {
+            ScopedFileSystem inUse(files);
+            Customize(*mdi, [&](frmCustomizeToolbar& dialog) {
+                selectEntry(dialog.lstAvailable, added);
+                dialog.cmdAdd->click();
+            });
+        }
+        settle();
+        const QStringList shown = shownButtons(*mdi);
+        ASSERT_TRUE(shown.contains(added));
+        const std::optional<ToolbarLayout> kept = ParseToolbarLayout(FileBytes(file));
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->buttons, shown);
+        if (errorNumber == EIO) {
+            ASSERT_EQ(script.messages().size(), 1) << script.messages().join('\n').toStdString();
+            EXPECT_TRUE(script.messages().front().contains(
+                QStringLiteral("\"%1\" was kept, but it could not be confirmed on the disk")
+                    .arg(file)))
+                << script.messages().front().toStdString();
+        } else {
+            EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('\n').toStdString();
+        }
+        restart();
+        EXPECT_EQ(shownButtons(*mdi), shown);
+    }
+}
+
+// A toolbar.lyt that is a FIFO is passed over at the start: the toolbar is
+// the designed one, and nothing waits for the FIFO.
+TEST_F(ToolbarCustomizeWalk, ALayoutFileThatIsNoRegularFileIsPassedOverAtOnce)
+{
+    // Closing keeps the layout in the file, so the FIFO takes its place after.
+    CloseWithoutSaving(mdi);
+    const QString file = gvProgramDirectory + QStringLiteral("toolbar.lyt");
+    ASSERT_TRUE(QFile::remove(file));
+    const UnwrittenFifo fifo(file);
+    mdi = std::make_unique<frmMDI>();
+    mdi->show();
+    settle();
+    EXPECT_EQ(shownButtons(*mdi), DefaultToolbarButtons());
+    EXPECT_FALSE(fifo.readerWaited());
 }
 
 TEST(ToolbarLayoutFile, WhatTheFileHoldsIsTakenOnlyAsFarAsItNamesToolbarButtons)

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace {
 
 class MaterialEditorTest : public TallixTest
@@ -224,6 +226,49 @@ TEST_F(MaterialEditorTest, EveryEditIsOnTheDiskBeforeTheWindowShowsIt)
         EXPECT_EQ(column(c.shown), QStringList{"1"});
         EXPECT_GT(files.durableCommitEnd(vendor), 0U) << files.log().join('\n').toStdString();
         EXPECT_TRUE(files.notDurable().isEmpty()) << files.notDurable().join('\n').toStdString();
+    }
+}
+
+// A typed cell whose folder cannot be synced after its commit: the commit
+// stands and the cell shows what the file holds. A folder that cannot be
+// opened, or a file system without folder syncs, says nothing; a real
+// failure of the disk is told as a change kept but not confirmed.
+TEST_F(MaterialEditorTest, AnEditTheFolderCannotConfirmIsShownAsTheFileHoldsIt)
+{
+    MessageScript script;
+    open();
+    ASSERT_TRUE(window);
+    const struct
+    {
+        int errorNumber;
+        QString typed;
+        bool told;
+    } cases[] = {{EINVAL, "Copper elbow 1/2", false},
+                 {EACCES, "Copper elbow 3/8", false},
+                 {EIO, "Copper elbow 5/8", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.errorNumber);
+        const qsizetype before = script.messages().size();
+        RecordingFileSystem files;
+        files.failOn("sync folder", "", c.errorNumber, true);
+        {
+            ScopedFileSystem recording(files);
+            type(1, MaterialColumn::Description, c.typed);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(column("SELECT Description FROM Materials WHERE [Part Number] = 'CU-1'"),
+                  QStringList{c.typed});
+        EXPECT_EQ(cell(1, MaterialColumn::Description).data().toString(), c.typed);
+        const QStringList told = script.messages().mid(before);
+        if (c.told) {
+            ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+            EXPECT_TRUE(
+                told.front().contains("was kept, but it could not be confirmed on the disk"))
+                << told.front().toStdString();
+            EXPECT_TRUE(told.front().contains(vendor)) << told.front().toStdString();
+        } else {
+            EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+        }
     }
 }
 

@@ -2,13 +2,18 @@
 
 #include "settings/Globals.h"
 #include "values/FileReplace.h"
+#include "values/FileSystem.h"
 #include "TestEnvironment.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
 #include <functional>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -269,9 +274,9 @@ TEST_F(INIFileHandlerTest, SeveralKeysAreWrittenTogetherOrNotAtAll)
                                               {{QStringLiteral("B"), QStringLiteral("2")},
                                                {QStringLiteral("C=D"), QStringLiteral("3")}}));
     EXPECT_EQ(readFile(path), QByteArray("[Options]\nA=1\n"));
-    EXPECT_TRUE(ini.MyWriteAppProfileStrings(QStringLiteral("Options"),
-                                             {{QStringLiteral("B"), QStringLiteral("2")},
-                                              {QStringLiteral("a"), QStringLiteral("")}}));
+    EXPECT_TRUE(ini.MyWriteAppProfileStrings(
+        QStringLiteral("Options"),
+        {{QStringLiteral("B"), QStringLiteral("2")}, {QStringLiteral("a"), QStringLiteral("")}}));
     EXPECT_EQ(readFile(path), QByteArray("[Options]\nA=\nB=2\n"));
     // A key present with an empty value is told apart from a missing one.
     EXPECT_EQ(ini.MyGetAppProfileValue(QStringLiteral("Options"), QStringLiteral("A")),
@@ -364,6 +369,98 @@ TEST_F(INIFileHandlerTest, KeysWrittenInABatchAreReadOnceItCommits)
         EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"), {}),
                   commit ? QStringLiteral("new") : QStringLiteral("old"))
             << commit;
-        EXPECT_EQ(readFile(path), commit ? QByteArray("[S]\nKey=new\n") : QByteArray("[S]\nKey=old\n"));
+        EXPECT_EQ(readFile(path),
+                  commit ? QByteArray("[S]\nKey=new\n") : QByteArray("[S]\nKey=old\n"));
     }
+}
+
+namespace {
+
+// A file system whose clock ticks every two seconds, as FAT's does: the
+// times of every file are cut to the even second.
+class TwoSecondClockFiles : public FileSystem
+{
+public:
+    int status(const QString& path, struct stat& info) override
+    {
+        const int failed = FileSystem::status(path, info);
+        for (timespec* time : {&info.st_mtim, &info.st_ctim}) {
+            time->tv_sec -= time->tv_sec % 2;
+            time->tv_nsec = 0;
+        }
+        return failed;
+    }
+};
+
+// Waits until the wall clock is a little into a two-second tick, with
+// enough of it left for a few file changes.
+void waitForTheMiddleOfATick()
+{
+    using namespace std::chrono;
+    for (;;) {
+        const auto into =
+            duration_cast<milliseconds>(system_clock::now().time_since_epoch()) % 2000;
+        if (into >= milliseconds(300) && into < milliseconds(1200))
+            return;
+        std::this_thread::sleep_for(milliseconds(50));
+    }
+}
+
+} // namespace
+
+// On a file system whose clock ticks in seconds, a file changed in place
+// keeps its size and times within one tick: what another program writes
+// there right after the file was read, or right after this program wrote
+// it, is still seen at the next read.
+TEST_F(INIFileHandlerTest, ASameSizeChangeWithinOneTickOfACoarseClockIsSeen)
+{
+    TwoSecondClockFiles coarse;
+    ScopedFileSystem inUse(coarse);
+    waitForTheMiddleOfATick();
+    const auto key = [](const INIFileHandler& ini) {
+        return ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"), {});
+    };
+    INIFileHandler ini = handlerWith("[S]\nKey=aa\n");
+    ASSERT_EQ(key(ini), QStringLiteral("aa"));
+    writeFile(path, "[S]\nKey=bb\n");
+    EXPECT_EQ(key(ini), QStringLiteral("bb"));
+
+    ASSERT_TRUE(ini.MyWriteAppProfileString(QStringLiteral("S"), QStringLiteral("Key"),
+                                            QStringLiteral("cc")));
+    ASSERT_EQ(key(ini), QStringLiteral("cc"));
+    writeFile(path, "[S]\nKey=dd\n");
+    EXPECT_EQ(key(ini), QStringLiteral("dd"));
+}
+
+// Two writes to one file in one batch: the second starts from the first, and
+// both are in the file once the batch commits.
+TEST_F(INIFileHandlerTest, TwoWritesToOneFileInOneBatchBothLand)
+{
+    INIFileHandler first = handlerWith("[S]\nKey=old\n");
+    INIFileHandler second(path);
+    {
+        ReplacementBatch batch;
+        ASSERT_TRUE(first.MyWriteAppProfileStrings(
+            QStringLiteral("S"), {{QStringLiteral("Key"), QStringLiteral("new")}}, &batch));
+        ASSERT_TRUE(second.MyWriteAppProfileStrings(
+            QStringLiteral("T"), {{QStringLiteral("Other"), QStringLiteral("more")}}, &batch));
+        ASSERT_TRUE(batch.commit());
+    }
+    EXPECT_EQ(readFile(path), QByteArray("[S]\nKey=new\n\n[T]\nOther=more\n"));
+    EXPECT_EQ(first.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"), {}),
+              QStringLiteral("new"));
+    EXPECT_EQ(first.MyGetAppProfileString(QStringLiteral("T"), QStringLiteral("Other"), {}),
+              QStringLiteral("more"));
+}
+
+// A settings file that is a FIFO (or any other kind of file than a regular
+// one) reads as empty, at once.
+TEST_F(INIFileHandlerTest, ASettingsFileThatIsNoRegularFileReadsEmptyWithoutWaiting)
+{
+    const UnwrittenFifo fifo(path);
+    const INIFileHandler ini(path);
+    EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"),
+                                        QStringLiteral("none")),
+              QStringLiteral("none"));
+    EXPECT_FALSE(fifo.readerWaited());
 }

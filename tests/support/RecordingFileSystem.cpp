@@ -4,6 +4,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <map>
 
 namespace {
 
@@ -20,9 +27,9 @@ QString nameOf(const QString& path)
 } // namespace
 
 void RecordingFileSystem::failOn(const QString& op, const QString& pathEnd, int errorNumber,
-                                 bool always)
+                                 bool always, int skip)
 {
-    m_failures.push_back({op, pathEnd, errorNumber, always});
+    m_failures.push_back({op, pathEnd, errorNumber, always, skip});
 }
 
 int RecordingFileSystem::record(const QString& op, const QString& path, const QString& to)
@@ -31,14 +38,37 @@ int RecordingFileSystem::record(const QString& op, const QString& path, const QS
     m_calls.push_back({op, path, to, script ? script->shown().size() : 0});
     if (beforeEachCall)
         beforeEachCall();
+    return failureFor(op, path);
+}
+
+int RecordingFileSystem::failureFor(const QString& op, const QString& path)
+{
     for (auto it = m_failures.begin(); it != m_failures.end(); ++it) {
         if (it->op == op && QDir::cleanPath(path).endsWith(it->pathEnd)) {
+            if (it->skip > 0) {
+                --it->skip;
+                return 0;
+            }
             const int errorNumber = it->errorNumber;
             if (!it->always)
                 m_failures.erase(it);
             return errorNumber;
         }
     }
+    return 0;
+}
+
+int RecordingFileSystem::recordSync(const QString& op, const QString& path,
+                                    const std::function<int()>& real)
+{
+    if (const int failed = failureFor(op, path))
+        return failed;
+    if (const int failed = real())
+        return failed;
+    const MessageScript* script = MessageScript::active();
+    m_calls.push_back({op, path, QString(), script ? script->shown().size() : 0});
+    if (beforeEachCall)
+        beforeEachCall();
     return 0;
 }
 
@@ -97,7 +127,12 @@ size_t RecordingFileSystem::durableCommitEnd(const QString& databasePath) const
 {
     const QString database = QDir::cleanPath(QFileInfo(databasePath).absoluteFilePath());
     const QString journal = database + QStringLiteral("-journal");
-    enum { Start, Synced, Removed } state = Start;
+    enum
+    {
+        Start,
+        Synced,
+        Removed
+    } state = Start;
     size_t end = 0;
     for (size_t i = 0; i < m_calls.size(); ++i) {
         const Call& call = m_calls[i];
@@ -145,9 +180,7 @@ int RecordingFileSystem::write(int fd, const char* data, qint64 size)
 
 int RecordingFileSystem::sync(int fd)
 {
-    if (const int failed = record(QStringLiteral("sync"), m_open[fd]))
-        return failed;
-    return FileSystem::sync(fd);
+    return recordSync(QStringLiteral("sync"), m_open[fd], [&] { return FileSystem::sync(fd); });
 }
 
 int RecordingFileSystem::close(int fd)
@@ -163,16 +196,13 @@ int RecordingFileSystem::close(int fd)
 
 int RecordingFileSystem::syncFile(const QString& path)
 {
-    if (const int failed = record(QStringLiteral("sync file"), path))
-        return failed;
-    return FileSystem::syncFile(path);
+    return recordSync(QStringLiteral("sync file"), path,
+                      [&] { return FileSystem::syncFile(path); });
 }
 
 int RecordingFileSystem::syncOpenFile(const QString& path, const std::function<int()>& sync)
 {
-    if (const int failed = record(QStringLiteral("sync"), path))
-        return failed;
-    return FileSystem::syncOpenFile(path, sync);
+    return recordSync(QStringLiteral("sync"), path, sync);
 }
 
 int RecordingFileSystem::rename(const QString& from, const QString& to)
@@ -198,14 +228,92 @@ int RecordingFileSystem::remove(const QString& path)
 
 int RecordingFileSystem::syncFolder(const QString& folder)
 {
-    if (const int failed = record(QStringLiteral("sync folder"), folder))
-        return failed;
-    return FileSystem::syncFolder(folder);
+    return recordSync(QStringLiteral("sync folder"), folder,
+                      [&] { return FileSystem::syncFolder(folder); });
 }
 
 int RecordingFileSystem::syncAll(const QString& path)
 {
-    if (const int failed = record(QStringLiteral("sync all"), path))
-        return failed;
-    return FileSystem::syncAll(path);
+    return recordSync(QStringLiteral("sync all"), path, [&] { return FileSystem::syncAll(path); });
+}
+
+// ------------------------------------------------------ beneath SQLite
+
+namespace {
+
+sqlite3_vfs* systemVfs = nullptr;
+sqlite3_vfs recordingVfs;
+
+// What follows the system layer's file in ours: the name and the methods
+// SQLite's layer gave it.
+struct SyncedFile
+{
+    const char* name; // null for SQLite's nameless temporary files
+    const sqlite3_io_methods* methods;
+};
+
+int systemFileSize()
+{
+    const int alignment = int(alignof(SyncedFile));
+    return (systemVfs->szOsFile + alignment - 1) / alignment * alignment;
+}
+
+SyncedFile* syncedFileOf(sqlite3_file* file)
+{
+    return reinterpret_cast<SyncedFile*>(reinterpret_cast<char*>(file) + systemFileSize());
+}
+
+int recordedSync(sqlite3_file* file, int flags)
+{
+    const SyncedFile* synced = syncedFileOf(file);
+    int code = SQLITE_OK;
+    auto sync = [&] {
+        code = synced->methods->xSync(file, flags);
+        return code == SQLITE_OK ? 0 : EIO;
+    };
+    auto* recording = dynamic_cast<RecordingFileSystem*>(&Files());
+    if (!synced->name || !recording)
+        return synced->methods->xSync(file, flags);
+    const int failed = recording->syncOpenFile(QString::fromUtf8(synced->name), sync);
+    if (code != SQLITE_OK)
+        return code;
+    return failed ? SQLITE_IOERR_FSYNC : SQLITE_OK;
+}
+
+// The system layer's methods with the recorded sync, one table for each of
+// its tables.
+const sqlite3_io_methods* recordingMethods(const sqlite3_io_methods* methods)
+{
+    static QMutex mutex;
+    static std::map<const sqlite3_io_methods*, sqlite3_io_methods> tables;
+    const QMutexLocker lock(&mutex);
+    auto [table, added] = tables.try_emplace(methods, *methods);
+    if (added)
+        table->second.xSync = recordedSync;
+    return &table->second;
+}
+
+int recordingOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+{
+    const int code = systemVfs->xOpen(systemVfs, name, file, flags, outFlags);
+    if (file->pMethods) {
+        *syncedFileOf(file) = {name, file->pMethods};
+        file->pMethods = recordingMethods(file->pMethods);
+    }
+    return code;
+}
+
+} // namespace
+
+void InstallSqliteSyncRecording()
+{
+    if (systemVfs)
+        return;
+    systemVfs = sqlite3_vfs_find(nullptr);
+    recordingVfs = *systemVfs;
+    recordingVfs.zName = "tallix-test-recording";
+    recordingVfs.pNext = nullptr;
+    recordingVfs.szOsFile = systemFileSize() + int(sizeof(SyncedFile));
+    recordingVfs.xOpen = recordingOpen;
+    sqlite3_vfs_register(&recordingVfs, 1);
 }

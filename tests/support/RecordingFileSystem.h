@@ -12,9 +12,12 @@
 
 // The system's file calls, recorded in order, with a model of what a power
 // cut at any moment would take back: data written but not synced, and names
-// created, renamed or removed in a folder not synced since. One call can be
-// made to fail with an error number, as a full disk or a refused permission
-// would. Install it with ScopedFileSystem.
+// created, renamed or removed in a folder not synced since. A sync is
+// recorded once the system's own call has succeeded, so the log holds what
+// reached the disk; SQLite's syncs are seen beneath the program's layer over
+// SQLite (InstallSqliteSyncRecording). One call can be made to fail with an
+// error number, as a full disk or a refused permission would. Install it
+// with ScopedFileSystem.
 class RecordingFileSystem : public FileSystem
 {
 public:
@@ -27,8 +30,10 @@ public:
     };
 
     // The calls whose operation is op and whose path ends with pathEnd fail
-    // with errorNumber (the first one only, or all of them).
-    void failOn(const QString& op, const QString& pathEnd, int errorNumber, bool always = false);
+    // with errorNumber (the first one only, or all of them), once `skip` of
+    // them went through.
+    void failOn(const QString& op, const QString& pathEnd, int errorNumber, bool always = false,
+                int skip = 0);
 
     const std::vector<Call>& calls() const { return m_calls; }
     // The calls as text, names shown by their file name alone:
@@ -37,8 +42,8 @@ public:
     QStringList log() const;
     void clear() { m_calls.clear(); }
 
-    // Runs after each call is recorded and before it is made (a test can
-    // end the process there, as a crash would).
+    // Runs after each call is recorded: before it is made, or for a sync
+    // just after (a test can end the process there, as a crash would).
     std::function<void()> beforeEachCall;
 
     // What a power cut after the first `calls` calls would take back or
@@ -59,8 +64,10 @@ public:
     int sync(int fd) override;
     int close(int fd) override;
     int syncFile(const QString& path) override;
-    // Recorded as "sync <file>", as the program's own syncs are.
-    int syncOpenFile(const QString& path, const std::function<int()>& sync) override;
+    // A sync SQLite makes of a file it holds open: sync is its own call,
+    // which returns 0 or an error number. Recorded as "sync <file>", as the
+    // program's own syncs are.
+    int syncOpenFile(const QString& path, const std::function<int()>& sync);
     int rename(const QString& from, const QString& to) override;
     int renameNoReplace(const QString& from, const QString& to) override;
     int remove(const QString& path) override;
@@ -74,12 +81,24 @@ private:
         QString pathEnd;
         int errorNumber = 0;
         bool always = false;
+        int skip = 0;
     };
 
     // Records the call; returns the error number it is to fail with, or 0.
     int record(const QString& op, const QString& path, const QString& to = QString());
+    // The error number a call is to fail with, or 0.
+    int failureFor(const QString& op, const QString& path);
+    // Makes the sync through real and records it when it succeeded.
+    int recordSync(const QString& op, const QString& path, const std::function<int()>& real);
 
     std::vector<Call> m_calls;
     std::vector<Failure> m_failures;
     std::map<int, QString> m_open;
 };
+
+// Puts a layer beneath every SQLite database the process opens afterwards
+// (before the program's own layer, which wraps whatever it finds) that
+// reports each of SQLite's syncs of a named file to the RecordingFileSystem
+// in use: a sync the program's layer passes on reaches the log, one it only
+// claims does not. The main() of every test runs it first.
+void InstallSqliteSyncRecording();

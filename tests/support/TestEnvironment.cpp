@@ -1,12 +1,19 @@
 #include "TestEnvironment.h"
 
 #include "settings/Globals.h"
+#include "values/FileSystem.h"
 
 #include <QDir>
 #include <QImage>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <chrono>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TempDataRoot::TempDataRoot() : m_dir(std::make_unique<QTemporaryDir>())
 {
@@ -45,6 +52,8 @@ TempDataRoot::TempDataRoot() : m_dir(std::make_unique<QTemporaryDir>())
     gvStartingUp = false;
     gvProjectOpen = false;
     gvProjectChanged = false;
+    // Nothing an earlier test left unconfirmed is told in this one.
+    TakeUnconfirmedChanges();
 }
 
 TempDataRoot::~TempDataRoot()
@@ -95,4 +104,31 @@ QString WriteLargePicture(const QString& path)
     picture.setDotsPerMeterY(23622);
     EXPECT_TRUE(picture.save(path, "PNG")) << path.toStdString();
     return path;
+}
+
+UnwrittenFifo::UnwrittenFifo(const QString& path, int patienceMs) : m_path(path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    EXPECT_EQ(::mkfifo(native.constData(), 0644), 0) << path.toStdString();
+    m_watch = std::thread([this, native, patienceMs] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(patienceMs);
+        while (!m_done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (std::chrono::steady_clock::now() < until)
+                continue;
+            // Without a reader the open fails at once (ENXIO).
+            const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                m_waited = true;
+                ::close(fd);
+            }
+        }
+    });
+}
+
+UnwrittenFifo::~UnwrittenFifo()
+{
+    m_done = true;
+    m_watch.join();
+    QFile::remove(m_path);
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 // Every test runs in a fresh temporary folder: the data root ($TALLIX_HOME),
 // the folder of WIN.INI ($TALLIX_SYSTEM_DIR) and the per-user settings
@@ -49,3 +51,24 @@ QString TestShippedDirectory();
 // 600 dots per inch, 10 by 5 inches: read whole it needs more memory than
 // the program's picture reader allows. Returns the path.
 QString WriteLargePicture(const QString& path);
+
+// A FIFO that nobody writes: a program that opens it to read waits for a
+// writer. Should a reader still hold it open once `patienceMs` have passed,
+// a writer opens and closes it, so the reader goes on and reads nothing;
+// readerWaited() then says so. The FIFO goes with the object.
+class UnwrittenFifo
+{
+public:
+    explicit UnwrittenFifo(const QString& path, int patienceMs = 2000);
+    ~UnwrittenFifo();
+    UnwrittenFifo(const UnwrittenFifo&) = delete;
+    UnwrittenFifo& operator=(const UnwrittenFifo&) = delete;
+
+    bool readerWaited() const { return m_waited; }
+
+private:
+    QString m_path;
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_waited{false};
+    std::thread m_watch;
+};

@@ -1,3 +1,6 @@
+#include "RecordingFileSystem.h"
+#include "platform/UnconfirmedChanges.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -12,6 +15,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Corvane Software"));
     QApplication::setApplicationName(QStringLiteral("Tallix"));
     QApplication app(argc, argv);
+    InstallSqliteSyncRecording();
+    TellUnconfirmedChanges();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,5 @@
 #include "values/FileReplace.h"
+#include "values/FileSystem.h"
 
 #include "RecordingFileSystem.h"
 #include "TestEnvironment.h"
@@ -221,8 +222,7 @@ TEST_F(FileReplaceTest, AFailureNamesTheFileAndItsCauseAndChangesNothing)
     const Case cases[] = {{"create", EACCES, "permission denied"},
                           {"write", ENOSPC, "the disk is full"},
                           {"sync", EIO, "the disk could not be read or written"},
-                          {"rename", EROFS, "the disk is read-only"},
-                          {"sync folder", EDQUOT, "quota"}};
+                          {"rename", EROFS, "the disk is read-only"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.op);
         write(target, "old content");
@@ -235,9 +235,62 @@ TEST_F(FileReplaceTest, AFailureNamesTheFileAndItsCauseAndChangesNothing)
         }
         EXPECT_TRUE(error.startsWith("Cannot write " + target + ": ")) << error.toStdString();
         EXPECT_TRUE(error.contains(c.cause)) << error.toStdString();
-        if (QLatin1String(c.op) != QLatin1String("sync folder")) {
-            EXPECT_EQ(read(target), "old content");
-            EXPECT_EQ(filesIn(folder), QStringList({"Job.tlw", "Job.tmp"}));
+        EXPECT_EQ(read(target), "old content");
+        EXPECT_EQ(filesIn(folder), QStringList({"Job.tlw", "Job.tmp"}));
+    }
+}
+
+// Once the target holds the new content, the folder's sync decides nothing:
+// a folder that cannot be opened or a file system without folder syncs
+// counts as synced; any other failure leaves the change made, noted as one
+// the disk has not confirmed.
+TEST_F(FileReplaceTest, AFolderThatCannotBeSyncedLeavesTheChangeMadeAndNotesOnlyARealFailure)
+{
+    struct Way
+    {
+        const char* name;
+        const char* syncOp;
+        std::function<bool()> run;
+        QString changed;
+        QByteArray expected; // the target's content afterwards
+    };
+    const Way ways[] = {
+        {"bytes", "sync folder", [&] { return WriteFileReplacing(target, "written"); }, target,
+         "written"},
+        {"new file", "sync folder", [&] { return PublishNewFile(source, folder + "New.tlw"); },
+         folder + "New.tlw", "new content"},
+        {"removal", "sync folder", [&] { return RemoveFile(target); }, target, "<missing>"},
+        {"batch, after the files took their names", "sync all",
+         [&] {
+             ReplacementBatch batch;
+             return batch.addContent(target, "written") && batch.commit();
+         },
+         target, "written"},
+    };
+    for (const Way& way : ways) {
+        for (const int errorNumber : {EINVAL, EACCES, EIO}) {
+            SCOPED_TRACE(std::string(way.name) + ", error " + std::to_string(errorNumber));
+            write(source, "new content");
+            write(target, "old content");
+            QFile::remove(folder + "New.tlw");
+            RecordingFileSystem files;
+            // A batch syncs once before its files take their names.
+            files.failOn(way.syncOp, "work", errorNumber, false,
+                         QLatin1String(way.syncOp) == QLatin1String("sync all") ? 1 : 0);
+            TakeUnconfirmedChanges();
+            {
+                ScopedFileSystem inUse(files);
+                EXPECT_TRUE(way.run());
+            }
+            EXPECT_EQ(read(way.changed), way.expected);
+            const std::vector<UnconfirmedChange> noted = TakeUnconfirmedChanges();
+            if (errorNumber == EIO) {
+                ASSERT_EQ(noted.size(), 1U);
+                EXPECT_EQ(noted.front().path, way.changed);
+                EXPECT_EQ(noted.front().errorNumber, EIO);
+            } else {
+                EXPECT_TRUE(noted.empty());
+            }
         }
     }
 }
