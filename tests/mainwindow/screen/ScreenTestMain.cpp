@@ -1,6 +1,9 @@
 // The main() of the walks that look at the screen: the program runs on an X
 // server of the test's own, started before the application connects to it.
 
+#include "RecordingFileSystem.h"
+#include "platform/UnconfirmedChanges.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -50,6 +53,9 @@ int main(int argc, char** argv)
     int result = 0;
     {
         QApplication app(argc, argv);
+        // As every other test program's main() does.
+        InstallSqliteSyncRecording();
+        TellUnconfirmedChanges();
         result = RUN_ALL_TESTS();
     }
     // The application lets go of the server before it ends.
