@@ -9,6 +9,7 @@
 // and the processor time the process has used so far.
 
 #include <QGuiApplication>
+#include <QSet>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -21,6 +22,8 @@ inline constexpr const char* FirstPaintMark = "_TALLIX_BENCH_FIRST_PAINT";
 // The start-up's frame: the main window and the windows that open with it
 // drawn.
 inline constexpr const char* FrameMark = "_TALLIX_BENCH_FRAME";
+
+inline void LogStep(const char* what);
 
 inline void MarkFrame(QWidget* window, const char* mark)
 {
@@ -39,7 +42,61 @@ inline void MarkFrame(QWidget* window, const char* mark)
             free(atom);
         }
     }
+    LogStep(mark);
     std::printf("%s %llu %lld\n", mark, static_cast<unsigned long long>(window->winId()),
                 static_cast<long long>(cpu.tv_sec) * 1000000000 + cpu.tv_nsec);
     std::fflush(stdout);
 }
+
+// By hand, with TALLIX_BENCH_STEPS set: the moments of a start's steps on
+// standard error, "step <ms> <processor ms> <what>", the milliseconds from
+// TALLIX_BENCH_STARTED (the starter's monotonic clock in nanoseconds when it
+// started the process; the step's own clock otherwise), to see where a
+// start's time goes.
+inline void LogStep(const char* what)
+{
+    static const bool wanted = qEnvironmentVariableIsSet("TALLIX_BENCH_STEPS");
+    if (!wanted)
+        return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    const long long nanoseconds = static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    static const long long started = qEnvironmentVariableIsSet("TALLIX_BENCH_STARTED")
+                                         ? qgetenv("TALLIX_BENCH_STARTED").toLongLong()
+                                         : nanoseconds;
+    std::fprintf(stderr, "step %.1f %.1f %s\n", double(nanoseconds - started) / 1e6,
+                 double(static_cast<long long>(cpu.tv_sec) * 1000000000 + cpu.tv_nsec) / 1e6,
+                 what);
+}
+
+// Logs the first show and the first paint of each window by its object name
+// (or class).
+class StepWatcher : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Paint) &&
+            watched->isWidgetType()) {
+            QWidget* widget = static_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Show && !widget->isWindow() &&
+                !widget->inherits("QMdiSubWindow"))
+                return false;
+            QWidget* window = event->type() == QEvent::Paint ? widget->window() : widget;
+            const QByteArray name = (event->type() == QEvent::Show ? "show " : "paint ") +
+                                    (window->objectName().isEmpty()
+                                         ? QByteArray(window->metaObject()->className())
+                                         : window->objectName().toUtf8());
+            if (!m_seen.contains(name)) {
+                m_seen.insert(name);
+                LogStep(name.constData());
+            }
+        }
+        return false;
+    }
+
+private:
+    QSet<QByteArray> m_seen;
+};

@@ -199,6 +199,8 @@ protected:
             QCoreApplication::postEvent(this, new QEvent(FirstPaint), Qt::HighEventPriority);
         } else if (m_window && m_target == QLatin1String("frmMDI") && !gvStartingUp &&
                    !m_framed) {
+            if (m_paintedAfterStartup.isEmpty())
+                LogStep("start-up ended");
             m_paintedAfterStartup.insert(window);
             bool all = true;
             for (QWidget* shown : QApplication::topLevelWidgets())
@@ -235,7 +237,9 @@ protected:
             return true;
         }
         if (event->type() == KeyToSplash) {
+            LogStep("key to splash");
             pressAKeyOnTheSplashWindow();
+            LogStep("key handled");
             return true;
         }
         return QObject::event(event);
@@ -280,10 +284,14 @@ int main(int argc, char** argv)
 {
     const QByteArray mode = qgetenv(ChildVariable).isEmpty() ? QByteArray("main-window")
                                                              : qgetenv(ChildVariable);
+    LogStep("main");
     // The program's own start-up, from the application object on.
     SetApplicationNames();
     BeginStartupPreparation();
     QApplication app(argc, argv);
+    LogStep("application");
+    StepWatcher steps;
+    app.installEventFilter(&steps);
     if (mode.startsWith("end-")) {
         // The splash window's pause is not waited for.
         QTimer::singleShot(0, pressAKeyOnTheSplashWindow);
@@ -300,5 +308,6 @@ int main(int argc, char** argv)
     app.installEventFilter(&watcher);
     if (!StartTallix(ProgramStartupHooks()))
         return 1;
+    LogStep("splash shown");
     return app.exec();
 }

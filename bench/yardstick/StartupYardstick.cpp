@@ -275,7 +275,11 @@ private:
 
 int main(int argc, char** argv)
 {
+    LogStep("main");
     QApplication app(argc, argv);
+    LogStep("application");
+    StepWatcher steps;
+    app.installEventFilter(&steps);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("startup");
     const Shape shape = readShape();
     if (mode == "startup")
@@ -294,6 +298,7 @@ int main(int argc, char** argv)
         }
         if (!main) {
             // The splash window has painted: the main window follows.
+            LogStep("making main window");
             main = std::make_unique<QMainWindow>();
             furnish(*main, shape);
             main->setGeometry(shape.main);
@@ -308,6 +313,7 @@ int main(int argc, char** argv)
             return;
         // The main window has painted: the windows that open with it.
         mainPainted = true;
+        LogStep("opening children");
         openStartupChildren(*main, shape);
         splash->close();
         frames->childrenOpen();
