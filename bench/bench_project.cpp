@@ -13,7 +13,9 @@
 // a rollback journal that is deleted at the commit, every commit waiting for
 // the disk and the file's folder brought to the disk after the journal's
 // removal, as the program's commits do. Its load opens the file read-only and
-// reads every row of the 13 tables into plain values.
+// reads every row of the 13 tables into plain values; the program's load also
+// checks every page of the file first (PRAGMA quick_check), which the raw
+// load does not: its time on the raw side is reported apart.
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
 
@@ -261,10 +263,19 @@ void BM_LoadAgainstRawSqlite(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     std::vector<double> rawTimes;
     std::vector<double> ourTimes;
+    std::vector<double> checkTimes;
     std::size_t rows = 0;
+    const std::string path = QFile::encodeName(fixture.path).toStdString();
     for (auto _ : state) {
         const Clock::time_point rawStart = Clock::now();
         rows = rowCount(readRows(fixture.path));
+        const Clock::time_point checkStart = Clock::now();
+        // Not in the raw figure: the check of every page the program's load
+        // makes to refuse a damaged file, timed apart to tell its share.
+        {
+            const RawSqlite check(path, SQLITE_OPEN_READONLY);
+            check.exec("PRAGMA quick_check");
+        }
         const Clock::time_point ourStart = Clock::now();
         ProjectDocument project = fixture.fresh;
         const bool loaded = LoadProject(project, fixture.path).loaded();
@@ -276,10 +287,14 @@ void BM_LoadAgainstRawSqlite(benchmark::State& state)
         }
         const double ourTime = std::chrono::duration<double>(end - ourStart).count();
         state.SetIterationTime(ourTime);
-        rawTimes.push_back(std::chrono::duration<double, std::milli>(ourStart - rawStart).count());
+        rawTimes.push_back(
+            std::chrono::duration<double, std::milli>(checkStart - rawStart).count());
+        checkTimes.push_back(
+            std::chrono::duration<double, std::milli>(ourStart - checkStart).count());
         ourTimes.push_back(ourTime * 1000.0);
     }
     state.counters["rows"] = double(rows);
+    state.counters["raw_quick_check_ms"] = Median(checkTimes);
     ReportAgainstRaw(state, "tallix", ourTimes, rawTimes);
 }
 BENCHMARK(BM_LoadAgainstRawSqlite)
