@@ -26,7 +26,7 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, display
+from Xlib import X, Xatom, display
 from Xlib.ext import damage
 
 FRAME_MARK = "_TALLIX_BENCH_FRAME"
@@ -41,11 +41,25 @@ class Server:
         self.root = self.display.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.frame_atom = self.display.intern_atom(FRAME_MARK)
+        # A window of this process's own whose property changes read the
+        # server's clock.
+        self.clock = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        self.clock.change_attributes(event_mask=X.PropertyChangeMask)
+        self.clock_atom = self.display.intern_atom("_TALLIX_CHECK_CLOCK")
         self.display.sync()
 
     def drain(self):
         while self.display.pending_events():
             self.display.next_event()
+
+    def server_time(self):
+        """The server's clock, in milliseconds."""
+        self.clock.change_property(self.clock_atom, Xatom.INTEGER, 32, [0])
+        self.display.flush()
+        while True:
+            event = self.display.next_event()
+            if event.type == X.PropertyNotify and event.window.id == self.clock.id:
+                return event.time
 
     def time_start(self, command, environment, quiet, limit=60.0):
         """Seconds from starting the command to the main window's map, to
@@ -53,15 +67,16 @@ class Server:
         started program's frame mark."""
         self.drain()
         mapped = {}  # window id: (time, area)
-        last_damage = None
+        last_damage = None  # (on arrival, server time)
         mark = None
+        server_started = self.server_time()
         started = time.monotonic()
         process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         try:
             while time.monotonic() - started < limit:
                 now = time.monotonic()
-                if last_damage is not None and mark is not None and now - last_damage > quiet:
+                if last_damage is not None and mark is not None and now - last_damage[0] > quiet:
                     break
                 if not self.display.pending_events():
                     select.select([self.display.fileno()], [], [], 0.01)
@@ -85,17 +100,18 @@ class Server:
                         mapped[window.id] = (at, area)
                 elif event.type == X.PropertyNotify:
                     if event.atom == self.frame_atom and mark is None:
-                        mark = at
+                        mark = event.time
                 elif event.__class__.__name__ == "DamageNotify":
                     if mapped:
-                        last_damage = at
+                        last_damage = (at, event.timestamp)
         finally:
             process.kill()
             process.wait()
         if not mapped or last_damage is None or mark is None:
             return None
         main_map = max(mapped.values(), key=lambda entry: entry[1])[0]
-        return main_map - started, last_damage - started, mark - started
+        return (main_map - started, (last_damage[1] - server_started) / 1000.0,
+                (mark - server_started) / 1000.0)
 
 
 def folders(root):
