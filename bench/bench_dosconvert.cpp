@@ -1,8 +1,12 @@
 // The DOS edition's price files made into a new price database: 10,000
 // materials, 1,000 checklists of 24 items and 1,000 footnotes (35,000 rows),
-// against writing the same rows raw into the same new database (one
-// transaction per table, each INSERT prepared once and run straight through
-// SQLite). The two run in turns; the medians of both and their ratio are
+// with its commit (the old database copied to a backup, the new one moved
+// into its place), against a program written straight against SQLite doing
+// the same: a new file of the same tables through SQLite's own file layer
+// (RawSqlite, with the syncs the program promises), the same rows written in
+// one transaction per table, each INSERT prepared once, then the old database
+// copied to a backup and the new one moved over it, each step brought to the
+// disk. The two run in turns; the medians of both and their ratio are
 // reported. Target: the conversion within 2 times the raw writing.
 
 #include "RecordWriter.h"
@@ -12,8 +16,10 @@
 #include "foreign/DosPriceFiles.h"
 #include "materials/MaterialSchema.h"
 #include "support/BenchMain.h"
+#include "support/RawSqlite.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
@@ -21,7 +27,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <optional>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -57,7 +67,17 @@ struct PriceFolder
     TempDataRoot root;
     QString folder = root.path();
     QString target = root.file(QStringLiteral("tallix.mdb"));
+    QString rawTarget = root.file(QStringLiteral("raw.mdb"));
 };
+
+// The backups the commits made, removed between rounds.
+void removeBackups(const PriceFolder& f)
+{
+    QDir folder(f.folder);
+    for (const QString& name :
+         folder.entryList({QStringLiteral("OldTallix-*"), QStringLiteral("raw-backup*")}))
+        folder.remove(name);
+}
 
 PriceFolder& priceFolder()
 {
@@ -70,15 +90,18 @@ double convert(const PriceFolder& f)
     QElapsedTimer timer;
     timer.start();
     DosPriceConversion conversion(f.target);
+    QString backup;
+    QString error;
     const bool ok = conversion.ConvertMaterials(f.folder).ok &&
                     conversion.ConvertChecklists(f.folder).ok &&
-                    conversion.ConvertFootnotes(f.folder).ok;
+                    conversion.ConvertFootnotes(f.folder).ok && conversion.Commit(&backup, &error);
     return ok ? double(timer.nsecsElapsed()) / 1e6 : -1.0;
 }
 
 // The rows the conversion writes, read once beforehand.
 struct Rows
 {
+    std::string schema; // the price database's tables, as SQL
     std::vector<DosMaterialRecord> materials;
     std::vector<DosChecklistRecord> checklists;
     QStringList footnotes;
@@ -93,6 +116,22 @@ Rows rowsOf(const PriceFolder& f)
     const auto footnotes = ReadDosFootnoteFile(f.folder + QStringLiteral("/Tallix.bpt"), 1000);
     for (const DosFootnoteRecord& n : footnotes->records)
         rows.footnotes.append(DosLibraryFootnoteText(n));
+    // The tables as the program makes them, read from a database it made.
+    const QString made = f.root.file(QStringLiteral("schema.mdb"));
+    CreateMaterialDatabase(made);
+    {
+        const RawSqlite db(QFile::encodeName(made).toStdString(), SQLITE_OPEN_READONLY);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db.db(),
+                           "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY rowid",
+                           -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            rows.schema += std::string(reinterpret_cast<const char*>(
+                               sqlite3_column_text(statement, 0))) +
+                           ";\n";
+        sqlite3_finalize(statement);
+    }
+    QFile::remove(made);
     return rows;
 }
 
@@ -123,10 +162,13 @@ double writeRaw(const PriceFolder& f, const Rows& rows)
 {
     QElapsedTimer timer;
     timer.start();
-    const auto database = NewPriceDatabase::create(f.target);
-    sqlite3* db = nullptr;
-    bool ok = database && sqlite3_open_v2(QFile::encodeName(database->path()).constData(), &db,
-                                          SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    const std::string target = QFile::encodeName(f.rawTarget).toStdString();
+    const std::string building = target + ".new";
+    ::unlink(building.c_str());
+    std::optional<RawSqlite> connection;
+    connection.emplace(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3* db = connection->db();
+    bool ok = connection->ok() && connection->exec(("BEGIN;\n" + rows.schema + "COMMIT").c_str());
     ok = ok && insertRows(db, QStringLiteral("Materials"),
                           {QStringLiteral("Description"), QStringLiteral("UnitCst"),
                            QStringLiteral("ListCst")},
@@ -162,7 +204,11 @@ double writeRaw(const PriceFolder& f, const Rows& rows)
                               bindText(s, 1, QString::number(i));
                               bindText(s, 2, rows.footnotes.at(i));
                           });
-    sqlite3_close(db);
+    connection.reset();
+    // The commit: the old database to a backup, the new one in its place.
+    if (ok && ::access(target.c_str(), F_OK) == 0)
+        ok = RawCopyDurably(target, QFile::encodeName(f.folder).toStdString() + "/raw-backup.mdb");
+    ok = ok && RawMoveOverDurably(building, target);
     return ok ? double(timer.nsecsElapsed()) / 1e6 : -1.0;
 }
 
@@ -172,11 +218,15 @@ void BM_DosPriceConversionAgainstRawRows(benchmark::State& state)
     const Rows rows = rowsOf(f);
     convert(f);
     writeRaw(f, rows);
+    removeBackups(f);
     std::vector<double> rawTimes;
     std::vector<double> conversionTimes;
     for (auto _ : state) {
         const double raw = writeRaw(f, rows);
         const double conversion = convert(f);
+        state.PauseTiming();
+        removeBackups(f);
+        state.ResumeTiming();
         if (raw < 0 || conversion < 0) {
             state.SkipWithError("the rows could not be written");
             return;

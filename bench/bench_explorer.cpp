@@ -2,8 +2,9 @@
 // project file opened for its priced systems) and showing the details of one
 // project, its system, its materials and its labour. Each should stay under
 // 100 ms. The tree is also timed against a raw read of the same files (each
-// opened read-only straight through SQLite, one query for its systems'
-// prices, closed), in turns: target within 1.5 times the raw read.
+// opened read-only straight through SQLite's own file layer, RawSqlite, one
+// query for its systems' prices, closed), in turns: target within 1.5 times
+// the raw read.
 #include "explorer/NodeDetails.h"
 #include "explorer/ProjectTree.h"
 #include "explorer/frmExplorer.h"
@@ -15,6 +16,7 @@
 
 #include "TestEnvironment.h"
 #include "support/BenchMain.h"
+#include "support/RawSqlite.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -82,9 +84,8 @@ int readRaw(const QStringList& paths)
 {
     int rows = 0;
     for (const QString& path : paths) {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY,
-                            nullptr) == SQLITE_OK) {
+        const RawSqlite connection(QFile::encodeName(path).toStdString(), SQLITE_OPEN_READONLY);
+        if (sqlite3* db = connection.db()) {
             sqlite3_stmt* statement = nullptr;
             if (sqlite3_prepare_v2(db,
                                    "SELECT SystemNumber, CLGSalePrice, HTGSalePrice, WHSalePrice "
@@ -95,7 +96,6 @@ int readRaw(const QStringList& paths)
             }
             sqlite3_finalize(statement);
         }
-        sqlite3_close(db);
     }
     return rows;
 }

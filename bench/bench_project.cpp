@@ -1,17 +1,21 @@
 // Saving and loading a fully populated project (five systems with all three
 // units, 1000 material lines, 15 labour lines, footnotes in both lists).
 //
-// The save is also measured against a raw SQLite program writing the same
-// rows into the same file in the same run, each save of the pair in turn, on
-// disk and with the files in memory (/dev/shm). Targets: within 1.3 times the
-// raw program on disk, within 2 times in memory. The raw program makes the
-// same promises as the program's save, so the ratio is fair: it opens the
+// The save and the load are also measured against a raw SQLite program
+// writing (reading) the same rows into (from) the same kind of file in the
+// same run, each of the pair in turn; the save on disk and with the files in
+// memory (/dev/shm). Targets: the save within 1.3 times the raw program on
+// disk (2 times in memory), the load within 2 times. The raw program goes
+// through SQLite's own file layer (RawSqlite), not the program's, and makes
+// the same promises as the program's save, so the ratio is fair: it opens the
 // file for each save, empties and refills the 13 tables in one transaction
 // through one statement per table prepared once and bound by position, with
-// a rollback journal that is deleted at the commit (journal_mode DELETE),
-// every commit waiting for the disk (synchronous FULL, which is also what
-// the program's connections use), and the file's folder brought to the disk
-// after the commit, as the program's commits do.
+// a rollback journal that is deleted at the commit, every commit waiting for
+// the disk and the file's folder brought to the disk after the journal's
+// removal, as the program's commits do. Its load opens the file read-only and
+// reads every row of the 13 tables into plain values; the program's load also
+// checks every page of the file first (PRAGMA quick_check), which the raw
+// load does not: its time on the raw side is reported apart.
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
 
@@ -19,9 +23,11 @@
 
 #include "TestEnvironment.h"
 #include "support/BenchMain.h"
+#include "support/RawSqlite.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -33,8 +39,6 @@
 #include <variant>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -100,8 +104,8 @@ struct RawTable
 std::vector<RawTable> readRows(const QString& path)
 {
     std::vector<RawTable> tables;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const RawSqlite connection(QFile::encodeName(path).toStdString(), SQLITE_OPEN_READONLY);
+    sqlite3* db = connection.db();
     for (const TableDef& def : ProjectTables()) {
         RawTable table;
         const std::string name = "\"" + def.name.toStdString() + "\"";
@@ -141,7 +145,6 @@ std::vector<RawTable> readRows(const QString& path)
         sqlite3_finalize(select);
         tables.push_back(std::move(table));
     }
-    sqlite3_close(db);
     return tables;
 }
 
@@ -154,16 +157,11 @@ std::size_t rowCount(const std::vector<RawTable>& tables)
 }
 
 // The save as a program written straight against SQLite does it.
-bool rawSave(const std::string& path, const std::string& folder,
-             const std::vector<RawTable>& tables)
+bool rawSave(const std::string& path, const std::vector<RawTable>& tables)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
-    bool ok = sqlite3_exec(db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; BEGIN",
-                           nullptr, nullptr, nullptr) == SQLITE_OK;
+    const RawSqlite connection(path, SQLITE_OPEN_READWRITE);
+    sqlite3* db = connection.db();
+    bool ok = connection.exec("BEGIN");
     for (const RawTable& table : tables)
         ok = ok && sqlite3_exec(db, table.clear.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     for (const RawTable& table : tables) {
@@ -190,15 +188,10 @@ bool rawSave(const std::string& path, const std::string& folder,
         }
         sqlite3_finalize(insert);
     }
-    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // The commit deletes the journal, and SQLite's layer then syncs the folder.
+    ok = ok && connection.exec("COMMIT");
     if (!ok)
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    // The commit removed the journal: the folder goes to the disk.
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ok = ok && fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
+        connection.exec("ROLLBACK");
     return ok;
 }
 
@@ -220,15 +213,14 @@ void RunAgainstRawSqlite(benchmark::State& state, const QString& parent)
     SaveProject(full, ours);
     QFile::copy(ours, raw);
     const std::vector<RawTable> tables = readRows(ours);
-    const std::string rawPath = raw.toStdString();
-    const std::string folderPath = folder.path().toStdString();
+    const std::string rawPath = QFile::encodeName(raw).toStdString();
 
     using Clock = std::chrono::steady_clock;
     std::vector<double> rawTimes;
     std::vector<double> ourTimes;
     for (auto _ : state) {
         const Clock::time_point rawStart = Clock::now();
-        const bool rawSaved = rawSave(rawPath, folderPath, tables);
+        const bool rawSaved = rawSave(rawPath, tables);
         const Clock::time_point ourStart = Clock::now();
         const bool saved = SaveProject(full, ours).ok;
         const Clock::time_point end = Clock::now();
@@ -261,6 +253,53 @@ void BM_SaveAgainstRawSqliteInMemory(benchmark::State& state)
 BENCHMARK(BM_SaveAgainstRawSqliteInMemory)
     ->UseManualTime()
     ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+
+// The raw program's load (every row of the 13 tables read into plain values)
+// and the program's load of the same file, in turns.
+void BM_LoadAgainstRawSqlite(benchmark::State& state)
+{
+    ProjectFixture fixture;
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> rawTimes;
+    std::vector<double> ourTimes;
+    std::vector<double> checkTimes;
+    std::size_t rows = 0;
+    const std::string path = QFile::encodeName(fixture.path).toStdString();
+    for (auto _ : state) {
+        const Clock::time_point rawStart = Clock::now();
+        rows = rowCount(readRows(fixture.path));
+        const Clock::time_point checkStart = Clock::now();
+        // Not in the raw figure: the check of every page the program's load
+        // makes to refuse a damaged file, timed apart to tell its share.
+        {
+            const RawSqlite check(path, SQLITE_OPEN_READONLY);
+            check.exec("PRAGMA quick_check");
+        }
+        const Clock::time_point ourStart = Clock::now();
+        ProjectDocument project = fixture.fresh;
+        const bool loaded = LoadProject(project, fixture.path).loaded();
+        const Clock::time_point end = Clock::now();
+        benchmark::DoNotOptimize(project);
+        if (!loaded || rows == 0) {
+            state.SkipWithError("a load failed");
+            return;
+        }
+        const double ourTime = std::chrono::duration<double>(end - ourStart).count();
+        state.SetIterationTime(ourTime);
+        rawTimes.push_back(
+            std::chrono::duration<double, std::milli>(checkStart - rawStart).count());
+        checkTimes.push_back(
+            std::chrono::duration<double, std::milli>(ourStart - checkStart).count());
+        ourTimes.push_back(ourTime * 1000.0);
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["raw_quick_check_ms"] = Median(checkTimes);
+    ReportAgainstRaw(state, "tallix", ourTimes, rawTimes);
+}
+BENCHMARK(BM_LoadAgainstRawSqlite)
+    ->UseManualTime()
+    ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,33 +1,37 @@
-// Start-up as the user meets it, each start a new process: the program's
-// main window shown and painted (bench_startup_program beside this one, the
-// program's start-up linked as the program is), against yardsticks started
-// the same way in the same run: separate minimal programs linked only with Qt
-// (bench_startup_yardstick beside this one): a bare QMainWindow, and a
-// QMainWindow furnished from the program's own command table (its menus and
-// their items, its pop-up menus, its toolbar's buttons with blank icons, a
-// status bar of five panels, an MDI area), shown normal and maximised. The
-// splash window is set against a bare window showing a label. Each start is
-// timed from starting the process to its window's first frame (its own
-// paint and its children's). The splash window's pause is left out: the
-// started program is sent a key press as soon as its splash window has
-// painted, which ends the pause, as the user's key does. On a first start the
-// question for the user's own company is answered with Skip as soon as it
-// has painted.
+// Start-up as the user meets it, each start a new process shown on an X
+// server (by hand: Xvfb, $DISPLAY): the program's start-up
+// (bench_startup_program beside this one, linked as the program is) against
+// a like-for-like yardstick started the same way in the same run, a minimal
+// program linked only with Qt that does the same Qt work without the
+// program's own (bench_startup_yardstick beside this one: the splash-sized
+// label window, then the main window furnished from the program's command
+// table with MDI children of the kinds and sizes the program's start-up
+// opens, the tip of the day and the explorer with its tree, each drawn, the
+// hourglass up meanwhile; what to show it learns from the program side's
+// first start in the run). The splash window is set against the label window
+// alone.
 //
-// Each benchmark runs its rounds interleaved (the yardsticks, then the
-// program, again and again) and reports the median of each and the ratios of
-// the program's median to the yardsticks', by time to the first frame and by
-// processor time used until then. Targets: the main window within
-// 1.1 times the furnished window of its size with the data root kept (as a
-// user's run left it), within 1.5 times on a first start (an empty data
-// root; the window fills the screen, so the yardstick is the furnished window
-// maximised).
+// Each start is timed by the X server's own events, watched from this
+// process: from starting the process to the server's map of the main window
+// (its MapNotify), to its first paint and to the start-up's frame (the main
+// window and the windows that open with it drawn, its children painted after
+// the start-up ended). The started programs mark their paints by setting a
+// property on their window through the connection their drawing went
+// through, so the server's PropertyNotify follows the drawing. The
+// processor time is the started process's own, all its threads, up to the
+// frame's mark. The splash window's pause is left out: the started program
+// is sent a key press as soon as its splash window has painted, which ends
+// the pause, as the user's key does. On a first start the question for the
+// user's own company is answered with Skip as soon as it has painted.
+//
+// Each benchmark runs its rounds interleaved (the yardstick, then the
+// program, again and again) and reports the medians of each and the ratios
+// of the program's median to the yardstick's. Targets: the start-up's frame
+// within 1.1 times the yardstick with the data root kept (as a user's run
+// left it), within 1.3 times on a first start (an empty data root; the
+// window fills the screen). Without an X server every benchmark is skipped.
 
-#include "mainwindow/CommandTable.h"
-#include "mainwindow/Startup.h"
-#include "settings/Globals.h"
-#include "ui/FormBase.h"
-
+#include "startup/FrameMark.h"
 #include "startup/StartupChild.h"
 #include "support/BenchMain.h"
 
@@ -39,17 +43,14 @@
 
 #include <benchmark/benchmark.h>
 
-#ifdef TALLIX_BENCH_X
 #include <poll.h>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
-#endif
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,13 +63,12 @@ namespace {
 
 // ------------------------------------------------------ the X server's view
 
-#ifdef TALLIX_BENCH_X
-// Watches an X server (by hand: Xvfb, $DISPLAY) for the started programs'
-// windows: each top-level window gets a damage record when it is created;
-// the moment its map event and then its first damage event (the first
-// drawing on the server after it was mapped) reach this process is kept by
-// window. A start is then timed to the server's own first frame of the
-// window, not to a paint inside the started process.
+// Watches the X server for the started programs' windows: each top-level
+// window, when created, gets its property changes watched and a damage
+// record. By window, the moments these reach this process are kept: its map,
+// the first drawing after the map (the server's fill of its background, not
+// the program's drawing), the last drawing, and the marks the started
+// program sets once its drawing has been sent (FrameMark.h).
 class XFrames
 {
 public:
@@ -90,6 +90,8 @@ public:
         free(xcb_damage_query_version_reply(
             connection, xcb_damage_query_version(connection, 1, 1), nullptr));
         auto frames = std::unique_ptr<XFrames>(new XFrames(connection, damage->first_event));
+        frames->m_firstPaintAtom = frames->atom(FirstPaintMark);
+        frames->m_frameAtom = frames->atom(FrameMark);
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
@@ -98,6 +100,16 @@ public:
     }
 
     ~XFrames() { xcb_disconnect(m_connection); }
+
+    // What the server told of one window, in this process's clock.
+    struct Window
+    {
+        std::optional<qint64> mapped;
+        std::optional<qint64> firstDamage;
+        std::optional<qint64> lastDamage;
+        std::optional<qint64> firstPaint;
+        std::optional<qint64> frame;
+    };
 
     // Waits at most a millisecond for the server's events and takes them in.
     void poll()
@@ -109,33 +121,46 @@ public:
             const int type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
                 const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+                const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+                xcb_change_window_attributes(m_connection, created->window, XCB_CW_EVENT_MASK,
+                                             &mask);
                 const xcb_damage_damage_t damage = xcb_generate_id(m_connection);
                 xcb_damage_create(m_connection, damage, created->window,
                                   XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 xcb_flush(m_connection);
             } else if (type == XCB_MAP_NOTIFY) {
                 const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                m_mapped.try_emplace(mapped->window, now);
+                Window& window = m_windows[mapped->window];
+                if (!window.mapped)
+                    window.mapped = now;
+            } else if (type == XCB_PROPERTY_NOTIFY) {
+                const auto* changed = reinterpret_cast<xcb_property_notify_event_t*>(event);
+                Window& window = m_windows[changed->window];
+                if (changed->atom == m_firstPaintAtom && !window.firstPaint)
+                    window.firstPaint = now;
+                else if (changed->atom == m_frameAtom && !window.frame)
+                    window.frame = now;
             } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY) {
                 const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-                if (m_mapped.count(damaged->drawable))
-                    m_drawn.try_emplace(damaged->drawable, now);
+                Window& window = m_windows[damaged->drawable];
+                if (window.mapped) {
+                    if (!window.firstDamage)
+                        window.firstDamage = now;
+                    if (!window.frame)
+                        window.lastDamage = now;
+                }
             }
             free(event);
         }
     }
 
-    std::optional<qint64> firstFrame(quint64 window) const
+    Window window(quint64 id) const
     {
-        const auto found = m_drawn.find(xcb_window_t(window));
-        return found == m_drawn.end() ? std::nullopt : std::optional<qint64>(found->second);
+        const auto found = m_windows.find(xcb_window_t(id));
+        return found == m_windows.end() ? Window() : found->second;
     }
 
-    void forget()
-    {
-        m_mapped.clear();
-        m_drawn.clear();
-    }
+    void forget() { m_windows.clear(); }
 
 private:
     XFrames(xcb_connection_t* connection, uint8_t damageEvent)
@@ -143,75 +168,36 @@ private:
     {
     }
 
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(qstrlen(name)), name),
+            nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+        free(reply);
+        return atom;
+    }
+
     xcb_connection_t* m_connection;
     uint8_t m_damageEvent;
-    std::map<xcb_window_t, qint64> m_mapped;
-    std::map<xcb_window_t, qint64> m_drawn;
+    xcb_atom_t m_firstPaintAtom = XCB_ATOM_NONE;
+    xcb_atom_t m_frameAtom = XCB_ATOM_NONE;
+    std::map<xcb_window_t, Window> m_windows;
 };
-#else
-class XFrames
-{
-public:
-    static std::unique_ptr<XFrames> connect() { return nullptr; }
-    void poll() {}
-    std::optional<qint64> firstFrame(quint64) const { return std::nullopt; }
-    void forget() {}
-};
-#endif
 
-// The X server the starts are shown on; nullptr: they draw off screen.
+// The X server the starts are shown on; nullptr: there is none.
 XFrames* xFrames()
 {
     static const std::unique_ptr<XFrames> frames = XFrames::connect();
     return frames.get();
 }
 
-// The furnished yardstick's layout, from the program's command table: the
-// menu bar's menus with their items and sub-menus, the pop-up bands no menu
-// reaches, and the toolbar's buttons.
-QByteArray furnishedLayout()
+// The run's description of what the program showed, written by the program
+// side and read by the yardstick.
+QString shapeFile()
 {
-    QByteArray layout;
-    const auto line = [&layout](char kind, int depth, bool separator, const QString& caption) {
-        layout += kind;
-        layout += '\t' + QByteArray::number(depth) + '\t' + (separator ? "1" : "0") + '\t' +
-                  caption.toUtf8() + '\n';
-    };
-    QStringList reached;
-    std::function<void(const QString&, int)> addBand = [&](const QString& name, int depth) {
-        const BandDefinition* band = CommandTable::band(name);
-        if (!band)
-            return;
-        reached << name;
-        for (const BandEntry& entry : band->entries) {
-            const ToolDefinition* tool = CommandTable::find(entry.key);
-            if (!tool)
-                continue;
-            if (!tool->subMenuBand.isEmpty()) {
-                line('M', depth, entry.beginGroup, tool->caption);
-                addBand(tool->subMenuBand, depth + 1);
-            } else {
-                line('I', depth, entry.beginGroup, tool->caption);
-            }
-        }
-    };
-    addBand(QStringLiteral("Main Menu"), 0);
-    for (const BandDefinition& band : CommandTable::bands()) {
-        if (band.kind == BandDefinition::Popup && !reached.contains(band.name)) {
-            line('P', 0, false, band.name);
-            addBand(band.name, 1);
-        }
-    }
-    if (const BandDefinition* toolbar = CommandTable::band(QStringLiteral("Main Toolbar"))) {
-        for (const BandEntry& entry : toolbar->entries) {
-            const ToolDefinition* tool = CommandTable::find(entry.key);
-            QString caption = CommandTable::toolbarCaption(entry.key);
-            if (caption.isEmpty() && tool)
-                caption = QString(tool->caption).remove(QLatin1Char('&'));
-            line('T', 0, entry.beginGroup, caption);
-        }
-    }
-    return layout;
+    static QTemporaryDir dir;
+    return dir.filePath(QStringLiteral("shape.txt"));
 }
 
 // A data root, settings and run folder of their own for the started programs.
@@ -226,12 +212,7 @@ public:
                                                                          QFileDevice::WriteOwner |
                                                                          QFileDevice::ExeOwner);
         m_environment = QProcessEnvironment::systemEnvironment();
-        if (xFrames()) {
-            m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            m_environment.insert(QStringLiteral("TALLIX_BENCH_KEEP_WINDOW"), QStringLiteral("1"));
-        } else {
-            m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        }
+        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         m_environment.insert(QStringLiteral("TALLIX_HOME"), m_dir.filePath(QStringLiteral("data")));
         m_environment.insert(QStringLiteral("TALLIX_SYSTEM_DIR"),
                              m_dir.filePath(QStringLiteral("system")));
@@ -239,19 +220,21 @@ public:
                              m_dir.filePath(QStringLiteral("config")));
         m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                              m_dir.filePath(QStringLiteral("run")));
-        QFile layout(m_dir.filePath(QStringLiteral("layout.txt")));
-        if (layout.open(QIODevice::WriteOnly))
-            layout.write(furnishedLayout());
-        m_environment.insert(QStringLiteral("TALLIX_YARDSTICK_LAYOUT"), layout.fileName());
+        m_environment.insert(QStringLiteral("TALLIX_BENCH_SHAPE"), shapeFile());
     }
 
-    // One start: the milliseconds from starting the process to the first
-    // frame of the window the mode names, and the processor time the process
-    // had used by then (less disturbed by other work on the machine);
-    // negative when the child did not report.
+    // One start: the milliseconds from starting the process to the server's
+    // map of the window the mode names, to its first paint and to the
+    // start-up's frame, the milliseconds the server's first drawing after the
+    // map came after the map (its background), and the processor time the
+    // process had used by the frame (less disturbed by other work on the
+    // machine); frame negative when the start did not show its frame.
     struct Times
     {
+        double map = -1.0;
+        double firstPaint = -1.0;
         double frame = -1.0;
+        double backgroundAfterMap = -1.0;
         double processor = -1.0;
     };
 
@@ -277,7 +260,7 @@ public:
     }
 
     // A mode of the program runs the program side as the child; any other
-    // mode is a yardstick's.
+    // mode is the yardstick's.
     Times start(const char* mode) const
     {
         QProcessEnvironment environment = m_environment;
@@ -293,38 +276,46 @@ public:
         process.setProcessEnvironment(environment);
         process.setStandardErrorFile(QProcess::nullDevice());
         XFrames* server = xFrames();
-        if (server) {
-            server->poll();
-            server->forget();
-        }
+        server->poll();
+        server->forget();
         const qint64 started = monotonicNanoseconds();
         process.start();
-        if (!server)
-            return timeOffscreen(process, started);
 
-        // The child names its window once it has painted; the frame counts
-        // when the server has drawn it.
+        // The child names its window and its processor time when it marks
+        // the frame; the frame counts when the server has handled the mark.
         QByteArray output;
         std::optional<quint64> window;
         double processor = -1.0;
         const qint64 deadline = started + qint64(60) * 1000000000;
         Times result;
+        const auto since = [started](const std::optional<qint64>& at) {
+            return at ? double(*at - started) / 1e6 : -1.0;
+        };
         while (monotonicNanoseconds() < deadline && process.state() != QProcess::NotRunning) {
             server->poll();
             if (!window && process.waitForReadyRead(0)) {
                 output += process.readAllStandardOutput();
-                const QList<QByteArray> fields = output.trimmed().split(' ');
-                bool ok = false;
-                if (output.endsWith('\n') && fields.size() == 3) {
-                    window = fields.at(1).toULongLong(&ok);
-                    processor = double(fields.at(2).toLongLong()) / 1e6;
+                for (const QByteArray& line : output.split('\n')) {
+                    const QList<QByteArray> fields = line.trimmed().split(' ');
+                    bool ok = false;
+                    if (fields.size() == 3 && fields.at(0) == FrameMark) {
+                        const quint64 id = fields.at(1).toULongLong(&ok);
+                        if (ok) {
+                            window = id;
+                            processor = double(fields.at(2).toLongLong()) / 1e6;
+                        }
+                    }
                 }
-                if (!ok)
-                    window.reset();
             }
             if (window) {
-                if (const std::optional<qint64> drawn = server->firstFrame(*window)) {
-                    result = {double(*drawn - started) / 1e6, processor};
+                const XFrames::Window seen = server->window(*window);
+                if (seen.frame) {
+                    result.map = since(seen.mapped);
+                    result.firstPaint = since(seen.firstPaint);
+                    result.frame = since(seen.frame);
+                    if (seen.mapped && seen.firstDamage)
+                        result.backgroundAfterMap = double(*seen.firstDamage - *seen.mapped) / 1e6;
+                    result.processor = processor;
                     break;
                 }
             }
@@ -332,21 +323,6 @@ public:
         process.kill();
         process.waitForFinished();
         return result;
-    }
-
-    static Times timeOffscreen(QProcess& process, qint64 started)
-    {
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            return {};
-        }
-        const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
-        bool ok = false;
-        const qint64 painted = fields.value(0).toLongLong(&ok);
-        if (!ok || fields.size() != 3)
-            return {};
-        return {double(painted - started) / 1e6, double(fields.at(2).toLongLong()) / 1e6};
     }
 
     // The program side; by hand, another build of it may stand in, for
@@ -369,79 +345,107 @@ private:
     QProcessEnvironment m_environment;
 };
 
-// Runs the yardsticks' and the program's starts in turns, once per iteration
-// each, with the program's time as the iteration's; reports every median and
-// the ratios of the program's median to each yardstick's. firstStart: every
-// start of the program gets empty folders; otherwise they are kept from one
-// start to the next, and endedAs (when given) names how the run before the
-// first measured one ended: the data root then holds what that end wrote, the
-// main window's placement among it, as a user's data root does.
-void RunRounds(benchmark::State& state, std::vector<const char*> yardsticks, const char* program,
+// The medians of a side's starts.
+void ReportSide(benchmark::State& state, const std::string& side,
+                const std::vector<StartFolders::Times>& starts)
+{
+    std::vector<double> map, firstPaint, frame, background, processor;
+    for (const StartFolders::Times& times : starts) {
+        map.push_back(times.map);
+        firstPaint.push_back(times.firstPaint);
+        frame.push_back(times.frame);
+        background.push_back(times.backgroundAfterMap);
+        processor.push_back(times.processor);
+    }
+    state.counters[side + "_map_ms"] = Median(map);
+    state.counters[side + "_first_paint_ms"] = Median(firstPaint);
+    state.counters[side + "_frame_ms"] = Median(frame);
+    state.counters[side + "_background_after_map_ms"] = Median(background);
+    state.counters[side + "_cpu_ms"] = Median(processor);
+}
+
+double MedianOf(const std::vector<StartFolders::Times>& starts, double StartFolders::Times::*field)
+{
+    std::vector<double> values;
+    for (const StartFolders::Times& times : starts)
+        values.push_back(times.*field);
+    return Median(values);
+}
+
+// Runs the yardstick's and the program's starts in turns, once per iteration
+// each, with the program's time to its frame as the iteration's; reports
+// every median and the ratios of the program's medians to the yardstick's.
+// firstStart: every start of the program gets empty folders; otherwise they
+// are kept from one start to the next, and endedAs (when given) names how the
+// run before the first measured one ended: the data root then holds what that
+// end wrote, the main window's placement among it, as a user's data root
+// does.
+void RunRounds(benchmark::State& state, const char* yardstick, const char* program,
                bool firstStart, const char* endedAs = nullptr)
 {
+    if (!xFrames()) {
+        state.SkipWithError("no X server with DAMAGE on $DISPLAY (run under Xvfb)");
+        return;
+    }
     auto kept = std::make_unique<StartFolders>();
-    // Unmeasured: the libraries into the page cache, the kept folders
-    // filled by a first start.
-    for (const char* yardstick : yardsticks)
-        kept->start(yardstick);
+    // Unmeasured: the kept folders filled by a first start, the libraries
+    // into the page cache, and the program's windows described for the
+    // yardstick by a start like the measured ones.
     kept->start(program);
     if (endedAs && !kept->run(endedAs)) {
         state.SkipWithError("the program's run did not end well");
         return;
     }
-    std::vector<std::vector<double>> yardstickTimes(yardsticks.size());
-    std::vector<std::vector<double>> yardstickProcessor(yardsticks.size());
-    std::vector<double> programTimes;
-    std::vector<double> programProcessor;
+    QFile::remove(shapeFile());
+    if (firstStart)
+        StartFolders().start(program);
+    else
+        kept->start(program);
+    if (!QFile::exists(shapeFile())) {
+        state.SkipWithError("the program did not describe its windows");
+        return;
+    }
+    kept->start(yardstick);
+    std::vector<StartFolders::Times> yardstickStarts;
+    std::vector<StartFolders::Times> programStarts;
     for (auto _ : state) {
-        for (std::size_t i = 0; i < yardsticks.size(); ++i) {
-            const StartFolders::Times times = kept->start(yardsticks[i]);
-            if (times.frame < 0) {
-                state.SkipWithError("a yardstick did not show its window");
-                return;
-            }
-            yardstickTimes[i].push_back(times.frame);
-            yardstickProcessor[i].push_back(times.processor);
+        const StartFolders::Times measuredYardstick = kept->start(yardstick);
+        if (measuredYardstick.frame < 0) {
+            state.SkipWithError("the yardstick did not show its frame");
+            return;
         }
+        yardstickStarts.push_back(measuredYardstick);
         std::unique_ptr<StartFolders> fresh;
         if (firstStart)
             fresh = std::make_unique<StartFolders>();
         const StartFolders::Times times = (firstStart ? *fresh : *kept).start(program);
         if (times.frame < 0) {
-            state.SkipWithError("the program did not show its window");
+            state.SkipWithError("the program did not show its frame");
             return;
         }
         state.SetIterationTime(times.frame / 1000.0);
-        programTimes.push_back(times.frame);
-        programProcessor.push_back(times.processor);
+        programStarts.push_back(times);
         state.PauseTiming();
         fresh.reset();
         state.ResumeTiming();
     }
-    const double programMedian = Median(programTimes);
-    const double programProcessorMedian = Median(programProcessor);
-    state.counters["tallix_ms"] = programMedian;
-    state.counters["tallix_cpu_ms"] = programProcessorMedian;
-    for (std::size_t i = 0; i < yardsticks.size(); ++i) {
-        const double median = Median(yardstickTimes[i]);
-        const double processor = Median(yardstickProcessor[i]);
-        const std::string name = yardsticks[i];
-        state.counters[name + "_ms"] = median;
-        state.counters["ratio_" + name] = median > 0 ? programMedian / median : 0.0;
-        state.counters["cpu_ratio_" + name] =
-            processor > 0 ? programProcessorMedian / processor : 0.0;
-    }
+    ReportSide(state, "tallix", programStarts);
+    ReportSide(state, "yardstick", yardstickStarts);
+    const auto ratio = [&](double StartFolders::Times::*field) {
+        const double yardstickMedian = MedianOf(yardstickStarts, field);
+        return yardstickMedian > 0 ? MedianOf(programStarts, field) / yardstickMedian : 0.0;
+    };
+    state.counters["ratio_map"] = ratio(&StartFolders::Times::map);
+    state.counters["ratio_first_paint"] = ratio(&StartFolders::Times::firstPaint);
+    state.counters["ratio_frame"] = ratio(&StartFolders::Times::frame);
+    state.counters["ratio_cpu"] = ratio(&StartFolders::Times::processor);
 }
 
-const std::vector<const char*> MainWindowYardsticks = {"bare", "furnished",
-                                                       "furnished-maximised"};
-
 // The data root of a user whose last run ended with the main window a normal
-// window of 1024 by 700 pixels: set against the furnished window of that
-// size.
+// window of 1024 by 700 pixels.
 void BM_MainWindowDataRootKept(benchmark::State& state)
 {
-    RunRounds(state, MainWindowYardsticks, "main-window", false, "end-normal");
+    RunRounds(state, "startup", "main-window", false, "end-normal");
 }
 BENCHMARK(BM_MainWindowDataRootKept)
     ->UseManualTime()
@@ -449,27 +453,26 @@ BENCHMARK(BM_MainWindowDataRootKept)
     ->Unit(benchmark::kMillisecond);
 
 // The data root of a user whose last run ended with the main window filling
-// the screen: set against the furnished window maximised.
+// the screen.
 void BM_MainWindowDataRootKeptFullScreen(benchmark::State& state)
 {
-    RunRounds(state, MainWindowYardsticks, "main-window", false, "end-full-screen");
+    RunRounds(state, "startup", "main-window", false, "end-full-screen");
 }
 BENCHMARK(BM_MainWindowDataRootKeptFullScreen)
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
-// A first start fills the screen: set it against the furnished window
-// maximised.
+// A first start: an empty data root, the window filling the screen.
 void BM_MainWindowFirstStart(benchmark::State& state)
 {
-    RunRounds(state, MainWindowYardsticks, "main-window", true);
+    RunRounds(state, "startup", "main-window", true);
 }
 BENCHMARK(BM_MainWindowFirstStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_SplashWindow(benchmark::State& state)
 {
-    RunRounds(state, {"label"}, "splash", false);
+    RunRounds(state, "label", "splash", false);
 }
 BENCHMARK(BM_SplashWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 

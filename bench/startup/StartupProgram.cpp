@@ -1,12 +1,18 @@
 // The program's side of the start-up benchmark (bench_startup): the
 // program's own start-up, linked as the program is and with nothing of the
-// benchmark's, started once per measured start. It names the moment the
-// window its mode names ("main-window" or "splash", in
-// TALLIX_BENCH_STARTUP_CHILD) has painted its first frame, the window's X id
-// and the processor time used so far on its standard output. On the way it
-// ends the splash window's pause as soon as the splash window has painted, as
-// the user's key does, and answers the first start's question for the user's
-// company with Skip as soon as it has painted.
+// benchmark's, started once per measured start under an X server. It marks
+// its frames on its windows for the benchmark (FrameMark.h): in the mode
+// "main-window" (TALLIX_BENCH_STARTUP_CHILD) the main window's first paint,
+// and the start-up's frame: the main window with the windows that open with
+// it (the tip of the day, the project explorer, as the options ask) drawn
+// once the start-up has ended; in the mode "splash" the splash window's first
+// paint. On the way it ends the splash window's pause as soon as the splash
+// window has painted, as the user's key does, and answers the first start's
+// question for the user's company with Skip as soon as it has painted. At the
+// start-up's frame it writes what the yardstick is to show to
+// $TALLIX_BENCH_SHAPE (see StartupYardstick.cpp): the sizes of its windows,
+// the explorer's tree, the tip's text and the menus and toolbar of the
+// program's command table.
 //
 // The modes "end-normal" and "end-full-screen" prepare a data root instead:
 // the program starts, waits for the end of its start-up and is ended by
@@ -17,7 +23,11 @@
 // the next start, so it would start smaller than the yardstick it is set
 // against.)
 
+#include "FrameMark.h"
 #include "StartupChild.h"
+
+#include "explorer/frmExplorer.h"
+#include "mainwindow/CommandTable.h"
 
 #include "mainwindow/Startup.h"
 #include "mainwindow/frmMDI.h"
@@ -28,34 +38,119 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <functional>
 
 namespace {
 
-// Tells the parent the moment the window's first frame was done and the
-// window's X id, and ends the process at once, without the program's
-// shutdown. Under an X server the parent times the frame by the server's
-// events and ends the process itself, so the window stays until then.
-void reportAndEnd(qint64 painted, QWidget* window)
+// The yardstick's layout lines for the program's command table: the menu
+// bar's menus with their items and sub-menus, the pop-up bands no menu
+// reaches, and the toolbar's buttons.
+QByteArray furnishedLayout()
 {
-    timespec cpu{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    std::printf("%lld %llu %lld\n", static_cast<long long>(painted),
-                static_cast<unsigned long long>(window->winId()),
-                static_cast<long long>(cpu.tv_sec) * 1000000000 + cpu.tv_nsec);
-    std::fflush(stdout);
-    if (qEnvironmentVariableIsSet("TALLIX_BENCH_KEEP_WINDOW"))
+    QByteArray layout;
+    const auto line = [&layout](char kind, int depth, bool separator, const QString& caption) {
+        layout += kind;
+        layout += '\t' + QByteArray::number(depth) + '\t' + (separator ? "1" : "0") + '\t' +
+                  caption.toUtf8() + '\n';
+    };
+    QStringList reached;
+    std::function<void(const QString&, int)> addBand = [&](const QString& name, int depth) {
+        const BandDefinition* band = CommandTable::band(name);
+        if (!band)
+            return;
+        reached << name;
+        for (const BandEntry& entry : band->entries) {
+            const ToolDefinition* tool = CommandTable::find(entry.key);
+            if (!tool)
+                continue;
+            if (!tool->subMenuBand.isEmpty()) {
+                line('M', depth, entry.beginGroup, tool->caption);
+                addBand(tool->subMenuBand, depth + 1);
+            } else {
+                line('I', depth, entry.beginGroup, tool->caption);
+            }
+        }
+    };
+    addBand(QStringLiteral("Main Menu"), 0);
+    for (const BandDefinition& band : CommandTable::bands()) {
+        if (band.kind == BandDefinition::Popup && !reached.contains(band.name)) {
+            line('P', 0, false, band.name);
+            addBand(band.name, 1);
+        }
+    }
+    if (const BandDefinition* toolbar = CommandTable::band(QStringLiteral("Main Toolbar"))) {
+        for (const BandEntry& entry : toolbar->entries) {
+            const ToolDefinition* tool = CommandTable::find(entry.key);
+            QString caption = CommandTable::toolbarCaption(entry.key);
+            if (caption.isEmpty() && tool)
+                caption = QString(tool->caption).remove(QLatin1Char('&'));
+            line('T', 0, entry.beginGroup, caption);
+        }
+    }
+    return layout;
+}
+
+QByteArray field(const QString& text)
+{
+    QString flat = text;
+    flat.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    flat.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return flat.toUtf8();
+}
+
+QByteArray rect(const QRect& r)
+{
+    return QByteArray::number(r.x()) + '\t' + QByteArray::number(r.y()) + '\t' +
+           QByteArray::number(r.width()) + '\t' + QByteArray::number(r.height());
+}
+
+// What the yardstick is to show, as the program showed it (see
+// StartupYardstick.cpp for the lines).
+void writeShape(const QSize& splash, QWidget* mainWindow)
+{
+    const QString path = qEnvironmentVariable("TALLIX_BENCH_SHAPE");
+    if (path.isEmpty())
         return;
-    ReleaseInstanceLock();
-    std::_Exit(0);
+    QByteArray shape;
+    shape += "splash\t" + QByteArray::number(splash.width()) + '\t' +
+             QByteArray::number(splash.height()) + '\n';
+    shape += "main\t" + rect(mainWindow->geometry()) + '\t' +
+             (mainWindow->isMaximized() ? "1" : "0") + '\n';
+    if (auto* explorer = mainWindow->findChild<frmExplorer*>(); explorer && explorer->isVisible()) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(explorer->parentWidget());
+        shape += "explorer\t" + rect(sub ? sub->geometry() : explorer->geometry()) + '\n';
+        std::function<void(QTreeWidgetItem*, int)> add = [&](QTreeWidgetItem* item, int depth) {
+            shape += "node\t" + QByteArray::number(depth) + '\t' +
+                     (item->isExpanded() ? "1" : "0") + '\t' + field(item->text(0)) + '\n';
+            for (int i = 0; i < item->childCount(); ++i)
+                add(item->child(i), depth + 1);
+        };
+        QTreeWidget* tree = explorer->projectTree();
+        for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
+            add(tree->topLevelItem(i), 0);
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != QLatin1String("frmTip") || !window->isVisible())
+            continue;
+        const auto* text = window->findChild<QLabel*>(QStringLiteral("lblTipText"));
+        shape += "tip\t" + rect(window->geometry()) + '\t' +
+                 field(text ? text->text() : QString()) + '\n';
+    }
+    shape += furnishedLayout();
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(shape);
 }
 
 // Ends the splash window's pause as the user's key does.
@@ -70,11 +165,14 @@ void pressAKeyOnTheSplashWindow()
     }
 }
 
-// Watches every paint of the application. When the window named `target`
-// has painted its first frame (its own paint and its children's, posted with
-// high priority so that nothing queued runs first), the moment is reported.
-// When `splashFirst` is set, the splash window's first frame is answered with
-// a key press instead, which ends its pause.
+// Watches every paint of the application. The window named `target` has its
+// first paint marked, and for the main window the start-up's frame: once the
+// start-up has ended, every window shown (the main window with its MDI
+// children, the tip of the day) has painted. A mark is made from an event
+// posted with high priority, so it is handled once the paint under way has
+// been sent to the X server and before anything queued runs. When
+// `splashFirst` is set, the splash window's first frame is answered with a
+// key press instead, which ends its pause.
 class FirstFrameWatcher : public QObject
 {
 public:
@@ -94,20 +192,40 @@ protected:
             QCoreApplication::postEvent(this, new QEvent(SkipQuestion), Qt::HighEventPriority);
         } else if (m_waitForSplash && window->objectName() == QLatin1String("frmSplash")) {
             m_waitForSplash = false;
+            m_splashSize = window->size();
             QCoreApplication::postEvent(this, new QEvent(KeyToSplash), Qt::HighEventPriority);
-        } else if (!m_painted && window->objectName() == m_target) {
-            m_painted = true;
+        } else if (!m_window && window->objectName() == m_target) {
             m_window = window;
-            QCoreApplication::postEvent(this, new QEvent(FrameDone), Qt::HighEventPriority);
+            QCoreApplication::postEvent(this, new QEvent(FirstPaint), Qt::HighEventPriority);
+        } else if (m_window && m_target == QLatin1String("frmMDI") && !gvStartingUp &&
+                   !m_framed) {
+            if (m_paintedAfterStartup.isEmpty())
+                LogStep("start-up ended");
+            m_paintedAfterStartup.insert(window);
+            bool all = true;
+            for (QWidget* shown : QApplication::topLevelWidgets())
+                all = all && (!shown->isVisible() || m_paintedAfterStartup.contains(shown));
+            if (all) {
+                m_framed = true;
+                QCoreApplication::postEvent(this, new QEvent(FrameDone), Qt::HighEventPriority);
+            }
         }
         return false;
     }
 
     bool event(QEvent* event) override
     {
-        if (event->type() == FrameDone)
-        {
-            reportAndEnd(monotonicNanoseconds(), m_window);
+        if (event->type() == FirstPaint) {
+            MarkFrame(m_window, FirstPaintMark);
+            if (m_target != QLatin1String("frmMDI")) {
+                writeShape(m_window->size(), m_window);
+                frameDone();
+            }
+            return true;
+        }
+        if (event->type() == FrameDone) {
+            writeShape(m_splashSize, m_window);
+            frameDone();
             return true;
         }
         if (event->type() == SkipQuestion) {
@@ -119,22 +237,30 @@ protected:
             return true;
         }
         if (event->type() == KeyToSplash) {
+            LogStep("key to splash");
             pressAKeyOnTheSplashWindow();
+            LogStep("key handled");
             return true;
         }
         return QObject::event(event);
     }
 
 private:
+    // The benchmark ends the process once it has seen the mark.
+    void frameDone() { MarkFrame(m_window, FrameMark); }
+
     static constexpr QEvent::Type FrameDone = QEvent::Type(QEvent::User + 1);
     static constexpr QEvent::Type KeyToSplash = QEvent::Type(QEvent::User + 2);
     static constexpr QEvent::Type SkipQuestion = QEvent::Type(QEvent::User + 3);
+    static constexpr QEvent::Type FirstPaint = QEvent::Type(QEvent::User + 4);
 
     QString m_target;
     bool m_waitForSplash = false;
     bool m_questionAnswered = false;
-    bool m_painted = false;
+    bool m_framed = false;
+    QSize m_splashSize;
     QWidget* m_window = nullptr;
+    QSet<QWidget*> m_paintedAfterStartup;
 };
 
 } // namespace
@@ -158,10 +284,14 @@ int main(int argc, char** argv)
 {
     const QByteArray mode = qgetenv(ChildVariable).isEmpty() ? QByteArray("main-window")
                                                              : qgetenv(ChildVariable);
+    LogStep("main");
     // The program's own start-up, from the application object on.
     SetApplicationNames();
     BeginStartupPreparation();
     QApplication app(argc, argv);
+    LogStep("application");
+    StepWatcher steps;
+    app.installEventFilter(&steps);
     if (mode.startsWith("end-")) {
         // The splash window's pause is not waited for.
         QTimer::singleShot(0, pressAKeyOnTheSplashWindow);
@@ -178,5 +308,6 @@ int main(int argc, char** argv)
     app.installEventFilter(&watcher);
     if (!StartTallix(ProgramStartupHooks()))
         return 1;
+    LogStep("splash shown");
     return app.exec();
 }

@@ -1,90 +1,122 @@
-// The yardsticks of the start-up benchmark: minimal programs linked only with
-// Qt, started the same way as the program, each reporting the moment its
-// window's first frame was done (its own paint and its children's) on
-// standard output with the window's X id and the processor time it used so
-// far, then ending at once.
+// The yardstick of the start-up benchmark: a minimal program linked only with
+// Qt that does the Qt work of the program's start-up without the program's
+// own, started the same way, its frames marked as the program's are
+// (FrameMark.h).
 //
-//   bare                 a bare QMainWindow of 1024 x 700
-//   label                a bare window showing a label
-//   furnished            a QMainWindow furnished as the layout file
-//                        ($TALLIX_YARDSTICK_LAYOUT) describes: menus, pop-up
-//                        menus and toolbar buttons with blank icons, a status
-//                        bar of five panels and an MDI area
-//   furnished-maximised  the same, shown maximised (filling the screen)
+//   startup   what the user sees of the program's start-up: the hourglass
+//             from the start; a frameless label window of the splash
+//             window's size shown and painted; then a main window of the
+//             program's placement furnished with the program's menus, pop-up
+//             menus and toolbar buttons (blank icons), a status bar of five
+//             panels and an MDI area, shown; after its first paint, MDI
+//             children of the kinds and sizes the program's start-up opens:
+//             a window with a tree of the same items (and a details list
+//             beside it) and a dialog of the tip's size with its text and
+//             buttons; the label window closed and the hourglass ended. Its
+//             frame is marked when every window shown has painted since.
+//   label     the splash window's yardstick: the label window alone, its
+//             first paint marked.
 //
-// A layout line is "kind<TAB>depth<TAB>separator<TAB>caption": kind M a menu
-// (on the menu bar at depth 0, else in the menu one level up), I a menu item,
-// P a pop-up menu of its own, T a toolbar button; separator 1 puts a
-// separator line before it.
+// What the program showed is read from $TALLIX_BENCH_SHAPE, written by the
+// program side at its start-up's frame, a line per thing, fields split by tabs:
+//   splash W H               the splash window's size
+//   main X Y W H MAXIMISED   the main window's placement
+//   explorer X Y W H         the explorer's MDI child, then its tree:
+//   node DEPTH EXPANDED TEXT one line per item, in order
+//   tip X Y W H TEXT         the tip of the day (\n in TEXT a line break)
+//   M|I|P|T DEPTH SEP CAPTION  a menu (on the menu bar at depth 0, else in the
+//                            menu one level up), a menu item, a pop-up menu of
+//                            its own, a toolbar button; SEP 1 puts a separator
+//                            line before it
+
+#include "startup/FrameMark.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPaintEvent>
-#include <QScreen>
+#include <QPushButton>
+#include <QSet>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
-class FirstFrame : public QObject
+struct Shape
 {
-public:
-    explicit FirstFrame(QWidget* window) : m_window(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    QSize splash{500, 300};
+    QRect main{0, 0, 1024, 700};
+    bool maximised = false;
+    bool explorer = false;
+    QRect explorerGeometry;
+    struct Node
     {
-        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == m_window) {
-            m_painted = true;
-            QCoreApplication::postEvent(this, new QEvent(Done), Qt::HighEventPriority);
-        }
-        return false;
-    }
-
-    bool event(QEvent* event) override
-    {
-        if (event->type() != Done)
-            return QObject::event(event);
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        timespec cpu{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-        std::printf("%lld %llu %lld\n",
-                    static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                    static_cast<unsigned long long>(m_window->winId()),
-                    static_cast<long long>(cpu.tv_sec) * 1000000000 + cpu.tv_nsec);
-        std::fflush(stdout);
-        // Under an X server the benchmark times the frame by the server's
-        // events and ends the process itself.
-        if (qEnvironmentVariableIsSet("TALLIX_BENCH_KEEP_WINDOW"))
-            return true;
-        std::_Exit(0);
-    }
-
-private:
-    static constexpr QEvent::Type Done = QEvent::Type(QEvent::User + 1);
-    QWidget* m_window;
-    bool m_painted = false;
+        int depth;
+        bool expanded;
+        QString text;
+    };
+    std::vector<Node> nodes;
+    bool tip = false;
+    QRect tipGeometry;
+    QString tipText;
+    std::vector<QList<QByteArray>> layout;
 };
 
-void furnish(QMainWindow& window, const QString& layoutFile)
+QRect rectAt(const QList<QByteArray>& fields, int at)
 {
-    QFile file(layoutFile);
+    return QRect(fields.value(at).toInt(), fields.value(at + 1).toInt(),
+                 fields.value(at + 2).toInt(), fields.value(at + 3).toInt());
+}
+
+Shape readShape()
+{
+    Shape shape;
+    QFile file(qEnvironmentVariable("TALLIX_BENCH_SHAPE"));
     if (!file.open(QIODevice::ReadOnly))
         std::_Exit(2);
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        const QByteArray& kind = fields.at(0);
+        if (kind == "splash" && fields.size() >= 3) {
+            shape.splash = QSize(fields.at(1).toInt(), fields.at(2).toInt());
+        } else if (kind == "main" && fields.size() >= 6) {
+            shape.main = rectAt(fields, 1);
+            shape.maximised = fields.at(5) == "1";
+        } else if (kind == "explorer" && fields.size() >= 5) {
+            shape.explorer = true;
+            shape.explorerGeometry = rectAt(fields, 1);
+        } else if (kind == "node" && fields.size() >= 4) {
+            shape.nodes.push_back({fields.at(1).toInt(), fields.at(2) == "1",
+                                   QString::fromUtf8(fields.at(3))});
+        } else if (kind == "tip" && fields.size() >= 6) {
+            shape.tip = true;
+            shape.tipGeometry = rectAt(fields, 1);
+            shape.tipText = QString::fromUtf8(fields.at(5)).replace(QStringLiteral("\\n"),
+                                                                    QStringLiteral("\n"));
+        } else if (kind.size() == 1 && fields.size() >= 4) {
+            shape.layout.push_back(fields);
+        }
+    }
+    return shape;
+}
+
+void furnish(QMainWindow& window, const Shape& shape)
+{
     QPixmap blankPixmap(24, 24);
     blankPixmap.fill(Qt::transparent);
     const QIcon blank(blankPixmap);
@@ -92,11 +124,7 @@ void furnish(QMainWindow& window, const QString& layoutFile)
     toolbar->setIconSize(QSize(24, 24));
     std::vector<QMenu*> menus; // the open menu of each depth
     static std::vector<std::unique_ptr<QMenu>> popups;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() < 4)
-            continue;
+    for (const QList<QByteArray>& fields : shape.layout) {
         const char kind = fields.at(0).at(0);
         const auto depth = std::size_t(fields.at(1).toInt());
         const bool separator = fields.at(2) == "1";
@@ -130,32 +158,171 @@ void furnish(QMainWindow& window, const QString& layoutFile)
     window.setCentralWidget(new QMdiArea);
 }
 
+// The windows the program's start-up opens with its main window.
+void openStartupChildren(QMainWindow& window, const Shape& shape)
+{
+    auto* area = static_cast<QMdiArea*>(window.centralWidget());
+    if (shape.explorer) {
+        auto* content = new QSplitter;
+        auto* tree = new QTreeWidget(content);
+        tree->setHeaderHidden(true);
+        std::vector<QTreeWidgetItem*> parents;
+        std::vector<QTreeWidgetItem*> expand;
+        for (const Shape::Node& node : shape.nodes) {
+            parents.resize(std::size_t(node.depth));
+            QTreeWidgetItem* item = parents.empty()
+                                        ? new QTreeWidgetItem(tree, {node.text})
+                                        : new QTreeWidgetItem(parents.back(), {node.text});
+            parents.push_back(item);
+            if (node.expanded)
+                expand.push_back(item);
+        }
+        for (QTreeWidgetItem* item : expand)
+            item->setExpanded(true);
+        auto* details = new QTreeWidget(content);
+        details->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value")});
+        QMdiSubWindow* sub = area->addSubWindow(content);
+        sub->setWindowTitle(QStringLiteral("Project Explorer"));
+        sub->setGeometry(shape.explorerGeometry);
+        sub->show();
+    }
+    if (shape.tip) {
+        auto* tip = new QDialog(&window);
+        tip->setWindowTitle(QStringLiteral("Tip of the Day"));
+        auto* text = new QLabel(shape.tipText);
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(new QCheckBox(QStringLiteral("&Show Tips at Startup")));
+        buttons->addStretch(1);
+        buttons->addWidget(new QPushButton(QStringLiteral("&Next Tip")));
+        buttons->addWidget(new QPushButton(QStringLiteral("OK")));
+        auto* layout = new QVBoxLayout(tip);
+        layout->addWidget(new QLabel(QStringLiteral("Did you know...")));
+        layout->addWidget(text, 1);
+        layout->addLayout(buttons);
+        tip->setGeometry(shape.tipGeometry);
+        tip->show();
+        tip->raise();
+        tip->activateWindow();
+    }
+}
+
+// Marks the frames: the label window's or the main window's first paint,
+// and (startup) the frame once the children are open and every window shown
+// has painted since.
+class Frames : public QObject
+{
+public:
+    Frames(QWidget* first, std::function<void()> afterFirstPaint)
+        : m_watched(first), m_afterFirstPaint(std::move(afterFirstPaint))
+    {
+    }
+    void watch(QWidget* window) { m_watched = window; }
+    void childrenOpen() { m_childrenOpen = true; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !object->isWidgetType() || m_framed)
+            return false;
+        QWidget* window = static_cast<QWidget*>(object)->window();
+        if (!m_childrenOpen) {
+            if (window == m_watched && !m_painted.contains(window)) {
+                m_painted.insert(window);
+                QCoreApplication::postEvent(this, new QEvent(FirstPaint), Qt::HighEventPriority);
+            }
+            return false;
+        }
+        m_paintedAfter.insert(window);
+        bool all = true;
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            all = all && (!shown->isVisible() || m_paintedAfter.contains(shown));
+        if (all) {
+            m_framed = true;
+            QCoreApplication::postEvent(this, new QEvent(FrameDone), Qt::HighEventPriority);
+        }
+        return false;
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == FirstPaint) {
+            QWidget* window = m_watched;
+            MarkFrame(window, FirstPaintMark);
+            m_afterFirstPaint();
+            return true;
+        }
+        if (event->type() == FrameDone) {
+            MarkFrame(m_watched, FrameMark);
+            return true;
+        }
+        return QObject::event(event);
+    }
+
+private:
+    static constexpr QEvent::Type FirstPaint = QEvent::Type(QEvent::User + 1);
+    static constexpr QEvent::Type FrameDone = QEvent::Type(QEvent::User + 2);
+    QWidget* m_watched;
+    std::function<void()> m_afterFirstPaint;
+    QSet<QWidget*> m_painted;
+    QSet<QWidget*> m_paintedAfter;
+    bool m_childrenOpen = false;
+    bool m_framed = false;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    LogStep("main");
     QApplication app(argc, argv);
-    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("bare");
-    std::unique_ptr<QWidget> window;
-    if (mode == "label") {
-        window = std::make_unique<QLabel>(QStringLiteral("Tallix"));
-    } else {
-        auto main = std::make_unique<QMainWindow>();
-        main->resize(1024, 700);
-        if (mode.startsWith("furnished"))
-            furnish(*main, qEnvironmentVariable("TALLIX_YARDSTICK_LAYOUT"));
-        window = std::move(main);
-    }
-    FirstFrame watcher(window.get());
-    app.installEventFilter(&watcher);
-    if (mode == "furnished-maximised") {
-        // Filling the screen also where no window manager maximises it, as
-        // the program's main window does on a first start.
-        if (const QScreen* screen = window->screen())
-            window->setGeometry(screen->availableGeometry());
-        window->showMaximized();
-    }
-    else
-        window->show();
+    LogStep("application");
+    StepWatcher steps;
+    app.installEventFilter(&steps);
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("startup");
+    const Shape shape = readShape();
+    if (mode == "startup")
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto splash = std::make_unique<QLabel>(QStringLiteral("Tallix"));
+    splash->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    splash->setAlignment(Qt::AlignCenter);
+    splash->setFixedSize(shape.splash);
+    std::unique_ptr<QMainWindow> main;
+    std::unique_ptr<Frames> frames;
+    bool mainPainted = false;
+    frames = std::make_unique<Frames>(splash.get(), [&] {
+        if (mode != "startup") {
+            MarkFrame(splash.get(), FrameMark);
+            return;
+        }
+        if (!main) {
+            // The splash window has painted: the main window follows.
+            LogStep("making main window");
+            main = std::make_unique<QMainWindow>();
+            furnish(*main, shape);
+            main->setGeometry(shape.main);
+            frames->watch(main.get());
+            if (shape.maximised)
+                main->showMaximized();
+            else
+                main->show();
+            return;
+        }
+        if (mainPainted)
+            return;
+        // The main window has painted: the windows that open with it.
+        mainPainted = true;
+        LogStep("opening children");
+        openStartupChildren(*main, shape);
+        splash->close();
+        frames->childrenOpen();
+        QApplication::restoreOverrideCursor();
+        // As the program's start-up ends by giving its toolbar its icons,
+        // the main window paints again even with no child opened.
+        main->update();
+    });
+    app.installEventFilter(frames.get());
+    splash->show();
     return app.exec();
 }
