@@ -18,6 +18,8 @@
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "settings/IniFunctions.h"
 #include "ui/FormBase.h"
 #include "values/Values.h"
 
@@ -245,6 +247,38 @@ TEST_F(EquipmentDetailWalk, AModelDatabaseThatCannotBeOpenedIsReportedOnce)
         EXPECT_EQ(Rec::clg(0).DB.trimmed(), c.unitDatabase);
         EXPECT_TRUE(Rec::clg(0).ModelNum.trimmed().isEmpty());
     }
+}
+
+// WIN.INI names the default maker by a bare name, which the model window
+// cannot open as it stands: pricing a job opens the window for the cooling
+// unit, the heating unit and the cooling unit again, and the file is
+// reported once, not at every opening.
+TEST_F(EquipmentDetailWalk, ADefaultDatabaseThatCannotBeOpenedIsReportedOncePerFile)
+{
+    INIFileHandler(WinIniFileName())
+        .MyWriteAppProfileString(CorvaneSoftwareSection(), QStringLiteral("DefaultManufacturer"),
+                                 QStringLiteral("Frostel"));
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    ASSERT_TRUE(gvProjectOpen);
+    mdi->ActiveBar_Click("ToolSystemQuotes");
+    settle();
+    FormBase* summary = loadedWindow("frmSumModelData");
+    ASSERT_NE(summary, nullptr);
+    const int noRow = 1000000;
+    for (const char* command : {"btnSelectCLGModel", "btnSelectHTGModel", "btnSelectCLGModel"}) {
+        SCOPED_TRACE(command);
+        ChooseModel([&] { ClickAndSettle(summary, command); }, noRow);
+        EXPECT_EQ(loadedWindow("frmModelSelection"), nullptr);
+    }
+    QStringList refused;
+    for (const QString& text : script.messages())
+        if (text.contains("properly formatted"))
+            refused << text;
+    ASSERT_EQ(refused.size(), 1) << refused.join("|").toStdString();
+    EXPECT_TRUE(refused.front().startsWith("The database Frostel is not a properly formatted"))
+        << refused.front().toStdString();
 }
 
 } // namespace
