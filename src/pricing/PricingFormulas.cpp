@@ -59,6 +59,26 @@ std::optional<Decimal> decimalOf(double value)
     Decimal d;
     if (value == 0.0)
         return d;
+    // The quick way for the usual figures (cents, a few decimals of a
+    // percentage): a whole number of at most 15 digits over a power of ten
+    // that reads back as the value is its 15-digit decimal form.
+    static constexpr double kPowers[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    for (int places = 0; places < 7; ++places) {
+        const double whole = std::nearbyint(value * kPowers[places]);
+        if (std::fabs(whole) >= 1e15)
+            break;
+        if (whole / kPowers[places] == value) {
+            long long digits = static_cast<long long>(whole);
+            int exponent = -places;
+            while (digits % 10 == 0) {
+                digits /= 10;
+                ++exponent;
+            }
+            d.digits = digits;
+            d.exponent = exponent;
+            return d;
+        }
+    }
     char buffer[40];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
                                        std::chars_format::scientific, 14);
@@ -180,8 +200,19 @@ std::optional<Money> centsQuotient(Wide numerator, Wide denominator, int shift)
     }
     const bool negative = numerator < 0;
     const Wide magnitude = negative ? -numerator : numerator;
-    Wide cents = magnitude / denominator;
-    const Wide remainder = magnitude % denominator;
+    Wide cents = 0;
+    Wide remainder = 0;
+    constexpr Wide kNarrow = Wide(std::numeric_limits<long long>::max());
+    if (magnitude <= kNarrow && denominator <= kNarrow) {
+        // Most prices fit 64 bits, whose division is the quicker.
+        const auto m = static_cast<long long>(magnitude);
+        const auto d = static_cast<long long>(denominator);
+        cents = m / d;
+        remainder = m % d;
+    } else {
+        cents = magnitude / denominator;
+        remainder = magnitude % denominator;
+    }
     // Half away from zero: remainder / denominator >= 1/2.
     if (remainder >= denominator - remainder)
         ++cents;
