@@ -284,8 +284,13 @@ OmberlyImportResult OmberlyDataImporter::PerformImport()
     result.ok = result.error.isEmpty();
     if (!targets.empty()) {
         for (const int t : targets) {
+            const auto i = static_cast<std::size_t>(t);
             CountImportedUnits(t);
-            CalcModelLDPrices(ModelInfo[static_cast<std::size_t>(t)]);
+            CalcModelLDPrices(ModelInfo[i]);
+            // The file gives the cooling and heating units' costs and sale
+            // prices: their list prices are those prices.
+            PriceImportedUnit(Rec::Unit::Cooling, t, before.ModelInfo[i]);
+            PriceImportedUnit(Rec::Unit::Heating, t, before.ModelInfo[i]);
         }
         StoreEquipmentTotals();
     }

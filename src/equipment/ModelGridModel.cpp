@@ -2,6 +2,7 @@
 
 #include "values/Values.h"
 #include "equipment/ModelQueries.h"
+#include "equipment/ModelRecord.h"
 #include "equipment/ModelRowSet.h"
 
 namespace {
@@ -206,9 +207,9 @@ QString ModelGridModel::cellText(int row, int column) const
         // would overflow.
         return value.toDouble() != 0.0 ? QStringLiteral("Yes") : QStringLiteral("No");
     case Format::Currency: {
-        bool ok = false;
-        const double amount = value.toDouble(&ok);
-        return ok ? FormatNumber(amount, QStringLiteral("$#,###,##0.00")) : value.toString();
+        // The price exactly as choosing the model enters it into the job.
+        const std::optional<Money> amount = ModelField::toMoney(value);
+        return amount ? FormatNumber(*amount, QStringLiteral("$#,###,##0.00")) : value.toString();
     }
     case Format::AsStored:
         break;

@@ -49,8 +49,10 @@ private:
 namespace ModelField {
 bool toSingle(const QVariant& value, float& out);
 // A price field, taken to the cent (a price kept as a 4-byte real reads as
-// the decimal it stands for); no value when it is empty, no number or out of
-// range.
+// the decimal it stands for, 241850.40625 as $241,850.40, as every stored
+// 4-byte real of the program reads); no value when it is empty, no number or
+// out of range. Every reader of a model database's prices, the selection
+// grid as well as the job, takes them through it.
 std::optional<Money> toMoney(const QVariant& value);
 bool toText(const QVariant& value, QString& out);
 // A whole number within the range of a Long field (32 bits).

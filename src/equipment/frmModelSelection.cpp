@@ -438,7 +438,6 @@ void frmModelSelection::InitModelSelectionTabs()
         CurrentSystem >= 0 && CurrentSystem < NumberOfSystems ? CurrentSystem : 0);
     // A tab is put on top before its box is written: the box's change opens
     // the database for the tab on top.
-    m_reportedDatabases.clear();
     m_openingOwnDatabases = true;
     if (gvSelectingCLGModel) {
         for (int t = ModelTabs::AC; t <= ModelTabs::GSHP; ++t) {
@@ -591,11 +590,22 @@ void frmModelSelection::txtDatabase_Change(int index)
     }
 }
 
+namespace {
+// The model database files the window has said it cannot open while the
+// program runs.
+QSet<QString>& reportedDatabases()
+{
+    static QSet<QString> files;
+    return files;
+}
+} // namespace
+
 void frmModelSelection::reportDatabaseFailure(int tab, int errorNumber)
 {
     const QString name = txtDatabase[tab]->text().trimmed();
-    const bool alreadyReported = m_reportedDatabases.contains(name);
-    m_reportedDatabases.insert(name);
+    const QString file = QFileInfo(ResolveModelDatabasePath(name)).absoluteFilePath();
+    const bool alreadyReported = reportedDatabases().contains(file);
+    reportedDatabases().insert(file);
     if (m_openingOwnDatabases && alreadyReported) {
         // Said once already, with the file dialog offered then; the tab
         // shows what it lists.

@@ -123,10 +123,9 @@ private:
     int m_databaseChangeDepth = 0;
     // While the window opens the unit's databases on its own (loading, a tab
     // put on top), a database that cannot be opened is reported once per
-    // file for as long as the window is open; a file the user chooses is
-    // always reported.
+    // file while the program runs, however often the window is opened again;
+    // a file the user chooses is always reported.
     bool m_openingOwnDatabases = false;
-    QSet<QString> m_reportedDatabases;
 
     QTabWidget* TabModelSelection = nullptr;
     std::array<QTableView*, ModelTabs::Count> grid{};

@@ -20,6 +20,12 @@ std::optional<Money> priceInRange(double value)
     return RoundMoney(value);
 }
 
+// The price a pricing formula gave, when it gave one within range.
+std::optional<Money> priced(const FormulaResult& result)
+{
+    return result.ok() ? priceInRange(result.value) : std::nullopt;
+}
+
 } // namespace
 
 LaborGrid::LaborGrid(bool listEditor) : m_listEditor(listEditor)
@@ -199,7 +205,7 @@ void LaborGrid::grossMarginLeave(int k)
             const FormulaResult kept = CalcGrossMargin(c, p);
             write(k, LaborField::GrossMargin, FormatNumber(kept.valueOrZero(), kPercent), false);
         } else if (!entry.isEmpty()) {
-            if (const auto derived = priceInRange(100.0 * c / (100.0 - g))) {
+            if (const auto derived = priced(PriceFromGrossMargin(c, g))) {
                 if (std::fabs(p - *derived) >= 0.1)
                     write(k, LaborField::LaborPrice, FormatNumber(*derived, kMoney), false);
             }
@@ -225,7 +231,7 @@ void LaborGrid::priceMarkupLeave(int k)
             // again.
             const FormulaResult kept = CalcPriceMarkup(c, p);
             write(k, LaborField::PriceMarkup, FormatNumber(kept.valueOrZero(), kPercent), false);
-        } else if (const auto derived = priceInRange(c * m / 100.0 + c)) {
+        } else if (const auto derived = priced(PriceFromPriceMarkup(c, m))) {
             if (std::fabs(p - *derived) >= 0.1)
                 write(k, LaborField::LaborPrice,
                       FormatNumber(*derived, QStringLiteral("$###,###,##0.00")), false);

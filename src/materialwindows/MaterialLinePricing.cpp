@@ -40,6 +40,12 @@ std::optional<double> inRange(double value)
     return value;
 }
 
+// The price a pricing formula gave, when it gave one within range.
+std::optional<Money> priced(const FormulaResult& result)
+{
+    return result.ok() ? inRange(result.value) : std::nullopt;
+}
+
 } // namespace
 
 void MaterialPage::write(int r, MatField field, const QString& text, EditSource source)
@@ -355,7 +361,7 @@ void MaterialPage::grossMarginLeave(int r)
             showRemembered();
             return;
         }
-        const std::optional<Money> price = inRange(100.0 * cost / (100.0 - *value));
+        const std::optional<Money> price = priced(PriceFromGrossMargin(cost, *value));
         if (!price) {
             showRemembered();
             return;
@@ -400,7 +406,7 @@ void MaterialPage::priceMarkupLeave(int r)
         markup = *value;
     if (m_percentEdited && !costText.isEmpty()) {
         const double cost = SafeSingle(costText);
-        if (const auto price = inRange(cost * markup / 100.0 + cost))
+        if (const auto price = priced(PriceFromPriceMarkup(cost, markup)))
             write(r, MatField::SalePrice, FormatNumber(*price, kLineMoney), EditSource::Program);
     }
     write(r, MatField::PriceMarkup, FormatNumber(markup, kPercentFormat), EditSource::Program);
@@ -434,7 +440,7 @@ void MaterialPage::listDiscountLeave(int r)
     if (FormatNumber(*value, kPercentFormat) != FormatNumber(discount, kPercentFormat))
         discount = *value;
     if (quantityText != QLatin1String("0") && m_percentEdited) {
-        if (const auto price = inRange(list - list * discount / 100.0))
+        if (const auto price = priced(PriceFromListDiscount(list, discount)))
             write(r, MatField::SalePrice, FormatNumber(*price, kLineMoney), EditSource::Program);
     }
     write(r, MatField::ListDiscount, FormatNumber(discount, kPercentFormat), EditSource::Program);

@@ -1,5 +1,6 @@
 #include "pricing/ModelClearing.h"
 
+#include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 
 namespace {
@@ -99,4 +100,20 @@ void CountImportedUnits(int system, ProjectDocument& project)
     countUnit(project.CLGModelData[i].ModelNum.text(), project.CLGModelData[i].ModelQty);
     countUnit(project.HTGModelData[i].ModelNum.text(), project.HTGModelData[i].ModelQty);
     countUnit(project.WHModelData[i].ModelNum.text(), project.WHModelData[i].ModelQty);
+}
+
+void PriceImportedUnit(Rec::Unit unit, int system, const ModelInfoRec& before,
+                       ProjectDocument& project)
+{
+    ModelInfoRec previous = before;
+    const Rec::UnitPrices was = Rec::prices(unit, previous);
+    const Rec::UnitPrices p = Rec::prices(unit, system, project);
+    if (*p.dealerOverride != 0.0 && *p.dealerOverride == *was.dealerOverride &&
+        *was.dealerOverride == *was.dealerCost)
+        *p.dealerOverride = *p.dealerCost;
+    const Money cost = EffectiveOverride(*p.dealerCost, *p.dealerOverride);
+    *p.ldPrice = *p.salePrice;
+    *p.listDiscount = 0.0;
+    *p.grossMargin = CalcGrossMargin(cost, *p.salePrice).valueOrZero();
+    *p.priceMarkup = CalcPriceMarkup(cost, *p.salePrice).valueOrZero();
 }

@@ -7,6 +7,7 @@
 // (RecomputeEquipmentTotals). Each works on the open project unless given
 // another document.
 
+#include "pricing/PricingRecords.h"
 #include "project/Project.h"
 
 // Keeps DB, HeatingCapacity, WarrantyOnMicropoc and Notes.
@@ -25,6 +26,15 @@ bool StartImportedCoolingModel(int system, const QString& model,
                                ProjectDocument& project = gvProject);
 bool StartImportedHeatingModel(int system, const QString& model,
                                ProjectDocument& project = gvProject);
+
+// The prices an import has given a unit (its source's dealer cost and sale
+// price) made whole: the list price is that sale price, as the source and
+// the model list it, never one worked out from a list discount the source
+// did not give; the list discount is 0 and the gross margin and mark-up are
+// those of the sale price. An override that stood for the dealer cost the
+// unit had (the same amount) follows the new cost; one the user set stays.
+void PriceImportedUnit(Rec::Unit unit, int system, const ModelInfoRec& before,
+                       ProjectDocument& project = gvProject);
 
 // A unit of the system that has a model counts at least once: a quantity
 // below 1 becomes 1, so the totals include what the documents print.

@@ -3,8 +3,10 @@
 #include "platform/MessageService.h"
 #include "values/Values.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 // A double result with the platform's arithmetic checks: NaN and values
@@ -34,6 +36,223 @@ FormulaResult divide(double numerator, double denominator, double scale = 1.0)
     }
     return checked(numerator / denominator * scale);
 }
+
+// The prices worked out from a percentage are exact decimal arithmetic on the
+// figures as typed: an amount and a percentage are read as the decimals of
+// their 15 significant digits (as money is rounded), and the price is their
+// quotient or product in whole numbers, rounded half away from zero to the
+// cent. In binary, 1 - 94.24 / 100 or 45 - 0.849 x 45 lose the last digits
+// that decide a half cent at high percentages.
+using Wide = __int128;
+
+// digits x 10^exponent.
+struct Decimal
+{
+    Wide digits = 0;
+    int exponent = 0;
+};
+
+std::optional<Decimal> decimalOf(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    Decimal d;
+    if (value == 0.0)
+        return d;
+    // The quick way for the usual figures (cents, a few decimals of a
+    // percentage): a whole number of at most 15 digits over a power of ten
+    // that reads back as the value is its 15-digit decimal form.
+    static constexpr double kPowers[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    for (int places = 0; places < 7; ++places) {
+        const double whole = std::nearbyint(value * kPowers[places]);
+        if (std::fabs(whole) >= 1e15)
+            break;
+        if (whole / kPowers[places] == value) {
+            long long digits = static_cast<long long>(whole);
+            int exponent = -places;
+            while (digits % 10 == 0) {
+                digits /= 10;
+                ++exponent;
+            }
+            d.digits = digits;
+            d.exponent = exponent;
+            return d;
+        }
+    }
+    char buffer[40];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::scientific, 14);
+    // "-d.dddddddddddddde+XX"
+    const char* at = buffer;
+    const bool negative = *at == '-';
+    if (negative)
+        ++at;
+    long long digits = 0;
+    int count = 0;
+    for (; at < written.ptr && *at != 'e'; ++at) {
+        if (*at == '.')
+            continue;
+        digits = digits * 10 + (*at - '0');
+        ++count;
+    }
+    int exponent = 0;
+    if (at < written.ptr) {
+        ++at;
+        if (*at == '+')
+            ++at;
+        std::from_chars(at, written.ptr, exponent);
+    }
+    exponent -= count - 1;
+    while (digits % 10 == 0) {
+        digits /= 10;
+        ++exponent;
+    }
+    d.digits = negative ? -digits : digits;
+    d.exponent = exponent;
+    return d;
+}
+
+// 10^n for 0 <= n <= 38, the powers a Wide holds.
+std::optional<Wide> powerOfTen(int n)
+{
+    if (n < 0 || n > 38)
+        return std::nullopt;
+    Wide p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+std::optional<Wide> times(Wide a, Wide b)
+{
+    Wide product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return std::nullopt;
+    return product;
+}
+
+std::optional<Wide> plus(Wide a, Wide b)
+{
+    Wide sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return std::nullopt;
+    return sum;
+}
+
+// value x 10^shift as a whole number with its power of ten moved into the
+// digits, when it fits.
+std::optional<Wide> scaled(Wide value, int shift)
+{
+    const std::optional<Wide> power = powerOfTen(shift);
+    return power ? times(value, *power) : std::nullopt;
+}
+
+// 1 + sign x percentage / 100 as whole / 10^decimals.
+struct Factor
+{
+    Wide whole = 0;
+    int decimals = 0;
+};
+
+std::optional<Factor> hundredPlus(const Decimal& percentage, int sign)
+{
+    // percentage / 100 = digits x 10^(exponent - 2)
+    const int exponent = percentage.exponent - 2;
+    const Wide part = sign * percentage.digits;
+    if (exponent >= 0) {
+        const std::optional<Wide> whole = scaled(part, exponent);
+        if (!whole)
+            return std::nullopt;
+        const std::optional<Wide> sum = plus(1, *whole);
+        return sum ? std::optional<Factor>(Factor{*sum, 0}) : std::nullopt;
+    }
+    const std::optional<Wide> one = powerOfTen(-exponent);
+    if (!one)
+        return std::nullopt;
+    const std::optional<Wide> sum = plus(*one, part);
+    return sum ? std::optional<Factor>(Factor{*sum, -exponent}) : std::nullopt;
+}
+
+// The largest price in cents this arithmetic gives; a larger one (far
+// beyond any accepted amount) is left to the double formula and its checks.
+constexpr Wide kLargestExactCents = Wide(100000000000000000LL);
+
+// numerator x 10^shift / denominator in cents (the numerator already counts
+// cents), rounded half away from zero; none when it does not fit.
+std::optional<Money> centsQuotient(Wide numerator, Wide denominator, int shift)
+{
+    if (denominator == 0)
+        return std::nullopt;
+    if (shift >= 0) {
+        const std::optional<Wide> n = scaled(numerator, shift);
+        if (!n)
+            return std::nullopt;
+        numerator = *n;
+    } else {
+        const std::optional<Wide> d = scaled(denominator, -shift);
+        if (!d)
+            return std::nullopt;
+        denominator = *d;
+    }
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const bool negative = numerator < 0;
+    const Wide magnitude = negative ? -numerator : numerator;
+    Wide cents = 0;
+    Wide remainder = 0;
+    constexpr Wide kNarrow = Wide(std::numeric_limits<long long>::max());
+    if (magnitude <= kNarrow && denominator <= kNarrow) {
+        // Most prices fit 64 bits, whose division is the quicker.
+        const auto m = static_cast<long long>(magnitude);
+        const auto d = static_cast<long long>(denominator);
+        cents = m / d;
+        remainder = m % d;
+    } else {
+        cents = magnitude / denominator;
+        remainder = magnitude % denominator;
+    }
+    // Half away from zero: remainder / denominator >= 1/2.
+    if (remainder >= denominator - remainder)
+        ++cents;
+    if (cents > kLargestExactCents)
+        return std::nullopt;
+    const double rounded = static_cast<double>(static_cast<long long>(cents)) / 100.0;
+    return negative && cents != 0 ? -rounded : rounded;
+}
+
+// amount x (1 + sign x percentage / 100), to the cent.
+std::optional<Money> exactProduct(double amount, double percentage, int sign)
+{
+    const std::optional<Decimal> a = decimalOf(amount);
+    const std::optional<Decimal> p = decimalOf(percentage);
+    if (!a || !p)
+        return std::nullopt;
+    const std::optional<Factor> factor = hundredPlus(*p, sign);
+    if (!factor)
+        return std::nullopt;
+    const std::optional<Wide> product = times(a->digits, factor->whole);
+    if (!product)
+        return std::nullopt;
+    // digits x 10^exponent x whole / 10^decimals, in cents.
+    return centsQuotient(*product, 1, a->exponent + 2 - factor->decimals);
+}
+
+// amount / (1 - percentage / 100), to the cent; none when the divisor is 0
+// or the figures do not fit.
+std::optional<Money> exactQuotient(double amount, double percentage)
+{
+    const std::optional<Decimal> a = decimalOf(amount);
+    const std::optional<Decimal> p = decimalOf(percentage);
+    if (!a || !p)
+        return std::nullopt;
+    const std::optional<Factor> factor = hundredPlus(*p, -1);
+    if (!factor || factor->whole == 0)
+        return std::nullopt;
+    // digits x 10^exponent x 10^decimals / whole, in cents.
+    return centsQuotient(a->digits, factor->whole, a->exponent + 2 + factor->decimals);
+}
 } // namespace
 
 QString ArithmeticErrorDescription(ArithmeticError error)
@@ -58,6 +277,13 @@ FormulaResult CalcGrossMargin(double cost, double salePrice)
 
 FormulaResult PriceFromGrossMargin(double cost, double grossMargin)
 {
+    // A margin of 100 (as its decimal reads) divides by zero as it does in
+    // the double formula.
+    const std::optional<Decimal> margin = decimalOf(grossMargin);
+    if (margin && margin->digits == 1 && margin->exponent == 2)
+        return divide(cost, 0.0);
+    if (const std::optional<Money> exact = exactQuotient(cost, grossMargin))
+        return {*exact, ArithmeticError::None};
     return price(divide(cost, 1.0 - grossMargin / 100.0));
 }
 
@@ -70,6 +296,8 @@ FormulaResult CalcPriceMarkup(double cost, double salePrice)
 
 FormulaResult PriceFromPriceMarkup(double cost, double priceMarkup)
 {
+    if (const std::optional<Money> exact = exactProduct(cost, priceMarkup, 1))
+        return {*exact, ArithmeticError::None};
     return price(checked((priceMarkup * cost) / 100.0 + cost));
 }
 
@@ -84,6 +312,8 @@ FormulaResult CalcListDiscount(double listPrice, double salePrice)
 
 FormulaResult PriceFromListDiscount(double listPrice, double listDiscount)
 {
+    if (const std::optional<Money> exact = exactProduct(listPrice, listDiscount, -1))
+        return {*exact, ArithmeticError::None};
     return price(checked(listPrice - (listDiscount / 100.0) * listPrice));
 }
 

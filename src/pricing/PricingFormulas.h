@@ -11,8 +11,10 @@ class QWidget;
 // The six price measures (dealer cost, dealer override, gross margin, price
 // mark-up, list discount, sale price) and the arithmetic that turns a cost and
 // a sale price into each percentage and back. Percentages are numbers from 0
-// to 100. Each formula computes in double precision; a price comes out
-// rounded half away from zero to the cent, a percentage as computed.
+// to 100. A percentage is computed in double precision. A price is the exact
+// decimal result of the amount and the percentage as their 15 significant
+// digits read (the figures as typed), rounded half away from zero to the
+// cent; a result far beyond any amount is computed in double precision.
 
 // The arithmetic failures a formula reports, with the run-time error numbers
 // and texts the price summary shows ("In QuoteCalculations, Error #11 = ...").

@@ -7,7 +7,10 @@
 
 #include "MainWindowSession.h"
 
+#include "db/Database.h"
 #include "equipment/ModelQueries.h"
+#include "equipment/ModelDatabaseFormat.h"
+#include "equipment/ModelGridModel.h"
 #include "equipment/frmModelSelection.h"
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/frmMDI.h"
@@ -18,6 +21,8 @@
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "settings/IniFunctions.h"
 #include "ui/FormBase.h"
 #include "values/Values.h"
 
@@ -27,6 +32,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -245,6 +251,89 @@ TEST_F(EquipmentDetailWalk, AModelDatabaseThatCannotBeOpenedIsReportedOnce)
         EXPECT_EQ(Rec::clg(0).DB.trimmed(), c.unitDatabase);
         EXPECT_TRUE(Rec::clg(0).ModelNum.trimmed().isEmpty());
     }
+}
+
+// WIN.INI names the default maker by a bare name, which the model window
+// cannot open as it stands: pricing a job opens the window for the cooling
+// unit, the heating unit and the cooling unit again, and the file is
+// reported once, not at every opening.
+TEST_F(EquipmentDetailWalk, ADefaultDatabaseThatCannotBeOpenedIsReportedOncePerFile)
+{
+    INIFileHandler(WinIniFileName())
+        .MyWriteAppProfileString(CorvaneSoftwareSection(), QStringLiteral("DefaultManufacturer"),
+                                 QStringLiteral("Frostel"));
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    ASSERT_TRUE(gvProjectOpen);
+    mdi->ActiveBar_Click("ToolSystemQuotes");
+    settle();
+    FormBase* summary = loadedWindow("frmSumModelData");
+    ASSERT_NE(summary, nullptr);
+    const int noRow = 1000000;
+    for (const char* command : {"btnSelectCLGModel", "btnSelectHTGModel", "btnSelectCLGModel"}) {
+        SCOPED_TRACE(command);
+        ChooseModel([&] { ClickAndSettle(summary, command); }, noRow);
+        EXPECT_EQ(loadedWindow("frmModelSelection"), nullptr);
+    }
+    QStringList refused;
+    for (const QString& text : script.messages())
+        if (text.contains("properly formatted"))
+            refused << text;
+    ASSERT_EQ(refused.size(), 1) << refused.join("|").toStdString();
+    EXPECT_TRUE(refused.front().startsWith("The database Frostel is not a properly formatted"))
+        << refused.front().toStdString();
+}
+
+// A model database price kept as a 4-byte real (241850.40625, which
+// $241,850.40 and $241,850.41 both store as): the selection grid shows the
+// price that choosing the model enters into the job, and the job keeps it.
+TEST_F(EquipmentDetailWalk, TheGridShowsThePriceChoosingTheModelEnters)
+{
+    {
+        auto models = Database::open(gvCommonDirectory + "Frostel.mdb", Database::Mode::ReadWrite);
+        ASSERT_NE(models, nullptr);
+        ASSERT_TRUE(models->exec(QStringLiteral("UPDATE [%1] SET DealerCost = ?, ListPrice = ?")
+                                     .arg(ModelDb::tableName(ModelTabs::tableOf(ModelTabs::AC))),
+                                 {200000.203125, 241850.40625}));
+    }
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    ASSERT_TRUE(gvProjectOpen);
+    mdi->ActiveBar_Click("ToolSystemQuotes");
+    settle();
+    FormBase* summary = loadedWindow("frmSumModelData");
+    ASSERT_NE(summary, nullptr);
+
+    QMap<QString, QString> grid;
+    std::function<void()> pick = [&] {
+        auto* selection = static_cast<frmModelSelection*>(loadedWindow("frmModelSelection"));
+        if (!selection || !selection->isVisible()) {
+            QTimer::singleShot(10, pick);
+            return;
+        }
+        const int tab = selection->currentTab();
+        const ModelGridModel* model = selection->tabSource(tab).model;
+        for (int column = 0; column < model->columnCount(); ++column)
+            grid[model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()] =
+                model->cellText(0, column);
+        selection->setCurrentRow(tab, 0);
+        selection->Grid_Click(tab);
+        ClickAndSettle(selection, "btnSelectModel");
+    };
+    QTimer::singleShot(0, pick);
+    ClickAndSettle(summary, "btnSelectCLGModel");
+    settle();
+
+    EXPECT_EQ(grid.value("Price"), "$241,850.40");
+    EXPECT_EQ(grid.value("Cost"), "$200,000.20");
+    const Rec::UnitPrices p = Rec::prices(Rec::Unit::Cooling, 0);
+    EXPECT_EQ(money(*p.salePrice), grid.value("Price"));
+    EXPECT_EQ(money(*p.ldPrice), grid.value("Price"));
+    EXPECT_EQ(money(*p.dealerCost), grid.value("Cost"));
+    EXPECT_EQ(*p.salePrice, 241850.40);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 }
 
 } // namespace

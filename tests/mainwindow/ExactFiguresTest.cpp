@@ -1,7 +1,8 @@
 // Every figure of a job priced by typing equals the arithmetic a customer
 // does by hand: random jobs of one to five systems with costs up to
-// $500,000, priced through the detail window, the summary, the material and
-// the labour windows in any order, are worked out here again with whole cents
+// $10,000,000, priced through the detail window, the summary, the material
+// and the labour windows in any order, with margins to 99.9 %, discounts to
+// 100 % and mark-ups from -100 %, are worked out here again with whole cents
 // and exact fractions; each money result is rounded half away from zero to
 // the cent. The windows, the saved file, the PDF and the .docx all show it.
 
@@ -30,6 +31,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
@@ -49,6 +51,18 @@ Cents rounded(__int128 numerator, __int128 denominator)
 // A percentage as typed, in thousandths of a percent (8.875 % is 8875).
 constexpr Cents kHundredPercent = 100000;
 
+// The sale prices of a job's units stay within $25,000,000 and a material or
+// labour line within $1,000,000, so that the total, with tax and a profit of
+// up to 60 %, stays within the largest amount the program takes. A price of
+// less than a cent for a line with a cost is refused with a message; such
+// draws are not typed.
+constexpr Cents kUnitsBudget = 2500000000;
+constexpr Cents kLineBudget = 100000000;
+bool pricedWithin(Cents price, Cents budget)
+{
+    return price >= 1 && price <= budget;
+}
+
 Cents priceFromMargin(Cents cost, Cents margin)
 {
     return rounded(__int128(cost) * kHundredPercent, kHundredPercent - margin);
@@ -62,6 +76,25 @@ Cents priceFromMarkup(Cents cost, Cents markup)
 Cents priceFromDiscount(Cents list, Cents discount)
 {
     return rounded(__int128(list) * (kHundredPercent - discount), kHundredPercent);
+}
+
+// Whether the exact price falls on a half cent.
+bool marginOnHalfCent(Cents cost, Cents margin)
+{
+    const __int128 divisor = kHundredPercent - margin;
+    const __int128 doubled = __int128(cost) * kHundredPercent * 2;
+    return divisor > 0 && doubled % divisor == 0 && (doubled / divisor) % 2 != 0;
+}
+
+bool markupOnHalfCent(Cents cost, Cents markup)
+{
+    return (__int128(cost) * (kHundredPercent + markup)) % kHundredPercent == kHundredPercent / 2;
+}
+
+bool discountOnHalfCent(Cents list, Cents discount)
+{
+    return (__int128(list) * (kHundredPercent - discount)) % kHundredPercent ==
+           kHundredPercent / 2;
 }
 
 // "$1,234,567.89", written here from the cents rather than by the program.
@@ -150,12 +183,58 @@ protected:
     {
         return std::uniform_int_distribution<Cents>(low, high)(random);
     }
+    // An amount from low to high cents, as likely of any size (as many
+    // amounts of dollars as of millions).
+    Cents amount(Cents low, Cents high)
+    {
+        const double size = std::uniform_real_distribution<double>(
+            std::log(static_cast<double>(low)), std::log(static_cast<double>(high)))(random);
+        return std::clamp(static_cast<Cents>(std::llround(std::exp(size))), low, high);
+    }
+    Cents unitsSale() const
+    {
+        Cents sum = 0;
+        for (const Unit& u : units)
+            sum += u.sale;
+        return sum;
+    }
     // A percentage from low to high (thousandths) with at most `places`
     // decimals, and its text as typed.
     std::pair<Cents, QString> percentage(Cents low, Cents high, int places)
     {
-        const Cents step = places >= 3 ? 1 : places == 2 ? 10 : places == 1 ? 100 : 1000;
-        const Cents value = between(low / step, high / step) * step;
+        const Cents step = percentStep(places);
+        return typed(between(low / step, high / step) * step, places);
+    }
+    // The same, but one draw in three is a percentage whose price falls
+    // exactly on a half cent, where binary arithmetic loses the cent: from
+    // 84 % to 100 % (or -84 % to -100 %) when there is one there.
+    std::pair<Cents, QString> percentage(Cents low, Cents high, int places,
+                                         const std::function<bool(Cents)>& halfCent)
+    {
+        if (pick(3) != 0)
+            return percentage(low, high, places);
+        const Cents step = percentStep(places);
+        std::vector<Cents> ties;
+        std::vector<Cents> extremeTies;
+        for (Cents k = low / step; k <= high / step; ++k) {
+            if (!halfCent(k * step))
+                continue;
+            ties.push_back(k * step);
+            if (std::llabs(k * step) >= 84000 && std::llabs(k * step) <= kHundredPercent)
+                extremeTies.push_back(k * step);
+        }
+        const std::vector<Cents>& from = extremeTies.empty() ? ties : extremeTies;
+        if (from.empty())
+            return percentage(low, high, places);
+        return typed(from[static_cast<std::size_t>(pick(int(from.size())))], places);
+    }
+    static Cents percentStep(int places)
+    {
+        return places >= 3 ? 1 : places == 2 ? 10 : places == 1 ? 100 : 1000;
+    }
+    // A percentage in thousandths as typed with `places` decimals.
+    static std::pair<Cents, QString> typed(Cents value, int places)
+    {
         const QString sign = value < 0 ? QStringLiteral("-") : QString();
         const Cents magnitude = std::llabs(value);
         QString text = sign + QString::number(magnitude / 1000);
@@ -179,13 +258,17 @@ protected:
     // The percentage the detail window prices with when the text is typed
     // into a box whose percentage is `kept`: each keystroke that moves the
     // box more than a tenth from the kept value replaces it (a smaller move
-    // is taken for the program's own reformatting); none that does leaves
+    // is taken for the program's own reformatting), and so does the box's
+    // text written with two decimals when it is left; none that does leaves
     // the row's price as it is. In thousandths of a percent.
     static std::optional<Cents> takenWhileTyping(double kept, const QString& text)
     {
         std::optional<Cents> taken;
-        for (qsizetype n = 1; n <= text.size(); ++n) {
-            const QString keys = text.left(n);
+        QStringList shown;
+        for (qsizetype n = 1; n <= text.size(); ++n)
+            shown << text.left(n);
+        shown << FormatNumber(SafeSingle(text), QStringLiteral("###0.00"));
+        for (const QString& keys : shown) {
             if (keys == QLatin1String("-"))
                 continue;
             const double v = SafeSingle(keys);
@@ -205,7 +288,7 @@ protected:
     std::optional<Cents> profit;
 
     // A job of one to five systems, each with a cooling unit and some with a
-    // heating unit and a water heater, at costs up to $500,000 in whole
+    // heating unit and a water heater, at costs up to $10,000,000 in whole
     // cents; the main window opens it.
     void openJob(int round)
     {
@@ -227,7 +310,9 @@ protected:
                 Unit u;
                 u.system = s;
                 u.row = &row;
-                u.cost = between(5000, 50000000);
+                // Half the units' budget at most before pricing.
+                const Cents room = (kUnitsBudget / 2 - unitsSale()) * 2 / 3;
+                u.cost = amount(5000, std::clamp<Cents>(room, 5000, 1000000000));
                 u.list = u.cost + between(u.cost / 20, u.cost);
                 u.sale = u.cost + between(0, u.cost / 2);
                 const Rec::UnitPrices p = Rec::prices(row.unit, s);
@@ -303,7 +388,9 @@ protected:
             Cents price = line.sale;
             switch (pick(4)) {
             case 0: {
-                const auto [margin, text] = percentage(-20000, 80000, pick(4));
+                const auto [margin, text] = percentage(-20000, 99900, pick(4), [&](Cents m) {
+                    return marginOnHalfCent(line.cost, m);
+                });
                 if (tooClose(margin, (sale - cost) / sale * 100.0))
                     continue;
                 box = "txtGrossMargin_" + row;
@@ -312,7 +399,9 @@ protected:
                 break;
             }
             case 1: {
-                const auto [markup, text] = percentage(-40000, 300000, pick(4));
+                const auto [markup, text] = percentage(-100000, 300000, pick(4), [&](Cents m) {
+                    return markupOnHalfCent(line.cost, m);
+                });
                 if (tooClose(markup, (sale - cost) / cost * 100.0))
                     continue;
                 box = "txtPriceMarkup_" + row;
@@ -321,7 +410,9 @@ protected:
                 break;
             }
             case 2: {
-                const auto [discount, text] = percentage(0, 80000, pick(4));
+                const auto [discount, text] = percentage(0, 100000, pick(4), [&](Cents d) {
+                    return discountOnHalfCent(line.list, d);
+                });
                 const double list = static_cast<double>(line.list);
                 if (tooClose(discount, (list - sale) / list * 100.0))
                     continue;
@@ -336,6 +427,8 @@ protected:
                 typed = plain(price);
                 break;
             }
+            if (!pricedWithin(price, kLineBudget))
+                continue;
             SCOPED_TRACE((box + " = " + typed).toStdString());
             TypeInto(window, box, typed);
             line.sale = price;
@@ -369,14 +462,18 @@ protected:
             Cents price = line.price;
             switch (pick(3)) {
             case 0: {
-                const auto [margin, text] = percentage(-20000, 80000, pick(3));
+                const auto [margin, text] = percentage(-20000, 99900, pick(3), [&](Cents m) {
+                    return marginOnHalfCent(line.cost, m);
+                });
                 price = priceFromMargin(line.cost, margin);
                 box = "txtGrossMargin_" + row;
                 typed = text;
                 break;
             }
             case 1: {
-                const auto [markup, text] = percentage(-40000, 300000, pick(2));
+                const auto [markup, text] = percentage(-100000, 300000, pick(2), [&](Cents m) {
+                    return markupOnHalfCent(line.cost, m);
+                });
                 price = priceFromMarkup(line.cost, markup);
                 box = "txtPriceMarkup_" + row;
                 typed = text;
@@ -390,7 +487,7 @@ protected:
             }
             // A percentage that moves the price by less than a dime leaves
             // it; such a draw is not typed.
-            if (std::llabs(price - line.price) < 25)
+            if (std::llabs(price - line.price) < 25 || !pricedWithin(price, kLineBudget))
                 continue;
             SCOPED_TRACE((box + " = " + typed).toStdString());
             TypeInto(window, box, typed);
@@ -431,7 +528,9 @@ protected:
                 typed = plain(override);
                 break;
             case 1: {
-                const auto [margin, text] = percentage(-20000, 80000, pick(4));
+                const auto [margin, text] = percentage(-20000, 99900, pick(4), [&](Cents m) {
+                    return marginOnHalfCent(u.basis(), m);
+                });
                 if (tooClose(margin, (sale - basis) / sale * 100.0))
                     continue;
                 box = "txt" + prefix + "GrossMargin";
@@ -442,7 +541,9 @@ protected:
                 break;
             }
             case 2: {
-                const auto [markup, text] = percentage(-40000, 300000, pick(4));
+                const auto [markup, text] = percentage(-100000, 300000, pick(4), [&](Cents m) {
+                    return markupOnHalfCent(u.basis(), m);
+                });
                 if (tooClose(markup, (sale - basis) / basis * 100.0))
                     continue;
                 box = "txt" + prefix + "PriceMarkup";
@@ -453,7 +554,9 @@ protected:
                 break;
             }
             case 3: {
-                const auto [discount, text] = percentage(0, 80000, pick(4));
+                const auto [discount, text] = percentage(0, 100000, pick(4), [&](Cents d) {
+                    return discountOnHalfCent(u.list, d);
+                });
                 const double list = static_cast<double>(u.list);
                 if (tooClose(discount, (list - sale) / list * 100.0))
                     continue;
@@ -470,6 +573,8 @@ protected:
                 typed = plain(price);
                 break;
             }
+            if (!pricedWithin(price, kUnitsBudget - unitsSale() + u.sale))
+                continue;
             SCOPED_TRACE(QStringLiteral("system %1 %2 = %3")
                              .arg(u.system + 1)
                              .arg(box, typed)

@@ -15,6 +15,7 @@
 
 #include "mainwindow/ProgramProjectStore.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/PricingFormulas.h"
 #include "project/Project.h"
 #include "values/Values.h"
 
@@ -270,6 +271,70 @@ TEST_F(OmberlyImportWalk, AFileThatHoldsNothingSaysSo)
     EXPECT_EQ(script.messages(), QStringList{"The OMBERLY project file " + empty +
                                              " holds no project data: nothing was imported."});
     ExpectSameProject(gvProject, before);
+}
+
+// The comparison imported again into the job after the contractor priced
+// the heat pump by a list discount: the unit takes the file's cost and
+// price again, and its list price is the file's (and the model's) price,
+// not one worked out from the discount the file does not give; saved and
+// opened again, and in the printed and the word-processor proposal alike.
+TEST_F(OmberlyImportWalk, AnImportAgainGivesTheListPriceOfTheSource)
+{
+    const QString drive = dataRoot.file("c/");
+    const QString comparison = SaveComparison(drive);
+    RecordOmberlyLastProject(dataRoot.file("Omberly"), drive, comparison);
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    ASSERT_TRUE(
+        importAnswering([&](FormBase* dialog) { ClickAndSettle(dialog, "cmdMain_0"); }));
+    EXPECT_EQ(ModelInfo[0].CLGLDPrice, 2100.0);
+
+    // A 20 % discount from the list price of $2,100.00.
+    mdi->ActiveBar_Click("ToolSystemQuotes");
+    settle();
+    FormBase* summary = loadedWindow("frmSumModelData");
+    ASSERT_NE(summary, nullptr);
+    ClickAndSettle(summary, "btnDetailedModelData");
+    FormBase* detail = loadedWindow("frmDetailModelData");
+    ASSERT_NE(detail, nullptr);
+    TypeInto(detail, "txtCLGListDiscount", "20");
+    EXPECT_EQ(LineBox(detail, "txtCLGSalePrice")->text(), QStringLiteral("$1,680.00"));
+    ClickAndSettle(detail, "btnClose");
+    ClickAndSettle(summary, "btnClose");
+    EXPECT_EQ(ModelInfo[0].CLGModelListDiscount, 20.0);
+
+    ASSERT_TRUE(
+        importAnswering([&](FormBase* dialog) { ClickAndSettle(dialog, "cmdMain_0"); }));
+    const auto expectSourcePrices = [](const ModelInfoRec& p) {
+        EXPECT_EQ(p.CLGModelDealerCost, 1500.0);
+        EXPECT_EQ(p.CLGSalePrice, 2100.0);
+        EXPECT_EQ(p.CLGLDPrice, 2100.0);
+        EXPECT_EQ(p.CLGModelListDiscount, 0.0);
+        EXPECT_EQ(FormatPercent(p.CLGModelGrossMargin), QStringLiteral("28.6"));
+        EXPECT_EQ(FormatPercent(p.CLGModelPriceMarkup), QStringLiteral("40.0"));
+        EXPECT_EQ(p.HTGLDPrice, 1300.0);
+    };
+    expectSourcePrices(ModelInfo[0]);
+
+    const QString saved = gvProjectsDirectory + "Smith.tlw";
+    script.file(gvProjectsDirectory + "Smith");
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    ASSERT_EQ(gvProjectFileName, saved);
+    CloseAndOpen(*mdi, saved);
+    expectSourcePrices(ModelInfo[0]);
+    const QString pdf = ProposalPdfText();
+    const QString word = ProposalDocxText(gvProjectsDirectory + "Smith.docx");
+    for (const QString* document : {&pdf, &word}) {
+        SCOPED_TRACE(document == &pdf ? "pdf" : "docx");
+        EXPECT_TRUE(document->contains(QStringLiteral("List Price:")));
+        EXPECT_TRUE(document->contains(QStringLiteral("$2,100.00")));
+        EXPECT_FALSE(document->contains(QStringLiteral("$2,625.00")));
+    }
+    for (const QString& message : script.messages())
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Import from Omberly Project")))
+            << message.toStdString();
 }
 
 } // namespace

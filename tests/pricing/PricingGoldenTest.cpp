@@ -5,7 +5,10 @@
 #include "pricing/PriceSummary.h"
 #include "pricing/PricingFormulas.h"
 
+#include <array>
+#include <cstdlib>
 #include <functional>
+#include <random>
 
 namespace {
 // A formula's result as text: its value, or the error it raised.
@@ -189,4 +192,97 @@ TEST_F(PricingTest, GrossMarginOfHundredIsRefusedAndTotalsStillRefresh)
     // The records follow the boxes.
     EXPECT_FLOAT_EQ(SystemQuotes.TotalSalePrice, 1853.13F);
     EXPECT_FLOAT_EQ(SystemQuotes.LaborSalePrice, 500.0F);
+}
+
+namespace {
+using Cents = long long;
+
+// numerator / denominator (denominator above 0), rounded half away from zero.
+Cents roundedQuotient(__int128 numerator, __int128 denominator)
+{
+    const __int128 magnitude = numerator < 0 ? -numerator : numerator;
+    const auto quotient = static_cast<Cents>((2 * magnitude + denominator) / (2 * denominator));
+    return numerator < 0 ? -quotient : quotient;
+}
+
+// A percentage in thousandths of a percent as typed ("94.24", "-96.4").
+double typedPercentage(Cents thousandths)
+{
+    return QString::number(static_cast<double>(thousandths) / 1000.0, 'f', 3).toDouble();
+}
+
+Cents centsOf(const FormulaResult& r)
+{
+    return std::llround(r.value * 100.0);
+}
+} // namespace
+
+// At high margins and discounts and low mark-ups the price is the exact
+// decimal arithmetic of the typed figures, rounded half away from zero: in
+// binary, 1 - 94.24 / 100 and 45 - 0.849 x 45 lose the digits of the half
+// cent.
+TEST_F(PricingTest, PricesAtHighPercentagesAreTheExactDecimalArithmetic)
+{
+    struct Case
+    {
+        const char* what;
+        FormulaResult result;
+        Money expected;
+    };
+    const Case cases[] = {
+        {"$2,174.94 at a 94.24 % margin (37,759.375)", PriceFromGrossMargin(2174.94, 94.24),
+         37759.38},
+        {"$45.00 list at an 84.9 % discount (6.795)", PriceFromListDiscount(45.00, 84.9), 6.80},
+        {"$9.15 list at a 90 % discount (0.915)", PriceFromListDiscount(9.15, 90), 0.92},
+        {"$41.25 at a -96.4 % mark-up (1.485)", PriceFromPriceMarkup(41.25, -96.4), 1.49},
+        {"a 99.9 % margin", PriceFromGrossMargin(0.01, 99.9), 10.00},
+        {"a -100 % mark-up", PriceFromPriceMarkup(41.25, -100), 0.0},
+        {"a negative price from a discount above 100", PriceFromListDiscount(0.05, 110), -0.01},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.result.ok()) << c.what;
+        EXPECT_EQ(c.result.value, c.expected) << c.what << ": " << c.result.value;
+    }
+
+    // Random amounts to $10,000,000 and typed percentages over the whole
+    // range the windows take, against whole-number arithmetic; the price
+    // taken back to its percentage prices the same cents again.
+    std::mt19937_64 random(58);
+    const auto between = [&](Cents low, Cents high) {
+        return std::uniform_int_distribution<Cents>(low, high)(random);
+    };
+    constexpr Cents hundred = 100000;
+    int off = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const Cents amount = between(1, 1000000000);
+        const double dollars = static_cast<double>(amount) / 100.0;
+        const Cents step = std::array<Cents, 4>{1, 10, 100, 1000}[i % 4];
+        const Cents margin = between(-20000 / step, 99900 / step) * step;
+        const Cents markup = between(-100000 / step, 300000 / step) * step;
+        const Cents discount = between(0, 100000 / step) * step;
+        const FormulaResult fromMargin = PriceFromGrossMargin(dollars, typedPercentage(margin));
+        const FormulaResult fromMarkup = PriceFromPriceMarkup(dollars, typedPercentage(markup));
+        const FormulaResult fromDiscount =
+            PriceFromListDiscount(dollars, typedPercentage(discount));
+        const Cents margined = roundedQuotient(__int128(amount) * hundred, hundred - margin);
+        const Cents markedUp = roundedQuotient(__int128(amount) * (hundred + markup), hundred);
+        const Cents discounted = roundedQuotient(__int128(amount) * (hundred - discount), hundred);
+        off += centsOf(fromMargin) != margined;
+        off += centsOf(fromMarkup) != markedUp;
+        off += centsOf(fromDiscount) != discounted;
+        if (margined > 0)
+            off += centsOf(PriceFromGrossMargin(
+                       dollars, CalcGrossMargin(dollars, fromMargin.value).value)) != margined;
+        if (markedUp > 0)
+            off += centsOf(PriceFromPriceMarkup(
+                       dollars, CalcPriceMarkup(dollars, fromMarkup.value).value)) != markedUp;
+        off += centsOf(PriceFromListDiscount(
+                   dollars, CalcListDiscount(dollars, fromDiscount.value).value)) != discounted;
+        if (off > 0) {
+            ADD_FAILURE() << "amount " << dollars << ", margin " << margin << ", mark-up "
+                          << markup << ", discount " << discount;
+            break;
+        }
+    }
+    EXPECT_EQ(off, 0);
 }
