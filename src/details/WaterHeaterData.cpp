@@ -72,7 +72,8 @@ QString RefusedWaterHeaterPrice(int system, const QString& costText, const QStri
     const Money cost =
         EffectiveOverride(SafeSingle(costText), Rec::modelInfo(system).WHModelDealerOverride);
     const Money price = SafeSingle(DecimalText(priceText));
-    if (const QString line = RefusedLineAmount(Rec::wh(system).ModelQty, price); !line.isEmpty())
+    if (const QString line = RefusedLineAmount(Rec::wh(system).ModelQty, price);
+        AmountInRange(price) && !line.isEmpty())
         return line + QStringLiteral("  The sale price is kept.");
     return RefusedSalePrice(cost, price);
 }

@@ -110,7 +110,7 @@ void PrintTo(const EntryCase& c, std::ostream* os)
 
 const EntryCase kEntries[] = {
     {"SummarySalePrice", summary, {}, "txtModelSalePrice", "100000000", kAmount + kSaleKept},
-    {"SummaryOverride", summary, {}, "txtModelDealerOverride", "1e15", kAmount + kOverrideKept},
+    {"SummaryOverride", summary, {}, "txtModelDealerOverride", "1000000000000000", kAmount + kOverrideKept},
     {"SummaryTotal", summary, {}, "txtTotalSalePrice", "12345678901234.56", kAmount + kSaleKept},
     // $99,999,999.00 of labour and the $3,000.00 of the units pass the limit.
     {"SummaryRowTakesTheTotalBeyond",
@@ -128,7 +128,7 @@ const EntryCase kEntries[] = {
      kLine + kUnitKeeps,
      60000000},
     {"DetailSalePrice", detail, {}, "txtCLGSalePrice", "100000000", kAmount + kSaleKept},
-    {"DetailOverride", detail, {}, "txtCLGDealerOverride", "1e15", kAmount + kOverrideKept},
+    {"DetailOverride", detail, {}, "txtCLGDealerOverride", "1000000000000000", kAmount + kOverrideKept},
     {"DetailQuantity", detail, {}, "txtCLGModelQty", "40000", kQuantity + kUnitKeeps},
     {"DetailQuantityTakesTheLineBeyond",
      detail,
@@ -137,11 +137,11 @@ const EntryCase kEntries[] = {
      "2",
      kLine + kUnitKeeps,
      60000000},
-    {"DetailOperatingCost", detail, {}, "txtCLGProposedOpCost", "1e15",
+    {"DetailOperatingCost", detail, {}, "txtCLGProposedOpCost", "1000000000000000",
      kAmount + QStringLiteral("  The operating cost is kept.")},
-    {"HotWaterOperatingCost", hotWater, {}, "txtWHProposedOpCost", "1e15",
+    {"HotWaterOperatingCost", hotWater, {}, "txtWHProposedOpCost", "1000000000000000",
      kAmount + QStringLiteral("  The operating cost is kept.")},
-    {"HotWaterPrice", hotWater, {}, "txtPrice", "1e15", kAmount + kSaleKept},
+    {"HotWaterPrice", hotWater, {}, "txtPrice", "1000000000000000", kAmount + kSaleKept},
     {"HotWaterCost", hotWater, {}, "txtCost", "100000000",
      kAmount + QStringLiteral("  The dealer cost is kept.")},
     {"HotWaterQuantity", hotWater, {}, "txtWHModelQty", "40000",
