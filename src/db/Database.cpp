@@ -281,6 +281,11 @@ Money single(const QVariant& value)
     return SingleDecimalValue(number);
 }
 
+Money money(const QVariant& value)
+{
+    return AmountOrZero(single(value));
+}
+
 double dbl(const QVariant& value)
 {
     return value.isNull() ? 0.0 : value.toDouble();

@@ -111,6 +111,9 @@ QString text(const QVariant& value);
 // NULL and missing read as 0. So does a value outside the range of the
 // type; whole numbers are rounded, halves to even.
 Money single(const QVariant& value);
+// A stored amount of money, to the cent; NULL, missing, a value that is not
+// finite and one beyond the largest amount read as 0.
+Money money(const QVariant& value);
 double dbl(const QVariant& value);
 qint16 integer(const QVariant& value);
 qint32 longInt(const QVariant& value);

@@ -4,6 +4,7 @@
 
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
+#include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
@@ -199,6 +200,9 @@ void DetailedModelData::leave(DetailBox box)
 
 void DetailedModelData::leaveOpCost(DetailBox box)
 {
+    // An amount beyond the largest gives way to the one last shown.
+    if (ShowRefusal(RefusedOperatingCost(text(box))))
+        write(box, m_shown[at(box)]);
     write(box, OperatingCostText(text(box)));
     if (box == DetailBox::txtCLGOpCostSavings || box == DetailBox::txtHTGOpCostSavings)
         return;
@@ -354,11 +358,22 @@ void DetailedModelData::leaveQuantity(DetailUnit unit)
 {
     const DetailBox box =
         unit == DetailUnit::Cooling ? DetailBox::txtCLGModelQty : DetailBox::txtHTGModelQty;
+    const std::optional<double> typed = ParseNumberText(text(box));
     write(box, WholeNumberText(text(box)));
     if (!changedSinceShown(box))
         return;
     // The prices typed so far belong to the quantity they were shown for.
     storeUnitPrices(unit);
+    // A quantity the unit cannot hold, or one that takes its line beyond the
+    // largest amount, is refused; the unit keeps the quantity it had.
+    const Rec::UnitPrices p = Rec::prices(unit, m_system);
+    if (typed && ShowRefusal(RefusedLineQuantity(
+                                 *typed, {*p.dealerCost, *p.dealerOverride, *p.salePrice,
+                                          *p.ldPrice}),
+                             QStringLiteral("  The unit keeps its quantity."))) {
+        write(box, m_shown[at(box)]);
+        return;
+    }
     Rec::quantity(unit, m_system) = static_cast<qint16>(text(box).toInt());
     markShown(box);
     RecomputeEquipmentTotals();

@@ -10,6 +10,13 @@ QString OperatingCostText(const QString& text)
     return FormatMoney(SafeSingle(DecimalText(text)));
 }
 
+QString RefusedOperatingCost(const QString& text)
+{
+    const QString refusal = RefusedAmount(SafeSingle(DecimalText(text)));
+    return refusal.isEmpty() ? refusal
+                             : refusal + QStringLiteral("  The operating cost is kept.");
+}
+
 QString OperatingCostOrZero(const QString& text)
 {
     return text.trimmed().isEmpty() ? FormatMoney(0.0) : text;

@@ -11,6 +11,10 @@
 // What an amount box shows when it is left: its value as money, 0 for a text
 // that is no number.
 QString OperatingCostText(const QString& text);
+// Why an amount typed into an operating-cost box cannot be taken (one beyond
+// the largest amount), or an empty text when it can. The text says the cost
+// is kept.
+QString RefusedOperatingCost(const QString& text);
 // The savings of an existing against a proposed cost, as money (negative when
 // the proposed cost is higher). An empty box counts as $0.00.
 QString OperatingCostSavingsText(const QString& existing, const QString& proposed);

@@ -129,12 +129,18 @@ void PriceChain::leave(PriceMeasure measure)
         if (measure == PriceMeasure::SalePrice &&
             ShowRefusal(RefusedSalePrice(cost(), value(measure))))
             setText(measure, m_keptSale);
+        if (const QString over = RefusedAmount(value(measure));
+            measure == PriceMeasure::DealerOverride && !over.isEmpty()) {
+            ShowRefusal(over + QStringLiteral("  The dealer override is kept."));
+            setText(measure, m_keptOverride);
+        }
         grossMarginAndMarkupFromSale();
         listDiscountFromSale();
         // An override of 0 stands for the dealer cost, and shows it.
         setText(measure,
                 FormatMoney(measure == PriceMeasure::DealerOverride ? cost() : value(measure)));
         m_keptSale = text(PriceMeasure::SalePrice);
+        m_keptOverride = text(PriceMeasure::DealerOverride);
         m_priceEdited = false;
         return;
     case PriceMeasure::GrossMargin:
@@ -169,5 +175,6 @@ void PriceChain::leave(PriceMeasure measure)
     // or less prices nothing).
     showPercentagesOfPrice();
     m_keptSale = text(PriceMeasure::SalePrice);
+    m_keptOverride = text(PriceMeasure::DealerOverride);
     m_priceEdited = false;
 }

@@ -21,7 +21,8 @@
 // the list discount is measured against the line list price (listBasis). A
 // percentage that would give a negative or absurd sale price, or a sale
 // price of 0 or less against a cost above 0, is refused with a message and
-// the row keeps its price.
+// the row keeps its price; so is an override or sale price beyond the
+// largest amount.
 
 enum class PriceMeasure
 {
@@ -93,4 +94,7 @@ private:
     // The sale price as the row showed it when it was last worked through:
     // the price a refused sale price gives way to.
     QString m_keptSale;
+    // The override as the row showed it then: the one a refused override
+    // gives way to.
+    QString m_keptOverride;
 };

@@ -1,6 +1,7 @@
 #include "details/WaterHeaterData.h"
 
 #include "pricing/EquipmentTotals.h"
+#include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "values/NumberHelpers.h"
@@ -70,7 +71,31 @@ QString RefusedWaterHeaterPrice(int system, const QString& costText, const QStri
 {
     const Money cost =
         EffectiveOverride(SafeSingle(costText), Rec::modelInfo(system).WHModelDealerOverride);
-    return RefusedSalePrice(cost, SafeSingle(DecimalText(priceText)));
+    const Money price = SafeSingle(DecimalText(priceText));
+    if (const QString line = RefusedLineAmount(Rec::wh(system).ModelQty, price);
+        AmountInRange(price) && !line.isEmpty())
+        return line + QStringLiteral("  The sale price is kept.");
+    return RefusedSalePrice(cost, price);
+}
+
+QString RefusedWaterHeaterCost(int system, const QString& costText)
+{
+    const Money cost = SafeSingle(DecimalText(costText));
+    QString refusal = RefusedAmount(cost);
+    if (refusal.isEmpty())
+        refusal = RefusedLineAmount(Rec::wh(system).ModelQty, cost);
+    return refusal.isEmpty() ? refusal : refusal + QStringLiteral("  The dealer cost is kept.");
+}
+
+QString RefusedWaterHeaterQuantity(int system, double quantity, const QString& costText,
+                                   const QString& priceText)
+{
+    const ModelInfoRec& p = Rec::modelInfo(system);
+    const QString refusal = RefusedLineQuantity(
+        quantity, {SafeSingle(DecimalText(costText)), SafeSingle(DecimalText(priceText)),
+                   p.WHModelDealerOverride, p.WHLDPrice});
+    return refusal.isEmpty() ? refusal
+                             : refusal + QStringLiteral("  The water heater keeps its quantity.");
 }
 
 void ApplyWaterHeaterQuantity(int system, qint16 quantity)
@@ -80,7 +105,7 @@ void ApplyWaterHeaterQuantity(int system, qint16 quantity)
     SystemQuotesRec& q = Rec::quotes();
     const SalesTax tax = ComputeSalesTax(q.ModelSalePrice, q.TaxMatSalePrice, q.LaborSalePrice,
                                          q.TaxPercentage, Rec::taxLabor());
-    q.TaxDealerCost = tax.tax;
+    q.TaxDealerCost = tax.taxToCents;
     q.TaxSalePrice = tax.taxToCents;
     RecomputeTotalListPrice();
 }

@@ -18,8 +18,19 @@ QString WaterHeaterLeaveText(const QString& box, const QString& text);
 
 // Why the price typed for a system's water heater cannot be taken, or an
 // empty text when it can: a price of 0 or less is refused while the water
-// heater has a cost (its override, or the dealer cost typed beside it).
+// heater has a cost (its override, or the dealer cost typed beside it). So is a price beyond the largest amount, or one whose line (the system's
+// quantity of water heaters at that price) would be.
 QString RefusedWaterHeaterPrice(int system, const QString& costText, const QString& priceText);
+// Why the dealer cost typed for a system's water heater cannot be taken, or
+// an empty text when it can: a cost, or a line of the system's quantity at
+// that cost, beyond the largest amount. The text says the cost is kept.
+QString RefusedWaterHeaterCost(int system, const QString& costText);
+// Why a quantity typed for a system's water heater cannot be taken, or an
+// empty text when it can: one above the largest quantity, or one that takes
+// the unit's line beyond the largest amount at the cost and price typed
+// beside it. The text says the quantity is kept.
+QString RefusedWaterHeaterQuantity(int system, double quantity, const QString& costText,
+                                   const QString& priceText);
 
 // Stores a new quantity of the system's water heater, then derives the
 // equipment totals again and with them the tax and the total list price.

@@ -284,6 +284,16 @@ void frmWHInfo::SetWHModelInfo()
 void frmWHInfo::leaveQuantity()
 {
     QLineEdit* box = lineBox(kQuantity);
+    const std::optional<double> typed = ParseNumberText(box->text());
+    // A quantity the water heater cannot hold is refused aloud; the box shows
+    // the quantity it had.
+    if (typed && box->text() != m_shownQuantity &&
+        ShowRefusal(RefusedWaterHeaterQuantity(m_system, *typed, lineBox(kCost)->text(),
+                                               lineBox(kPrice)->text()),
+                    this)) {
+        showText(kQuantity, m_shownQuantity);
+        return;
+    }
     FormatWholeNumberTextBox(box);
     if (box->text() == m_shownQuantity)
         return;
@@ -336,14 +346,20 @@ void frmWHInfo::boxLeft(const QString& name)
     } else if (name == kModelNumber) {
         leaveModelNumber();
     } else if (name == kExisting || name == kProposed || name == kSavings) {
+        // An amount beyond the largest gives way to the one last shown.
+        if (ShowRefusal(RefusedOperatingCost(lineBox(name)->text()), this))
+            showText(name, name == kExisting   ? m_shownCosts.existing
+                           : name == kProposed ? m_shownCosts.proposed
+                                               : m_shownCosts.savings);
         showText(name, OperatingCostText(lineBox(name)->text()));
         if (name != kSavings)
             showOperatingCostSavings();
     } else if (QLineEdit* box = lineBox(name)) {
-        if (name == kPrice &&
-            ShowRefusal(RefusedWaterHeaterPrice(m_system, lineBox(kCost)->text(), box->text()),
-                        this)) {
-            // The price it had, as last shown or stored.
+        if ((name == kPrice &&
+             ShowRefusal(RefusedWaterHeaterPrice(m_system, lineBox(kCost)->text(), box->text()),
+                         this)) ||
+            (name == kCost && ShowRefusal(RefusedWaterHeaterCost(m_system, box->text()), this))) {
+            // The amount it had, as last shown or stored.
             showText(name, m_shown[name]);
             return;
         }

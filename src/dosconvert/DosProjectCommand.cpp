@@ -118,7 +118,7 @@ QString askProjectName(QWidget* parent)
 }
 
 // The largest amount a project's price fields hold.
-constexpr double kLargestMoney = std::numeric_limits<float>::max();
+constexpr double kLargestMoney = LargestAmount;
 
 bool outOfMoneyRange(double value)
 {
@@ -143,7 +143,17 @@ std::optional<QString> totalOutOfRange(SystemQuotesRec q)
 {
     std::optional<QString> found;
     const auto check = [&found](const char* name, const auto& value) {
-        if (!found && outOfMoneyRange(double(value)))
+        // A percentage is no amount: it only has to be a number a 4-byte real
+        // holds.
+        const QLatin1String field(name);
+        const bool percentage = field.endsWith(QLatin1String("GrossMargin")) ||
+                                field.endsWith(QLatin1String("PriceMarkup")) ||
+                                field.endsWith(QLatin1String("ListDiscount")) ||
+                                field.endsWith(QLatin1String("Percentage"));
+        const double number = double(value);
+        if (!found && (percentage ? !std::isfinite(number) ||
+                                        std::abs(number) > std::numeric_limits<float>::max()
+                                  : outOfMoneyRange(number)))
             found = QString::fromLatin1(name);
     };
     ReadEquipmentQuoteFields(check, q);

@@ -41,11 +41,12 @@ void storeReal(float& field, std::optional<float> value)
 }
 
 // An amount the component hands over is taken to the cent as it is read; one
-// that is not finite or out of range reads as 0, as every real does.
+// that is not finite or beyond the largest amount reads as 0, as every real
+// out of range does.
 void storeMoney(Money& field, std::optional<Money> value)
 {
     if (value)
-        field = RoundMoney(RealOrZero(*value));
+        field = AmountOrZero(RealOrZero(*value));
 }
 
 // A unit whose type code has no rating has none: its capacity and efficiency
@@ -94,14 +95,14 @@ void storeSystem(const OmberlySystemRec& rec, std::size_t t, bool selectorZero)
     StartImportedCoolingModel(int(t), rec.coolingModel);
     StartImportedHeatingModel(int(t), rec.heatingModel);
     SystemInfoRec& info = SystemInfo[t];
-    info.CLGOpCostforSystem = rec.coolingOperatingCost;
-    info.HTGOpCostforSystem = rec.heatingOperatingCost;
-    info.WHOpCostforSystem = rec.waterHeatingOperatingCost;
+    info.CLGOpCostforSystem = AmountOrZero(rec.coolingOperatingCost);
+    info.HTGOpCostforSystem = AmountOrZero(rec.heatingOperatingCost);
+    info.WHOpCostforSystem = AmountOrZero(rec.waterHeatingOperatingCost);
     ModelInfoRec& prices = ModelInfo[t];
-    prices.CLGModelDealerCost = rec.coolingDealerCost;
-    prices.CLGSalePrice = rec.coolingSalePrice;
-    prices.HTGModelDealerCost = rec.heatingDealerCost;
-    prices.HTGSalePrice = rec.heatingSalePrice;
+    prices.CLGModelDealerCost = AmountOrZero(rec.coolingDealerCost);
+    prices.CLGSalePrice = AmountOrZero(rec.coolingSalePrice);
+    prices.HTGModelDealerCost = AmountOrZero(rec.heatingDealerCost);
+    prices.HTGSalePrice = AmountOrZero(rec.heatingSalePrice);
     CLGModelRec& clg = CLGModelData[t];
     clg.ModelNum = rec.coolingModel;
     clg.Manuf = rec.coolingManufacturer;

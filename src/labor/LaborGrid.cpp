@@ -1,5 +1,6 @@
 #include "labor/LaborGrid.h"
 
+#include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "values/Values.h"
 
@@ -62,6 +63,10 @@ void LaborGrid::write(int k, LaborField field, const QString& text, bool user)
     // The price a line had before the user began typing a new one.
     if (field == LaborField::LaborPrice && user)
         m_priceBeforeTyping.typed(k, current);
+    if (field == LaborField::QtyHrs && user)
+        m_hoursBeforeTyping.typed(k, current);
+    if (field == LaborField::LaborPerHour && user)
+        m_rateBeforeTyping.typed(k, current);
     current = text;
     if (onLineChanged)
         onLineChanged(k);
@@ -135,8 +140,20 @@ void LaborGrid::formatDecimal(int k, LaborField field)
 
 void LaborGrid::hoursOrRateLeave(int k, LaborField field)
 {
-    formatDecimal(k, field);
     const bool hours = field == LaborField::QtyHrs;
+    // A rate beyond the largest amount, or hours at a rate that take the
+    // line's cost beyond it, are refused; the line keeps what it had.
+    if (const std::optional<QString> before =
+            (hours ? m_hoursBeforeTyping : m_rateBeforeTyping).take(k)) {
+        const double rate = SafeSingle(text(k, LaborField::LaborPerHour));
+        QString refusal = hours ? QString() : RefusedAmount(rate);
+        if (refusal.isEmpty())
+            refusal = RefusedLineAmount(SafeSingle(text(k, LaborField::QtyHrs)), rate);
+        if (ShowRefusal(refusal, hours ? QStringLiteral("  The line keeps its hours.")
+                                       : QStringLiteral("  The line keeps its rate.")))
+            write(k, field, *before, false);
+    }
+    formatDecimal(k, field);
     write(k, field,
           FormatNumber(SafeSingle(text(k, field)),
                        hours ? QStringLiteral("##0.0") : QStringLiteral("$#,##0.00")),

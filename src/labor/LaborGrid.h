@@ -97,5 +97,9 @@ private:
     bool m_percentValuesChanged = false;
     // The line whose price the user is typing, and the price it had before.
     PriceBeforeTyping m_priceBeforeTyping;
+    // The hours and the rate a line had before the user began typing new
+    // ones, which a refused entry gives way to.
+    PriceBeforeTyping m_hoursBeforeTyping;
+    PriceBeforeTyping m_rateBeforeTyping;
     std::array<std::array<QString, kLaborFieldCount>, kLaborLines> m_text;
 };

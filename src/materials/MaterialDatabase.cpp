@@ -4,6 +4,7 @@
 #include "settings/ProgramRegistrySettings.h"
 
 #include "settings/Globals.h"
+#include "values/Values.h"
 #include "db/Database.h"
 #include "db/Statement.h"
 
@@ -48,15 +49,19 @@ template <std::size_t N> void readText(const Statement& query, int column, Fixed
         field = query.text(column);
 }
 
-// A stored money value (one kept as a 4-byte real reads as the decimal it
-// stands for); no value when it does not convert or does not fit.
+// A stored money value to the cent (one kept as a 4-byte real reads as the
+// decimal it stands for); no value when it does not convert or lies beyond
+// the largest amount.
 std::optional<Money> toMoney(const Statement& query, int column)
 {
     bool ok = false;
     const double number = query.number(column, &ok);
     if (!ok || !std::isfinite(number) || std::fabs(number) > static_cast<double>(FLT_MAX))
         return std::nullopt;
-    return SingleDecimalValue(number);
+    const Money amount = SingleDecimalValue(number);
+    if (!AmountInRange(amount))
+        return std::nullopt;
+    return RoundMoney(amount);
 }
 
 constexpr std::size_t MaxMaterials = 32767;

@@ -1,6 +1,7 @@
 #include "materials/MaterialEditing.h"
 
 #include "db/Database.h"
+#include "values/Values.h"
 #include "materials/NamedLists.h"
 #include "settings/Globals.h"
 #include "values/FileHelpers.h"
@@ -141,8 +142,8 @@ bool ReadMaterialRows(const QString& databasePath, MaterialColumn order,
         row.category = query.value(1).isNull() ? QVariant() : QVariant(query.value(1).toString());
         row.description = DbValue::text(query.value(2));
         row.partNumber = DbValue::text(query.value(3));
-        row.unitCost = DbValue::single(query.value(4));
-        row.listCost = DbValue::single(query.value(5));
+        row.unitCost = DbValue::money(query.value(4));
+        row.listCost = DbValue::money(query.value(5));
         read.push_back(std::move(row));
     }
     if (query.lastError().isValid())
@@ -159,7 +160,10 @@ bool WriteMaterialField(const QString& databasePath, MaterialRow& row, MaterialC
         const std::optional<Money> cost = costFromText(text);
         if (!cost)
             return setError(error, QStringLiteral("\"%1\" is not an amount.").arg(text));
-        value = double(*cost);
+        if (const QString over = RefusedAmount(*cost); !over.isEmpty())
+            return setError(error, over + QStringLiteral("  The cost is kept."));
+        // A cost is kept to the cent, as every window and report shows it.
+        value = RoundMoney(*cost);
     } else {
         // An emptied cell holds the empty text, never NULL.
         value = text.isNull() ? QString(QLatin1String("")) : text.left(kTextWidth);
@@ -180,10 +184,10 @@ bool WriteMaterialField(const QString& databasePath, MaterialRow& row, MaterialC
         row.partNumber = value.toString();
         break;
     case MaterialColumn::UnitCost:
-        row.unitCost = value.toFloat();
+        row.unitCost = value.toDouble();
         break;
     case MaterialColumn::ListCost:
-        row.listCost = value.toFloat();
+        row.listCost = value.toDouble();
         break;
     }
     return true;

@@ -13,7 +13,9 @@ MaterialGroupTotals ComputeMaterialTotals(std::span<const MaterialRec> lines)
     for (const MaterialRec& line : lines) {
         if (!CountsInMaterialTotals(line))
             continue;
-        const Money cost = line.UnitCst * line.ItemQty;
+        // Each line's cost to the cent, as its window and the cost report
+        // show it.
+        const Money cost = RoundMoney(line.UnitCst * line.ItemQty);
         if (line.Tax == 1) {
             totals.taxableCost += cost;
             totals.taxableSale += line.SalePrice;

@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "materials/RecordMatching.h"
 #include "settings/Globals.h"
+#include "values/Values.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -186,10 +187,10 @@ ListResult ReadMaterialList(const QString& databasePath, const QString& listName
         line.Description = DbValue::text(row.value(2));
         line.Accessory = DbValue::integer(row.value(3));
         line.Tax = DbValue::integer(row.value(4));
-        line.UnitCst = DbValue::single(row.value(5));
-        line.ListCst = DbValue::single(row.value(6));
+        line.UnitCst = DbValue::money(row.value(5));
+        line.ListCst = DbValue::money(row.value(6));
         line.ItemQty = DbValue::integer(row.value(7));
-        line.SalePrice = DbValue::single(row.value(8));
+        line.SalePrice = DbValue::money(row.value(8));
         line.PartNumber = DbValue::text(row.value(9));
         read.push_back(std::move(line));
         return true;
@@ -253,12 +254,12 @@ ListResult ReadLaborList(const QString& databasePath, const QString& listName,
         LaborListItem line;
         line.QtyHrs = DbValue::single(row.value(2));
         line.LaborDescription = DbValue::text(row.value(3));
-        line.LaborPerHour = DbValue::single(row.value(4));
+        line.LaborPerHour = DbValue::money(row.value(4));
         line.GrossMargin = DbValue::single(row.value(5));
         line.PriceMarkup = DbValue::single(row.value(6));
-        line.LaborPrice = DbValue::single(row.value(7));
+        line.LaborPrice = DbValue::money(row.value(7));
         // The table keeps no cost: it is the hours at the line's rate.
-        line.LaborCost = line.QtyHrs * line.LaborPerHour;
+        line.LaborCost = RoundMoney(line.QtyHrs * line.LaborPerHour);
         read.push_back(std::move(line));
         return true;
     });

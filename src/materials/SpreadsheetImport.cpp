@@ -48,8 +48,8 @@ bool ImportMaterials(const QString& databasePath, const std::vector<SpreadsheetM
     for (const SpreadsheetMaterial& material : materials) {
         insert.bindValue(0, material.partNumber);
         insert.bindValue(1, material.description);
-        insert.bindValue(2, double(material.unitCost));
-        insert.bindValue(3, double(material.listCost));
+        insert.bindValue(2, RoundMoney(material.unitCost));
+        insert.bindValue(3, RoundMoney(material.listCost));
         if (!insert.exec())
             return fail(insert.lastError().text());
         if (progress && ++written % kProgressStep == 0)

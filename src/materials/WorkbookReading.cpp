@@ -74,7 +74,8 @@ Money costOf(const Cell& cell)
 {
     if (!cell.isNumber)
         return SafeSingle(cell.text);
-    if (!std::isfinite(cell.number) || std::fabs(cell.number) > double(FLT_MAX))
+    // A number beyond any amount is left as it is, to be refused.
+    if (!std::isfinite(cell.number))
         return 0.0;
     return cell.number;
 }
@@ -140,8 +141,22 @@ SpreadsheetReadResult ReadMaterialsWorkbookInProcess(const QString& path,
                               .arg(row + 1)
                               .arg(kMaterialTextWidth));
         }
+        // A cost beyond the largest amount is refused, naming its cell; the
+        // others are taken to the cent.
+        Money costs[2] = {};
+        for (int column = 2; column < 4; ++column) {
+            costs[column - 2] = costOf(cells[column]);
+            if (!AmountInRange(costs[column - 2]))
+                return UnreadableWorkbook(
+                    path, QStringLiteral("The %1 in row %2, column %3, is more than %4.")
+                              .arg(column == 2 ? QStringLiteral("unit cost")
+                                               : QStringLiteral("list cost"))
+                              .arg(row + 1)
+                              .arg(QLatin1Char(char('A' + column)))
+                              .arg(LargestAmountText()));
+        }
         result.materials.push_back(
-            {cells[0].text, cells[1].text, costOf(cells[2]), costOf(cells[3])});
+            {cells[0].text, cells[1].text, RoundMoney(costs[0]), RoundMoney(costs[1])});
         if (progress && result.materials.size() % kProgressStep == 0)
             progress(int(result.materials.size()));
     }

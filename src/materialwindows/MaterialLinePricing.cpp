@@ -3,6 +3,7 @@
 
 #include "materialwindows/MaterialPage.h"
 
+#include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "values/NumberHelpers.h"
 #include "values/Values.h"
@@ -177,13 +178,15 @@ void MaterialPage::colourRow(int r, bool tickTaxWhenUnpriced)
 
 bool MaterialPage::refusedQuantity(int r)
 {
-    constexpr qint16 largest = std::numeric_limits<qint16>::max();
-    const std::optional<double> number =
-        ParseNumberText(m_rows[static_cast<std::size_t>(r)][MatField::ItemQty]);
-    if (!number || *number < 0 || RoundToInt16(*number))
+    const MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
+    const std::optional<double> number = ParseNumberText(row[MatField::ItemQty]);
+    // A quantity above the largest, or one whose line cost or list price
+    // would pass the largest amount.
+    if (!number || *number < 0 ||
+        !ShowRefusal(RefusedLineQuantity(*number, {SafeSingle(row[MatField::UnitCost]),
+                                                   listCost(position(r))}),
+                     QStringLiteral("  The line keeps its quantity.")))
         return false;
-    ShowRefusal(QStringLiteral("A quantity can be at most %1.  The line keeps its quantity.")
-                    .arg(FormatNumber(largest, QStringLiteral("#,##0"))));
     write(r, MatField::ItemQty, m_quantityBeforeTyping.take(r).value_or(QStringLiteral("0")),
           EditSource::Program);
     return true;

@@ -8,6 +8,7 @@
 #include "pricing/EfficiencyUnits.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
+#include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -97,6 +99,9 @@ float leadingNumber(const QString& text)
         return 0.0;
     return static_cast<float>(value);
 }
+
+// What a refused sale price or total says the box keeps.
+const QString kPriceKeptText = QStringLiteral("  The sale price is kept.");
 
 // A quantity text as a 16-bit whole number (a half goes to the even
 // neighbour); none when the text is no number or out of range.
@@ -532,11 +537,42 @@ bool PriceSummary::refusedEntry(int row, int field)
 bool PriceSummary::refusedSalePrice(int row)
 {
     const SumBox box = GridBox(row, FieldSalePrice);
-    if (!ShowRefusal(RefusedSalePrice(rowCost(row), value(box))))
+    if (!ShowRefusal(RefusedSalePrice(rowCost(row), value(box))) &&
+        !refusedTotal(row, value(box)))
         return false;
     // The row keeps the price it had, which its record still holds.
     show(box, storedRowPrices(row).salePrice, true);
     return true;
+}
+
+bool PriceSummary::refusedOverride(SumBox box)
+{
+    if (!ShowRefusal(RefusedAmount(value(box)),
+                     QStringLiteral("  The dealer override is kept.")))
+        return false;
+    // The box shows the override the record still holds.
+    const auto& q = quotes();
+    const Money stored = box == SumBox::txtModelDealerOverride    ? q.ModelDealerOverride
+                         : box == SumBox::txtTaxMatDealerOverride ? q.TaxMatDealerOverride
+                         : box == SumBox::txtNonTaxDealerOverride ? q.NonTaxDealerOverride
+                         : box == SumBox::txtLaborDealerOverride  ? q.LaborDealerOverride
+                                                                  : q.TotalDealerOverride;
+    setText(box, FormatMoney(stored));
+    return true;
+}
+
+bool PriceSummary::refusedTotal(int row, Money sale)
+{
+    // The rows' prices with the new one, and the tax they bring.
+    Money rows[5] = {};
+    for (int r = RowModel; r <= RowLabor; ++r)
+        rows[r] = r == row ? sale : value(GridBox(r, FieldSalePrice));
+    const SalesTax tax =
+        ComputeSalesTax(rows[RowModel], rows[RowTaxMat], rows[RowLabor],
+                        value(SumBox::txtTaxPercentage), Rec::taxLabor(*m_project));
+    const Money total =
+        rows[RowModel] + rows[RowTaxMat] + rows[RowNonTax] + rows[RowLabor] + tax.taxToCents;
+    return ShowRefusal(RefusedTotal(total), kPriceKeptText);
 }
 
 void PriceSummary::CalcSalesTax()
@@ -547,7 +583,7 @@ void PriceSummary::CalcSalesTax()
                         value(SumBox::txtLaborSalesPrice), value(SumBox::txtTaxPercentage),
                         Rec::taxLabor(*m_project));
     show(SumBox::txtTaxableAmount, tax.taxableAmount, true);
-    q.TaxDealerCost = tax.tax;
+    q.TaxDealerCost = tax.taxToCents;
     q.TaxSalePrice = tax.taxToCents;
     show(SumBox::txtTaxSalePrice, q.TaxSalePrice, true);
 }
@@ -899,6 +935,20 @@ void PriceSummary::quantityLeave()
     const int system = m_system;
     const qint16 coolingBefore = coolingUnit(system).ModelQty;
     const qint16 heatingBefore = heatingUnit(system).ModelQty;
+    // A quantity the unit cannot hold, or one that takes its line beyond the
+    // largest amount, is refused aloud; the box shows the stored quantity.
+    for (const auto& [box, unit, stored] :
+         {std::tuple{SumBox::txtCLGModelQty, Rec::Unit::Cooling, coolingBefore},
+          std::tuple{SumBox::txtHTGModelQty, Rec::Unit::Heating, heatingBefore}}) {
+        const std::optional<double> typed = ParseNumberText(text(box));
+        if (!typed || quantityOf(text(box)) == stored)
+            continue;
+        const Rec::UnitPrices p = Rec::prices(unit, system, *m_project);
+        if (ShowRefusal(RefusedLineQuantity(*typed, {*p.dealerCost, *p.dealerOverride,
+                                                     *p.salePrice, *p.ldPrice}),
+                        QStringLiteral("  The unit keeps its quantity.")))
+            setText(box, QString::number(stored));
+    }
     const auto typed = [this](SumBox box, qint16 stored) {
         return quantityOf(text(box)).value_or(stored);
     };
@@ -1009,6 +1059,8 @@ void PriceSummary::LostFocus(SumBox box)
             sameTest(box, GridBox(r, FieldDealerOverride));
             return;
         case FieldDealerOverride:
+            if (entered)
+                refusedOverride(box);
             if (!sameTest(GridBox(r, FieldDealerCost), box))
                 setText(box, FormatMoney(value(box)));
             GetSystemQuotes();
@@ -1052,6 +1104,8 @@ void PriceSummary::LostFocus(SumBox box)
         RefreshProfitAndTotals();
         break;
     case SumBox::txtTotalDealerOverride:
+        if (entered)
+            refusedOverride(box);
         sameTest(SumBox::txtTotalDealerCost, SumBox::txtTotalDealerOverride);
         GetSystemQuotes();
         QuoteCalculations(FieldDealerOverride, RowTotal);
@@ -1069,6 +1123,8 @@ void PriceSummary::LostFocus(SumBox box)
         }
         break;
     case SumBox::txtTotalSalePrice:
+        if (entered && ShowRefusal(RefusedAmount(value(box)), kPriceKeptText))
+            show(box, quotes().TotalSalePrice, true);
         GetSystemQuotes();
         setText(box, FormatMoney(value(box)));
         if (ValuesChanged) {

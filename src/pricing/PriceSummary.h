@@ -167,6 +167,12 @@ private:
     // Tells why a sale price entered in a row cannot be taken, if it cannot;
     // the row then shows the price it had.
     bool refusedSalePrice(int row);
+    // Refuses an override typed beyond the largest amount: the box shows the
+    // stored override again.
+    bool refusedOverride(SumBox box);
+    // Refuses a row's sale price that takes the total with its tax beyond the
+    // largest amount.
+    bool refusedTotal(int row, Money sale);
     double* entryFor(int row, int field);
 
     // The project the sheet shows and stores into.

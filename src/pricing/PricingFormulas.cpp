@@ -352,6 +352,8 @@ QString RefusedPercentage(PricePercentage kind, double percentage, Money listPri
 
 QString RefusedSalePrice(Money cost, Money salePrice)
 {
+    if (const QString over = RefusedAmount(salePrice); !over.isEmpty())
+        return over + kPriceKept;
     // A price that shows as $0.00 is no price either.
     if (cost > 0.0 && salePrice < 0.005)
         return QStringLiteral("A sale price must be more than $0.00 while the cost is more than "

@@ -71,10 +71,11 @@ enum class PricePercentage
 // price the percentage gives must also pass RefusedSalePrice. The text ends
 // by saying that the row keeps its price.
 QString RefusedPercentage(PricePercentage kind, double percentage, Money listPrice, Money cost);
-// Why a row cannot take a sale price, or an empty text when it can: a row
-// with a cost above 0 needs a sale price of at least a cent (a lower one sells
-// the cost at a loss the margin cannot even express). The text ends by
-// saying that the row keeps its price.
+// Why a row cannot take a sale price, or an empty text when it can: a price
+// beyond LargestAmount is none (see RefusedAmount), and a row with a cost
+// above 0 needs a sale price of at least a cent (a lower one sells the cost
+// at a loss the margin cannot even express). The text ends by saying that the
+// row keeps its price.
 QString RefusedSalePrice(Money cost, Money salePrice);
 // Shows a refusal of the rules above in a message box when there is one (a
 // text that is not empty); true when it was shown.
@@ -126,7 +127,7 @@ inline Money EffectiveOverride(Money dealerCost, Money dealerOverride)
 struct SalesTax
 {
     Money taxableAmount = 0.0;
-    Money tax = 0.0;        // rate x amount, unrounded (stored as TaxDealerCost)
+    Money tax = 0.0;        // rate x amount, unrounded
     Money taxToCents = 0.0; // the tax as the money format shows it (TaxSalePrice)
 };
 SalesTax ComputeSalesTax(Money modelSale, Money taxMatSale, Money laborSale, double taxRate,

@@ -169,3 +169,13 @@ bool ReadCompanyBlock(Database& db, GPDCompanyRec& m)
     read("CompanyIDNumber", m.CompanyIDNumber);
     return reader.exists() && !reader.hasColumn(QStringLiteral("CompanyIDNumber"));
 }
+
+bool IsPercentageColumn(const char* column)
+{
+    const QLatin1String name(column);
+    for (const char* ending : {"GrossMargin", "PriceMarkup", "ListDiscount", "Percentage"}) {
+        if (name.endsWith(QLatin1String(ending)))
+            return true;
+    }
+    return false;
+}

@@ -2,12 +2,15 @@
 
 #include "project/Project.h"
 #include "values/FixedText.h"
+#include "values/Values.h"
 
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <type_traits>
 
 class Database;
 
@@ -71,6 +74,10 @@ template <std::size_t N> bool ReadStoredValue(const QVariant& value, FixedText<N
 
 // Reads one column of the current row into one field, leaving the field as it
 // was when the value cannot be read or when there is no row.
+// True for a column that holds a percentage (a gross margin, mark-up, list
+// discount or tax rate) rather than an amount.
+bool IsPercentageColumn(const char* column);
+
 struct TolerantFieldReader
 {
     const ProjectTableReader& reader;
@@ -78,8 +85,18 @@ struct TolerantFieldReader
 
     template <typename T> void operator()(const char* column, T& target) const
     {
-        if (hasRow)
+        if (!hasRow)
+            return;
+        if constexpr (std::is_same_v<T, double>) {
+            // An amount beyond the largest one is refused as one out of range
+            // is: the field keeps what it had. Percentages are no amounts.
+            double read = target;
+            if (ReadStoredValue(reader.value(column), read) &&
+                (IsPercentageColumn(column) || AmountInRange(read)))
+                target = read;
+        } else {
             ReadStoredValue(reader.value(column), target);
+        }
     }
 };
 

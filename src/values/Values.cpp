@@ -628,3 +628,29 @@ QString LargestAmountText()
 {
     return FormatNumber(LargestAmount, QStringLiteral("$#,###,##0.00"));
 }
+
+bool AmountInRange(double amount)
+{
+    return std::isfinite(amount) && std::fabs(RoundMoney(amount)) <= LargestAmount;
+}
+
+Money AmountOrZero(double amount)
+{
+    return AmountInRange(amount) ? RoundMoney(amount) : 0.0;
+}
+
+QString RefusedAmount(double amount)
+{
+    if (AmountInRange(amount))
+        return QString();
+    return QStringLiteral("An amount can be at most %1.").arg(LargestAmountText());
+}
+
+QString RefusedQuantity(double quantity)
+{
+    // A quantity is taken to the nearest whole number, halves to even.
+    if (!(quantity >= LargestQuantity + 0.5))
+        return QString();
+    return QStringLiteral("A quantity can be at most %1.")
+        .arg(FormatNumber(LargestQuantity, QStringLiteral("#,##0")));
+}

@@ -80,3 +80,22 @@ std::optional<qint32> RoundToInt32(double value);
 // The largest amount as the program shows it, "$99,999,999.99": the widest
 // amount a money box or report column must show whole on one line.
 QString LargestAmountText();
+
+// True when the amount, to the cent, lies within LargestAmount either way
+// (a value that is not finite never does).
+bool AmountInRange(double amount);
+// An amount read from a file or database, to the cent: 0 when it is not
+// finite or lies beyond LargestAmount, as every out-of-range number reads.
+Money AmountOrZero(double amount);
+// Why a typed amount cannot be taken ("An amount can be at most
+// $99,999,999.99."), or an empty text when it can. Callers add what the box
+// keeps.
+QString RefusedAmount(double amount);
+
+// The largest quantity of a unit or line, the reach of a 16-bit whole number.
+constexpr int LargestQuantity = 32767;
+// Why a typed quantity cannot be taken ("A quantity can be at most 32,767."),
+// or an empty text when it can: one that rounds to a whole number above
+// LargestQuantity. Callers add
+// what the box keeps.
+QString RefusedQuantity(double quantity);

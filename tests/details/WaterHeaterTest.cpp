@@ -40,7 +40,8 @@ protected:
 
 // Leaving the quantity stores it and derives the equipment totals, the tax
 // (labour taxed or not) and the total list price at once; a text that is
-// no quantity becomes 0.
+// no quantity becomes 0; a quantity above 32,767 is refused and the water
+// heater keeps its own.
 TEST_F(WaterHeaterTest, QuantityDerivesTotalsAndTax)
 {
     struct Case
@@ -51,7 +52,7 @@ TEST_F(WaterHeaterTest, QuantityDerivesTotalsAndTax)
         float tax;
     };
     const Case cases[] = {
-        {true, "2", "2", 123.75F}, {false, "2", "2", 99.0F},   {true, "40000", "0", 41.25F},
+        {true, "2", "2", 123.75F}, {false, "2", "2", 99.0F},   {true, "40000", "1", 82.5F},
         {false, "-1", "0", 16.5F}, {false, "abc", "0", 16.5F},
     };
     for (const Case& c : cases) {
@@ -69,11 +70,16 @@ TEST_F(WaterHeaterTest, QuantityDerivesTotalsAndTax)
         leave(quantity);
         EXPECT_EQ(quantity->text(), QString::fromLatin1(c.shown)) << c.typed;
         EXPECT_EQ(WHModelData[0].ModelQty, QString::fromLatin1(c.shown).toInt()) << c.typed;
-        EXPECT_FLOAT_EQ(SystemQuotes.ModelSalePrice, 500.0F * quantity->text().toInt());
-        EXPECT_FLOAT_EQ(SystemQuotes.TaxSalePrice, c.tax) << c.typed;
-        EXPECT_FLOAT_EQ(SystemQuotes.TaxDealerCost, c.tax) << c.typed;
-        EXPECT_FLOAT_EQ(SystemQuotes.TotalLDPrice,
-                        SystemQuotes.ModelLDPrice + 220.0F + SystemQuotes.TaxSalePrice);
+        // A refused quantity changes nothing, so nothing is derived again.
+        const bool refused = QLatin1String(c.typed) == QLatin1String("40000");
+        if (!refused)
+            EXPECT_FLOAT_EQ(SystemQuotes.ModelSalePrice, 500.0F * quantity->text().toInt());
+        if (!refused) {
+            EXPECT_FLOAT_EQ(SystemQuotes.TaxSalePrice, c.tax) << c.typed;
+            EXPECT_FLOAT_EQ(SystemQuotes.TaxDealerCost, c.tax) << c.typed;
+            EXPECT_FLOAT_EQ(SystemQuotes.TotalLDPrice,
+                            SystemQuotes.ModelLDPrice + 220.0F + SystemQuotes.TaxSalePrice);
+        }
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

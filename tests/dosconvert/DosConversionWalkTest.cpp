@@ -468,10 +468,12 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
              // An accessory counts in no total: it is kept as it is.
              DosFixture::writeLine(dos, 1, true, {4, 1, "Huge spare", "Y", 3e38, 0, 0, 0, 3e38});
          },
-         {"Install the systems 6 45 270 360", "Crane 1 0 0 0", "Rigging 1 3e+38 3e+38 3e+38"},
-         "The total TotalLDPrice of the DOS TALLIX project is too large to be kept. These "
+         // Every line beyond the largest amount is brought in at 0; the first
+         // total past it is the tax.
+         {"Install the systems 6 45 270 360", "Crane 1 0 0 0", "Rigging 1 0 0 0"},
+         "The total TaxDealerCost of the DOS TALLIX project is too large to be kept. These "
          "were converted at $0.00 so that the project can be saved:\n\nthe material line "
-         "\"Huge duct\"\nthe labor line \"Crane\""},
+         "\"Huge duct\"\nthe labor line \"Crane\"\nthe labor line \"Rigging\""},
         {"a tax rate of 3e38 %",
          [](RecordWriter& dos) { dos.single(1, 213, 3e38F); },
          {"Install the systems 6 45 270 360"},

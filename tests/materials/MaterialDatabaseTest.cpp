@@ -231,6 +231,10 @@ TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
         makeDatabase(QStringLiteral("toodear.mdb"),
                      {{QStringLiteral("Pipe"), QStringLiteral("P"), QVariant(), 1, 2},
                       {QStringLiteral("Gold"), QStringLiteral("A"), QVariant(), 1, 1e300}});
+    // A cent beyond the largest amount a price may hold.
+    const QString beyondLargest =
+        makeDatabase(QStringLiteral("beyond.mdb"),
+                     {{QStringLiteral("Chiller"), QStringLiteral("C"), QVariant(), 100000000, 1}});
 
     struct Case
     {
@@ -241,7 +245,8 @@ TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
                           {text, 1},
                           {noTable, 2},
                           {noField, 2},
-                          {tooDear, 5}};
+                          {tooDear, 5},
+                          {beyondLargest, 5}};
     for (const Case& c : cases) {
         gvMaterialsLoaded = true;
         gvMaterialDatabasePath = c.path;
@@ -265,6 +270,18 @@ TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
     gvMaterialDatabasePath = noTable;
     EXPECT_FALSE(LoadMaterialsDatabase());
     EXPECT_EQ(gvMaterialDatabasePath, noTable);
+}
+
+// A stored cost with a fraction of a cent reads to the cent, as the windows
+// and reports show it.
+TEST_F(MaterialDatabaseTest, CostsReadToTheCent)
+{
+    gvMaterialDatabasePath =
+        makeDatabase(QStringLiteral("cents.mdb"),
+                     {{QStringLiteral("Valve"), QStringLiteral("V"), QVariant(), 1.005, 2.675}});
+    ASSERT_TRUE(LoadMaterialsDatabase());
+    EXPECT_EQ(MaterialDatabaseRecords[0].UnitCst, 1.01);
+    EXPECT_EQ(MaterialDatabaseRecords[0].ListCst, 2.68);
 }
 
 TEST_F(MaterialDatabaseTest, MergeUpdatesMatchesAndAppendsTheRest)

@@ -177,4 +177,14 @@ TEST_F(SpreadsheetImportTest, ReplacingOrAddingRunsInOneTransaction)
     EXPECT_FALSE(ImportMaterials(dataRoot.file("none.mdb"), materials, true, &error));
 }
 
+// Costs with a fraction of a cent enter the database to the cent, rounded
+// half away from zero as every window shows them.
+TEST_F(SpreadsheetImportTest, CostsAreStoredToTheCent)
+{
+    QString error;
+    ASSERT_TRUE(ImportMaterials(database, {{"V-1", "Valve", 1.005, 2.675}}, true, &error))
+        << error.toStdString();
+    EXPECT_EQ(tableRows(), QStringList({"V-1|Valve|1.01|2.68|NULL"}));
+}
+
 } // namespace

@@ -1,0 +1,319 @@
+// What a money or quantity box cannot hold is refused aloud, through the main
+// window: an amount above $99,999,999.99 typed into any money box, a quantity
+// above 32,767 typed into any quantity box, and an entry that takes a line or
+// the total beyond the largest amount. Each is refused with its message and
+// the box keeps what it showed. A material cost typed with a fraction of a
+// cent is taken to the cent, so the material window, the cost report and the
+// stored totals show one figure.
+
+#include "QStringPrinter.h"
+
+#include "MainWindowSession.h"
+#include "ProposalOutputs.h"
+
+#include "labor/frmListAddDelete.h"
+#include "mainwindow/frmMDI.h"
+#include "platform/MessageService.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/PricingFormulas.h"
+#include "pricing/PricingRecords.h"
+#include "pricing/SummaryViews.h"
+#include "project/Project.h"
+#include "reportdata/ReportOptionsSettings.h"
+#include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "ui/FormBase.h"
+#include "values/Values.h"
+
+#include <QComboBox>
+#include <QTableView>
+
+#include <functional>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString kAmount = QStringLiteral("An amount can be at most $99,999,999.99.");
+const QString kLine = QStringLiteral("A line can be at most $99,999,999.99.");
+const QString kTotal = QStringLiteral("A total can be at most $99,999,999.99.");
+const QString kQuantity = QStringLiteral("A quantity can be at most 32,767.");
+const QString kSaleKept = QStringLiteral("  The sale price is kept.");
+const QString kOverrideKept = QStringLiteral("  The dealer override is kept.");
+const QString kUnitKeeps = QStringLiteral("  The unit keeps its quantity.");
+
+FormBase* byTool(frmMDI& mdi, const char* tool, const char* form)
+{
+    mdi.ActiveBar_Click(QString::fromLatin1(tool));
+    settle();
+    return loadedWindow(form);
+}
+
+FormBase* summary(frmMDI& mdi)
+{
+    return byTool(mdi, "ToolSystemQuotes", "frmSumModelData");
+}
+
+FormBase* detail(frmMDI& mdi)
+{
+    FormBase* sum = summary(mdi);
+    if (!sum)
+        return nullptr;
+    ClickAndSettle(sum, "btnDetailedModelData");
+    return loadedWindow("frmDetailModelData");
+}
+
+FormBase* hotWater(frmMDI& mdi)
+{
+    return byTool(mdi, "ToolHotWater", "frmWHInfo");
+}
+
+FormBase* materials(frmMDI& mdi)
+{
+    return byTool(mdi, "ToolMaterialCosts", "frmMatCosts");
+}
+
+FormBase* labour(frmMDI& mdi)
+{
+    return byTool(mdi, "ToolLaborCosts", "frmLaborCosts");
+}
+
+FormBase* listEditor(frmMDI& mdi, const char* tool, const char* list, const char* form)
+{
+    mdi.ActiveBar_Click(QString::fromLatin1(tool));
+    settle();
+    auto* manager = Forms::find<frmListAddDelete>();
+    if (!manager)
+        return nullptr;
+    manager->comboLists()->setCurrentText(QString::fromLatin1(list));
+    manager->btnEditMaterialsInList_Click();
+    settle();
+    return loadedWindow(form);
+}
+
+struct EntryCase
+{
+    const char* name;
+    std::function<FormBase*(frmMDI&)> open;
+    std::vector<std::pair<const char*, const char*>> before; // typed first: box, keys
+    const char* box;
+    const char* typed;
+    QString message;
+    Money unitSale = 1500; // the sale price of each unit of the job
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const EntryCase kEntries[] = {
+    {"SummarySalePrice", summary, {}, "txtModelSalePrice", "100000000", kAmount + kSaleKept},
+    {"SummaryOverride", summary, {}, "txtModelDealerOverride", "1000000000000000", kAmount + kOverrideKept},
+    {"SummaryTotal", summary, {}, "txtTotalSalePrice", "12345678901234.56", kAmount + kSaleKept},
+    // $99,999,999.00 of labour and the $3,000.00 of the units pass the limit.
+    {"SummaryRowTakesTheTotalBeyond",
+     summary,
+     {},
+     "txtLaborSalesPrice",
+     "99999999",
+     kTotal + kSaleKept},
+    {"SummaryQuantity", summary, {}, "txtCLGModelQty", "40000", kQuantity + kUnitKeeps},
+    {"SummaryQuantityTakesTheLineBeyond",
+     summary,
+     {},
+     "txtCLGModelQty",
+     "2",
+     kLine + kUnitKeeps,
+     60000000},
+    {"DetailSalePrice", detail, {}, "txtCLGSalePrice", "100000000", kAmount + kSaleKept},
+    {"DetailOverride", detail, {}, "txtCLGDealerOverride", "1000000000000000", kAmount + kOverrideKept},
+    {"DetailQuantity", detail, {}, "txtCLGModelQty", "40000", kQuantity + kUnitKeeps},
+    {"DetailQuantityTakesTheLineBeyond",
+     detail,
+     {},
+     "txtCLGModelQty",
+     "2",
+     kLine + kUnitKeeps,
+     60000000},
+    {"DetailOperatingCost", detail, {}, "txtCLGProposedOpCost", "1000000000000000",
+     kAmount + QStringLiteral("  The operating cost is kept.")},
+    {"HotWaterOperatingCost", hotWater, {}, "txtWHProposedOpCost", "1000000000000000",
+     kAmount + QStringLiteral("  The operating cost is kept.")},
+    {"HotWaterPrice", hotWater, {}, "txtPrice", "1000000000000000", kAmount + kSaleKept},
+    {"HotWaterCost", hotWater, {}, "txtCost", "100000000",
+     kAmount + QStringLiteral("  The dealer cost is kept.")},
+    {"HotWaterQuantity", hotWater, {}, "txtWHModelQty", "40000",
+     kQuantity + QStringLiteral("  The water heater keeps its quantity.")},
+    {"MaterialPrice",
+     materials,
+     {{"txtItemQty_0", "1"}},
+     "txtSalePrice_0",
+     "100000000",
+     kAmount + kSaleKept},
+    {"LabourRate",
+     labour,
+     {{"txtQtyHrs_0", "2"}, {"txtLaborPerHour_0", "40"}},
+     "txtLaborPerHour_0",
+     "100000000",
+     kAmount + QStringLiteral("  The line keeps its rate.")},
+    {"LabourHoursTakeTheLineBeyond",
+     labour,
+     {{"txtQtyHrs_0", "1"}, {"txtLaborPerHour_0", "60000000"}},
+     "txtQtyHrs_0",
+     "2",
+     kLine + QStringLiteral("  The line keeps its hours.")},
+    {"LabourPrice",
+     labour,
+     {{"txtQtyHrs_0", "2"}, {"txtLaborPerHour_0", "40"}},
+     "txtLaborPrice_0",
+     "100000000",
+     kAmount + kSaleKept},
+    {"MaterialListPrice",
+     [](frmMDI& mdi) {
+         return listEditor(mdi, "ToolMaterialLists", "Split System Changeout", "frmMatList");
+     },
+     {},
+     "txtSalePrice_0",
+     "100000000",
+     kAmount + kSaleKept},
+    {"LabourListRate",
+     [](frmMDI& mdi) {
+         return listEditor(mdi, "ToolLaborLists", "Furnace Replacement", "frmLaborList");
+     },
+     {},
+     "txtLaborPerHour_0",
+     "100000000",
+     kAmount + QStringLiteral("  The line keeps its rate.")},
+};
+
+class EntryLimits : public MainWindowWalk
+{
+protected:
+    MessageScript script;
+
+    // A job with one cooling unit and one water heater in its first system,
+    // each at `sale`; the main window opens it.
+    void openJob(Money sale = 1500)
+    {
+        gvProject = ProjectDocument{};
+        InitializeProjectDocument(gvProject);
+        GPDProjectFormat.Title = QStringLiteral("Limits job");
+        GPDProjectFormat.DefaultDB = gvCommonDirectory + "Frostel.mdb";
+        for (Rec::Unit unit : {Rec::Unit::Cooling, Rec::Unit::WaterHeater}) {
+            const Rec::UnitPrices p = Rec::prices(unit, 0);
+            *p.dealerCost = 1000;
+            *p.dealerOverride = 0;
+            *p.salePrice = sale;
+            *p.ldPrice = sale;
+            *p.grossMargin = CalcGrossMargin(1000, sale).value;
+            *p.priceMarkup = CalcPriceMarkup(1000, sale).value;
+            Rec::quantity(unit, 0) = 1;
+        }
+        Rec::clg(0).ModelNum = QStringLiteral("AC-1");
+        Rec::clg(0).ModelType = QStringLiteral("Air Conditioner");
+        Rec::wh(0).ModelNum = QStringLiteral("WH-1");
+        Rec::wh(0).ModelType = QStringLiteral("Water Heater");
+        RecomputeEquipmentTotals();
+        RecalculateProjectPrices();
+        SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + QStringLiteral("Limits.tlw"));
+    }
+};
+
+class RefusedEntries : public EntryLimits, public ::testing::WithParamInterface<EntryCase>
+{
+};
+
+TEST_P(RefusedEntries, AreRefusedAloudAndTheBoxKeepsItsValue)
+{
+    const EntryCase& c = GetParam();
+    openJob(c.unitSale);
+    FormBase* window = c.open(*mdi);
+    ASSERT_NE(window, nullptr);
+    for (const auto& [box, keys] : c.before)
+        TypeInto(window, QString::fromLatin1(box), QString::fromLatin1(keys));
+    ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    const QStringList shown = BoxTexts(window);
+
+    TypeInto(window, QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
+    EXPECT_EQ(script.messages(), QStringList{c.message});
+    EXPECT_EQ(BoxTexts(window), shown);
+    // No unit took another quantity.
+    EXPECT_EQ(Rec::clg(0).ModelQty, 1);
+    EXPECT_EQ(Rec::wh(0).ModelQty, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, RefusedEntries, ::testing::ValuesIn(kEntries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The material database window's cost cells take no amount above the largest
+// and keep the cost they had; a cost typed with a fraction of a cent is kept
+// to the cent.
+TEST_F(EntryLimits, MaterialDatabaseCostsAreRefusedAboveTheLargestAndKeptToTheCent)
+{
+    FormBase* editor = byTool(*mdi, "ToolMaterialDB", "frmEditMaterials");
+    ASSERT_NE(editor, nullptr);
+    QTableView* grid = editor->findChild<QTableView*>();
+    ASSERT_NE(grid, nullptr);
+    QAbstractItemModel* model = grid->model();
+    // The unit cost is the fourth column.
+    const QModelIndex cost = model->index(0, 3);
+    const QString before = cost.data().toString();
+    EXPECT_FALSE(model->setData(cost, QStringLiteral("100000000"), Qt::EditRole));
+    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("The change could not be "
+                                                            "stored.\n\n") +
+                                             kAmount + QStringLiteral("  The cost is kept.")});
+    EXPECT_EQ(cost.data().toString(), before);
+    EXPECT_TRUE(model->setData(cost, QStringLiteral("1.005"), Qt::EditRole));
+    EXPECT_EQ(cost.data().toString(), QStringLiteral("$1.01"));
+}
+
+// A cost of 1.005 typed in the material database window is $1.01 everywhere:
+// three of the material cost $3.03 in the material window, on the dealer's
+// cost report and in the stored taxable materials cost.
+TEST_F(EntryLimits, AFractionOfACentIsOneFigureInEveryWindowAndReport)
+{
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    FormBase* window = materials(*mdi);
+    ASSERT_NE(window, nullptr);
+    const QString description = LineBox(window, "txtItemDesc_0")->text();
+    ASSERT_FALSE(description.isEmpty());
+    ClickAndSettle(window, "btnClose");
+
+    FormBase* editor = byTool(*mdi, "ToolMaterialDB", "frmEditMaterials");
+    ASSERT_NE(editor, nullptr);
+    QAbstractItemModel* model = editor->findChild<QTableView*>()->model();
+    int row = 0;
+    // The window shows the first 22 characters of a description.
+    while (row < model->rowCount() &&
+           model->index(row, 1).data().toString().left(22).trimmed() != description.trimmed())
+        ++row;
+    ASSERT_LT(row, model->rowCount()) << description.toStdString();
+    ASSERT_TRUE(model->setData(model->index(row, 3), QStringLiteral("1.005"), Qt::EditRole));
+    ClickAndSettle(editor, "btnClose");
+
+    window = materials(*mdi);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(LineBox(window, "txtItemDesc_0")->text(), description);
+    TypeInto(window, "txtItemQty_0", QStringLiteral("3"));
+    EXPECT_EQ(LineBox(window, "txtUnitCost_0")->text(), QStringLiteral("$1.01"));
+    EXPECT_EQ(LineBox(window, "txtQtyCost_0")->text(), QStringLiteral("$3.03"));
+    ClickAndSettle(window, "btnClose");
+
+    EXPECT_EQ(gvProject.Materials[0].UnitCst, 1.01);
+    const SystemQuotesRec& q = gvProject.SystemQuotes;
+    EXPECT_EQ(q.TaxMatDealerCost + q.NonTaxDealerCost, 3.03);
+    EXPECT_EQ(q.TaxDealerCost, RoundMoney(q.TaxDealerCost));
+
+    ReportOptions options;
+    options.ShowDealersCost = 1;
+    ASSERT_TRUE(WriteReportOptions(gvIniFileHandler(), options));
+    const QStringList cells = CostReportCells();
+    EXPECT_TRUE(cells.contains(QStringLiteral("$3.03"))) << cells.join("|").toStdString();
+    EXPECT_FALSE(cells.contains(QStringLiteral("$3.02")));
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+} // namespace
