@@ -158,6 +158,7 @@ bool DetailedModelData::changedSinceShown(DetailBox box) const
 void DetailedModelData::markShown(DetailBox box)
 {
     m_shown[at(box)] = text(box);
+    m_accepted[at(box)] = text(box);
 }
 
 void DetailedModelData::edit(DetailBox box, const QString& text)
@@ -200,10 +201,11 @@ void DetailedModelData::leave(DetailBox box)
 
 void DetailedModelData::leaveOpCost(DetailBox box)
 {
-    // An amount beyond the largest gives way to the one last shown.
+    // An amount beyond the largest gives way to the one the box last held.
     if (ShowRefusal(RefusedOperatingCost(text(box))))
-        write(box, m_shown[at(box)]);
+        write(box, m_accepted[at(box)]);
     write(box, OperatingCostText(text(box)));
+    m_accepted[at(box)] = text(box);
     if (box == DetailBox::txtCLGOpCostSavings || box == DetailBox::txtHTGOpCostSavings)
         return;
     // Both units' savings follow, whichever amount was left.
@@ -215,6 +217,8 @@ void DetailedModelData::leaveOpCost(DetailBox box)
     for (DetailUnit unit : {DetailUnit::Cooling, DetailUnit::Heating}) {
         const OpCostBoxes boxes = opCostBoxes(unit);
         write(boxes.savings, OperatingCostSavingsText(text(boxes.existing), text(boxes.proposed)));
+        for (DetailBox written : {boxes.existing, boxes.proposed, boxes.savings})
+            m_accepted[at(written)] = text(written);
     }
 }
 

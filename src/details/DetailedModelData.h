@@ -168,6 +168,9 @@ private:
     // What each box showed when the system was shown: only boxes that differ
     // from it are stored.
     std::array<QString, kDetailBoxCount> m_shown;
+    // What each box held when it was last shown or left with an amount it
+    // could take: a refused amount gives way to it.
+    std::array<QString, kDetailBoxCount> m_accepted;
     std::array<int, 2> m_opCostSystem{};
     std::array<int, 2> m_shownOpCostSystem{};
     // The quantities the money boxes are line totals of.

@@ -246,6 +246,10 @@ void frmWHInfo::show(int system)
     showText(kSavings, m_shownCosts.savings);
     m_shownProvidesHeat = Rec::wh(m_system).WHIsHydroAirComponent;
     chkWHProvidesHeat->setChecked(m_shownProvidesHeat == 1);
+    m_accepted = m_shown;
+    m_accepted[kExisting] = m_shownCosts.existing;
+    m_accepted[kProposed] = m_shownCosts.proposed;
+    m_accepted[kSavings] = m_shownCosts.savings;
     m_showing = false;
 }
 
@@ -325,6 +329,8 @@ void frmWHInfo::showOperatingCostSavings()
         showText(name, OperatingCostOrZero(lineBox(name)->text()));
     showText(kSavings,
              OperatingCostSavingsText(lineBox(kExisting)->text(), lineBox(kProposed)->text()));
+    for (const QString& name : {kExisting, kProposed, kSavings})
+        m_accepted[name] = lineBox(name)->text();
 }
 
 void frmWHInfo::boxEdited(const QString& name, const QString& text)
@@ -346,12 +352,11 @@ void frmWHInfo::boxLeft(const QString& name)
     } else if (name == kModelNumber) {
         leaveModelNumber();
     } else if (name == kExisting || name == kProposed || name == kSavings) {
-        // An amount beyond the largest gives way to the one last shown.
+        // An amount beyond the largest gives way to the one the box last held.
         if (ShowRefusal(RefusedOperatingCost(lineBox(name)->text()), this))
-            showText(name, name == kExisting   ? m_shownCosts.existing
-                           : name == kProposed ? m_shownCosts.proposed
-                                               : m_shownCosts.savings);
+            showText(name, m_accepted[name]);
         showText(name, OperatingCostText(lineBox(name)->text()));
+        m_accepted[name] = lineBox(name)->text();
         if (name != kSavings)
             showOperatingCostSavings();
     } else if (QLineEdit* box = lineBox(name)) {
@@ -359,11 +364,12 @@ void frmWHInfo::boxLeft(const QString& name)
              ShowRefusal(RefusedWaterHeaterPrice(m_system, lineBox(kCost)->text(), box->text()),
                          this)) ||
             (name == kCost && ShowRefusal(RefusedWaterHeaterCost(m_system, box->text()), this))) {
-            // The amount it had, as last shown or stored.
-            showText(name, m_shown[name]);
+            // The amount the box last held.
+            showText(name, m_accepted[name]);
             return;
         }
         showText(name, WaterHeaterLeaveText(name, box->text()));
+        m_accepted[name] = box->text();
     }
 }
 
@@ -375,6 +381,7 @@ void frmWHInfo::cmbWHOpCostforSystem_Click(int system)
                                    lineBox(kExisting)->text());
     m_baseline = system;
     m_shownCosts.existing = ExistingOperatingCostText(OperatingCostUnit::WaterHeater, system);
+    m_accepted[kExisting] = m_shownCosts.existing;
     showText(kExisting, m_shownCosts.existing);
     boxLeft(kExisting);
 }

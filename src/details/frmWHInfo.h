@@ -63,6 +63,9 @@ private:
     OperatingCostTexts operatingCosts() const;
 
     FieldTexts m_shown;
+    // What each box held when it was last shown or left with an amount it
+    // could take: a refused amount gives way to it.
+    FieldTexts m_accepted;
     // The operating costs as shown from the records; m_baseline is the
     // system the list shows now.
     OperatingCostTexts m_shownCosts;
