@@ -8,6 +8,7 @@
 // screen. The frame is also told on standard output with the window's X id
 // and the processor time the process has used so far.
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QSet>
 #include <QWidget>
@@ -53,6 +54,16 @@ inline void MarkFrame(QWidget* window, const char* mark)
 // TALLIX_BENCH_STARTED (the starter's monotonic clock in nanoseconds when it
 // started the process; the step's own clock otherwise), to see where a
 // start's time goes.
+// True once every shown top-level window is among `painted`: the frame the
+// user sees is complete.
+inline bool EveryShownWindowPainted(const QSet<QWidget*>& painted)
+{
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->isVisible() && !painted.contains(shown))
+            return false;
+    return true;
+}
+
 inline void LogStep(const char* what)
 {
     static const bool wanted = qEnvironmentVariableIsSet("TALLIX_BENCH_STEPS");

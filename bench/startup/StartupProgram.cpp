@@ -202,10 +202,7 @@ protected:
             if (m_paintedAfterStartup.isEmpty())
                 LogStep("start-up ended");
             m_paintedAfterStartup.insert(window);
-            bool all = true;
-            for (QWidget* shown : QApplication::topLevelWidgets())
-                all = all && (!shown->isVisible() || m_paintedAfterStartup.contains(shown));
-            if (all) {
+            if (EveryShownWindowPainted(m_paintedAfterStartup)) {
                 m_framed = true;
                 QCoreApplication::postEvent(this, new QEvent(FrameDone), Qt::HighEventPriority);
             }

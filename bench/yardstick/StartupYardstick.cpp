@@ -235,10 +235,7 @@ protected:
             return false;
         }
         m_paintedAfter.insert(window);
-        bool all = true;
-        for (QWidget* shown : QApplication::topLevelWidgets())
-            all = all && (!shown->isVisible() || m_paintedAfter.contains(shown));
-        if (all) {
+        if (EveryShownWindowPainted(m_paintedAfter)) {
             m_framed = true;
             QCoreApplication::postEvent(this, new QEvent(FrameDone), Qt::HighEventPriority);
         }

@@ -10,6 +10,7 @@
 
 #include "MainWindowSession.h"
 #include "ProposalOutputs.h"
+#include "WindowsByTool.h"
 
 #include "labor/frmListAddDelete.h"
 #include "mainwindow/frmMDI.h"
@@ -43,16 +44,9 @@ const QString kSaleKept = QStringLiteral("  The sale price is kept.");
 const QString kOverrideKept = QStringLiteral("  The dealer override is kept.");
 const QString kUnitKeeps = QStringLiteral("  The unit keeps its quantity.");
 
-FormBase* byTool(frmMDI& mdi, const char* tool, const char* form)
-{
-    mdi.ActiveBar_Click(QString::fromLatin1(tool));
-    settle();
-    return loadedWindow(form);
-}
-
 FormBase* summary(frmMDI& mdi)
 {
-    return byTool(mdi, "ToolSystemQuotes", "frmSumModelData");
+    return OpenByTool(mdi, "ToolSystemQuotes", "frmSumModelData");
 }
 
 FormBase* detail(frmMDI& mdi)
@@ -66,30 +60,17 @@ FormBase* detail(frmMDI& mdi)
 
 FormBase* hotWater(frmMDI& mdi)
 {
-    return byTool(mdi, "ToolHotWater", "frmWHInfo");
+    return OpenByTool(mdi, "ToolHotWater", "frmWHInfo");
 }
 
 FormBase* materials(frmMDI& mdi)
 {
-    return byTool(mdi, "ToolMaterialCosts", "frmMatCosts");
+    return OpenByTool(mdi, "ToolMaterialCosts", "frmMatCosts");
 }
 
 FormBase* labour(frmMDI& mdi)
 {
-    return byTool(mdi, "ToolLaborCosts", "frmLaborCosts");
-}
-
-FormBase* listEditor(frmMDI& mdi, const char* tool, const char* list, const char* form)
-{
-    mdi.ActiveBar_Click(QString::fromLatin1(tool));
-    settle();
-    auto* manager = Forms::find<frmListAddDelete>();
-    if (!manager)
-        return nullptr;
-    manager->comboLists()->setCurrentText(QString::fromLatin1(list));
-    manager->btnEditMaterialsInList_Click();
-    settle();
-    return loadedWindow(form);
+    return OpenByTool(mdi, "ToolLaborCosts", "frmLaborCosts");
 }
 
 struct EntryCase
@@ -181,7 +162,7 @@ const EntryCase kEntries[] = {
      kAmount + kSaleKept},
     {"MaterialListPrice",
      [](frmMDI& mdi) {
-         return listEditor(mdi, "ToolMaterialLists", "Split System Changeout", "frmMatList");
+         return OpenListEditor(mdi, "ToolMaterialLists", "Split System Changeout", "frmMatList");
      },
      {},
      "txtSalePrice_0",
@@ -189,7 +170,7 @@ const EntryCase kEntries[] = {
      kAmount + kSaleKept},
     {"LabourListRate",
      [](frmMDI& mdi) {
-         return listEditor(mdi, "ToolLaborLists", "Furnace Replacement", "frmLaborList");
+         return OpenListEditor(mdi, "ToolLaborLists", "Furnace Replacement", "frmLaborList");
      },
      {},
      "txtLaborPerHour_0",
@@ -261,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, RefusedEntries, ::testing::ValuesIn(kEntries),
 // to the cent.
 TEST_F(EntryLimits, MaterialDatabaseCostsAreRefusedAboveTheLargestAndKeptToTheCent)
 {
-    FormBase* editor = byTool(*mdi, "ToolMaterialDB", "frmEditMaterials");
+    FormBase* editor = OpenByTool(*mdi, "ToolMaterialDB", "frmEditMaterials");
     ASSERT_NE(editor, nullptr);
     QTableView* grid = editor->findChild<QTableView*>();
     ASSERT_NE(grid, nullptr);
@@ -291,7 +272,7 @@ TEST_F(EntryLimits, AFractionOfACentIsOneFigureInEveryWindowAndReport)
     ASSERT_FALSE(description.isEmpty());
     ClickAndSettle(window, "btnClose");
 
-    FormBase* editor = byTool(*mdi, "ToolMaterialDB", "frmEditMaterials");
+    FormBase* editor = OpenByTool(*mdi, "ToolMaterialDB", "frmEditMaterials");
     ASSERT_NE(editor, nullptr);
     QAbstractItemModel* model = editor->findChild<QTableView*>()->model();
     int row = 0;

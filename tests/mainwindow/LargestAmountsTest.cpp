@@ -10,6 +10,7 @@
 #include "MainWindowSession.h"
 #include "ProposalOutputs.h"
 #include "ShownWhole.h"
+#include "WindowsByTool.h"
 
 #include "db/Database.h"
 #include "equipment/ModelQueries.h"
@@ -167,29 +168,9 @@ void PrintTo(const WindowCase& c, std::ostream* os)
     *os << c.name;
 }
 
-FormBase* byTool(frmMDI& mdi, const char* tool, const char* form)
-{
-    mdi.ActiveBar_Click(QString::fromLatin1(tool));
-    settle();
-    return loadedWindow(form);
-}
-
 FormBase* summary(frmMDI& mdi)
 {
-    return byTool(mdi, "ToolSystemQuotes", "frmSumModelData");
-}
-
-FormBase* listEditor(frmMDI& mdi, const char* tool, const char* list, const char* form)
-{
-    mdi.ActiveBar_Click(QString::fromLatin1(tool));
-    settle();
-    auto* manager = Forms::find<frmListAddDelete>();
-    if (!manager)
-        return nullptr;
-    manager->comboLists()->setCurrentText(QString::fromLatin1(list));
-    manager->btnEditMaterialsInList_Click();
-    settle();
-    return loadedWindow(form);
+    return OpenByTool(mdi, "ToolSystemQuotes", "frmSumModelData");
 }
 
 const WindowCase kWindows[] = {
@@ -211,30 +192,30 @@ const WindowCase kWindows[] = {
      },
      9},
     {"WaterHeater", waterHeaterAtLargest,
-     [](frmMDI& mdi) { return byTool(mdi, "ToolHotWater", "frmWHInfo"); }, 5},
+     [](frmMDI& mdi) { return OpenByTool(mdi, "ToolHotWater", "frmWHInfo"); }, 5},
     {"Materials",
      [] {},
-     [](frmMDI& mdi) { return byTool(mdi, "ToolMaterialCosts", "frmMatCosts"); },
+     [](frmMDI& mdi) { return OpenByTool(mdi, "ToolMaterialCosts", "frmMatCosts"); },
      10,
      {{"txtItemQty_", QStringLiteral("32767")}}},
     {"Labour",
      labourAtLargest,
-     [](frmMDI& mdi) { return byTool(mdi, "ToolLaborCosts", "frmLaborCosts"); },
+     [](frmMDI& mdi) { return OpenByTool(mdi, "ToolLaborCosts", "frmLaborCosts"); },
      3,
      {{"txtQtyHrs_", QStringLiteral("32,767.0")}}},
     {"MaterialDatabase", [] {},
-     [](frmMDI& mdi) { return byTool(mdi, "ToolMaterialDB", "frmEditMaterials"); }, 10},
+     [](frmMDI& mdi) { return OpenByTool(mdi, "ToolMaterialDB", "frmEditMaterials"); }, 10},
     {"MaterialList",
      [] {},
      [](frmMDI& mdi) {
-         return listEditor(mdi, "ToolMaterialLists", "Split System Changeout", "frmMatList");
+         return OpenListEditor(mdi, "ToolMaterialLists", "Split System Changeout", "frmMatList");
      },
      10,
      {{"txtItemQty_", QStringLiteral("32767")}}},
     {"LabourList",
      [] {},
      [](frmMDI& mdi) {
-         return listEditor(mdi, "ToolLaborLists", "Furnace Replacement", "frmLaborList");
+         return OpenListEditor(mdi, "ToolLaborLists", "Furnace Replacement", "frmLaborList");
      },
      3,
      {{"txtQtyHrs_", QStringLiteral("32,767.0")}}},
