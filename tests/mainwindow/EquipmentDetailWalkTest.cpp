@@ -307,24 +307,18 @@ TEST_F(EquipmentDetailWalk, TheGridShowsThePriceChoosingTheModelEnters)
     ASSERT_NE(summary, nullptr);
 
     QMap<QString, QString> grid;
-    std::function<void()> pick = [&] {
-        auto* selection = static_cast<frmModelSelection*>(loadedWindow("frmModelSelection"));
-        if (!selection || !selection->isVisible()) {
-            QTimer::singleShot(10, pick);
-            return;
-        }
-        const int tab = selection->currentTab();
-        const ModelGridModel* model = selection->tabSource(tab).model;
-        for (int column = 0; column < model->columnCount(); ++column)
-            grid[model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()] =
-                model->cellText(0, column);
-        selection->setCurrentRow(tab, 0);
-        selection->Grid_Click(tab);
-        ClickAndSettle(selection, "btnSelectModel");
-    };
-    QTimer::singleShot(0, pick);
-    ClickAndSettle(summary, "btnSelectCLGModel");
-    settle();
+    WithModelSelection(
+        [&] { ClickAndSettle(summary, "btnSelectCLGModel"); },
+        [&](frmModelSelection* selection) {
+            const int tab = selection->currentTab();
+            const ModelGridModel* model = selection->tabSource(tab).model;
+            for (int column = 0; column < model->columnCount(); ++column)
+                grid[model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()] =
+                    model->cellText(0, column);
+            selection->setCurrentRow(tab, 0);
+            selection->Grid_Click(tab);
+            ClickAndSettle(selection, "btnSelectModel");
+        });
 
     EXPECT_EQ(grid.value("Price"), "$241,850.40");
     EXPECT_EQ(grid.value("Cost"), "$200,000.20");

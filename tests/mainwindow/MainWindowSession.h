@@ -126,15 +126,27 @@ inline void TypeInto(QWidget* window, const QString& name, const QString& keys, 
 // Opens the model selection with `open`, picks the given row of the tab it
 // shows and selects it; returns that row (an empty record when the tab has
 // no such row, and the window is closed without a choice).
+// Runs `act` on the model selection window once `open` has shown it.
+inline void WithModelSelection(const std::function<void()>& open,
+                               const std::function<void(frmModelSelection*)>& act)
+{
+    std::function<void()> wait = [&] {
+        auto* selection = static_cast<frmModelSelection*>(loadedWindow("frmModelSelection"));
+        if (!selection || !selection->isVisible()) {
+            QTimer::singleShot(10, wait);
+            return;
+        }
+        act(selection);
+    };
+    QTimer::singleShot(0, wait);
+    open();
+    settle();
+}
+
 inline ModelRecord ChooseModel(const std::function<void()>& open, int row = 0)
 {
     ModelRecord chosen;
-    std::function<void()> pick = [&] {
-        auto* selection = static_cast<frmModelSelection*>(loadedWindow("frmModelSelection"));
-        if (!selection || !selection->isVisible()) {
-            QTimer::singleShot(10, pick);
-            return;
-        }
+    WithModelSelection(open, [&](frmModelSelection* selection) {
         const int tab = selection->currentTab();
         if (selection->tabSource(tab).rows.count() > row) {
             selection->setCurrentRow(tab, row);
@@ -142,10 +154,7 @@ inline ModelRecord ChooseModel(const std::function<void()>& open, int row = 0)
             chosen = selection->tabSource(tab).rows.record(row);
         }
         ClickAndSettle(selection, chosen.names().isEmpty() ? "btnClose" : "btnSelectModel");
-    };
-    QTimer::singleShot(0, pick);
-    open();
-    settle();
+    });
     return chosen;
 }
 
