@@ -1,6 +1,7 @@
 #include "details/DetailedModelData.h"
 
 #include "details/OperatingCosts.h"
+#include "details/RecordFields.h"
 
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
@@ -12,8 +13,6 @@
 #include "values/Values.h"
 
 namespace {
-const QString kNumberFormat = QStringLiteral("##0.00");
-
 std::size_t at(DetailBox box)
 {
     return static_cast<std::size_t>(box);
@@ -261,9 +260,9 @@ void DetailedModelData::show(int system)
     write(DetailBox::txtCLGModelQty, QString::number(clg.ModelQty));
     write(DetailBox::txtCLGModelDesc, clg.ModelDesc.trimmed());
     write(DetailBox::txtCLGModelType, clg.ModelType.trimmed());
-    write(DetailBox::txtCLGCap, FormatNumber(clg.Cap, kNumberFormat));
-    write(DetailBox::txtCLGEFF, FormatNumber(clg.EFF, kNumberFormat));
-    write(DetailBox::txtCLGHeatingCapacity, FormatNumber(clg.HeatingCapacity, kNumberFormat));
+    write(DetailBox::txtCLGCap, FormatNumber(clg.Cap, DetailNumberFormat));
+    write(DetailBox::txtCLGEFF, FormatNumber(clg.EFF, DetailNumberFormat));
+    write(DetailBox::txtCLGHeatingCapacity, FormatNumber(clg.HeatingCapacity, DetailNumberFormat));
     write(DetailBox::txtAirHandler, clg.AirHandler.trimmed());
 
     const HTGModelRec& htg = Rec::htg(system);
@@ -272,9 +271,9 @@ void DetailedModelData::show(int system)
     write(DetailBox::txtHTGModelQty, QString::number(htg.ModelQty));
     write(DetailBox::txtHTGModelDesc, htg.ModelDesc.trimmed());
     write(DetailBox::txtHTGModelType, htg.ModelType.trimmed());
-    write(DetailBox::txtHTGCap, FormatNumber(htg.Cap, kNumberFormat));
-    write(DetailBox::txtHTGEFF, FormatNumber(htg.EFF, kNumberFormat));
-    write(DetailBox::txtElecBackup, FormatNumber(htg.ElecBackup, kNumberFormat));
+    write(DetailBox::txtHTGCap, FormatNumber(htg.Cap, DetailNumberFormat));
+    write(DetailBox::txtHTGEFF, FormatNumber(htg.EFF, DetailNumberFormat));
+    write(DetailBox::txtElecBackup, FormatNumber(htg.ElecBackup, DetailNumberFormat));
 
     for (DetailUnit unit : {DetailUnit::Cooling, DetailUnit::Heating}) {
         const std::size_t i = unit == DetailUnit::Cooling ? 0 : 1;
@@ -371,9 +370,8 @@ void DetailedModelData::leaveQuantity(DetailUnit unit)
     // A quantity the unit cannot hold, or one that takes its line beyond the
     // largest amount, is refused; the unit keeps the quantity it had.
     const Rec::UnitPrices p = Rec::prices(unit, m_system);
-    if (typed && ShowRefusal(RefusedLineQuantity(
-                                 *typed, {*p.dealerCost, *p.dealerOverride, *p.salePrice,
-                                          *p.ldPrice}),
+    if (typed && ShowRefusal(RefusedLineQuantity(*typed, {*p.dealerCost, *p.dealerOverride,
+                                                          *p.salePrice, *p.ldPrice}),
                              QStringLiteral("  The unit keeps its quantity."))) {
         write(box, m_shown[at(box)]);
         return;

@@ -5,9 +5,7 @@
 #include <QStringList>
 
 namespace {
-const QString kNumberFormat = QStringLiteral("##0.00");
-
-std::vector<RecordField> build()
+std::vector<RecordField> buildMiscFields()
 {
     constexpr auto clg = &Rec::clg;
     constexpr auto htg = &Rec::htg;
@@ -16,18 +14,19 @@ std::vector<RecordField> build()
     return {
         TextField("txtCLGModelNum", clg, &CLGModelRec::ModelNum, asTyped, true),
         TextField("txtCLGModelType", clg, &CLGModelRec::ModelType, asTyped, true),
-        NumberField("txtCLGSoundLevel", clg, &CLGModelRec::SoundLevel, kNumberFormat),
+        NumberField("txtCLGSoundLevel", clg, &CLGModelRec::SoundLevel, DetailNumberFormat),
         TextField("txtCLGCompressorStartKit", clg, &CLGModelRec::CompressorStartKit, asTyped),
         TextField("txtCLGCrankcaseHeater", clg, &CLGModelRec::CrankcaseHeater, asTyped),
         TextField("txtCLGCondensateRemoval", clg, &CLGModelRec::CondensateRemoval, asTyped),
         TextField("txtCLGHILOPressure", clg, &CLGModelRec::HILOPressure, asTyped),
         TextField("txtCLGSupportForCondenser", clg, &CLGModelRec::SupportForCondenser, asTyped),
         TextField("txtCLGElectrical", clg, &CLGModelRec::Electrical, asTyped),
-        NumberField("txtCLGRefrigTubing", clg, &CLGModelRec::RefrigTubingMaxLen, kNumberFormat),
-        NumberField("txtCLGHT", clg, &CLGModelRec::Height, kNumberFormat),
-        NumberField("txtCLGLen", clg, &CLGModelRec::Length, kNumberFormat),
-        NumberField("txtCLGWID", clg, &CLGModelRec::Width, kNumberFormat),
-        NumberField("txtCLGWT", clg, &CLGModelRec::Weight, kNumberFormat),
+        NumberField("txtCLGRefrigTubing", clg, &CLGModelRec::RefrigTubingMaxLen,
+                    DetailNumberFormat),
+        NumberField("txtCLGHT", clg, &CLGModelRec::Height, DetailNumberFormat),
+        NumberField("txtCLGLen", clg, &CLGModelRec::Length, DetailNumberFormat),
+        NumberField("txtCLGWID", clg, &CLGModelRec::Width, DetailNumberFormat),
+        NumberField("txtCLGWT", clg, &CLGModelRec::Weight, DetailNumberFormat),
         TextField("txtCLGWarranty", clg, &CLGModelRec::WarrantyOnMicropoc, asTyped, true),
         TextField("txtCLGComp", clg, &CLGModelRec::CompressorWarranty, asTyped),
         TextField("txtCLGParts", clg, &CLGModelRec::Parts, asTyped),
@@ -42,11 +41,11 @@ std::vector<RecordField> build()
         TextField("txtHTGCondensateRemoval", htg, &HTGModelRec::CondensateRemoval, trimmed),
         TextField("txtHTGIgnitionSystemType", htg, &HTGModelRec::IgnitionSystemType, trimmed),
         TextField("txtHTGExhaustVentType", htg, &HTGModelRec::ExhaustVentType, trimmed),
-        NumberField("txtHTGCFMRate", htg, &HTGModelRec::CFMRate, kNumberFormat),
-        NumberField("txtHTGHT", htg, &HTGModelRec::Height, kNumberFormat),
-        NumberField("txtHTGLen", htg, &HTGModelRec::Length, kNumberFormat),
-        NumberField("txtHTGWID", htg, &HTGModelRec::Width, kNumberFormat),
-        NumberField("txtHTGWT", htg, &HTGModelRec::Weight, kNumberFormat),
+        NumberField("txtHTGCFMRate", htg, &HTGModelRec::CFMRate, DetailNumberFormat),
+        NumberField("txtHTGHT", htg, &HTGModelRec::Height, DetailNumberFormat),
+        NumberField("txtHTGLen", htg, &HTGModelRec::Length, DetailNumberFormat),
+        NumberField("txtHTGWID", htg, &HTGModelRec::Width, DetailNumberFormat),
+        NumberField("txtHTGWT", htg, &HTGModelRec::Weight, DetailNumberFormat),
         TextField("txtHTGWarranty", htg, &HTGModelRec::WarrantyOnHeatExchanger, trimmed),
         TextField("txtHTGParts", htg, &HTGModelRec::Parts, trimmed),
         TextField("txtHTGLabor", htg, &HTGModelRec::Labor, trimmed),
@@ -57,7 +56,7 @@ std::vector<RecordField> build()
 
 const std::vector<RecordField>& MiscModelFields()
 {
-    static const std::vector<RecordField> fields = build();
+    static const std::vector<RecordField> fields = buildMiscFields();
     return fields;
 }
 

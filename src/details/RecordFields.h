@@ -25,6 +25,10 @@ struct RecordField
     bool readOnly() const { return !store; }
 };
 
+// The form of a unit's figures (capacities, efficiencies, sound levels) in
+// the equipment windows.
+inline const QString DetailNumberFormat = QStringLiteral("##0.00");
+
 // Box name to text.
 using FieldTexts = std::map<QString, QString>;
 

@@ -7,8 +7,6 @@
 #include "values/NumberHelpers.h"
 
 namespace {
-const QString kNumberFormat = QStringLiteral("##0.00");
-
 // The dealer cost or the sale price of one water heater, as money.
 RecordField moneyField(const char* box, Money ModelInfoRec::*field)
 {
@@ -25,7 +23,7 @@ RecordField moneyField(const char* box, Money ModelInfoRec::*field)
             }};
 }
 
-std::vector<RecordField> build()
+std::vector<RecordField> buildHeaterFields()
 {
     constexpr auto wh = &Rec::wh;
     const auto trimmed = TextStore::Trimmed;
@@ -34,16 +32,17 @@ std::vector<RecordField> build()
         TextField("txtWHModelType", wh, &WHModelRec::ModelType, trimmed, true),
         TextField("txtWHModelNum", wh, &WHModelRec::ModelNum, trimmed),
         TextField("txtWHModelDesc", wh, &WHModelRec::ModelDesc, trimmed),
-        NumberField("txtWHStorVol", wh, &WHModelRec::StorVol, kNumberFormat, QStringLiteral(" MBH"),
+        NumberField("txtWHStorVol", wh, &WHModelRec::StorVol, DetailNumberFormat,
+                    QStringLiteral(" MBH"), true),
+        NumberField("txtWHEFF", wh, &WHModelRec::EFF, DetailNumberFormat, QStringLiteral(" Seer"),
                     true),
-        NumberField("txtWHEFF", wh, &WHModelRec::EFF, kNumberFormat, QStringLiteral(" Seer"), true),
         TextField("txtWHFuelType", wh, &WHModelRec::FuelType, trimmed),
         moneyField("txtCost", &ModelInfoRec::WHModelDealerCost),
         moneyField("txtPrice", &ModelInfoRec::WHSalePrice),
-        NumberField("txtWHHT", wh, &WHModelRec::Height, kNumberFormat),
-        NumberField("txtWHLen", wh, &WHModelRec::Length, kNumberFormat),
-        NumberField("txtWHWID", wh, &WHModelRec::Width, kNumberFormat),
-        NumberField("txtWHWT", wh, &WHModelRec::Weight, kNumberFormat),
+        NumberField("txtWHHT", wh, &WHModelRec::Height, DetailNumberFormat),
+        NumberField("txtWHLen", wh, &WHModelRec::Length, DetailNumberFormat),
+        NumberField("txtWHWID", wh, &WHModelRec::Width, DetailNumberFormat),
+        NumberField("txtWHWT", wh, &WHModelRec::Weight, DetailNumberFormat),
         TextField("txtWHParts", wh, &WHModelRec::Parts, trimmed),
         TextField("txtWHLabor", wh, &WHModelRec::Labor, trimmed),
         TextField("txtWHNotes", wh, &WHModelRec::Notes, trimmed),
@@ -53,7 +52,7 @@ std::vector<RecordField> build()
 
 const std::vector<RecordField>& WaterHeaterFields()
 {
-    static const std::vector<RecordField> fields = build();
+    static const std::vector<RecordField> fields = buildHeaterFields();
     return fields;
 }
 
@@ -63,7 +62,7 @@ QString WaterHeaterLeaveText(const QString& box, const QString& text)
         return FormatMoney(SafeSingle(DecimalText(text)));
     if (box == QLatin1String("txtWHHT") || box == QLatin1String("txtWHLen") ||
         box == QLatin1String("txtWHWID") || box == QLatin1String("txtWHWT"))
-        return FormatNumber(SafeSingle(DecimalText(text)), kNumberFormat);
+        return FormatNumber(SafeSingle(DecimalText(text)), DetailNumberFormat);
     return text;
 }
 
@@ -91,9 +90,9 @@ QString RefusedWaterHeaterQuantity(int system, double quantity, const QString& c
                                    const QString& priceText)
 {
     const ModelInfoRec& p = Rec::modelInfo(system);
-    const QString refusal = RefusedLineQuantity(
-        quantity, {SafeSingle(DecimalText(costText)), SafeSingle(DecimalText(priceText)),
-                   p.WHModelDealerOverride, p.WHLDPrice});
+    const QString refusal = RefusedLineQuantity(quantity, {SafeSingle(DecimalText(costText)),
+                                                           SafeSingle(DecimalText(priceText)),
+                                                           p.WHModelDealerOverride, p.WHLDPrice});
     return refusal.isEmpty() ? refusal
                              : refusal + QStringLiteral("  The water heater keeps its quantity.");
 }

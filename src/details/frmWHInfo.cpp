@@ -30,19 +30,19 @@
 bool gvWHInfoLoaded = false;
 
 namespace {
-constexpr int kRowTop = 120;
-constexpr int kRowPitch = 315;
+constexpr int kHeaterRowTop = 120;
+constexpr int kHeaterRowPitch = 315;
 
 int rowY(int row)
 {
-    return kRowTop + row * kRowPitch;
+    return kHeaterRowTop + row * kHeaterRowPitch;
 }
 
 const QString kQuantity = QStringLiteral("txtWHModelQty");
 const QString kModelNumber = QStringLiteral("txtWHModelNum");
 const QString kExisting = QStringLiteral("txtWHOpCostforSystem");
 const QString kProposed = QStringLiteral("txtWHProposedOpCost");
-const QString kSavings = QStringLiteral("txtWHOpCostSavings");
+const QString kSavingsBox = QStringLiteral("txtWHOpCostSavings");
 const QString kCost = QStringLiteral("txtCost");
 const QString kPrice = QStringLiteral("txtPrice");
 } // namespace
@@ -243,20 +243,20 @@ void frmWHInfo::show(int system)
     cmbWHOpCostforSystem->setCurrentIndex(m_baseline);
     showText(kExisting, m_shownCosts.existing);
     showText(kProposed, m_shownCosts.proposed);
-    showText(kSavings, m_shownCosts.savings);
+    showText(kSavingsBox, m_shownCosts.savings);
     m_shownProvidesHeat = Rec::wh(m_system).WHIsHydroAirComponent;
     chkWHProvidesHeat->setChecked(m_shownProvidesHeat == 1);
     m_accepted = m_shown;
     m_accepted[kExisting] = m_shownCosts.existing;
     m_accepted[kProposed] = m_shownCosts.proposed;
-    m_accepted[kSavings] = m_shownCosts.savings;
+    m_accepted[kSavingsBox] = m_shownCosts.savings;
     m_showing = false;
 }
 
 OperatingCostTexts frmWHInfo::operatingCosts() const
 {
     return {cmbWHOpCostforSystem->currentIndex(), lineBox(kExisting)->text(),
-            lineBox(kProposed)->text(), lineBox(kSavings)->text()};
+            lineBox(kProposed)->text(), lineBox(kSavingsBox)->text()};
 }
 
 void frmWHInfo::GetWHModelInfo()
@@ -327,9 +327,9 @@ void frmWHInfo::showOperatingCostSavings()
 {
     for (const QString& name : {kExisting, kProposed})
         showText(name, OperatingCostOrZero(lineBox(name)->text()));
-    showText(kSavings,
+    showText(kSavingsBox,
              OperatingCostSavingsText(lineBox(kExisting)->text(), lineBox(kProposed)->text()));
-    for (const QString& name : {kExisting, kProposed, kSavings})
+    for (const QString& name : {kExisting, kProposed, kSavingsBox})
         m_accepted[name] = lineBox(name)->text();
 }
 
@@ -351,13 +351,13 @@ void frmWHInfo::boxLeft(const QString& name)
         followPriceChanges();
     } else if (name == kModelNumber) {
         leaveModelNumber();
-    } else if (name == kExisting || name == kProposed || name == kSavings) {
+    } else if (name == kExisting || name == kProposed || name == kSavingsBox) {
         // An amount beyond the largest gives way to the one the box last held.
         if (ShowRefusal(RefusedOperatingCost(lineBox(name)->text()), this))
             showText(name, m_accepted[name]);
         showText(name, OperatingCostText(lineBox(name)->text()));
         m_accepted[name] = lineBox(name)->text();
-        if (name != kSavings)
+        if (name != kSavingsBox)
             showOperatingCostSavings();
     } else if (QLineEdit* box = lineBox(name)) {
         if ((name == kPrice &&

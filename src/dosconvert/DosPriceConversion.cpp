@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kMaterialLimit = 10001;
 constexpr int kChecklistLimit = 1001;
-constexpr int kFootnoteLimit = 1000;
 
 constexpr int kFileNotFound = 53;
 constexpr int kPathNotFound = 76;
@@ -230,7 +229,7 @@ DosStepResult DosPriceConversion::ConvertChecklists(const QString& folder)
 DosStepResult DosPriceConversion::ConvertFootnotes(const QString& folder)
 {
     DosStepResult step;
-    const auto footnotes = readFile(folder, QStringLiteral("Tallix.bpt"), kFootnoteLimit,
+    const auto footnotes = readFile(folder, QStringLiteral("Tallix.bpt"), DosFootnoteLimit,
                                     QStringLiteral("footnotes"), ReadDosFootnoteFile, step);
     if (!footnotes)
         return step;

@@ -2,6 +2,7 @@
 
 #include "dosconvert/DosFolders.h"
 #include "dosconvert/DosProjectConversion.h"
+#include "foreign/DosPriceFiles.h"
 #include "materials/MaterialTotals.h"
 #include "materialwindows/QuoteCalcs.h"
 #include "platform/MessageService.h"
@@ -26,8 +27,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int kFootnoteLimit = 1000;
 
 // The footnote file: "Tallix.bpt" in the folder of the DOS files, else the
 // one the user picks; empty when the user cancelled.
@@ -60,7 +59,7 @@ void buildFootnotes(const DosProjectRec& project, QWidget* parent)
     if (file.isEmpty())
         return; // both lists stay as they were
     QString error;
-    const auto footnotes = ReadDosFootnoteFile(file, kFootnoteLimit, &error);
+    const auto footnotes = ReadDosFootnoteFile(file, DosFootnoteLimit, &error);
     if (!footnotes) {
         MsgBox(QStringLiteral("The DOS TALLIX footnote file %1 cannot be read: %2\n\nThe project "
                               "is converted without its footnotes.")

@@ -1,6 +1,7 @@
 #include "equipment/ModelDatabaseFormat.h"
 
 #include "db/Database.h"
+#include "db/Schema.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -22,13 +23,6 @@ bool atLeast(const ModelRecord& row, const QString& field, float limit)
 {
     float value = 0.0F;
     return ModelField::toSingle(row.value(field), value) && value >= limit;
-}
-
-QString quoted(const QString& name)
-{
-    // Square brackets always name an identifier; a double-quoted name that
-    // matches no column would be read as a text literal.
-    return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
 FormatCheckResult refused(int number, const QString& text)
@@ -136,14 +130,15 @@ FormatCheckResult CheckModelDatabaseFormat(const QString& path)
                                QStringLiteral("The table \"%1\" is missing.").arg(name));
             const QStringList columns = db->columns(name);
             TableState state{table, containsName(columns, EPAField), 0};
-            QSqlQuery count = db->query(QStringLiteral("SELECT count(*) FROM ") + quoted(name));
+            QSqlQuery count =
+                db->query(QStringLiteral("SELECT count(*) FROM ") + QuoteIdentifier(name));
             if (!count.next())
                 return refused(ErrNotADatabase, count.lastError().text());
             state.rows = count.value(0).toLongLong();
             if (state.hasEpa && state.rows > 0) {
                 // The first row in stored order must hold an EPA value.
-                QSqlQuery first = db->query(QStringLiteral("SELECT ") + quoted(EPAField) +
-                                            QStringLiteral(" FROM ") + quoted(name) +
+                QSqlQuery first = db->query(QStringLiteral("SELECT ") + QuoteIdentifier(EPAField) +
+                                            QStringLiteral(" FROM ") + QuoteIdentifier(name) +
                                             QStringLiteral(" ORDER BY rowid LIMIT 1"));
                 if (!first.next() || first.value(0).isNull())
                     return refused(ErrEpaIncomplete,
@@ -182,8 +177,8 @@ FormatCheckResult CheckModelDatabaseFormat(const QString& path)
         if (state->hasEpa)
             continue;
         const QString name = tableName(table);
-        if (!db->exec(QStringLiteral("ALTER TABLE ") + quoted(name) +
-                          QStringLiteral(" ADD COLUMN ") + quoted(EPAField) +
+        if (!db->exec(QStringLiteral("ALTER TABLE ") + QuoteIdentifier(name) +
+                          QStringLiteral(" ADD COLUMN ") + QuoteIdentifier(EPAField) +
                           QStringLiteral(" BOOLEAN"),
                       {}, &error))
             return refused(ErrCannotWrite, error);
@@ -191,10 +186,10 @@ FormatCheckResult CheckModelDatabaseFormat(const QString& path)
         const QStringList fields = EpaRuleFields(table);
         QStringList select;
         for (const QString& field : fields)
-            select << quoted(field);
+            select << QuoteIdentifier(field);
         QSqlQuery rows =
             db->query(QStringLiteral("SELECT rowid, ") + select.join(QStringLiteral(", ")) +
-                      QStringLiteral(" FROM ") + quoted(name));
+                      QStringLiteral(" FROM ") + QuoteIdentifier(name));
         if (!rows.isActive())
             return refused(ErrUpgradeFailed, rows.lastError().text());
         std::vector<std::pair<qint64, bool>> values;
@@ -207,8 +202,9 @@ FormatCheckResult CheckModelDatabaseFormat(const QString& path)
         }
         rows.finish();
         QSqlQuery update(db->connection());
-        if (!update.prepare(QStringLiteral("UPDATE ") + quoted(name) + QStringLiteral(" SET ") +
-                            quoted(EPAField) + QStringLiteral(" = ? WHERE rowid = ?")))
+        if (!update.prepare(QStringLiteral("UPDATE ") + QuoteIdentifier(name) +
+                            QStringLiteral(" SET ") + QuoteIdentifier(EPAField) +
+                            QStringLiteral(" = ? WHERE rowid = ?")))
             return refused(ErrUpgradeFailed, update.lastError().text());
         for (const auto& [rowid, compliant] : values) {
             update.bindValue(0, DbValue::fromBool(compliant));

@@ -1,5 +1,7 @@
 #include "equipment/ModelQueries.h"
 
+#include "db/Schema.h"
+
 #include <QLocale>
 
 namespace ModelTabs {
@@ -32,15 +34,6 @@ SelectionKind SelectionKindFrom(bool cooling, bool heating, bool waterHeater)
     return SelectionKind::None;
 }
 
-namespace {
-QString quoted(const QString& name)
-{
-    // Square brackets always name an identifier; a double-quoted name that
-    // matches no column would be read as a text literal.
-    return QLatin1Char('[') + name + QLatin1Char(']');
-}
-} // namespace
-
 QString ModelQuery::sql(const QString& columns, QVariantList* binds) const
 {
     QStringList conditions;
@@ -49,14 +42,14 @@ QString ModelQuery::sql(const QString& columns, QVariantList* binds) const
     else if (split == FuelSplit::Boilers)
         conditions << QStringLiteral("[FuelType] > 4");
     if (filtered) {
-        conditions << quoted(capacityField) + QStringLiteral(" >= ?")
-                   << quoted(capacityField) + QStringLiteral(" <= ?")
-                   << quoted(efficiencyField) + QStringLiteral(" >= ?");
+        conditions << QuoteIdentifier(capacityField) + QStringLiteral(" >= ?")
+                   << QuoteIdentifier(capacityField) + QStringLiteral(" <= ?")
+                   << QuoteIdentifier(efficiencyField) + QStringLiteral(" >= ?");
         if (binds)
             *binds << minCapacity << maxCapacity << minEfficiency;
     }
     QString text = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") +
-                   quoted(ModelDb::tableName(table));
+                   QuoteIdentifier(ModelDb::tableName(table));
     if (!conditions.isEmpty())
         text += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     return text + QStringLiteral(" ORDER BY rowid");

@@ -1,6 +1,7 @@
 #include "equipment/ModelRowSet.h"
 
 #include "db/Database.h"
+#include "db/Schema.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -10,12 +11,6 @@ constexpr int BlockSize = 128;
 // Blocks kept in memory at most; a grid shows a few dozen rows at a time.
 constexpr std::size_t MaxBlocks = 64;
 
-QString quoted(const QString& name)
-{
-    // Square brackets always name an identifier; a double-quoted name that
-    // matches no column would be read as a text literal.
-    return QLatin1Char('[') + name + QLatin1Char(']');
-}
 } // namespace
 
 ModelRowSet::ModelRowSet() = default;
@@ -50,7 +45,8 @@ bool ModelRowSet::load(const QString& path, const ModelQuery& query, QString* er
     }
     QVariantList binds;
     QSqlQuery rows = db->query(
-        query.sql(QStringLiteral("rowid, ") + quoted(QStringLiteral("Model")), &binds), binds);
+        query.sql(QStringLiteral("rowid, ") + QuoteIdentifier(QStringLiteral("Model")), &binds),
+        binds);
     if (!rows.isActive()) {
         if (error)
             *error = rows.lastError().text();
@@ -91,10 +87,11 @@ void ModelRowSet::fetchBlock(int block) const
         ids.append(m_rowIds[static_cast<std::size_t>(i)]);
         marks.append(QStringLiteral("?"));
     }
-    QSqlQuery q = m_db->query(
-        QStringLiteral("SELECT rowid, * FROM ") + quoted(ModelDb::tableName(m_query.table)) +
-            QStringLiteral(" WHERE rowid IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
-        ids);
+    QSqlQuery q = m_db->query(QStringLiteral("SELECT rowid, * FROM ") +
+                                  QuoteIdentifier(ModelDb::tableName(m_query.table)) +
+                                  QStringLiteral(" WHERE rowid IN (") +
+                                  marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                              ids);
     std::unordered_map<qint64, int> position;
     for (int i = first; i < last; ++i)
         position.emplace(m_rowIds[static_cast<std::size_t>(i)], i - first);

@@ -54,6 +54,9 @@ template <typename Rec> struct DosRecords
     bool partialTail = false;
 };
 
+// The most footnotes a DOS footnote file brings in.
+constexpr int DosFootnoteLimit = 1000;
+
 // No value and the error text when the file cannot be opened or read.
 std::optional<DosRecords<DosMaterialRecord>> ReadDosMaterialFile(const QString& path, int limit,
                                                                  QString* error = nullptr);

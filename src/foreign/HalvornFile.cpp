@@ -46,7 +46,7 @@ HalvornGPD2ARec contactBlocks(const Record& r, qint16 number)
     return rec;
 }
 
-HalvornSYSDRec systemRecord(const Record& r, qint16 number)
+HalvornSYSDRec halvornSystem(const Record& r, qint16 number)
 {
     HalvornSYSDRec rec;
     rec.recordNumber = number;
@@ -105,7 +105,7 @@ std::optional<HalvornGen1File> ReadHalvornGen1File(const QString& path, QString*
         if (!hlv.clientAndContractor && isTagged(record, "GPD2A"))
             hlv.clientAndContractor = contactBlocks(record, n);
         if (isTagged(record, "SYSD"))
-            hlv.systems.push_back(systemRecord(record, n));
+            hlv.systems.push_back(halvornSystem(record, n));
     }
     return hlv;
 }

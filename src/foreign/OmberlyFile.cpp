@@ -37,7 +37,7 @@ OmberlyProjectRec project(const Record& r)
     return {r.text(130, 200), r.int16(734)};
 }
 
-OmberlySystemRec systemRecord(const Record& r)
+OmberlySystemRec omberlySystem(const Record& r)
 {
     OmberlySystemRec rec;
     rec.name = r.text(0, 30);
@@ -100,7 +100,7 @@ std::optional<OmberlyFile> ReadOmberlyFile(const QString& path, QString* error)
     omb.project = present<OmberlyProjectRec>(file->record(3), project);
     for (int k = 0; k < OmberlyFile::SystemCount; ++k)
         omb.systems[static_cast<std::size_t>(k)] = present<OmberlySystemRec>(
-            file->record(OmberlyFile::FirstSystemRecord + k), systemRecord);
+            file->record(OmberlyFile::FirstSystemRecord + k), omberlySystem);
     return omb;
 }
 

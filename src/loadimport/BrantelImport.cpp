@@ -23,7 +23,7 @@ const QString kGeneralTable = QStringLiteral("GPD");
 // The commercial program writes its unit capacities in thousands of Btuh.
 constexpr double BtuhPerBrantelCapacity = 1000.0;
 
-QString notReadable(const QString& fileName)
+QString notBrantelFile(const QString& fileName)
 {
     return QStringLiteral("The file %1 is not a Brantel project file that TALLIX can read.")
         .arg(fileName);
@@ -277,12 +277,12 @@ BrantelPreviewResult ReadBrantelPreview(const QString& copy, const QString& file
     const std::unique_ptr<DatabaseSource> source = OpenDatabaseSource(copy, &why, &readerFailed);
     if (!source) {
         // A reading that crashed or hit its limits says so, with the reason.
-        result.error = readerFailed ? why : notReadable(fileName);
+        result.error = readerFailed ? why : notBrantelFile(fileName);
         return result;
     }
     const auto systems = ReadBrantelSystems(*source, BrantelSystemRowLimit, &why);
     if (!systems) {
-        result.error = notReadable(fileName) + QLatin1Char(' ') + why;
+        result.error = notBrantelFile(fileName) + QLatin1Char(' ') + why;
         return result;
     }
     why = listSystems(*systems, preview);

@@ -34,7 +34,7 @@ QString chosenFileName(const QString& workCopy)
     return name;
 }
 
-QString notReadable(const QString& workCopy)
+QString notHalvornFile(const QString& workCopy)
 {
     return QStringLiteral("The file %1 is not a Halvorn project file that TALLIX can read.")
         .arg(chosenFileName(workCopy));
@@ -403,7 +403,7 @@ HalvornPreviewResult ReadHalvornPreview(const QString& workCopy)
     HalvornPreviewResult result;
     switch (const HalvornGeneration generation = DetectHalvornGeneration(workCopy)) {
     case HalvornGeneration::None:
-        result.error = notReadable(workCopy);
+        result.error = notHalvornFile(workCopy);
         return result;
     case HalvornGeneration::Gen1:
         result = previewGen1(workCopy);
@@ -433,7 +433,7 @@ std::optional<LoadImportData> ReadHalvornImport(const QString& workCopy,
         return importComponents(generation, workCopy, request, error);
     }
     if (error)
-        *error = notReadable(workCopy);
+        *error = notHalvornFile(workCopy);
     return std::nullopt;
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-LoadImportDialogDesign design()
+LoadImportDialogDesign brantelDesign()
 {
     LoadImportDialogDesign d;
     d.objectName = QStringLiteral("frmImportFromBrantel");
@@ -21,7 +21,7 @@ LoadImportDialogDesign design()
     d.matrix.firstBox = QRect(6480, 4320, 200, 192);
     d.matrix.firstLabel = QRect(6480, 4515, 210, 225);
     d.matrix.sourceHeading = QRect(120, 3780, 3315, 195);
-    // Raised from the design so that its two lines clear the column numbers.
+    // Raised from the brantelDesign so that its two lines clear the column numbers.
     d.matrix.targetHeading = QRect(6120, 3480, 1755, 555);
     d.matrix.sourceHeadingText = QStringLiteral("Available System(s) from &Brantel");
     d.clickDefaults = false;
@@ -31,7 +31,10 @@ LoadImportDialogDesign design()
 
 } // namespace
 
-frmImportFromBrantel::frmImportFromBrantel(QWidget* parent) : LoadImportDialog(design(), parent) {}
+frmImportFromBrantel::frmImportFromBrantel(QWidget* parent)
+    : LoadImportDialog(brantelDesign(), parent)
+{
+}
 
 frmImportFromBrantel::~frmImportFromBrantel() = default;
 

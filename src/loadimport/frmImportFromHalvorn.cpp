@@ -2,7 +2,7 @@
 
 namespace {
 
-LoadImportDialogDesign design()
+LoadImportDialogDesign halvornDesign()
 {
     LoadImportDialogDesign d;
     d.objectName = QStringLiteral("frmImportFromHalvorn");
@@ -19,7 +19,7 @@ LoadImportDialogDesign design()
     d.matrix.firstBox = QRect(6600, 4320, 200, 192);
     d.matrix.firstLabel = QRect(6600, 4515, 210, 225);
     d.matrix.sourceHeading = QRect(120, 3720, 3315, 195);
-    // Raised from the design so that its two lines clear the column numbers.
+    // Raised from the halvornDesign so that its two lines clear the column numbers.
     d.matrix.targetHeading = QRect(6240, 3480, 1755, 555);
     d.matrix.sourceHeadingText = QStringLiteral("Available System(s) from &Halvorn");
     d.clickDefaults = true;
@@ -28,7 +28,10 @@ LoadImportDialogDesign design()
 
 } // namespace
 
-frmImportFromHalvorn::frmImportFromHalvorn(QWidget* parent) : LoadImportDialog(design(), parent) {}
+frmImportFromHalvorn::frmImportFromHalvorn(QWidget* parent)
+    : LoadImportDialog(halvornDesign(), parent)
+{
+}
 
 frmImportFromHalvorn::~frmImportFromHalvorn() = default;
 

@@ -5,7 +5,7 @@
 #include "mainwindow/CommandTable.h"
 
 namespace {
-const QString kSection = QStringLiteral("RecentFiles");
+const QString kRecentSection = QStringLiteral("RecentFiles");
 
 QString fileKey(int index)
 {
@@ -19,7 +19,7 @@ void RecentFiles::Build()
     count = qBound(0, count, CommandTable::MaxRecentFiles);
     m_entries.clear();
     for (int i = 0; i < count; ++i)
-        m_entries << m_ini.MyGetAppProfileString(kSection, fileKey(i), QString());
+        m_entries << m_ini.MyGetAppProfileString(kRecentSection, fileKey(i), QString());
 }
 
 void RecentFiles::Add(const QString& fileName)
@@ -30,8 +30,8 @@ void RecentFiles::Add(const QString& fileName)
             return;
     }
     for (int i = count() - 1; i >= 1; --i)
-        m_ini.MyWriteAppProfileString(kSection, fileKey(i), m_entries.at(i - 1).trimmed());
-    m_ini.MyWriteAppProfileString(kSection, fileKey(0), name);
+        m_ini.MyWriteAppProfileString(kRecentSection, fileKey(i), m_entries.at(i - 1).trimmed());
+    m_ini.MyWriteAppProfileString(kRecentSection, fileKey(0), name);
     Build();
 }
 
@@ -58,11 +58,11 @@ void RecentFiles::WriteLastOpened(const QString& projectFileName)
 {
     const bool isProject =
         projectFileName.right(4).compare(QStringLiteral(".tlw"), Qt::CaseInsensitive) == 0;
-    m_ini.MyWriteAppProfileString(kSection, QStringLiteral("LastOpened"),
+    m_ini.MyWriteAppProfileString(kRecentSection, QStringLiteral("LastOpened"),
                                   isProject ? projectFileName : QString());
 }
 
 QString RecentFiles::LastOpened(const QString& defaultValue) const
 {
-    return m_ini.MyGetAppProfileString(kSection, QStringLiteral("LastOpened"), defaultValue);
+    return m_ini.MyGetAppProfileString(kRecentSection, QStringLiteral("LastOpened"), defaultValue);
 }

@@ -7,7 +7,7 @@
 namespace {
 const QStringList kDocks = {QStringLiteral("Top"), QStringLiteral("Left"), QStringLiteral("Right"),
                             QStringLiteral("Bottom")};
-const QString kSection = QStringLiteral("Main Toolbar");
+const QString kToolbarSection = QStringLiteral("Main Toolbar");
 } // namespace
 
 QString ToolbarSeparator()
@@ -18,7 +18,7 @@ QString ToolbarSeparator()
 QStringList DefaultToolbarButtons()
 {
     QStringList buttons;
-    if (const BandDefinition* band = CommandTable::band(kSection)) {
+    if (const BandDefinition* band = CommandTable::band(kToolbarSection)) {
         for (const BandEntry& entry : band->entries) {
             if (entry.beginGroup && !buttons.isEmpty())
                 buttons << ToolbarSeparator();
@@ -48,7 +48,7 @@ std::optional<ToolbarLayout> ParseToolbarLayout(const QByteArray& text)
          QString::fromUtf8(text).split(QRegularExpression(QStringLiteral("[\r\n]")))) {
         const QString line = raw.trimmed();
         if (line.startsWith(QLatin1Char('['))) {
-            inSection = line.compare(QLatin1Char('[') + kSection + QLatin1Char(']'),
+            inSection = line.compare(QLatin1Char('[') + kToolbarSection + QLatin1Char(']'),
                                      Qt::CaseInsensitive) == 0;
             continue;
         }
@@ -84,7 +84,7 @@ std::optional<ToolbarLayout> ParseToolbarLayout(const QByteArray& text)
 
 QByteArray ToolbarLayoutText(const ToolbarLayout& layout)
 {
-    QByteArray text = "[" + kSection.toUtf8() + "]\n";
+    QByteArray text = "[" + kToolbarSection.toUtf8() + "]\n";
     text += "Dock=" + layout.dock.toUtf8() + "\n";
     text += "Buttons=" + layout.buttons.join(QLatin1Char(' ')).toUtf8() + "\n";
     return text;

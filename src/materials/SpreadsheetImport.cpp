@@ -6,12 +6,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-
-constexpr int kProgressStep = 500;
-
-} // namespace
-
 SpreadsheetReadResult UnreadableWorkbook(const QString& path, const QString& why)
 {
     SpreadsheetReadResult result;
@@ -52,7 +46,7 @@ bool ImportMaterials(const QString& databasePath, const std::vector<SpreadsheetM
         insert.bindValue(3, RoundMoney(material.listCost));
         if (!insert.exec())
             return fail(insert.lastError().text());
-        if (progress && ++written % kProgressStep == 0)
+        if (progress && ++written % MaterialProgressStep == 0)
             progress(written);
     }
     insert.finish();

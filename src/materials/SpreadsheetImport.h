@@ -15,8 +15,8 @@
 
 struct SpreadsheetMaterial
 {
-    QString partNumber;    // a number becomes its text ("20417", "12.5")
-    QString description;   // likewise
+    QString partNumber;   // a number becomes its text ("20417", "12.5")
+    QString description;  // likewise
     Money unitCost = 0.0; // a cell that is no number, or an empty one, gives 0
     Money listCost = 0.0;
 
@@ -53,6 +53,9 @@ ReadMaterialsWorkbook(const QString& path, const std::function<void(int rows)>& 
 SpreadsheetReadResult
 ReadMaterialsWorkbookInProcess(const QString& path,
                                const std::function<void(int rows)>& progress = {});
+
+// Progress is told after every this many rows read or written.
+constexpr int MaterialProgressStep = 500;
 
 // The result for a workbook that could not be read: the error names the file
 // and says why.

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kProgressStep = 500;
-
 struct WorkbookCloser
 {
     void operator()(const void* handle) const { freexl_close(handle); }
@@ -157,7 +155,7 @@ SpreadsheetReadResult ReadMaterialsWorkbookInProcess(const QString& path,
         }
         result.materials.push_back(
             {cells[0].text, cells[1].text, RoundMoney(costs[0]), RoundMoney(costs[1])});
-        if (progress && result.materials.size() % kProgressStep == 0)
+        if (progress && result.materials.size() % MaterialProgressStep == 0)
             progress(int(result.materials.size()));
     }
     result.ok = true;

@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr int kGridTop = 1440;
-constexpr int kCommandsTop = kGridTop + 4335 + 105;
-constexpr int kViewHeight = kCommandsTop + 435 + 375 + 120;
+constexpr int kCostsGridTop = 1440;
+constexpr int kCostsCommandsTop = kCostsGridTop + 4335 + 105;
+constexpr int kCostsViewHeight = kCostsCommandsTop + 435 + 375 + 120;
 
 HelpRequest helpOnly(const QString& caption, const QString& text)
 {
@@ -50,8 +50,8 @@ frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
     View = new QWidget;
     View->setObjectName(QStringLiteral("View"));
     buildOptions();
-    m_grid = new MaterialGrid(page(), View, 0, kGridTop);
-    buildCommands(kCommandsTop);
+    m_grid = new MaterialGrid(page(), View, 0, kCostsGridTop);
+    buildCommands(kCostsCommandsTop);
     layOutView();
 
     m_grid->onHelp = [](QWidget* target, const HelpRequest& request) {
@@ -202,7 +202,8 @@ void frmMatCosts::buildCommands(int top)
 
 void frmMatCosts::layOutView()
 {
-    View->setFixedSize(TwipsToPixelsX(m_grid->widthTwips() + 120), TwipsToPixelsY(kViewHeight));
+    View->setFixedSize(TwipsToPixelsX(m_grid->widthTwips() + 120),
+                       TwipsToPixelsY(kCostsViewHeight));
 }
 
 void frmMatCosts::Form_Load()

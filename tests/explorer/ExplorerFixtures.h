@@ -3,6 +3,8 @@
 // Project files and folders for the explorer's tests, written the way the
 // program writes them.
 
+#include "TestEnvironment.h"
+
 #include "db/Database.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
@@ -29,15 +31,6 @@ inline void WriteProjectFile(const QString& path,
     ASSERT_EQ(CreateProjectFile(path, &error), CreateProjectResult::Created) << error.toStdString();
     const SaveProjectResult saved = SaveProject(document, path);
     ASSERT_TRUE(saved.ok) << saved.error.toStdString();
-}
-
-// A file of any content (no database).
-inline void WriteFile(const QString& path, const QByteArray& content = {})
-{
-    QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(content);
 }
 
 // Changes the stored rows of a file directly.

@@ -5,6 +5,7 @@
 #include "loadimport/BrantelImport.h"
 
 #include "BrantelFixture.h"
+#include "ImportRequests.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
 
@@ -22,11 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-LoadImportRequest everything(std::vector<SystemPair> pairs, std::vector<qint16> sourceRows)
-{
-    return {{true, true, true, true}, std::move(pairs), std::move(sourceRows)};
-}
 
 QVariantMap noLoads()
 {
@@ -75,7 +71,8 @@ TEST_F(BrantelImport, TheTickedBlocksAndPairsGoToTheirTargets)
     // Sources 1 to 3 into targets 1 to 3, source 2 also into target 4, and
     // sources 1 and 3 both into target 5: the later source wins.
     const LoadImportResult result = ImportFromBrantel(
-        office, copy, everything({{1, 1}, {1, 5}, {2, 2}, {2, 4}, {3, 3}, {3, 5}}, {0, 2, 5}));
+        office, copy,
+        ImportEverything({{1, 1}, {1, 5}, {2, 2}, {2, 4}, {3, 3}, {3, 5}}, {0, 2, 5}));
     ASSERT_TRUE(result) << result.error.toStdString();
     EXPECT_TRUE(gvProjectChanged);
 
@@ -199,7 +196,7 @@ TEST_F(BrantelImport, WhatTheFileLacksLeavesItsTarget)
         if (c.gpdRow)
             file.general(OfficeGeneral());
         const LoadImportResult result =
-            ImportFromBrantel(office, copy, everything({{1, 1}}, c.sourceRows));
+            ImportFromBrantel(office, copy, ImportEverything({{1, 1}}, c.sourceRows));
         ASSERT_TRUE(result) << result.error.toStdString();
         EXPECT_EQ(GPDCompanyFormat.Representative.trimmed(), c.representative);
         EXPECT_EQ(CLGModelData[0].Manuf.trimmed(), c.manufacturer);
@@ -223,7 +220,7 @@ TEST_F(BrantelImport, AFieldWithoutAValueImportsNothing)
     const ProjectDocument before = gvProject;
 
     for (const auto& [request, why] :
-         {std::pair{everything({}, {}),
+         {std::pair{ImportEverything({}, {}),
                     QStringLiteral("\"ClientFax\" in row 1 of the table \"GPD\"")},
           std::pair{
               LoadImportRequest{{false, false, false, true}, {{1, 1}, {2, 2}}, {0, 1}},
@@ -424,7 +421,7 @@ TEST_F(BrantelImport, AJetFileIsReadThroughTheSourceTheImportUses)
               QStringLiteral("The file junk.brn is not a Brantel project file that TALLIX can "
                              "read."));
     const ProjectDocument before = gvProject;
-    const LoadImportResult result = ImportFromBrantel(junk, copy, everything({}, {}));
+    const LoadImportResult result = ImportFromBrantel(junk, copy, ImportEverything({}, {}));
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error,
               QStringLiteral("Nothing was imported from the Brantel project junk.brn. "
@@ -444,12 +441,12 @@ TEST_F(BrantelImport, EachReadingTakesTheFileAsItIsThen)
         ASSERT_TRUE(db);
         db->exec("UPDATE GPD SET ProjectTitle = 'Office annex'");
     }
-    ASSERT_TRUE(ImportFromBrantel(office, copy, everything({}, {})));
+    ASSERT_TRUE(ImportFromBrantel(office, copy, ImportEverything({}, {})));
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), QStringLiteral("Office annex"));
 
     // Gone before the import: nothing is imported.
     ASSERT_TRUE(QFile::remove(office));
-    const LoadImportResult result = ImportFromBrantel(office, copy, everything({}, {}));
+    const LoadImportResult result = ImportFromBrantel(office, copy, ImportEverything({}, {}));
     EXPECT_FALSE(result);
     EXPECT_TRUE(result.error.startsWith(
         "Nothing was imported from the Brantel project Office.brn. The file does not exist."))
@@ -480,7 +477,8 @@ TEST_F(BrantelImport, AFlagItsFieldCannotTakeReadsAsNo)
     general["ClientPrintComment"] = -1.0;
     general["CompanyPrintComment"] = 1e300;
     file.version().general(general).system(OfficeSystem(1));
-    const LoadImportResult result = ImportFromBrantel(office, copy, everything({{1, 1}}, {0}));
+    const LoadImportResult result =
+        ImportFromBrantel(office, copy, ImportEverything({{1, 1}}, {0}));
     ASSERT_TRUE(result) << result.error.toStdString();
     EXPECT_EQ(GPDProjectFormat.ProjectPrintComment, 0);
     EXPECT_EQ(GPDClientFormat.ClientPrintComment, 1);

@@ -6,6 +6,7 @@
 
 #include "FakeReaderComponents.h"
 #include "HalvornFixture.h"
+#include "ImportRequests.h"
 #include "QStringPrinter.h"
 #include "RecordFixture.h"
 
@@ -21,11 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-LoadImportRequest everything(std::vector<SystemPair> pairs, std::vector<qint16> sourceRows)
-{
-    return {{true, true, true, true}, std::move(pairs), std::move(sourceRows)};
-}
 
 class HalvornImport : public RecordFixture
 {
@@ -65,7 +61,7 @@ TEST_F(HalvornImport, Gen1BlocksAndTickedSystemsGoToTheirTargets)
     SystemQuotes.ModelSalePrice = 1.0F; // a stale total
     // Source 1 into targets 2 and 4, source 2 into target 1.
     const LoadImportResult result =
-        ImportFromHalvorn(path, everything({{1, 2}, {1, 4}, {2, 1}}, {4, 5}));
+        ImportFromHalvorn(path, ImportEverything({{1, 2}, {1, 4}, {2, 1}}, {4, 5}));
     ASSERT_TRUE(result) << result.error.toStdString();
     EXPECT_TRUE(gvProjectChanged);
 
@@ -141,7 +137,7 @@ TEST_F(HalvornImport, Gen1BlockRecordsTheFirstCountsAndAMissingOneLeavesItsBlock
         else
             w.text(2, 0, 8, QStringLiteral("NOTES"));
         const QString path = save(w, c.name);
-        ASSERT_TRUE(ImportFromHalvorn(path, everything({}, {})));
+        ASSERT_TRUE(ImportFromHalvorn(path, ImportEverything({}, {})));
         EXPECT_EQ(GPDProjectFormat.Title.trimmed(), c.title);
         EXPECT_EQ(GPDProjectFormat.DefaultDB.trimmed(), c.defaultDB);
         EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Ann Smith"));
@@ -227,7 +223,7 @@ TEST_F(HalvornImport, AFileOfNoGenerationIsNeitherPreviewedNorImported)
     EXPECT_EQ(preview.error,
               QStringLiteral("The file other.hlv is not a Halvorn project file that TALLIX can "
                              "read."));
-    const LoadImportResult result = ImportFromHalvorn(path, everything({}, {}));
+    const LoadImportResult result = ImportFromHalvorn(path, ImportEverything({}, {}));
     EXPECT_FALSE(result);
     EXPECT_TRUE(
         result.error.startsWith("Nothing was imported from the Halvorn project other.hlv."));
@@ -314,7 +310,7 @@ TEST_F(HalvornComponents, NewerImportsReadTheComponentsAndLeaveWhatTheyDoNotDeli
         CLGModelData[2].ModelDesc = QStringLiteral("Kept");
 
         // Listed source 1 is the file's second system.
-        const LoadImportResult result = ImportFromHalvorn(path, everything({{1, 3}}, {2}));
+        const LoadImportResult result = ImportFromHalvorn(path, ImportEverything({{1, 3}}, {2}));
         ASSERT_TRUE(result) << result.error.toStdString();
         EXPECT_EQ(GPDProjectFormat.Title.trimmed(), QStringLiteral("Fake house"));
         EXPECT_EQ(GPDProjectFormat.ProjectPrintComment, 1);
@@ -372,7 +368,7 @@ TEST_F(HalvornComponents, Gen2BlocksAreEachLoadedBeforeTheListIsRead)
 {
     const QString path = newerFile("newer.hlv");
     fake.halvornGen2[path] = twoSystemFile({{"FirstVersionNumber", 6}, {"SecondVersionNumber", 8}});
-    ASSERT_TRUE(ImportFromHalvorn(path, everything({{1, 1}}, {2})));
+    ASSERT_TRUE(ImportFromHalvorn(path, ImportEverything({{1, 1}}, {2})));
     QStringList order;
     for (const QString& call : fake.calls) {
         if (!call.startsWith("HalvornGen2File") &&
@@ -405,7 +401,7 @@ TEST_F(HalvornComponents, ASystemTheComponentCannotFetchImportsNothing)
     const QString path = newerFile("newer.hlv");
     fake.halvornGen2[path] = twoSystemFile({{"FirstVersionNumber", 6}, {"SecondVersionNumber", 8}});
     const ProjectDocument before = gvProject;
-    const LoadImportResult result = ImportFromHalvorn(path, everything({{1, 1}}, {9}));
+    const LoadImportResult result = ImportFromHalvorn(path, ImportEverything({{1, 1}}, {9}));
     EXPECT_FALSE(result);
     EXPECT_TRUE(result.error.endsWith("System 1 of the file cannot be read."))
         << result.error.toStdString();

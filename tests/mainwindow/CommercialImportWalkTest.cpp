@@ -31,13 +31,6 @@
 
 namespace {
 
-QString text(QWidget* window, const char* name)
-{
-    auto* edit = window ? window->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr;
-    EXPECT_NE(edit, nullptr) << name;
-    return edit ? edit->text() : QString();
-}
-
 class CommercialImportWalk : public MainWindowWalk
 {
 protected:
@@ -89,15 +82,15 @@ TEST_F(CommercialImportWalk, SystemsImportedFromAnOfficeAreKeptWithTheProject)
     settle();
     FormBase* summary = loadedWindow("frmSumModelData");
     ASSERT_NE(summary, nullptr);
-    EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("RT-1"));
-    EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("GH-1"));
+    EXPECT_EQ(BoxText(summary, "txtCLGModelNum").trimmed(), QStringLiteral("RT-1"));
+    EXPECT_EQ(BoxText(summary, "txtHTGModelNum").trimmed(), QStringLiteral("GH-1"));
     // The file's capacities in thousands of Btuh ("24.5 MBH", "30 MBH") are
     // shown as they stand.
-    EXPECT_EQ(text(summary, "txtCLGCap"), QStringLiteral("24.5 MBH"));
-    EXPECT_EQ(text(summary, "txtHTGCap"), QStringLiteral("30.0 MBH"));
+    EXPECT_EQ(BoxText(summary, "txtCLGCap"), QStringLiteral("24.5 MBH"));
+    EXPECT_EQ(BoxText(summary, "txtHTGCap"), QStringLiteral("30.0 MBH"));
     ClickAndSettle(summary, "btnNextSystem");
-    EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("RT-2"));
-    EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("GH-2"));
+    EXPECT_EQ(BoxText(summary, "txtCLGModelNum").trimmed(), QStringLiteral("RT-2"));
+    EXPECT_EQ(BoxText(summary, "txtHTGModelNum").trimmed(), QStringLiteral("GH-2"));
     // The summary writes the system it shows back as it closes (its model
     // database named by its whole path).
     summary->close();

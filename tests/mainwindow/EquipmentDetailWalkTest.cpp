@@ -50,11 +50,6 @@ QString chooseFirstModel(const std::function<void()>& open)
     return ChooseModel(open).value("Model").toString().trimmed();
 }
 
-QString money(double value)
-{
-    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
-}
-
 using EquipmentDetailWalk = MainWindowWalk;
 
 TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
@@ -83,10 +78,10 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     EXPECT_EQ(LineBox(detail, "txtCLGModelNum")->text().trimmed(), cooling);
     TypeInto(detail, "txtCLGDealerOverride", "1500");
     TypeInto(detail, "txtCLGGrossMargin", "25");
-    EXPECT_EQ(LineBox(detail, "txtCLGSalePrice")->text(), money(2000));
+    EXPECT_EQ(LineBox(detail, "txtCLGSalePrice")->text(), MoneyText(2000));
     TypeInto(detail, "txtHTGDealerOverride", "900");
     TypeInto(detail, "txtHTGGrossMargin", "40");
-    EXPECT_EQ(LineBox(detail, "txtHTGSalesPrice")->text(), money(1500));
+    EXPECT_EQ(LineBox(detail, "txtHTGSalesPrice")->text(), MoneyText(1500));
     RenderWindow(detail, "walk_frmDetailModelData.png");
 
     // The miscellaneous model data: a note for the cooling unit.
@@ -131,7 +126,7 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     const auto checkTotals = [](FormBase* view) {
         EXPECT_TRUE(EquipmentTotalsAreCurrent());
         EXPECT_FLOAT_EQ(Rec::quotes().ModelSalePrice, 2000.0F + 1500.0F + 2 * 650.0F);
-        EXPECT_EQ(LineBox(view, "txtModelSalePrice")->text(), money(4800));
+        EXPECT_EQ(LineBox(view, "txtModelSalePrice")->text(), MoneyText(4800));
     };
     summary = loadedWindow("frmSumModelData");
     ASSERT_NE(summary, nullptr);
@@ -165,10 +160,10 @@ TEST_F(EquipmentDetailWalk, ANewJobPricedInDetailIsKeptWithItsTotals)
     ClickAndSettle(summary, "btnDetailedModelData");
     detail = loadedWindow("frmDetailModelData");
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(LineBox(detail, "txtCLGDealerOverride")->text(), money(1500));
+    EXPECT_EQ(LineBox(detail, "txtCLGDealerOverride")->text(), MoneyText(1500));
     EXPECT_EQ(LineBox(detail, "txtCLGGrossMargin")->text(), QStringLiteral("25.0"));
     EXPECT_EQ(LineBox(detail, "txtHTGGrossMargin")->text(), QStringLiteral("40.0"));
-    EXPECT_EQ(LineBox(detail, "txtWHSalesPrice")->text(), money(1300));
+    EXPECT_EQ(LineBox(detail, "txtWHSalesPrice")->text(), MoneyText(1300));
     ClickAndSettle(detail, "btnClose");
     checkTotals(summary);
 
@@ -323,9 +318,9 @@ TEST_F(EquipmentDetailWalk, TheGridShowsThePriceChoosingTheModelEnters)
     EXPECT_EQ(grid.value("Price"), "$241,850.40");
     EXPECT_EQ(grid.value("Cost"), "$200,000.20");
     const Rec::UnitPrices p = Rec::prices(Rec::Unit::Cooling, 0);
-    EXPECT_EQ(money(*p.salePrice), grid.value("Price"));
-    EXPECT_EQ(money(*p.ldPrice), grid.value("Price"));
-    EXPECT_EQ(money(*p.dealerCost), grid.value("Cost"));
+    EXPECT_EQ(MoneyText(*p.salePrice), grid.value("Price"));
+    EXPECT_EQ(MoneyText(*p.ldPrice), grid.value("Price"));
+    EXPECT_EQ(MoneyText(*p.dealerCost), grid.value("Cost"));
     EXPECT_EQ(*p.salePrice, 241850.40);
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 }

@@ -50,11 +50,6 @@ enum class Band
     Popup,
 };
 
-frmExplorer* mainExplorer()
-{
-    return qobject_cast<frmExplorer*>(loadedWindow("frmExplorer"));
-}
-
 QStringList items(const frmExplorer* explorer)
 {
     QStringList result;

@@ -55,11 +55,6 @@ void doubleClick(frmExplorer* explorer, const QString& name)
     settle();
 }
 
-frmExplorer* mainExplorer()
-{
-    return qobject_cast<frmExplorer*>(loadedWindow("frmExplorer"));
-}
-
 // The list lays itself out in passes of the event loop.
 void render(frmExplorer* explorer, const QString& name)
 {

@@ -168,16 +168,11 @@ void PrintTo(const WindowCase& c, std::ostream* os)
     *os << c.name;
 }
 
-FormBase* summary(frmMDI& mdi)
-{
-    return OpenByTool(mdi, "ToolSystemQuotes", "frmSumModelData");
-}
-
 const WindowCase kWindows[] = {
-    {"Summary", coolingAtLargest, summary, 5},
+    {"Summary", coolingAtLargest, OpenPriceSummary, 5},
     {"PricesOnlySummary", coolingAtLargest,
      [](frmMDI& mdi) -> FormBase* {
-         FormBase* analysis = summary(mdi);
+         FormBase* analysis = OpenPriceSummary(mdi);
          if (!analysis)
              return nullptr;
          analysis->findChild<QCheckBox*>(QStringLiteral("chkHideInfo"))->setChecked(true);
@@ -187,7 +182,7 @@ const WindowCase kWindows[] = {
      2},
     {"Detail", unitsAtLargest,
      [](frmMDI& mdi) -> FormBase* {
-         ClickAndSettle(summary(mdi), "btnDetailedModelData");
+         ClickAndSettle(OpenPriceSummary(mdi), "btnDetailedModelData");
          return loadedWindow("frmDetailModelData");
      },
      9},
@@ -309,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, LargestAmountsInWindows, ::testing::ValuesIn(k
 TEST_F(LargestAmounts, ShowWholeInTheModelSelectionGrid)
 {
     openJob(coolingAtLargest);
-    FormBase* sum = summary(*mdi);
+    FormBase* sum = OpenPriceSummary(*mdi);
     ASSERT_NE(sum, nullptr);
     int largest = 0;
     WhileShown(

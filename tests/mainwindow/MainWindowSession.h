@@ -8,6 +8,7 @@
 
 #include "equipment/ModelRecord.h"
 #include "equipment/frmModelSelection.h"
+#include "explorer/frmExplorer.h"
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/WindowCommands.h"
 #include "mainwindow/frmMDI.h"
@@ -16,6 +17,7 @@
 #include "project/ProjectStore.h"
 #include "settings/Globals.h"
 #include "ui/FormBase.h"
+#include "values/NumberHelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,6 +40,12 @@ inline FormBase* loadedWindow(const char* name)
             return form;
     }
     return nullptr;
+}
+
+// The project explorer the main window opened, or nullptr.
+inline frmExplorer* mainExplorer()
+{
+    return qobject_cast<frmExplorer*>(loadedWindow("frmExplorer"));
 }
 
 // Runs pending events and the deletions they posted.
@@ -104,6 +112,23 @@ inline QLineEdit* LineBox(QWidget* window, const QString& name)
 inline QLineEdit* LineBox(QWidget* window, const char* name)
 {
     return LineBox(window, QString::fromLatin1(name));
+}
+
+// The text a window's box shows; empty when there is no such box.
+inline QString BoxText(QWidget* window, const QString& name)
+{
+    const QLineEdit* edit = LineBox(window, name);
+    return edit ? edit->text() : QString();
+}
+inline QString BoxText(QWidget* window, const char* name)
+{
+    return BoxText(window, QString::fromLatin1(name));
+}
+
+// An amount as the windows and reports show it.
+inline QString MoneyText(double value)
+{
+    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
 }
 
 // Types into a box as the user does, the old text selected, and leaves it

@@ -26,18 +26,6 @@
 
 namespace {
 
-QString money(double value)
-{
-    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
-}
-
-QString text(QWidget* window, const QString& name)
-{
-    auto* edit = window ? window->findChild<QLineEdit*>(name) : nullptr;
-    EXPECT_NE(edit, nullptr) << name.toStdString();
-    return edit ? edit->text() : QString();
-}
-
 // The comparison: system 1 a heat pump with a furnace, system 2 an air
 // conditioner with a boiler; systems 3 to 6 blank.
 QString SaveComparison(const QString& drive)
@@ -109,10 +97,10 @@ TEST_F(OmberlyImportWalk, AComparisonImportedIntoANewJobIsKeptWithIt)
         EXPECT_EQ(dialog->parentWidget(), mdi.get());
         // The project windows closed before it opened.
         EXPECT_EQ(loadedWindow("frmGPD"), nullptr);
-        EXPECT_EQ(text(dialog, "txtFileNameOmberly"), comparison);
-        EXPECT_EQ(text(dialog, "txtSystem_0"), QStringLiteral("Upstairs, HP-36, FN-60"));
-        EXPECT_EQ(text(dialog, "txtSystem_1"), QStringLiteral("Downstairs, AC-24, BL-80"));
-        EXPECT_EQ(text(dialog, "txtSystem_2"), QString());
+        EXPECT_EQ(BoxText(dialog, "txtFileNameOmberly"), comparison);
+        EXPECT_EQ(BoxText(dialog, "txtSystem_0"), QStringLiteral("Upstairs, HP-36, FN-60"));
+        EXPECT_EQ(BoxText(dialog, "txtSystem_1"), QStringLiteral("Downstairs, AC-24, BL-80"));
+        EXPECT_EQ(BoxText(dialog, "txtSystem_2"), QString());
         RenderWindow(dialog, "walk_frmImportFromOmberly6or7.png");
         ClickAndSettle(dialog, "cmdMain_0");
     });
@@ -130,30 +118,30 @@ TEST_F(OmberlyImportWalk, AComparisonImportedIntoANewJobIsKeptWithIt)
     settle();
     FormBase* summary = loadedWindow("frmSumModelData");
     ASSERT_NE(summary, nullptr);
-    EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("HP-36"));
-    EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("FN-60"));
+    EXPECT_EQ(BoxText(summary, "txtCLGModelNum").trimmed(), QStringLiteral("HP-36"));
+    EXPECT_EQ(BoxText(summary, "txtHTGModelNum").trimmed(), QStringLiteral("FN-60"));
     // The file's capacities in Btuh are capacities in MBH here.
-    EXPECT_EQ(text(summary, "txtCLGCap"), QStringLiteral("36.0 MBH"));
-    EXPECT_EQ(text(summary, "txtHTGCap"), QStringLiteral("60.0 MBH"));
+    EXPECT_EQ(BoxText(summary, "txtCLGCap"), QStringLiteral("36.0 MBH"));
+    EXPECT_EQ(BoxText(summary, "txtHTGCap"), QStringLiteral("60.0 MBH"));
     RenderWindow(summary, "walk_omberly_frmSumModelData.png");
-    EXPECT_EQ(text(summary, "txtModelSalePrice"), money(2100 + 1300 + 1800 + 2500));
+    EXPECT_EQ(BoxText(summary, "txtModelSalePrice"), MoneyText(2100 + 1300 + 1800 + 2500));
     EXPECT_TRUE(EquipmentTotalsAreCurrent());
 
     // The detailed model data shows each system's operating costs.
     ClickAndSettle(summary, "btnDetailedModelData");
     FormBase* detail = loadedWindow("frmDetailModelData");
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(text(detail, "txtCLGModelType").trimmed(), QStringLiteral("Air Source Heat Pump"));
-    EXPECT_EQ(text(detail, "txtCLGOpCostforSystem"), money(385.5));
-    EXPECT_EQ(text(detail, "txtHTGOpCostforSystem"), money(410.25));
-    EXPECT_EQ(text(detail, "txtCLGHeatingCapacity"), QStringLiteral("60.00"));
+    EXPECT_EQ(BoxText(detail, "txtCLGModelType").trimmed(), QStringLiteral("Air Source Heat Pump"));
+    EXPECT_EQ(BoxText(detail, "txtCLGOpCostforSystem"), MoneyText(385.5));
+    EXPECT_EQ(BoxText(detail, "txtHTGOpCostforSystem"), MoneyText(410.25));
+    EXPECT_EQ(BoxText(detail, "txtCLGHeatingCapacity"), QStringLiteral("60.00"));
     ClickAndSettle(detail, "btnClose");
     ClickAndSettle(summary, "btnNextSystem");
-    EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("AC-24"));
+    EXPECT_EQ(BoxText(summary, "txtCLGModelNum").trimmed(), QStringLiteral("AC-24"));
     ClickAndSettle(summary, "btnDetailedModelData");
     detail = loadedWindow("frmDetailModelData");
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(text(detail, "txtHTGModelType").trimmed(), QStringLiteral("Natural Gas Boiler"));
+    EXPECT_EQ(BoxText(detail, "txtHTGModelType").trimmed(), QStringLiteral("Natural Gas Boiler"));
     // Each system's own cost is its existing cost; system 1 is the one it
     // is compared with.
     EXPECT_EQ(SystemInfo[1].CLGOpCostforSystem, 290.0F);
@@ -262,7 +250,7 @@ TEST_F(OmberlyImportWalk, AFileThatHoldsNothingSaysSo)
     settle();
     const ProjectDocument before = gvProject;
     const bool shown = importAnswering([&](FormBase* dialog) {
-        EXPECT_EQ(text(dialog, "txtFileNameOmberly"), empty);
+        EXPECT_EQ(BoxText(dialog, "txtFileNameOmberly"), empty);
         ClickAndSettle(dialog, "cmdMain_0");
         if (loadedWindow("frmImportFromOmberly6or7"))
             ClickAndSettle(loadedWindow("frmImportFromOmberly6or7"), "cmdMain_1");
@@ -286,8 +274,7 @@ TEST_F(OmberlyImportWalk, AnImportAgainGivesTheListPriceOfTheSource)
     MessageScript script;
     mdi->ActiveBar_Click("ToolNew");
     settle();
-    ASSERT_TRUE(
-        importAnswering([&](FormBase* dialog) { ClickAndSettle(dialog, "cmdMain_0"); }));
+    ASSERT_TRUE(importAnswering([&](FormBase* dialog) { ClickAndSettle(dialog, "cmdMain_0"); }));
     EXPECT_EQ(ModelInfo[0].CLGLDPrice, 2100.0);
 
     // A 20 % discount from the list price of $2,100.00.
@@ -304,8 +291,7 @@ TEST_F(OmberlyImportWalk, AnImportAgainGivesTheListPriceOfTheSource)
     ClickAndSettle(summary, "btnClose");
     EXPECT_EQ(ModelInfo[0].CLGModelListDiscount, 20.0);
 
-    ASSERT_TRUE(
-        importAnswering([&](FormBase* dialog) { ClickAndSettle(dialog, "cmdMain_0"); }));
+    ASSERT_TRUE(importAnswering([&](FormBase* dialog) { ClickAndSettle(dialog, "cmdMain_0"); }));
     const auto expectSourcePrices = [](const ModelInfoRec& p) {
         EXPECT_EQ(p.CLGModelDealerCost, 1500.0);
         EXPECT_EQ(p.CLGSalePrice, 2100.0);

@@ -28,18 +28,6 @@
 
 namespace {
 
-QString money(double value)
-{
-    return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
-}
-
-QString text(QWidget* window, const char* name)
-{
-    auto* edit = window ? window->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr;
-    EXPECT_NE(edit, nullptr) << name;
-    return edit ? edit->text() : QString();
-}
-
 int rows(QWidget* window, const char* name)
 {
     auto* grid = window ? window->findChild<QTableWidget*>(QString::fromLatin1(name)) : nullptr;
@@ -153,9 +141,9 @@ TEST_F(ProjectImportWalk, AnEarlierJobImportedIntoANewProjectIsKeptWithIt)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(loadedWindow("frmGPD"), nullptr);
     EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(dialog->parentWidget()));
-    EXPECT_EQ(text(dialog, "txtTallixProject"), earlier);
+    EXPECT_EQ(BoxText(dialog, "txtTallixProject"), earlier);
     EXPECT_EQ(
-        text(dialog, "txtProject"),
+        BoxText(dialog, "txtProject"),
         QStringLiteral("Smith residence; Designed by: J. Hale; Date:May 1, 2024; Labor Rate:45; "));
     EXPECT_EQ(rows(dialog, "DBGridMaterials"), 2);
     EXPECT_EQ(rows(dialog, "DBGridLabor"), 1);
@@ -194,10 +182,10 @@ TEST_F(ProjectImportWalk, AnEarlierJobImportedIntoANewProjectIsKeptWithIt)
     settle();
     FormBase* summary = loadedWindow("frmSumModelData");
     ASSERT_NE(summary, nullptr);
-    EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("AC-1"));
-    EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("FN-1"));
-    EXPECT_EQ(text(summary, "txtModelSalePrice"),
-              money(2000 + 2100 + 2200 + 2300 + 2400 + 5 * 1200));
+    EXPECT_EQ(BoxText(summary, "txtCLGModelNum").trimmed(), QStringLiteral("AC-1"));
+    EXPECT_EQ(BoxText(summary, "txtHTGModelNum").trimmed(), QStringLiteral("FN-1"));
+    EXPECT_EQ(BoxText(summary, "txtModelSalePrice"),
+              MoneyText(2000 + 2100 + 2200 + 2300 + 2400 + 5 * 1200));
     EXPECT_TRUE(EquipmentTotalsAreCurrent());
     const ProjectDocument imported = gvProject;
 
@@ -212,7 +200,7 @@ TEST_F(ProjectImportWalk, AnEarlierJobImportedIntoANewProjectIsKeptWithIt)
     settle();
     dialog = loadedWindow("frmImportFromTallix");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(text(dialog, "txtTallixProject"), saved);
+    EXPECT_EQ(BoxText(dialog, "txtTallixProject"), saved);
     const QStringList before = script.messages();
     ClickAndSettle(dialog, "btnImport");
     EXPECT_FALSE(gvProjectChanged);
@@ -313,7 +301,7 @@ TEST_F(ProjectImportWalk, ADamagedProjectIsNotImportedInPart)
     ASSERT_NE(dialog, nullptr);
     script.file(earlier);
     ClickAndSettle(dialog, "btnSelectProject");
-    EXPECT_EQ(text(dialog, "txtProject"), "");
+    EXPECT_EQ(BoxText(dialog, "txtProject"), "");
     EXPECT_EQ(rows(dialog, "DBGridSystems"), 0);
     ClickAndSettle(dialog, "btnImport");
     EXPECT_EQ(script.messages(),
@@ -375,7 +363,7 @@ TEST_F(ProjectImportWalk, APathTypedIntoTheSourceBoxIsTaken)
         settle();
         EXPECT_EQ(script.messages().mid(before), c.messages);
         EXPECT_EQ(rows(dialog, "DBGridSystems"), c.systems);
-        EXPECT_EQ(text(dialog, "txtClient").isEmpty(), c.systems == 0);
+        EXPECT_EQ(BoxText(dialog, "txtClient").isEmpty(), c.systems == 0);
         EXPECT_EQ(loadedWindow("frmImportFromTallix"), dialog);
     }
 

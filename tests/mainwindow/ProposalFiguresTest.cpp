@@ -169,7 +169,7 @@ protected:
 // ---------------------------------------------------------------------------
 // Switching systems
 
-enum class Ending
+enum class SwitchEnding
 {
     CloseButton,
     Escape,
@@ -177,7 +177,7 @@ enum class Ending
     FileCloseCancelled, // the window stays open; File > Close answered Cancel
 };
 
-class SwitchingSystems : public ProposalFigures, public ::testing::WithParamInterface<Ending>
+class SwitchingSystems : public ProposalFigures, public ::testing::WithParamInterface<SwitchEnding>
 {
 };
 
@@ -212,16 +212,16 @@ TEST_P(SwitchingSystems, EachSystemKeepsItsOwnModelAndPrices)
     }
 
     switch (GetParam()) {
-    case Ending::CloseButton:
+    case SwitchEnding::CloseButton:
         ClickAndSettle(det, "btnClose");
         break;
-    case Ending::Escape:
+    case SwitchEnding::Escape:
         QTest::keyClick(det->focusWidget() ? det->focusWidget() : det, Qt::Key_Escape);
         break;
-    case Ending::FrameClose:
+    case SwitchEnding::FrameClose:
         qobject_cast<QMdiSubWindow*>(det->parentWidget())->close();
         break;
-    case Ending::FileCloseCancelled:
+    case SwitchEnding::FileCloseCancelled:
         script.answer(MsgResult::Cancel);
         mdi->ActiveBar_Click("ToolClose");
         break;
@@ -245,16 +245,17 @@ TEST_P(SwitchingSystems, EachSystemKeepsItsOwnModelAndPrices)
                     numberOf(first, "ListPrice") + numberOf(second, "ListPrice"));
 }
 
-std::string endingName(const ::testing::TestParamInfo<Ending>& info)
+std::string switchEndingName(const ::testing::TestParamInfo<SwitchEnding>& info)
 {
     const char* names[] = {"CloseButton", "Escape", "FrameClose", "FileCloseCancelled"};
     return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, SwitchingSystems,
-                         ::testing::Values(Ending::CloseButton, Ending::Escape, Ending::FrameClose,
-                                           Ending::FileCloseCancelled),
-                         endingName);
+                         ::testing::Values(SwitchEnding::CloseButton, SwitchEnding::Escape,
+                                           SwitchEnding::FrameClose,
+                                           SwitchEnding::FileCloseCancelled),
+                         switchEndingName);
 
 // A model chosen from the detail window after it stepped from system 2 to
 // system 3 goes to system 3, and the summary shows it there with its price;
@@ -1102,8 +1103,8 @@ TEST_F(ProposalFigures, ThePriceChainHoldsForRandomTyping)
                     continue;
                 // The list price of one unit; the total price of the line.
                 const qint16 qty = Rec::quantity(r.unit, s);
-                for (const QString& money : {FormatMoney(*p.ldPrice),
-                                             FormatMoney(*p.salePrice * qty)}) {
+                for (const QString& money :
+                     {FormatMoney(*p.ldPrice), FormatMoney(*p.salePrice * qty)}) {
                     EXPECT_TRUE(pdf.contains(money))
                         << money.toStdString() << " " << r.prefix << s << "\n"
                         << pdf.toStdString();

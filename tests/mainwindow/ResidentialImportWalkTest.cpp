@@ -24,13 +24,6 @@
 
 namespace {
 
-QString text(QWidget* window, const char* name)
-{
-    auto* edit = window ? window->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr;
-    EXPECT_NE(edit, nullptr) << name;
-    return edit ? edit->text() : QString();
-}
-
 class ResidentialImportWalk : public MainWindowWalk
 {
 protected:
@@ -87,15 +80,15 @@ TEST_F(ResidentialImportWalk, SystemsImportedFromAHouseAreKeptWithTheProject)
     FormBase* summary = loadedWindow("frmSumModelData");
     ASSERT_NE(summary, nullptr);
     const QString models = gvCommonDirectory + kManufacturer + ".mdb";
-    EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("AC-24"));
-    EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("FN-60"));
-    EXPECT_EQ(text(summary, "txtCLGDB"), models);
+    EXPECT_EQ(BoxText(summary, "txtCLGModelNum").trimmed(), QStringLiteral("AC-24"));
+    EXPECT_EQ(BoxText(summary, "txtHTGModelNum").trimmed(), QStringLiteral("FN-60"));
+    EXPECT_EQ(BoxText(summary, "txtCLGDB"), models);
     // "36,000 Btuh" and "80,000 Btuh" in the file are capacities in MBH here.
-    EXPECT_EQ(text(summary, "txtCLGCap"), QStringLiteral("36.0 MBH"));
-    EXPECT_EQ(text(summary, "txtHTGCap"), QStringLiteral("80.0 MBH"));
+    EXPECT_EQ(BoxText(summary, "txtCLGCap"), QStringLiteral("36.0 MBH"));
+    EXPECT_EQ(BoxText(summary, "txtHTGCap"), QStringLiteral("80.0 MBH"));
     ClickAndSettle(summary, "btnNextSystem");
-    EXPECT_EQ(text(summary, "txtCLGModelNum").trimmed(), QStringLiteral("AC-30"));
-    EXPECT_EQ(text(summary, "txtHTGModelNum").trimmed(), QStringLiteral("FN-80"));
+    EXPECT_EQ(BoxText(summary, "txtCLGModelNum").trimmed(), QStringLiteral("AC-30"));
+    EXPECT_EQ(BoxText(summary, "txtHTGModelNum").trimmed(), QStringLiteral("FN-80"));
     const ProjectDocument imported = gvProject;
 
     // Closing asks to save; saved, closed and opened again, all is kept.

@@ -19,6 +19,12 @@ inline FormBase* OpenByTool(frmMDI& mdi, const char* tool, const char* form)
     return loadedWindow(form);
 }
 
+// The price summary, opened by its toolbar command.
+inline FormBase* OpenPriceSummary(frmMDI& mdi)
+{
+    return OpenByTool(mdi, "ToolSystemQuotes", "frmSumModelData");
+}
+
 // The editor `form` of the named list `list`, opened through the list manager
 // the toolbar command `tool` shows, or nullptr.
 inline FormBase* OpenListEditor(frmMDI& mdi, const char* tool, const char* list, const char* form)

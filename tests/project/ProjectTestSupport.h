@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestEnvironment.h"
+
 #include "db/Database.h"
 #include "project/Project.h"
 
@@ -37,13 +39,6 @@ inline int RowCount(const QString& path, const QString& table)
     auto db = Database::open(path, Database::Mode::ReadOnly);
     QSqlQuery q = db->query(QStringLiteral("SELECT count(*) FROM [%1]").arg(table));
     return q.next() ? q.value(0).toInt() : -1;
-}
-
-inline void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
 }
 
 // Overwrites the page that holds a table's rows with garbage, as a disk

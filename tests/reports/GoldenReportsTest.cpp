@@ -23,13 +23,6 @@ enum class Project
     WaterHeaterOnly
 };
 
-struct Report
-{
-    const char* name;
-    void (*driver)(ReportCanvas&);
-    bool dealer = false;
-};
-
 class GoldenReportsTest : public ReportFixture
 {
 protected:
@@ -112,7 +105,7 @@ protected:
 
 TEST_F(GoldenReportsTest, EveryReportOnEveryProject)
 {
-    const Report reports[] = {
+    const PreviewedReport reports[] = {
         {"proposal", PreviewSalesProposal},
         {"cost-customer", PreviewDetailedCostReport},
         {"cost-dealer", PreviewDetailedCostReport, true},
@@ -121,7 +114,7 @@ TEST_F(GoldenReportsTest, EveryReportOnEveryProject)
     };
     for (const Project project : {Project::OneSystem, Project::TwoSystems, Project::FiveSystems,
                                   Project::WaterHeaterOnly}) {
-        for (const Report& report : reports) {
+        for (const PreviewedReport& report : reports) {
             SetUp();
             build(project);
             ReportOptions options;

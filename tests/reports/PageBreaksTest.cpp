@@ -15,13 +15,6 @@
 
 namespace {
 
-struct Report
-{
-    const char* name;
-    void (*driver)(ReportCanvas&);
-    bool dealer = false;
-};
-
 // A heading as the reports draw it: titles, section and system headings and
 // table header rows are bold (the body text is not).
 bool headingText(const TextOp& op)
@@ -88,7 +81,7 @@ protected:
 
 TEST_F(PageBreaksTest, NoPageHoldsOnlyItsFrameOrAHeadingAlone)
 {
-    const Report reports[] = {
+    const PreviewedReport reports[] = {
         {"title page", PreviewTitlePageReport},
         {"sales proposal", PreviewSalesProposal},
         {"cost report", PreviewDetailedCostReport},
@@ -99,7 +92,7 @@ TEST_F(PageBreaksTest, NoPageHoldsOnlyItsFrameOrAHeadingAlone)
     QStringList faults;
     for (const int spacing : {100, 150, 200}) {
         for (int lines = 1; lines <= 60; ++lines) {
-            for (const Report& report : reports) {
+            for (const PreviewedReport& report : reports) {
                 SetUp();
                 build(lines);
                 ReportOptions options;

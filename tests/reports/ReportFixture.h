@@ -16,6 +16,15 @@
 
 #include <initializer_list>
 
+// A report as the preview draws it; the dealer's cost report is the cost
+// report with dealer set.
+struct PreviewedReport
+{
+    const char* name;
+    void (*driver)(ReportCanvas&);
+    bool dealer = false;
+};
+
 // Report tests start from a known project, company, style and settings file,
 // with the report date fixed so page dumps stay the same.
 class ReportFixture : public TallixTest

@@ -19,13 +19,6 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -39,7 +32,7 @@ class INIFileHandlerTest : public TallixTest
 protected:
     INIFileHandler handlerWith(const QByteArray& content)
     {
-        writeFile(path, content);
+        WriteFile(path, content);
         return INIFileHandler(path);
     }
 
@@ -241,7 +234,7 @@ TEST_F(INIFileHandlerTest, ValuesStayOnOneLineAndBadNamesAreRefused)
 
 TEST_F(INIFileHandlerTest, WriteToAnUnwritablePlaceReportsFailure)
 {
-    writeFile(dataRoot.file(QStringLiteral("plain")), "file, not a folder");
+    WriteFile(dataRoot.file(QStringLiteral("plain")), "file, not a folder");
     INIFileHandler ini(dataRoot.file(QStringLiteral("plain/Test.ini")));
     EXPECT_FALSE(
         ini.MyWriteAppProfileString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v")));
@@ -303,14 +296,14 @@ TEST_F(INIFileHandlerTest, AChangeOnDiskAfterAReadIsSeen)
     const Case cases[] = {
         {"rewritten in place, time kept",
          [&] {
-             writeFile(path, "[S]\nKey=bb\n");
+             WriteFile(path, "[S]\nKey=bb\n");
              setModified(old);
          },
          "bb"},
         {"replaced by another file, time kept",
          [&] {
              const QString other = path + QStringLiteral(".new");
-             writeFile(other, "[S]\nKey=cc\n");
+             WriteFile(other, "[S]\nKey=cc\n");
              QFile::remove(path);
              ASSERT_TRUE(QFile::rename(other, path));
              setModified(old);
@@ -319,7 +312,7 @@ TEST_F(INIFileHandlerTest, AChangeOnDiskAfterAReadIsSeen)
         {"removed", [&] { QFile::remove(path); }, "none"},
     };
     for (const Case& c : cases) {
-        writeFile(path, "[S]\nKey=aa\n");
+        WriteFile(path, "[S]\nKey=aa\n");
         setModified(old);
         const INIFileHandler ini(path);
         ASSERT_EQ(ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"),
@@ -422,13 +415,13 @@ TEST_F(INIFileHandlerTest, ASameSizeChangeWithinOneTickOfACoarseClockIsSeen)
     };
     INIFileHandler ini = handlerWith("[S]\nKey=aa\n");
     ASSERT_EQ(key(ini), QStringLiteral("aa"));
-    writeFile(path, "[S]\nKey=bb\n");
+    WriteFile(path, "[S]\nKey=bb\n");
     EXPECT_EQ(key(ini), QStringLiteral("bb"));
 
     ASSERT_TRUE(ini.MyWriteAppProfileString(QStringLiteral("S"), QStringLiteral("Key"),
                                             QStringLiteral("cc")));
     ASSERT_EQ(key(ini), QStringLiteral("cc"));
-    writeFile(path, "[S]\nKey=dd\n");
+    WriteFile(path, "[S]\nKey=dd\n");
     EXPECT_EQ(key(ini), QStringLiteral("dd"));
 }
 

@@ -12,13 +12,6 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 class IniFunctionsTest : public TallixTest
 {
 protected:
@@ -27,7 +20,7 @@ protected:
         commonFolder = dataRoot.file(QStringLiteral("Elsewhere"));
         QDir().mkpath(commonFolder);
         helpFile = commonFolder + QStringLiteral("/corvane.hlp");
-        writeFile(helpFile, "help");
+        WriteFile(helpFile, "help");
     }
 
     QString commonFolder;
@@ -39,7 +32,7 @@ protected:
 TEST_F(IniFunctionsTest, RecordedFoldersAreReadFromWinIni)
 {
     const QString missing = dataRoot.file(QStringLiteral("Deleted"));
-    writeFile(WinIniFileName(), QStringLiteral("[CORVANE SOFTWARE]\n"
+    WriteFile(WinIniFileName(), QStringLiteral("[CORVANE SOFTWARE]\n"
                                                "CommonDirectory=%1\n"
                                                "OMBERLYDirectory=%1\n"
                                                "BRANTELDirectory=%2\n"
@@ -58,7 +51,7 @@ TEST_F(IniFunctionsTest, RecordedFoldersAreReadFromWinIni)
 
 TEST_F(IniFunctionsTest, MissingCommonFolderIsLocatedThroughTheHelpFile)
 {
-    writeFile(WinIniFileName(), "; shared\n[Corvane Software]\nCommonDirectory=/no/such/folder\n"
+    WriteFile(WinIniFileName(), "; shared\n[Corvane Software]\nCommonDirectory=/no/such/folder\n"
                                 "DefaultManufacturer=Acme\n");
     MessageScript script;
     script.file(helpFile);
@@ -88,7 +81,7 @@ TEST_F(IniFunctionsTest, CommonFolderNotFoundEndsTheProgram)
         QString chosen;
         const char* number;
     };
-    writeFile(dataRoot.file(QStringLiteral("Other.hlp")), "x");
+    WriteFile(dataRoot.file(QStringLiteral("Other.hlp")), "x");
     const Case cases[] = {
         {dataRoot.file(QStringLiteral("Other.hlp")), "0"},
         {commonFolder + QStringLiteral("/CORVANE.HLP.missing"), "0"},
@@ -127,7 +120,7 @@ TEST_F(IniFunctionsTest, SaveCommonDirectoryCreatesTheSection)
 TEST_F(IniFunctionsTest, ReadIniStringCutsAt254)
 {
     const QString file = dataRoot.file(QStringLiteral("Other.ini"));
-    writeFile(file, "[S]\nLong=" + QByteArray(300, 'y') + "\nShort=v\n");
+    WriteFile(file, "[S]\nLong=" + QByteArray(300, 'y') + "\nShort=v\n");
     EXPECT_EQ(ReadIniString(QStringLiteral("s"), QStringLiteral("LONG"), file),
               QString(254, QLatin1Char('y')));
     EXPECT_EQ(ReadIniString(QStringLiteral("S"), QStringLiteral("Short"), file),

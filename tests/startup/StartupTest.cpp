@@ -44,14 +44,6 @@ QString readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
 // Every start-up test begins from an empty data root, as on a new machine.
 class StartupTest : public TallixTest
 {
@@ -99,7 +91,7 @@ TEST_F(StartupTest, FirstStartCreatesSettingsWithOptionDefaultsInOrder)
 
 TEST_F(StartupTest, ExistingSettingsFileIsNotRewritten)
 {
-    writeFile(dataFile(QStringLiteral("Tallix.ini")), "[Options]\r\nAutoSave=0\r\n");
+    WriteFile(dataFile(QStringLiteral("Tallix.ini")), "[Options]\r\nAutoSave=0\r\n");
     ASSERT_TRUE(InitializeProgram());
     EXPECT_EQ(readFile(dataFile(QStringLiteral("Tallix.ini"))),
               QStringLiteral("[Options]\r\nAutoSave=0\r\n"));
@@ -207,7 +199,7 @@ TEST_F(StartupTest, AShippedFileRemovedAfterTheFirstStartStaysRemoved)
 
 TEST_F(StartupTest, SeedingKeepsTheUsersFilesAndARecordedCommonFolder)
 {
-    writeFile(dataFile(QStringLiteral("TIPOFDAY.TXT")), "My own tip\n");
+    WriteFile(dataFile(QStringLiteral("TIPOFDAY.TXT")), "My own tip\n");
     const QString elsewhere = dataRoot.file(QStringLiteral("maker/common"));
     QDir().mkpath(elsewhere);
     ASSERT_TRUE(SaveCommonDirectory(elsewhere));
@@ -288,7 +280,7 @@ TEST_F(StartupTest, MaterialDatabaseSettingNamingADeletedFileFallsBack)
 
     // An existing path with blanks around it is accepted and kept as it is.
     const QString other = dataRoot.file(QStringLiteral("other.mdb"));
-    writeFile(other, "x");
+    WriteFile(other, "x");
     ProgramRegistrySettings::SaveSetting(QStringLiteral("Settings"),
                                          QStringLiteral("MaterialDatabase"),
                                          QStringLiteral("  ") + other + QStringLiteral(" "));
@@ -298,7 +290,7 @@ TEST_F(StartupTest, MaterialDatabaseSettingNamingADeletedFileFallsBack)
 
 TEST_F(StartupTest, ReportStylesAndCompanyComeFromTheSettingsFile)
 {
-    writeFile(dataFile(QStringLiteral("Tallix.ini")),
+    WriteFile(dataFile(QStringLiteral("Tallix.ini")),
               "[ReportOptions]\r\nBodyFont=\r\nMainHeaderFontSize=\r\nlblBody=255\r\n"
               "[UserCompany]\r\nName=Hale & Sons Heating\r\nAddress1=12 Birch Road\r\n"
               "CityStateZip=Milford, OH 45150\r\nPhone=(513) 555-0142\r\n");
@@ -316,7 +308,7 @@ TEST_F(StartupTest, ReportStylesAndCompanyComeFromTheSettingsFile)
 
 TEST_F(StartupTest, ColourSchemeIsSetUpFromTheSettingsFile)
 {
-    writeFile(dataFile(QStringLiteral("Tallix.ini")),
+    WriteFile(dataFile(QStringLiteral("Tallix.ini")),
               "[Colors]\r\nShowDefaultColors=False\r\nTextColor=255\r\n");
     ASSERT_TRUE(InitializeProgram());
     EXPECT_FALSE(gvShowDefaultColors);
@@ -328,7 +320,7 @@ TEST_F(StartupTest, ColourSchemeIsSetUpFromTheSettingsFile)
 TEST_F(StartupTest, StartShowsSplashThenMainWindowOnce)
 {
     // The user's company is recorded: the start asks nothing.
-    writeFile(dataFile(QStringLiteral("Tallix.ini")), "[UserCompany]\r\nName=Acme\r\n");
+    WriteFile(dataFile(QStringLiteral("Tallix.ini")), "[UserCompany]\r\nName=Acme\r\n");
     int shown = 0;
     StartupHooks hooks;
     hooks.showMainWindow = [&] { ++shown; };
@@ -444,7 +436,7 @@ TEST_F(StartupTest, ACopyThatEndedWithoutReleasingItsLockKeepsNoOneOut)
     ASSERT_TRUE(QFileInfo::exists(InstanceLockPath()));
 
     // The user's company is recorded: the start asks nothing.
-    writeFile(dataFile(QStringLiteral("Tallix.ini")), "[UserCompany]\r\nName=Acme\r\n");
+    WriteFile(dataFile(QStringLiteral("Tallix.ini")), "[UserCompany]\r\nName=Acme\r\n");
     MessageScript script;
     EXPECT_TRUE(Main());
     EXPECT_TRUE(script.messages().isEmpty());
@@ -478,7 +470,7 @@ TEST_F(StartupTest, TheSingleCopyLockLivesInAFolderOfTheUsersOwn)
 
 TEST_F(StartupTest, OptionsReadWithDefaultsAndWrittenAsTyped)
 {
-    writeFile(dataFile(QStringLiteral("Tallix.ini")),
+    WriteFile(dataFile(QStringLiteral("Tallix.ini")),
               "[Options]\r\nDefaultModelGrossMargin=12.50\r\nDefaultLaborGrossMargin=\r\n"
               "AutoSaveInterval=7 minutes\r\nNumberOfPreviousProjectsOnFileMenu=12\r\n");
     INIFileHandler ini(dataFile(QStringLiteral("Tallix.ini")));

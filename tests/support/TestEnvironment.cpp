@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -94,6 +95,15 @@ QString TestShippedDirectory()
                << "cannot copy " << shipped.toStdString() << " to " << destination.toStdString();
     QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner);
     return ::testing::AssertionSuccess();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                file.write(bytes) == bytes.size())
+        << "cannot write " << path.toStdString();
 }
 
 QString WriteLargePicture(const QString& path)

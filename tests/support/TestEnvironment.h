@@ -47,6 +47,10 @@ QString TestShippedDirectory();
 // destination and makes the copy writable, as the program's own copy is.
 ::testing::AssertionResult CopyShippedFile(const QString& shipped, const QString& destination);
 
+// Writes the bytes to the file, making its folder when it is missing; a file
+// that cannot be written fails the test.
+void WriteFile(const QString& path, const QByteArray& bytes = {});
+
 // Writes a valid 6000 x 3000 colour PNG of one colour (RGB 30, 90, 160) at
 // 600 dots per inch, 10 by 5 inches: read whole it needs more memory than
 // the program's picture reader allows. Returns the path.
