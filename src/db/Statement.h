@@ -49,6 +49,10 @@ public:
     // on failure (error() set).
     bool next();
 
+    // The columns a query returns, and the name of each (0 is the first).
+    int columnCount() const;
+    QString columnName(int column) const;
+
     // The columns of the current row (0 is the first).
     bool isNull(int column) const;
     // True when the value is stored as a text (not Null, a number or bytes).

@@ -2,41 +2,46 @@
 
 #include "db/Database.h"
 #include "db/Schema.h"
+#include "db/Statement.h"
 #include "values/Values.h"
-
-#include <QSqlError>
-#include <QSqlRecord>
 
 #include <cfloat>
 #include <cmath>
 
-ProjectTableReader::ProjectTableReader(Database& db, const QString& table)
-    : m_table(table), m_query(db.connection())
+ProjectTableReader::ProjectTableReader(Database& db, const QString& table) : m_table(table)
 {
-    m_query.setForwardOnly(true);
     m_exists = db.hasTable(table);
     if (!m_exists)
         return;
     // The row id comes first, ahead of the table's own columns.
-    if (!m_query.exec(
-            QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QuoteIdentifier(table)))) {
-        m_failure = m_query.lastError().text();
+    m_rows = std::make_unique<Statement>(
+        db, QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QuoteIdentifier(table)));
+    if (!m_rows->isValid()) {
+        m_failure = m_rows->error();
+        m_rows.reset();
         return;
     }
-    const QSqlRecord record = m_query.record();
-    for (int i = 1; i < record.count(); ++i)
-        m_columns.insert(record.fieldName(i).toLower(), i);
+    for (int i = 1; i < m_rows->columnCount(); ++i)
+        m_columns.insert(m_rows->columnName(i).toLower(), i);
+}
+
+ProjectTableReader::~ProjectTableReader() = default;
+
+bool ProjectTableReader::next()
+{
+    m_onRow = m_rows && m_rows->next();
+    return m_onRow;
 }
 
 qint64 ProjectTableReader::rowId() const
 {
-    return m_query.isValid() ? m_query.value(0).toLongLong() : -1;
+    return m_onRow ? m_rows->value(0).toLongLong() : -1;
 }
 
 QVariant ProjectTableReader::value(const QString& name) const
 {
     const auto it = m_columns.constFind(name.toLower());
-    return it == m_columns.constEnd() ? QVariant() : m_query.value(*it);
+    return it == m_columns.constEnd() || !m_onRow ? QVariant() : m_rows->value(*it);
 }
 
 QVariant ProjectTableReader::value(const char* name) const
@@ -46,7 +51,7 @@ QVariant ProjectTableReader::value(const char* name) const
         const auto column = m_columns.constFind(QString::fromLatin1(name).toLower());
         it = m_literalColumns.insert(name, column == m_columns.constEnd() ? -1 : *column);
     }
-    return *it < 0 ? QVariant() : m_query.value(*it);
+    return *it < 0 || !m_onRow ? QVariant() : m_rows->value(*it);
 }
 
 QString ProjectTableReader::missingColumn(const QStringList& names) const

@@ -5,14 +5,15 @@
 #include "values/Values.h"
 
 #include <QHash>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <type_traits>
 
 class Database;
+class Statement;
 
 // Reading the tables of a project file into the project in memory: the rows
 // of a table, the conversion of one stored value, and the columns of each
@@ -25,12 +26,15 @@ class ProjectTableReader
 {
 public:
     ProjectTableReader(Database& db, const QString& table);
+    ~ProjectTableReader();
+    ProjectTableReader(const ProjectTableReader&) = delete;
+    ProjectTableReader& operator=(const ProjectTableReader&) = delete;
 
     const QString& table() const { return m_table; }
     bool exists() const { return m_exists && m_failure.isEmpty(); }
     const QString& failure() const { return m_failure; }
     bool hasColumn(const QString& name) const { return m_columns.contains(name.toLower()); }
-    bool next() { return m_query.next(); }
+    bool next();
     // The stored row id of the current row (the row's identity in its
     // table); -1 when there is no current row.
     qint64 rowId() const;
@@ -47,7 +51,10 @@ public:
 
 private:
     QString m_table;
-    QSqlQuery m_query;
+    // Rows are read straight from SQLite: a project's load reads thousands of
+    // values, and Qt's driver would copy each through a cache of its own.
+    std::unique_ptr<Statement> m_rows;
+    bool m_onRow = false;
     QHash<QString, int> m_columns;
     mutable QHash<const char*, int> m_literalColumns;
     bool m_exists = false;
