@@ -1,7 +1,8 @@
 #include "explorer/ExplorerIcons.h"
 
+#include "ui/Pictures.h"
+
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 
 namespace {
@@ -15,30 +16,6 @@ QColor groupColour(const QString& key)
     if (key.contains(QStringLiteral("Labor")))
         return QColor(40, 130, 40);
     return QColor(40, 80, 170);
-}
-
-void drawPage(QPainter& p, const QRectF& r, const QColor& edge, const QColor& fill = Qt::white)
-{
-    const double fold = r.width() * 0.3;
-    QPainterPath page;
-    page.moveTo(r.left(), r.top());
-    page.lineTo(r.right() - fold, r.top());
-    page.lineTo(r.right(), r.top() + fold);
-    page.lineTo(r.right(), r.bottom());
-    page.lineTo(r.left(), r.bottom());
-    page.closeSubpath();
-    p.setPen(QPen(edge, 1.2));
-    p.setBrush(fill);
-    p.drawPath(page);
-}
-
-void drawFolder(QPainter& p, const QRectF& r, const QColor& colour)
-{
-    p.setPen(QPen(colour.darker(150), 1));
-    p.setBrush(colour);
-    const double tab = r.height() * 0.25;
-    p.drawRect(QRectF(r.left(), r.top(), r.width() * 0.45, tab + 1));
-    p.drawRect(QRectF(r.left(), r.top() + tab, r.width(), r.height() - tab));
 }
 
 void drawLetter(QPainter& p, const QRectF& r, const QString& letter, const QColor& colour)
@@ -79,12 +56,12 @@ QIcon NodeIcon(NodeImage image)
             p.drawEllipse(QRectF(5, 1.5, 6, 13));
             break;
         case NodeImage::ProgramFolder:
-            drawFolder(p, QRectF(1, 2.5, 14, 11), folder);
+            DrawFolder(p, QRectF(1, 2.5, 14, 11), folder);
             break;
         case NodeImage::OmberlyFolder:
         case NodeImage::BrantelFolder:
         case NodeImage::HalvornFolder: {
-            drawFolder(p, QRectF(1, 2.5, 14, 11), folder.lighter(115));
+            DrawFolder(p, QRectF(1, 2.5, 14, 11), folder.lighter(115));
             const QString letter = image == NodeImage::OmberlyFolder   ? QStringLiteral("O")
                                    : image == NodeImage::BrantelFolder ? QStringLiteral("B")
                                                                        : QStringLiteral("H");
@@ -94,7 +71,7 @@ QIcon NodeIcon(NodeImage image)
         case NodeImage::ProjectFile:
         case NodeImage::ProjectWithBackup:
         case NodeImage::ProjectWithWorkingCopy:
-            drawPage(p, QRectF(2.5, 1.5, 10, 13), QColor(40, 80, 170));
+            DrawPage(p, QRectF(2.5, 1.5, 10, 13), QColor(40, 80, 170));
             if (image == NodeImage::ProjectWithBackup)
                 drawLetter(p, QRectF(8, 8, 8, 8), QStringLiteral("B"), QColor(200, 110, 20));
             else if (image == NodeImage::ProjectWithWorkingCopy)
@@ -126,23 +103,23 @@ QIcon ExplorerToolIcon(const QString& key)
         const QColor colour = groupColour(key);
         const QColor tint = colour.lighter(190);
         if (key.startsWith(QStringLiteral("ToolCopy"))) {
-            drawPage(p, QRectF(3.5, 2.5, 11, 14), colour, tint);
-            drawPage(p, QRectF(9.5, 7.5, 11, 14), colour, tint);
+            DrawPage(p, QRectF(3.5, 2.5, 11, 14), colour, tint);
+            DrawPage(p, QRectF(9.5, 7.5, 11, 14), colour, tint);
         } else if (key.startsWith(QStringLiteral("ToolPaste"))) {
             p.setPen(QPen(QColor(110, 80, 40), 1.2));
             p.setBrush(QColor(210, 170, 110));
             p.drawRoundedRect(QRectF(3.5, 4.5, 13, 17), 2, 2);
             p.setBrush(QColor(150, 150, 150));
             p.drawRect(QRectF(7, 2.5, 6, 4));
-            drawPage(p, QRectF(10.5, 8.5, 10, 13), colour, tint);
+            DrawPage(p, QRectF(10.5, 8.5, 10, 13), colour, tint);
         } else if (key.startsWith(QStringLiteral("ToolDelete"))) {
-            drawPage(p, QRectF(4.5, 2.5, 12, 16), colour, tint);
+            DrawPage(p, QRectF(4.5, 2.5, 12, 16), colour, tint);
             p.setPen(QPen(QColor(200, 30, 30), 2.5, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(12, 13), QPointF(20, 21));
             p.drawLine(QPointF(20, 13), QPointF(12, 21));
         } else if (key == QStringLiteral("ToolOpenSelectedProject")) {
-            drawFolder(p, QRectF(2, 6, 18, 14), QColor(230, 190, 80));
-            drawPage(p, QRectF(10.5, 2.5, 10, 13), colour);
+            DrawFolder(p, QRectF(2, 6, 18, 14), QColor(230, 190, 80));
+            DrawPage(p, QRectF(10.5, 2.5, 10, 13), colour);
         } else if (key == QStringLiteral("ToolRefreshProjectList")) {
             p.setPen(QPen(QColor(30, 140, 60), 2.5, Qt::SolidLine, Qt::RoundCap));
             p.setBrush(Qt::NoBrush);
@@ -151,7 +128,7 @@ QIcon ExplorerToolIcon(const QString& key)
             p.setPen(Qt::NoPen);
             p.drawPolygon(QPolygonF({QPointF(15, 1), QPointF(22, 6), QPointF(14, 9)}));
         } else if (key == QStringLiteral("ToolExploreWithWinExplorer")) {
-            drawFolder(p, QRectF(2, 4, 20, 16), QColor(230, 190, 80));
+            DrawFolder(p, QRectF(2, 4, 20, 16), QColor(230, 190, 80));
         } else if (key == QStringLiteral("ToolExploreProjectInNewWindow")) {
             p.setPen(QPen(colour, 1.5));
             p.setBrush(Qt::white);

@@ -3,8 +3,8 @@
 #include <QIcon>
 #include <QString>
 
-// The toolbar picture of a tool key: a standard picture where the desktop
-// style has one, else a small badge with the tool's initials.
+// The toolbar picture of a tool key: a drawn picture for the file and window
+// tools, else a small badge with the tool's initials.
 QIcon ToolIcon(const QString& key);
 
 // True when ToolIcon gives the key a picture.
