@@ -432,7 +432,8 @@ TEST_F(DetailWindowsTest, KeyMapsMoveTheFocus)
             gvProjectChanged = false;
             QTest::keyClick(from, Qt::Key_Return);
             const QString enter = QString::fromLatin1(entry.enter);
-            QTest::qWaitFor([&enter] {
+            // The checks below say where the focus went when it did not arrive.
+            (void)QTest::qWaitFor([&enter] {
                 return QApplication::focusWidget() &&
                        QApplication::focusWidget()->objectName() == enter;
             });
