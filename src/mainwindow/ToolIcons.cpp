@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QHash>
 #include <QPainter>
-#include <QPixmap>
 #include <QPainterPath>
+#include <QPixmap>
 
 namespace {
 struct Badge

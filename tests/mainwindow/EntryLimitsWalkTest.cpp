@@ -43,6 +43,9 @@ const QString kQuantity = QStringLiteral("A quantity can be at most 32,767.");
 const QString kSaleKept = QStringLiteral("  The sale price is kept.");
 const QString kOverrideKept = QStringLiteral("  The dealer override is kept.");
 const QString kUnitKeeps = QStringLiteral("  The unit keeps its quantity.");
+const QString kOperatingCostKept = QStringLiteral("  The operating cost is kept.");
+const QString kDealerCostKept = QStringLiteral("  The dealer cost is kept.");
+const QString kRateKept = QStringLiteral("  The line keeps its rate.");
 
 FormBase* detail(frmMDI& mdi)
 {
@@ -138,39 +141,34 @@ const EntryCase kEntries[] = {
      {},
      "txtCLGProposedOpCost",
      "1000000000000000",
-     kAmount + QStringLiteral("  The operating cost is kept.")},
+     kAmount + kOperatingCostKept},
     {"HotWaterOperatingCost",
      hotWater,
      {},
      "txtWHProposedOpCost",
      "1000000000000000",
-     kAmount + QStringLiteral("  The operating cost is kept.")},
+     kAmount + kOperatingCostKept},
     {"HotWaterPrice", hotWater, {}, "txtPrice", "1000000000000000", kAmount + kSaleKept},
-    {"HotWaterCost",
-     hotWater,
-     {},
-     "txtCost",
-     "100000000",
-     kAmount + QStringLiteral("  The dealer cost is kept.")},
+    {"HotWaterCost", hotWater, {}, "txtCost", "100000000", kAmount + kDealerCostKept},
     // A refused amount gives way to the one typed before it in the same visit.
     {"DetailOperatingCostTypedBefore",
      detail,
      {{"txtCLGProposedOpCost", "250"}},
      "txtCLGProposedOpCost",
      "1000000000000000",
-     kAmount + QStringLiteral("  The operating cost is kept.")},
+     kAmount + kOperatingCostKept},
     {"HotWaterOperatingCostTypedBefore",
      hotWater,
      {{"txtWHProposedOpCost", "250"}},
      "txtWHProposedOpCost",
      "1000000000000000",
-     kAmount + QStringLiteral("  The operating cost is kept.")},
+     kAmount + kOperatingCostKept},
     {"HotWaterCostTypedBefore",
      hotWater,
      {{"txtCost", "1200"}},
      "txtCost",
      "100000000",
-     kAmount + QStringLiteral("  The dealer cost is kept.")},
+     kAmount + kDealerCostKept},
     {"HotWaterQuantity",
      hotWater,
      {},
@@ -188,7 +186,7 @@ const EntryCase kEntries[] = {
      {{"txtQtyHrs_0", "2"}, {"txtLaborPerHour_0", "40"}},
      "txtLaborPerHour_0",
      "100000000",
-     kAmount + QStringLiteral("  The line keeps its rate.")},
+     kAmount + kRateKept},
     {"LabourHoursTakeTheLineBeyond",
      labour,
      {{"txtQtyHrs_0", "1"}, {"txtLaborPerHour_0", "60000000"}},
@@ -216,7 +214,7 @@ const EntryCase kEntries[] = {
      {},
      "txtLaborPerHour_0",
      "100000000",
-     kAmount + QStringLiteral("  The line keeps its rate.")},
+     kAmount + kRateKept},
 };
 
 class EntryLimits : public MainWindowWalk
