@@ -84,6 +84,13 @@ template <std::size_t N> bool ReadStoredValue(const QVariant& value, FixedText<N
 // True for a column that holds a percentage (a gross margin, mark-up, list
 // discount or tax rate) rather than an amount.
 bool IsPercentageColumn(const char* column);
+// Whether a number read from a column is taken into its field: an amount
+// beyond the largest one is not (the field keeps what it had), a percentage
+// is no amount.
+inline bool TakesStoredNumber(const char* column, double value)
+{
+    return IsPercentageColumn(column) || AmountInRange(value);
+}
 
 struct TolerantFieldReader
 {
@@ -98,8 +105,7 @@ struct TolerantFieldReader
             // An amount beyond the largest one is refused as one out of range
             // is: the field keeps what it had. Percentages are no amounts.
             double read = target;
-            if (ReadStoredValue(reader.value(column), read) &&
-                (IsPercentageColumn(column) || AmountInRange(read)))
+            if (ReadStoredValue(reader.value(column), read) && TakesStoredNumber(column, read))
                 target = read;
         } else {
             ReadStoredValue(reader.value(column), target);

@@ -29,11 +29,21 @@ struct RowReader
     {
         if (error)
             return;
-        if (!ReadStoredValue(reader.value(column), target))
-            error = ReadError{
-                QStringLiteral(
-                    "the column %1 of the table %2 holds no value or a value out of range.")
-                    .arg(QString::fromLatin1(column), reader.table())};
+        if constexpr (std::is_same_v<T, double>) {
+            // An amount beyond the largest one is read as the general data
+            // reads it: the field keeps what it had.
+            double read = 0.0;
+            if (ReadStoredValue(reader.value(column), read)) {
+                if (TakesStoredNumber(column, read))
+                    target = read;
+                return;
+            }
+        } else if (ReadStoredValue(reader.value(column), target)) {
+            return;
+        }
+        error = ReadError{
+            QStringLiteral("the column %1 of the table %2 holds no value or a value out of range.")
+                .arg(QString::fromLatin1(column), reader.table())};
     }
 };
 
