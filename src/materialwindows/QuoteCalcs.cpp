@@ -11,16 +11,18 @@ namespace {
 
 // The price summary follows a group's new totals: the tax, total, profit and
 // the rows' percentages, and the total list price, which holds the tax.
-void followGroupTotals(ProjectDocument& project)
+QString followGroupTotals(ProjectDocument& project)
 {
     RecomputeTotalListPrice(project);
+    QString note;
     if (&project == &gvProject)
         RefreshSummaryViews(PriceChangeSource::MaterialsOrLabor);
     else
-        RecalculateProjectPrices(project);
+        note = RecalculateProjectPrices(project);
     // The tax follows the new totals in the refresh; the list-price total
     // takes the tax as it now is.
     RecomputeTotalListPrice(project);
+    return note;
 }
 
 } // namespace
@@ -54,18 +56,18 @@ void SumLaborTotals(ProjectDocument& project)
     q.LaborSalePrice = totals.sale;
 }
 
-void StoreMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
+QString StoreMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
 {
     SumMaterialTotals(lines, project);
     SystemQuotesRec& q = project.SystemQuotes;
     q.TaxMatLDPrice = q.TaxMatSalePrice;
     q.NonTaxLDPrice = q.NonTaxSalePrice;
-    followGroupTotals(project);
+    return followGroupTotals(project);
 }
 
-void StoreLaborTotals(ProjectDocument& project)
+QString StoreLaborTotals(ProjectDocument& project)
 {
     SumLaborTotals(project);
     project.SystemQuotes.LaborLDPrice = project.SystemQuotes.LaborDealerOverride;
-    followGroupTotals(project);
+    return followGroupTotals(project);
 }

@@ -28,9 +28,12 @@ void SumLaborTotals(ProjectDocument& project = gvProject);
 // list prices the sale prices, and what follows from them as the price
 // summary works it out (the rows' percentages, tax, subtotal, total, profit)
 // with the total list price. The open project's summary views show the new
-// figures; another document is recalculated as if they were closed.
-void StoreMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project = gvProject);
+// figures (and tell the user when the job's "Profit (%)" could not be kept);
+// another document is recalculated as if they were closed, and what the user
+// is to be told of its profit is returned (RecalculateProjectPrices).
+QString StoreMaterialTotals(std::span<const MaterialRec> lines,
+                            ProjectDocument& project = gvProject);
 
 // The same for the labour window: the labour group summed from lines 0 to 14
 // (SumLaborTotals), its list price the labour override, and what follows.
-void StoreLaborTotals(ProjectDocument& project = gvProject);
+QString StoreLaborTotals(ProjectDocument& project = gvProject);

@@ -1,6 +1,13 @@
 #include "pricing/PriceLimits.h"
 
+#include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
+#include "pricing/SummaryViews.h"
+#include "project/Project.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
 
 QString RefusedLineAmount(double quantity, Money unitAmount)
 {
@@ -30,4 +37,176 @@ QString RefusedLineQuantity(double quantity, std::initializer_list<Money> unitAm
 bool ShowRefusal(const QString& refusal, const QString& kept, QWidget* parent)
 {
     return ShowRefusal(refusal.isEmpty() ? refusal : refusal + kept, parent);
+}
+
+namespace {
+
+// Whether a figure is a line of the job (a unit, a material or labour line)
+// or one of its totals; each has its own limit text.
+enum class FigureReach
+{
+    Line,
+    Total
+};
+
+Money pretaxSubtotal(const SystemQuotesRec& q)
+{
+    return RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice);
+}
+
+Money rowsWithTax(const SystemQuotesRec& q)
+{
+    return RoundMoney(pretaxSubtotal(q) + q.TaxSalePrice);
+}
+
+// Calls visit(amount, reach, name) for each figure of the job in one fixed
+// order; name() gives the figure's name, as a message begins it.
+template <class Visit> void visitJobFigures(const ProjectDocument& p, Visit&& visit)
+{
+    static const char* const kUnits[] = {"cooling unit", "heating unit", "water heater"};
+    static const char* const kPrices[] = {"dealer cost", "dealer override", "sale price",
+                                          "list price"};
+    for (int s = 0; s < NumberOfSystems; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        const ModelInfoRec& m = p.ModelInfo[i];
+        const std::array<std::array<Money, 4>, 3> prices = {{
+            {m.CLGModelDealerCost,
+             EffectiveOverride(m.CLGModelDealerCost, m.CLGModelDealerOverride), m.CLGSalePrice,
+             m.CLGLDPrice},
+            {m.HTGModelDealerCost,
+             EffectiveOverride(m.HTGModelDealerCost, m.HTGModelDealerOverride), m.HTGSalePrice,
+             m.HTGLDPrice},
+            {m.WHModelDealerCost, EffectiveOverride(m.WHModelDealerCost, m.WHModelDealerOverride),
+             m.WHSalePrice, m.WHLDPrice},
+        }};
+        const double quantities[3] = {static_cast<double>(p.CLGModelData[i].ModelQty),
+                                      static_cast<double>(p.HTGModelData[i].ModelQty),
+                                      static_cast<double>(p.WHModelData[i].ModelQty)};
+        for (std::size_t u = 0; u < 3; ++u) {
+            for (std::size_t k = 0; k < 4; ++k) {
+                visit(prices[u][k] * quantities[u], FigureReach::Line, [=] {
+                    return QStringLiteral("The %1 of the %2 of system %3")
+                        .arg(QLatin1String(kPrices[k]), QLatin1String(kUnits[u]))
+                        .arg(s + 1);
+                });
+            }
+        }
+    }
+    for (int n = 0; n < SavedMaterialLineCount; ++n) {
+        const MaterialRec& line = p.Materials[static_cast<std::size_t>(n)];
+        visit(line.ItemQty * line.UnitCst, FigureReach::Line,
+              [=] { return QStringLiteral("The cost of material line %1").arg(n + 1); });
+        visit(line.SalePrice, FigureReach::Line,
+              [=] { return QStringLiteral("The sale price of material line %1").arg(n + 1); });
+    }
+    for (int n = 0; n < SavedLaborRowCount; ++n) {
+        const LaborListItem& line = p.Labor[static_cast<std::size_t>(n)];
+        visit(line.LaborCost, FigureReach::Line,
+              [=] { return QStringLiteral("The cost of labor line %1").arg(n + 1); });
+        visit(line.LaborPrice, FigureReach::Line,
+              [=] { return QStringLiteral("The price of labor line %1").arg(n + 1); });
+    }
+
+    const SystemQuotesRec& q = p.SystemQuotes;
+    struct Row
+    {
+        const char* name;
+        Money cost, override, sale, list;
+    };
+    const Row rows[] = {
+        {"Model", q.ModelDealerCost, q.ModelDealerOverride, q.ModelSalePrice, q.ModelLDPrice},
+        {"Taxable Materials", q.TaxMatDealerCost, q.TaxMatDealerOverride, q.TaxMatSalePrice,
+         q.TaxMatLDPrice},
+        {"Non-Tax Materials", q.NonTaxDealerCost, q.NonTaxDealerOverride, q.NonTaxSalePrice,
+         q.NonTaxLDPrice},
+        {"Labor", q.LaborDealerCost, q.LaborDealerOverride, q.LaborSalePrice, q.LaborLDPrice},
+    };
+    for (const Row& row : rows) {
+        const Money amounts[4] = {row.cost, row.override, row.sale, row.list};
+        for (std::size_t k = 0; k < 4; ++k) {
+            visit(amounts[k], FigureReach::Total, [=] {
+                return QStringLiteral("The %1 of the %2 row")
+                    .arg(QLatin1String(kPrices[k]), QLatin1String(row.name));
+            });
+        }
+    }
+    const Money subtotal = pretaxSubtotal(q);
+    const SalesTax tax = ComputeSalesTax(q.ModelSalePrice, q.TaxMatSalePrice, q.LaborSalePrice,
+                                         q.TaxPercentage, p.GPDProjectFormat.TaxLabor);
+    // The total sale price first: where several pass the limit, the one the
+    // customer pays is named.
+    const std::pair<Money, const char*> totals[] = {
+        {q.TotalSalePrice, "The total sale price"},
+        {rowsWithTax(q), "The pretax subtotal with its tax"},
+        {subtotal, "The pretax subtotal of the sales prices"},
+        {tax.taxableAmount, "The taxable amount"},
+        {q.TaxSalePrice, "The tax"},
+        {q.TotalDealerCost, "The pretax subtotal of the dealer costs"},
+        {q.TotalDealerOverride, "The pretax subtotal of the dealer overrides"},
+        {q.Profit, "The profit of the rows"},
+        {RoundMoney(q.TotalSalePrice - subtotal - q.TaxSalePrice), "Profit ($)"},
+        {q.TotalLDPrice, "The total list price"},
+    };
+    for (const auto& [amount, name] : totals)
+        visit(amount, FigureReach::Total, [name = name] { return QString::fromLatin1(name); });
+}
+
+} // namespace
+
+std::vector<Money> JobFigures(const ProjectDocument& project)
+{
+    std::vector<Money> figures;
+    figures.reserve(2 * SavedMaterialLineCount + 2 * SavedLaborRowCount + 100);
+    visitJobFigures(project,
+                    [&](Money amount, FigureReach, const auto&) { figures.push_back(amount); });
+    return figures;
+}
+
+QString RefusedFigures(const ProjectDocument& project, const std::vector<Money>& before)
+{
+    QString refusal;
+    std::size_t n = 0;
+    visitJobFigures(project, [&](Money amount, FigureReach reach, const auto& name) {
+        const std::size_t index = n++;
+        if (!refusal.isEmpty() || AmountInRange(amount))
+            return;
+        // A figure that was beyond the limit already and comes no further is
+        // left to be mended.
+        if (index < before.size() && !AmountInRange(before[index]) &&
+            !(std::fabs(amount) > std::fabs(before[index])))
+            return;
+        refusal = QStringLiteral("%1 would be %2.  %3")
+                      .arg(name(),
+                           std::isfinite(amount) ? FormatMoney(RoundMoney(amount))
+                                                 : QStringLiteral("more than any amount"),
+                           reach == FigureReach::Line ? RefusedLineAmount(1.0, amount)
+                                                      : RefusedTotal(amount));
+    });
+    return refusal;
+}
+
+QString ProfitNote(double profit, const SystemQuotesRec& after)
+{
+    return QStringLiteral("The job's Profit (%) of %1 cannot price its new figures.  The total "
+                          "sale price stays %2, a Profit (%) of %3.")
+        .arg(FormatPercent(profit), FormatMoney(after.TotalSalePrice),
+             FormatPercent(after.TotalGrossMargin));
+}
+
+PriceChangeCheck CheckPriceChange(const ProjectDocument& before, const ProjectDocument& after)
+{
+    return {RefusedFigures(after, JobFigures(before)), QString()};
+}
+
+PriceChangeCheck TryPriceChange(const ProjectDocument& project,
+                                const std::function<void(ProjectDocument&)>& change)
+{
+    ProjectDocument trial = project;
+    change(trial);
+    const QString note = RecalculateProjectPrices(trial);
+    RecomputeTotalListPrice(trial);
+    PriceChangeCheck check = CheckPriceChange(project, trial);
+    if (!check.refused())
+        check.note = note;
+    return check;
 }

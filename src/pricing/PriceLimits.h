@@ -4,9 +4,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QWidget;
+struct ProjectDocument;
+struct SystemQuotesRec;
 
 // The limits an entry must keep a priced line and a total within: no line
 // (a quantity of a unit, hours at a rate) and no total may pass LargestAmount.
@@ -24,3 +28,47 @@ QString RefusedLineQuantity(double quantity, std::initializer_list<Money> unitAm
 // Shows a refusal of the rules above, followed by what the box keeps ("  The
 // unit keeps its quantity."), when there is one; true when it was shown.
 bool ShowRefusal(const QString& refusal, const QString& kept, QWidget* parent = nullptr);
+
+// The amounts of a job that must lie within LargestAmount, in a fixed order:
+// each unit's four prices times its quantity, each material line's cost and
+// sale price, each labour line's cost and price, the four rows of the price
+// summary, the pretax subtotals, the taxable amount, the tax, the profits and
+// the totals.
+std::vector<Money> JobFigures(const ProjectDocument& project);
+// Why a job cannot hold the figures it now holds when it held `before`
+// (JobFigures of the job as it was): the first figure beyond LargestAmount
+// that was not beyond it before, or was but less far, named with what it
+// would be and the limit ("The total sale price would be $135,012,000.00.  A total can
+// be at most $99,999,999.99."). Empty when there is none: a change that
+// leaves a figure beyond the limit as it was, or brings it nearer, is no
+// reason, so that a job read with such a figure can still be mended.
+QString RefusedFigures(const ProjectDocument& project, const std::vector<Money>& before);
+
+// What a change made outside the price summary does to a job's prices, told
+// before it is made.
+struct PriceChangeCheck
+{
+    // Why the change cannot be made: a figure it would take beyond the
+    // largest amount. Nothing of the job may change then.
+    QString refusal;
+    // What the user is told when the change is made: the job's "Profit (%)"
+    // could not price its new rows, so the total sale price was kept.
+    QString note;
+
+    bool refused() const { return !refusal.isEmpty(); }
+};
+// Compares a job before a change made outside the price summary with the job
+// after it, its prices worked out again (RecalculateProjectPrices and the
+// functions that call it, which give the note); only the refusal is set.
+PriceChangeCheck CheckPriceChange(const ProjectDocument& before, const ProjectDocument& after);
+// Why the prices `change` would give a job cannot be taken, and what the user
+// is told when they are: the change is made to a copy of `project`, whose
+// prices are then worked out as after any change made outside the price
+// summary (RecalculateProjectPrices: the job keeps its "Profit (%)").
+// `project` itself is left as it is.
+PriceChangeCheck TryPriceChange(const ProjectDocument& project,
+                                const std::function<void(ProjectDocument&)>& change);
+// What the user is told when the job's "Profit (%)" of `profit` could not
+// price its new figures and its total was kept: `after` holds its price
+// totals.
+QString ProfitNote(double profit, const SystemQuotesRec& after);

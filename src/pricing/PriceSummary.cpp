@@ -183,8 +183,16 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
     QString& current = m_text[static_cast<std::size_t>(box)];
     if (current == text)
         return; // no change: nothing runs, which ends every chain
+    const auto at = static_cast<std::size_t>(box);
+    if (source == Source::User && !m_enteredByUser[at]) {
+        // What the box showed, and the percentage it stood for, before the
+        // user began typing: a refused entry gives way to them.
+        m_beforeTyping[at] = current;
+        if (const double* entry = percentageEntryOf(box))
+            m_entryBeforeTyping[at] = *entry;
+    }
     current = text;
-    m_enteredByUser[static_cast<std::size_t>(box)] = source == Source::User;
+    m_enteredByUser[at] = source == Source::User;
     if (onTextChanged)
         onTextChanged(box);
     ++m_nesting;
@@ -486,8 +494,7 @@ void PriceSummary::totalRowSteps(int field)
         // "Profit (%)" is the margin of the total over subtotal plus tax, the
         // inverse of what a typed percentage does.
         attempt([&] {
-            show(SumBox::txtTotalGrossMargin,
-                 take(CalcGrossMargin(withTax, value(SumBox::txtTotalSalePrice))), false);
+            showWorkedOutProfit(take(CalcGrossMargin(withTax, value(SumBox::txtTotalSalePrice))));
         });
     }
 }
@@ -502,7 +509,25 @@ void PriceSummary::showProfitPercent()
         RoundMoney(value(SumBox::txtSubTotalSalePrice) + value(SumBox::txtTaxSalePrice));
     const FormulaResult margin = CalcGrossMargin(withTax, value(SumBox::txtTotalSalePrice));
     if (margin.ok())
-        show(SumBox::txtTotalGrossMargin, margin.value, false);
+        showWorkedOutProfit(margin.value);
+}
+
+void PriceSummary::showWorkedOutProfit(double margin)
+{
+    // A margin held already that shows alike and gives the total again (a
+    // "Profit (%)" typed, say) stays as it is. Otherwise the margin is kept as
+    // worked out, not as its one decimal, so that the job's total comes out
+    // again whenever the profit is applied anew.
+    if (FormatPercent(m_totalGrossMarginEntry) != FormatPercent(margin) ||
+        !pricesShownTotal(m_totalGrossMarginEntry))
+        m_totalGrossMarginEntry = margin;
+    show(SumBox::txtTotalGrossMargin, margin, false);
+}
+
+bool PriceSummary::pricesShownTotal(double margin) const
+{
+    const FormulaResult total = PriceFromGrossMargin(RowsWithTax(), margin);
+    return total.ok() && FormatMoney(total.value) == FormatMoney(value(SumBox::txtTotalSalePrice));
 }
 
 bool PriceSummary::refusedEntry(int row, int field)
@@ -514,8 +539,9 @@ bool PriceSummary::refusedEntry(int row, int field)
     // "Profit (%)" prices the total from the subtotal with its tax.
     const Money withTax =
         RoundMoney(value(SumBox::txtSubTotalSalePrice) + value(SumBox::txtTaxSalePrice));
-    if (!ShowRefusal(RefusedPercentage(kind, entry, rowListPrice(row),
-                                       row == RowTotal ? withTax : rowCost(row))))
+    if (!ShowRefusal(row == RowTotal
+                         ? refusedProfit(entry, withTax)
+                         : RefusedPercentage(kind, entry, rowListPrice(row), rowCost(row))))
         return false;
     // The row keeps its price and shows the percentage of that price again.
     FormulaResult kept;
@@ -534,11 +560,20 @@ bool PriceSummary::refusedEntry(int row, int field)
     return true;
 }
 
+QString PriceSummary::refusedProfit(double profit, Money withTax)
+{
+    const FormulaResult total = PriceFromGrossMargin(withTax, profit);
+    if (profit <= 99.9 && total.ok() && !AmountInRange(total.value))
+        return QStringLiteral("A Profit (%) of %1 would make the total sale price %2.  %3  The "
+                              "Profit (%) is kept.")
+            .arg(FormatPercent(profit), FormatMoney(total.value), RefusedTotal(total.value));
+    return RefusedPercentage(PricePercentage::GrossMargin, profit, 0.0, withTax);
+}
+
 bool PriceSummary::refusedSalePrice(int row)
 {
     const SumBox box = GridBox(row, FieldSalePrice);
-    if (!ShowRefusal(RefusedSalePrice(rowCost(row), value(box))) &&
-        !refusedTotal(row, value(box)))
+    if (!ShowRefusal(RefusedSalePrice(rowCost(row), value(box))))
         return false;
     // The row keeps the price it had, which its record still holds.
     show(box, storedRowPrices(row).salePrice, true);
@@ -547,8 +582,7 @@ bool PriceSummary::refusedSalePrice(int row)
 
 bool PriceSummary::refusedOverride(SumBox box)
 {
-    if (!ShowRefusal(RefusedAmount(value(box)),
-                     QStringLiteral("  The dealer override is kept.")))
+    if (!ShowRefusal(RefusedAmount(value(box)), QStringLiteral("  The dealer override is kept.")))
         return false;
     // The box shows the override the record still holds.
     const auto& q = quotes();
@@ -559,20 +593,6 @@ bool PriceSummary::refusedOverride(SumBox box)
                                                                   : q.TotalDealerOverride;
     setText(box, FormatMoney(stored));
     return true;
-}
-
-bool PriceSummary::refusedTotal(int row, Money sale)
-{
-    // The rows' prices with the new one, and the tax they bring.
-    Money rows[5] = {};
-    for (int r = RowModel; r <= RowLabor; ++r)
-        rows[r] = r == row ? sale : value(GridBox(r, FieldSalePrice));
-    const SalesTax tax =
-        ComputeSalesTax(rows[RowModel], rows[RowTaxMat], rows[RowLabor],
-                        value(SumBox::txtTaxPercentage), Rec::taxLabor(*m_project));
-    const Money total =
-        rows[RowModel] + rows[RowTaxMat] + rows[RowNonTax] + rows[RowLabor] + tax.taxToCents;
-    return ShowRefusal(RefusedTotal(total), kPriceKeptText);
 }
 
 void PriceSummary::CalcSalesTax()
@@ -596,9 +616,9 @@ void PriceSummary::RefreshProfitAndTotals()
         basis = value(SumBox::txtTotalDealerCost);
     const Money subtotal = value(SumBox::txtSubTotalSalePrice);
     show(SumBox::txtProfit, RoundMoney(subtotal - basis), true);
-    const Money superProfit = RoundMoney(
-        (value(SumBox::txtTotalSalePrice) - value(SumBox::txtSubTotalSalePrice)) -
-        value(SumBox::txtTaxSalePrice));
+    const Money superProfit =
+        RoundMoney((value(SumBox::txtTotalSalePrice) - value(SumBox::txtSubTotalSalePrice)) -
+                   value(SumBox::txtTaxSalePrice));
     show(SumBox::txtSuperProfit, superProfit, true);
 }
 
@@ -636,23 +656,32 @@ Money PriceSummary::RowsWithTax() const
     return RoundMoney(value(SumBox::txtSubTotalSalePrice) + value(SumBox::txtTaxSalePrice));
 }
 
-void PriceSummary::KeepProfitPercent(double profit)
+bool PriceSummary::KeepProfitPercent(double profit, Money keptTotal)
 {
     // Rows plus tax first, so that a total is present for the profit to
     // raise.
     RecalcTotalSalePrice();
     const Money withTax = RowsWithTax();
+    // Any margin the summary took prices the total again: a "Profit (%)"
+    // typed (99.9 at most) or one worked out from a typed total (below 100).
     const bool prices =
-        std::isfinite(profit) &&
-        RefusedPercentage(PricePercentage::GrossMargin, profit, 0.0, withTax).isEmpty() &&
-        PriceFromGrossMargin(withTax, profit).ok();
-    if (!prices) {
-        QuoteCalculations(FieldSalePrice, RowTotal);
-        return;
+        std::isfinite(profit) && profit < 100.0 && PriceFromGrossMargin(withTax, profit).ok();
+    if (prices) {
+        show(SumBox::txtTotalGrossMargin, profit, false);
+        m_totalGrossMarginEntry = profit;
+        QuoteCalculations(FieldGrossMargin, RowTotal);
+        return true;
     }
-    show(SumBox::txtTotalGrossMargin, profit, false);
-    m_totalGrossMarginEntry = profit;
-    QuoteCalculations(FieldGrossMargin, RowTotal);
+    // A margin of 100 % (a total typed over rows of nothing, or a margin an
+    // earlier edition kept with one decimal) prices no rows: the job keeps
+    // the total it had rather than losing its price. A margin beyond 100 % is
+    // none the summary makes (it would need a total below nothing); the total
+    // is then rows plus tax, as for a job without a profit.
+    const bool keep = profit == 100.0 && keptTotal != 0.0;
+    if (keep)
+        show(SumBox::txtTotalSalePrice, keptTotal, true);
+    QuoteCalculations(FieldSalePrice, RowTotal);
+    return !keep;
 }
 
 void PriceSummary::RecalcTotalDealerCost()
@@ -794,7 +823,7 @@ void PriceSummary::GetSystemQuotes()
     q.TaxMatGrossMargin = value(SumBox::txtTaxMatGrossMargin);
     q.NonTaxGrossMargin = value(SumBox::txtNonTaxGrossMargin);
     q.LaborGrossMargin = value(SumBox::txtLaborGrossMargin);
-    q.TotalGrossMargin = value(SumBox::txtTotalGrossMargin);
+    q.TotalGrossMargin = ProfitPercent();
     q.ModelPriceMarkup = value(SumBox::txtModelPriceMarkup);
     q.TaxMatPriceMarkup = value(SumBox::txtTaxMatPriceMarkup);
     q.NonTaxPriceMarkup = value(SumBox::txtNonTaxPriceMarkup);
@@ -871,6 +900,7 @@ void PriceSummary::Load()
     ValuesChanged = true;
     const Money storedTotal = quotes().TotalSalePrice;
     const Money storedProfit = quotes().Profit;
+    const double storedMargin = quotes().TotalGrossMargin;
     m_formIsLoading = false;
     SetSystemQuotes();
     setText(SumBox::txtTotalSalePrice, FormatMoney(storedTotal));
@@ -879,6 +909,11 @@ void PriceSummary::Load()
     // as the total; the record keeps the total the box shows again.
     quotes().TotalSalePrice = storedTotal;
     DoAllMiddleItemsAtLoadTime();
+    // The margin the job holds stands for its total while it shows alike and
+    // prices the total again: a "Profit (%)" typed stays as it was typed.
+    if (FormatPercent(storedMargin) == text(SumBox::txtTotalGrossMargin) &&
+        pricesShownTotal(storedMargin))
+        m_totalGrossMarginEntry = storedMargin;
     ValuesChanged = false;
 }
 
@@ -944,8 +979,8 @@ void PriceSummary::quantityLeave()
         if (!typed || quantityOf(text(box)) == stored)
             continue;
         const Rec::UnitPrices p = Rec::prices(unit, system, *m_project);
-        if (ShowRefusal(RefusedLineQuantity(*typed, {*p.dealerCost, *p.dealerOverride,
-                                                     *p.salePrice, *p.ldPrice}),
+        if (ShowRefusal(RefusedLineQuantity(
+                            *typed, {*p.dealerCost, *p.dealerOverride, *p.salePrice, *p.ldPrice}),
                         QStringLiteral("  The unit keeps its quantity.")))
             setText(box, QString::number(stored));
     }
@@ -1039,7 +1074,102 @@ void PriceSummary::PreviousSystem()
 // ---------------------------------------------------------------------------
 // Leaving a box
 
+namespace {
+
+// What a refused leave says the box keeps.
+QString summaryKeptText(SumBox box)
+{
+    const GridCell cell = GridCellOf(box);
+    if (cell.row != 0 && cell.field == FieldDealerOverride)
+        return QStringLiteral("  The dealer override is kept.");
+    switch (box) {
+    case SumBox::txtTotalDealerOverride:
+        return QStringLiteral("  The dealer override is kept.");
+    case SumBox::txtTaxPercentage:
+        return QStringLiteral("  The tax rate is kept.");
+    case SumBox::txtTotalGrossMargin:
+        return QStringLiteral("  The Profit (%) is kept.");
+    case SumBox::txtCLGModelQty:
+    case SumBox::txtHTGModelQty:
+        return QStringLiteral("  The unit keeps its quantity.");
+    default:
+        return kPriceKeptText;
+    }
+}
+
+} // namespace
+
+PriceSummary::LeaveState PriceSummary::leaveState() const
+{
+    const ProjectDocument& p = *m_project;
+    return {m_text,          m_entries,      m_totalGrossMarginEntry, m_totalFromEnteredProfit,
+            m_enteredByUser, ValuesChanged,  p.SystemQuotes,          p.ModelInfo,
+            p.CLGModelData,  p.HTGModelData, p.WHModelData,           JobFigures(p)};
+}
+
+double* PriceSummary::percentageEntryOf(SumBox box)
+{
+    const GridCell cell = GridCellOf(box);
+    if (cell.row != 0)
+        return entryFor(cell.row, cell.field);
+    return box == SumBox::txtTotalGrossMargin ? &m_totalGrossMarginEntry : nullptr;
+}
+
+void PriceSummary::restore(const LeaveState& state, SumBox left)
+{
+    ProjectDocument& p = *m_project;
+    const bool unitsChanged = p.CLGModelData != state.coolingUnits ||
+                              p.HTGModelData != state.heatingUnits ||
+                              p.WHModelData != state.waterHeaters || p.ModelInfo != state.modelInfo;
+    p.SystemQuotes = state.quotes;
+    p.ModelInfo = state.modelInfo;
+    p.CLGModelData = state.coolingUnits;
+    p.HTGModelData = state.heatingUnits;
+    p.WHModelData = state.waterHeaters;
+    m_entries = state.entries;
+    m_totalGrossMarginEntry = state.totalGrossMarginEntry;
+    m_totalFromEnteredProfit = state.totalFromEnteredProfit;
+    m_enteredByUser = state.enteredByUser;
+    ValuesChanged = state.valuesChanged;
+    std::array<QString, kSumBoxCount> shown = state.text;
+    // The box left shows what it showed before the typing began, and stands
+    // for the percentage it stood for then.
+    const auto at = static_cast<std::size_t>(left);
+    if (m_enteredByUser[at]) {
+        m_enteredByUser[at] = false;
+        shown[at] = m_beforeTyping[at];
+        if (double* entry = percentageEntryOf(left))
+            *entry = m_entryBeforeTyping[at];
+    }
+    // Nothing is worked out again.
+    for (int i = 0; i < kSumBoxCount; ++i) {
+        const auto box = static_cast<std::size_t>(i);
+        if (m_text[box] == shown[box])
+            continue;
+        m_text[box] = shown[box];
+        if (onTextChanged)
+            onTextChanged(static_cast<SumBox>(i));
+    }
+    // The detail windows show the units' records as they are again.
+    if (unitsChanged && m_project == &gvProject)
+        RefreshSystemViews();
+}
+
 void PriceSummary::LostFocus(SumBox box)
+{
+    // Whatever leaving a box works out, no line, row, tax or total of the job
+    // may pass the largest amount: a leave that would take one there is undone
+    // whole and refused aloud, and the box shows what it had.
+    const LeaveState before = leaveState();
+    leave(box);
+    const QString refusal = RefusedFigures(*m_project, before.figures);
+    if (refusal.isEmpty())
+        return;
+    restore(before, box);
+    ShowRefusal(refusal, summaryKeptText(box));
+}
+
+void PriceSummary::leave(SumBox box)
 {
     // A percentage box recalculates only from what the user entered in it:
     // its shown text is rounded to one decimal and would move the price.

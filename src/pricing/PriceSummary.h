@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The pricing engine of the price summary: the analysis view's text boxes as
 // plain texts, with the change handling, the recalculation of the price grid,
@@ -77,9 +78,11 @@ public:
     // The total after a change made outside the summary: the rows and tax as
     // they now stand, raised by the job's "Profit (%)" exactly as a
     // "Profit (%)" typed with a total present raises them, and the box shows
-    // that percentage. Without a profit, or with one that cannot price the
-    // total, the total is rows plus tax.
-    void KeepProfitPercent(double profit);
+    // that percentage. Without a profit, or with one beyond 100 %, the total
+    // is rows plus tax; a profit of 100 %, which prices nothing, keeps
+    // `keptTotal`, the total the job had before the change, and false is
+    // returned.
+    bool KeepProfitPercent(double profit, Money keptTotal);
 
     // Shows the project records (only while ValuesChanged is set), the
     // units of the current system.
@@ -124,10 +127,36 @@ private:
         Program,
         User
     };
+    // What leaving a box may change, put back when the leave would take a
+    // figure of the job beyond the largest amount.
+    struct LeaveState
+    {
+        std::array<QString, kSumBoxCount> text;
+        std::array<std::array<double, 3>, 4> entries;
+        double totalGrossMarginEntry;
+        bool totalFromEnteredProfit;
+        std::array<bool, kSumBoxCount> enteredByUser;
+        bool valuesChanged;
+        SystemQuotesRec quotes;
+        std::array<ModelInfoRec, NumberOfSystems> modelInfo;
+        std::array<CLGModelRec, NumberOfSystems> coolingUnits;
+        std::array<HTGModelRec, NumberOfSystems> heatingUnits;
+        std::array<WHModelRec, NumberOfSystems> waterHeaters;
+        std::vector<Money> figures;
+    };
+    LeaveState leaveState() const;
+    // Puts back what leaving the box `left` changed; the box shows what it
+    // showed before the user typed into it.
+    void restore(const LeaveState& state, SumBox left);
+    double* percentageEntryOf(SumBox box);
+    void leave(SumBox box);
     void write(SumBox box, const QString& text, Source source);
     void change(SumBox box, Source source);
     void trackPercentageEntry(SumBox box, double& entryValue, Source source);
     void showProfitPercent();
+    void showWorkedOutProfit(double margin);
+    // Whether a margin prices the total the sheet shows from rows plus tax.
+    bool pricesShownTotal(double margin) const;
     void modelNumberChange(bool cooling);
     void wipeModel(bool cooling);
     void quantityLeave();
@@ -170,9 +199,9 @@ private:
     // Refuses an override typed beyond the largest amount: the box shows the
     // stored override again.
     bool refusedOverride(SumBox box);
-    // Refuses a row's sale price that takes the total with its tax beyond the
-    // largest amount.
-    bool refusedTotal(int row, Money sale);
+    // Why a "Profit (%)" entered cannot price the total over rows plus tax
+    // `withTax`, or an empty text when it can.
+    static QString refusedProfit(double profit, Money withTax);
     double* entryFor(int row, int field);
 
     // The project the sheet shows and stores into.
@@ -194,6 +223,8 @@ private:
     // Boxes whose text the user changed since the program last wrote them or
     // since they were last left.
     std::array<bool, kSumBoxCount> m_enteredByUser{};
+    std::array<QString, kSumBoxCount> m_beforeTyping;
+    std::array<double, kSumBoxCount> m_entryBeforeTyping{};
 
     int m_nesting = 0;
     int m_changeRuns = 0;

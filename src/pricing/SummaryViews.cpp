@@ -3,7 +3,9 @@
 #include "pricing/EquipmentTotals.h"
 #include "ui/FormBase.h"
 #include "settings/ProgramRegistrySettings.h"
+#include "pricing/PriceLimits.h"
 #include "pricing/PriceSummary.h"
+#include "platform/MessageService.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryWindowFrame.h"
@@ -82,11 +84,21 @@ void ShowSystemQuotes()
     QGuiApplication::restoreOverrideCursor();
 }
 
+namespace {
+
+void tellProfitNote(const QString& note)
+{
+    if (!note.isEmpty())
+        MsgBox(note, MsgButtons::Ok, MsgIcon::Information);
+}
+
+} // namespace
+
 void RefreshSummaryViews(PriceChangeSource source)
 {
     if (!gvSumModelDataLoaded) {
         if (source != PriceChangeSource::ModelSelection)
-            RecalculateProjectPrices();
+            tellProfitNote(RecalculateProjectPrices());
         return;
     }
     frmSumModelData* analysis = Forms::get<frmSumModelData>();
@@ -94,6 +106,7 @@ void RefreshSummaryViews(PriceChangeSource source)
     // The change was made in another window: the job keeps the "Profit (%)"
     // the summary shows.
     const double profit = sheet.ProfitPercent();
+    const Money total = SafeSingle(sheet.text(SumBox::txtTotalSalePrice));
     const QString before = FormatMoney(sheet.RowsWithTax());
     if (source != PriceChangeSource::ModelSelection)
         sheet.ValuesChanged = true;
@@ -112,11 +125,13 @@ void RefreshSummaryViews(PriceChangeSource source)
         sheet.ValuesChanged = true;
         sheet.QuoteCalculations(FieldSalePrice, RowModel);
     }
-    if (FormatMoney(sheet.RowsWithTax()) != before)
-        sheet.KeepProfitPercent(profit);
+    const bool kept =
+        FormatMoney(sheet.RowsWithTax()) == before || sheet.KeepProfitPercent(profit, total);
     sheet.GetSystemQuotes();
     if (gvSumRptDataLoaded)
         Forms::get<frmSumRptData>()->SetSystemQuotes();
+    if (!kept)
+        tellProfitNote(ProfitNote(profit, gvProject.SystemQuotes));
 }
 
 std::vector<SystemView>& SystemViews()
@@ -176,7 +191,7 @@ Money storedRowsWithTax(const SystemQuotesRec& q)
 
 } // namespace
 
-void RecalculateProjectPrices(ProjectDocument& project)
+QString RecalculateProjectPrices(ProjectDocument& project)
 {
     const SystemQuotesRec& q = project.SystemQuotes;
     const double profit = q.TotalGrossMargin;
@@ -187,22 +202,26 @@ void RecalculateProjectPrices(ProjectDocument& project)
     sheet.Load();
     // A change that moved neither the rows nor the tax leaves the total as
     // it was; otherwise the job keeps its "Profit (%)".
+    bool kept = true;
     if (storedTotal == 0.0 || FormatMoney(sheet.RowsWithTax()) != before)
-        sheet.KeepProfitPercent(profit);
+        kept = sheet.KeepProfitPercent(profit, storedTotal);
     else
         sheet.RefreshProfitAndTotals();
     sheet.GetSystemQuotes();
+    return kept ? QString() : ProfitNote(profit, q);
 }
 
-void StoreEquipmentTotals(ProjectDocument& project)
+QString StoreEquipmentTotals(ProjectDocument& project)
 {
     RecomputeEquipmentTotals(project);
     RecomputeTotalListPrice(project);
+    QString note;
     if (&project == &gvProject)
         RefreshSummaryViews(PriceChangeSource::ModelApplied);
     else
-        RecalculateProjectPrices(project);
+        note = RecalculateProjectPrices(project);
     // The tax follows the new totals; the list-price total takes the tax as
     // it now is.
     RecomputeTotalListPrice(project);
+    return note;
 }

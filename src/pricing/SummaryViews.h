@@ -51,8 +51,9 @@ SummaryWindowHooks& SummaryHooks();
 // What a window that changed prices does when it closes, so that the summary
 // shows the new prices and the project's subtotal, tax, total and profit
 // follow; the job keeps the "Profit (%)" the summary shows, as
-// RecalculateProjectPrices does. When the views are not loaded the totals of
-// the records are recalculated without a window.
+// RecalculateProjectPrices does, and the user is told when it could not. When
+// the views are not loaded the totals of the records are recalculated without
+// a window.
 enum class PriceChangeSource
 {
     ModelSelection,  // the selection's own refresh: the views' model commands armed it
@@ -69,16 +70,20 @@ void RefreshSummaryViews(PriceChangeSource source);
 // out from it as a "Profit (%)" typed into the summary works it out, and is
 // subtotal plus tax for a job without a profit. A change that moved neither
 // the subtotal nor the tax leaves the stored total. Works on the open project
-// unless given another document.
-void RecalculateProjectPrices(ProjectDocument& project = gvProject);
+// unless given another document. Returns what the user is to be told when the
+// job's "Profit (%)" could not price its new rows (see ProfitNote), else an
+// empty text.
+QString RecalculateProjectPrices(ProjectDocument& project = gvProject);
 
 // What applying a model stores after the project's units changed: the
 // equipment totals derived from the units (RecomputeEquipmentTotals), and
 // what follows from them as the price summary works it out (the rows'
 // percentages, tax, subtotal, total, profit) with the total list price. The
-// open project's summary views show the new figures; another document is
-// recalculated as if they were closed.
-void StoreEquipmentTotals(ProjectDocument& project = gvProject);
+// open project's summary views show the new figures (and tell the user when
+// the job's "Profit (%)" could not be kept); another document is recalculated
+// as if they were closed, and what the user is to be told of its profit is
+// returned (RecalculateProjectPrices).
+QString StoreEquipmentTotals(ProjectDocument& project = gvProject);
 
 // Makes another system (0 to 4) the current one for every window that shows
 // a system: each open window first stores what was typed into the system it

@@ -39,6 +39,7 @@ namespace {
 const QString kAmount = QStringLiteral("An amount can be at most $99,999,999.99.");
 const QString kLine = QStringLiteral("A line can be at most $99,999,999.99.");
 const QString kTotal = QStringLiteral("A total can be at most $99,999,999.99.");
+const QString kTotalWouldBe = QStringLiteral("The total sale price would be %1.  ");
 const QString kQuantity = QStringLiteral("A quantity can be at most 32,767.");
 const QString kSaleKept = QStringLiteral("  The sale price is kept.");
 const QString kOverrideKept = QStringLiteral("  The dealer override is kept.");
@@ -112,7 +113,38 @@ const EntryCase kEntries[] = {
      {},
      "txtLaborSalesPrice",
      "99999999",
-     kTotal + kSaleKept},
+     kTotalWouldBe.arg("$108,253,246.42") + kTotal + kSaleKept},
+    // Units of $90,000,000 in all, taxed at 8.25 %: $97,425,000.00.
+    {"SummaryRowTakesTheTotalBeyondByItsTax",
+     OpenPriceSummary,
+     {},
+     "txtLaborSalesPrice",
+     "2500000",
+     kTotalWouldBe.arg("$100,131,250.00") + kTotal + kSaleKept,
+     45000000},
+    {"SummaryTaxRateTakesTheTotalBeyond",
+     OpenPriceSummary,
+     {},
+     "txtTaxPercentage",
+     "12",
+     kTotalWouldBe.arg("$100,800,000.00") + kTotal + QStringLiteral("  The tax rate is kept."),
+     45000000},
+    {"SummaryProfitTakesTheTotalBeyond",
+     OpenPriceSummary,
+     {},
+     "txtTotalGrossMargin",
+     "10",
+     QStringLiteral("A Profit (%) of 10.0 would make the total sale price $108,250,000.00.  ") +
+         kTotal + QStringLiteral("  The Profit (%) is kept."),
+     45000000},
+    {"SummaryQuantityTakesTheRowBeyond",
+     OpenPriceSummary,
+     {},
+     "txtCLGModelQty",
+     "2",
+     QStringLiteral("The sale price of the Model row would be $135,000,000.00.  ") + kTotal +
+         kUnitKeeps,
+     45000000},
     {"SummaryQuantity", OpenPriceSummary, {}, "txtCLGModelQty", "40000", kQuantity + kUnitKeeps},
     {"SummaryQuantityTakesTheLineBeyond",
      OpenPriceSummary,

@@ -4,6 +4,7 @@
 #include "settings/INIFileHandler.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/PriceLimits.h"
 #include "values/Values.h"
 #include "pricing/PriceSummary.h"
 #include "pricing/PricingFormulas.h"
@@ -246,7 +247,8 @@ TEST_F(PricingTest, ProfitPercentFollowsCurrentTotals)
                 EXPECT_EQ(sheet.text(SumBox::txtSuperProfit), QStringLiteral("$0.00")) << step.what;
         }
         sheet.GetSystemQuotes();
-        EXPECT_EQ(SystemQuotes.TotalGrossMargin, SafeSingle(shown)) << step.what;
+        // The job keeps the margin as worked out; the box shows its one decimal.
+        EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), shown) << step.what;
     }
 }
 
@@ -564,8 +566,9 @@ TEST_F(PricingTest, AChangeOutsideTheSummaryKeepsTheProfitPercent)
         {"no profit", "0", 450, 800, 866.00, "0.0"},
         // A typed total is kept while the rows and the tax stay.
         {"a typed total, only a cost changed", "$900.00", 450, 700, 900.00, "15.8"},
-        // Its "Profit (%)" as shown prices new rows: 866.00 / 0.842.
-        {"a typed total, the rows changed", "$900.00", 450, 800, 1028.50, "15.8"},
+        // The margin the typed total made (142.25 / 900) prices new rows in
+        // full, not as its one decimal: 866.00 / 0.8419444 (0.842 gives 1,028.50).
+        {"a typed total, the rows changed", "$900.00", 450, 800, 1028.57, "15.8"},
         // No rows left: nothing to price, the percentage stays for later.
         {"Profit (%) 10, rows gone", "10", 0, 0, 0.00, "10.0"},
     };
@@ -606,4 +609,136 @@ TEST_F(PricingTest, AChangeOutsideTheSummaryKeepsTheProfitPercent)
     EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), "$866.00");
     EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), "0.0");
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+}
+
+namespace {
+// A job of one taxable-materials row at `rows`, no tax, whose total the user
+// typed into the summary.
+void typeTotalOverRows(Money rows, const char* total)
+{
+    gvProject = ProjectDocument{};
+    SystemQuotes.TaxPercentage = 0;
+    SystemQuotes.TaxMatDealerCost = SystemQuotes.TaxMatDealerOverride = rows;
+    SystemQuotes.TaxMatSalePrice = SystemQuotes.TaxMatLDPrice = rows;
+    PriceSummary sheet;
+    sheet.Load();
+    sheet.editText(SumBox::txtTotalSalePrice, QString::fromLatin1(total));
+    sheet.LostFocus(SumBox::txtTotalSalePrice);
+    sheet.GetSystemQuotes();
+}
+
+// What closing a labour window with one line of `price` stores.
+void laborRowBecomes(ProjectDocument& project, Money price)
+{
+    SystemQuotesRec& q = project.SystemQuotes;
+    q.LaborDealerCost = q.LaborDealerOverride = q.LaborSalePrice = q.LaborLDPrice = price;
+}
+} // namespace
+
+// Whatever margin a typed total makes, a change made outside the summary
+// prices the new rows with it in full: a margin of 99.95 % is not dropped for
+// showing as 100.0, and one of 100 % (a total typed over rows of nothing)
+// keeps the job's total, and the user is told.
+TEST_F(PricingTest, AMarginATypedTotalMadeIsAppliedAgain)
+{
+    struct Case
+    {
+        const char* what;
+        Money rows;
+        const char* total;
+        Money labor;
+        const char* newTotal;
+        const char* profit;
+        QString note;
+    };
+    const Case cases[] = {
+        // 1,001.00 / (1 - 0.9995).
+        {"99.95 %", 1000, "2000000", 1, "$2,002,000.00", "100.0", QString()},
+        {"100 %", 0, "5000", 1000, "$5,000.00", "80.0",
+         QStringLiteral("The job's Profit (%) of 100.0 cannot price its new figures.  The total "
+                        "sale price stays $5,000.00, a Profit (%) of 80.0.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Checked first, and as a window's closing refreshes the summary.
+        for (bool refresh : {false, true}) {
+            typeTotalOverRows(c.rows, c.total);
+            MessageScript script;
+            if (refresh) {
+                laborRowBecomes(gvProject, c.labor);
+                RefreshSummaryViews(PriceChangeSource::MaterialsOrLabor);
+            } else {
+                const PriceChangeCheck check = TryPriceChange(
+                    gvProject, [&](ProjectDocument& p) { laborRowBecomes(p, c.labor); });
+                EXPECT_FALSE(check.refused()) << check.refusal.toStdString();
+                EXPECT_EQ(check.note, c.note);
+                laborRowBecomes(gvProject, c.labor);
+                EXPECT_EQ(RecalculateProjectPrices(), c.note);
+            }
+            EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), c.newTotal);
+            EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), c.profit);
+            EXPECT_EQ(script.messages(),
+                      refresh && !c.note.isEmpty() ? QStringList{c.note} : QStringList{});
+        }
+    }
+}
+
+// A change made outside the summary that would take a figure of the job
+// beyond the largest amount is refused before anything changes, naming the
+// figure and the limit; the job's "Profit (%)" counts in the total it would
+// make.
+TEST_F(PricingTest, AChangeThatWouldPassTheLargestAmountIsRefused)
+{
+    struct Case
+    {
+        const char* what;
+        Money rows;
+        const char* total; // typed into the summary first
+        Money labor;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"the kept profit passes the limit", 40000000, "80000000", 20000000,
+         QStringLiteral("The total sale price would be $120,000,000.00.  A total can be at most "
+                        "$99,999,999.99.")},
+        {"a row passes the limit", 1000, "1000", 100000000,
+         QStringLiteral("The dealer cost of the Labor row would be $100,000,000.00.  A total can "
+                        "be at most $99,999,999.99.")},
+        {"the rows pass it together", 60000000, "60000000", 60000000,
+         QStringLiteral("The total sale price would be $120,000,000.00.  A total can be at most "
+                        "$99,999,999.99.")},
+        {"within the limit", 40000000, "80000000", 9999999.99, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        typeTotalOverRows(c.rows, c.total);
+        const ProjectDocument before = gvProject;
+        const PriceChangeCheck check =
+            TryPriceChange(gvProject, [&](ProjectDocument& p) { laborRowBecomes(p, c.labor); });
+        EXPECT_EQ(check.refusal, c.refusal);
+        EXPECT_TRUE(gvProject == before);
+    }
+}
+
+// A figure a job already holds beyond the limit (read from an old file) is
+// no reason to refuse a change that leaves it, or brings it nearer; one that
+// takes it further is refused.
+TEST_F(PricingTest, AFigureBeyondTheLimitCanBeMended)
+{
+    SystemQuotes.TotalSalePrice = 500000000;
+    const std::vector<Money> before = JobFigures(gvProject);
+    EXPECT_EQ(RefusedFigures(gvProject, before), QString());
+    SystemQuotes.TotalSalePrice = 400000000;
+    EXPECT_EQ(RefusedFigures(gvProject, before), QString());
+    SystemQuotes.TotalSalePrice = 600000000;
+    EXPECT_EQ(RefusedFigures(gvProject, before),
+              QStringLiteral("The total sale price would be $600,000,000.00.  A total can be at "
+                             "most $99,999,999.99."));
+    // A line names its own limit.
+    SystemQuotes.TotalSalePrice = 400000000;
+    Materials[2].ItemQty = 2;
+    Materials[2].UnitCst = 60000000;
+    EXPECT_EQ(RefusedFigures(gvProject, before),
+              QStringLiteral("The cost of material line 3 would be $120,000,000.00.  A line can be "
+                             "at most $99,999,999.99."));
 }

@@ -14,6 +14,7 @@
 #include "db/Database.h"
 #include "materials/MaterialDatabase.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/PriceLimits.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
@@ -542,6 +543,10 @@ TEST_F(ProjectImportTest, ImportingAProjectsOwnSavedFileChangesNothingAndNeverWr
     ProjectDocument doc;
     InitializeProjectDocument(doc);
     FillFullProject(doc);
+    // The full project's 32,767 water heaters would take their lines beyond
+    // the largest amount, which no project the program keeps holds.
+    for (WHModelRec& heater : doc.WHModelData)
+        heater.ModelQty = 3;
     gvProject = doc;
     // Saved as the program keeps a project: each unit with a model counted,
     // the totals those of its units and lines.
@@ -556,6 +561,7 @@ TEST_F(ProjectImportTest, ImportingAProjectsOwnSavedFileChangesNothingAndNeverWr
     StoreMaterialTotals(std::span<const MaterialRec>(gvProject.Materials));
     StoreLaborTotals();
     StoreEquipmentTotals();
+    ASSERT_EQ(RefusedFigures(gvProject, {}), QString());
     const QString path = SaveSource(ProjectDocument(gvProject), dataRoot.file("Own.tlw"));
     gvProject = Loaded(path);
     const QByteArray hash = FileHash(path);
