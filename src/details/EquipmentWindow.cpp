@@ -5,6 +5,7 @@
 #include "settings/Globals.h"
 #include "ui/FieldHelpers.h"
 #include "ui/KeyboardNavigation.h"
+#include "ui/SmallFace.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
 
@@ -50,12 +51,11 @@ EquipmentWindow::EquipmentWindow(const QString& panelName, int contentWidth, int
     : FormBase(parent)
 {
     // The windows were designed for a small 8-point face.
-    setStyleSheet(QStringLiteral(
-        "QWidget { font-family: \"DejaVu Sans Condensed\", \"Liberation Sans Narrow\", "
-        "sans-serif; font-size: 8pt; }"
-        "QLabel[caption=\"true\"] { color: rgb(0,0,192); }"
-        "QGroupBox { color: rgb(0,0,192); font-weight: bold; }"
-        "QLineEdit[readOnlyBox=\"true\"] { background: rgb(255,255,192); }"));
+    setStyleSheet(
+        SmallFaceStyleRule() +
+        QStringLiteral("QLabel[caption=\"true\"] { color: rgb(0,0,192); }"
+                       "QGroupBox { color: rgb(0,0,192); font-weight: bold; }"
+                       "QLineEdit[readOnlyBox=\"true\"] { background: rgb(255,255,192); }"));
     m_view = new QWidget;
     m_view->setObjectName(QStringLiteral("View"));
     m_view->setFixedSize(TwipsToPixelsX(contentWidth), TwipsToPixelsY(contentHeight));
