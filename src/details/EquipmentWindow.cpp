@@ -3,6 +3,7 @@
 #include "dialogs/frmHelpInfo.h"
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/KeyboardNavigation.h"
 #include "ui/SmallFace.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+
+#include <limits>
 
 namespace {
 HelpRequest requestOf(const EquipmentHelpEntry& entry)
@@ -46,6 +49,11 @@ HelpRequest requestOf(const EquipmentHelpEntry& entry)
 }
 } // namespace
 
+QString WidestUnitQuantityText()
+{
+    return QString::number(std::numeric_limits<qint16>::max());
+}
+
 EquipmentWindow::EquipmentWindow(const QString& panelName, int contentWidth, int contentHeight,
                                  QWidget* parent)
     : FormBase(parent)
@@ -72,6 +80,13 @@ void EquipmentWindow::widenContent(int twips)
 {
     m_view->setFixedSize(m_view->width() + TwipsToPixelsX(twips), m_view->height());
     m_panel->setGeometry(0, 0, m_view->width(), m_view->height());
+}
+
+int EquipmentWindow::wideningToShow(const QString& text, int designedTwips) const
+{
+    // A box made on the panel is drawn in the face of the window's style
+    // sheet, or in the one that stands in for it.
+    return BoxTwipsToShow(m_panel, text, designedTwips) - designedTwips;
 }
 
 QLineEdit* EquipmentWindow::lineBox(const QString& name) const
