@@ -3,8 +3,10 @@
 #include "dialogs/frmHelpInfo.h"
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/KeyboardNavigation.h"
+#include "ui/SmallFace.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
 
@@ -18,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+
+#include <limits>
 
 namespace {
 HelpRequest requestOf(const EquipmentHelpEntry& entry)
@@ -45,17 +49,21 @@ HelpRequest requestOf(const EquipmentHelpEntry& entry)
 }
 } // namespace
 
+QString WidestUnitQuantityText()
+{
+    return QString::number(std::numeric_limits<qint16>::max());
+}
+
 EquipmentWindow::EquipmentWindow(const QString& panelName, int contentWidth, int contentHeight,
                                  QWidget* parent)
     : FormBase(parent)
 {
     // The windows were designed for a small 8-point face.
-    setStyleSheet(QStringLiteral(
-        "QWidget { font-family: \"DejaVu Sans Condensed\", \"Liberation Sans Narrow\", "
-        "sans-serif; font-size: 8pt; }"
-        "QLabel[caption=\"true\"] { color: rgb(0,0,192); }"
-        "QGroupBox { color: rgb(0,0,192); font-weight: bold; }"
-        "QLineEdit[readOnlyBox=\"true\"] { background: rgb(255,255,192); }"));
+    setStyleSheet(
+        SmallFaceStyleRule() +
+        QStringLiteral("QLabel[caption=\"true\"] { color: rgb(0,0,192); }"
+                       "QGroupBox { color: rgb(0,0,192); font-weight: bold; }"
+                       "QLineEdit[readOnlyBox=\"true\"] { background: rgb(255,255,192); }"));
     m_view = new QWidget;
     m_view->setObjectName(QStringLiteral("View"));
     m_view->setFixedSize(TwipsToPixelsX(contentWidth), TwipsToPixelsY(contentHeight));
@@ -72,6 +80,13 @@ void EquipmentWindow::widenContent(int twips)
 {
     m_view->setFixedSize(m_view->width() + TwipsToPixelsX(twips), m_view->height());
     m_panel->setGeometry(0, 0, m_view->width(), m_view->height());
+}
+
+int EquipmentWindow::wideningToShow(const QString& text, int designedTwips) const
+{
+    // A box made on the panel is drawn in the face of the window's style
+    // sheet, or in the one that stands in for it.
+    return BoxTwipsToShow(m_panel, text, designedTwips) - designedTwips;
 }
 
 QLineEdit* EquipmentWindow::lineBox(const QString& name) const

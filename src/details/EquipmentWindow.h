@@ -18,6 +18,9 @@ class QPushButton;
 class QToolButton;
 class ViewPort;
 
+// The widest quantity of units a quantity box shows.
+QString WidestUnitQuantityText();
+
 // What the equipment detail windows share: a scrolling content panel laid
 // out in twips, boxes found by name, read-only boxes on a light-yellow
 // ground that hand the focus on, help buttons showing a small triangle, the
@@ -38,6 +41,9 @@ protected:
     // Widens the content and its panel by that many twips (boxes that widened
     // to show their figures whole).
     void widenContent(int twips);
+    // How many twips wider than designed a box of the panel must be to show
+    // text whole in the face the window is drawn in; 0 when it shows it.
+    int wideningToShow(const QString& text, int designedTwips) const;
 
     QLineEdit* addBox(QWidget* parent, const QString& name, int x, int y, int width,
                       bool readOnly = false);

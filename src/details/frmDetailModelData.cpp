@@ -23,9 +23,16 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 bool gvDetailModelDataLoaded = false;
 
 namespace {
+// The width of the boxes of the frame's two halves, and the room the
+// operating cost's system list takes at their left.
+constexpr int kUnitBoxWidth = 2055;
+constexpr int kSystemListRoom = 615;
+
 QString nameOf(DetailBox box)
 {
     return DetailBoxName(box);
@@ -55,10 +62,14 @@ frmDetailModelData::frmDetailModelData(QWidget* parent)
     setWindowTitle(QStringLiteral("Detailed Model Data"));
     setPlacementSection(QStringLiteral("frmDetailModelData"), PlacementRestore::PositionOnly);
     const WidenedColumns prices = priceColumns();
-    widenContent(prices.widening());
-    buildFrame(prices.widening());
-    buildPriceTable(prices);
-    buildCommands(prices.widening());
+    const int unitWidening = unitColumnWidening();
+    // The frame's two halves widen alike; the frame, the price table and the
+    // content widen to the wider of the frame's boxes and the table's.
+    const int widening = std::max(prices.widening(), 2 * unitWidening);
+    widenContent(widening);
+    buildFrame(widening, unitWidening);
+    buildPriceTable(prices, widening);
+    buildCommands(widening);
 
     for (int i = 0; i < kDetailBoxCount; ++i) {
         const auto box = static_cast<DetailBox>(i);
@@ -141,7 +152,15 @@ WidenedColumns frmDetailModelData::priceColumns()
                                     {7740, 1155, largest}});
 }
 
-void frmDetailModelData::buildFrame(int widening)
+int frmDetailModelData::unitColumnWidening() const
+{
+    // The operating costs show amounts, beside the system list; the
+    // quantities show a number of units.
+    return std::max({0, wideningToShow(LargestAmountText(), kUnitBoxWidth - kSystemListRoom),
+                     wideningToShow(WidestUnitQuantityText(), kUnitBoxWidth)});
+}
+
+void frmDetailModelData::buildFrame(int widening, int unitWidening)
 {
     fraMain = new QGroupBox(panel());
     fraMain->setObjectName(QStringLiteral("fraMain"));
@@ -183,15 +202,17 @@ void frmDetailModelData::buildFrame(int widening)
         {3300, "Operating Cost Savings:", DetailBox::txtCLGOpCostSavings, "btnCLGOpCostSavings",
          "Operating Cost Savings:", DetailBox::txtHTGOpCostSavings, "btnHTGOpCostSavings"},
     };
+    // The heating half keeps to the frame's right edge.
     constexpr int clgX = 2280;
-    const int htgX = 6840 + widening;
-    constexpr int width = 2055;
+    const int htgShift = widening - unitWidening;
+    const int htgX = 6840 + htgShift;
+    const int width = kUnitBoxWidth + unitWidening;
     for (const Row& row : rows) {
         const bool opCost = row.clg == DetailBox::txtCLGOpCostforSystem;
-        const int boxX = opCost ? 615 : 0;
+        const int boxX = opCost ? kSystemListRoom : 0;
         if (row.clgLabel)
             addLabel(fraMain, QString::fromLatin1(row.clgLabel), 120, row.y, 2160);
-        addLabel(fraMain, QString::fromLatin1(row.htgLabel), 4680 + widening, row.y, 2160);
+        addLabel(fraMain, QString::fromLatin1(row.htgLabel), 4680 + htgShift, row.y, 2160);
         if (row.clg != DetailBox::txtCLGCap)
             addBox(fraMain, nameOf(row.clg), clgX + boxX, row.y, width - boxX,
                    IsReadOnlyDetailBox(row.clg));
@@ -208,7 +229,7 @@ void frmDetailModelData::buildFrame(int widening)
     addLabel(fraMain, QStringLiteral("CLG Cap:"), 120, 1800, 840);
     addBox(fraMain, nameOf(DetailBox::txtCLGCap), 960, 1800, 1440, true);
     addLabel(fraMain, QStringLiteral("EFF:"), 2520, 1800, 480);
-    addBox(fraMain, nameOf(DetailBox::txtCLGEFF), 3000, 1800, 1335, true);
+    addBox(fraMain, nameOf(DetailBox::txtCLGEFF), 3000, 1800, 1335 + unitWidening, true);
 
     cmbCLGOpCostforSystem = new QComboBox(fraMain);
     cmbHTGOpCostforSystem = new QComboBox(fraMain);
@@ -231,13 +252,13 @@ void frmDetailModelData::buildFrame(int widening)
     Twips::place(cmbHTGOpCostforSystem, htgX, 2700, 600, 285);
 }
 
-void frmDetailModelData::buildPriceTable(const WidenedColumns& columns)
+void frmDetailModelData::buildPriceTable(const WidenedColumns& columns, int widening)
 {
     TotalPanel = new QFrame(panel());
     TotalPanel->setObjectName(QStringLiteral("TotalPanel"));
     TotalPanel->setFrameShape(QFrame::Panel);
     TotalPanel->setFrameShadow(QFrame::Sunken);
-    Twips::place(TotalPanel, 120, 3840, 9225 + columns.widening(), 1575);
+    Twips::place(TotalPanel, 120, 3840, 9225 + widening, 1575);
 
     const char* captions[kPriceMeasureCount] = {" Dealer Cost",      "Dealer Override",
                                                 "Gross Margin %",    "Price Markup %",

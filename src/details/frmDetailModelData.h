@@ -65,8 +65,13 @@ private:
     // largest amount whole; the window widens by as much as they do, the
     // frame's heating half and the system commands keeping to its right edge.
     WidenedColumns priceColumns();
-    void buildFrame(int widening);
-    void buildPriceTable(const WidenedColumns& columns);
+    // How much the boxes of the frame's halves widen to show the largest
+    // operating cost and quantity whole.
+    int unitColumnWidening() const;
+    // The frame, the table and the commands of a window widened that many
+    // twips.
+    void buildFrame(int widening, int unitWidening);
+    void buildPriceTable(const WidenedColumns& columns, int widening);
     void buildCommands(int widening);
     void showCaption();
     void showOpCostLists();

@@ -18,6 +18,7 @@
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
 #include "ui/WindowPlacement.h"
+#include "values/Values.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 bool gvWHInfoLoaded = false;
@@ -32,6 +34,11 @@ bool gvWHInfoLoaded = false;
 namespace {
 constexpr int kHeaterRowTop = 120;
 constexpr int kHeaterRowPitch = 315;
+// The boxes of a full row, of a pair of boxes side by side, and the
+// existing operating cost's box beside its system list.
+constexpr int kHeaterRowBox = 2520;
+constexpr int kHeaterPairBox = 1380;
+constexpr int kHeaterExistingBox = 1920;
 
 int rowY(int row)
 {
@@ -53,6 +60,11 @@ frmWHInfo::frmWHInfo(QWidget* parent)
     setObjectName(QStringLiteral("frmWHInfo"));
     setWindowTitle(QStringLiteral("Water Heater Information"));
     QFrame* p = panel();
+    // The boxes widen to show their figures whole; each box of a pair by
+    // half as much as a full row's, so that the right edges stay in line.
+    const int widening = figureWidening();
+    const int half = widening / 2;
+    widenContent(widening);
 
     struct Row
     {
@@ -74,9 +86,10 @@ frmWHInfo::frmWHInfo(QWidget* parent)
     int row = 0;
     for (const Row& r : rows) {
         addLabel(p, QString::fromLatin1(r.label), 120, rowY(row), 2160);
-        addBox(p, QString::fromLatin1(r.box), 2280, rowY(row), 2520, r.readOnly);
+        addBox(p, QString::fromLatin1(r.box), 2280, rowY(row), kHeaterRowBox + widening,
+               r.readOnly);
         if (r.button)
-            addHelpButton(p, QString::fromLatin1(r.button), 4785, rowY(row));
+            addHelpButton(p, QString::fromLatin1(r.button), 4785 + widening, rowY(row));
         ++row;
     }
     // Pairs of boxes side by side.
@@ -93,11 +106,11 @@ frmWHInfo::frmWHInfo(QWidget* parent)
     };
     for (const auto& pair : pairs) {
         for (int side = 0; side < 2; ++side) {
-            const int left = side == 0 ? 120 : 2700;
+            const int left = side == 0 ? 120 : 2700 + half;
             addLabel(p, QString::fromLatin1(pair[side].label), left, rowY(row), 720);
-            QLineEdit* box =
-                addBox(p, QString::fromLatin1(pair[side].box), left + 720, rowY(row), 1380);
-            addHelpButton(p, QString::fromLatin1(pair[side].button), left + 2085, rowY(row));
+            QLineEdit* box = addBox(p, QString::fromLatin1(pair[side].box), left + 720, rowY(row),
+                                    kHeaterPairBox + half);
+            addHelpButton(p, QString::fromLatin1(pair[side].button), left + 2085 + half, rowY(row));
             if (row == 8)
                 box->setAlignment(Qt::AlignRight);
         }
@@ -129,8 +142,8 @@ frmWHInfo::frmWHInfo(QWidget* parent)
             });
         }
         QLineEdit* box = addBox(p, QString::fromLatin1(r.box), existing ? 2880 : 2280, rowY(row),
-                                existing ? 1920 : 2520);
-        addHelpButton(p, QString::fromLatin1(r.button), 4785, rowY(row));
+                                (existing ? kHeaterExistingBox : kHeaterRowBox) + widening);
+        addHelpButton(p, QString::fromLatin1(r.button), 4785 + widening, rowY(row));
         if (QLatin1String(r.box).contains(QLatin1String("OpCost"))) {
             box->setAlignment(Qt::AlignRight);
             InstallDigitKeyFilter(box);
@@ -141,16 +154,16 @@ frmWHInfo::frmWHInfo(QWidget* parent)
 
     addLabel(p, QStringLiteral("Notes:"), 120, rowY(row), 1200);
     addHelpButton(p, QStringLiteral("btnWHNotes"), 2040, rowY(row));
-    addNotes(p, QStringLiteral("txtWHNotes"), 2280, rowY(row), 2760, 660);
+    addNotes(p, QStringLiteral("txtWHNotes"), 2280, rowY(row), 2760 + widening, 660);
     chkWHProvidesHeat = new QCheckBox(QStringLiteral("Used for both Hot Water and Space Heat"), p);
     chkWHProvidesHeat->setObjectName(QStringLiteral("chkWHProvidesHeat"));
-    Twips::place(chkWHProvidesHeat, 120, 5850, 4800, 285);
+    Twips::place(chkWHProvidesHeat, 120, 5850, 4800 + widening, 285);
     connect(chkWHProvidesHeat, &QCheckBox::clicked, this, [] { gvProjectChanged = true; });
     connect(
         addCommand(p, QStringLiteral("btnClose"), QStringLiteral("&Close"), 120, 6180, 2100, 360),
         &QPushButton::clicked, this, &frmWHInfo::btnClose_Click);
     connect(addCommand(p, QStringLiteral("btnSelectWHModel"),
-                       QStringLiteral("&Select Water Heater"), 2580, 6180, 2460, 360),
+                       QStringLiteral("&Select Water Heater"), 2580 + widening, 6180, 2460, 360),
             &QPushButton::clicked, this, &frmWHInfo::btnWHModelNum_Click);
     connect(findChild<QToolButton*>(QStringLiteral("btnWHModelNum")), &QToolButton::clicked, this,
             &frmWHInfo::btnWHModelNum_Click);
@@ -172,6 +185,18 @@ frmWHInfo::frmWHInfo(QWidget* parent)
 frmWHInfo::~frmWHInfo()
 {
     gvWHInfoLoaded = false;
+}
+
+int frmWHInfo::figureWidening() const
+{
+    // The cost and the price stand in a pair; the operating costs (the
+    // existing one beside its system list, the narrowest) and the quantity
+    // in full rows.
+    const QString largest = LargestAmountText();
+    const int pair = wideningToShow(largest, kHeaterPairBox);
+    const int row = std::max(wideningToShow(largest, kHeaterExistingBox),
+                             wideningToShow(WidestUnitQuantityText(), kHeaterRowBox));
+    return 2 * std::max({0, pair, (row + 1) / 2});
 }
 
 void frmWHInfo::Form_Load()

@@ -52,6 +52,10 @@ protected:
     void boxLeft(const QString& name) override;
 
 private:
+    // How many twips wider than designed the full rows' boxes are, so that
+    // every box shows its largest figure whole: twice as much as each box of
+    // a pair (an even number).
+    int figureWidening() const;
     void show(int system);
     void GetWHModelInfo();
     void leaveQuantity();

@@ -4,6 +4,7 @@
 
 #include "settings/Globals.h"
 #include "platform/MessageService.h"
+#include "ui/SmallFace.h"
 #include "ui/Twips.h"
 #include "dialogs/frmHelpInfo.h"
 #include "pricing/PriceSummary.h"
@@ -36,13 +37,12 @@ SummaryViewBase::SummaryViewBase(SummaryView view, QWidget* parent) : FormBase(p
 {
     setWindowTitle(QStringLiteral("Summary Model Data"));
     // The windows were designed for a small 8-point face.
-    setStyleSheet(QStringLiteral(
-        "QWidget { font-family: \"DejaVu Sans Condensed\", \"Liberation Sans Narrow\", "
-        "sans-serif; font-size: 8pt; }"
-        "QGroupBox, QCheckBox, QLabel[summaryLabel=\"true\"] { color: rgb(0,0,192); "
-        "font-weight: bold; }"
-        "QLabel[heading=\"true\"] { font-size: 7pt; }"
-        "QLineEdit[readOnlyBox=\"true\"] { background: rgb(255,255,192); }"));
+    setStyleSheet(
+        SmallFaceStyleRule() +
+        QStringLiteral("QGroupBox, QCheckBox, QLabel[summaryLabel=\"true\"] { color: rgb(0,0,192); "
+                       "font-weight: bold; }"
+                       "QLabel[heading=\"true\"] { font-size: 7pt; }"
+                       "QLineEdit[readOnlyBox=\"true\"] { background: rgb(255,255,192); }"));
 }
 
 void SummaryViewBase::buildFrame(int contentHeight)

@@ -1,8 +1,9 @@
 // The largest amount a price, line, unit or total may hold, $99,999,999.99,
 // shows whole: in every money box and grid column of the windows, reached
 // through the main window, measured by the box's font against its contents
-// rectangle; and on one line in every report and in the word-processor
-// proposal, for one to five priced systems.
+// rectangle, also where a wider face stands in for the one the windows ask
+// for; and on one line in every report and in the word-processor proposal,
+// for one to five priced systems.
 
 #include "QStringPrinter.h"
 
@@ -25,15 +26,22 @@
 #include "settings/INIFileHandler.h"
 #include "settings/ReportStyleSettings.h"
 #include "ui/FormBase.h"
+#include "ui/SmallFace.h"
 #include "values/Values.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -41,6 +49,28 @@
 namespace {
 
 const QString Largest = LargestAmountText();
+const QString WidestQuantity = QString::number(std::numeric_limits<qint16>::max());
+
+// Set in a child process whose font configuration hides the small face the
+// price summary and the equipment windows ask for: the face that stands in.
+constexpr char kStandInFace[] = "TALLIX_TEST_STAND_IN_FACE";
+const QString StandInFace = qEnvironmentVariable(kStandInFace);
+
+// Where a face stands in, the box or grid is drawn in it: the check is not
+// run in the face it means to replace.
+void ExpectDrawnInStandIn(const QWidget* widget)
+{
+    if (!StandInFace.isEmpty())
+        EXPECT_EQ(QFontInfo(widget->font()).family(), StandInFace)
+            << widget->objectName().toStdString();
+}
+
+// The picture of a window, told apart where a face stands in.
+QString PictureName(const QString& window)
+{
+    return QStringLiteral("Largest-%1%2.png")
+        .arg(window, StandInFace.isEmpty() ? QString() : QStringLiteral("-StandIn"));
+}
 
 bool isAmount(const QString& text)
 {
@@ -59,6 +89,7 @@ int ExpectMoneyShownWhole(QWidget* window)
             continue;
         EXPECT_TRUE(ShowsWhole(box, Largest));
         EXPECT_TRUE(ShowsWhole(box, box->text()));
+        ExpectDrawnInStandIn(box);
         largest += box->text() == Largest ? 1 : 0;
     }
     for (QTableView* grid : window->findChildren<QTableView*>()) {
@@ -72,6 +103,7 @@ int ExpectMoneyShownWhole(QWidget* window)
                 if (!isAmount(text))
                     continue;
                 EXPECT_TRUE(ShowsWhole(grid, cell, Largest));
+                ExpectDrawnInStandIn(grid);
                 largest += text == Largest ? 1 : 0;
             }
         }
@@ -180,14 +212,19 @@ const WindowCase kWindows[] = {
          return loadedWindow("frmSumRptData");
      },
      2},
-    {"Detail", unitsAtLargest,
+    {"Detail",
+     unitsAtLargest,
      [](frmMDI& mdi) -> FormBase* {
          ClickAndSettle(OpenPriceSummary(mdi), "btnDetailedModelData");
          return loadedWindow("frmDetailModelData");
      },
-     9},
-    {"WaterHeater", waterHeaterAtLargest,
-     [](frmMDI& mdi) { return OpenByTool(mdi, "ToolHotWater", "frmWHInfo"); }, 5},
+     15,
+     {{"txtCLGModelQty", WidestQuantity}, {"txtHTGModelQty", WidestQuantity}}},
+    {"WaterHeater",
+     waterHeaterAtLargest,
+     [](frmMDI& mdi) { return OpenByTool(mdi, "ToolHotWater", "frmWHInfo"); },
+     5,
+     {{"txtWHModelQty", WidestQuantity}}},
     {"Materials",
      [] {},
      [](frmMDI& mdi) { return OpenByTool(mdi, "ToolMaterialCosts", "frmMatCosts"); },
@@ -282,7 +319,7 @@ TEST_P(LargestAmountsInWindows, ShowWhole)
     FormBase* window = c.open(*mdi);
     ASSERT_NE(window, nullptr);
     settle();
-    RenderWindow(window, QStringLiteral("Largest-%1.png").arg(QString::fromLatin1(c.name)));
+    RenderWindow(window, PictureName(QString::fromLatin1(c.name)));
     EXPECT_GE(ExpectMoneyShownWhole(window), c.largest);
     for (const auto& [prefix, widest] : c.quantities) {
         int boxes = 0;
@@ -290,6 +327,7 @@ TEST_P(LargestAmountsInWindows, ShowWhole)
             if (!box->objectName().startsWith(QLatin1String(prefix)))
                 continue;
             EXPECT_TRUE(ShowsWhole(box, widest));
+            ExpectDrawnInStandIn(box);
             ++boxes;
         }
         EXPECT_GT(boxes, 0) << prefix;
@@ -310,11 +348,61 @@ TEST_F(LargestAmounts, ShowWholeInTheModelSelectionGrid)
     WhileShown(
         "frmModelSelection",
         [&largest](FormBase* selection) {
-            RenderWindow(selection, QStringLiteral("Largest-ModelSelection.png"));
+            RenderWindow(selection, PictureName(QStringLiteral("ModelSelection")));
             largest = ExpectMoneyShownWhole(selection);
         },
         [sum] { ClickAndSettle(sum, "btnSelectCLGModel"); });
     EXPECT_GE(largest, 2);
+}
+
+// A machine without the small face the price summary and the equipment
+// windows ask for draws them in its sans-serif face, which is wider: the
+// window checks above run again in a child process whose font configuration
+// hides the small face and makes DejaVu Sans the sans-serif face.
+TEST(LargestAmountsInAStandInFace, ShowWhole)
+{
+    if (!StandInFace.isEmpty())
+        GTEST_SKIP() << "runs the window checks in a child process of its own";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString config = folder.filePath(QStringLiteral("fonts.conf"));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        QStringLiteral("<?xml version=\"1.0\"?>\n"
+                       "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                       "<fontconfig>\n"
+                       "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                       "  <selectfont><rejectfont><pattern><patelt name=\"family\"><string>%1"
+                       "</string></patelt></pattern></rejectfont></selectfont>\n"
+                       "  <alias binding=\"same\"><family>sans-serif</family>"
+                       "<prefer><family>DejaVu Sans</family></prefer></alias>\n"
+                       "</fontconfig>\n")
+            .arg(SmallFaceFamily())
+            .toUtf8());
+    file.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    environment.insert(QString::fromLatin1(kStandInFace), QStringLiteral("DejaVu Sans"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=Windows/LargestAmountsInWindows.*:"
+                                "LargestAmounts.ShowWholeInTheModelSelectionGrid")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    const bool ended = child.waitForFinished(300000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished(5000);
+    }
+    const std::string output = QString::fromLocal8Bit(child.readAll()).toStdString();
+    ASSERT_TRUE(ended) << output;
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    const QString passed = QStringLiteral("[  PASSED  ] %1 tests").arg(std::size(kWindows) + 1);
+    EXPECT_NE(output.find(passed.toStdString()), std::string::npos) << output;
 }
 
 // ---------------------------------------------------------------------------
