@@ -12,10 +12,12 @@
 #include "ProposalOutputs.h"
 #include "WindowsByTool.h"
 
+#include "db/Database.h"
 #include "labor/frmListAddDelete.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
@@ -307,6 +309,41 @@ TEST_P(RefusedEntries, AreRefusedAloudAndTheBoxKeepsItsValue)
 
 INSTANTIATE_TEST_SUITE_P(Boxes, RefusedEntries, ::testing::ValuesIn(kEntries),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A project file whose stored total lies beyond the largest amount opens
+// without it, as any amount beyond the limit in the file is read (the total
+// is not taken), a change prices the total from the job's rows, and what is
+// saved and opened again holds no figure beyond the limit.
+TEST_F(EntryLimits, AFileHoldingATotalBeyondTheLargestOpensWithinIt)
+{
+    openJob();
+    const QString path = gvProjectFileName;
+    mdi->ActiveBar_Click("ToolClose");
+    settle();
+    {
+        auto db = Database::open(path, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->exec(QStringLiteral("UPDATE SystemQuotes SET TotalSalePrice = 5e8")));
+    }
+    mdi->FileToOpen() = path;
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_EQ(RefusedFigures(gvProject, {}), QString());
+
+    FormBase* sum = OpenPriceSummary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    EXPECT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$0.00"));
+    // Two units of $1,500.00 and $100.00 of labour, with 8.25 % tax.
+    TypeInto(sum, "txtLaborSalesPrice", QStringLiteral("100"));
+    EXPECT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$3,355.75"));
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    CloseAndOpen(*mdi, path);
+    EXPECT_EQ(FormatMoney(gvProject.SystemQuotes.TotalSalePrice), QStringLiteral("$3,355.75"));
+    EXPECT_EQ(RefusedFigures(gvProject, {}), QString());
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
 
 // The material database window's cost cells take no amount above the largest
 // and keep the cost they had; a cost typed with a fraction of a cent is kept
