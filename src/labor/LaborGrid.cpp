@@ -141,12 +141,14 @@ void LaborGrid::formatDecimal(int k, LaborField field)
 void LaborGrid::hoursOrRateLeave(int k, LaborField field)
 {
     const bool hours = field == LaborField::QtyHrs;
-    // A rate beyond the largest amount, or hours at a rate that take the
-    // line's cost beyond it, are refused; the line keeps what it had.
+    // Hours above the largest, a rate beyond the largest amount, or hours at
+    // a rate that take the line's cost beyond it, are refused; the line keeps
+    // what it had.
     if (const std::optional<QString> before =
             (hours ? m_hoursBeforeTyping : m_rateBeforeTyping).take(k)) {
         const double rate = SafeSingle(text(k, LaborField::LaborPerHour));
-        QString refusal = hours ? QString() : RefusedAmount(rate);
+        QString refusal =
+            hours ? RefusedHours(SafeSingle(text(k, LaborField::QtyHrs))) : RefusedAmount(rate);
         if (refusal.isEmpty())
             refusal = RefusedLineAmount(SafeSingle(text(k, LaborField::QtyHrs)), rate);
         if (ShowRefusal(refusal, hours ? QStringLiteral("  The line keeps its hours.")
@@ -215,8 +217,7 @@ void LaborGrid::grossMarginLeave(int k)
         const double g = SafeSingle(entry);
         const double c = SafeSingle(text(k, LaborField::LaborCost));
         const double p = SafeSingle(text(k, LaborField::LaborPrice));
-        if (refused(RefusedPercentage(PricePercentage::GrossMargin, g, 0.0,
-                                      c))) {
+        if (refused(RefusedPercentage(PricePercentage::GrossMargin, g, 0.0, c))) {
             // The line keeps its price and shows the margin of that price
             // again.
             const FormulaResult kept = CalcGrossMargin(c, p);
@@ -242,8 +243,7 @@ void LaborGrid::priceMarkupLeave(int k)
         const double m = SafeSingle(text(k, LaborField::PriceMarkup));
         const double c = SafeSingle(text(k, LaborField::LaborCost));
         const double p = SafeSingle(text(k, LaborField::LaborPrice));
-        if (refused(RefusedPercentage(PricePercentage::PriceMarkup, m, 0.0,
-                                      c))) {
+        if (refused(RefusedPercentage(PricePercentage::PriceMarkup, m, 0.0, c))) {
             // The line keeps its price and shows the mark-up of that price
             // again.
             const FormulaResult kept = CalcPriceMarkup(c, p);

@@ -46,6 +46,8 @@ const QString kUnitKeeps = QStringLiteral("  The unit keeps its quantity.");
 const QString kOperatingCostKept = QStringLiteral("  The operating cost is kept.");
 const QString kDealerCostKept = QStringLiteral("  The dealer cost is kept.");
 const QString kRateKept = QStringLiteral("  The line keeps its rate.");
+const QString kHours = QStringLiteral("Hours can be at most 32,767.");
+const QString kHoursKept = QStringLiteral("  The line keeps its hours.");
 
 FormBase* detail(frmMDI& mdi)
 {
@@ -69,6 +71,11 @@ FormBase* materials(frmMDI& mdi)
 FormBase* labour(frmMDI& mdi)
 {
     return OpenByTool(mdi, "ToolLaborCosts", "frmLaborCosts");
+}
+
+FormBase* labourList(frmMDI& mdi)
+{
+    return OpenListEditor(mdi, "ToolLaborLists", "Furnace Replacement", "frmLaborList");
 }
 
 struct EntryCase
@@ -192,7 +199,22 @@ const EntryCase kEntries[] = {
      {{"txtQtyHrs_0", "1"}, {"txtLaborPerHour_0", "60000000"}},
      "txtQtyHrs_0",
      "2",
-     kLine + QStringLiteral("  The line keeps its hours.")},
+     kLine + kHoursKept},
+    {"LabourHours", labour, {}, "txtQtyHrs_0", "40000", kHours + kHoursKept},
+    {"LabourHoursAtOneDollar",
+     labour,
+     {{"txtQtyHrs_0", "2"}, {"txtLaborPerHour_0", "1"}},
+     "txtQtyHrs_0",
+     "1000000",
+     kHours + kHoursKept},
+    // Kept to the tenth, 32,767.05 hours would be 32,767.1.
+    {"LabourHoursJustAboveTheLargest",
+     labour,
+     {{"txtQtyHrs_0", "2"}},
+     "txtQtyHrs_0",
+     "32767.05",
+     kHours + kHoursKept},
+    {"LabourListHours", labourList, {}, "txtQtyHrs_0", "40000", kHours + kHoursKept},
     {"LabourPrice",
      labour,
      {{"txtQtyHrs_0", "2"}, {"txtLaborPerHour_0", "40"}},
@@ -207,14 +229,7 @@ const EntryCase kEntries[] = {
      "txtSalePrice_0",
      "100000000",
      kAmount + kSaleKept},
-    {"LabourListRate",
-     [](frmMDI& mdi) {
-         return OpenListEditor(mdi, "ToolLaborLists", "Furnace Replacement", "frmLaborList");
-     },
-     {},
-     "txtLaborPerHour_0",
-     "100000000",
-     kAmount + kRateKept},
+    {"LabourListRate", labourList, {}, "txtLaborPerHour_0", "100000000", kAmount + kRateKept},
 };
 
 class EntryLimits : public MainWindowWalk
