@@ -270,9 +270,13 @@ void LaborGrid::priceLeave(int k)
     // A price typed for a line with a cost must be above 0; the line keeps
     // the price it had.
     if (const std::optional<QString> before = m_priceBeforeTyping.take(k)) {
-        if (refused(RefusedSalePrice(SafeSingle(text(k, LaborField::LaborCost)),
-                                     SafeSingle(text(k, LaborField::LaborPrice)))))
+        const QString refusal = RefusedSalePrice(SafeSingle(text(k, LaborField::LaborCost)),
+                                                 SafeSingle(text(k, LaborField::LaborPrice)));
+        // The line shows the price it keeps, and that price's margin and
+        // mark-up, while the refusal is on screen.
+        if (!refusal.isEmpty())
             write(k, LaborField::LaborPrice, *before, false);
+        refused(refusal);
     }
     formatDecimal(k, LaborField::LaborPrice);
     write(k, LaborField::LaborPrice,

@@ -1,8 +1,10 @@
-// What a money or quantity box cannot hold is refused aloud, through the main
-// window: an amount above $99,999,999.99 typed into any money box, a quantity
-// above 32,767 typed into any quantity box, and an entry that takes a line or
-// the total beyond the largest amount. Each is refused with its message and
-// the box keeps what it showed. A material cost typed with a fraction of a
+// What a money, quantity or hours box cannot hold is refused aloud, through
+// the main window: an amount above $99,999,999.99 typed into any money box, a
+// quantity above 32,767 typed into any quantity box, hours above 32,767 typed
+// into any hours box, and an entry that takes a line or the total beyond the
+// largest amount. Each is refused with its message and the box keeps what it
+// showed; while the message is on screen, no other box shows a figure worked
+// out from the refused entry. A material cost typed with a fraction of a
 // cent is taken to the cent, so the material window, the cost report and the
 // stored totals show one figure.
 
@@ -279,9 +281,22 @@ TEST_P(RefusedEntries, AreRefusedAloudAndTheBoxKeepsItsValue)
         TypeInto(window, QString::fromLatin1(box), QString::fromLatin1(keys));
     ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
     const QStringList shown = BoxTexts(window);
+    // The boxes beside the one typed into, as the refusal finds them on
+    // screen: none shows a figure worked out from the refused entry.
+    const auto besideTheBox = [&c](QStringList texts) {
+        texts.removeIf([&c](const QString& text) {
+            return text.startsWith(QString::fromLatin1(c.box) + QLatin1Char('='));
+        });
+        return texts;
+    };
+    QStringList behindTheRefusal;
+    script.onMessage = [&](const ShownMessage&) {
+        behindTheRefusal = besideTheBox(BoxTexts(window));
+    };
 
     TypeInto(window, QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
     EXPECT_EQ(script.messages(), QStringList{c.message});
+    EXPECT_EQ(behindTheRefusal, besideTheBox(shown));
     EXPECT_EQ(BoxTexts(window), shown);
     // No unit took another quantity.
     EXPECT_EQ(Rec::clg(0).ModelQty, 1);
