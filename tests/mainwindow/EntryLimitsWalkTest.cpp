@@ -307,8 +307,9 @@ INSTANTIATE_TEST_SUITE_P(Boxes, RefusedEntries, ::testing::ValuesIn(kEntries),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The material database window's cost cells take no amount above the largest
-// and keep the cost they had; a cost typed with a fraction of a cent is kept
-// to the cent.
+// and keep the cost they had, saying so (not that the change could not be
+// stored, as a failing disk would); a cost typed with a fraction of a cent is
+// kept to the cent.
 TEST_F(EntryLimits, MaterialDatabaseCostsAreRefusedAboveTheLargestAndKeptToTheCent)
 {
     FormBase* editor = OpenByTool(*mdi, "ToolMaterialDB", "frmEditMaterials");
@@ -320,9 +321,7 @@ TEST_F(EntryLimits, MaterialDatabaseCostsAreRefusedAboveTheLargestAndKeptToTheCe
     const QModelIndex cost = model->index(0, 3);
     const QString before = cost.data().toString();
     EXPECT_FALSE(model->setData(cost, QStringLiteral("100000000"), Qt::EditRole));
-    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("The change could not be "
-                                                            "stored.\n\n") +
-                                             kAmount + QStringLiteral("  The cost is kept.")});
+    EXPECT_EQ(script.messages(), QStringList{kAmount + QStringLiteral("  The cost is kept.")});
     EXPECT_EQ(cost.data().toString(), before);
     EXPECT_TRUE(model->setData(cost, QStringLiteral("1.005"), Qt::EditRole));
     EXPECT_EQ(cost.data().toString(), QStringLiteral("$1.01"));
