@@ -141,12 +141,14 @@ void LaborGrid::formatDecimal(int k, LaborField field)
 void LaborGrid::hoursOrRateLeave(int k, LaborField field)
 {
     const bool hours = field == LaborField::QtyHrs;
-    // A rate beyond the largest amount, or hours at a rate that take the
-    // line's cost beyond it, are refused; the line keeps what it had.
+    // Hours above the largest, a rate beyond the largest amount, or hours at
+    // a rate that take the line's cost beyond it, are refused; the line keeps
+    // what it had.
     if (const std::optional<QString> before =
             (hours ? m_hoursBeforeTyping : m_rateBeforeTyping).take(k)) {
         const double rate = SafeSingle(text(k, LaborField::LaborPerHour));
-        QString refusal = hours ? QString() : RefusedAmount(rate);
+        QString refusal =
+            hours ? RefusedHours(SafeSingle(text(k, LaborField::QtyHrs))) : RefusedAmount(rate);
         if (refusal.isEmpty())
             refusal = RefusedLineAmount(SafeSingle(text(k, LaborField::QtyHrs)), rate);
         if (ShowRefusal(refusal, hours ? QStringLiteral("  The line keeps its hours.")
@@ -215,8 +217,7 @@ void LaborGrid::grossMarginLeave(int k)
         const double g = SafeSingle(entry);
         const double c = SafeSingle(text(k, LaborField::LaborCost));
         const double p = SafeSingle(text(k, LaborField::LaborPrice));
-        if (refused(RefusedPercentage(PricePercentage::GrossMargin, g, 0.0,
-                                      c))) {
+        if (refused(RefusedPercentage(PricePercentage::GrossMargin, g, 0.0, c))) {
             // The line keeps its price and shows the margin of that price
             // again.
             const FormulaResult kept = CalcGrossMargin(c, p);
@@ -242,8 +243,7 @@ void LaborGrid::priceMarkupLeave(int k)
         const double m = SafeSingle(text(k, LaborField::PriceMarkup));
         const double c = SafeSingle(text(k, LaborField::LaborCost));
         const double p = SafeSingle(text(k, LaborField::LaborPrice));
-        if (refused(RefusedPercentage(PricePercentage::PriceMarkup, m, 0.0,
-                                      c))) {
+        if (refused(RefusedPercentage(PricePercentage::PriceMarkup, m, 0.0, c))) {
             // The line keeps its price and shows the mark-up of that price
             // again.
             const FormulaResult kept = CalcPriceMarkup(c, p);
@@ -270,9 +270,13 @@ void LaborGrid::priceLeave(int k)
     // A price typed for a line with a cost must be above 0; the line keeps
     // the price it had.
     if (const std::optional<QString> before = m_priceBeforeTyping.take(k)) {
-        if (refused(RefusedSalePrice(SafeSingle(text(k, LaborField::LaborCost)),
-                                     SafeSingle(text(k, LaborField::LaborPrice)))))
+        const QString refusal = RefusedSalePrice(SafeSingle(text(k, LaborField::LaborCost)),
+                                                 SafeSingle(text(k, LaborField::LaborPrice)));
+        // The line shows the price it keeps, and that price's margin and
+        // mark-up, while the refusal is on screen.
+        if (!refusal.isEmpty())
             write(k, LaborField::LaborPrice, *before, false);
+        refused(refusal);
     }
     formatDecimal(k, LaborField::LaborPrice);
     write(k, LaborField::LaborPrice,

@@ -152,18 +152,25 @@ bool ReadMaterialRows(const QString& databasePath, MaterialColumn order,
     return true;
 }
 
+QString RefusedMaterialField(MaterialColumn column, const QString& text)
+{
+    if (!isCost(column))
+        return QString();
+    const std::optional<Money> cost = costFromText(text);
+    QString refusal =
+        cost ? RefusedAmount(*cost) : QStringLiteral("\"%1\" is not an amount.").arg(text);
+    return refusal.isEmpty() ? refusal : refusal + QStringLiteral("  The cost is kept.");
+}
+
 bool WriteMaterialField(const QString& databasePath, MaterialRow& row, MaterialColumn column,
                         const QString& text, QString* error)
 {
+    if (const QString refusal = RefusedMaterialField(column, text); !refusal.isEmpty())
+        return setError(error, refusal);
     QVariant value;
     if (isCost(column)) {
-        const std::optional<Money> cost = costFromText(text);
-        if (!cost)
-            return setError(error, QStringLiteral("\"%1\" is not an amount.").arg(text));
-        if (const QString over = RefusedAmount(*cost); !over.isEmpty())
-            return setError(error, over + QStringLiteral("  The cost is kept."));
         // A cost is kept to the cent, as every window and report shows it.
-        value = RoundMoney(*cost);
+        value = RoundMoney(costFromText(text).value_or(0.0));
     } else {
         // An emptied cell holds the empty text, never NULL.
         value = text.isNull() ? QString(QLatin1String("")) : text.left(kTextWidth);

@@ -46,10 +46,15 @@ QString MaterialOrderClause(MaterialColumn column);
 bool ReadMaterialRows(const QString& databasePath, MaterialColumn order,
                       std::vector<MaterialRow>& rows, QString* error = nullptr);
 
+// Why a cell of the column cannot take the text, or an empty text when it
+// can: a cost must be empty (0) or read as a number ("$1,234.50", "12.5")
+// within LargestAmount. The text ends by saying that the cost is kept.
+QString RefusedMaterialField(MaterialColumn column, const QString& text);
+
 // Writes one field of a row. A cost written as empty text is 0; any other
 // text must read as a number ("$1,234.50", "12.5"). Texts are cut at 255
-// characters. False and the error text when the value is refused or the
-// write fails; the row is then unchanged.
+// characters. False and the error text when the value is refused
+// (RefusedMaterialField) or the write fails; the row is then unchanged.
 bool WriteMaterialField(const QString& databasePath, MaterialRow& row, MaterialColumn column,
                         const QString& text, QString* error = nullptr);
 

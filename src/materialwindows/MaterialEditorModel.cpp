@@ -104,9 +104,14 @@ bool MaterialEditorModel::setData(const QModelIndex& index, const QVariant& valu
     const QString text = value.toString();
     if (text == data(index, Qt::EditRole).toString())
         return true;
+    const MaterialColumn column = columnOf(index.column());
+    if (const QString refusal = RefusedMaterialField(column, text); !refusal.isEmpty()) {
+        if (onRefused)
+            onRefused(refusal);
+        return false;
+    }
     QString error;
-    if (!WriteMaterialField(m_path, m_rows[size_t(index.row())], columnOf(index.column()), text,
-                            &error)) {
+    if (!WriteMaterialField(m_path, m_rows[size_t(index.row())], column, text, &error)) {
         if (onWriteFailed)
             onWriteFailed(error);
         return false;

@@ -34,7 +34,9 @@ public:
     // Deletes the rows, in the order given; false and the error text.
     bool deleteMaterials(const std::vector<qint64>& rowids, QString* error = nullptr);
 
-    // Told the reason when an edit was refused or could not be written.
+    // Told why an edit was refused (the cell keeps its value).
+    std::function<void(const QString& refusal)> onRefused;
+    // Told the reason when an edit could not be written to the file.
     std::function<void(const QString& error)> onWriteFailed;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

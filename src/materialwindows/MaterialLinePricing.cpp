@@ -183,8 +183,8 @@ bool MaterialPage::refusedQuantity(int r)
     // A quantity above the largest, or one whose line cost or list price
     // would pass the largest amount.
     if (!number || *number < 0 ||
-        !ShowRefusal(RefusedLineQuantity(*number, {SafeSingle(row[MatField::UnitCost]),
-                                                   listCost(position(r))}),
+        !ShowRefusal(RefusedLineQuantity(
+                         *number, {SafeSingle(row[MatField::UnitCost]), listCost(position(r))}),
                      QStringLiteral("  The line keeps its quantity.")))
         return false;
     write(r, MatField::ItemQty, m_quantityBeforeTyping.take(r).value_or(QStringLiteral("0")),
@@ -298,9 +298,13 @@ void MaterialPage::salePriceLeave(int r)
     // A price typed for a line with a cost must be above 0; the line keeps
     // the price it had.
     if (const std::optional<QString> before = m_priceBeforeTyping.take(r)) {
-        if (refused(RefusedSalePrice(SafeSingle(row[MatField::QtyCost]),
-                                     SafeSingle(row[MatField::SalePrice]))))
+        const QString refusal = RefusedSalePrice(SafeSingle(row[MatField::QtyCost]),
+                                                 SafeSingle(row[MatField::SalePrice]));
+        // The line shows the price it keeps, and that price's percentages,
+        // while the refusal is on screen.
+        if (!refusal.isEmpty())
             write(r, MatField::SalePrice, *before, EditSource::Program);
+        refused(refusal);
     }
     write(r, MatField::SalePrice,
           FormatNumber(SafeSingle(row[MatField::SalePrice]), QStringLiteral("###0.00")),
@@ -330,8 +334,8 @@ void MaterialPage::pendingPercentEdit(int r, MatField field, EditSource source)
         return;
     const int k = position(r);
     std::vector<double>& values = field == MatField::GrossMargin   ? m_grossMargins
-                                 : field == MatField::PriceMarkup ? m_priceMarkups
-                                                                  : m_listDiscounts;
+                                  : field == MatField::PriceMarkup ? m_priceMarkups
+                                                                   : m_listDiscounts;
     const double stored = remembered(values, k);
     const double difference = std::fabs(SafeSingle(text) - stored);
     const bool discount = field == MatField::ListDiscount;
@@ -359,8 +363,7 @@ void MaterialPage::grossMarginLeave(int r)
     if (m_percentEdited && !costText.isEmpty()) {
         const double cost = SafeSingle(costText);
         // A margin that has no price keeps the line's price.
-        if (refused(RefusedPercentage(PricePercentage::GrossMargin, *value, 0.0,
-                                      cost))) {
+        if (refused(RefusedPercentage(PricePercentage::GrossMargin, *value, 0.0, cost))) {
             showRemembered();
             return;
         }

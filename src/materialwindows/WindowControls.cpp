@@ -96,12 +96,12 @@ QString WidestPercentText()
 
 QString WidestQuantityText()
 {
-    return FormatNumber(32767, QStringLiteral("##0"));
+    return FormatNumber(LargestQuantity, QStringLiteral("##0"));
 }
 
 QString WidestHoursText()
 {
-    return FormatNumber(32767.0, QStringLiteral("#,##0.0"));
+    return FormatNumber(LargestHours, QStringLiteral("#,##0.0"));
 }
 
 bool LocateLineBox(const QObject* control, int& line, int& column)

@@ -44,8 +44,8 @@ QLineEdit* LineBox(QWidget* parent, const QString& name, int line, int column, i
                    int width);
 // The widest texts of the figure columns of the material and labour lines
 // (BoxTwipsToShow widens the boxes to them): the largest amount, a
-// percentage, the largest item quantity (a 16-bit whole number) and as many
-// hours, as the hours column shows them.
+// percentage, the largest item quantity and the largest hours, as the hours
+// column shows them.
 QString WidestMoneyText();
 QString WidestPercentText();
 QString WidestQuantityText();

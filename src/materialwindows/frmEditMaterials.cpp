@@ -160,6 +160,9 @@ frmEditMaterials::frmEditMaterials(QWidget* parent) : FormBase(parent)
     View->setObjectName(QStringLiteral("PnlFormPanel"));
     View->setFixedSize(TwipsToPixelsX(kViewWidth), TwipsToPixelsY(kViewHeight));
     m_model = new MaterialEditorModel(this);
+    m_model->onRefused = [this](const QString& refusal) {
+        MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+    };
     m_model->onWriteFailed = [this](const QString& error) {
         MsgBox(QStringLiteral("The change could not be stored.\n\n") + error, MsgButtons::Ok,
                MsgIcon::Exclamation, QString(), 0, this);

@@ -95,6 +95,8 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     if (g_script) {
         g_script->m_shown.push_back(
             {ShownMessage::Message, text, titleOrDefault(title), buttons, icon, pointerBusy()});
+        if (g_script->onMessage)
+            g_script->onMessage(g_script->m_shown.back());
         if (g_script->m_answers.empty())
             return toResult(list.at(defaultIndex));
         const MsgResult result = g_script->m_answers.front();

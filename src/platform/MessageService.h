@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -116,6 +117,10 @@ public:
     void answer(MsgResult result) { m_answers.push_back(result); }
     void input(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
     void file(const QString& path) { m_files.push_back(path); } // empty = cancel
+
+    // Called as each message box is shown, before it is answered, so a test
+    // can look at the windows behind the box as the user sees them.
+    std::function<void(const ShownMessage&)> onMessage;
 
     const std::vector<ShownMessage>& shown() const { return m_shown; }
     // The texts of the message boxes shown, in order.

@@ -18,11 +18,20 @@ FormulaResult checked(double value)
     return {value, ArithmeticError::None};
 }
 
-// A price result, rounded to the cent.
+// From 10^13 dollars on, the 15 significant digits that amounts are read
+// and rounded with no longer reach the cents.
+constexpr double kLargestExactDollars = 1e13;
+
+// A price result, rounded to the cent: one beyond the reach of 15 digits to
+// the nearest cent its double holds.
 FormulaResult price(FormulaResult result)
 {
-    if (result.ok())
+    if (!result.ok())
+        return result;
+    if (std::fabs(result.value) < kLargestExactDollars)
         result.value = RoundMoney(result.value);
+    else
+        result.value = std::round(result.value * 100.0) / 100.0;
     return result;
 }
 
@@ -80,8 +89,8 @@ std::optional<Decimal> decimalOf(double value)
         }
     }
     char buffer[40];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                       std::chars_format::scientific, 14);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     // "-d.dddddddddddddde+XX"
     const char* at = buffer;
     const bool negative = *at == '-';
@@ -173,9 +182,17 @@ std::optional<Factor> hundredPlus(const Decimal& percentage, int sign)
     return sum ? std::optional<Factor>(Factor{*sum, -exponent}) : std::nullopt;
 }
 
-// The largest price in cents this arithmetic gives; a larger one (far
-// beyond any accepted amount) is left to the double formula and its checks.
-constexpr Wide kLargestExactCents = Wide(100000000000000000LL);
+// The largest price in cents this arithmetic gives, the most that 15
+// digits hold to the cent; a larger one (far beyond any accepted amount) is
+// left to the double formula and its checks.
+constexpr Wide kLargestExactCents = Wide(999999999999999LL);
+
+// True when 15 significant digits hold the amount's cents, so that its
+// 15-digit decimal form is the amount as typed.
+bool exactlyRead(double amount)
+{
+    return std::fabs(amount) < kLargestExactDollars;
+}
 
 // numerator x 10^shift / denominator in cents (the numerator already counts
 // cents), rounded half away from zero; none when it does not fit.
@@ -225,6 +242,8 @@ std::optional<Money> centsQuotient(Wide numerator, Wide denominator, int shift)
 // amount x (1 + sign x percentage / 100), to the cent.
 std::optional<Money> exactProduct(double amount, double percentage, int sign)
 {
+    if (!exactlyRead(amount))
+        return std::nullopt;
     const std::optional<Decimal> a = decimalOf(amount);
     const std::optional<Decimal> p = decimalOf(percentage);
     if (!a || !p)
@@ -243,6 +262,8 @@ std::optional<Money> exactProduct(double amount, double percentage, int sign)
 // or the figures do not fit.
 std::optional<Money> exactQuotient(double amount, double percentage)
 {
+    if (!exactlyRead(amount))
+        return std::nullopt;
     const std::optional<Decimal> a = decimalOf(amount);
     const std::optional<Decimal> p = decimalOf(percentage);
     if (!a || !p)

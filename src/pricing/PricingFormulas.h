@@ -14,7 +14,9 @@ class QWidget;
 // to 100. A percentage is computed in double precision. A price is the exact
 // decimal result of the amount and the percentage as their 15 significant
 // digits read (the figures as typed), rounded half away from zero to the
-// cent; a result far beyond any amount is computed in double precision.
+// cent. From $10,000,000,000,000 on, far beyond any amount, 15 digits no
+// longer hold the cents: an amount or a price that large is computed in
+// double precision and rounded to the nearest cent the double holds.
 
 // The arithmetic failures a formula reports, with the run-time error numbers
 // and texts the price summary shows ("In QuoteCalculations, Error #11 = ...").

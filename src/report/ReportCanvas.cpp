@@ -602,13 +602,16 @@ std::vector<TableColumn> ReportCanvas::fittedColumns(const std::vector<TableColu
     const int textColumn = static_cast<int>(MarginRight - MarginLeft);
     missing -= std::min(missing, std::max(0, textColumn - total));
 
-    // What is still missing the widened columns give back; their amounts
-    // are drawn smaller (cellFont).
+    // What is still missing the widened money columns give back; their
+    // amounts are drawn smaller (cellFont). A column of other figures (a
+    // quantity) keeps its room, as nothing draws them smaller.
     int grown = 0;
-    for (const int g : growth)
-        grown += g;
+    for (std::size_t c = 0; c < fitted.size(); ++c)
+        grown += isAmount(fitted[c].widest) ? growth[c] : 0;
     const int owed = missing;
     for (std::size_t c = 0; c < fitted.size() && missing > 0; ++c) {
+        if (!isAmount(fitted[c].widest))
+            continue;
         const int back = std::min(
             {growth[c], missing, static_cast<int>(std::ceil(double(owed) * growth[c] / grown))});
         fitted[c].widthTwips -= back;

@@ -137,9 +137,10 @@ public:
     // with a widest text widens to hold it on one line; the room comes from
     // the widest column without one (down to half its width), then from the
     // text column beside the table. Where that is not enough, the widened
-    // columns give back what is missing in proportion. An amount in a body
-    // cell ("$1,234.50", "-$5.00") never breaks across lines: one wider than
-    // its column is drawn smaller.
+    // money columns (their widest text an amount) give back what is missing
+    // in proportion; a column of other figures keeps its room. An amount in
+    // a body cell ("$1,234.50", "-$5.00") never breaks across lines: one
+    // wider than its column is drawn smaller.
     std::vector<TableColumn> fittedColumns(const std::vector<TableColumn>& columns) const;
 
     // Page lines drawn when a page is finished: 0 none, 1 bottom, 2 top,

@@ -159,14 +159,15 @@ struct CostView
                 totalMoney(p.sale)};
     }
 
-    // The table of material lines, its money columns fitted to the largest
-    // amount.
+    // The table of material lines, its quantity column fitted to the
+    // largest quantity and its money columns to the largest amount.
     ReportTable materialTable() const
     {
         if (!dealer)
             return ReportTable::fromFormat(
                        QStringLiteral("<+600|<+2600|^+600|>+1400"),
                        QStringLiteral("Item Qty|Item Description|Tax Y/N|Sale Price"))
+                .fitColumns({0}, WidestPrintedQuantity())
                 .fitColumns({3}, LargestAmountText());
         return ReportTable::fromFormat(
                    QStringLiteral("<+600|<+2600|^+600|>+1200|>+1200|>+1000|>+1000|>+1000|>+1400"),
@@ -175,6 +176,7 @@ struct CostView
                        QStringLiteral("Cost|Qty") + gvCrLf +
                        QStringLiteral("Cost|Gross Margin|Price Markup|List Discount|Sale") +
                        gvCrLf + QStringLiteral("Price"))
+            .fitColumns({0}, WidestPrintedQuantity())
             .fitColumns({3, 4, 8}, LargestAmountText());
     }
     QStringList materialRow(const MaterialRec& line) const
@@ -365,6 +367,7 @@ void modelMaterialAndLabourCosts(ReportCanvas& canvas, const CostView& view)
                     : ReportTable::fromFormat(
                           QStringLiteral("<+600|<+4200|>+1000|>+1400"),
                           QStringLiteral("Qty Hrs|Labor Description|Labor $/Hour|Labor Price"));
+    labor.fitColumns({0}, WidestPrintedHours());
     if (view.dealer)
         labor.fitColumns({2, 3, 6}, LargestAmountText());
     else

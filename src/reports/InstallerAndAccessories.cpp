@@ -28,7 +28,7 @@ void PrintOptionalAccessoriesReport(ReportCanvas& canvas)
     ReportTable table =
         ReportTable::fromFormat(QStringLiteral("<+1000|<+1000|<+4000|>+1500"),
                                 QStringLiteral("Item|Qty|Item Description|Sale Price"));
-    table.fitColumns({3}, LargestAmountText());
+    table.fitColumns({1}, WidestPrintedQuantity()).fitColumns({3}, LargestAmountText());
     table.addEmptyRow();
     int item = 0;
     for (int i = 0; i < SavedMaterialLineCount; ++i) {
@@ -65,6 +65,7 @@ void PrintInstallersReport(ReportCanvas& canvas)
     ReportTable materials = ReportTable::fromFormat(
         QStringLiteral("<+3600|<+2000|>+1500|>+3500"),
         QStringLiteral("Material Description|Part Number|Estimated Qty|Quantity Used"));
+    materials.fitColumns({2}, WidestPrintedQuantity());
     materials.addEmptyRow();
     for (int i = 0; i < SavedMaterialLineCount; ++i) {
         const MaterialRec& line = Materials[static_cast<std::size_t>(i)];
@@ -82,6 +83,7 @@ void PrintInstallersReport(ReportCanvas& canvas)
     ReportTable labor = ReportTable::fromFormat(
         QStringLiteral("<+3600|>+3500|>+3500"),
         QStringLiteral("Labor Description|Estimated Labor Hours|Actual Time"));
+    labor.fitColumns({1}, WidestPrintedHours());
     labor.addEmptyRow();
     for (int i = 0; i < SavedLaborRowCount; ++i) {
         const LaborListItem& line = Labor[static_cast<std::size_t>(i)];

@@ -3,7 +3,9 @@
 #include "platform/LogoPicture.h"
 #include "report/ReportCanvas.h"
 #include "report/ReportPrimitives.h"
+#include "reportdata/ReportFormats.h"
 #include "settings/ReportStyleSettings.h"
+#include "values/Values.h"
 
 #include <QDir>
 
@@ -113,4 +115,15 @@ QImage ReportPicture(ReportCanvas& canvas, const QString& path)
                                          "printed without it.")
                               .arg(QDir::toNativeSeparators(file)));
     return picture;
+}
+
+QString WidestPrintedQuantity()
+{
+    return QString::number(LargestQuantity);
+}
+
+QString WidestPrintedHours()
+{
+    // Hours are printed as they are kept, to the tenth, without grouping.
+    return PlainNumberText(static_cast<float>(LargestHours) - 0.1F);
 }

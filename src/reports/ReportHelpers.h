@@ -44,6 +44,12 @@ void SectionHeadingBox(ReportCanvas& canvas, const QString& text);
 void SectionHeading(ReportCanvas& canvas, const QString& text);
 void TitleBar(ReportCanvas& canvas, const QString& text);
 
+// The widest quantity and the widest hours a report prints, which the
+// columns that show them are fitted to: the largest quantity ("32767") and
+// hours just below the largest with their tenth ("32766.9").
+QString WidestPrintedQuantity();
+QString WidestPrintedHours();
+
 // The picture of a file the settings name, or a null picture when the path
 // is empty or names no file. A file that exists but cannot be read as a
 // picture gives a null picture and a warning on the canvas.

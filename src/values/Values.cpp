@@ -654,3 +654,14 @@ QString RefusedQuantity(double quantity)
     return QStringLiteral("A quantity can be at most %1.")
         .arg(FormatNumber(LargestQuantity, QStringLiteral("#,##0")));
 }
+
+QString RefusedHours(double hours)
+{
+    // The boxes take hours to the cent and then to the tenth, half away from
+    // zero each time: 32,767.04 is kept as 32,767.0, 32,767.049 and 32,767.05
+    // as 32,767.1.
+    if (hours < LargestHours + 1.0 && RoundMoney(hours) < LargestHours + 0.05)
+        return QString();
+    return QStringLiteral("Hours can be at most %1.")
+        .arg(FormatNumber(LargestHours, QStringLiteral("#,##0")));
+}

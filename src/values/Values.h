@@ -99,3 +99,13 @@ constexpr int LargestQuantity = 32767;
 // LargestQuantity. Callers add
 // what the box keeps.
 QString RefusedQuantity(double quantity);
+
+// The most hours a labour line may hold: as many as a quantity, so that the
+// labour boxes and the reports' hours columns show every figure whole
+// ("32,767.0").
+constexpr int LargestHours = LargestQuantity;
+// Why typed hours cannot be taken ("Hours can be at most 32,767."), or an
+// empty text when they can: hours that, kept to the tenth as the labour boxes
+// keep them (to the cent first), pass LargestHours. Callers add what the box
+// keeps.
+QString RefusedHours(double hours);

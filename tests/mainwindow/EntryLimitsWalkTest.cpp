@@ -1,8 +1,10 @@
-// What a money or quantity box cannot hold is refused aloud, through the main
-// window: an amount above $99,999,999.99 typed into any money box, a quantity
-// above 32,767 typed into any quantity box, and an entry that takes a line or
-// the total beyond the largest amount. Each is refused with its message and
-// the box keeps what it showed. A material cost typed with a fraction of a
+// What a money, quantity or hours box cannot hold is refused aloud, through
+// the main window: an amount above $99,999,999.99 typed into any money box, a
+// quantity above 32,767 typed into any quantity box, hours above 32,767 typed
+// into any hours box, and an entry that takes a line or the total beyond the
+// largest amount. Each is refused with its message and the box keeps what it
+// showed; while the message is on screen, no other box shows a figure worked
+// out from the refused entry. A material cost typed with a fraction of a
 // cent is taken to the cent, so the material window, the cost report and the
 // stored totals show one figure.
 
@@ -49,6 +51,8 @@ const QString kUnitKeeps = QStringLiteral("  The unit keeps its quantity.");
 const QString kOperatingCostKept = QStringLiteral("  The operating cost is kept.");
 const QString kDealerCostKept = QStringLiteral("  The dealer cost is kept.");
 const QString kRateKept = QStringLiteral("  The line keeps its rate.");
+const QString kHours = QStringLiteral("Hours can be at most 32,767.");
+const QString kHoursKept = QStringLiteral("  The line keeps its hours.");
 
 FormBase* detail(frmMDI& mdi)
 {
@@ -72,6 +76,11 @@ FormBase* materials(frmMDI& mdi)
 FormBase* labour(frmMDI& mdi)
 {
     return OpenByTool(mdi, "ToolLaborCosts", "frmLaborCosts");
+}
+
+FormBase* labourList(frmMDI& mdi)
+{
+    return OpenListEditor(mdi, "ToolLaborLists", "Furnace Replacement", "frmLaborList");
 }
 
 struct EntryCase
@@ -226,7 +235,22 @@ const EntryCase kEntries[] = {
      {{"txtQtyHrs_0", "1"}, {"txtLaborPerHour_0", "60000000"}},
      "txtQtyHrs_0",
      "2",
-     kLine + QStringLiteral("  The line keeps its hours.")},
+     kLine + kHoursKept},
+    {"LabourHours", labour, {}, "txtQtyHrs_0", "40000", kHours + kHoursKept},
+    {"LabourHoursAtOneDollar",
+     labour,
+     {{"txtQtyHrs_0", "2"}, {"txtLaborPerHour_0", "1"}},
+     "txtQtyHrs_0",
+     "1000000",
+     kHours + kHoursKept},
+    // Kept to the tenth, 32,767.05 hours would be 32,767.1.
+    {"LabourHoursJustAboveTheLargest",
+     labour,
+     {{"txtQtyHrs_0", "2"}},
+     "txtQtyHrs_0",
+     "32767.05",
+     kHours + kHoursKept},
+    {"LabourListHours", labourList, {}, "txtQtyHrs_0", "40000", kHours + kHoursKept},
     {"LabourPrice",
      labour,
      {{"txtQtyHrs_0", "2"}, {"txtLaborPerHour_0", "40"}},
@@ -241,14 +265,7 @@ const EntryCase kEntries[] = {
      "txtSalePrice_0",
      "100000000",
      kAmount + kSaleKept},
-    {"LabourListRate",
-     [](frmMDI& mdi) {
-         return OpenListEditor(mdi, "ToolLaborLists", "Furnace Replacement", "frmLaborList");
-     },
-     {},
-     "txtLaborPerHour_0",
-     "100000000",
-     kAmount + kRateKept},
+    {"LabourListRate", labourList, {}, "txtLaborPerHour_0", "100000000", kAmount + kRateKept},
 };
 
 class EntryLimits : public MainWindowWalk
@@ -298,9 +315,22 @@ TEST_P(RefusedEntries, AreRefusedAloudAndTheBoxKeepsItsValue)
         TypeInto(window, QString::fromLatin1(box), QString::fromLatin1(keys));
     ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
     const QStringList shown = BoxTexts(window);
+    // The boxes beside the one typed into, as the refusal finds them on
+    // screen: none shows a figure worked out from the refused entry.
+    const auto besideTheBox = [&c](QStringList texts) {
+        texts.removeIf([&c](const QString& text) {
+            return text.startsWith(QString::fromLatin1(c.box) + QLatin1Char('='));
+        });
+        return texts;
+    };
+    QStringList behindTheRefusal;
+    script.onMessage = [&](const ShownMessage&) {
+        behindTheRefusal = besideTheBox(BoxTexts(window));
+    };
 
     TypeInto(window, QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
     EXPECT_EQ(script.messages(), QStringList{c.message});
+    EXPECT_EQ(behindTheRefusal, besideTheBox(shown));
     EXPECT_EQ(BoxTexts(window), shown);
     // No unit took another quantity.
     EXPECT_EQ(Rec::clg(0).ModelQty, 1);
@@ -346,8 +376,9 @@ TEST_F(EntryLimits, AFileHoldingATotalBeyondTheLargestOpensWithinIt)
 }
 
 // The material database window's cost cells take no amount above the largest
-// and keep the cost they had; a cost typed with a fraction of a cent is kept
-// to the cent.
+// and keep the cost they had, saying so (not that the change could not be
+// stored, as a failing disk would); a cost typed with a fraction of a cent is
+// kept to the cent.
 TEST_F(EntryLimits, MaterialDatabaseCostsAreRefusedAboveTheLargestAndKeptToTheCent)
 {
     FormBase* editor = OpenByTool(*mdi, "ToolMaterialDB", "frmEditMaterials");
@@ -359,9 +390,7 @@ TEST_F(EntryLimits, MaterialDatabaseCostsAreRefusedAboveTheLargestAndKeptToTheCe
     const QModelIndex cost = model->index(0, 3);
     const QString before = cost.data().toString();
     EXPECT_FALSE(model->setData(cost, QStringLiteral("100000000"), Qt::EditRole));
-    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("The change could not be "
-                                                            "stored.\n\n") +
-                                             kAmount + QStringLiteral("  The cost is kept.")});
+    EXPECT_EQ(script.messages(), QStringList{kAmount + QStringLiteral("  The cost is kept.")});
     EXPECT_EQ(cost.data().toString(), before);
     EXPECT_TRUE(model->setData(cost, QStringLiteral("1.005"), Qt::EditRole));
     EXPECT_EQ(cost.data().toString(), QStringLiteral("$1.01"));

@@ -503,6 +503,71 @@ TEST_P(LargestAmountsInDocuments, PrintOnOneLine)
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 }
 
+// Fails for every quantity or hours figure the text breaks (read back with
+// the layout kept, a figure broken over two lines leaves its first digits
+// alone); returns how many times the largest quantity and the widest hours,
+// "32767" and "32766.9", stand whole.
+int ExpectQuantitiesWhole(const QString& text, const std::string& what)
+{
+    static const QRegularExpression figure(QStringLiteral("(?<![0-9.,$])3276[0-9.]*"));
+    int whole = 0;
+    for (auto it = figure.globalMatch(text); it.hasNext();) {
+        const QString quantity = it.next().captured();
+        const bool shown =
+            quantity == QLatin1String("32767") || quantity == QLatin1String("32766.9");
+        EXPECT_TRUE(shown) << what << ": " << quantity.toStdString();
+        whole += shown ? 1 : 0;
+    }
+    return whole;
+}
+
+// A material line, an accessory and a labour line of the largest quantity
+// and hours print on one line in every column that shows them: the cost
+// report's item quantity and hours in both views, the accessories report's
+// quantity and the installer's estimates; in the shipped body text and in a
+// larger bold one.
+TEST_F(LargestAmounts, QuantitiesAndHoursPrintOnOneLine)
+{
+    openJob([] {
+        for (int i : {0, 1}) {
+            MaterialRec& line = Materials[static_cast<std::size_t>(i)];
+            line.ItemQty = LargestQuantity;
+            line.Description = i == 0 ? QStringLiteral("Hangers") : QStringLiteral("Filters");
+            line.Accessory = static_cast<qint16>(i);
+            line.Tax = 1;
+            line.UnitCst = 1;
+            line.SalePrice = LargestQuantity;
+        }
+        // The most hours with a tenth print widest.
+        LaborListItem& labour = Labor[0];
+        labour.QtyHrs = 32766.9;
+        labour.LaborDescription = QStringLiteral("Duct work");
+        labour.LaborPerHour = 1;
+        labour.LaborCost = 32766.9;
+        labour.LaborPrice = 32766.9;
+    });
+    for (const auto& [points, bold] : {std::pair<qint16, bool>{10, false}, {12, true}}) {
+        SCOPED_TRACE(points);
+        ReportStyleSettings.BodyFontSize = points;
+        ReportStyleSettings.BodyFontBold = bold;
+        for (const bool dealer : {false, true}) {
+            ReportOptions options;
+            options.ShowDealersCost = dealer ? 1 : 0;
+            ASSERT_TRUE(WriteReportOptions(gvIniFileHandler(), options));
+            EXPECT_EQ(ExpectQuantitiesWhole(ReportPdfText(PreviewDetailedCostReport, true),
+                                            dealer ? "dealer's cost report" : "cost report"),
+                      3);
+        }
+        EXPECT_EQ(ExpectQuantitiesWhole(ReportPdfText(PreviewOptionalAccessoriesReport, true),
+                                        "optional accessories report"),
+                  1);
+        EXPECT_EQ(ExpectQuantitiesWhole(ReportPdfText(PreviewInstallersReport, true),
+                                        "installer's report"),
+                  2);
+    }
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
 // One to five systems in the shipped body text, and the narrowest columns,
 // those of five systems, in a larger bold one.
 INSTANTIATE_TEST_SUITE_P(Systems, LargestAmountsInDocuments,

@@ -142,7 +142,7 @@ TEST_F(MaterialEditorTest, EditsAddsAndDeletesStraightIntoTheDatabase)
               QStringList({"Copper elbow 3/4|1234.5|0.0"}));
     EXPECT_EQ(cell(1, MaterialColumn::ListCost).data().toString(), "$0.00");
     type(1, MaterialColumn::ListCost, "call us");
-    EXPECT_TRUE(script.sawMessage("The change could not be stored."));
+    EXPECT_EQ(script.messages().last(), "\"call us\" is not an amount.  The cost is kept.");
     EXPECT_EQ(cell(1, MaterialColumn::ListCost).data().toString(), "$0.00");
     EXPECT_EQ(window->windowTitle(), "Edit/Add Materials - 2 of 4 Materials");
 

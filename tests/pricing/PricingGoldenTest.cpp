@@ -279,10 +279,45 @@ TEST_F(PricingTest, PricesAtHighPercentagesAreTheExactDecimalArithmetic)
         off += centsOf(PriceFromListDiscount(
                    dollars, CalcListDiscount(dollars, fromDiscount.value).value)) != discounted;
         if (off > 0) {
-            ADD_FAILURE() << "amount " << dollars << ", margin " << margin << ", mark-up "
-                          << markup << ", discount " << discount;
+            ADD_FAILURE() << "amount " << dollars << ", margin " << margin << ", mark-up " << markup
+                          << ", discount " << discount;
             break;
         }
     }
     EXPECT_EQ(off, 0);
+}
+
+// The exact arithmetic reads an amount to 15 significant digits, which hold
+// its cents below $10,000,000,000,000; at and beyond that, far past any
+// amount the windows take, a price comes from the double formula and keeps
+// the cents its double holds. At 0 % every formula gives the amount back.
+TEST_F(PricingTest, PricesBeyondFifteenDigitsKeepTheirCents)
+{
+    struct Case
+    {
+        const char* what;
+        FormulaResult result;
+        Money expected;
+    };
+    const Case cases[] = {
+        {"the largest amount, mark-up 0", PriceFromPriceMarkup(LargestAmount, 0), LargestAmount},
+        {"15 digits, mark-up 0", PriceFromPriceMarkup(9999999999999.99, 0), 9999999999999.99},
+        {"15 digits, margin 0", PriceFromGrossMargin(9999999999999.99, 0), 9999999999999.99},
+        {"15 digits, discount 0", PriceFromListDiscount(9999999999999.99, 0), 9999999999999.99},
+        {"15 digits, half a cent at a 50 % discount (4,999,999,999,999.995)",
+         PriceFromListDiscount(9999999999999.99, 50), 5000000000000.00},
+        {"16 digits, mark-up 0", PriceFromPriceMarkup(10000000000000.01, 0), 10000000000000.01},
+        {"16 digits, margin 0", PriceFromGrossMargin(10000000000000.01, 0), 10000000000000.01},
+        {"16 digits, discount 0", PriceFromListDiscount(10000000000000.01, 0), 10000000000000.01},
+        {"16 digits, mark-up 100", PriceFromPriceMarkup(10000000000000.01, 100), 20000000000000.02},
+        {"90,071,992,547,409.93, mark-up 0", PriceFromPriceMarkup(90071992547409.93, 0),
+         90071992547409.93},
+        {"a price that passes 15 digits (10,000,999,999,999.989999)",
+         PriceFromPriceMarkup(9999999999999.99, 0.01), 10000999999999.99},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.result.ok()) << c.what;
+        EXPECT_EQ(c.result.value, c.expected)
+            << c.what << ": " << QString::number(c.result.value, 'f', 3).toStdString();
+    }
 }

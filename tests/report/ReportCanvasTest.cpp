@@ -256,6 +256,34 @@ TEST_F(ReportCanvasTest, AmountsStayWholeOnOneLine)
     }
 }
 
+// A quantity column widens to hold the largest quantity on one line, and
+// keeps that room where the page has none left for the amounts beside it,
+// which are drawn smaller: a quantity is never drawn smaller, so it would
+// break over two lines.
+TEST_F(ReportCanvasTest, QuantitiesStayWholeOnOneLine)
+{
+    const QString largest = LargestAmountText();
+    for (const double points : {10.0, 14.0, 40.0}) {
+        SCOPED_TRACE(points);
+        ReportCanvas canvas;
+        canvas.startDoc();
+        canvas.setFontSize(points);
+        ReportTable table =
+            ReportTable::fromFormat("<+600|<+2600|>+1200|>+1400", "Qty|Item|Unit|Sale");
+        table.fitColumns({0}, "32767").fitColumns({2, 3}, largest);
+        table.addRow({"32767", "Chiller", largest, largest});
+        canvas.addTable(table);
+        canvas.endDoc();
+
+        QStringList figures;
+        for (const ReportPage& page : canvas.pages())
+            for (const TextOp* t : texts(page))
+                if (t->text.contains(QLatin1Char('3')) || t->text.contains(QLatin1Char('$')))
+                    figures << t->text;
+        EXPECT_EQ(figures, QStringList({"32767", largest, largest}));
+    }
+}
+
 TEST_F(ReportCanvasTest, ATableHeaderNeverStandsWithoutItsFirstRowAtThePageFoot)
 {
     // From every height near the foot of the page: wherever the header row

@@ -120,9 +120,8 @@ TEST(Values, AStoredFourByteRealReadsAsTheDecimalItStoodFor)
 {
     const std::pair<double, double> cases[] = {
         {double(241850.41F), 241850.4}, // 241850.40625
-        {double(1234.56F), 1234.56},
-        {double(0.1F), 0.1},
-        {241850.41, 241850.41},  // no 4-byte real: as it is
+        {double(1234.56F), 1234.56},    {double(0.1F), 0.1},
+        {241850.41, 241850.41},   // no 4-byte real: as it is
         {3000000.25, 3000000.25}, // beyond the range: a whole-cent amount stays
         {16777218.0, 16777218.0},
     };
@@ -219,4 +218,20 @@ TEST(Values, RoundingToWholeNumbers)
     EXPECT_EQ(RoundToInt16(std::nan("")), std::nullopt);
     EXPECT_EQ(RoundToInt32(2147483647.0), 2147483647);
     EXPECT_EQ(RoundToInt32(2147483648.0), std::nullopt);
+}
+
+// Hours are refused where the tenth the labour boxes keep them to would pass
+// 32,767: they take hours to the cent, then to the tenth.
+TEST(Values, HoursAboveTheLargestAreRefused)
+{
+    const QString refusal = QStringLiteral("Hours can be at most 32,767.");
+    const struct
+    {
+        double hours;
+        bool refused;
+    } cases[] = {{0, false},        {32767, false},   {32767.04, false},
+                 {32767.049, true}, {32767.05, true}, {32767.1, true},
+                 {40000, true},     {1e30, true},     {HUGE_VAL, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RefusedHours(c.hours), c.refused ? refusal : QString()) << c.hours;
 }
