@@ -179,6 +179,11 @@ frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     m_mdiArea->viewport()->installEventFilter(this);
     setCentralWidget(m_mdiArea);
+    // A child window that closes gives the front back to the one active
+    // before it, as the desktop's own windows do. In the order of opening
+    // (Qt's default) it went to the child opened after it, or round to the
+    // first: the project explorer, opened at start-up.
+    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     new ActiveChildKeeper(this, m_mdiArea);
 
     createActions();

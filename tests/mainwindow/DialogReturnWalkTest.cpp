@@ -2,15 +2,18 @@
 // message, a question or a file dialog is the active one once it closes,
 // with the project explorer open beside it. A window of its own that stays
 // open beside the work (the tip of the day, Options) takes nobody back when
-// it closes: the window the user went to stays in front.
+// it closes: the window the user went to stays in front. A child window that
+// closes gives the front back to the one the user was in before it.
 
 #include "MainWindowSession.h"
+#include "../dosconvert/DosFixtures.h"
 
 #include "explorer/frmExplorer.h"
 #include "platform/MessageService.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QTreeWidget>
 
@@ -52,7 +55,11 @@ private:
     QPointer<QWidget> m_target;
 };
 
-using DialogReturnWalk = MainWindowWalk;
+class DialogReturnWalk : public MainWindowWalk
+{
+protected:
+    QString dos = dataRoot.file("dos");
+};
 
 // The window in the main window's active child frame, or nullptr.
 QWidget* activeChild(const frmMDI& mdi)
@@ -166,4 +173,76 @@ TEST_F(DialogReturnWalk, AWindowOfItsOwnLeavesTheUserWhereHeIsWhenItCloses)
     EXPECT_EQ(loadedWindow("frmOptions"), nullptr);
     activateMainWindow(*mdi);
     EXPECT_EQ(activeName(*mdi), summary);
+}
+
+TEST_F(DialogReturnWalk, AChildWindowThatClosesGivesTheFrontBackToTheOneBefore)
+{
+    // The explorer, opened first as at start-up, and a new project's general
+    // data and price summary.
+    mdi->ActiveBar_Click("ToolProjectExplorer");
+    settle();
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    activateMainWindow(*mdi);
+    DosFixture::WritePriceFiles(dos);
+
+    struct Case
+    {
+        const char* window;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"frmWHInfo", [&] { mdi->ActiveBar_Click("ToolHotWater"); }},
+        {"frmMatCosts", [&] { mdi->ActiveBar_Click("ToolMaterialCosts"); }},
+        {"frmDetailModelData",
+         [&] { ClickAndSettle(loadedWindow("frmSumModelData"), "btnDetailedModelData"); }},
+        {"frmPreview", [&] { mdi->ActiveBar_Click("ToolPreview"); }},
+        // The DOS price files converted from the Database menu.
+        {"frmConvertOldTallixInfo",
+         [&] {
+             mdi->ActiveBar_Click("ToolConvertTallixDB");
+             settle();
+             QWidget* window = loadedWindow("frmConvertOldTallixInfo");
+             ASSERT_NE(window, nullptr);
+             window->findChild<QLineEdit*>("txtTallixPath")->setText(dos);
+             MessageScript script;
+             script.answer(MsgResult::Yes);
+             ClickAndSettle(window, "btnConvert");
+             EXPECT_TRUE(script.sawMessage("Do you wish to convert the DOS TALLIX databases?"));
+         }},
+    };
+    // Its Close button, Esc, and the close box of its frame.
+    const std::function<void(FormBase*)> closings[] = {
+        [](FormBase* window) {
+            const char* name =
+                window->findChild<QAbstractButton*>("ToolClose") ? "ToolClose" : "btnClose";
+            ClickAndSettle(window, name);
+        },
+        [](FormBase* window) {
+            QTest::keyClick(window, Qt::Key_Escape);
+            settle();
+        },
+        [](FormBase* window) {
+            qobject_cast<QMdiSubWindow*>(window->parentWidget())->close();
+            settle();
+        },
+    };
+    for (const Case& c : cases) {
+        for (size_t way = 0; way < std::size(closings); ++way) {
+            SCOPED_TRACE(std::string(c.window) + ", closing " + std::to_string(way));
+            mdi->ActiveBar_Click("ToolSystemQuotes");
+            settle();
+            ASSERT_EQ(activeName(*mdi), QStringLiteral("frmSumModelData"));
+            c.open();
+            settle();
+            FormBase* window = loadedWindow(c.window);
+            ASSERT_NE(window, nullptr);
+            ASSERT_EQ(activeChild(*mdi), window);
+            closings[way](window);
+            ASSERT_EQ(loadedWindow(c.window), nullptr);
+            EXPECT_EQ(activeName(*mdi), QStringLiteral("frmSumModelData"));
+            activateMainWindow(*mdi);
+            EXPECT_EQ(activeName(*mdi), QStringLiteral("frmSumModelData"));
+        }
+    }
 }
