@@ -184,7 +184,7 @@ frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
     // (Qt's default) it went to the child opened after it, or round to the
     // first: the project explorer, opened at start-up.
     m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-    new ActiveChildKeeper(this, m_mdiArea);
+    m_childKeeper = new ActiveChildKeeper(this, m_mdiArea);
 
     createActions();
     createBands();
@@ -531,6 +531,13 @@ void frmMDI::registerCommands()
                                     : CommandDispatcher::Handler([] {}));
     }
     m_dispatcher.setRecentFileHandler([this](int n) { m_lifeCycle->OpenRecentFile(n); });
+}
+
+void frmMDI::BringChildToFront(QMdiSubWindow* child)
+{
+    m_mdiArea->setActiveSubWindow(child);
+    child->raise();
+    m_childKeeper->childChosen(child);
 }
 
 void frmMDI::ActiveBar_Click(const QString& key)
