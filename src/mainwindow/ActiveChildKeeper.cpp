@@ -20,6 +20,39 @@ ActiveChildKeeper::~ActiveChildKeeper()
     qApp->removeEventFilter(this);
 }
 
+void ActiveChildKeeper::childChosen(QMdiSubWindow* child)
+{
+    for (auto& open : m_open)
+        open.second = child;
+    if (m_return)
+        m_return = child;
+}
+
+QMdiSubWindow* ActiveChildKeeper::childHolding(QObject* watched) const
+{
+    for (QObject* object = watched; object; object = object->parent()) {
+        if (auto* child = qobject_cast<QMdiSubWindow*>(object))
+            return child->mdiArea() == m_area ? child : nullptr;
+        if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+QMdiSubWindow* ActiveChildKeeper::frontChild() const
+{
+    if (QMdiSubWindow* active = m_area->activeSubWindow(); active && active->isVisible())
+        return active;
+    // The active child is closing: the area gives the front to the one
+    // active before it.
+    const QList<QMdiSubWindow*> children = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if ((*child)->isVisible())
+            return *child;
+    }
+    return nullptr;
+}
+
 bool ActiveChildKeeper::isModalDialog(const QObject* watched) const
 {
     const auto* dialog = qobject_cast<const QDialog*>(watched);
@@ -58,9 +91,25 @@ bool ActiveChildKeeper::eventFilter(QObject* watched, QEvent* event)
             }
         }
         break;
+    case QEvent::MouseButtonPress:
+        // A click lands in a child while the main window waits to be active
+        // again: the child clicked into is where the user is.
+        if (m_return) {
+            if (QMdiSubWindow* child = childHolding(watched))
+                m_return = child;
+        }
+        break;
     case QEvent::WindowActivate:
-        if (watched == m_mainWindow && m_return)
-            QTimer::singleShot(0, this, [this] { restore(); });
+        // The focus the main window gets back as it becomes active lands in
+        // the widget that had it or, when that one went with its window in
+        // the meantime, in the first child of the focus chain, the explorer:
+        // the child in front as the window becomes active stays there.
+        if (watched == m_mainWindow) {
+            if (!m_return || !m_return->isVisible())
+                m_return = frontChild();
+            if (m_return)
+                QTimer::singleShot(0, this, [this] { restore(); });
+        }
         break;
     default:
         break;

@@ -398,8 +398,7 @@ void ShowChildAndFront(QWidget* window, ChildOpening placement)
     };
     fit();
     QTimer::singleShot(0, sub, fit);
-    mdi->mdiArea()->setActiveSubWindow(sub);
-    sub->raise();
+    mdi->BringChildToFront(sub);
 }
 
 void ShowAndFront(QWidget* window)

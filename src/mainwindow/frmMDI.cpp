@@ -179,7 +179,12 @@ frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     m_mdiArea->viewport()->installEventFilter(this);
     setCentralWidget(m_mdiArea);
-    new ActiveChildKeeper(this, m_mdiArea);
+    // A child window that closes gives the front back to the one active
+    // before it, as the desktop's own windows do. In the order of opening
+    // (Qt's default) it went to the child opened after it, or round to the
+    // first: the project explorer, opened at start-up.
+    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    m_childKeeper = new ActiveChildKeeper(this, m_mdiArea);
 
     createActions();
     createBands();
@@ -526,6 +531,13 @@ void frmMDI::registerCommands()
                                     : CommandDispatcher::Handler([] {}));
     }
     m_dispatcher.setRecentFileHandler([this](int n) { m_lifeCycle->OpenRecentFile(n); });
+}
+
+void frmMDI::BringChildToFront(QMdiSubWindow* child)
+{
+    m_mdiArea->setActiveSubWindow(child);
+    child->raise();
+    m_childKeeper->childChosen(child);
 }
 
 void frmMDI::ActiveBar_Click(const QString& key)

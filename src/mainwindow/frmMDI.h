@@ -13,9 +13,11 @@
 #include <functional>
 #include <memory>
 
+class ActiveChildKeeper;
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -53,6 +55,9 @@ public:
     RecentFiles& recentFiles() { return *m_recentFiles; }
     CommandDispatcher& dispatcher() { return m_dispatcher; }
     QMdiArea* mdiArea() const { return m_mdiArea; }
+    // Makes a child window the active one, in front of the others; it stays
+    // so when a dialog of the command that brought it closes.
+    void BringChildToFront(QMdiSubWindow* child);
 
     // The action of a tool key (one per key), or nullptr.
     QAction* action(const QString& key) const { return m_actions.value(key); }
@@ -199,6 +204,7 @@ private:
     std::function<TempFileChoice(const QString&)> m_tempFileAsker;
 
     QMdiArea* m_mdiArea = nullptr;
+    ActiveChildKeeper* m_childKeeper = nullptr; // a child of the window
     QToolBar* m_toolbar = nullptr;
     QStringList m_toolbarButtons; // tool keys and separators, in order
     QHash<QString, QAction*> m_actions;
