@@ -93,8 +93,8 @@ struct ImportPreview
     // or a table of it cannot be read; the lines and the grids' rows are then
     // empty (the captions are kept).
     bool readable = false;
-    // The message for the user when not readable: UnreadablePreviewMessage()
-    // or UnreadableSourceMessage() naming the table; empty for no file.
+    // The message for the user when not readable: UnreadableSourceMessage()
+    // naming the table that cannot be read, else UnreadablePreviewMessage().
     QString error;
     // The project, client and company blocks as one line each, built from
     // the first row of their tables, every field trimmed, a Null field shown
