@@ -7,7 +7,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <limits>
 
 ProjectTableReader::ProjectTableReader(Database& db, const QString& table)
     : m_db(db), m_table(table)
@@ -58,10 +57,11 @@ QString ProjectTableReader::failureOfRow() const
         // whose value alone cannot be read there is named.
         for (qsizetype i = 0; i < m_columnNames.size(); ++i) {
             Statement cell(m_db,
-                           QStringLiteral("SELECT %1 FROM %2 WHERE rowid > ? "
-                                          "ORDER BY rowid LIMIT 1")
-                               .arg(QuoteIdentifier(m_columnNames[i]), QuoteIdentifier(m_table)));
-            cell.bindInteger(1, m_anyRow ? m_lastRowId : std::numeric_limits<qint64>::min());
+                           QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid LIMIT 1")
+                               .arg(QuoteIdentifier(m_columnNames[i]), QuoteIdentifier(m_table),
+                                    m_anyRow ? QStringLiteral("WHERE rowid > ?") : QString()));
+            if (m_anyRow)
+                cell.bindInteger(1, m_lastRowId);
             if (!cell.next() && cell.valueTooLarge())
                 return QStringLiteral("the column %1 of the table %2 holds more than %3 MB, more "
                                       "than TALLIX keeps of any field")

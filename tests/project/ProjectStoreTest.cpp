@@ -356,6 +356,7 @@ TEST_F(ProjectStoreTest, AValueLongerThanAnyFieldKeepsRefusesTheFile)
 {
     ProjectDocument saved = newProject;
     saved.Materials[0].ItemQty = 1;
+    saved.Materials[1].ItemQty = 1;
     saved.FootNotes = {{QStringLiteral("Terms"), QStringLiteral("{\\rtf1 Net 30.}")}, {}};
     saved.NumOfFootnotes = 1;
     saved.AccRptFootNotes = saved.FootNotes;
@@ -365,17 +366,18 @@ TEST_F(ProjectStoreTest, AValueLongerThanAnyFieldKeepsRefusesTheFile)
         const char* table;
         const char* column;
         bool asBytes;
+        qint64 fromRow;
     } cases[] = {
-        {"GPDProjectFormat", "Title", false},
-        {"FootNotes", "Description", false},
-        {"AccRptFootNotes", "Description", true},
-        {"Materials", "Description", true},
+        {"GPDProjectFormat", "Title", false, 0},
+        {"FootNotes", "Description", false, 0},
+        {"AccRptFootNotes", "Description", true, 0},
+        {"Materials", "Description", true, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
         ASSERT_TRUE(SaveProject(saved, path));
         StoreLongValue(path, QString::fromLatin1(c.table), QString::fromLatin1(c.column),
-                       LargestProjectCell + 1, c.asBytes);
+                       LargestProjectCell + 1, c.asBytes, c.fromRow);
         ProjectDocument project = newProject;
         const LoadProjectResult result = LoadProject(project, path);
         EXPECT_EQ(result.status, LoadProjectStatus::Unreadable);

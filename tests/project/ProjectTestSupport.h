@@ -85,16 +85,16 @@ inline void MakeRowsUnreadable(const QString& path, const QString& table)
 }
 
 // Stores a value of `bytes` bytes ("xxx…") in a column of every row of a
-// table, as a text or as bytes.
+// table, or of the rows from the given one on, as a text or as bytes.
 inline void StoreLongValue(const QString& path, const QString& table, const QString& column,
-                           qsizetype bytes, bool asBytes = false)
+                           qsizetype bytes, bool asBytes = false, qint64 fromRow = 0)
 {
     auto db = Database::open(path, Database::Mode::ReadWrite);
     ASSERT_TRUE(db) << path.toStdString();
     QString error;
-    ASSERT_TRUE(db->exec(QStringLiteral("UPDATE [%1] SET [%2] = CAST(? AS %3)")
+    ASSERT_TRUE(db->exec(QStringLiteral("UPDATE [%1] SET [%2] = CAST(? AS %3) WHERE rowid >= ?")
                              .arg(table, column, asBytes ? "BLOB" : "TEXT"),
-                         {QByteArray(bytes, 'x')}, &error))
+                         {QByteArray(bytes, 'x'), fromRow}, &error))
         << error.toStdString();
 }
 
