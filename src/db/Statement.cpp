@@ -84,8 +84,10 @@ bool Statement::next()
     const int result = sqlite3_step(m_statement);
     if (result == SQLITE_ROW)
         return true;
-    if (result != SQLITE_DONE)
+    if (result != SQLITE_DONE) {
         m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
+        m_valueTooLarge = (result & 0xff) == SQLITE_TOOBIG;
+    }
     return false;
 }
 
@@ -178,6 +180,12 @@ QVariant Statement::value(int column) const
     default:
         return QVariant(text(column));
     }
+}
+
+void LimitValueSize(sqlite3* handle, int bytes)
+{
+    if (handle && sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, -1) > bytes)
+        sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, bytes);
 }
 
 ReadOnlyFile::ReadOnlyFile(const QString& path)

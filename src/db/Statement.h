@@ -48,6 +48,9 @@ public:
     // Steps to the next row of a query: false at the end (error() empty) or
     // on failure (error() set).
     bool next();
+    // True when the last step failed on a value larger than the connection
+    // allows (LimitValueSize); none of its bytes were read.
+    bool valueTooLarge() const { return m_valueTooLarge; }
 
     // The columns a query returns, and the name of each (0 is the first).
     int columnCount() const;
@@ -79,7 +82,14 @@ private:
     sqlite3_stmt* m_statement = nullptr;
     sqlite3* m_handle = nullptr;
     QString m_error;
+    bool m_valueTooLarge = false;
 };
+
+// Makes every statement on the connection, Qt's included, fail at a value of
+// more than `bytes` ("string or blob too big") instead of reading it: a row
+// is stepped without reading such a value into memory, and no such value is
+// written. A lower limit already set stays.
+void LimitValueSize(sqlite3* handle, int bytes);
 
 // A database file opened read-only straight through SQLite, with none of a
 // Qt connection's set-up, for reading a few rows of many files in a row.

@@ -37,10 +37,21 @@ private:
     std::vector<DetailRow> m_rows;
 };
 
-std::optional<QString> trimmedText(const QVariant& value)
+// A text column as its field keeps it, trimmed.
+std::optional<QString> trimmedText(const StoredRows& rows, const char* column)
 {
-    const std::optional<QString> text = StoredValue::text(value);
+    const std::optional<QString> text = rows.text(column);
     return text ? std::optional<QString>(text->trimmed()) : std::nullopt;
+}
+
+// Notes why the rows' table cannot be read, unless a failure is noted
+// already; true when it cannot.
+bool noteFailure(QString* failure, const QString& path, const StoredRows& rows)
+{
+    const QString why = rows.failure();
+    if (failure && failure->isEmpty() && !why.isEmpty())
+        *failure = QStringLiteral("%1 cannot be read: %2.").arg(ExtractFileName(path), why);
+    return !why.isEmpty();
 }
 
 std::optional<QString> singleText(const QVariant& value, const QString& format)
@@ -95,10 +106,10 @@ void addUnitRows(Rows& rows, StoredRows& table, const std::vector<UnitRow>& layo
 {
     for (const UnitRow& unit : layout) {
         const QVariant value = table.value(unit.field);
-        rows.add(QLatin1String(unit.label), unit.kind == UnitRow::Text ? trimmedText(value)
-                                            : unit.kind == UnitRow::Count
-                                                ? countText(value)
-                                                : singleText(value, kNumber));
+        rows.add(QLatin1String(unit.label),
+                 unit.kind == UnitRow::Text    ? trimmedText(table, unit.field)
+                 : unit.kind == UnitRow::Count ? countText(value)
+                                               : singleText(value, kNumber));
     }
 }
 
@@ -113,9 +124,11 @@ std::vector<UnitRow> modelRows(const char* modelLabel, const char* sizeLabel, co
             {"Efficiency:", "EFF", UnitRow::Number}};
 }
 
-// The entry lines of Materials or Labor with their total.
+// The entry lines of Materials or Labor with their total; of a table that
+// cannot be read, only the total's label.
 template <typename Line>
-std::vector<DetailRow> entryRows(const QString& path, const QString& table, Line line)
+std::vector<DetailRow> entryRows(const QString& path, const QString& table, Line line,
+                                 QString* failure)
 {
     Rows rows;
     Money total = 0.0;
@@ -123,6 +136,11 @@ std::vector<DetailRow> entryRows(const QString& path, const QString& table, Line
     StoredRows stored(file, table);
     while (stored.next())
         line(rows, stored, total);
+    if (noteFailure(failure, path, stored)) {
+        Rows label;
+        label.add(QStringLiteral("Total:"));
+        return label.take();
+    }
     rows.add(QStringLiteral("Total:"), FormatNumber(RoundMoney(total), kMoney));
     return rows.take();
 }
@@ -188,7 +206,8 @@ std::vector<DetailRow> FolderRows(const QString& folder, const QString& extensio
     return rows.take();
 }
 
-std::vector<DetailRow> ProjectFileRows(const QString& path, const QString& openProjectFile)
+std::vector<DetailRow> ProjectFileRows(const QString& path, const QString& openProjectFile,
+                                       QString* failure)
 {
     Rows rows;
     rows.add(QStringLiteral("Filename:"), path).path = path;
@@ -196,13 +215,14 @@ std::vector<DetailRow> ProjectFileRows(const QString& path, const QString& openP
         const StoredFile file(path);
         StoredRows general(file, QStringLiteral("GPDProjectFormat"));
         general.next();
-        rows.add(QStringLiteral("Title:"), trimmedText(general.value("Title")));
-        rows.add(QStringLiteral("Designed by:"), trimmedText(general.value("DesignedBy")));
-        rows.add(QStringLiteral("Date:"), trimmedText(general.value("Date")));
-        rows.add(QStringLiteral("TALLIX Version No:"),
-                 StoredValue::text(general.value("ProgramVersion")));
+        noteFailure(failure, path, general);
+        rows.add(QStringLiteral("Title:"), trimmedText(general, "Title"));
+        rows.add(QStringLiteral("Designed by:"), trimmedText(general, "DesignedBy"));
+        rows.add(QStringLiteral("Date:"), trimmedText(general, "Date"));
+        rows.add(QStringLiteral("TALLIX Version No:"), general.text("ProgramVersion"));
         StoredRows quotes(file, QStringLiteral("SystemQuotes"));
         quotes.next();
+        noteFailure(failure, path, quotes);
         rows.add(QStringLiteral("Total Sales Price:"), moneyText(quotes.value("TotalSalePrice")));
         rows.add(QStringLiteral("Total Profit:"), moneyText(quotes.value("Profit")));
     }
@@ -213,12 +233,13 @@ std::vector<DetailRow> ProjectFileRows(const QString& path, const QString& openP
     return rows.take();
 }
 
-std::vector<DetailRow> SystemsRows(const QString& path)
+std::vector<DetailRow> SystemsRows(const QString& path, QString* failure)
 {
     Rows rows;
     const StoredFile file(path);
     StoredRows quotes(file, QStringLiteral("SystemQuotes"));
     quotes.next();
+    noteFailure(failure, path, quotes);
     const struct
     {
         const char* label;
@@ -239,68 +260,77 @@ std::vector<DetailRow> SystemsRows(const QString& path)
     return rows.take();
 }
 
-std::vector<DetailRow> SystemRows(const QString& path, int systemNumber)
+std::vector<DetailRow> SystemRows(const QString& path, int systemNumber, QString* failure)
 {
     Rows rows;
     const StoredFile file(path);
     StoredRows cooling(file, QStringLiteral("CLGModelData"));
     cooling.findNext("SystemNumber", systemNumber);
+    noteFailure(failure, path, cooling);
     addUnitRows(rows, cooling, modelRows("Cooling Model No:", "Capacity:", "Cap"));
     StoredRows heating(file, QStringLiteral("HTGModelData"));
     heating.findNext("SystemNumber", systemNumber);
+    noteFailure(failure, path, heating);
     addUnitRows(rows, heating, modelRows("Heating Model No:", "Capacity:", "Cap"));
     StoredRows water(file, QStringLiteral("WHModelData"));
     water.findNext("SystemNumber", systemNumber);
+    noteFailure(failure, path, water);
     // A model number of blanks means no water heater; one that cannot be
     // read at all shows the rows with what can be read.
-    const std::optional<QString> model = trimmedText(water.value("ModelNum"));
+    const std::optional<QString> model = trimmedText(water, "ModelNum");
     const bool noWaterHeater = water.hasRow() && (!model || model->isEmpty());
     if (!noWaterHeater)
         addUnitRows(rows, water, modelRows("Water Heater Model No:", "Storage Volume:", "StorVol"));
     return rows.take();
 }
 
-std::vector<DetailRow> MaterialRows(const QString& path)
+std::vector<DetailRow> MaterialRows(const QString& path, QString* failure)
 {
     return entryRows(
-        path, QStringLiteral("Materials"), [](Rows& rows, StoredRows& stored, Money& total) {
+        path, QStringLiteral("Materials"),
+        [](Rows& rows, StoredRows& stored, Money& total) {
             // Optional accessories are neither listed nor counted.
             if (StoredValue::integer(stored.value("Accessory")) == 1)
                 return;
             const std::optional<qint16> quantity = StoredValue::integer(stored.value("ItemQty"));
             const QString item = (quantity ? QString::number(*quantity) : QString()) +
                                  QStringLiteral(" - ") +
-                                 trimmedText(stored.value("Description")).value_or(QString());
+                                 trimmedText(stored, "Description").value_or(QString());
             const std::optional<Money> price = StoredValue::money(stored.value("SalePrice"));
             DetailRow& row = rows.add(
                 item, price ? std::optional<QString>(FormatNumber(*price, kMoney)) : std::nullopt);
             row.rowId = stored.rowId();
             if (price)
                 total = total + *price;
-        });
+        },
+        failure);
 }
 
-std::vector<DetailRow> LaborRows(const QString& path)
+std::vector<DetailRow> LaborRows(const QString& path, QString* failure)
 {
     return entryRows(
-        path, QStringLiteral("Labor"), [](Rows& rows, StoredRows& stored, Money& total) {
+        path, QStringLiteral("Labor"),
+        [](Rows& rows, StoredRows& stored, Money& total) {
             const std::optional<Money> price = StoredValue::money(stored.value("LaborPrice"));
-            DetailRow& row = rows.add(
-                trimmedText(stored.value("LaborDescription")).value_or(QString()),
-                price ? std::optional<QString>(FormatNumber(*price, kMoney)) : std::nullopt);
+            DetailRow& row = rows.add(trimmedText(stored, "LaborDescription").value_or(QString()),
+                                      price ? std::optional<QString>(FormatNumber(*price, kMoney))
+                                            : std::nullopt);
             row.rowId = stored.rowId();
             if (price)
                 total = total + *price;
-        });
+        },
+        failure);
 }
 
-std::vector<DetailRow> FootnoteRows(const QString& path)
+std::vector<DetailRow> FootnoteRows(const QString& path, QString* failure)
 {
     Rows rows;
     const StoredFile file(path);
     StoredRows stored(file, QStringLiteral("Footnotes"));
     while (stored.next())
-        rows.add(trimmedText(stored.value("Name")).value_or(QString())).rowId = stored.rowId();
+        rows.add(trimmedText(stored, "Name").value_or(QString())).rowId = stored.rowId();
+    if (noteFailure(failure, path, stored))
+        return {};
     return rows.take();
 }
 
@@ -353,22 +383,22 @@ NodeDetails ShowNodeDetails(const std::optional<SelectedNode>& selected,
         details.rows = FolderRows(path, folderExtension(details.node.kind));
         break;
     case NodeKind::Systems:
-        details.rows = SystemsRows(path);
+        details.rows = SystemsRows(path, &details.failure);
         break;
     case NodeKind::System:
-        details.rows = SystemRows(path, details.node.systemNumber);
+        details.rows = SystemRows(path, details.node.systemNumber, &details.failure);
         break;
     case NodeKind::Materials:
-        details.rows = MaterialRows(path);
+        details.rows = MaterialRows(path, &details.failure);
         break;
     case NodeKind::Labor:
-        details.rows = LaborRows(path);
+        details.rows = LaborRows(path, &details.failure);
         break;
     case NodeKind::Footnotes:
-        details.rows = FootnoteRows(path);
+        details.rows = FootnoteRows(path, &details.failure);
         break;
     case NodeKind::ProjectFile:
-        details.rows = ProjectFileRows(path, context.openProjectFile);
+        details.rows = ProjectFileRows(path, context.openProjectFile, &details.failure);
         break;
     case NodeKind::OmberlyFile:
     case NodeKind::HalvornFile:

@@ -50,23 +50,31 @@ struct NodeDetails
     std::optional<QString> caption;
     // Whether the node's project file is the one open in the main window.
     bool openProject = false;
+    // Why a table the rows come from cannot be read, naming the file and the
+    // table; its rows keep empty values. Empty when everything was read.
+    QString failure;
 };
 
 // Fills the details for a node; no node selected gives no rows.
 NodeDetails ShowNodeDetails(const std::optional<SelectedNode>& selected,
                             const DetailsContext& context);
 
-// The row builders, one per node kind.
+// The row builders, one per node kind. Those of a project file set
+// `failure`, when given, to why a table they read cannot be read (see
+// NodeDetails::failure); the lines of a table that cannot be read are not
+// listed.
 std::vector<DetailRow> RootRows();
 // Every file of the folder whose lower-case name holds ".bak", ".tmp" or the
 // extension, with its size in kilobytes ("2KB").
 std::vector<DetailRow> FolderRows(const QString& folder, const QString& extension);
-std::vector<DetailRow> ProjectFileRows(const QString& path, const QString& openProjectFile);
-std::vector<DetailRow> SystemsRows(const QString& path);
-std::vector<DetailRow> SystemRows(const QString& path, int systemNumber);
-std::vector<DetailRow> MaterialRows(const QString& path);
-std::vector<DetailRow> LaborRows(const QString& path);
-std::vector<DetailRow> FootnoteRows(const QString& path);
+std::vector<DetailRow> ProjectFileRows(const QString& path, const QString& openProjectFile,
+                                       QString* failure = nullptr);
+std::vector<DetailRow> SystemsRows(const QString& path, QString* failure = nullptr);
+std::vector<DetailRow> SystemRows(const QString& path, int systemNumber,
+                                  QString* failure = nullptr);
+std::vector<DetailRow> MaterialRows(const QString& path, QString* failure = nullptr);
+std::vector<DetailRow> LaborRows(const QString& path, QString* failure = nullptr);
+std::vector<DetailRow> FootnoteRows(const QString& path, QString* failure = nullptr);
 std::vector<DetailRow> SiblingFileRows(SiblingProgram program, const QString& path);
 
 // Value texts of the rows.

@@ -42,6 +42,12 @@ FileEditResult done()
     return {FileEditResult::Status::Done, QString()};
 }
 
+// Why a table of a file cannot be read, naming the file.
+QString unreadableFile(const QString& path, const ProjectTableReader& reader)
+{
+    return QStringLiteral("%1 cannot be read: %2.").arg(path, reader.failure());
+}
+
 // The totals a change leaves to derive before its file is published.
 enum class Totals
 {
@@ -160,11 +166,12 @@ private:
 qint64 countOf(Database& db, const QString& sql, const QVariantList& values, QString* error)
 {
     QSqlQuery query = db.query(sql, values);
-    if (!query.isActive()) {
+    const bool row = query.isActive() && query.next();
+    if (!row && query.lastError().isValid()) {
         *error = query.lastError().text();
         return -1;
     }
-    return query.next() ? query.value(0).toLongLong() : 0;
+    return row ? query.value(0).toLongLong() : 0;
 }
 
 QStringList quoted(const QStringList& names)
@@ -230,7 +237,10 @@ std::optional<FileEditResult> readSystem(const QString& source, int system,
             return failed(QStringLiteral("%1 is not a TALLIX project file: its table %2 cannot be "
                                          "read.")
                               .arg(source, table));
-        if (!findSystemRow(reader, system))
+        const bool found = findSystemRow(reader, system);
+        if (!reader.failure().isEmpty())
+            return failed(unreadableFile(source, reader));
+        if (!found)
             return refused(QStringLiteral("System %1 is no longer in %2.")
                                .arg(system)
                                .arg(fileNameOf(source)));
@@ -242,8 +252,9 @@ std::optional<FileEditResult> readSystem(const QString& source, int system,
 }
 
 // The number of the first ModelInfo row, in stored order, whose three sale
-// prices are 0; 0 when there is none.
-int firstFreeSystem(Database& db)
+// prices are 0; 0 when there is none or the rows cannot be read (failure then
+// says why).
+int firstFreeSystem(Database& db, const QString& path, QString* failure)
 {
     ProjectTableReader reader(db, QStringLiteral("ModelInfo"));
     while (reader.next()) {
@@ -260,6 +271,8 @@ int firstFreeSystem(Database& db)
         if (free)
             return number;
     }
+    if (!reader.failure().isEmpty())
+        *failure = unreadableFile(path, reader);
     return 0;
 }
 
@@ -321,9 +334,11 @@ std::optional<QString> listedDescription(EntryTable table, const ProjectTableRea
         if (ReadStoredValue(reader.value("Accessory"), accessory) && accessory == 1)
             return std::nullopt;
     }
-    QString description;
-    ReadStoredValue(reader.value(descriptionColumn(table)), description);
-    return description.trimmed();
+    // As wide as the explorer lists it.
+    const char* column = descriptionColumn(table);
+    return reader.fieldText(column, DeclaredTextWidth(tableName(table), QLatin1String(column)))
+        .value_or(QString())
+        .trimmed();
 }
 
 bool sameDescription(const QString& stored, const QString& wanted)
@@ -331,8 +346,10 @@ bool sameDescription(const QString& stored, const QString& wanted)
     return stored.compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
-// The row of the entry in an open file (see PasteEntry); -1 when none.
-qint64 matchingRow(Database& db, EntryTable table, const EntryRef& entry, bool storedRowOnly)
+// The row of the entry in an open file (see PasteEntry); -1 when none, or
+// when the rows cannot be read (failure then says why).
+qint64 matchingRow(Database& db, EntryTable table, const EntryRef& entry, bool storedRowOnly,
+                   QString* failure)
 {
     ProjectTableReader reader(db, tableName(table));
     qint64 equal = -1;
@@ -347,6 +364,10 @@ qint64 matchingRow(Database& db, EntryTable table, const EntryRef& entry, bool s
             equal = reader.rowId();
         if (containing < 0 && description->contains(entry.description, Qt::CaseInsensitive))
             containing = reader.rowId();
+    }
+    if (!reader.failure().isEmpty()) {
+        *failure = unreadableFile(entry.path, reader);
+        return -1;
     }
     if (storedRowOnly)
         return -1;
@@ -488,7 +509,9 @@ FileEditResult PasteSystem(const QString& source, int sourceSystem, const QStrin
     QString why;
     if (!edit.begin(&why))
         return failed(why);
-    const int system = firstFreeSystem(edit.db());
+    const int system = firstFreeSystem(edit.db(), target, &why);
+    if (!why.isEmpty())
+        return failed(why);
     if (system == 0)
         return refused(QStringLiteral("%1 has no free system: a system is pasted into one whose "
                                       "sale prices are all 0.")
@@ -559,7 +582,9 @@ FileEditResult PasteEntry(EntryTable table, const EntryRef& entry, const QString
         auto db = Database::open(entry.path, Database::Mode::ReadOnly, &why);
         if (!db)
             return failed(why);
-        const qint64 row = matchingRow(*db, table, entry, false);
+        const qint64 row = matchingRow(*db, table, entry, false, &why);
+        if (!why.isEmpty())
+            return failed(why);
         if (row < 0)
             return refused(EntryNoLongerStoredMessage(table, entry));
         QSqlQuery query = db->query(
@@ -616,7 +641,8 @@ QString EntryNoLongerStoredMessage(EntryTable table, const EntryRef& entry)
 bool EntryIsStored(EntryTable table, const EntryRef& entry)
 {
     auto db = Database::open(entry.path, Database::Mode::ReadOnly);
-    return db && matchingRow(*db, table, entry, true) >= 0;
+    QString failure;
+    return db && matchingRow(*db, table, entry, true, &failure) >= 0;
 }
 
 FileEditResult DeleteEntry(EntryTable table, const EntryRef& entry)
@@ -625,7 +651,10 @@ FileEditResult DeleteEntry(EntryTable table, const EntryRef& entry)
     QString why;
     if (!edit.begin(&why))
         return failed(why);
-    if (matchingRow(edit.db(), table, entry, true) < 0)
+    const qint64 row = matchingRow(edit.db(), table, entry, true, &why);
+    if (!why.isEmpty())
+        return failed(why);
+    if (row < 0)
         return refused(EntryNoLongerStoredMessage(table, entry));
     {
         Transaction transaction(edit.db());

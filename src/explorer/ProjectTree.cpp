@@ -78,12 +78,14 @@ private:
 
 // The quick way, for a sound project file: one read-only open straight
 // through SQLite and one query. No value for a file it cannot read so (not a
-// database, a journal to roll back, a table or column missing).
+// database, a journal to roll back, a table or column missing, a value longer
+// than any field keeps).
 std::optional<std::array<bool, 5>> quickPricedSystems(const QString& path)
 {
     const ReadOnlyFile file(path);
     if (!file.handle())
         return std::nullopt;
+    LimitValueSize(file.handle(), LargestProjectCell);
     Statement rows(file.handle(),
                    QStringLiteral("SELECT SystemNumber, CLGSalePrice, HTGSalePrice, WHSalePrice "
                                   "FROM ModelInfo ORDER BY rowid"));

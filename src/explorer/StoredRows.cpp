@@ -1,6 +1,7 @@
 #include "explorer/StoredRows.h"
 
 #include "db/Database.h"
+#include "project/ProjectSchema.h"
 
 StoredFile::StoredFile(const QString& path) : m_db(Database::open(path, Database::Mode::ReadOnly))
 {
@@ -32,6 +33,21 @@ bool StoredRows::findNext(const char* column, int number)
 QVariant StoredRows::value(const char* column) const
 {
     return m_hasRow ? m_reader->value(column) : QVariant();
+}
+
+std::optional<QString> StoredRows::text(const char* column) const
+{
+    if (!m_hasRow)
+        return std::nullopt;
+    const int width = DeclaredTextWidth(m_reader->table(), QLatin1String(column));
+    if (width > 0)
+        return m_reader->fieldText(column, width);
+    return StoredValue::text(m_reader->value(column));
+}
+
+QString StoredRows::failure() const
+{
+    return m_reader ? m_reader->failure() : QString();
 }
 
 namespace StoredValue {

@@ -33,7 +33,9 @@ private:
 };
 
 // The rows of one table in stored order, each with its row id; no rows when
-// the file is not open or has no such table.
+// the file is not open or has no such table. Rows that stop at one that
+// cannot be read, or a table that cannot be read at all, say why in
+// failure().
 class StoredRows
 {
 public:
@@ -47,6 +49,13 @@ public:
     qint64 rowId() const { return m_hasRow ? m_reader->rowId() : -1; }
     // Invalid when there is no current row or no such column.
     QVariant value(const char* column) const;
+    // A text column of the current row cut to the width its column is
+    // declared with in a project file, no more of it read; no value as
+    // value() gives none.
+    std::optional<QString> text(const char* column) const;
+    // Why the table, or the row after the last one read, cannot be read
+    // (ProjectTableReader::failure); empty while it can be.
+    QString failure() const;
 
 private:
     std::optional<ProjectTableReader> m_reader;

@@ -217,7 +217,7 @@ frmExplorer::frmExplorer(QWidget* parent) : FormBase(parent)
         sbStatusBar->addPermanentWidget(label, stretch);
         return label;
     };
-    panel(QStringLiteral("sbStatusBarText"), 1);
+    m_panelText = panel(QStringLiteral("sbStatusBarText"), 1);
     m_panelDate = panel(QStringLiteral("sbStatusBarDate"), 0);
     m_panelTime = panel(QStringLiteral("sbStatusBarTime"), 0);
     m_clock = new QTimer(this);
@@ -628,6 +628,9 @@ void frmExplorer::ShowNodeDetails()
     }
     if (details.caption)
         setWindowTitle(*details.caption);
+    // A table of the file that cannot be read is said so beside the rows,
+    // whose values it leaves empty.
+    m_panelText->setText(details.failure);
 }
 
 void frmExplorer::tvProjects_NodeClick()

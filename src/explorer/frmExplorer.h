@@ -121,6 +121,8 @@ private:
     QWidget* picSplitter = nullptr;
     QTreeWidget* lvDetails = nullptr;
     QStatusBar* sbStatusBar = nullptr;
+    // Says why a table of the file whose details are shown cannot be read.
+    QLabel* m_panelText = nullptr;
     QLabel* m_panelDate = nullptr;
     QLabel* m_panelTime = nullptr;
     QTimer* m_clock = nullptr;

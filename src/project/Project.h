@@ -35,7 +35,7 @@ struct GPDProjectRec
     FixedText<255> DefaultDB; // a path: never cut
     FixedText<200> Comment;
     qint16 ProjectPrintComment = 0; // 1 = print the comment on the reports
-    Money LaborRate = 0.0;         // dollars per hour
+    Money LaborRate = 0.0;          // dollars per hour
     bool TaxLabor = false;
     bool SingleProposalType = false; // true = single-price proposal
     qint16 ImportGPD = 0;
@@ -267,7 +267,14 @@ struct WHModelRec
     bool operator==(const WHModelRec&) const = default;
 };
 
-// One footnote; Description is rich text (RTF).
+// The most a footnote's text may hold, in bytes of its RTF as a project file
+// stores it: some hundreds of pages of formatted text. A project with a
+// longer footnote is neither saved nor opened, so that every project keeps
+// within the memory of the machine that opens it.
+constexpr int FootnoteTextLimit = 16 * 1024 * 1024;
+
+// One footnote; Description is rich text (RTF) of at most FootnoteTextLimit
+// bytes.
 struct FootnoteRec
 {
     FixedText<255> Name;

@@ -8,34 +8,73 @@
 #include <cfloat>
 #include <cmath>
 
-ProjectTableReader::ProjectTableReader(Database& db, const QString& table) : m_table(table)
+ProjectTableReader::ProjectTableReader(Database& db, const QString& table)
+    : m_db(db), m_table(table)
 {
     m_exists = db.hasTable(table);
     if (!m_exists)
         return;
+    LimitValueSize(db.handle(), LargestProjectCell);
     // The row id comes first, ahead of the table's own columns.
     m_rows = std::make_unique<Statement>(
         db, QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QuoteIdentifier(table)));
     if (!m_rows->isValid()) {
-        m_failure = m_rows->error();
+        m_failure = QStringLiteral("the table %1 cannot be read: %2").arg(table, m_rows->error());
         m_rows.reset();
         return;
     }
-    for (int i = 1; i < m_rows->columnCount(); ++i)
-        m_columns.insert(m_rows->columnName(i).toLower(), i);
+    for (int i = 1; i < m_rows->columnCount(); ++i) {
+        m_columnNames << m_rows->columnName(i);
+        m_columns.insert(m_columnNames.back().toLower(), i);
+    }
 }
 
 ProjectTableReader::~ProjectTableReader() = default;
 
 bool ProjectTableReader::next()
 {
-    m_onRow = m_rows && m_rows->next();
-    return m_onRow;
+    m_onRow = false;
+    // Once at the end or at a row that cannot be read, the reader stays
+    // there: stepping the statement again would start the table over.
+    if (!m_rows || m_finished)
+        return false;
+    if (m_rows->next()) {
+        m_onRow = true;
+        m_anyRow = true;
+        m_lastRowId = m_rows->value(0).toLongLong();
+        return true;
+    }
+    m_finished = true;
+    if (!m_rows->error().isEmpty())
+        m_failure = failureOfRow();
+    return false;
+}
+
+QString ProjectTableReader::failureOfRow() const
+{
+    if (m_rows->valueTooLarge()) {
+        // The row that failed is the one after the last row read: the column
+        // whose value alone cannot be read there is named.
+        for (qsizetype i = 0; i < m_columnNames.size(); ++i) {
+            Statement cell(m_db,
+                           QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid LIMIT 1")
+                               .arg(QuoteIdentifier(m_columnNames[i]), QuoteIdentifier(m_table),
+                                    m_anyRow ? QStringLiteral("WHERE rowid > ?") : QString()));
+            if (m_anyRow)
+                cell.bindInteger(1, m_lastRowId);
+            if (!cell.next() && cell.valueTooLarge())
+                return QStringLiteral("the column %1 of the table %2 holds more than %3 MB, more "
+                                      "than TALLIX keeps of any field")
+                    .arg(m_columnNames[i], m_table)
+                    .arg(LargestProjectCell / (1024 * 1024));
+        }
+    }
+    return QStringLiteral("the table %1 cannot be read: %2").arg(m_table, m_rows->error());
 }
 
 qint64 ProjectTableReader::rowId() const
 {
-    return m_onRow ? m_rows->value(0).toLongLong() : -1;
+    return m_onRow ? m_lastRowId : -1;
 }
 
 QVariant ProjectTableReader::value(const QString& name) const
@@ -44,14 +83,40 @@ QVariant ProjectTableReader::value(const QString& name) const
     return it == m_columns.constEnd() || !m_onRow ? QVariant() : m_rows->value(*it);
 }
 
-QVariant ProjectTableReader::value(const char* name) const
+int ProjectTableReader::literalColumn(const char* name) const
 {
     auto it = m_literalColumns.constFind(name);
     if (it == m_literalColumns.constEnd()) {
         const auto column = m_columns.constFind(QString::fromLatin1(name).toLower());
         it = m_literalColumns.insert(name, column == m_columns.constEnd() ? -1 : *column);
     }
-    return *it < 0 || !m_onRow ? QVariant() : m_rows->value(*it);
+    return *it;
+}
+
+QVariant ProjectTableReader::value(const char* name) const
+{
+    const int column = literalColumn(name);
+    return column < 0 || !m_onRow ? QVariant() : m_rows->value(column);
+}
+
+std::optional<QString> ProjectTableReader::fieldText(const char* name, qsizetype width) const
+{
+    return fieldTextAt(literalColumn(name), width);
+}
+
+std::optional<QString> ProjectTableReader::fieldText(const QString& name, qsizetype width) const
+{
+    const auto it = m_columns.constFind(name.toLower());
+    return fieldTextAt(it == m_columns.constEnd() ? -1 : *it, width);
+}
+
+std::optional<QString> ProjectTableReader::fieldTextAt(int column, qsizetype width) const
+{
+    if (column < 0 || !m_onRow || m_rows->isNull(column))
+        return std::nullopt;
+    if (const std::optional<QByteArrayView> bytes = m_rows->textBytes(column))
+        return TextFromUtf8(*bytes, width);
+    return m_rows->text(column);
 }
 
 QString ProjectTableReader::missingColumn(const QStringList& names) const
@@ -127,7 +192,7 @@ bool ReadStoredValue(const QVariant& value, QString& target)
     return true;
 }
 
-void ReadProjectBlock(Database& db, GPDProjectRec& p)
+QString ReadProjectBlock(Database& db, GPDProjectRec& p)
 {
     ProjectTableReader reader(db, QStringLiteral("GPDProjectFormat"));
     const TolerantFieldReader read{reader, reader.exists() && reader.next()};
@@ -142,9 +207,10 @@ void ReadProjectBlock(Database& db, GPDProjectRec& p)
     read("SingleProposalType", p.SingleProposalType);
     read("ImportGPD", p.ImportGPD);
     read("ImportGPD_FName", p.ImportGPD_FName);
+    return reader.failure();
 }
 
-void ReadClientBlock(Database& db, GPDClientRec& c)
+QString ReadClientBlock(Database& db, GPDClientRec& c)
 {
     ProjectTableReader reader(db, QStringLiteral("GPDClientFormat"));
     const TolerantFieldReader read{reader, reader.exists() && reader.next()};
@@ -155,9 +221,10 @@ void ReadClientBlock(Database& db, GPDClientRec& c)
     read("Fax", c.Fax);
     read("Comment", c.Comment);
     read("ClientPrintComment", c.ClientPrintComment);
+    return reader.failure();
 }
 
-bool ReadCompanyBlock(Database& db, GPDCompanyRec& m)
+QString ReadCompanyBlock(Database& db, GPDCompanyRec& m, bool* idColumnMissing)
 {
     ProjectTableReader reader(db, QStringLiteral("GPDCompanyFormat"));
     const TolerantFieldReader read{reader, reader.exists() && reader.next()};
@@ -172,7 +239,9 @@ bool ReadCompanyBlock(Database& db, GPDCompanyRec& m)
     // A column that exists without a value (a repaired file loaded again
     // before it was saved) keeps the field as it is.
     read("CompanyIDNumber", m.CompanyIDNumber);
-    return reader.exists() && !reader.hasColumn(QStringLiteral("CompanyIDNumber"));
+    if (idColumnMissing)
+        *idColumnMissing = reader.exists() && !reader.hasColumn(QStringLiteral("CompanyIDNumber"));
+    return reader.failure();
 }
 
 bool IsPercentageColumn(const char* column)

@@ -10,7 +10,7 @@
 #include <QVariant>
 
 #include <memory>
-#include <type_traits>
+#include <optional>
 
 class Database;
 class Statement;
@@ -19,9 +19,18 @@ class Statement;
 // of a table, the conversion of one stored value, and the columns of each
 // record, shared by the load of a project and the import from another one.
 
+// The largest value a cell of a project file may hold, in bytes: the
+// footnote text, the longest field the program keeps.
+constexpr int LargestProjectCell = FootnoteTextLimit;
+
 // The rows of one table of a project file in stored order, with its columns
-// found by name regardless of case. A table that is missing, or that cannot
-// be read, has no rows.
+// found by name regardless of case. A table that is missing has no rows. One
+// that cannot be read has no rows, and one whose rows stop at a row that
+// cannot be read has no more rows: failure() then says why, naming the table.
+//
+// No value of more than LargestProjectCell bytes is read: the reader limits
+// its connection so (LimitValueSize) for as long as the connection lasts, and
+// a row holding such a value cannot be read, its failure naming the column.
 class ProjectTableReader
 {
 public:
@@ -32,8 +41,13 @@ public:
 
     const QString& table() const { return m_table; }
     bool exists() const { return m_exists && m_failure.isEmpty(); }
+    // Why the table or its next row cannot be read, as a sentence for the
+    // user without its full stop ("the table Labor cannot be read: ..."); empty
+    // while it can be read.
     const QString& failure() const { return m_failure; }
     bool hasColumn(const QString& name) const { return m_columns.contains(name.toLower()); }
+    // Steps to the next row; false at the end of the table and, for good, at
+    // a row that cannot be read.
     bool next();
     // The stored row id of the current row (the row's identity in its
     // table); -1 when there is no current row.
@@ -45,17 +59,32 @@ public:
     // found for it is kept, so rows after the first are read without any
     // name lookup.
     QVariant value(const char* name) const;
+    // The value of a column of the current row as a text field `width`
+    // characters wide keeps it: a stored text (or bytes) cut to that width,
+    // of which no more is decoded; a number in its text form. No value for
+    // Null, no such column or no current row.
+    std::optional<QString> fieldText(const char* name, qsizetype width) const;
+    std::optional<QString> fieldText(const QString& name, qsizetype width) const;
 
     // The first of the given columns that the table lacks, or an empty text.
     QString missingColumn(const QStringList& names) const;
 
 private:
+    int literalColumn(const char* name) const;
+    std::optional<QString> fieldTextAt(int column, qsizetype width) const;
+    QString failureOfRow() const;
+
+    Database& m_db;
     QString m_table;
     // Rows are read straight from SQLite: a project's load reads thousands of
     // values, and Qt's driver would copy each through a cache of its own.
     std::unique_ptr<Statement> m_rows;
     bool m_onRow = false;
+    bool m_finished = false;
+    qint64 m_lastRowId = 0;
+    bool m_anyRow = false;
     QHash<QString, int> m_columns;
+    QStringList m_columnNames;
     mutable QHash<const char*, int> m_literalColumns;
     bool m_exists = false;
     QString m_failure;
@@ -79,17 +108,40 @@ template <std::size_t N> bool ReadStoredValue(const QVariant& value, FixedText<N
     return true;
 }
 
+// The same for a column of a reader's current row, leaving the field as it
+// was when the table has no such column or there is no row. Of a long text,
+// only as much is read as a fixed-width field keeps.
+template <typename T>
+bool ReadStoredField(const ProjectTableReader& reader, const char* column, T& target)
+{
+    return ReadStoredValue(reader.value(column), target);
+}
+template <std::size_t N>
+bool ReadStoredField(const ProjectTableReader& reader, const char* column, FixedText<N>& target)
+{
+    const std::optional<QString> text = reader.fieldText(column, static_cast<qsizetype>(N));
+    if (!text)
+        return false;
+    target = *text;
+    return true;
+}
+
 // Reads one column of the current row into one field, leaving the field as it
 // was when the value cannot be read or when there is no row.
 // True for a column that holds a percentage (a gross margin, mark-up, list
 // discount or tax rate) rather than an amount.
 bool IsPercentageColumn(const char* column);
-// Whether a number read from a column is taken into its field: an amount
-// beyond the largest one is not (the field keeps what it had), a percentage
-// is no amount.
-inline bool TakesStoredNumber(const char* column, double value)
+// A number: one beyond the largest amount is read but not taken (the field
+// keeps what it had, and the row is no less readable); a percentage is no
+// amount.
+inline bool ReadStoredField(const ProjectTableReader& reader, const char* column, double& target)
 {
-    return IsPercentageColumn(column) || AmountInRange(value);
+    double read = 0.0;
+    if (!ReadStoredValue(reader.value(column), read))
+        return false;
+    if (IsPercentageColumn(column) || AmountInRange(read))
+        target = read;
+    return true;
 }
 
 struct TolerantFieldReader
@@ -101,26 +153,20 @@ struct TolerantFieldReader
     {
         if (!hasRow)
             return;
-        if constexpr (std::is_same_v<T, double>) {
-            // An amount beyond the largest one is refused as one out of range
-            // is: the field keeps what it had. Percentages are no amounts.
-            double read = target;
-            if (ReadStoredValue(reader.value(column), read) && TakesStoredNumber(column, read))
-                target = read;
-        } else {
-            ReadStoredValue(reader.value(column), target);
-        }
+        ReadStoredField(reader, column, target);
     }
 };
 
 // The general blocks, each from the first row of its table. A missing table,
 // an empty table or an unreadable column leaves just those fields as they
 // were. The project block is read without ProgramVersion and without the
-// stored footnote count.
-void ReadProjectBlock(Database& db, GPDProjectRec& project);
-void ReadClientBlock(Database& db, GPDClientRec& client);
-// Returns true when the table has no CompanyIDNumber column.
-bool ReadCompanyBlock(Database& db, GPDCompanyRec& company);
+// stored footnote count. Each returns why its table cannot be read
+// (ProjectTableReader::failure), or an empty text.
+QString ReadProjectBlock(Database& db, GPDProjectRec& project);
+QString ReadClientBlock(Database& db, GPDClientRec& client);
+// idColumnMissing, when given, is set to whether the table has no
+// CompanyIDNumber column.
+QString ReadCompanyBlock(Database& db, GPDCompanyRec& company, bool* idColumnMissing = nullptr);
 
 // The columns of each record, read through `read(column, field)` (a reader
 // that stops at the first failure, or a TolerantFieldReader).

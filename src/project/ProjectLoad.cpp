@@ -29,44 +29,40 @@ struct RowReader
     {
         if (error)
             return;
-        if constexpr (std::is_same_v<T, double>) {
-            // An amount beyond the largest one is read as the general data
-            // reads it: the field keeps what it had.
-            double read = 0.0;
-            if (ReadStoredValue(reader.value(column), read)) {
-                if (TakesStoredNumber(column, read))
-                    target = read;
-                return;
-            }
-        } else if (ReadStoredValue(reader.value(column), target)) {
-            return;
-        }
-        error = ReadError{
-            QStringLiteral("the column %1 of the table %2 holds no value or a value out of range.")
-                .arg(QString::fromLatin1(column), reader.table())};
+        if (!ReadStoredField(reader, column, target))
+            error = ReadError{
+                QStringLiteral(
+                    "the column %1 of the table %2 holds no value or a value out of range.")
+                    .arg(QString::fromLatin1(column), reader.table())};
     }
 };
 
 // The general data is read tolerantly: a missing table, an empty table or an
-// unreadable column leaves just those fields as they were.
-void readGeneralData(Database& db, ProjectDocument& doc, bool& companyIdMissing)
+// unreadable column leaves just those fields as they were; a table whose row
+// cannot be read is an error.
+std::optional<ReadError> readGeneralData(Database& db, ProjectDocument& doc, bool& companyIdMissing)
 {
     doc.GPDProjectFormat.ProgramVersion = gvVersionText;
     // gvNumOfFootnotes is taken from the rows of FootNotes, so a stored
     // count that disagrees with them cannot hide or invent footnotes.
-    ReadProjectBlock(db, doc.GPDProjectFormat);
-    ReadClientBlock(db, doc.GPDClientFormat);
-    companyIdMissing = ReadCompanyBlock(db, doc.GPDCompanyFormat);
+    for (const QString& failure :
+         {ReadProjectBlock(db, doc.GPDProjectFormat), ReadClientBlock(db, doc.GPDClientFormat),
+          ReadCompanyBlock(db, doc.GPDCompanyFormat, &companyIdMissing)}) {
+        if (!failure.isEmpty())
+            return ReadError{failure + QLatin1Char('.')};
+    }
+    return std::nullopt;
 }
 
 // Opens a table the load cannot do without: it must exist and hold every
-// column the load reads.
-std::optional<ReadError> requireTable(const ProjectTableReader& reader, const QStringList& columns)
+// column the load reads. Asked again after its rows, it tells whether they
+// stopped at a row that cannot be read.
+std::optional<ReadError> requireTable(const ProjectTableReader& reader,
+                                      const QStringList& columns = {})
 {
     if (!reader.exists()) {
         if (!reader.failure().isEmpty())
-            return ReadError{QStringLiteral("the table %1 cannot be read: %2")
-                                 .arg(reader.table(), reader.failure())};
+            return ReadError{reader.failure() + QLatin1Char('.')};
         return ReadError{QStringLiteral("the table %1 is missing.").arg(reader.table())};
     }
     const QString missing = reader.missingColumn(columns);
@@ -90,7 +86,8 @@ std::optional<ReadError> readSystemQuotes(Database& db, SystemQuotesRec& q)
     if (auto error = requireTable(reader, fieldNames(reader.table())))
         return error;
     if (!reader.next())
-        return ReadError{QStringLiteral("the table SystemQuotes holds no row.")};
+        return requireTable(reader).value_or(
+            ReadError{QStringLiteral("the table SystemQuotes holds no row.")});
     std::optional<ReadError> error;
     const RowReader read{reader, error};
     ReadEquipmentQuoteFields(read, q);
@@ -124,6 +121,8 @@ readPerSystem(Database& db, const QString& table, const QStringList& columns,
         if (error)
             return error;
     }
+    if (auto error = requireTable(reader))
+        return error;
     if (!anyRow)
         return ReadError{QStringLiteral("the table %1 holds no rows.").arg(table)};
     return std::nullopt;
@@ -204,7 +203,7 @@ std::optional<ReadError> readMaterials(Database& db, ProjectDocument& doc)
         if (error)
             return error;
     }
-    return std::nullopt;
+    return requireTable(reader);
 }
 
 std::optional<ReadError> readLabor(Database& db, ProjectDocument& doc)
@@ -221,7 +220,7 @@ std::optional<ReadError> readLabor(Database& db, ProjectDocument& doc)
         if (error)
             return error;
     }
-    return std::nullopt;
+    return requireTable(reader);
 }
 
 // Reads every row of a footnote table; the array gets one spare blank entry
@@ -245,6 +244,8 @@ std::optional<ReadError> readFootnotes(Database& db, const QString& table,
             return error;
         read.push_back(std::move(note));
     }
+    if (auto error = requireTable(reader))
+        return error;
     count = static_cast<qint16>(read.size());
     read.emplace_back();
     notes = std::move(read);
@@ -310,8 +311,9 @@ LoadProjectResult LoadProject(ProjectDocument& document, const QString& fileName
         if (!db->damage().isEmpty())
             return unreadable(fileName, QStringLiteral("it is damaged."));
 
-        readGeneralData(*db, loaded, companyIdMissing);
-        std::optional<ReadError> error = readSystemQuotes(*db, loaded.SystemQuotes);
+        std::optional<ReadError> error = readGeneralData(*db, loaded, companyIdMissing);
+        if (!error)
+            error = readSystemQuotes(*db, loaded.SystemQuotes);
         if (!error)
             error = readSystems(*db, loaded);
         if (!error)

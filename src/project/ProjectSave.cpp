@@ -64,7 +64,8 @@ template <std::size_t N> FieldValue text(const FixedText<N>& value)
 
 // Appends rows to one table through one statement, prepared once and bound
 // by position. Text values are checked against the column sizes, which
-// SQLite itself does not enforce.
+// SQLite itself does not enforce, and a memo against the footnote text's
+// limit, so that the file written is one the program opens again.
 class TableAppender
 {
 public:
@@ -76,6 +77,7 @@ public:
         for (const QString& column : m_columns) {
             const FieldDef* field = def ? def->field(column) : nullptr;
             m_sizes.push_back(field && field->type == FieldType::Text ? field->size : 0);
+            m_memos.push_back(field && field->type == FieldType::Memo);
         }
     }
 
@@ -117,6 +119,15 @@ public:
                             .arg(size);
                     return false;
                 }
+                if (m_memos[static_cast<std::size_t>(index - 1)] &&
+                    (value.text.size() > FootnoteTextLimit ||
+                     (value.text.size() > FootnoteTextLimit / 3 &&
+                      value.text.toUtf8().size() > FootnoteTextLimit))) {
+                    *error = QStringLiteral("the value of %1 in table %2 is longer than %3 MB.")
+                                 .arg(m_columns[index - 1], m_table)
+                                 .arg(FootnoteTextLimit / (1024 * 1024));
+                    return false;
+                }
                 if (value.text.isNull())
                     m_statement.bindNull(index);
                 else
@@ -146,6 +157,7 @@ private:
     QStringList m_columns;
     Statement m_statement;
     std::vector<int> m_sizes;
+    std::vector<bool> m_memos;
 };
 
 QStringList names(std::initializer_list<const char*> list)

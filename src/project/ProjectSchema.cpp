@@ -202,6 +202,13 @@ const TableDef* ProjectTable(const QString& name)
     return nullptr;
 }
 
+int DeclaredTextWidth(const QString& table, const QString& column)
+{
+    const TableDef* def = ProjectTable(table);
+    const FieldDef* field = def ? def->field(column) : nullptr;
+    return field && field->type == FieldType::Text ? field->size : 0;
+}
+
 CreateProjectResult CreateProjectFile(const QString& path, QString* error)
 {
     const QString target = path.trimmed();

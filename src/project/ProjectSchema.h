@@ -14,6 +14,9 @@
 const std::vector<TableDef>& ProjectTables();
 // The table of that name (regardless of case), or nullptr.
 const TableDef* ProjectTable(const QString& name);
+// The width of a column of a project table declared as a text of fixed
+// width; 0 for any other column.
+int DeclaredTextWidth(const QString& table, const QString& column);
 
 enum class CreateProjectResult
 {

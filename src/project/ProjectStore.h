@@ -23,7 +23,8 @@ struct SaveProjectResult
 // to 5) in each per-system table, material lines 0-999 with ItemQty > 0,
 // labour rows 0-14 with QtyHrs > 0, the footnotes 0 to count - 1 of both
 // lists. Runs in one transaction: when it fails (a missing file, a missing
-// table or column, a disk error) the file is left exactly as it was.
+// table or column, a footnote longer than FootnoteTextLimit, a disk error) the
+// file is left exactly as it was.
 SaveProjectResult SaveProject(const ProjectDocument& document, const QString& fileName);
 // Writes the project price totals into every SystemQuotes row of an open
 // project file, in the caller's transaction; nothing else of the file
@@ -55,8 +56,10 @@ struct LoadProjectResult
 // Reads a project file into the document. The document should hold new-project
 // values (InitializeProjectDocument): every field the file does not provide
 // keeps its value. ProgramVersion becomes gvVersionText; the LD prices are
-// computed; both footnote counts are the numbers of rows read. On failure the
-// document is left exactly as it was. The file is only written to add a
+// computed; both footnote counts are the numbers of rows read. A file with a
+// row that cannot be read, or with a value longer than any field keeps
+// (LargestProjectCell), is refused, the message naming its table. On failure
+// the document is left exactly as it was. The file is only written to add a
 // missing CompanyIDNumber column.
 LoadProjectResult LoadProject(ProjectDocument& document, const QString& fileName);
 

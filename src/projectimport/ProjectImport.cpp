@@ -1,6 +1,7 @@
 #include "projectimport/ProjectImport.h"
 
 #include "db/Database.h"
+#include "db/Statement.h"
 #include "labor/LaborWindowLayout.h"
 #include "materialwindows/QuoteCalcs.h"
 #include "pricing/EquipmentTotals.h"
@@ -9,11 +10,13 @@
 #include "project/ModelDatabaseName.h"
 #include "project/Project.h"
 #include "project/ProjectFields.h"
+#include "project/ProjectSchema.h"
 #include "settings/Globals.h"
 #include "settings/IniFunctions.h"
 #include "values/FileHelpers.h"
 #include "values/Values.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <limits>
@@ -27,28 +30,50 @@ namespace {
 const QString kProjectTable = QStringLiteral("GPDProjectFormat");
 
 // Opens the source read-only; nullptr when it is no project file or a
-// damaged one, whose lines would come over only in part.
+// damaged one, whose lines would come over only in part. No value longer
+// than any field keeps is read from it.
 std::unique_ptr<Database> openSource(const QString& fileName)
 {
     auto db = Database::open(fileName.trimmed(), Database::Mode::ReadOnly);
     if (db && (!db->hasTable(kProjectTable) || !db->damage().isEmpty()))
         db.reset();
+    if (db)
+        LimitValueSize(db->handle(), LargestProjectCell);
     return db;
 }
 
+// The first failure of the readers of an import: the table whose row cannot
+// be read ends the import, and the open project stays as it was.
+class ImportFailure
+{
+public:
+    void note(const QString& failure)
+    {
+        if (m_text.isEmpty())
+            m_text = failure;
+    }
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
 // The first row of a table read into a record; nothing when it has none.
 template <typename Record, typename ReadFields>
-void importFirstRow(Database& db, const QString& table, Record& record, ReadFields readFields)
+void importFirstRow(Database& db, const QString& table, Record& record, ReadFields readFields,
+                    ImportFailure& failure)
 {
     ProjectTableReader reader(db, table);
     readFields(TolerantFieldReader{reader, reader.exists() && reader.next()}, record);
+    failure.note(reader.failure());
 }
 
 // Each row whose SystemNumber is 1 to 5 goes to that system's record; rows
 // with any other number or none are passed over.
 template <typename Record, typename ReadFields>
 void importPerSystem(Database& db, const QString& table,
-                     std::array<Record, NumberOfSystems>& records, ReadFields readFields)
+                     std::array<Record, NumberOfSystems>& records, ReadFields readFields,
+                     ImportFailure& failure)
 {
     ProjectTableReader reader(db, table);
     while (reader.next()) {
@@ -59,6 +84,7 @@ void importPerSystem(Database& db, const QString& table,
         readFields(TolerantFieldReader{reader},
                    records[static_cast<std::size_t>(systemNumber - 1)]);
     }
+    failure.note(reader.failure());
 }
 
 // The model database the source names, read into `database`, stays only when
@@ -72,39 +98,49 @@ void takeDatabaseThatExists(FixedText<255>& database, const QString& own)
         database = own;
 }
 
-void importSystems(Database& db, ProjectDocument& doc)
+void importSystems(Database& db, ProjectDocument& doc, ImportFailure& failure)
 {
-    importFirstRow(db, QStringLiteral("SystemQuotes"), doc.SystemQuotes,
-                   [](const TolerantFieldReader& read, SystemQuotesRec& q) {
-                       ReadEquipmentQuoteFields(read, q);
-                   });
-    importPerSystem(db, QStringLiteral("ModelInfo"), doc.ModelInfo,
-                    [](const TolerantFieldReader& read, ModelInfoRec& m) {
-                        ReadModelInfoFields(read, m);
-                        CalcModelLDPrices(m);
-                    });
-    importPerSystem(db, QStringLiteral("SystemInfo"), doc.SystemInfo,
-                    [](const TolerantFieldReader& read, SystemInfoRec& s) {
-                        ReadOperatingCostFields(read, s);
-                    });
-    importPerSystem(db, QStringLiteral("CLGModelData"), doc.CLGModelData,
-                    [](const TolerantFieldReader& read, CLGModelRec& r) {
-                        const QString own = r.DB.text();
-                        ReadCLGModelFields(read, r);
-                        takeDatabaseThatExists(r.DB, own);
-                    });
-    importPerSystem(db, QStringLiteral("HTGModelData"), doc.HTGModelData,
-                    [](const TolerantFieldReader& read, HTGModelRec& r) {
-                        const QString own = r.DB.text();
-                        ReadHTGModelFields(read, r);
-                        takeDatabaseThatExists(r.DB, own);
-                    });
-    importPerSystem(db, QStringLiteral("WHModelData"), doc.WHModelData,
-                    [](const TolerantFieldReader& read, WHModelRec& r) {
-                        const QString own = r.DB.text();
-                        ReadWHModelFields(read, r);
-                        takeDatabaseThatExists(r.DB, own);
-                    });
+    importFirstRow(
+        db, QStringLiteral("SystemQuotes"), doc.SystemQuotes,
+        [](const TolerantFieldReader& read, SystemQuotesRec& q) {
+            ReadEquipmentQuoteFields(read, q);
+        },
+        failure);
+    importPerSystem(
+        db, QStringLiteral("ModelInfo"), doc.ModelInfo,
+        [](const TolerantFieldReader& read, ModelInfoRec& m) {
+            ReadModelInfoFields(read, m);
+            CalcModelLDPrices(m);
+        },
+        failure);
+    importPerSystem(
+        db, QStringLiteral("SystemInfo"), doc.SystemInfo,
+        [](const TolerantFieldReader& read, SystemInfoRec& s) { ReadOperatingCostFields(read, s); },
+        failure);
+    importPerSystem(
+        db, QStringLiteral("CLGModelData"), doc.CLGModelData,
+        [](const TolerantFieldReader& read, CLGModelRec& r) {
+            const QString own = r.DB.text();
+            ReadCLGModelFields(read, r);
+            takeDatabaseThatExists(r.DB, own);
+        },
+        failure);
+    importPerSystem(
+        db, QStringLiteral("HTGModelData"), doc.HTGModelData,
+        [](const TolerantFieldReader& read, HTGModelRec& r) {
+            const QString own = r.DB.text();
+            ReadHTGModelFields(read, r);
+            takeDatabaseThatExists(r.DB, own);
+        },
+        failure);
+    importPerSystem(
+        db, QStringLiteral("WHModelData"), doc.WHModelData,
+        [](const TolerantFieldReader& read, WHModelRec& r) {
+            const QString own = r.DB.text();
+            ReadWHModelFields(read, r);
+            takeDatabaseThatExists(r.DB, own);
+        },
+        failure);
 }
 
 // The source's rows replace the lines from the first on, as many as the
@@ -113,14 +149,16 @@ void importSystems(Database& db, ProjectDocument& doc)
 // the lines as they are.
 template <typename Line, std::size_t N, typename ReadFields, typename Clear>
 void importLines(Database& db, const QString& table, std::array<Line, N>& lines, std::size_t kept,
-                 ReadFields readFields, Clear clear)
+                 ReadFields readFields, Clear clear, ImportFailure& failure)
 {
     ProjectTableReader reader(db, table);
+    failure.note(reader.failure());
     if (!reader.exists())
         return;
     std::size_t k = 0;
     for (; k < kept && reader.next(); ++k)
         readFields(TolerantFieldReader{reader}, lines[k]);
+    failure.note(reader.failure());
     for (; k < N; ++k)
         clear(lines[k]);
 }
@@ -128,9 +166,10 @@ void importLines(Database& db, const QString& table, std::array<Line, N>& lines,
 // The footnotes of a table with one spare blank entry past the last; the
 // count is the number of rows taken.
 void importFootnotes(Database& db, const QString& table, std::vector<FootnoteRec>& notes,
-                     qint16& count)
+                     qint16& count, ImportFailure& failure)
 {
     ProjectTableReader reader(db, table);
+    failure.note(reader.failure());
     if (!reader.exists())
         return;
     std::vector<FootnoteRec> rows;
@@ -141,53 +180,62 @@ void importFootnotes(Database& db, const QString& table, std::vector<FootnoteRec
         read("Name", note.Name);
         read("Description", note.Description);
     }
+    failure.note(reader.failure());
     count = static_cast<qint16>(rows.size());
     rows.emplace_back();
     notes = std::move(rows);
 }
 
-void importBlocks(Database& db, ProjectDocument& doc, const ImportChoices& choices)
+// Returns why the source cannot be read, or an empty text.
+QString importBlocks(Database& db, ProjectDocument& doc, const ImportChoices& choices)
 {
+    ImportFailure failure;
     if (choices.project) {
         doc.GPDProjectFormat.ProgramVersion = gvVersionText;
         const QString ownDatabase = doc.GPDProjectFormat.DefaultDB.text();
-        ReadProjectBlock(db, doc.GPDProjectFormat);
+        failure.note(ReadProjectBlock(db, doc.GPDProjectFormat));
         if (!ModelDatabaseExists(doc.GPDProjectFormat.DefaultDB.text()))
             doc.GPDProjectFormat.DefaultDB = ownDatabase;
     }
     if (choices.client)
-        ReadClientBlock(db, doc.GPDClientFormat);
+        failure.note(ReadClientBlock(db, doc.GPDClientFormat));
     if (choices.company)
-        ReadCompanyBlock(db, doc.GPDCompanyFormat);
+        failure.note(ReadCompanyBlock(db, doc.GPDCompanyFormat));
     if (choices.systems)
-        importSystems(db, doc);
+        importSystems(db, doc, failure);
     if (choices.materials) {
         importLines(
             db, QStringLiteral("Materials"), doc.Materials, SavedMaterialLineCount,
             [](const TolerantFieldReader& read, MaterialRec& m) {
                 ReadMaterialLineFields(read, m);
             },
-            [](MaterialRec& m) { m = MaterialRec{}; });
-        importFirstRow(db, QStringLiteral("SystemQuotes"), doc.SystemQuotes,
-                       [](const TolerantFieldReader& read, SystemQuotesRec& q) {
-                           ReadMaterialQuoteFields(read, q);
-                       });
+            [](MaterialRec& m) { m = MaterialRec{}; }, failure);
+        importFirstRow(
+            db, QStringLiteral("SystemQuotes"), doc.SystemQuotes,
+            [](const TolerantFieldReader& read, SystemQuotesRec& q) {
+                ReadMaterialQuoteFields(read, q);
+            },
+            failure);
     }
     if (choices.labor) {
         importLines(
             db, QStringLiteral("Labor"), doc.Labor, SavedLaborRowCount,
             [](const TolerantFieldReader& read, LaborListItem& l) { ReadLaborLineFields(read, l); },
-            [](LaborListItem& l) { ClearLaborLine(l); });
-        importFirstRow(db, QStringLiteral("SystemQuotes"), doc.SystemQuotes,
-                       [](const TolerantFieldReader& read, SystemQuotesRec& q) {
-                           ReadLaborQuoteFields(read, q);
-                       });
+            [](LaborListItem& l) { ClearLaborLine(l); }, failure);
+        importFirstRow(
+            db, QStringLiteral("SystemQuotes"), doc.SystemQuotes,
+            [](const TolerantFieldReader& read, SystemQuotesRec& q) {
+                ReadLaborQuoteFields(read, q);
+            },
+            failure);
     }
     if (choices.footnotes)
-        importFootnotes(db, QStringLiteral("FootNotes"), doc.FootNotes, doc.NumOfFootnotes);
+        importFootnotes(db, QStringLiteral("FootNotes"), doc.FootNotes, doc.NumOfFootnotes,
+                        failure);
     if (choices.accessoryFootnotes)
         importFootnotes(db, QStringLiteral("AccRptFootNotes"), doc.AccRptFootNotes,
-                        doc.NumOfAccRptFootnotes);
+                        doc.NumOfAccRptFootnotes, failure);
+    return failure.text();
 }
 
 } // namespace
@@ -207,7 +255,11 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
             return result;
         }
         const ProjectDocument before = gvProject;
-        importBlocks(*db, gvProject, choices);
+        if (const QString failure = importBlocks(*db, gvProject, choices); !failure.isEmpty()) {
+            gvProject = before;
+            result.error = UnreadableSourceMessage(failure);
+            return result;
+        }
         // The totals are the project's own for what it now holds, as the
         // windows store them after such a change, never the source's.
         if (choices.materials)
@@ -264,19 +316,35 @@ QString shown(const QVariant& value, const QString& numberFormat = QString(), bo
 const QString kGeneral = QStringLiteral("General Number");
 const QString kCurrency = QStringLiteral("Currency");
 
+// A text column of the reader's current row, as wide as the column is
+// declared in a project file, trimmed; a Null as nothing.
+QString shownText(const ProjectTableReader& reader, const QString& table, const QString& column)
+{
+    const qsizetype width = DeclaredTextWidth(table, column);
+    if (width == 0)
+        return shown(reader.value(column));
+    return reader.fieldText(column, width).value_or(QString()).trimmed();
+}
+
 // The first row of a general table as one line: each piece is a literal text
-// or, in braces, a column whose value is shown there.
-QString previewLine(Database& db, const QString& table, const QStringList& pieces)
+// or, in braces, a column whose value is shown there, a text as wide as its
+// column is declared.
+QString previewLine(Database& db, const QString& table, const QStringList& pieces,
+                    ImportFailure& failure)
 {
     ProjectTableReader reader(db, table);
-    if (!reader.next())
+    if (!reader.next()) {
+        failure.note(reader.failure());
         return {};
+    }
     QString line;
     for (const QString& piece : pieces) {
         if (piece.startsWith(QLatin1Char('{'))) {
             const QString column = piece.mid(1, piece.size() - 2);
-            const bool rate = column == QLatin1String("LaborRate");
-            line += shown(reader.value(column), rate ? kGeneral : QString(), rate);
+            if (column == QLatin1String("LaborRate"))
+                line += shown(reader.value(column), kGeneral, true);
+            else
+                line += shownText(reader, table, column);
         } else {
             line += piece;
         }
@@ -285,19 +353,22 @@ QString previewLine(Database& db, const QString& table, const QStringList& piece
 }
 
 // The rows of a table in stored order: each column with its number format
-// (empty for a text).
+// (empty for a text, shown as wide as its column is declared).
 std::vector<QStringList> previewRows(Database& db, const QString& table,
-                                     const std::vector<std::pair<QString, QString>>& columns)
+                                     const std::vector<std::pair<const char*, QString>>& columns,
+                                     ImportFailure& failure)
 {
     std::vector<QStringList> rows;
     ProjectTableReader reader(db, table);
     while (reader.next()) {
         QStringList row;
         for (const auto& [column, format] : columns)
-            row << shown(reader.value(column), format);
+            row << (format.isEmpty() ? shownText(reader, table, QLatin1String(column))
+                                     : shown(reader.value(column), format));
         rows.push_back(row);
     }
-    return rows;
+    failure.note(reader.failure());
+    return failure.text().isEmpty() ? rows : std::vector<QStringList>();
 }
 
 // The unit columns of the systems grid: manufacturer, model number, type,
@@ -315,19 +386,41 @@ QStringList systemCaptions()
     return captions;
 }
 
-std::vector<QStringList> previewSystems(Database& db)
+std::vector<QStringList> previewSystems(Database& db, ImportFailure& failure)
 {
     for (const char* unit : kUnits) {
-        if (!db.hasTable(QLatin1String(unit) + QStringLiteral("ModelData")))
+        const QString table = QLatin1String(unit) + QStringLiteral("ModelData");
+        if (!db.hasTable(table))
             return {};
+        // The tables are joined by SQL below; a row that cannot be read is
+        // found first, naming its table.
+        ProjectTableReader reader(db, table);
+        while (reader.next()) {
+        }
+        failure.note(reader.failure());
     }
+    if (!failure.text().isEmpty())
+        return {};
     QStringList select = {QStringLiteral("CLGModelData.SystemNumber")};
     QStringList formats = {kGeneral};
+    std::vector<qsizetype> widths = {0};
     for (const char* unit : kUnits) {
+        const QString table = QLatin1String(unit) + QStringLiteral("ModelData");
         for (const char* field : kUnitFields) {
-            select
-                << QStringLiteral("%1ModelData.%2").arg(QLatin1String(unit), QLatin1String(field));
+            const QString column = QStringLiteral("%1.%2").arg(table, QLatin1String(field));
+            const qsizetype width = DeclaredTextWidth(table, QLatin1String(field));
+            if (width > 0) {
+                // Of a text only what reaches its width is read: as many
+                // characters of a text as reach it in bytes of a byte value.
+                select << QStringLiteral("CASE WHEN typeof(%1) IN ('text', 'blob') THEN "
+                                         "substr(%1, 1, %2) ELSE %1 END")
+                              .arg(column)
+                              .arg(3 * width + 6);
+            } else {
+                select << column;
+            }
             formats << (QLatin1String(field) == QLatin1String("ModelQty") ? kGeneral : QString());
+            widths.push_back(width);
         }
     }
     // One row for each system number that all three unit tables hold.
@@ -340,14 +433,29 @@ std::vector<QStringList> previewSystems(Database& db)
     std::vector<QStringList> rows;
     while (query.next()) {
         QStringList row;
-        for (int i = 0; i < select.size(); ++i)
-            row << shown(query.value(i), formats[i]);
+        for (int i = 0; i < select.size(); ++i) {
+            const qsizetype width = widths[static_cast<std::size_t>(i)];
+            row << (width > 0 ? query.value(i).toString().left(width).trimmed()
+                              : shown(query.value(i), formats[i]));
+        }
         rows.push_back(row);
+    }
+    if (query.lastError().isValid()) {
+        failure.note(
+            QStringLiteral("the tables CLGModelData, HTGModelData and WHModelData cannot be "
+                           "read together: %1")
+                .arg(query.lastError().text()));
+        return {};
     }
     return rows;
 }
 
 } // namespace
+
+QString UnreadableSourceMessage(const QString& failure)
+{
+    return QStringLiteral("This project file cannot be read: %1.").arg(failure);
+}
 
 QString UnreadablePreviewMessage()
 {
@@ -366,28 +474,41 @@ ImportPreview ReadImportPreview(const QString& fileName)
     preview.systems.captions = systemCaptions();
 
     auto db = openSource(fileName);
-    if (!db)
+    if (!db) {
+        preview.error = UnreadablePreviewMessage();
         return preview;
-    preview.readable = true;
-    preview.project = previewLine(*db, kProjectTable,
-                                  {"{Title}", "; ", "Designed by: ", "{DesignedBy}", "; ",
-                                   "Date:", "{Date}", "; ", "Labor Rate:", "{LaborRate}", "; "});
-    preview.client = previewLine(*db, QStringLiteral("GPDClientFormat"),
-                                 {"{Name}", "; ", "Address: ", "{Address}", "; ", "{CityStateZip}",
-                                  "; ", "Phone:", "{Phone}", "; ", "Fax:", "{Fax}", "; "});
-    preview.company = previewLine(*db, QStringLiteral("GPDCompanyFormat"),
-                                  {"{Name}", "; ", "Company Rep: ", "{Representative}", "; ",
-                                   "Address: ", "{Address}", "; ", "{CityStateZip}", "; ",
-                                   "Phone:", "{Phone}", "; ", "Fax:", "{Fax}", "; "});
-    preview.materials.rows =
-        previewRows(*db, QStringLiteral("Materials"),
-                    {{"ItemQty", "Standard"}, {"Description", ""}, {"SalePrice", kCurrency}});
-    preview.labor.rows =
-        previewRows(*db, QStringLiteral("Labor"),
-                    {{"QtyHrs", kGeneral}, {"LaborDescription", ""}, {"LaborPrice", kCurrency}});
-    preview.footnotes.rows = previewRows(*db, QStringLiteral("FootNotes"), {{"Name", ""}});
-    preview.accessoryFootnotes.rows =
-        previewRows(*db, QStringLiteral("AccRptFootNotes"), {{"Name", ""}});
-    preview.systems.rows = previewSystems(*db);
-    return preview;
+    }
+    ImportFailure failure;
+    ImportPreview read = preview;
+    read.project = previewLine(*db, kProjectTable,
+                               {"{Title}", "; ", "Designed by: ", "{DesignedBy}", "; ",
+                                "Date:", "{Date}", "; ", "Labor Rate:", "{LaborRate}", "; "},
+                               failure);
+    read.client = previewLine(*db, QStringLiteral("GPDClientFormat"),
+                              {"{Name}", "; ", "Address: ", "{Address}", "; ", "{CityStateZip}",
+                               "; ", "Phone:", "{Phone}", "; ", "Fax:", "{Fax}", "; "},
+                              failure);
+    read.company = previewLine(*db, QStringLiteral("GPDCompanyFormat"),
+                               {"{Name}", "; ", "Company Rep: ", "{Representative}", "; ",
+                                "Address: ", "{Address}", "; ", "{CityStateZip}", "; ",
+                                "Phone:", "{Phone}", "; ", "Fax:", "{Fax}", "; "},
+                               failure);
+    read.materials.rows = previewRows(
+        *db, QStringLiteral("Materials"),
+        {{"ItemQty", "Standard"}, {"Description", ""}, {"SalePrice", kCurrency}}, failure);
+    read.labor.rows = previewRows(
+        *db, QStringLiteral("Labor"),
+        {{"QtyHrs", kGeneral}, {"LaborDescription", ""}, {"LaborPrice", kCurrency}}, failure);
+    read.footnotes.rows = previewRows(*db, QStringLiteral("FootNotes"), {{"Name", ""}}, failure);
+    read.accessoryFootnotes.rows =
+        previewRows(*db, QStringLiteral("AccRptFootNotes"), {{"Name", ""}}, failure);
+    read.systems.rows = previewSystems(*db, failure);
+    // A file with a table that cannot be read shows nothing of itself, as
+    // its import would take nothing.
+    if (!failure.text().isEmpty()) {
+        preview.error = UnreadableSourceMessage(failure.text());
+        return preview;
+    }
+    read.readable = true;
+    return read;
 }

@@ -44,7 +44,10 @@ struct ImportResult
 
 // Replaces the chosen parts of the open project by those of the project file.
 // The file is opened read-only; a file that is missing, is no database or is
-// no project file changes nothing and gives NotAProjectFileMessage().
+// no project file changes nothing and gives NotAProjectFileMessage(). A file
+// one of whose chosen tables cannot be read (a row that cannot be stepped, a
+// value longer than any field keeps) changes nothing either and gives
+// UnreadableSourceMessage() naming the table.
 //
 // Each block is read field by field: a field the source lacks, or whose value
 // is Null or out of range, leaves its target as it was. Fixed-width texts are
@@ -69,6 +72,8 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
 
 // "This is not a properly formatted Tallix for Windows Project File."
 QString NotAProjectFileMessage();
+// "This project file cannot be read: " and why (ProjectTableReader::failure).
+QString UnreadableSourceMessage(const QString& failure);
 
 // The project file most recently added to the main window's recent-file
 // list, as the dialog proposes it; empty when the list names none.
@@ -84,12 +89,17 @@ struct PreviewGrid
 // What the import dialog shows of a project file.
 struct ImportPreview
 {
-    // False when the file is missing, is no database or is no project file;
-    // the lines and the grids' rows are then empty (the captions are kept).
+    // False when the file is missing, is no database or is no project file,
+    // or a table of it cannot be read; the lines and the grids' rows are then
+    // empty (the captions are kept).
     bool readable = false;
+    // The message for the user when not readable: UnreadableSourceMessage()
+    // naming the table that cannot be read, else UnreadablePreviewMessage().
+    QString error;
     // The project, client and company blocks as one line each, built from
     // the first row of their tables, every field trimmed, a Null field shown
-    // as nothing; empty when the table holds no row.
+    // as nothing; empty when the table holds no row. Texts here and in the
+    // grids are shown as wide as their columns are declared.
     QString project;
     QString client;
     QString company;

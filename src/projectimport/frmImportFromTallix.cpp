@@ -262,7 +262,7 @@ void frmImportFromTallix::txtTallixProject_Change()
     }
     showPreview(preview);
     if (!preview.readable)
-        MsgBox(UnreadablePreviewMessage(), MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+        MsgBox(preview.error, MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
 }
 
 void frmImportFromTallix::showPreview(const ImportPreview& preview)

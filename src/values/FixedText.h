@@ -7,8 +7,12 @@
 #include <cstddef>
 
 // UTF-8 text as N characters: cut or padded with blanks, built in one
-// allocation.
+// allocation. Of a longer text only the bytes that reach those characters
+// are read, here and in TextFromUtf8.
 QString PaddedTextFromUtf8(QByteArrayView utf8, qsizetype width);
+// UTF-8 text cut to at most `width` characters, as QString::fromUtf8 would
+// decode it.
+QString TextFromUtf8(QByteArrayView utf8, qsizetype width);
 
 // A text field of exactly N characters, as the project records and files
 // hold them: assigning cuts a longer value and pads a shorter one with

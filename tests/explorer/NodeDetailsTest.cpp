@@ -1,7 +1,9 @@
 #include "explorer/NodeDetails.h"
 
+#include "project/ProjectFields.h"
 #include "settings/Globals.h"
 
+#include "../project/ProjectTestSupport.h"
 #include "ExplorerFixtures.h"
 #include "RecordWriter.h"
 #include "QStringPrinter.h"
@@ -222,6 +224,61 @@ TEST_F(NodeDetailsTest, AnUnreadableProjectFileShowsEmptyValues)
         EXPECT_EQ(values(MaterialRows(path)), QStringList{"$0.00"});
         EXPECT_TRUE(FootnoteRows(path).empty());
     }
+}
+
+// A table whose rows cannot be read showed as one without rows (no title, no
+// footnotes, materials of $0.00), and a value of a gigabyte took all the
+// memory. The details leave that table's values empty, list none of its
+// lines, and say why, naming the file and the table (and the column); the
+// other tables of the file still show.
+TEST_F(NodeDetailsTest, ATableThatCannotBeReadIsSaidSoAndShowsNothingOfIt)
+{
+    const QString path = project("Broken.tlw");
+    const auto write = [&] {
+        QFile::remove(path);
+        WriteProjectFile(path, [](ProjectDocument& p) {
+            p.GPDProjectFormat.Title = QStringLiteral("Smith residence");
+            p.SystemQuotes.TotalSalePrice = 1250.0;
+            p.Materials[0].ItemQty = 2;
+            p.Materials[0].Description = QStringLiteral("Flex duct");
+            p.Materials[0].SalePrice = 80.0;
+            p.FootNotes = {{QStringLiteral("Terms"), QStringLiteral("{\\rtf1 Net 30.}")}, {}};
+            p.NumOfFootnotes = 1;
+        });
+    };
+    const auto details = [&](const char* node) {
+        return ShowNodeDetails(SelectedNode{QString::fromLatin1(node), "Broken.tlw", path, 0}, {});
+    };
+
+    write();
+    MakeRowsUnreadable(path, "GPDProjectFormat");
+    NodeDetails shown = ShowNodeDetails(SelectedNode{"Broken.tlw", "TALLIX Projects", path, 4}, {});
+    EXPECT_EQ(values(shown.rows).mid(1, 6), (QStringList{"", "", "", "", "$1,250.00", "$0.00"}));
+    EXPECT_EQ(shown.failure, "Broken.tlw cannot be read: the table GPDProjectFormat cannot be "
+                             "read: malformed JSON.");
+
+    write();
+    MakeRowsUnreadable(path, "FootNotes");
+    shown = details("Footnotes");
+    EXPECT_TRUE(shown.rows.empty());
+    EXPECT_EQ(shown.failure,
+              "Broken.tlw cannot be read: the table Footnotes cannot be read: malformed JSON.");
+    EXPECT_EQ(details("Materials").rows.size(), 2u);
+    EXPECT_EQ(details("Materials").failure, "");
+
+    write();
+    StoreLongValue(path, "Materials", "Description", LargestProjectCell + 1);
+    shown = details("Materials");
+    EXPECT_EQ(items(shown.rows), QStringList{"Total:"});
+    EXPECT_EQ(values(shown.rows), QStringList{""});
+    EXPECT_EQ(shown.failure, "Broken.tlw cannot be read: the column Description of the table "
+                             "Materials holds more than 16 MB, more than TALLIX keeps of any "
+                             "field.");
+    // One as long as the limit is listed as far as its field keeps it.
+    StoreLongValue(path, "Materials", "Description", LargestProjectCell);
+    shown = details("Materials");
+    EXPECT_EQ(items(shown.rows), (QStringList{"2 - " + QString(22, 'x'), "Total:"}));
+    EXPECT_EQ(shown.failure, "");
 }
 
 TEST_F(NodeDetailsTest, ASystemShowsItsUnits)

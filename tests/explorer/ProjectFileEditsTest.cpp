@@ -12,6 +12,7 @@
 #include "settings/Globals.h"
 #include "values/FileSystem.h"
 
+#include "../project/ProjectTestSupport.h"
 #include "DerivedTotals.h"
 #include "ExplorerFixtures.h"
 #include "QStringPrinter.h"
@@ -312,6 +313,49 @@ TEST_F(ProjectFileEditsTest, ASystemThatCannotBeReadWholeIsNotPasted)
     EXPECT_EQ(bytes(target), before);
     EXPECT_EQ(QDir(gvProjectsDirectory).entryList(QDir::Files | QDir::Hidden),
               QStringList{"Target.tlw"});
+}
+
+// A table whose rows cannot be read was taken for one without the row: the
+// paste said the system or line was no longer there, or that the target had
+// no free system. The change is refused as a failure naming the file and the
+// table, and no file changes.
+TEST_F(ProjectFileEditsTest, ATableThatCannotBeReadStopsAPasteOrDeleteNamingIt)
+{
+    const QString source = project("Source.tlw");
+    const QString target = project("Target.tlw");
+    const QString shop = project("Shop.tlw");
+    WriteProjectFile(source, [](ProjectDocument& p) { FullSystem(p, 2); });
+    WriteProjectFile(target);
+    WriteProjectFile(shop, Shop);
+    const EntryRef pipe = entry(EntryTable::Materials, shop, "10 - Pipe");
+    MakeRowsUnreadable(shop, "Materials");
+    const QByteArray shopBefore = bytes(shop);
+    const QByteArray targetBefore = bytes(target);
+    const auto unreadable = [](const QString& path, const char* table) {
+        return QStringLiteral("%1 cannot be read: the table %2 cannot be read: malformed JSON.")
+            .arg(path, QString::fromLatin1(table));
+    };
+
+    for (const FileEditResult& result : {PasteEntry(EntryTable::Materials, pipe, target),
+                                         DeleteEntry(EntryTable::Materials, pipe)}) {
+        EXPECT_EQ(result.status, FileEditResult::Status::Failed);
+        EXPECT_EQ(result.message, unreadable(shop, "Materials"));
+    }
+    MakeRowsUnreadable(source, "HTGModelData");
+    FileEditResult result = PasteSystem(source, 3, target);
+    EXPECT_EQ(result.status, FileEditResult::Status::Failed);
+    EXPECT_EQ(result.message, unreadable(source, "HTGModelData"));
+    EXPECT_EQ(bytes(target), targetBefore);
+
+    QFile::remove(source);
+    WriteProjectFile(source, [](ProjectDocument& p) { FullSystem(p, 2); });
+    MakeRowsUnreadable(target, "ModelInfo");
+    const QByteArray brokenTarget = bytes(target);
+    result = PasteSystem(source, 3, target);
+    EXPECT_EQ(result.status, FileEditResult::Status::Failed);
+    EXPECT_EQ(result.message, unreadable(target, "ModelInfo"));
+    EXPECT_EQ(bytes(target), brokenTarget);
+    EXPECT_EQ(bytes(shop), shopBefore);
 }
 
 TEST_F(ProjectFileEditsTest, AClearedSystemLoadsEmptyAndTheTotalsFollow)

@@ -1,3 +1,4 @@
+#include "project/ProjectFields.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
@@ -320,6 +321,136 @@ TEST_F(ProjectStoreTest, MissingTablesColumnsAndRowsAreRefused)
         QFile::remove(path);
         ASSERT_EQ(CreateProjectFile(path), CreateProjectResult::Created);
     }
+}
+
+// A table whose rows cannot be read (here a computed column that cannot be
+// worked out, which SQLite's checks of the file do not see) was read as one
+// without rows: the general data came up blank, the footnotes were gone and
+// the next save made it so. The file is refused, naming the table.
+TEST_F(ProjectStoreTest, ATableWhoseRowsCannotBeReadRefusesTheFile)
+{
+    ProjectDocument saved = newProject;
+    saved.GPDProjectFormat.Title = QStringLiteral("Smith residence");
+    saved.Materials[0].ItemQty = 1;
+    saved.Labor[0].QtyHrs = 2.0F;
+    saved.FootNotes = {{QStringLiteral("Terms"), QStringLiteral("{\\rtf1 Net 30.}")}, {}};
+    saved.NumOfFootnotes = 1;
+    for (const char* table : {"GPDProjectFormat", "GPDCompanyFormat", "SystemQuotes",
+                              "HTGModelData", "Materials", "Labor", "FootNotes"}) {
+        SCOPED_TRACE(table);
+        ASSERT_TRUE(SaveProject(saved, path));
+        MakeRowsUnreadable(path, QString::fromLatin1(table));
+        ProjectDocument project = newProject;
+        const LoadProjectResult result = LoadProject(project, path);
+        EXPECT_EQ(result.status, LoadProjectStatus::Unreadable);
+        EXPECT_EQ(result.error, QStringLiteral("The file \"%1\" cannot be opened as a TALLIX "
+                                               "project: the table %2 cannot be read: malformed "
+                                               "JSON.")
+                                    .arg(path, QString::fromLatin1(table)));
+        EXPECT_TRUE(project == newProject);
+        QFile::remove(path);
+        ASSERT_EQ(CreateProjectFile(path), CreateProjectResult::Created);
+    }
+}
+
+// A value longer than any field keeps, by as little as a byte (a title or a
+// footnote of a gigabyte took the program's memory and ended it), refuses the
+// file, naming its table and column, as a text or as bytes, in whatever
+// table. None of it is read.
+TEST_F(ProjectStoreTest, AValueLongerThanAnyFieldKeepsRefusesTheFile)
+{
+    ProjectDocument saved = newProject;
+    saved.Materials[0].ItemQty = 1;
+    saved.Materials[1].ItemQty = 1;
+    saved.FootNotes = {{QStringLiteral("Terms"), QStringLiteral("{\\rtf1 Net 30.}")}, {}};
+    saved.NumOfFootnotes = 1;
+    saved.AccRptFootNotes = saved.FootNotes;
+    saved.NumOfAccRptFootnotes = 1;
+    const struct
+    {
+        const char* table;
+        const char* column;
+        bool asBytes;
+        qint64 fromRow;
+    } cases[] = {
+        {"GPDProjectFormat", "Title", false, 0},
+        {"FootNotes", "Description", false, 0},
+        {"AccRptFootNotes", "Description", true, 0},
+        {"Materials", "Description", true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        ASSERT_TRUE(SaveProject(saved, path));
+        StoreLongValue(path, QString::fromLatin1(c.table), QString::fromLatin1(c.column),
+                       LargestProjectCell + 1, c.asBytes, c.fromRow);
+        ProjectDocument project = newProject;
+        const LoadProjectResult result = LoadProject(project, path);
+        EXPECT_EQ(result.status, LoadProjectStatus::Unreadable);
+        EXPECT_EQ(result.error,
+                  QStringLiteral("The file \"%1\" cannot be opened as a TALLIX "
+                                 "project: the column %2 of the table %3 holds more "
+                                 "than 16 MB, more than TALLIX keeps of any field.")
+                      .arg(path, QString::fromLatin1(c.column), QString::fromLatin1(c.table)));
+        EXPECT_TRUE(project == newProject);
+    }
+}
+
+// A long value a field can hold in part is read as far as the field keeps it,
+// characters of several bytes whole, as a text or as bytes; a footnote is read
+// whole up to its limit.
+TEST_F(ProjectStoreTest, ALongValueIsReadAsFarAsItsFieldKeeps)
+{
+    ProjectDocument saved = newProject;
+    saved.FootNotes = {{QStringLiteral("Terms"), QStringLiteral("{\\rtf1 Net 30.}")}, {}};
+    saved.NumOfFootnotes = 1;
+    ASSERT_TRUE(SaveProject(saved, path));
+    StoreLongValue(path, QStringLiteral("GPDProjectFormat"), QStringLiteral("Title"),
+                   LargestProjectCell);
+    StoreLongValue(path, QStringLiteral("FootNotes"), QStringLiteral("Description"),
+                   FootnoteTextLimit);
+    const QString name = QStringLiteral("Zo\u00eb \u00c5str\u00f6m \u20ac\U0001D11E ").repeated(8);
+    {
+        auto db = Database::open(path, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec(QStringLiteral("UPDATE GPDClientFormat SET Name = ?"), {name}));
+        ASSERT_TRUE(
+            db->exec(QStringLiteral("UPDATE GPDCompanyFormat SET Name = ?"), {name.toUtf8()}));
+    }
+    ProjectDocument project = newProject;
+    const LoadProjectResult result = LoadProject(project, path);
+    ASSERT_TRUE(result.loaded()) << result.error.toStdString();
+    EXPECT_EQ(project.GPDProjectFormat.Title.text(), QString(40, QLatin1Char('x')));
+    EXPECT_EQ(project.GPDClientFormat.Name, FixedText<40>(name));
+    EXPECT_EQ(project.GPDCompanyFormat.Name, FixedText<40>(name));
+    EXPECT_EQ(project.FootNotes[0].Description.size(), FootnoteTextLimit);
+}
+
+// A footnote longer than the load takes is refused by the save, so no project
+// is written that could not be opened again; one of just that length is kept.
+TEST_F(ProjectStoreTest, AFootnoteIsSavedUpToTheLengthThatOpensAgain)
+{
+    ProjectDocument project = newProject;
+    project.FootNotes = {{QStringLiteral("Terms"), QString(FootnoteTextLimit, QLatin1Char('x'))},
+                         {}};
+    project.NumOfFootnotes = 1;
+    ASSERT_TRUE(SaveProject(project, path));
+    ProjectDocument loaded = newProject;
+    ASSERT_TRUE(LoadProject(loaded, path));
+    EXPECT_TRUE(loaded.FootNotes == project.FootNotes);
+
+    // Fewer characters than the limit, but more bytes.
+    project.AccRptFootNotes = {
+        {QStringLiteral("Filters"), QString(FootnoteTextLimit / 2, QChar(0xe9)) + QLatin1Char('x')},
+        {}};
+    project.NumOfAccRptFootnotes = 1;
+    const SaveProjectResult result = SaveProject(project, path);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, QStringLiteral("The project could not be saved to \"%1\": the value "
+                                           "of Description in table AccRptFootNotes is longer "
+                                           "than 16 MB.")
+                                .arg(path));
+    loaded = newProject;
+    ASSERT_TRUE(LoadProject(loaded, path));
+    EXPECT_EQ(loaded.NumOfAccRptFootnotes, 0);
 }
 
 // An amount beyond the largest one in a price table is read as the general

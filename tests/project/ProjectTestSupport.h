@@ -65,6 +65,39 @@ inline void DamageTablePage(const QString& path, const QString& table)
     file.write(QByteArray(static_cast<qsizetype>(pageSize), '\xab'));
 }
 
+// Makes the rows of a table unreadable while the file stays sound: the table
+// gets a computed column whose value cannot be worked out, so its first row
+// fails when it is read, though SQLite's own checks find nothing wrong.
+inline void MakeRowsUnreadable(const QString& path, const QString& table)
+{
+    auto db = Database::open(path, Database::Mode::ReadWrite);
+    ASSERT_TRUE(db) << path.toStdString();
+    QString error;
+    ASSERT_TRUE(db->exec(QStringLiteral("PRAGMA writable_schema = ON"), {}, &error))
+        << error.toStdString();
+    ASSERT_TRUE(db->exec(QStringLiteral("UPDATE sqlite_master SET sql = substr(sql, 1, "
+                                        "length(sql) - 1) || ', [Unreadable] AS "
+                                        "(json(''not json'')))' WHERE name = ?"),
+                         {table}, &error))
+        << error.toStdString();
+    ASSERT_TRUE(db->exec(QStringLiteral("PRAGMA writable_schema = OFF"), {}, &error))
+        << error.toStdString();
+}
+
+// Stores a value of `bytes` bytes ("xxx…") in a column of every row of a
+// table, or of the rows from the given one on, as a text or as bytes.
+inline void StoreLongValue(const QString& path, const QString& table, const QString& column,
+                           qsizetype bytes, bool asBytes = false, qint64 fromRow = 0)
+{
+    auto db = Database::open(path, Database::Mode::ReadWrite);
+    ASSERT_TRUE(db) << path.toStdString();
+    QString error;
+    ASSERT_TRUE(db->exec(QStringLiteral("UPDATE [%1] SET [%2] = CAST(? AS %3) WHERE rowid >= ?")
+                             .arg(table, column, asBytes ? "BLOB" : "TEXT"),
+                         {QByteArray(bytes, 'x'), fromRow}, &error))
+        << error.toStdString();
+}
+
 // Compares two projects record by record, naming the record that differs.
 inline void ExpectSameProject(const ProjectDocument& actual, const ProjectDocument& expected)
 {

@@ -16,6 +16,7 @@
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PriceLimits.h"
 #include "project/Project.h"
+#include "project/ProjectFields.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
 #include "projectimport/ProjectImport.h"
@@ -538,6 +539,57 @@ TEST_F(ProjectImportTest, AFileThatIsNoProjectChangesNothingAndSaysSo)
     }
 }
 
+// A source with a table whose rows cannot be read was taken as one without
+// those rows: its footnotes or lines went over the project's own and the
+// import said it was complete; a value of a gigabyte took all the memory.
+// Neither the preview nor the import takes anything of such a source, and
+// both name the table (and the column of a value longer than any field keeps).
+TEST_F(ProjectImportTest, ASourceWithATableThatCannotBeReadIsRefusedByName)
+{
+    GPDClientFormat.Name = QStringLiteral("Open client");
+    FootNotes = {{QStringLiteral("Own"), QStringLiteral("{\\rtf1 Own.}")}, {}};
+    gvNumOfFootnotes = 1;
+    const ProjectDocument before = gvProject;
+    const struct
+    {
+        const char* table;
+        const char* longColumn; // nullptr: the rows cannot be read
+        const char* failure;
+    } cases[] = {
+        {"FootNotes", nullptr, "the table FootNotes cannot be read: malformed JSON"},
+        {"WHModelData", nullptr, "the table WHModelData cannot be read: malformed JSON"},
+        {"GPDProjectFormat", "Title",
+         "the column Title of the table GPDProjectFormat holds more than 16 MB, more than "
+         "TALLIX keeps of any field"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString source = fullSource();
+        if (c.longColumn)
+            StoreLongValue(source, QString::fromLatin1(c.table), QString::fromLatin1(c.longColumn),
+                           LargestProjectCell + 1);
+        else
+            MakeRowsUnreadable(source, QString::fromLatin1(c.table));
+        const QString message = UnreadableSourceMessage(QString::fromLatin1(c.failure));
+        EXPECT_EQ(message, QStringLiteral("This project file cannot be read: %1.")
+                               .arg(QString::fromLatin1(c.failure)));
+
+        const ImportPreview preview = ReadImportPreview(source);
+        EXPECT_FALSE(preview.readable);
+        EXPECT_EQ(preview.error, message);
+        EXPECT_EQ(preview.project, QString());
+        EXPECT_TRUE(preview.materials.rows.empty());
+        EXPECT_TRUE(preview.systems.rows.empty());
+
+        const ImportResult result = ImportProjectFileData(source, ImportChoices{});
+        EXPECT_FALSE(result.imported);
+        EXPECT_EQ(result.error, message);
+        EXPECT_FALSE(gvProjectChanged);
+        EXPECT_TRUE(gvProject == before);
+        QFile::remove(source);
+    }
+}
+
 TEST_F(ProjectImportTest, ImportingAProjectsOwnSavedFileChangesNothingAndNeverWritesIt)
 {
     ProjectDocument doc;
@@ -604,6 +656,11 @@ TEST_F(ProjectImportTest, ThePreviewShowsTheSourceAsOneLinePerBlockAndGrids)
     }
     const QString source = SaveSource(doc, dataRoot.file("Preview.tlw"));
     Exec(source, QStringLiteral("UPDATE GPDClientFormat SET Phone = NULL"));
+    // Texts longer than their fields show as far as the fields keep them.
+    Exec(source, QStringLiteral("UPDATE Materials SET Description = ?"),
+         {QStringLiteral("Flex duct, 8 in, R6 jacket")});
+    Exec(source, QStringLiteral("UPDATE CLGModelData SET ModelNum = ? WHERE SystemNumber = 2"),
+         {QStringLiteral("AC-2").leftJustified(35, QLatin1Char(' ')) + QStringLiteral("X")});
     Exec(source, QStringLiteral("DELETE FROM HTGModelData WHERE SystemNumber = 5"));
 
     const ImportPreview preview = ReadImportPreview(source);
@@ -617,13 +674,15 @@ TEST_F(ProjectImportTest, ThePreviewShowsTheSourceAsOneLinePerBlockAndGrids)
     EXPECT_EQ(preview.company, QStringLiteral("Hale & Sons; Company Rep: Joe; Address: ; ; Phone:; "
                                               "Fax:; "));
     ASSERT_EQ(preview.materials.rows.size(), 1U);
-    EXPECT_EQ(preview.materials.rows[0], (QStringList{"1,200.00", "Flex duct", "$1,234.50"}));
+    EXPECT_EQ(preview.materials.rows[0],
+              (QStringList{"1,200.00", "Flex duct, 8 in, R6 ja", "$1,234.50"}));
     ASSERT_EQ(preview.labor.rows.size(), 1U);
     EXPECT_EQ(preview.labor.rows[0], (QStringList{"2.5", "Install", "$100.00"}));
     // Systems that all three unit tables hold: the fifth lacks its heating.
     ASSERT_EQ(preview.systems.rows.size(), 4U);
     EXPECT_EQ(preview.systems.captions.size(), 16);
     EXPECT_EQ(preview.systems.rows[0].mid(0, 5), (QStringList{"1", "Frostel", "AC-1", "", "1"}));
+    EXPECT_EQ(preview.systems.rows[1][2], "AC-2");
 }
 
 } // namespace
