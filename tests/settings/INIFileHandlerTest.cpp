@@ -13,7 +13,9 @@
 #include <functional>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -527,13 +529,32 @@ TEST_F(INIFileHandlerTest, TwoWritesToOneFileInOneBatchBothLand)
 }
 
 // A settings file that is a FIFO (or any other kind of file than a regular
-// one) reads as empty, at once.
+// one) reads as empty, at once, and nothing is taken from it: neither from
+// one nobody writes to nor from one whose writer has written a setting and
+// keeps it open, whose own reader still finds the setting there.
 TEST_F(INIFileHandlerTest, ASettingsFileThatIsNoRegularFileReadsEmptyWithoutWaiting)
 {
-    const UnwrittenFifo fifo(path);
-    const INIFileHandler ini(path);
-    EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"),
-                                        QStringLiteral("none")),
-              QStringLiteral("none"));
-    EXPECT_FALSE(fifo.readerWaited());
+    const auto key = [](const QString& file) {
+        return INIFileHandler(file).MyGetAppProfileString(
+            QStringLiteral("S"), QStringLiteral("Key"), QStringLiteral("none"));
+    };
+    {
+        const UnwrittenFifo fifo(path);
+        EXPECT_EQ(key(path), QStringLiteral("none"));
+        EXPECT_FALSE(fifo.readerWaited());
+    }
+    const QString written = dataRoot.file(QStringLiteral("Written.ini"));
+    const QByteArray native = QFile::encodeName(written);
+    ASSERT_EQ(::mkfifo(native.constData(), 0644), 0);
+    // Held open at both ends, the FIFO keeps what was written into it.
+    const int writer = ::open(native.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const QByteArray setting("[S]\nKey=fifo\n");
+    ASSERT_EQ(::write(writer, setting.constData(), std::size_t(setting.size())),
+              ssize_t(setting.size()));
+    EXPECT_EQ(key(written), QStringLiteral("none"));
+    char left[64] = {};
+    const ssize_t kept = ::read(writer, left, sizeof left);
+    EXPECT_EQ(kept > 0 ? QByteArray(left, qsizetype(kept)) : QByteArray(), setting);
+    ::close(writer);
 }
