@@ -1,5 +1,7 @@
 #include "foreign/DatabaseDump.h"
 
+#include "values/Values.h"
+
 #include <QDataStream>
 #include <QDateTime>
 
@@ -295,6 +297,13 @@ std::unique_ptr<DatabaseSource> ReadDatabaseDump(const QByteArray& bytes, QStrin
     };
     const QString broken = QStringLiteral("Its reader sent back something that is not a whole "
                                           "table list.");
+    // A list that holds more tables or cells than a dump may, and is whole up
+    // to there, is told by its size.
+    const auto tooLarge = [](quint64 most, const char* what) {
+        return QStringLiteral(
+                   "Its reader sent back a table list that is too large: more than %1 %2.")
+            .arg(FormatNumber(double(most), QStringLiteral("#,##0")), QLatin1String(what));
+    };
     QDataStream in(bytes);
     prepare(in);
     quint32 magic = 0;
@@ -316,11 +325,13 @@ std::unique_ptr<DatabaseSource> ReadDatabaseDump(const QByteArray& bytes, QStrin
     // may hold, and the values are only stepped over here, so no dump makes
     // this side allocate or loop beyond the dump's size and limits.
     const auto left = [&]() { return quint64(bytes.size() - in.device()->pos()); };
-    if (in.status() != QDataStream::Ok || tableCount > kJetDumpMostTables)
+    if (in.status() != QDataStream::Ok)
         return fail(broken);
-    source->m_tables.reserve(tableCount);
+    source->m_tables.reserve(std::min(tableCount, kJetDumpMostTables));
     quint64 cells = 0;
     for (quint32 t = 0; t < tableCount; ++t) {
+        if (t == kJetDumpMostTables)
+            return fail(tooLarge(kJetDumpMostTables, "tables"));
         DumpedTable table;
         bool ok = false;
         in >> table.name >> ok;
@@ -342,8 +353,10 @@ std::unique_ptr<DatabaseSource> ReadDatabaseDump(const QByteArray& bytes, QStrin
             in >> rowCount;
             cells += columnCount * (1 + quint64(rowCount));
             if (in.status() != QDataStream::Ok || (columnCount == 0 && rowCount != 0) ||
-                cells > kJetDumpMostCells || quint64(rowCount) * columnCount > left())
+                quint64(rowCount) * columnCount > left())
                 return fail(broken);
+            if (cells > kJetDumpMostCells)
+                return fail(tooLarge(kJetDumpMostCells, "cells"));
             for (quint64 v = 0; v < quint64(rowCount) * columnCount; ++v) {
                 if (!skipValue(in, left()))
                     return fail(broken);

@@ -455,7 +455,9 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     // The file is checked before the previous project is let go, so a file
     // that cannot be read leaves the open project as it was.
     QString error;
-    if (!FileOps::FileExists(name))
+    if (QFileInfo(name).isDir())
+        error = QStringLiteral("%1 is a folder, not a project file.").arg(name);
+    else if (!FileOps::FileExists(name))
         error = QStringLiteral("The file %1 does not exist.").arg(name);
     else
         m_doc.IsProjectFile(name, &error);

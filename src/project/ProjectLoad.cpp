@@ -284,6 +284,8 @@ QString EarlierEditionProjectMessage()
 LoadProjectResult LoadProject(ProjectDocument& document, const QString& fileName)
 {
     const QString path = fileName.trimmed();
+    if (!path.isEmpty() && QFileInfo(path).isDir())
+        return unreadable(fileName, QStringLiteral("it is a folder, not a file."));
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return unreadable(fileName, QStringLiteral("the file does not exist."));
     if (IsEarlierEditionProjectFile(path)) {

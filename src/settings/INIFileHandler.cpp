@@ -161,8 +161,10 @@ QString oneLine(const QString& value)
 // data root may live on any of them). So the stamp is trusted only once the
 // file was read, or written, a tick after its change time; until then each
 // use reads the file again and compares its bytes with those kept (as
-// version control tools treat a "racily clean" file). What a batch writes is
-// kept as written.
+// version control tools treat a "racily clean" file). A change time in whole
+// seconds is never trusted: it is often a file server's, whose clock may lag
+// this machine's by seconds, so no time read here tells that its tick is
+// over. What a batch writes is kept as written.
 
 struct FileStamp
 {
@@ -208,14 +210,16 @@ qint64 wallClockNanoseconds()
 // Whether a change after `now` is sure to give the file another stamp. A
 // change time with a fraction of a second shows a clock that ticks in
 // milliseconds at most (the system's own, or 10 ms on FAT), well inside
-// 100 ms; one in whole seconds may come from a clock of one or two seconds.
+// 100 ms. One in whole seconds may come from a clock of one or two seconds
+// that lags this machine's: its file is compared at each use.
 bool settled(const FileStamp& stamp, qint64 now)
 {
     if (!stamp.exists)
         return true;
     constexpr qint64 Second = 1'000'000'000;
-    const qint64 tick = stamp.changed % Second == 0 ? 2 * Second : Second / 10;
-    return stamp.changed + tick <= now;
+    if (stamp.changed % Second == 0)
+        return false;
+    return stamp.changed + Second / 10 <= now;
 }
 
 // The folded form in which names are compared regardless of case.

@@ -143,6 +143,7 @@ TEST(DatabaseDump, EveryKindOfValueComesBackAsTheReaderSawIt)
 
 // Whatever a reading process that went wrong sends back, nothing of it is
 // taken, and no count in it makes this side allocate or loop beyond its size.
+// A whole table list beyond what a dump may hold is told as too large.
 TEST(DatabaseDump, AnythingButOneWholeDumpIsRefused)
 {
     FixedSource fixed;
@@ -155,34 +156,39 @@ TEST(DatabaseDump, AnythingButOneWholeDumpIsRefused)
     manyRows.replace(rowCount, 4, QByteArray("\x7f\xff\xff\xff", 4));
     QByteArray badTag = whole;
     badTag[rowCount + 4] = char(9);
+    const QString broken =
+        QStringLiteral("Its reader sent back something that is not a whole table list.");
     const struct
     {
         const char* name;
         QByteArray bytes;
+        QString error;
     } cases[] = {
-        {"nothing", QByteArray()},
-        {"cut short", whole.left(whole.size() - 3)},
-        {"more after the end", whole + QByteArray(1, '\0')},
-        {"another format", QByteArray("TJD2") + whole.mid(4)},
-        {"more rows than bytes", manyRows},
-        {"a value of no known kind", badTag},
-        {"more tables than bytes", whole.left(5) + QByteArray("\xff\xff\xff\xff", 4)},
+        {"nothing", QByteArray(), broken},
+        {"cut short", whole.left(whole.size() - 3), broken},
+        {"more after the end", whole + QByteArray(1, '\0'), broken},
+        {"another format", QByteArray("TJD2") + whole.mid(4), broken},
+        {"more rows than bytes", manyRows, broken},
+        {"a value of no known kind", badTag, broken},
+        {"more tables than bytes", whole.left(5) + QByteArray("\xff\xff\xff\xff", 4), broken},
         {"more tables than a dump holds", rawDump([](QDataStream& out) {
              out << quint32(kJetDumpMostTables + 1);
              for (quint32 t = 0; t <= kJetDumpMostTables; ++t)
                  out << QStringLiteral("T%1").arg(t) << true << quint32(0) << quint32(0);
-         })},
+         }),
+         "Its reader sent back a table list that is too large: more than 4,096 tables."},
         // One column of Nulls, its name and its rows one cell past the limit.
         {"more cells than a dump holds", rawDump([](QDataStream& out) {
                                              out << quint32(1) << QStringLiteral("Rooms") << true
                                                  << quint32(1) << QStringLiteral("Area")
                                                  << quint32(kJetDumpMostCells);
-                                         }) + QByteArray(qsizetype(kJetDumpMostCells), '\0')},
+                                         }) + QByteArray(qsizetype(kJetDumpMostCells), '\0'),
+         "Its reader sent back a table list that is too large: more than 2,000,000 cells."},
     };
     for (const auto& c : cases) {
         QString error;
         EXPECT_EQ(ReadDatabaseDump(c.bytes, &error), nullptr) << c.name;
-        EXPECT_FALSE(error.isEmpty()) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
     }
 }
 

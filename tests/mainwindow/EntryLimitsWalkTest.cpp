@@ -31,12 +31,16 @@
 #include "values/Values.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QTableView>
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <utility>
 #include <vector>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -268,6 +272,27 @@ const EntryCase kEntries[] = {
     {"LabourListRate", labourList, {}, "txtLaborPerHour_0", "100000000", kAmount + kRateKept},
 };
 
+// The unit cost of each material as the file holds it, read with SQLite
+// itself: rowid, UnitCst.
+std::map<qint64, double> StoredUnitCosts(const QString& path)
+{
+    std::map<qint64, double> costs;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT rowid, UnitCst FROM Materials", -1, &statement,
+                               nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                costs[sqlite3_column_int64(statement, 0)] = sqlite3_column_double(statement, 1);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    EXPECT_FALSE(costs.empty()) << path.toStdString();
+    return costs;
+}
+
 class EntryLimits : public MainWindowWalk
 {
 protected:
@@ -392,8 +417,15 @@ TEST_F(EntryLimits, MaterialDatabaseCostsAreRefusedAboveTheLargestAndKeptToTheCe
     EXPECT_FALSE(model->setData(cost, QStringLiteral("100000000"), Qt::EditRole));
     EXPECT_EQ(script.messages(), QStringList{kAmount + QStringLiteral("  The cost is kept.")});
     EXPECT_EQ(cost.data().toString(), before);
+    const std::map<qint64, double> stored = StoredUnitCosts(gvMaterialDatabasePath);
     EXPECT_TRUE(model->setData(cost, QStringLiteral("1.005"), Qt::EditRole));
     EXPECT_EQ(cost.data().toString(), QStringLiteral("$1.01"));
+    // The file holds the cent, not the fraction typed.
+    std::vector<double> changed;
+    for (const auto& [rowid, unitCost] : StoredUnitCosts(gvMaterialDatabasePath))
+        if (!stored.contains(rowid) || stored.at(rowid) != unitCost)
+            changed.push_back(unitCost);
+    EXPECT_EQ(changed, std::vector<double>{1.01});
 }
 
 // A cost of 1.005 typed in the material database window is $1.01 everywhere:
@@ -440,6 +472,53 @@ TEST_F(EntryLimits, AFractionOfACentIsOneFigureInEveryWindowAndReport)
     const QStringList cells = CostReportCells();
     EXPECT_TRUE(cells.contains(QStringLiteral("$3.03"))) << cells.join("|").toStdString();
     EXPECT_FALSE(cells.contains(QStringLiteral("$3.02")));
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+// A named material list is read to the cent and within the largest amount:
+// a unit cost of 1.005 loads as $1.01, three of it as $3.03, and one of
+// $100,000,000 as $0.00.
+TEST_F(EntryLimits, ANamedListsCostsLoadToTheCentAndWithinTheLargest)
+{
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    FormBase* window = materials(*mdi);
+    ASSERT_NE(window, nullptr);
+    const QString first = BoxText(window, "txtItemDesc_0");
+    const QString second = BoxText(window, "txtItemDesc_1");
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    ClickAndSettle(window, "btnClose");
+    {
+        auto db = Database::open(gvMaterialDatabasePath, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db);
+        const QString insert = QStringLiteral(
+            "INSERT INTO [Material Lists] ([List Name], Description, Accessory, Tax, UnitCst, "
+            "ListCst, ItemQty, SalePrice) VALUES ('Cents', ?, 0, -1, ?, 0, ?, 0)");
+        ASSERT_TRUE(db->exec(insert, {first, 1.005, 3}));
+        ASSERT_TRUE(db->exec(insert, {second, 100000000.0, 1}));
+    }
+
+    window = materials(*mdi);
+    ASSERT_NE(window, nullptr);
+    auto* lists = window->findChild<QComboBox*>(QStringLiteral("ComboSelectMatList"));
+    ASSERT_NE(lists, nullptr);
+    const int cents = lists->findText(QStringLiteral("Cents"));
+    ASSERT_GE(cents, 0);
+    lists->setCurrentIndex(cents);
+    emit lists->activated(cents);
+    settle();
+    EXPECT_EQ(BoxText(window, "txtItemDesc_0"), first);
+    EXPECT_EQ(BoxText(window, "txtUnitCost_0"), QStringLiteral("$1.01"));
+    EXPECT_EQ(BoxText(window, "txtQtyCost_0"), QStringLiteral("$3.03"));
+    EXPECT_EQ(BoxText(window, "txtItemDesc_1"), second);
+    EXPECT_EQ(BoxText(window, "txtUnitCost_1"), QStringLiteral("$0.00"));
+    ClickAndSettle(window, "btnClose");
+
+    EXPECT_EQ(gvProject.Materials[0].UnitCst, 1.01);
+    EXPECT_EQ(gvProject.Materials[1].UnitCst, 0.0);
+    const SystemQuotesRec& q = gvProject.SystemQuotes;
+    EXPECT_EQ(q.TaxMatDealerCost + q.NonTaxDealerCost, 3.03);
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 }
 

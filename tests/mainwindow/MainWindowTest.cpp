@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QHelpEvent>
 #include <QFile>
 #include <QLabel>
@@ -400,6 +401,42 @@ TEST_F(MainWindowTest, ADroppedProjectFileIsOpened)
     EXPECT_EQ(store->fileName, projects("PLAN.tlw"));
     EXPECT_TRUE(gvProjectOpen);
     EXPECT_TRUE(script.shown().empty());
+}
+
+// A folder named like a project, dropped or chosen in the open dialog, is
+// told as a folder, not as a file that does not exist; the open project
+// stays.
+TEST_F(MainWindowTest, AFolderNamedLikeAProjectIsToldAsAFolder)
+{
+    FakeProjectStore::writeProject(projects("House.tlw"), "house");
+    const QString folder = projects("Folder.tlw");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString told = folder + " is a folder, not a project file.";
+    for (const bool dropped : {true, false}) {
+        SCOPED_TRACE(dropped ? "dropped" : "chosen");
+        {
+            MessageScript script;
+            script.file(projects("House.tlw"));
+            window->ActiveBar_Click("ToolOpen");
+            ASSERT_EQ(store->data, "house");
+        }
+        MessageScript script;
+        if (dropped) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(folder)});
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            static_cast<QObject*>(window.get())->event(&drop);
+            QApplication::processEvents();
+        } else {
+            script.file(folder);
+            window->ActiveBar_Click("ToolOpen");
+        }
+        ASSERT_FALSE(script.messages().isEmpty());
+        EXPECT_TRUE(script.messages().back().endsWith(told))
+            << script.messages().join("|").toStdString();
+        EXPECT_EQ(store->fileName, projects("House.tlw"));
+        EXPECT_TRUE(gvProjectOpen);
+    }
 }
 
 TEST_F(MainWindowTest, TheAutosaveTimerRunsFromTheStart)

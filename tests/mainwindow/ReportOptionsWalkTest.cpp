@@ -8,6 +8,7 @@
 #include "DocxContents.h"
 #include "LifeCycleFakes.h"
 #include "MainWindowSession.h"
+#include "QStringPrinter.h"
 #include "RecordingFileSystem.h"
 #include "TestEnvironment.h"
 
@@ -287,11 +288,12 @@ TEST_F(ReportOptionsWalk, AnOptionTheFolderCannotConfirmIsKeptAndOnlyARealFailur
                         .contains(QByteArray("\nchkWeight=") + (checked ? "1" : "0") + "\n"));
         const QStringList told = script.messages().mid(before);
         if (errorNumber == EIO) {
-            ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
-            EXPECT_TRUE(told.front().contains(
-                QStringLiteral("\"%1\" was kept, but it could not be confirmed on the disk")
-                    .arg(gvIniFileName)))
-                << told.front().toStdString();
+            EXPECT_EQ(told,
+                      QStringList{QStringLiteral("The change to \"%1\" was kept, but it could not "
+                                                 "be confirmed on the disk: the disk could not be "
+                                                 "read or written. A power cut now could still "
+                                                 "undo it.")
+                                      .arg(gvIniFileName)});
         } else {
             EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
         }

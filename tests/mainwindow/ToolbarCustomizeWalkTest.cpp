@@ -3,6 +3,7 @@
 // toolbar.lyt and shown again at the next start.
 
 #include "MainWindowSession.h"
+#include "QStringPrinter.h"
 #include "RecordingFileSystem.h"
 
 #include "mainwindow/ToolbarLayout.h"
@@ -147,11 +148,12 @@ TEST_F(ToolbarCustomizeWalk, ALayoutTheFolderCannotConfirmIsKeptAndOnlyARealFail
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->buttons, shown);
         if (errorNumber == EIO) {
-            ASSERT_EQ(script.messages().size(), 1) << script.messages().join('\n').toStdString();
-            EXPECT_TRUE(script.messages().front().contains(
-                QStringLiteral("\"%1\" was kept, but it could not be confirmed on the disk")
-                    .arg(file)))
-                << script.messages().front().toStdString();
+            EXPECT_EQ(script.messages(),
+                      QStringList{QStringLiteral("The change to \"%1\" was kept, but it could not "
+                                                 "be confirmed on the disk: the disk could not be "
+                                                 "read or written. A power cut now could still "
+                                                 "undo it.")
+                                      .arg(file)});
         } else {
             EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('\n').toStdString();
         }

@@ -12,6 +12,7 @@
 #include "RecordingFileSystem.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
 
@@ -266,6 +267,16 @@ TEST_F(ProjectStoreTest, UnreadableFilesGiveAClearMessageAndLeaveTheProject)
     const LoadProjectResult missing =
         LoadProject(project, dataRoot.file(QStringLiteral("nothing.tlw")));
     EXPECT_EQ(missing.status, LoadProjectStatus::Unreadable);
+    EXPECT_TRUE(missing.error.endsWith("the file does not exist.")) << missing.error.toStdString();
+    // A folder named like a project is told as a folder.
+    const QString folder = dataRoot.file(QStringLiteral("Folder.tlw"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const LoadProjectResult inFolder = LoadProject(project, folder);
+    EXPECT_EQ(inFolder.status, LoadProjectStatus::Unreadable);
+    EXPECT_EQ(inFolder.error, "The file \"" + folder +
+                                  "\" cannot be opened as a TALLIX project: it is a folder, not a "
+                                  "file.");
+    EXPECT_TRUE(project == newProject);
 }
 
 TEST_F(ProjectStoreTest, EarlierEditionFilesAreRecognisedBySizeAndRefused)

@@ -13,7 +13,9 @@
 #include <functional>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -425,6 +427,86 @@ TEST_F(INIFileHandlerTest, ASameSizeChangeWithinOneTickOfACoarseClockIsSeen)
     EXPECT_EQ(key(ini), QStringLiteral("dd"));
 }
 
+namespace {
+
+// A file server whose clock ticks in whole seconds and runs three seconds
+// behind this machine's: the times of every file are cut to the second and
+// put back by three.
+class LaggingServerFiles : public FileSystem
+{
+public:
+    int status(const QString& path, struct stat& info) override
+    {
+        const int failed = FileSystem::status(path, info);
+        for (timespec* time : {&info.st_mtim, &info.st_ctim}) {
+            time->tv_sec -= 3;
+            time->tv_nsec = 0;
+        }
+        return failed;
+    }
+};
+
+// A file system whose times have a fraction of a second and stand still.
+class StillFineClockFiles : public FileSystem
+{
+public:
+    int status(const QString& path, struct stat& info) override
+    {
+        const int failed = FileSystem::status(path, info);
+        for (timespec* time : {&info.st_mtim, &info.st_ctim})
+            *time = timespec{1'000'000'000, 500'000'000};
+        return failed;
+    }
+};
+
+// Waits until the wall clock is early in a second, with most of it left.
+void waitForTheStartOfASecond()
+{
+    using namespace std::chrono;
+    for (;;) {
+        const auto into =
+            duration_cast<milliseconds>(system_clock::now().time_since_epoch()) % 1000;
+        if (into >= milliseconds(20) && into < milliseconds(300))
+            return;
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+}
+
+} // namespace
+
+// On a file server whose clock lags this machine's, a change time in whole
+// seconds looks long past at once; a same-size change made in place within
+// its second, after a read or after this program's own write, is still seen
+// at the next read. Where the times have a fraction of a second, a file whose
+// stamp stays is answered from memory, without being read again.
+TEST_F(INIFileHandlerTest, AChangeIsSeenWhateverTheFileServersClockSays)
+{
+    const auto key = [](const INIFileHandler& ini) {
+        return ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"), {});
+    };
+    {
+        LaggingServerFiles lagging;
+        ScopedFileSystem inUse(lagging);
+        waitForTheStartOfASecond();
+        INIFileHandler ini = handlerWith("[S]\nKey=aa\n");
+        ASSERT_EQ(key(ini), QStringLiteral("aa"));
+        WriteFile(path, "[S]\nKey=bb\n");
+        EXPECT_EQ(key(ini), QStringLiteral("bb"));
+
+        ASSERT_TRUE(ini.MyWriteAppProfileString(QStringLiteral("S"), QStringLiteral("Key"),
+                                                QStringLiteral("cc")));
+        ASSERT_EQ(key(ini), QStringLiteral("cc"));
+        WriteFile(path, "[S]\nKey=dd\n");
+        EXPECT_EQ(key(ini), QStringLiteral("dd"));
+    }
+    StillFineClockFiles still;
+    ScopedFileSystem inUse(still);
+    INIFileHandler ini = handlerWith("[S]\nKey=ee\n");
+    ASSERT_EQ(key(ini), QStringLiteral("ee"));
+    WriteFile(path, "[S]\nKey=ff\n");
+    EXPECT_EQ(key(ini), QStringLiteral("ee"));
+}
+
 // Two writes to one file in one batch: the second starts from the first, and
 // both are in the file once the batch commits.
 TEST_F(INIFileHandlerTest, TwoWritesToOneFileInOneBatchBothLand)
@@ -447,13 +529,32 @@ TEST_F(INIFileHandlerTest, TwoWritesToOneFileInOneBatchBothLand)
 }
 
 // A settings file that is a FIFO (or any other kind of file than a regular
-// one) reads as empty, at once.
+// one) reads as empty, at once, and nothing is taken from it: neither from
+// one nobody writes to nor from one whose writer has written a setting and
+// keeps it open, whose own reader still finds the setting there.
 TEST_F(INIFileHandlerTest, ASettingsFileThatIsNoRegularFileReadsEmptyWithoutWaiting)
 {
-    const UnwrittenFifo fifo(path);
-    const INIFileHandler ini(path);
-    EXPECT_EQ(ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"),
-                                        QStringLiteral("none")),
-              QStringLiteral("none"));
-    EXPECT_FALSE(fifo.readerWaited());
+    const auto key = [](const QString& file) {
+        return INIFileHandler(file).MyGetAppProfileString(
+            QStringLiteral("S"), QStringLiteral("Key"), QStringLiteral("none"));
+    };
+    {
+        const UnwrittenFifo fifo(path);
+        EXPECT_EQ(key(path), QStringLiteral("none"));
+        EXPECT_FALSE(fifo.readerWaited());
+    }
+    const QString written = dataRoot.file(QStringLiteral("Written.ini"));
+    const QByteArray native = QFile::encodeName(written);
+    ASSERT_EQ(::mkfifo(native.constData(), 0644), 0);
+    // Held open at both ends, the FIFO keeps what was written into it.
+    const int writer = ::open(native.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const QByteArray setting("[S]\nKey=fifo\n");
+    ASSERT_EQ(::write(writer, setting.constData(), std::size_t(setting.size())),
+              ssize_t(setting.size()));
+    EXPECT_EQ(key(written), QStringLiteral("none"));
+    char left[64] = {};
+    const ssize_t kept = ::read(writer, left, sizeof left);
+    EXPECT_EQ(kept > 0 ? QByteArray(left, qsizetype(kept)) : QByteArray(), setting);
+    ::close(writer);
 }
