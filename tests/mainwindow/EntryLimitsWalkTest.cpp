@@ -47,6 +47,7 @@ const QString kUnitKeeps = QStringLiteral("  The unit keeps its quantity.");
 const QString kOperatingCostKept = QStringLiteral("  The operating cost is kept.");
 const QString kDealerCostKept = QStringLiteral("  The dealer cost is kept.");
 const QString kRateKept = QStringLiteral("  The line keeps its rate.");
+const QString kRowWouldBe = QStringLiteral("The %1 of the %2 row would be %3.  ");
 
 FormBase* detail(frmMDI& mdi)
 {
@@ -231,6 +232,93 @@ const EntryCase kEntries[] = {
      "txtLaborPrice_0",
      "100000000",
      kAmount + kSaleKept},
+    // What is typed in the detail, water-heater, material and labour windows
+    // is checked with the whole job as the window would store it: a price or
+    // quantity that takes a row or the total beyond the largest amount is
+    // refused as its box is left.
+    {"DetailSalePriceTakesTheRowBeyond",
+     detail,
+     {},
+     "txtCLGSalePrice",
+     "99999999.99",
+     kRowWouldBe.arg("sale price", "Model", "$100,001,499.99") + kTotal + kSaleKept},
+    {"DetailSalePriceTakesTheTotalBeyondByItsTax",
+     detail,
+     {},
+     "txtCLGSalePrice",
+     "95000000",
+     kTotalWouldBe.arg("$102,839,123.75") + kTotal + kSaleKept},
+    // Units of $45,000,000 each: a mark-up of 100 % on an override of
+    // $40,000,000 prices the cooling unit at $80,000,000.
+    {"DetailMarkupTakesTheRowBeyond",
+     detail,
+     {{"txtCLGDealerOverride", "40000000"}},
+     "txtCLGPriceMarkup",
+     "100",
+     kRowWouldBe.arg("sale price", "Model", "$125,000,000.00") + kTotal + kSaleKept,
+     45000000},
+    {"DetailQuantityTakesTheRowBeyond",
+     detail,
+     {},
+     "txtCLGModelQty",
+     "2",
+     kRowWouldBe.arg("sale price", "Model", "$135,000,000.00") + kTotal + kUnitKeeps,
+     45000000},
+    {"HotWaterPriceTakesTheRowBeyond",
+     hotWater,
+     {},
+     "txtPrice",
+     "99999999.99",
+     kRowWouldBe.arg("sale price", "Model", "$100,001,499.99") + kTotal + kSaleKept},
+    {"HotWaterCostTakesTheRowBeyond",
+     hotWater,
+     {},
+     "txtCost",
+     "99999999.99",
+     kRowWouldBe.arg("dealer cost", "Model", "$100,000,999.99") + kTotal + kDealerCostKept},
+    {"HotWaterQuantityTakesTheRowBeyond",
+     hotWater,
+     {},
+     "txtWHModelQty",
+     "2",
+     kRowWouldBe.arg("sale price", "Model", "$135,000,000.00") + kTotal +
+         QStringLiteral("  The water heater keeps its quantity."),
+     45000000},
+    // Each line within the limit, the second takes their row beyond it.
+    {"MaterialLinesTakeTheRowBeyond",
+     materials,
+     {{"txtItemQty_0", "1"}, {"txtSalePrice_0", "60000000"}, {"txtItemQty_1", "1"}},
+     "txtSalePrice_1",
+     "60000000",
+     kRowWouldBe.arg("sale price", "Taxable Materials", "$120,000,000.00") + kTotal + kSaleKept},
+    {"MaterialQuantityTakesTheTotalBeyond",
+     materials,
+     {},
+     "txtItemQty_0",
+     "1000",
+     kTotalWouldBe.arg("$100,009,457.93") + kTotal +
+         QStringLiteral("  The line keeps its quantity."),
+     46188000},
+    {"LabourLinesTakeTheRowBeyond",
+     labour,
+     {{"txtQtyHrs_0", "1"}, {"txtLaborPerHour_0", "60000000"}, {"txtQtyHrs_1", "1"}},
+     "txtLaborPerHour_1",
+     "60000000",
+     kRowWouldBe.arg("dealer cost", "Labor", "$120,000,000.00") + kTotal + kRateKept},
+    {"LabourHoursTakeTheRowBeyond",
+     labour,
+     {{"txtQtyHrs_0", "1"}, {"txtLaborPerHour_0", "60000000"}, {"txtLaborPerHour_1", "30000000"}},
+     "txtQtyHrs_1",
+     "2",
+     kRowWouldBe.arg("dealer cost", "Labor", "$120,000,000.00") + kTotal +
+         QStringLiteral("  The line keeps its hours."),
+     1500},
+    {"LabourPriceTakesTheRowBeyond",
+     labour,
+     {{"txtQtyHrs_0", "1"}, {"txtLaborPerHour_0", "60000000"}, {"txtQtyHrs_1", "1"}},
+     "txtLaborPrice_1",
+     "60000000",
+     kRowWouldBe.arg("sale price", "Labor", "$120,000,000.00") + kTotal + kSaleKept},
     {"MaterialListPrice",
      [](frmMDI& mdi) {
          return OpenListEditor(mdi, "ToolMaterialLists", "Split System Changeout", "frmMatList");
