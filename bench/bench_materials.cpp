@@ -1,12 +1,13 @@
 // The material selection window's work over a material database of 20,000
-// lines: loading it, paging, building a filtered view and searching (each
-// must stay under 50 ms).
+// lines: loading it, paging, building a filtered view, searching and leaving
+// a price the job is checked with (each must stay under 50 ms).
 
 #include "TestEnvironment.h"
 #include "db/Database.h"
 #include "materials/MaterialDatabase.h"
 #include "materials/MaterialSchema.h"
 #include "materialwindows/MaterialPage.h"
+#include "materialwindows/MaterialSelection.h"
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
 #include "support/BenchMain.h"
@@ -119,6 +120,32 @@ void BM_CategoryJump(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CategoryJump)->Unit(benchmark::kMillisecond);
+
+// A sale price typed and left with 1,000 lines selected, the most a project
+// keeps: the job is checked in a copy of the project with every line the
+// window would store (argument 1), or the leave is timed without the check
+// (argument 0).
+void BM_LeaveACheckedPrice(benchmark::State& state)
+{
+    gvMaterialDatabasePath = databasePath();
+    gvMaterialsLoaded = false;
+    LoadMaterialsDatabase();
+    for (int i = 0; i < gvNumOfMaterials; i += 20)
+        MaterialDatabaseRecords[static_cast<std::size_t>(i)].ItemQty = 2;
+    MaterialSelection selection;
+    MaterialPage& page = selection.page();
+    if (state.range(0) == 0)
+        page.linesRefused = nullptr;
+    page.Restart();
+    int n = 0;
+    for (auto _ : state) {
+        page.editText(0, MatField::SalePrice,
+                      ++n % 2 ? QStringLiteral("12.34") : QStringLiteral("12.35"));
+        page.leave(0, MatField::SalePrice);
+    }
+    ClearMaterialSelections();
+}
+BENCHMARK(BM_LeaveACheckedPrice)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

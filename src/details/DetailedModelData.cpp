@@ -9,6 +9,7 @@
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
+#include "pricing/TypedPrices.h"
 #include "values/NumberHelpers.h"
 #include "values/Values.h"
 
@@ -117,6 +118,7 @@ DetailedModelData::DetailedModelData()
 {
     for (int u = 0; u < kDetailUnitCount; ++u) {
         const auto unit = static_cast<DetailUnit>(u);
+        chain(unit).refusedByJob = [this] { return m_showing > 0 ? QString() : refusedByJob(); };
         chain(unit).onTextChanged = [this, unit](PriceMeasure measure) {
             const DetailBox box = PriceBox(unit, measure);
             if (m_showing > 0)
@@ -318,9 +320,15 @@ void DetailedModelData::showUnitPrices(DetailUnit unit)
     --m_showing;
 }
 
-void DetailedModelData::storeUnitPrices(DetailUnit unit)
+bool DetailedModelData::writeUnitPrices(DetailUnit unit, ProjectDocument& project) const
 {
-    const Rec::UnitPrices p = Rec::prices(unit, m_system);
+    const auto box = [unit](PriceMeasure measure) { return PriceBox(unit, measure); };
+    bool rowChanged = false;
+    for (int m = 1; m < kPriceMeasureCount; ++m)
+        rowChanged = rowChanged || changedSinceShown(box(static_cast<PriceMeasure>(m)));
+    if (!rowChanged)
+        return false;
+    const Rec::UnitPrices p = Rec::prices(unit, m_system, project);
     const qint16 q = m_shownQty[static_cast<std::size_t>(unit)];
     // Line totals back to per-unit prices, unrounded so that the quantity
     // gives the line total back to the cent; without a quantity the amount
@@ -329,12 +337,6 @@ void DetailedModelData::storeUnitPrices(DetailUnit unit)
         const Money amount = RoundMoney(SafeSingle(text));
         return q != 0 ? amount / q : amount;
     };
-    const auto box = [unit](PriceMeasure measure) { return PriceBox(unit, measure); };
-    bool rowChanged = false;
-    for (int m = 1; m < kPriceMeasureCount; ++m)
-        rowChanged = rowChanged || changedSinceShown(box(static_cast<PriceMeasure>(m)));
-    if (!rowChanged)
-        return;
     // Money is stored where it changed (a line total divided back may differ
     // from the stored price by the rounding to cents). The percentages stored
     // are those of the prices stored, which the row shows: so the row stays
@@ -342,19 +344,45 @@ void DetailedModelData::storeUnitPrices(DetailUnit unit)
     // from its list discount as the file is read. A unit without a list price
     // takes its sale price as one.
     for (PriceMeasure measure : {PriceMeasure::DealerOverride, PriceMeasure::SalePrice}) {
-        if (changedSinceShown(box(measure))) {
+        if (changedSinceShown(box(measure)))
             *(measure == PriceMeasure::SalePrice ? p.salePrice : p.dealerOverride) =
                 perUnit(text(box(measure)));
-            markShown(box(measure));
-        }
     }
     if (*p.ldPrice == 0.0)
         *p.ldPrice = *p.salePrice;
     DeriveUnitPercentages(p);
-    for (PriceMeasure measure :
-         {PriceMeasure::GrossMargin, PriceMeasure::PriceMarkup, PriceMeasure::ListDiscount})
-        markShown(box(measure));
+    return true;
+}
+
+void DetailedModelData::storeUnitPrices(DetailUnit unit)
+{
+    if (!writeUnitPrices(unit, gvProject))
+        return;
+    for (int m = 1; m < kPriceMeasureCount; ++m)
+        markShown(PriceBox(unit, static_cast<PriceMeasure>(m)));
     m_pricesChanged = true;
+}
+
+void DetailedModelData::putTypedPrices(ProjectDocument& project) const
+{
+    bool typed = false;
+    for (int u = 0; u < kDetailUnitCount; ++u)
+        typed = writeUnitPrices(static_cast<DetailUnit>(u), project) || typed;
+    if (typed)
+        RecomputeEquipmentTotals(project);
+}
+
+QString DetailedModelData::refusedByJob(const std::function<void(ProjectDocument&)>& more) const
+{
+    return TryTypedEntry(this,
+                         [&](ProjectDocument& job) {
+                             putTypedPrices(job);
+                             if (more) {
+                                 more(job);
+                                 RecomputeEquipmentTotals(job);
+                             }
+                         })
+        .refusal;
 }
 
 void DetailedModelData::leaveQuantity(DetailUnit unit)
@@ -370,13 +398,23 @@ void DetailedModelData::leaveQuantity(DetailUnit unit)
     // A quantity the unit cannot hold, or one that takes its line beyond the
     // largest amount, is refused; the unit keeps the quantity it had.
     const Rec::UnitPrices p = Rec::prices(unit, m_system);
+    const QString kept = QStringLiteral("  The unit keeps its quantity.");
     if (typed && ShowRefusal(RefusedLineQuantity(*typed, {*p.dealerCost, *p.dealerOverride,
                                                           *p.salePrice, *p.ldPrice}),
-                             QStringLiteral("  The unit keeps its quantity."))) {
+                             kept)) {
         write(box, m_shown[at(box)]);
         return;
     }
-    Rec::quantity(unit, m_system) = static_cast<qint16>(text(box).toInt());
+    // So is one that takes a row or a total of the job beyond it.
+    const auto quantity = static_cast<qint16>(text(box).toInt());
+    if (const QString refusal = refusedByJob(
+            [&](ProjectDocument& job) { Rec::quantity(unit, m_system, job) = quantity; });
+        !refusal.isEmpty()) {
+        write(box, m_shown[at(box)]);
+        ShowRefusal(refusal, kept);
+        return;
+    }
+    Rec::quantity(unit, m_system) = quantity;
     markShown(box);
     RecomputeEquipmentTotals();
     RecomputeTotalListPrice();

@@ -145,6 +145,11 @@ public:
     // a unit without a model.
     void deleteModel(DetailUnit unit);
 
+    // Puts into `project` the prices typed for the units of the system shown
+    // and not stored yet, as store() stores them, and derives its equipment
+    // totals again when there were any.
+    void putTypedPrices(ProjectDocument& project) const;
+
     // True when a price, quantity or model was changed in the records since
     // the last call (the equipment totals and the summary are to follow).
     bool takePricesChanged() { return std::exchange(m_pricesChanged, false); }
@@ -160,6 +165,12 @@ private:
     void markShown(DetailBox box);
     void showUnitPrices(DetailUnit unit);
     void storeUnitPrices(DetailUnit unit);
+    // Writes a unit's typed prices into `project`; false when its row shows
+    // what it showed when the system was shown.
+    bool writeUnitPrices(DetailUnit unit, ProjectDocument& project) const;
+    // Why the job cannot take the prices typed here, with `more` (a new
+    // quantity) made to it, or an empty text.
+    QString refusedByJob(const std::function<void(ProjectDocument&)>& more = {}) const;
     void leaveQuantity(DetailUnit unit);
     void leaveOpCost(DetailBox box);
     void stepSystem(int delta);

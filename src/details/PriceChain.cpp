@@ -1,5 +1,6 @@
 #include "details/PriceChain.h"
 
+#include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "values/NumberHelpers.h"
 #include "values/Values.h"
@@ -118,13 +119,35 @@ bool PriceChain::refused(PriceMeasure measure)
 
 void PriceChain::leave(PriceMeasure measure)
 {
+    // A money box left without an edit works nothing out.
+    if (measure == PriceMeasure::DealerCost || (!IsPercentageMeasure(measure) && !m_priceEdited))
+        return;
+    workOut(measure);
+    const bool moved = text(PriceMeasure::SalePrice) != m_keptSale ||
+                       text(PriceMeasure::DealerOverride) != m_keptOverride;
+    if (const QString refusal = moved && refusedByJob ? refusedByJob() : QString();
+        !refusal.isEmpty()) {
+        // The row shows the prices it had while the refusal is read.
+        setText(PriceMeasure::DealerOverride, m_keptOverride);
+        setText(PriceMeasure::SalePrice, m_keptSale);
+        showPercentagesOfPrice();
+        m_priceEdited = false;
+        ShowRefusal(refusal, measure == PriceMeasure::DealerOverride
+                                 ? QStringLiteral("  The dealer override is kept.")
+                                 : QStringLiteral("  The sale price is kept."));
+    }
+    m_keptSale = text(PriceMeasure::SalePrice);
+    m_keptOverride = text(PriceMeasure::DealerOverride);
+    m_priceEdited = false;
+}
+
+void PriceChain::workOut(PriceMeasure measure)
+{
     switch (measure) {
     case PriceMeasure::DealerCost:
         return;
     case PriceMeasure::DealerOverride:
     case PriceMeasure::SalePrice:
-        if (!m_priceEdited)
-            return;
         setText(measure, DecimalText(text(measure)));
         if (measure == PriceMeasure::SalePrice &&
             ShowRefusal(RefusedSalePrice(cost(), value(measure))))
@@ -139,9 +162,6 @@ void PriceChain::leave(PriceMeasure measure)
         // An override of 0 stands for the dealer cost, and shows it.
         setText(measure,
                 FormatMoney(measure == PriceMeasure::DealerOverride ? cost() : value(measure)));
-        m_keptSale = text(PriceMeasure::SalePrice);
-        m_keptOverride = text(PriceMeasure::DealerOverride);
-        m_priceEdited = false;
         return;
     case PriceMeasure::GrossMargin:
         if (m_priceEdited && !refused(measure)) {
@@ -174,7 +194,4 @@ void PriceChain::leave(PriceMeasure measure)
     // in force (an empty box, a text that is no number or a change of a tenth
     // or less prices nothing).
     showPercentagesOfPrice();
-    m_keptSale = text(PriceMeasure::SalePrice);
-    m_keptOverride = text(PriceMeasure::DealerOverride);
-    m_priceEdited = false;
 }

@@ -22,7 +22,7 @@
 // percentage that would give a negative or absurd sale price, or a sale
 // price of 0 or less against a cost above 0, is refused with a message and
 // the row keeps its price; so is an override or sale price beyond the
-// largest amount.
+// largest amount, and a price the job cannot take (refusedByJob).
 
 enum class PriceMeasure
 {
@@ -66,6 +66,12 @@ public:
     // The line list price the list discount is measured against.
     Money listBasis = 0.0;
 
+    // Asked when a leave worked out another override or sale price (the
+    // boxes show it): why the job cannot take it, or an empty text. The row
+    // then shows the prices it had, and their percentages, again and the
+    // refusal is shown with what the box keeps.
+    std::function<QString()> refusedByJob;
+
     // The percentages at full precision, behind the one-decimal boxes.
     double grossMargin() const { return m_grossMargin; }
     double priceMarkup() const { return m_priceMarkup; }
@@ -73,6 +79,8 @@ public:
 
 private:
     void change(PriceMeasure measure);
+    // What leaving a box works out; leave() then keeps the prices shown.
+    void workOut(PriceMeasure measure);
     Money value(PriceMeasure measure) const;
     // What the margin and the mark-up are measured against.
     Money cost() const;

@@ -7,19 +7,24 @@
 #include "values/NumberHelpers.h"
 
 namespace {
+// Stores the dealer cost or the sale price typed for one water heater.
+void storeHeaterMoney(ModelInfoRec& p, Money ModelInfoRec::*field, const QString& text)
+{
+    p.*field = RoundMoney(SafeSingle(text));
+    // The list price follows the sale price as for the other units.
+    if (field == &ModelInfoRec::WHSalePrice) {
+        if (const auto list = CalcLDPrice(p.WHSalePrice, p.WHModelListDiscount))
+            p.WHLDPrice = *list;
+    }
+}
+
 // The dealer cost or the sale price of one water heater, as money.
 RecordField moneyField(const char* box, Money ModelInfoRec::*field)
 {
     return {QString::fromLatin1(box),
             [field](int system) { return FormatMoney(Rec::modelInfo(system).*field); },
             [field](int system, const QString& text) {
-                ModelInfoRec& p = Rec::modelInfo(system);
-                p.*field = RoundMoney(SafeSingle(text));
-                // The list price follows the sale price as for the other units.
-                if (field == &ModelInfoRec::WHSalePrice) {
-                    if (const auto list = CalcLDPrice(p.WHSalePrice, p.WHModelListDiscount))
-                        p.WHLDPrice = *list;
-                }
+                storeHeaterMoney(Rec::modelInfo(system), field, text);
             }};
 }
 
@@ -95,6 +100,25 @@ QString RefusedWaterHeaterQuantity(int system, double quantity, const QString& c
                                                            p.WHModelDealerOverride, p.WHLDPrice});
     return refusal.isEmpty() ? refusal
                              : refusal + QStringLiteral("  The water heater keeps its quantity.");
+}
+
+void PutWaterHeaterPrices(ProjectDocument& project, int system, const FieldTexts& shown,
+                          const FieldTexts& now)
+{
+    bool typed = false;
+    const std::pair<const char*, Money ModelInfoRec::*> boxes[] = {
+        {"txtCost", &ModelInfoRec::WHModelDealerCost}, {"txtPrice", &ModelInfoRec::WHSalePrice}};
+    for (const auto& [name, field] : boxes) {
+        const QString box = QString::fromLatin1(name);
+        const auto text = now.find(box);
+        const auto was = shown.find(box);
+        if (text == now.end() || (was != shown.end() && was->second == text->second))
+            continue;
+        storeHeaterMoney(Rec::modelInfo(system, project), field, text->second);
+        typed = true;
+    }
+    if (typed)
+        RecomputeEquipmentTotals(project);
 }
 
 void ApplyWaterHeaterQuantity(int system, qint16 quantity)

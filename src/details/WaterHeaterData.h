@@ -4,6 +4,8 @@
 
 #include <QString>
 
+struct ProjectDocument;
+
 #include <vector>
 
 // The water heater of a system as the water-heater window shows it: its model
@@ -18,8 +20,9 @@ QString WaterHeaterLeaveText(const QString& box, const QString& text);
 
 // Why the price typed for a system's water heater cannot be taken, or an
 // empty text when it can: a price of 0 or less is refused while the water
-// heater has a cost (its override, or the dealer cost typed beside it). So is a price beyond the largest amount, or one whose line (the system's
-// quantity of water heaters at that price) would be.
+// heater has a cost (its override, or the dealer cost typed beside it). So is a price beyond the
+// largest amount, or one whose line (the system's quantity of water heaters at that price) would
+// be.
 QString RefusedWaterHeaterPrice(int system, const QString& costText, const QString& priceText);
 // Why the dealer cost typed for a system's water heater cannot be taken, or
 // an empty text when it can: a cost, or a line of the system's quantity at
@@ -31,6 +34,13 @@ QString RefusedWaterHeaterCost(int system, const QString& costText);
 // beside it. The text says the quantity is kept.
 QString RefusedWaterHeaterQuantity(int system, double quantity, const QString& costText,
                                    const QString& priceText);
+
+// Puts into `project` the dealer cost and sale price typed for a system's
+// water heater (`now`, the window's boxes) where they differ from what the
+// window showed (`shown`), as storing the boxes stores them, and derives its
+// equipment totals again when there was one.
+void PutWaterHeaterPrices(ProjectDocument& project, int system, const FieldTexts& shown,
+                          const FieldTexts& now);
 
 // Stores a new quantity of the system's water heater, then derives the
 // equipment totals again and with them the tax and the total list price.

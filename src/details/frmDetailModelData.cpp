@@ -8,6 +8,7 @@
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
+#include "pricing/TypedPrices.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
 #include "settings/Globals.h"
@@ -138,6 +139,7 @@ frmDetailModelData::frmDetailModelData(QWidget* parent)
 
 frmDetailModelData::~frmDetailModelData()
 {
+    DropTypedPrices(&m_data);
     gvDetailModelDataLoaded = false;
 }
 
@@ -378,6 +380,8 @@ void frmDetailModelData::Form_Load()
     m_viewPort->InitViewPort();
     m_unitTotals = ComputeEquipmentTotals();
     m_data.show(Rec::currentSystem());
+    // An entry in another window is checked with the prices typed here.
+    KeepTypedPrices(&m_data, [this](ProjectDocument& job) { m_data.putTypedPrices(job); });
 }
 
 void frmDetailModelData::Form_Unload(bool& cancel)
@@ -386,6 +390,7 @@ void frmDetailModelData::Form_Unload(bool& cancel)
     if (m_closing)
         return;
     m_closing = true;
+    DropTypedPrices(&m_data);
     // The fields were written back as the window began to close. The
     // equipment totals are derived from the records of all systems when a
     // unit changed here; the summary follows when they moved.

@@ -12,6 +12,7 @@
 #include "pricing/ModelClearing.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
+#include "pricing/TypedPrices.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
 #include "settings/Globals.h"
@@ -184,6 +185,7 @@ frmWHInfo::frmWHInfo(QWidget* parent)
 
 frmWHInfo::~frmWHInfo()
 {
+    DropTypedPrices(this);
     gvWHInfoLoaded = false;
 }
 
@@ -205,6 +207,8 @@ void frmWHInfo::Form_Load()
     m_viewPort->InitViewPort();
     SetHelpContextIDs(this);
     show(Rec::currentSystem());
+    // An entry in another window is checked with the prices typed here.
+    KeepTypedPrices(this, [this](ProjectDocument& job) { putTypedPrices(job); });
 }
 
 void frmWHInfo::Form_Unload(bool& cancel)
@@ -213,6 +217,7 @@ void frmWHInfo::Form_Unload(bool& cancel)
     if (m_closing)
         return;
     m_closing = true;
+    DropTypedPrices(this);
     BusyCursor();
     // The fields were written back as the window began to close.
     if (frmDetailModelData* detail = Forms::find<frmDetailModelData>();
@@ -326,10 +331,38 @@ void frmWHInfo::leaveQuantity()
     FormatWholeNumberTextBox(box);
     if (box->text() == m_shownQuantity)
         return;
+    // So is one that takes a row or a total of the job beyond it.
+    const auto quantity = static_cast<qint16>(box->text().toInt());
+    if (const QString refusal = refusedByJob([this, quantity](ProjectDocument& job) {
+            job.WHModelData[static_cast<std::size_t>(m_system)].ModelQty = quantity;
+        });
+        !refusal.isEmpty()) {
+        showText(kQuantity, m_shownQuantity);
+        ShowRefusal(refusal, QStringLiteral("  The water heater keeps its quantity."), this);
+        return;
+    }
     ApplyWaterHeaterQuantity(m_system, static_cast<qint16>(box->text().toInt()));
     m_shownQuantity = box->text();
     m_pricesChanged = true;
     gvProjectChanged = true;
+}
+
+void frmWHInfo::putTypedPrices(ProjectDocument& job) const
+{
+    PutWaterHeaterPrices(job, m_system, m_shown, boxTexts());
+}
+
+QString frmWHInfo::refusedByJob(const std::function<void(ProjectDocument&)>& more) const
+{
+    return TryTypedEntry(this,
+                         [&](ProjectDocument& job) {
+                             putTypedPrices(job);
+                             if (more) {
+                                 more(job);
+                                 RecomputeEquipmentTotals(job);
+                             }
+                         })
+        .refusal;
 }
 
 void frmWHInfo::leaveModelNumber()
@@ -394,6 +427,18 @@ void frmWHInfo::boxLeft(const QString& name)
             return;
         }
         showText(name, WaterHeaterLeaveText(name, box->text()));
+        // Nor is a cost or price that takes a row or a total of the job
+        // beyond the largest amount.
+        if ((name == kPrice || name == kCost) && box->text() != m_accepted[name]) {
+            if (const QString refusal = refusedByJob(); !refusal.isEmpty()) {
+                showText(name, m_accepted[name]);
+                ShowRefusal(refusal,
+                            name == kPrice ? QStringLiteral("  The sale price is kept.")
+                                           : QStringLiteral("  The dealer cost is kept."),
+                            this);
+                return;
+            }
+        }
         m_accepted[name] = box->text();
     }
 }

@@ -4,8 +4,11 @@
 #include "details/OperatingCosts.h"
 #include "details/RecordFields.h"
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
+struct ProjectDocument;
 
 // True while the water-heater window is loaded.
 extern bool gvWHInfoLoaded;
@@ -65,6 +68,11 @@ private:
     // quantity or model changed.
     void followPriceChanges();
     OperatingCostTexts operatingCosts() const;
+    // Puts the cost and price typed here and not stored yet into `job`.
+    void putTypedPrices(ProjectDocument& job) const;
+    // Why the job cannot take the prices typed here, with `more` (a new
+    // quantity) made to it, or an empty text.
+    QString refusedByJob(const std::function<void(ProjectDocument&)>& more = {}) const;
 
     FieldTexts m_shown;
     // What each box held when it was last shown or left with an amount it

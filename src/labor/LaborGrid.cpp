@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -67,6 +68,9 @@ void LaborGrid::write(int k, LaborField field, const QString& text, bool user)
         m_hoursBeforeTyping.typed(k, current);
     if (field == LaborField::LaborPerHour && user)
         m_rateBeforeTyping.typed(k, current);
+    if (user && (!m_lineBeforeTyping || m_lineBeforeTyping->line != k ||
+                 m_lineBeforeTyping->field != field))
+        m_lineBeforeTyping = LineBeforeTyping{k, field, m_text[static_cast<std::size_t>(k)]};
     current = text;
     if (onLineChanged)
         onLineChanged(k);
@@ -114,6 +118,10 @@ void LaborGrid::changed(int k, LaborField field, bool user)
 
 void LaborGrid::leave(int k, LaborField field)
 {
+    // The typing in the box ends as it is left.
+    std::optional<LineBeforeTyping> before;
+    if (m_lineBeforeTyping && m_lineBeforeTyping->line == k && m_lineBeforeTyping->field == field)
+        before = std::exchange(m_lineBeforeTyping, std::nullopt);
     switch (field) {
     case LaborField::QtyHrs:
     case LaborField::LaborPerHour:
@@ -131,6 +139,32 @@ void LaborGrid::leave(int k, LaborField field)
     default:
         break;
     }
+    if (before)
+        refusedByJob(*before);
+}
+
+void LaborGrid::refusedByJob(const LineBeforeTyping& before)
+{
+    const int k = before.line;
+    const auto moved = [&](LaborField field) {
+        return text(k, field) != before.text[static_cast<std::size_t>(field)];
+    };
+    // Only another cost or price moves the job's figures.
+    if (!linesRefused || (!moved(LaborField::LaborCost) && !moved(LaborField::LaborPrice)))
+        return;
+    const QString refusal = linesRefused();
+    if (refusal.isEmpty())
+        return;
+    // The line shows what it had while the refusal is read.
+    m_text[static_cast<std::size_t>(k)] = before.text;
+    m_percentValuesChanged = false;
+    if (onLineChanged)
+        onLineChanged(k);
+    ShowRefusal(refusal, before.field == LaborField::QtyHrs
+                             ? QStringLiteral("  The line keeps its hours.")
+                         : before.field == LaborField::LaborPerHour
+                             ? QStringLiteral("  The line keeps its rate.")
+                             : QStringLiteral("  The sale price is kept."));
 }
 
 void LaborGrid::formatDecimal(int k, LaborField field)

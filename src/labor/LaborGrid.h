@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 // The fifteen labour lines of the labour costs window and of the labour list
 // editor, as plain texts with their change and leave handling: hours and rate
@@ -43,6 +44,11 @@ public:
     std::function<void(int line)> onLineChanged;
     // The project's labour rate, shown in every empty line.
     std::function<Money()> laborRate;
+    // Set by the window whose lines are the job's: why the job cannot take
+    // the lines as they now are (a figure they would take beyond the largest
+    // amount), or an empty text. A leave the job cannot take gives the line
+    // back what it had before the typing and is refused aloud.
+    std::function<QString()> linesRefused;
 
     bool listEditor() const { return m_listEditor; }
     const QString& text(int k, LaborField field) const;
@@ -92,6 +98,17 @@ private:
     // Shows a refusal of the price rules, if there is one; true when it was
     // shown (the pending percentage entry is then done with).
     bool refused(const QString& refusal);
+    // A line as it was before the user began typing into one of its boxes.
+    struct LineBeforeTyping
+    {
+        int line = 0;
+        LaborField field = LaborField::QtyHrs;
+        std::array<QString, kLaborFieldCount> text;
+    };
+    // When the line's cost or price moved since `before` and the job cannot
+    // take the lines as they now are, the line gets back what it had and the
+    // refusal is shown, followed by what the line keeps.
+    void refusedByJob(const LineBeforeTyping& before);
 
     bool m_listEditor = false;
     bool m_percentValuesChanged = false;
@@ -101,5 +118,6 @@ private:
     // ones, which a refused entry gives way to.
     PriceBeforeTyping m_hoursBeforeTyping;
     PriceBeforeTyping m_rateBeforeTyping;
+    std::optional<LineBeforeTyping> m_lineBeforeTyping;
     std::array<std::array<QString, kLaborFieldCount>, kLaborLines> m_text;
 };

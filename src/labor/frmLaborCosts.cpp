@@ -12,6 +12,7 @@
 #include "materialwindows/WindowControls.h"
 #include "materialwindows/frmMatCosts.h"
 #include "platform/MessageService.h"
+#include "pricing/TypedPrices.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"
@@ -37,6 +38,25 @@ using LaborWindowLayout::FitView;
 using LaborWindowLayout::FootCommand;
 using LaborWindowLayout::kGridTop;
 using LaborWindowLayout::MakeView;
+
+namespace {
+
+// The lines a grid shows into the project's lines 0 to 14, as the labour
+// costs window stores them.
+void storeShownLaborLines(const LaborGrid& grid, std::array<LaborListItem, LaborRowCount>& lines)
+{
+    for (int k = 0; k < kLaborLines; ++k) {
+        LaborListItem& stored = lines[static_cast<std::size_t>(k)];
+        const LaborListItem shown = grid.Line(k);
+        // A line that was empty and still is keeps its record: an empty line
+        // shows the project's rate, not its own.
+        if (shown.QtyHrs == 0.0 && stored.QtyHrs == 0.0)
+            continue;
+        stored = shown;
+    }
+}
+
+} // namespace
 
 frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
 {
@@ -91,6 +111,8 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
             &frmLaborCosts::btnEditAddDeleteLaborList_Click);
 
     m_grid.laborRate = [] { return GPDProjectFormat.LaborRate; };
+    // An entry the job cannot take is refused as its box is left.
+    m_grid.linesRefused = [this] { return refusedByJob(); };
     m_gridWidget = new LaborGridWidget(m_grid, pnlFormPanel, 0, kGridTop);
     m_gridWidget->onHelp = [](QWidget* target, const HelpRequest& request) {
         ShowHelpInfo(target, request);
@@ -109,6 +131,7 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
 
 frmLaborCosts::~frmLaborCosts()
 {
+    DropTypedPrices(&m_grid);
     gvLaborCostsLoaded = false;
 }
 
@@ -120,6 +143,8 @@ void frmLaborCosts::Form_Load()
     SetHelpContextIDs(this);
     SetComboList();
     SetLaborCosts();
+    // An entry in another window is checked with the lines shown here.
+    KeepTypedPrices(&m_grid, [this](ProjectDocument& job) { putShownLines(job); });
 }
 
 void frmLaborCosts::SetLaborCosts()
@@ -133,15 +158,24 @@ void frmLaborCosts::SetLaborCosts()
 
 void frmLaborCosts::GetLaborCosts()
 {
-    for (int k = 0; k < kLaborLines; ++k) {
-        LaborListItem& stored = Labor[static_cast<std::size_t>(k)];
-        const LaborListItem shown = m_grid.Line(k);
-        // A line that was empty and still is keeps its record: an empty line
-        // shows the project's rate, not its own.
-        if (shown.QtyHrs == 0.0 && stored.QtyHrs == 0.0)
-            continue;
-        stored = shown;
-    }
+    storeShownLaborLines(m_grid, Labor);
+}
+
+void frmLaborCosts::putShownLines(ProjectDocument& job) const
+{
+    storeShownLaborLines(m_grid, job.Labor);
+    PutLaborTotals(job);
+}
+
+QString frmLaborCosts::refusedByJob(const std::function<void(ProjectDocument&)>& more) const
+{
+    return TryTypedEntry(&m_grid,
+                         [&](ProjectDocument& job) {
+                             putShownLines(job);
+                             if (more)
+                                 more(job);
+                         })
+        .refusal;
 }
 
 void frmLaborCosts::SetComboList()
@@ -179,10 +213,28 @@ void frmLaborCosts::ComboSelectList_Click(const QString& name)
         BusyCursor();
         // The list is read before any line is replaced: a list that cannot
         // be read leaves the lines as they are.
+        std::array<LaborListItem, LaborRowCount> lines = Labor;
         const ListResult applied =
-            LoadLaborList(PriceDatabasePath(), name, Labor, GPDProjectFormat.LaborRate);
+            LoadLaborList(PriceDatabasePath(), name, lines, GPDProjectFormat.LaborRate);
         NormalCursor();
         if (applied || applied.errorNumber == ListError::SubscriptOutOfRange) {
+            // A list whose lines, as the window would show and store them,
+            // take a figure of the job beyond the largest amount is not
+            // applied.
+            LaborGrid listShown(false);
+            listShown.laborRate = m_grid.laborRate;
+            for (int k = 0; k < kLaborLines; ++k)
+                listShown.ShowProjectLine(k, lines[static_cast<std::size_t>(k)]);
+            const QString refusal = refusedByJob([&](ProjectDocument& job) {
+                job.Labor = lines;
+                storeShownLaborLines(listShown, job.Labor);
+                PutLaborTotals(job);
+            });
+            if (ShowRefusal(refusal, QStringLiteral("  The labor list is not applied."), this)) {
+                SaveMostRecentlyUsedFileList(ComboSelectList);
+                return;
+            }
+            Labor = lines;
             SetLaborCosts();
             gvProjectChanged = true;
         }
@@ -233,8 +285,20 @@ void frmLaborCosts::OptTax_Click(bool taxed)
 {
     if (m_settingTax)
         return;
-    if (GPDProjectFormat.TaxLabor != taxed)
+    // A labour tax that takes the tax or a total beyond the largest amount
+    // is refused.
+    if (GPDProjectFormat.TaxLabor != taxed) {
+        const QString refusal =
+            refusedByJob([taxed](ProjectDocument& job) { job.GPDProjectFormat.TaxLabor = taxed; });
+        if (!refusal.isEmpty()) {
+            m_settingTax = true;
+            (GPDProjectFormat.TaxLabor ? OptTaxYes : OptTaxNo)->setChecked(true);
+            m_settingTax = false;
+            ShowRefusal(refusal, QStringLiteral("  Labor is taxed as before."), this);
+            return;
+        }
         gvProjectChanged = true;
+    }
     GPDProjectFormat.TaxLabor = taxed;
     m_settingTax = true;
     (taxed ? OptTaxYes : OptTaxNo)->setChecked(true);
@@ -255,6 +319,7 @@ void frmLaborCosts::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
     CloseHelpInfoWindow();
+    DropTypedPrices(&m_grid);
     // Only a project that has a working copy is saved into it.
     if (!gvWorkingFileName.isEmpty() && QFile::exists(gvWorkingFileName))
         SaveWorkingCopyReportingFailure(this);

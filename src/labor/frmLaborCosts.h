@@ -3,7 +3,10 @@
 #include "labor/LaborGrid.h"
 #include "ui/FormBase.h"
 
+#include <functional>
+
 class LaborGridWidget;
+struct ProjectDocument;
 class QComboBox;
 class QKeyEvent;
 class QPushButton;
@@ -48,9 +51,16 @@ protected:
     void Form_Unload(bool& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Puts the lines shown, as closing stores them, into `job` with the
+    // labour totals.
+    void putShownLines(ProjectDocument& job) const;
+
 private:
     void SetLaborCosts();
     void GetLaborCosts();
+    // Why the job cannot take the lines shown with `more` made to it, or an
+    // empty text.
+    QString refusedByJob(const std::function<void(ProjectDocument&)>& more = {}) const;
 
     LaborGrid m_grid{false};
     LaborGridWidget* m_gridWidget = nullptr;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -60,6 +61,10 @@ void MaterialPage::write(int r, MatField field, const QString& text, EditSource 
         m_priceBeforeTyping.typed(r, current);
     if (field == MatField::ItemQty && source == EditSource::User)
         m_quantityBeforeTyping.typed(r, current);
+    if (source == EditSource::User &&
+        (!m_rowBeforeTyping || m_rowBeforeTyping->row != r || m_rowBeforeTyping->field != field ||
+         m_rowBeforeTyping->position != position(r)))
+        m_rowBeforeTyping = rowBeforeTyping(r, field);
     current = text;
     notifyRow(r);
     changed(r, field, source);
@@ -82,7 +87,9 @@ void MaterialPage::setAccessory(int r, int value)
 
 void MaterialPage::setTax(int r, int value)
 {
+    const RowBeforeTyping before = rowBeforeTyping(r, MatField::ItemQty);
     setCheck(r, false, value);
+    refusedByJob(before, QStringLiteral("  The line's tax is kept."));
 }
 
 void MaterialPage::setCheck(int r, bool accessory, int value)
@@ -121,6 +128,11 @@ void MaterialPage::changed(int r, MatField field, EditSource source)
 
 void MaterialPage::leave(int r, MatField field)
 {
+    // The typing in the field ends as it is left.
+    std::optional<RowBeforeTyping> before;
+    if (m_rowBeforeTyping && m_rowBeforeTyping->row == r && m_rowBeforeTyping->field == field &&
+        m_rowBeforeTyping->position == position(r))
+        before = std::exchange(m_rowBeforeTyping, std::nullopt);
     switch (field) {
     case MatField::ItemQty:
         m_quantityBeforeTyping.take(r);
@@ -141,6 +153,46 @@ void MaterialPage::leave(int r, MatField field)
     default:
         break;
     }
+    if (before)
+        refusedByJob(*before, field == MatField::ItemQty
+                                  ? QStringLiteral("  The line keeps its quantity.")
+                                  : QStringLiteral("  The sale price is kept."));
+}
+
+MaterialPage::RowBeforeTyping MaterialPage::rowBeforeTyping(int r, MatField field) const
+{
+    const int k = position(r);
+    return {r,
+            field,
+            k,
+            m_rows[static_cast<std::size_t>(r)],
+            lineGrossMargin(k),
+            linePriceMarkup(k),
+            lineListDiscount(k)};
+}
+
+bool MaterialPage::refusedByJob(const RowBeforeTyping& before, const QString& kept)
+{
+    const int r = before.row;
+    const MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
+    // Only another quantity, price or tax moves the job's figures.
+    if (!linesRefused || position(r) != before.position ||
+        (row[MatField::ItemQty] == before.state[MatField::ItemQty] &&
+         row[MatField::SalePrice] == before.state[MatField::SalePrice] &&
+         row.tax == before.state.tax))
+        return false;
+    const QString refusal = linesRefused();
+    if (refusal.isEmpty())
+        return false;
+    // The row shows what it had while the refusal is read.
+    m_rows[static_cast<std::size_t>(r)] = before.state;
+    remembered(m_grossMargins, before.position) = before.grossMargin;
+    remembered(m_priceMarkups, before.position) = before.priceMarkup;
+    remembered(m_listDiscounts, before.position) = before.listDiscount;
+    m_percentEdited = false;
+    notifyRow(r);
+    ShowRefusal(refusal, kept);
+    return true;
 }
 
 Money MaterialPage::listCost(int k) const

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The page engine of the two material windows (the material selection window
@@ -108,6 +109,11 @@ public:
     std::function<void(int row)> onRowChanged;
     // Called after the caption, the scroll bar or the repeat caption changed.
     std::function<void()> onPageChanged;
+    // Set by the window whose lines are the job's: why the job cannot take
+    // the lines as they now are (a figure they would take beyond the largest
+    // amount), or an empty text. A leave or a tax tick the job cannot take
+    // gives the row back what it had and is refused aloud.
+    std::function<QString()> linesRefused;
 
     // The list shown in the full view: entries 0 to *count - 1 of records
     // (the vector holds at least *count entries). The lists must outlive the
@@ -222,6 +228,22 @@ private:
     // Shows a refusal of the price rules, if there is one; true when it was
     // shown (the pending percentage entry is then done with).
     bool refused(const QString& refusal);
+    // A row as it was before the user began typing into one of its fields.
+    struct RowBeforeTyping
+    {
+        int row = 0;
+        MatField field = MatField::ItemQty;
+        int position = 0;
+        MaterialRowState state;
+        double grossMargin = 0.0;
+        double priceMarkup = 0.0;
+        double listDiscount = 0.0;
+    };
+    RowBeforeTyping rowBeforeTyping(int r, MatField field) const;
+    // When the row's quantity, price or tax moved since `before` and the job
+    // cannot take the lines as they now are, the row gets back what it had
+    // and the refusal is shown, followed by what the row keeps; true then.
+    bool refusedByJob(const RowBeforeTyping& before, const QString& kept);
     Money listCost(int k) const;
 
     // Page engine.
@@ -252,6 +274,8 @@ private:
     // The row whose quantity the user is typing, and the quantity it had
     // before.
     PriceBeforeTyping m_quantityBeforeTyping;
+    // The row whose field the user is typing into, as it was before.
+    std::optional<RowBeforeTyping> m_rowBeforeTyping;
     std::vector<double> m_grossMargins;
     std::vector<double> m_priceMarkups;
     std::vector<double> m_listDiscounts;

@@ -4,6 +4,7 @@
 #include "materials/MaterialDatabase.h"
 #include "materials/NamedLists.h"
 #include "materialwindows/QuoteCalcs.h"
+#include "pricing/TypedPrices.h"
 #include "platform/MessageService.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
@@ -12,6 +13,8 @@
 #include "values/NumberHelpers.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 bool gvMatCostsLoaded = false;
 
@@ -31,6 +34,10 @@ MaterialPageOptions selectionOptions()
 MaterialSelection::MaterialSelection() : m_page(selectionOptions())
 {
     m_page.attach(&MaterialDatabaseRecords, &gvNumOfMaterials);
+    // An entry the job cannot take is refused as the field is left.
+    m_page.linesRefused = [this] {
+        return TryTypedEntry(this, [this](ProjectDocument& job) { putShownLines(job); }).refusal;
+    };
 }
 
 QString MaterialSelection::OpenDatabase(const QString& path, QWidget* parent)
@@ -65,10 +72,11 @@ QString MaterialSelection::OpenDatabase(const QString& path, QWidget* parent)
     return gvMaterialDatabasePath;
 }
 
-int MaterialSelection::SaveMaterialSelections(std::span<const MaterialRec> lines)
+int MaterialSelection::SaveMaterialSelections(std::span<const MaterialRec> lines,
+                                              ProjectDocument& project)
 {
     for (int i = 0; i < kProjectLineLimit; ++i) {
-        MaterialRec& line = Materials[static_cast<std::size_t>(i)];
+        MaterialRec& line = project.Materials[static_cast<std::size_t>(i)];
         const FixedText<255> category = line.Category;
         line = MaterialRec();
         line.Category = category; // the project file keeps no category
@@ -82,12 +90,30 @@ int MaterialSelection::SaveMaterialSelections(std::span<const MaterialRec> lines
             ++overflow;
             continue;
         }
-        MaterialRec& line = Materials[static_cast<std::size_t>(written++)];
+        MaterialRec& line = project.Materials[static_cast<std::size_t>(written++)];
         const FixedText<255> category = line.Category;
         line = record;
         line.Category = category;
     }
     return overflow;
+}
+
+void MaterialSelection::PutMaterialLines(std::span<const MaterialRec> lines,
+                                         ProjectDocument& project)
+{
+    SaveMaterialSelections(lines, project);
+    PutMaterialTotals(lines, project);
+}
+
+void MaterialSelection::putShownLines(ProjectDocument& project) const
+{
+    PutMaterialLines(m_page.ListWithEdits(), project);
+}
+
+QString MaterialSelection::refusedByJob(std::span<const MaterialRec> lines) const
+{
+    return TryTypedEntry(this, [lines](ProjectDocument& job) { PutMaterialLines(lines, job); })
+        .refusal;
 }
 
 int MaterialSelection::WriteBack()
@@ -149,7 +175,15 @@ bool MaterialSelection::ChooseList(const QString& name, QWidget* parent)
     ClearMaterialSelections();
     const ListResult applied =
         ApplyMaterialList(gvMaterialDatabasePath, name, MaterialDatabaseRecords, gvNumOfMaterials);
-    if (!applied) {
+    // A list whose lines would take a figure of the job beyond the largest
+    // amount is not applied either.
+    const QString refusal =
+        applied ? refusedByJob(std::span<const MaterialRec>(
+                      MaterialDatabaseRecords.data(),
+                      static_cast<std::size_t>(std::clamp<int>(
+                          gvNumOfMaterials, 0, static_cast<int>(MaterialDatabaseRecords.size())))))
+                : QString();
+    if (!applied || !refusal.isEmpty()) {
         MaterialDatabaseRecords = recordsBefore;
         gvNumOfMaterials = countBefore;
     }
@@ -158,6 +192,10 @@ bool MaterialSelection::ChooseList(const QString& name, QWidget* parent)
     if (!applied) {
         MsgBox(MaterialListsErrorText(applied), MsgButtons::Ok, MsgIcon::None, QString(), 0,
                parent);
+        return false;
+    }
+    if (!refusal.isEmpty()) {
+        ShowRefusal(refusal, QStringLiteral("  The material list is not applied."), parent);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "materialwindows/MaterialPage.h"
+#include "project/Project.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,7 +38,14 @@ public:
     // Writes the selected lines (quantity above 0, with a description) into
     // the project's lines 0 to 999 in list order; returns how many selected
     // lines did not fit.
-    static int SaveMaterialSelections(std::span<const MaterialRec> lines);
+    static int SaveMaterialSelections(std::span<const MaterialRec> lines,
+                                      ProjectDocument& project = gvProject);
+    // What WriteBack() stores, put into `project`: the selections of `lines`
+    // and the material totals with their list prices.
+    static void PutMaterialLines(std::span<const MaterialRec> lines, ProjectDocument& project);
+    // The same for what the window shows (with the page's edits and a view
+    // folded in).
+    void putShownLines(ProjectDocument& project) const;
 
     // Writes what the window shows into the project, the window staying as
     // it is: the selections of the list (with the page's edits and a view
@@ -55,6 +63,9 @@ public:
     // read is reported and the selections come back as they were. Returns
     // false when the user kept the selections or the list failed.
     bool ChooseList(const QString& name, QWidget* parent = nullptr);
+    // Why the job cannot take `lines` (its lines as the window would store
+    // them), or an empty text.
+    QString refusedByJob(std::span<const MaterialRec> lines) const;
 
     // Asks before the database is changed when any line is selected; false
     // when the user kept it. Then the records count as not loaded.

@@ -56,18 +56,28 @@ void SumLaborTotals(ProjectDocument& project)
     q.LaborSalePrice = totals.sale;
 }
 
-QString StoreMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
+void PutMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
 {
     SumMaterialTotals(lines, project);
     SystemQuotesRec& q = project.SystemQuotes;
     q.TaxMatLDPrice = q.TaxMatSalePrice;
     q.NonTaxLDPrice = q.NonTaxSalePrice;
+}
+
+void PutLaborTotals(ProjectDocument& project)
+{
+    SumLaborTotals(project);
+    project.SystemQuotes.LaborLDPrice = project.SystemQuotes.LaborDealerOverride;
+}
+
+QString StoreMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
+{
+    PutMaterialTotals(lines, project);
     return followGroupTotals(project);
 }
 
 QString StoreLaborTotals(ProjectDocument& project)
 {
-    SumLaborTotals(project);
-    project.SystemQuotes.LaborLDPrice = project.SystemQuotes.LaborDealerOverride;
+    PutLaborTotals(project);
     return followGroupTotals(project);
 }

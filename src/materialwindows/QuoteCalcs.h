@@ -23,9 +23,17 @@ void SumMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& proj
 // prices).
 void SumLaborTotals(ProjectDocument& project = gvProject);
 
+// The material groups summed from the lines (SumMaterialTotals) with their
+// list prices, the sale prices: what StoreMaterialTotals stores before the
+// price summary follows.
+void PutMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project);
+// The same for the labour group (SumLaborTotals), its list price the labour
+// override.
+void PutLaborTotals(ProjectDocument& project);
+
 // What closing the material window stores for the material lines the project
-// keeps: the material groups summed from the lines (SumMaterialTotals), their
-// list prices the sale prices, and what follows from them as the price
+// keeps: the material groups and their list prices (PutMaterialTotals), and
+// what follows from them as the price
 // summary works it out (the rows' percentages, tax, subtotal, total, profit)
 // with the total list price. The open project's summary views show the new
 // figures (and tell the user when the job's "Profit (%)" could not be kept);
@@ -35,5 +43,5 @@ QString StoreMaterialTotals(std::span<const MaterialRec> lines,
                             ProjectDocument& project = gvProject);
 
 // The same for the labour window: the labour group summed from lines 0 to 14
-// (SumLaborTotals), its list price the labour override, and what follows.
+// and its list price (PutLaborTotals), and what follows.
 QString StoreLaborTotals(ProjectDocument& project = gvProject);

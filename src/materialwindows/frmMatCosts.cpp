@@ -8,6 +8,7 @@
 #include "materialwindows/MaterialWindowHooks.h"
 #include "materialwindows/WindowControls.h"
 #include "platform/MessageService.h"
+#include "pricing/TypedPrices.h"
 #include "settings/Globals.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
@@ -63,6 +64,7 @@ frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
 
 frmMatCosts::~frmMatCosts()
 {
+    DropTypedPrices(&m_selection);
     gvMatCostsLoaded = false;
 }
 
@@ -218,6 +220,8 @@ void frmMatCosts::Form_Load()
         txtDBLocation->setText(gvMaterialDatabasePath);
     cmbCategory->addItems(m_selection.Categories());
     cmbCategory->setCurrentText(NoListText());
+    // An entry in another window is checked with the lines shown here.
+    KeepTypedPrices(&m_selection, [this](ProjectDocument& job) { m_selection.putShownLines(job); });
     NormalCursor();
 }
 
@@ -225,6 +229,7 @@ void frmMatCosts::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
     CloseHelpInfoWindow();
+    DropTypedPrices(&m_selection);
     m_selection.Close(this);
 }
 

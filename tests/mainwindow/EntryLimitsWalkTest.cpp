@@ -16,6 +16,7 @@
 
 #include "db/Database.h"
 #include "labor/frmListAddDelete.h"
+#include "materialwindows/QuoteCalcs.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
@@ -30,8 +31,10 @@
 #include "ui/FormBase.h"
 #include "values/Values.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QRadioButton>
 #include <QTableView>
 
 #include <functional>
@@ -57,6 +60,7 @@ const QString kDealerCostKept = QStringLiteral("  The dealer cost is kept.");
 const QString kRateKept = QStringLiteral("  The line keeps its rate.");
 const QString kHours = QStringLiteral("Hours can be at most 32,767.");
 const QString kHoursKept = QStringLiteral("  The line keeps its hours.");
+const QString kRowWouldBe = QStringLiteral("The %1 of the %2 row would be %3.  ");
 
 FormBase* detail(frmMDI& mdi)
 {
@@ -261,6 +265,93 @@ const EntryCase kEntries[] = {
      "txtLaborPrice_0",
      "100000000",
      kAmount + kSaleKept},
+    // What is typed in the detail, water-heater, material and labour windows
+    // is checked with the whole job as the window would store it: a price or
+    // quantity that takes a row or the total beyond the largest amount is
+    // refused as its box is left.
+    {"DetailSalePriceTakesTheRowBeyond",
+     detail,
+     {},
+     "txtCLGSalePrice",
+     "99999999.99",
+     kRowWouldBe.arg("sale price", "Model", "$100,001,499.99") + kTotal + kSaleKept},
+    {"DetailSalePriceTakesTheTotalBeyondByItsTax",
+     detail,
+     {},
+     "txtCLGSalePrice",
+     "95000000",
+     kTotalWouldBe.arg("$102,839,123.75") + kTotal + kSaleKept},
+    // Units of $45,000,000 each: a mark-up of 100 % on an override of
+    // $40,000,000 prices the cooling unit at $80,000,000.
+    {"DetailMarkupTakesTheRowBeyond",
+     detail,
+     {{"txtCLGDealerOverride", "40000000"}},
+     "txtCLGPriceMarkup",
+     "100",
+     kRowWouldBe.arg("sale price", "Model", "$125,000,000.00") + kTotal + kSaleKept,
+     45000000},
+    {"DetailQuantityTakesTheRowBeyond",
+     detail,
+     {},
+     "txtCLGModelQty",
+     "2",
+     kRowWouldBe.arg("sale price", "Model", "$135,000,000.00") + kTotal + kUnitKeeps,
+     45000000},
+    {"HotWaterPriceTakesTheRowBeyond",
+     hotWater,
+     {},
+     "txtPrice",
+     "99999999.99",
+     kRowWouldBe.arg("sale price", "Model", "$100,001,499.99") + kTotal + kSaleKept},
+    {"HotWaterCostTakesTheRowBeyond",
+     hotWater,
+     {},
+     "txtCost",
+     "99999999.99",
+     kRowWouldBe.arg("dealer cost", "Model", "$100,000,999.99") + kTotal + kDealerCostKept},
+    {"HotWaterQuantityTakesTheRowBeyond",
+     hotWater,
+     {},
+     "txtWHModelQty",
+     "2",
+     kRowWouldBe.arg("sale price", "Model", "$135,000,000.00") + kTotal +
+         QStringLiteral("  The water heater keeps its quantity."),
+     45000000},
+    // Each line within the limit, the second takes their row beyond it.
+    {"MaterialLinesTakeTheRowBeyond",
+     materials,
+     {{"txtItemQty_0", "1"}, {"txtSalePrice_0", "60000000"}, {"txtItemQty_1", "1"}},
+     "txtSalePrice_1",
+     "60000000",
+     kRowWouldBe.arg("sale price", "Taxable Materials", "$120,000,000.00") + kTotal + kSaleKept},
+    {"MaterialQuantityTakesTheTotalBeyond",
+     materials,
+     {},
+     "txtItemQty_0",
+     "1000",
+     kTotalWouldBe.arg("$100,009,457.93") + kTotal +
+         QStringLiteral("  The line keeps its quantity."),
+     46188000},
+    {"LabourLinesTakeTheRowBeyond",
+     labour,
+     {{"txtQtyHrs_0", "1"}, {"txtLaborPerHour_0", "60000000"}, {"txtQtyHrs_1", "1"}},
+     "txtLaborPerHour_1",
+     "60000000",
+     kRowWouldBe.arg("dealer cost", "Labor", "$120,000,000.00") + kTotal + kRateKept},
+    {"LabourHoursTakeTheRowBeyond",
+     labour,
+     {{"txtQtyHrs_0", "1"}, {"txtLaborPerHour_0", "60000000"}, {"txtLaborPerHour_1", "30000000"}},
+     "txtQtyHrs_1",
+     "2",
+     kRowWouldBe.arg("dealer cost", "Labor", "$120,000,000.00") + kTotal +
+         QStringLiteral("  The line keeps its hours."),
+     1500},
+    {"LabourPriceTakesTheRowBeyond",
+     labour,
+     {{"txtQtyHrs_0", "1"}, {"txtLaborPerHour_0", "60000000"}, {"txtQtyHrs_1", "1"}},
+     "txtLaborPrice_1",
+     "60000000",
+     kRowWouldBe.arg("sale price", "Labor", "$120,000,000.00") + kTotal + kSaleKept},
     {"MaterialListPrice",
      [](frmMDI& mdi) {
          return OpenListEditor(mdi, "ToolMaterialLists", "Split System Changeout", "frmMatList");
@@ -299,8 +390,8 @@ protected:
     MessageScript script;
 
     // A job with one cooling unit and one water heater in its first system,
-    // each at `sale`; the main window opens it.
-    void openJob(Money sale = 1500)
+    // each at `sale`; the main window opens it from the file `name`.
+    void openJob(Money sale = 1500, const QString& name = QStringLiteral("Limits.tlw"))
     {
         gvProject = ProjectDocument{};
         InitializeProjectDocument(gvProject);
@@ -322,7 +413,25 @@ protected:
         Rec::wh(0).ModelType = QStringLiteral("Water Heater");
         RecomputeEquipmentTotals();
         RecalculateProjectPrices();
-        SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + QStringLiteral("Limits.tlw"));
+        SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + name);
+    }
+
+    // A job of one labour line, an hour at `price`, without tax; the main
+    // window opens it from the file `name`.
+    void openLabourJob(Money price, const QString& name = QStringLiteral("Labour.tlw"))
+    {
+        gvProject = ProjectDocument{};
+        InitializeProjectDocument(gvProject);
+        GPDProjectFormat.Title = QStringLiteral("Labour job");
+        SystemQuotes.TaxPercentage = 0;
+        LaborListItem& line = Labor[0];
+        line.QtyHrs = 1;
+        line.LaborDescription = QStringLiteral("Install");
+        line.LaborPerHour = price;
+        line.LaborCost = price;
+        line.LaborPrice = price;
+        StoreLaborTotals();
+        SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + name);
     }
 };
 
@@ -398,6 +507,205 @@ TEST_F(EntryLimits, AFileHoldingATotalBeyondTheLargestOpensWithinIt)
     EXPECT_EQ(FormatMoney(gvProject.SystemQuotes.TotalSalePrice), QStringLiteral("$3,355.75"));
     EXPECT_EQ(RefusedFigures(gvProject, {}), QString());
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+// A total typed over rows of $1,000 makes a margin of 99.95 %: a labour line
+// changed by a dollar in the labour window prices the new rows with the whole
+// margin, and the file keeps the total and the margin.
+TEST_F(EntryLimits, AMarginATypedTotalMadeIsKeptWhenALabourLineChanges)
+{
+    openLabourJob(1000);
+    FormBase* sum = OpenPriceSummary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    TypeInto(sum, "txtTotalSalePrice", "2000000");
+    const double margin = SystemQuotes.TotalGrossMargin;
+    EXPECT_NEAR(margin, 99.95, 1e-9);
+
+    FormBase* window = labour(*mdi);
+    ASSERT_NE(window, nullptr);
+    TypeInto(window, "txtLaborPrice_0", "1001");
+    ClickAndSettle(window, "btnClose");
+    EXPECT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$2,002,000.00"));
+    EXPECT_EQ(SystemQuotes.TotalGrossMargin, margin);
+
+    mdi->ActiveBar_Click("ToolSave");
+    CloseAndOpen(*mdi, gvProjectFileName);
+    EXPECT_EQ(SystemQuotes.TotalSalePrice, 2002000.0);
+    EXPECT_EQ(SystemQuotes.TotalGrossMargin, margin);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+// Rows of $40,000,000 with a total of $80,000,000 typed (Profit (%) 50): an
+// entry in the labour or material window that grows the rows to $60,000,000
+// would make the total $120,000,000.00 with that profit; it is refused, and
+// the job keeps its price and its profit.
+TEST_F(EntryLimits, AnEntryTheKeptProfitTakesBeyondTheLargestTotalIsRefused)
+{
+    const QString refusal = kTotalWouldBe.arg("$120,000,000.00") + kTotal + kSaleKept;
+    for (const bool materialWindow : {false, true}) {
+        SCOPED_TRACE(materialWindow ? "material window" : "labour window");
+        restart();
+        const qsizetype shownBefore = script.messages().size();
+        openLabourJob(40000000, materialWindow ? QStringLiteral("Materials.tlw")
+                                               : QStringLiteral("Labour.tlw"));
+        FormBase* sum = OpenPriceSummary(*mdi);
+        ASSERT_NE(sum, nullptr);
+        TypeInto(sum, "txtTotalSalePrice", "80000000");
+        ASSERT_EQ(BoxText(sum, "txtTotalGrossMargin"), QStringLiteral("50.0"));
+
+        FormBase* window = materialWindow ? materials(*mdi) : labour(*mdi);
+        ASSERT_NE(window, nullptr);
+        if (materialWindow) {
+            TypeInto(window, "txtItemQty_0", "1");
+            TypeInto(window, "txtSalePrice_0", "20000000");
+        } else {
+            TypeInto(window, "txtLaborPrice_0", "60000000");
+        }
+        EXPECT_EQ(script.messages().mid(shownBefore), QStringList{refusal});
+        ClickAndSettle(window, "btnClose");
+        // The material line keeps the quantity taken and the price of it.
+        const Money line = Materials[0].SalePrice;
+        EXPECT_LT(line, 1000.0);
+        EXPECT_EQ(SystemQuotes.TaxMatSalePrice + SystemQuotes.NonTaxSalePrice, line);
+        EXPECT_EQ(SystemQuotes.LaborSalePrice, 40000000.0);
+        EXPECT_EQ(BoxText(sum, "txtTotalSalePrice"), FormatMoney(2 * (40000000 + line)));
+        EXPECT_EQ(BoxText(sum, "txtTotalGrossMargin"), QStringLiteral("50.0"));
+        EXPECT_EQ(script.messages().mid(shownBefore), QStringList{refusal});
+    }
+}
+
+// A total typed over rows of nothing is a margin of 100 %, which prices no
+// rows: the labour line added afterwards keeps the total, and the user is
+// told so once, when the labour window stores the line.
+TEST_F(EntryLimits, AProfitThatCannotPriceTheNewRowsIsToldOnce)
+{
+    openLabourJob(0);
+    FormBase* sum = OpenPriceSummary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    TypeInto(sum, "txtTotalSalePrice", "5000");
+    FormBase* window = labour(*mdi);
+    ASSERT_NE(window, nullptr);
+    TypeInto(window, "txtQtyHrs_0", "10");
+    TypeInto(window, "txtLaborPerHour_0", "100");
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    ClickAndSettle(window, "btnClose");
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    EXPECT_EQ(script.messages(),
+              QStringList{QStringLiteral("The job's Profit (%) of 100.0 cannot price its new "
+                                         "figures.  The total sale price stays $5,000.00, a "
+                                         "Profit (%) of 80.0.")});
+    EXPECT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$5,000.00"));
+    EXPECT_EQ(SystemQuotes.TotalGrossMargin, 80.0);
+}
+
+// Lines typed in the material window and not stored yet count when the
+// labour window checks its lines: together they would take the total beyond
+// the largest amount.
+TEST_F(EntryLimits, LinesTypedInTwoWindowsAreCheckedTogether)
+{
+    openJob();
+    FormBase* matWindow = materials(*mdi);
+    ASSERT_NE(matWindow, nullptr);
+    TypeInto(matWindow, "txtItemQty_0", "1");
+    TypeInto(matWindow, "txtSalePrice_0", "60000000");
+    FormBase* labWindow = labour(*mdi);
+    ASSERT_NE(labWindow, nullptr);
+    TypeInto(labWindow, "txtQtyHrs_0", "1");
+    ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    const QStringList shown = BoxTexts(labWindow);
+    TypeInto(labWindow, "txtLaborPerHour_0", "60000000");
+    EXPECT_EQ(script.messages(),
+              QStringList{kTotalWouldBe.arg("$129,903,247.50") + kTotal + kRateKept});
+    EXPECT_EQ(BoxTexts(labWindow), shown);
+    ClickAndSettle(labWindow, "btnClose");
+    ClickAndSettle(matWindow, "btnClose");
+    EXPECT_EQ(SystemQuotes.TaxMatSalePrice, 60000000.0);
+    EXPECT_LT(SystemQuotes.LaborSalePrice, 1000.0);
+    EXPECT_EQ(script.messages().size(), 1);
+}
+
+// Ticking a line's tax, or taxing labour, that takes the tax and the total
+// beyond the largest amount is refused; the line or labour stays untaxed.
+TEST_F(EntryLimits, ATaxTheTotalCannotTakeIsRefused)
+{
+    const QString total = kTotalWouldBe.arg("$102,840,747.50") + kTotal;
+    openJob();
+    FormBase* matWindow = materials(*mdi);
+    ASSERT_NE(matWindow, nullptr);
+    TypeInto(matWindow, "txtItemQty_0", "1");
+    auto* tax = matWindow->findChild<QCheckBox*>(QStringLiteral("chkTax_0"));
+    ASSERT_NE(tax, nullptr);
+    ASSERT_TRUE(tax->isChecked());
+    tax->click();
+    TypeInto(matWindow, "txtSalePrice_0", "95000000");
+    ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    tax->click();
+    settle();
+    EXPECT_EQ(script.messages(), QStringList{total + QStringLiteral("  The line's tax is kept.")});
+    EXPECT_FALSE(tax->isChecked());
+    ClickAndSettle(matWindow, "btnClose");
+    EXPECT_EQ(SystemQuotes.NonTaxSalePrice, 95000000.0);
+
+    restart();
+    const qsizetype shownBefore = script.messages().size();
+    openJob(1500, QStringLiteral("Labour tax.tlw"));
+    FormBase* labWindow = labour(*mdi);
+    ASSERT_NE(labWindow, nullptr);
+    auto* taxNo = labWindow->findChild<QRadioButton*>(QStringLiteral("optTaxNo"));
+    auto* taxYes = labWindow->findChild<QRadioButton*>(QStringLiteral("OptTaxYes"));
+    ASSERT_TRUE(taxNo && taxYes);
+    taxNo->click();
+    TypeInto(labWindow, "txtQtyHrs_0", "1");
+    TypeInto(labWindow, "txtLaborPerHour_0", "95000000");
+    ASSERT_EQ(script.messages().size(), shownBefore);
+    taxYes->click();
+    settle();
+    EXPECT_EQ(script.messages().mid(shownBefore),
+              QStringList{total + QStringLiteral("  Labor is taxed as before.")});
+    EXPECT_TRUE(taxNo->isChecked());
+    EXPECT_FALSE(GPDProjectFormat.TaxLabor);
+}
+
+// A named material or labour list whose lines would take the total beyond
+// the largest amount is not applied: the lines stay as they were.
+TEST_F(EntryLimits, AListTheTotalCannotTakeIsNotApplied)
+{
+    // Units of $92,378,752.00 in all, taxed: a total of $99,999,999.04.
+    const struct
+    {
+        const char* window;
+        const char* combo;
+        const char* list;
+        QString message;
+    } lists[] = {
+        {"frmMatCosts", "ComboSelectMatList", "Split System Changeout",
+         kTotalWouldBe.arg("$100,000,478.78") + kTotal +
+             QStringLiteral("  The material list is not applied.")},
+        {"frmLaborCosts", "ComboSelectList", "Furnace Replacement",
+         kTotalWouldBe.arg("$100,000,698.04") + kTotal +
+             QStringLiteral("  The labor list is not applied.")},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.list);
+        restart();
+        const qsizetype shownBefore = script.messages().size();
+        openJob(46189376, QString::fromLatin1(l.list) + QStringLiteral(".tlw"));
+        FormBase* window = QLatin1String(l.window) == QLatin1String("frmMatCosts") ? materials(*mdi)
+                                                                                   : labour(*mdi);
+        ASSERT_NE(window, nullptr);
+        const QStringList shown = BoxTexts(window);
+        auto* combo = window->findChild<QComboBox*>(QString::fromLatin1(l.combo));
+        ASSERT_NE(combo, nullptr);
+        const int index = combo->findText(QString::fromLatin1(l.list));
+        ASSERT_GE(index, 0);
+        emit combo->activated(index);
+        settle();
+        EXPECT_EQ(script.messages().mid(shownBefore), QStringList{l.message});
+        EXPECT_EQ(BoxTexts(window), shown);
+        ClickAndSettle(window, "btnClose");
+        EXPECT_EQ(SystemQuotes.TotalSalePrice, 99999999.04);
+    }
 }
 
 // The material database window's cost cells take no amount above the largest

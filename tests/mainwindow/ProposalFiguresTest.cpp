@@ -38,7 +38,10 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1133,15 +1136,21 @@ enum class RefusedEnding
     Escape,
     FrameClose,
     FileCloseYes,
+    FileCloseNo,
     Save,
+    SaveThenExit,
 };
 
 struct RefusedEndingCase
 {
-    const char* name;
+    std::string name;
     PriceWindow window;
     const char* box;
     RefusedEnding ending;
+    // What is typed, never left, and refused as the window or the project
+    // ends: a price of 0 unless said otherwise.
+    const char* typed = "0";
+    QString message = QString::fromLatin1(kNoPrice);
 };
 
 class RefusedPriceEndings : public ProposalFigures,
@@ -1149,9 +1158,11 @@ class RefusedPriceEndings : public ProposalFigures,
 {
 };
 
-// A price of $0.00 typed for a unit with a cost and never left is refused
-// once, whichever way the window or the project ends; the file keeps the
-// unit's price and the totals, and no box says anything else.
+// A price typed and never left that is refused (one of 0 for a unit with a
+// cost, or one that takes a row or the total beyond the largest amount) is
+// refused once, whichever way the window or the project ends; the file keeps
+// the unit's price and the totals, and what was typed and taken before it,
+// and no box says anything else.
 TEST_P(RefusedPriceEndings, TheFileKeepsThePrice)
 {
     const RefusedEndingCase& c = GetParam();
@@ -1176,21 +1187,37 @@ TEST_P(RefusedPriceEndings, TheFileKeepsThePrice)
         settle();
         window = loadedWindow(materials ? "frmMatCosts" : "frmLaborCosts");
         ASSERT_NE(window, nullptr);
-        // A line with a cost and the price that follows from it.
-        if (materials) {
-            TypeInto(window, "txtItemQty_0", "2");
-        } else {
-            TypeInto(window, "txtQtyHrs_0", "2");
-            TypeInto(window, "txtLaborPerHour_0", "40");
-        }
         break;
     }
     }
+    // An entry the window takes before the refused one: a line with a cost
+    // and the price that follows from it, another unit's price, the water
+    // heater's cost.
+    switch (c.window) {
+    case PriceWindow::Summary:
+        break;
+    case PriceWindow::Detail:
+        TypeInto(window, "txtHTGSalesPrice", "1700");
+        break;
+    case PriceWindow::HotWater:
+        TypeInto(window, "txtCost", "450");
+        break;
+    case PriceWindow::Materials:
+        TypeInto(window, "txtItemQty_0", "2");
+        break;
+    case PriceWindow::Labour:
+        TypeInto(window, "txtQtyHrs_0", "2");
+        TypeInto(window, "txtLaborPerHour_0", "40");
+        break;
+    }
+    ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
     const bool line = c.window == PriceWindow::Materials || c.window == PriceWindow::Labour;
     const QString linePrice = LineBox(window, c.box)->text();
-    TypeInto(window, QString::fromLatin1(c.box), QStringLiteral("0"), false);
+    TypeInto(window, QString::fromLatin1(c.box), QString::fromLatin1(c.typed), false);
 
-    QStringList expected{QString::fromLatin1(kNoPrice)};
+    QStringList expected{c.message};
+    const QString question =
+        QStringLiteral("The project file has changed.  Do you wish to save this project?");
     switch (c.ending) {
     case RefusedEnding::CloseButton:
         ClickAndSettle(window, "btnClose");
@@ -1202,13 +1229,18 @@ TEST_P(RefusedPriceEndings, TheFileKeepsThePrice)
         qobject_cast<QMdiSubWindow*>(window->parentWidget())->close();
         break;
     case RefusedEnding::FileCloseYes:
+    case RefusedEnding::FileCloseNo:
         script.answer(MsgResult::Ok);
-        script.answer(MsgResult::Yes);
+        script.answer(c.ending == RefusedEnding::FileCloseYes ? MsgResult::Yes : MsgResult::No);
         mdi->ActiveBar_Click("ToolClose");
-        expected << QStringLiteral(
-            "The project file has changed.  Do you wish to save this project?");
+        expected << question;
         break;
     case RefusedEnding::Save:
+        break;
+    case RefusedEnding::SaveThenExit:
+        mdi->ActiveBar_Click("ToolSave");
+        settle();
+        mdi->close();
         break;
     }
     settle();
@@ -1219,44 +1251,98 @@ TEST_P(RefusedPriceEndings, TheFileKeepsThePrice)
     const ProjectDocument saved = load(path);
     EXPECT_FLOAT_EQ(saved.ModelInfo[0].CLGSalePrice, 3000.0F);
     EXPECT_FLOAT_EQ(saved.ModelInfo[0].WHSalePrice, 600.0F);
-    if (!line) {
+    if (c.ending == RefusedEnding::FileCloseNo) {
+        // Nothing of the visit was kept.
         EXPECT_FLOAT_EQ(saved.SystemQuotes.TotalSalePrice, total);
+        EXPECT_EQ(saved.Materials[0].ItemQty, 0);
+        EXPECT_EQ(saved.Labor[0].QtyHrs, 0.0);
         return;
     }
+    switch (c.window) {
+    case PriceWindow::Summary:
+        EXPECT_FLOAT_EQ(saved.SystemQuotes.TotalSalePrice, total);
+        break;
+    case PriceWindow::Detail:
+        EXPECT_FLOAT_EQ(saved.ModelInfo[0].HTGSalePrice, 1700.0F);
+        break;
+    case PriceWindow::HotWater:
+        EXPECT_FLOAT_EQ(saved.ModelInfo[0].WHModelDealerCost, 450.0F);
+        break;
+    case PriceWindow::Materials:
+    case PriceWindow::Labour:
+        break;
+    }
+    if (!line)
+        return;
     const float price = c.window == PriceWindow::Materials ? saved.Materials[0].SalePrice
                                                            : saved.Labor[0].LaborPrice;
     EXPECT_GT(price, 0.0F);
     EXPECT_EQ(FormatMoney(price), linePrice);
+    if (c.window == PriceWindow::Materials)
+        EXPECT_EQ(saved.Materials[0].ItemQty, 2);
+    else
+        EXPECT_EQ(saved.Labor[0].QtyHrs, 2.0);
 }
 
-const RefusedEndingCase kRefusedEndings[] = {
-    {"SummaryCloseButton", PriceWindow::Summary, "txtModelSalePrice", RefusedEnding::CloseButton},
-    {"SummaryEscape", PriceWindow::Summary, "txtModelSalePrice", RefusedEnding::Escape},
-    {"SummaryFrameClose", PriceWindow::Summary, "txtModelSalePrice", RefusedEnding::FrameClose},
-    {"SummaryFileCloseYes", PriceWindow::Summary, "txtModelSalePrice", RefusedEnding::FileCloseYes},
-    {"SummarySave", PriceWindow::Summary, "txtModelSalePrice", RefusedEnding::Save},
-    {"DetailCloseButton", PriceWindow::Detail, "txtCLGSalePrice", RefusedEnding::CloseButton},
-    {"DetailEscape", PriceWindow::Detail, "txtCLGSalePrice", RefusedEnding::Escape},
-    {"DetailFrameClose", PriceWindow::Detail, "txtCLGSalePrice", RefusedEnding::FrameClose},
-    {"DetailFileCloseYes", PriceWindow::Detail, "txtCLGSalePrice", RefusedEnding::FileCloseYes},
-    {"DetailSave", PriceWindow::Detail, "txtCLGSalePrice", RefusedEnding::Save},
-    {"HotWaterCloseButton", PriceWindow::HotWater, "txtPrice", RefusedEnding::CloseButton},
-    {"HotWaterEscape", PriceWindow::HotWater, "txtPrice", RefusedEnding::Escape},
-    {"HotWaterFrameClose", PriceWindow::HotWater, "txtPrice", RefusedEnding::FrameClose},
-    {"HotWaterFileCloseYes", PriceWindow::HotWater, "txtPrice", RefusedEnding::FileCloseYes},
-    {"HotWaterSave", PriceWindow::HotWater, "txtPrice", RefusedEnding::Save},
-    {"MaterialsCloseButton", PriceWindow::Materials, "txtSalePrice_0", RefusedEnding::CloseButton},
-    {"MaterialsEscape", PriceWindow::Materials, "txtSalePrice_0", RefusedEnding::Escape},
-    {"MaterialsFrameClose", PriceWindow::Materials, "txtSalePrice_0", RefusedEnding::FrameClose},
-    {"MaterialsFileCloseYes", PriceWindow::Materials, "txtSalePrice_0",
-     RefusedEnding::FileCloseYes},
-    {"MaterialsSave", PriceWindow::Materials, "txtSalePrice_0", RefusedEnding::Save},
-    {"LabourCloseButton", PriceWindow::Labour, "txtLaborPrice_0", RefusedEnding::CloseButton},
-    {"LabourEscape", PriceWindow::Labour, "txtLaborPrice_0", RefusedEnding::Escape},
-    {"LabourFrameClose", PriceWindow::Labour, "txtLaborPrice_0", RefusedEnding::FrameClose},
-    {"LabourFileCloseYes", PriceWindow::Labour, "txtLaborPrice_0", RefusedEnding::FileCloseYes},
-    {"LabourSave", PriceWindow::Labour, "txtLaborPrice_0", RefusedEnding::Save},
-};
+void PrintTo(const RefusedEndingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-INSTANTIATE_TEST_SUITE_P(Endings, RefusedPriceEndings, ::testing::ValuesIn(kRefusedEndings),
-                         [](const auto& info) { return std::string(info.param.name); });
+// A price that takes a figure of the job beyond the largest amount: the other
+// units and the material or labour line of the job add up to more, and the
+// water heater's list price follows its sale price by its list discount.
+const QString kBeyondMessage =
+    QStringLiteral("%1 would be %2.  A %3 can be at most $99,999,999.99.  The sale price is kept.");
+
+std::vector<RefusedEndingCase> refusedEndings()
+{
+    std::vector<RefusedEndingCase> cases = {
+        {"SummaryCloseButton", PriceWindow::Summary, "txtModelSalePrice",
+         RefusedEnding::CloseButton},
+        {"SummaryEscape", PriceWindow::Summary, "txtModelSalePrice", RefusedEnding::Escape},
+        {"SummaryFrameClose", PriceWindow::Summary, "txtModelSalePrice", RefusedEnding::FrameClose},
+        {"SummaryFileCloseYes", PriceWindow::Summary, "txtModelSalePrice",
+         RefusedEnding::FileCloseYes},
+        {"SummarySave", PriceWindow::Summary, "txtModelSalePrice", RefusedEnding::Save},
+    };
+    struct Window
+    {
+        const char* name;
+        PriceWindow window;
+        const char* box;
+        QString beyond;
+    };
+    const QString total = QStringLiteral("The total sale price");
+    const Window windows[] = {
+        {"Detail", PriceWindow::Detail, "txtCLGSalePrice",
+         kBeyondMessage.arg("The sale price of the Model row", "$100,004,699.00", "total")},
+        {"HotWater", PriceWindow::HotWater, "txtPrice",
+         kBeyondMessage.arg("The list price of the water heater of system 1", "$108,333,332.25",
+                            "line")},
+        {"Materials", PriceWindow::Materials, "txtSalePrice_0",
+         kBeyondMessage.arg(total, "$108,258,117.67", "total")},
+        {"Labour", PriceWindow::Labour, "txtLaborPrice_0",
+         kBeyondMessage.arg(total, "$108,258,117.67", "total")},
+    };
+    const std::pair<RefusedEnding, const char*> endings[] = {
+        {RefusedEnding::CloseButton, "CloseButton"},
+        {RefusedEnding::Escape, "Escape"},
+        {RefusedEnding::FrameClose, "FrameClose"},
+        {RefusedEnding::FileCloseYes, "FileCloseYes"},
+        {RefusedEnding::FileCloseNo, "FileCloseNo"},
+        {RefusedEnding::Save, "Save"},
+        {RefusedEnding::SaveThenExit, "SaveThenExit"},
+    };
+    for (const Window& w : windows) {
+        for (const auto& [ending, endingName] : endings) {
+            cases.push_back({std::string(w.name) + endingName, w.window, w.box, ending});
+            cases.push_back({std::string(w.name) + "Beyond" + endingName, w.window, w.box, ending,
+                             "99999999", w.beyond});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, RefusedPriceEndings, ::testing::ValuesIn(refusedEndings()),
+                         [](const auto& info) { return info.param.name; });

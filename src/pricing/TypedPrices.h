@@ -1,0 +1,27 @@
+#pragma once
+
+#include "pricing/PriceLimits.h"
+
+#include <functional>
+
+struct ProjectDocument;
+
+// The windows that keep what the user typed until they store it (as they
+// close, on a save, on another system: the detailed model data, water-heater,
+// material and labour windows) say here how they would store it. An entry in
+// one of them is checked with what the others would store as well, so that
+// lines typed in two windows, each taken on its own, cannot take a total
+// beyond the largest amount together.
+
+// Puts into a copy of the job what a window would store of the prices,
+// quantities and lines typed there and not stored yet.
+using TypedPrices = std::function<void(ProjectDocument&)>;
+// While a window is open: what it would store, under a key of its own.
+void KeepTypedPrices(const void* owner, TypedPrices typed);
+void DropTypedPrices(const void* owner);
+
+// TryPriceChange for an entry in the window of `owner`: the copy of the open
+// project takes what every other open window would store, then `change`
+// (what the owner would store, the entry included).
+PriceChangeCheck TryTypedEntry(const void* owner,
+                               const std::function<void(ProjectDocument&)>& change);
