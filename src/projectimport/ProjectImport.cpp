@@ -5,6 +5,7 @@
 #include "materialwindows/QuoteCalcs.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
+#include "pricing/PriceLimits.h"
 #include "pricing/SummaryViews.h"
 #include "project/ModelDatabaseName.h"
 #include "project/Project.h"
@@ -190,6 +191,21 @@ void importBlocks(Database& db, ProjectDocument& doc, const ImportChoices& choic
                         doc.NumOfAccRptFootnotes);
 }
 
+// The totals are the project's own for what it now holds, as the windows
+// store them after such a change, never the source's.
+void storeImportedTotals(ProjectDocument& project, const ImportChoices& choices)
+{
+    if (choices.materials)
+        StoreMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
+    if (choices.labor)
+        StoreLaborTotals(project);
+    if (choices.systems) {
+        for (int s = 0; s < NumberOfSystems; ++s)
+            CountImportedUnits(s, project);
+        StoreEquipmentTotals(project);
+    }
+}
+
 } // namespace
 
 QString NotAProjectFileMessage()
@@ -207,18 +223,19 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
             return result;
         }
         const ProjectDocument before = gvProject;
-        importBlocks(*db, gvProject, choices);
-        // The totals are the project's own for what it now holds, as the
-        // windows store them after such a change, never the source's.
-        if (choices.materials)
-            StoreMaterialTotals(std::span<const MaterialRec>(gvProject.Materials));
-        if (choices.labor)
-            StoreLaborTotals();
-        if (choices.systems) {
-            for (int s = 0; s < NumberOfSystems; ++s)
-                CountImportedUnits(s);
-            StoreEquipmentTotals();
+        ProjectDocument imported = gvProject;
+        importBlocks(*db, imported, choices);
+        // Priced on a copy first: an import that would take a figure of the
+        // job beyond the largest amount changes nothing.
+        ProjectDocument priced = imported;
+        storeImportedTotals(priced, choices);
+        if (const PriceChangeCheck check = CheckPriceChange(before, priced); check.refused()) {
+            result.error = QStringLiteral("Nothing was imported from %1.  %2")
+                               .arg(fileName.trimmed(), check.refusal);
+            return result;
         }
+        gvProject = std::move(imported);
+        storeImportedTotals(gvProject, choices);
         result.imported = true;
         result.changed = !(gvProject == before);
     }
