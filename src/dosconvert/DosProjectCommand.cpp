@@ -3,19 +3,19 @@
 #include "dosconvert/DosFolders.h"
 #include "dosconvert/DosProjectConversion.h"
 #include "foreign/DosPriceFiles.h"
-#include "materials/MaterialTotals.h"
 #include "materialwindows/QuoteCalcs.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
-#include "project/ProjectFields.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"
 #include "settings/UserCompanyDetails.h"
 #include "values/FileReplace.h"
+#include "values/Values.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +23,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
-#include <optional>
 
 namespace {
 
@@ -116,14 +114,6 @@ QString askProjectName(QWidget* parent)
     return ProjectFileNameWithExtension(name);
 }
 
-// The largest amount a project's price fields hold.
-constexpr double kLargestMoney = LargestAmount;
-
-bool outOfMoneyRange(double value)
-{
-    return !std::isfinite(value) || std::abs(value) > kLargestMoney;
-}
-
 // The price totals of the converted project as the program derives them:
 // the units' list prices and the equipment totals of every system, then the
 // material and labour groups from the lines as closing their windows stores
@@ -137,59 +127,26 @@ void deriveTotals()
     StoreLaborTotals();
 }
 
-// The first price total that leaves the range of money, by its field name.
-std::optional<QString> totalOutOfRange(SystemQuotesRec q)
-{
-    std::optional<QString> found;
-    const auto check = [&found](const char* name, const auto& value) {
-        // A percentage is no amount: it only has to be a number a 4-byte real
-        // holds.
-        const QLatin1String field(name);
-        const bool percentage = field.endsWith(QLatin1String("GrossMargin")) ||
-                                field.endsWith(QLatin1String("PriceMarkup")) ||
-                                field.endsWith(QLatin1String("ListDiscount")) ||
-                                field.endsWith(QLatin1String("Percentage"));
-        const double number = double(value);
-        if (!found && (percentage ? !std::isfinite(number) ||
-                                        std::abs(number) > std::numeric_limits<float>::max()
-                                  : outOfMoneyRange(number)))
-            found = QString::fromLatin1(name);
-    };
-    ReadEquipmentQuoteFields(check, q);
-    ReadMaterialQuoteFields(check, q);
-    ReadLaborQuoteFields(check, q);
-    return found;
-}
-
-// One converted line or unit whose amounts go into the totals: its name for
-// the user, how large its amounts are, and how it is brought in at 0.
+// One converted unit or line: its name for the user, whether an amount it
+// holds lies beyond the largest amount, and how it is brought in at 0.
 struct PricedLine
 {
     QString name;
-    double size = 0.0;
+    bool outOfRange = false;
     std::function<void()> zero;
 };
 
-double largest(std::initializer_list<double> amounts)
+bool anyOutOfRange(std::initializer_list<double> amounts)
 {
-    double result = 0.0;
-    for (const double amount : amounts)
-        result = std::isfinite(amount) ? std::max(result, std::abs(amount))
-                                       : std::numeric_limits<double>::infinity();
-    return result;
+    return std::any_of(amounts.begin(), amounts.end(),
+                       [](double amount) { return !AmountInRange(amount); });
 }
 
-// The converted units and lines that count in a total; a line that counts
-// in none (an accessory, a unit or line without a quantity) cannot take a
-// total out of range.
 std::vector<PricedLine> pricedLines()
 {
     std::vector<PricedLine> lines;
     for (std::size_t s = 0; s < ModelInfo.size(); ++s) {
         for (const Rec::Unit unit : {Rec::Unit::Cooling, Rec::Unit::Heating}) {
-            const double quantity = std::abs(double(Rec::quantity(unit, int(s))));
-            if (quantity == 0.0)
-                continue;
             const Rec::UnitPrices p = Rec::prices(unit, ModelInfo[s]);
             const QString model = unit == Rec::Unit::Cooling ? CLGModelData[s].ModelNum.trimmed()
                                                              : HTGModelData[s].ModelNum.trimmed();
@@ -199,60 +156,43 @@ std::vector<PricedLine> pricedLines()
                                                      : QStringLiteral("heating"),
                           model)
                      .arg(s + 1),
-                 quantity * largest({*p.dealerCost, *p.dealerOverride, *p.salePrice, *p.ldPrice}),
-                 [p] {
+                 anyOutOfRange({*p.dealerCost, *p.dealerOverride, *p.salePrice, *p.ldPrice}), [p] {
                      *p.dealerCost = *p.dealerOverride = *p.salePrice = *p.ldPrice = 0;
                      *p.grossMargin = *p.priceMarkup = *p.listDiscount = 0;
                  }});
         }
     }
     for (MaterialRec& m : gvProject.Materials) {
-        if (!CountsInMaterialTotals(m))
-            continue;
-        const double quantity = std::abs(double(m.ItemQty));
         lines.push_back({QStringLiteral("the material line \"%1\"").arg(m.Description.trimmed()),
-                         largest({quantity * m.UnitCst, quantity * m.ListCst, m.SalePrice}),
+                         anyOutOfRange({m.UnitCst, m.ListCst, m.SalePrice}),
                          [&m] { m.UnitCst = m.ListCst = m.SalePrice = 0; }});
     }
     for (std::size_t i = 0; i < SavedLaborRowCount; ++i) {
         LaborListItem& l = gvProject.Labor[i];
         lines.push_back({QStringLiteral("the labor line \"%1\"").arg(l.LaborDescription.trimmed()),
-                         largest({l.LaborCost, l.LaborPrice, double(l.QtyHrs) * l.LaborPerHour}),
+                         anyOutOfRange({l.LaborPerHour, l.LaborCost, l.LaborPrice}),
                          [&l] { l.LaborPerHour = l.LaborCost = l.LaborPrice = 0; }});
     }
     return lines;
 }
 
-// Derives the totals; where one would leave the range of money, the line or
-// unit with the largest amounts is brought in at 0 and the totals derived
-// again, until every total is in range. The user is told which total it was
-// and which lines were brought in at 0.
-void deriveTotalsInRange(QWidget* parent)
+// An amount of the DOS file beyond the largest amount is out of range, as an
+// amount is in any file the program reads: its unit or line is brought in at
+// $0.00, and the user is told which.
+void zeroAmountsOutOfRange(QWidget* parent)
 {
-    deriveTotals();
-    const std::optional<QString> field = totalOutOfRange(SystemQuotes);
-    if (!field)
-        return;
     QStringList zeroed;
-    while (totalOutOfRange(SystemQuotes)) {
-        std::vector<PricedLine> lines = pricedLines();
-        const auto worst = std::max_element(
-            lines.begin(), lines.end(),
-            [](const PricedLine& a, const PricedLine& b) { return a.size < b.size; });
-        if (worst == lines.end() || worst->size == 0.0) {
-            // No line is left to blame: the tax rate is.
-            SystemQuotes.TaxPercentage = 0;
-            zeroed << QStringLiteral("the tax rate");
-            deriveTotals();
-            break;
-        }
-        worst->zero();
-        zeroed << worst->name;
-        deriveTotals();
+    for (PricedLine& line : pricedLines()) {
+        if (!line.outOfRange)
+            continue;
+        line.zero();
+        zeroed << line.name;
     }
-    MsgBox(QStringLiteral("The total %1 of the DOS TALLIX project is too large to be kept. These "
-                          "were converted at $0.00 so that the project can be saved:\n\n%2")
-               .arg(*field, zeroed.join(QLatin1Char('\n'))),
+    if (zeroed.isEmpty())
+        return;
+    MsgBox(QStringLiteral("These lines of the DOS TALLIX project hold an amount beyond %1 and were "
+                          "converted at $0.00:\n\n%2")
+               .arg(LargestAmountText(), zeroed.join(QLatin1Char('\n'))),
            MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
 }
 
@@ -285,13 +225,24 @@ DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* pa
         return result;
     }
 
+    const ProjectDocument before = gvProject;
     ApplyDosProject(gvProject, *dos, UserCompanyDetails);
-    buildFootnotes(dos->project, parent);
     refuseTaxRate(parent);
+    zeroAmountsOutOfRange(parent);
     // The price totals are the program's own for what was converted, not
     // the DOS edition's totals of its first system. They are in place
-    // before the first save, so the file holds what the windows show.
-    deriveTotalsInRange(parent);
+    // before the first save, so the file holds what the windows show. A
+    // project whose lines add up beyond the largest amount is not converted.
+    deriveTotals();
+    if (const PriceChangeCheck check = CheckPriceChange(before, gvProject); check.refused()) {
+        gvProject = before;
+        MsgBox(QStringLiteral("The DOS TALLIX project %1 cannot be converted.  %2  No file was "
+                              "saved.")
+                   .arg(dosFile.trimmed(), check.refusal),
+               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
+        return result;
+    }
+    buildFootnotes(dos->project, parent);
 
     const QString chosen = askProjectName(parent);
     if (!chosen.isEmpty()) {

@@ -23,7 +23,11 @@ struct DosProjectConversionResult
 // folder of the per-user setting, else asked for; a cancel converts the
 // project without footnotes), derives the units' list prices and every price
 // total from the converted units, material lines and labour lines as the
-// program's own windows do, and asks for the new project file's name. The
+// program's own windows do, and asks for the new project file's name. A unit
+// or line holding an amount beyond the largest amount is brought in at $0.00
+// and the user told so; a project whose lines, rows, tax or totals would
+// still pass the largest amount is not converted: the user is told which
+// figure, nothing is saved and the in-memory project is left as it was. The
 // project is written into that file (".tlw" added when missing) and its
 // working copy; when the user cancels or the save fails it goes to the
 // untitled project of the projects folder instead and stays marked as

@@ -8,6 +8,7 @@
 #include "loadimport/LoadImport.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
+#include "pricing/PriceLimits.h"
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "settings/Globals.h"
@@ -283,15 +284,29 @@ OmberlyImportResult OmberlyDataImporter::PerformImport()
     std::vector<int> targets;
     result.error = m_version6Or7 ? importFromVersion6Or7File(targets) : importViaComponent(targets);
     result.ok = result.error.isEmpty();
+    for (const int t : targets) {
+        const auto i = static_cast<std::size_t>(t);
+        CountImportedUnits(t);
+        CalcModelLDPrices(ModelInfo[i]);
+        // The file gives the cooling and heating units' costs and sale
+        // prices: their list prices are those prices.
+        PriceImportedUnit(Rec::Unit::Cooling, t, before.ModelInfo[i]);
+        PriceImportedUnit(Rec::Unit::Heating, t, before.ModelInfo[i]);
+    }
     if (!targets.empty()) {
-        for (const int t : targets) {
-            const auto i = static_cast<std::size_t>(t);
-            CountImportedUnits(t);
-            CalcModelLDPrices(ModelInfo[i]);
-            // The file gives the cooling and heating units' costs and sale
-            // prices: their list prices are those prices.
-            PriceImportedUnit(Rec::Unit::Cooling, t, before.ModelInfo[i]);
-            PriceImportedUnit(Rec::Unit::Heating, t, before.ModelInfo[i]);
+        // The records the file gave are priced on a copy first: an import
+        // that would take a figure of the job beyond the largest amount is
+        // taken back whole before any window shows it.
+        const PriceChangeCheck check = TryEquipmentChange(before, gvProject);
+        if (check.refused()) {
+            gvProject = before;
+            result.ok = false;
+            result.changed = false;
+            result.error = fileMessage(QStringLiteral("Nothing was imported from the OMBERLY "
+                                                      "project file %1."),
+                                       m_fileName) +
+                           QStringLiteral("  ") + check.refusal;
+            return result;
         }
         StoreEquipmentTotals();
     }

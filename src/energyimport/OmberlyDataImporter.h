@@ -76,7 +76,10 @@ public:
     // imported unit with a model number and quantity 0 gets quantity 1.
     // When a system was imported, the unit list prices of its target, the
     // equipment totals and the project's price totals are worked out again;
-    // when the project changed, gvProjectChanged is set.
+    // when the project changed, gvProjectChanged is set. An import whose
+    // systems would take a line, a row, the tax or a total of the job beyond
+    // the largest amount changes nothing: ok is false and error names the
+    // figure.
     OmberlyImportResult PerformImport();
 
 private:

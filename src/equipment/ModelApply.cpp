@@ -6,6 +6,7 @@
 #include "equipment/ModelSelectionSetup.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
+#include "pricing/PriceLimits.h"
 #include "project/Project.h"
 
 namespace {
@@ -26,7 +27,8 @@ public:
     // A price, taken to the cent.
     void money(const char* field, Money& target) const
     {
-        if (const std::optional<Money> value = ModelField::toMoney(m_row.value(QLatin1String(field))))
+        if (const std::optional<Money> value =
+                ModelField::toMoney(m_row.value(QLatin1String(field))))
             target = *value;
     }
     template <std::size_t N> void text(const char* field, FixedText<N>& target) const
@@ -63,14 +65,14 @@ const std::array<QString, 4>& gamaFuels()
     return texts;
 }
 
-void clearWaterHeater(int system)
+void clearWaterHeater(int system, ProjectDocument& project)
 {
-    WHModelRec& r = WHModelData[static_cast<std::size_t>(system)];
+    WHModelRec& r = project.WHModelData[static_cast<std::size_t>(system)];
     WHModelRec cleared;
     cleared.Notes = r.Notes;
     cleared.WHIsHydroAirComponent = r.WHIsHydroAirComponent;
     r = cleared;
-    ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(system)];
+    ModelInfoRec& p = project.ModelInfo[static_cast<std::size_t>(system)];
     p.WHModelDealerCost = p.WHModelDealerOverride = p.WHModelGrossMargin = 0.0;
     p.WHModelPriceMarkup = p.WHModelListDiscount = p.WHSalePrice = p.WHLDPrice = 0.0;
 }
@@ -86,10 +88,11 @@ void takePrices(const RowReader& row, Money& dealerCost, Money& dealerOverride, 
     row.money("ListPrice", ldPrice);
 }
 
-void copyCooling(const RowReader& row, int tab, const QString& database, int system)
+void copyCooling(const RowReader& row, int tab, const QString& database, int system,
+                 ProjectDocument& project)
 {
-    CLGModelRec& r = CLGModelData[static_cast<std::size_t>(system)];
-    ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(system)];
+    CLGModelRec& r = project.CLGModelData[static_cast<std::size_t>(system)];
+    ModelInfoRec& p = project.ModelInfo[static_cast<std::size_t>(system)];
     takePrices(row, p.CLGModelDealerCost, p.CLGModelDealerOverride, p.CLGSalePrice, p.CLGLDPrice);
     r.DB = database;
     row.text("Model", r.ModelNum);
@@ -124,10 +127,11 @@ void copyCooling(const RowReader& row, int tab, const QString& database, int sys
     row.text("LaborWarranty", r.Labor);
 }
 
-void copyHeating(const RowReader& row, int tab, const QString& database, int system)
+void copyHeating(const RowReader& row, int tab, const QString& database, int system,
+                 ProjectDocument& project)
 {
-    HTGModelRec& r = HTGModelData[static_cast<std::size_t>(system)];
-    ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(system)];
+    HTGModelRec& r = project.HTGModelData[static_cast<std::size_t>(system)];
+    ModelInfoRec& p = project.ModelInfo[static_cast<std::size_t>(system)];
     takePrices(row, p.HTGModelDealerCost, p.HTGModelDealerOverride, p.HTGSalePrice, p.HTGLDPrice);
     r.DB = database;
     row.text("Model", r.ModelNum);
@@ -167,10 +171,11 @@ void copyHeating(const RowReader& row, int tab, const QString& database, int sys
     row.text("LaborWarranty", r.Labor);
 }
 
-void copyWaterHeater(const RowReader& row, const QString& database, bool providesHeat, int system)
+void copyWaterHeater(const RowReader& row, const QString& database, bool providesHeat, int system,
+                     ProjectDocument& project)
 {
-    WHModelRec& r = WHModelData[static_cast<std::size_t>(system)];
-    ModelInfoRec& p = ModelInfo[static_cast<std::size_t>(system)];
+    WHModelRec& r = project.WHModelData[static_cast<std::size_t>(system)];
+    ModelInfoRec& p = project.ModelInfo[static_cast<std::size_t>(system)];
     takePrices(row, p.WHModelDealerCost, p.WHModelDealerOverride, p.WHSalePrice, p.WHLDPrice);
     r.DB = database;
     r.ModelType = ModelTypeText::WaterHeater;
@@ -236,7 +241,11 @@ QString ReadManufacturerName(const QString& path)
     return name;
 }
 
-bool ApplySelectedModel(ModelSelectionInput& input, int system)
+namespace {
+
+// Copies the chosen row into the unit of `project` (see ApplySelectedModel)
+// and derives its equipment totals; false when nothing is chosen.
+bool copySelectedModel(ModelSelectionInput& input, int system, ProjectDocument& project)
 {
     if (system < 0 || system >= NumberOfSystems)
         return false;
@@ -273,28 +282,48 @@ bool ApplySelectedModel(ModelSelectionInput& input, int system)
 
     const RowReader row(*current);
     const QString database = input.databaseText[static_cast<std::size_t>(tab)].trimmed();
-    QString manufacturer;
+    const auto i = static_cast<std::size_t>(system);
     switch (input.kind) {
     case SelectionKind::Cooling:
-        ClearCoolingModel(system);
-        copyCooling(row, tab, database, system);
-        CLGModelData[static_cast<std::size_t>(system)].Manuf = ReadManufacturerName(database);
+        ClearCoolingModel(system, project);
+        copyCooling(row, tab, database, system, project);
+        project.CLGModelData[i].Manuf = ReadManufacturerName(database);
         break;
     case SelectionKind::Heating:
-        ClearHeatingModel(system);
-        copyHeating(row, tab, database, system);
-        HTGModelData[static_cast<std::size_t>(system)].Manuf = ReadManufacturerName(database);
+        ClearHeatingModel(system, project);
+        copyHeating(row, tab, database, system, project);
+        project.HTGModelData[i].Manuf = ReadManufacturerName(database);
         break;
     case SelectionKind::WaterHeater:
-        clearWaterHeater(system);
-        copyWaterHeater(row, database, input.whProvidesHeat, system);
-        WHModelData[static_cast<std::size_t>(system)].Manuf = ReadManufacturerName(database);
+        clearWaterHeater(system, project);
+        copyWaterHeater(row, database, input.whProvidesHeat, system, project);
+        project.WHModelData[i].Manuf = ReadManufacturerName(database);
         break;
     case SelectionKind::None:
         return false;
     }
     *chosen = false;
-    RecomputeEquipmentTotals();
+    RecomputeEquipmentTotals(project);
+    return true;
+}
+
+} // namespace
+
+QString RefusedModelChoice(const ModelSelectionInput& input, int system)
+{
+    // Worked out on a copy of the job, with a copy of the choice, so that
+    // nothing changes however it turns out.
+    ModelSelectionInput trial = input;
+    return TryPriceChange(
+               gvProject,
+               [&](ProjectDocument& project) { copySelectedModel(trial, system, project); })
+        .refusal;
+}
+
+bool ApplySelectedModel(ModelSelectionInput& input, int system)
+{
+    if (!copySelectedModel(input, system, gvProject))
+        return false;
     gvProjectChanged = true;
     return true;
 }

@@ -62,3 +62,9 @@ QString ReadManufacturerName(const QString& path);
 // With no row chosen for the kind (or no row to copy) nothing changes and
 // false is returned. The kind's chosen flag is cleared when it was used.
 bool ApplySelectedModel(ModelSelectionInput& input, int system);
+
+// Why the chosen row cannot be applied to the unit of the given system: a
+// line, a row, the tax or a total of the open project that it would take
+// beyond the largest amount, the job keeping its "Profit (%)". Empty when it
+// can be applied or when nothing is chosen. Nothing changes.
+QString RefusedModelChoice(const ModelSelectionInput& input, int system);

@@ -17,6 +17,7 @@
 #include "equipment/ModelGridModel.h"
 #include "equipment/ModelSelection.h"
 #include "equipment/ModelSelectionSetup.h"
+#include "pricing/PriceLimits.h"
 #include "pricing/SummaryViews.h"
 #include "pricing/frmSumModelData.h"
 #include "project/Project.h"
@@ -731,6 +732,11 @@ void frmModelSelection::btnSelectModel_Click()
     }
     input.whProvidesHeat = chkWHProvidesHeat->isChecked();
     const int system = CurrentSystem >= 0 && CurrentSystem < NumberOfSystems ? CurrentSystem : 0;
+    // A model whose prices would take a figure of the job beyond the largest
+    // amount is not applied: the window stays open for another choice.
+    if (ShowRefusal(RefusedModelChoice(input, system),
+                    QStringLiteral("  The unit keeps its model."), this))
+        return;
     if (ApplySelectedModel(input, system))
         m_applied = true;
     m_choice = input.choice;

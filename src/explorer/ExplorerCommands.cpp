@@ -31,6 +31,8 @@ void report(const FileEditResult& result)
         MsgBox(result.message);
     else if (result.status == FileEditResult::Status::Failed)
         reportError(result.message);
+    else if (!result.note.isEmpty())
+        MsgBox(result.note, MsgButtons::Ok, MsgIcon::Information);
 }
 
 // The main window works on its project's file and saves over it: while it
@@ -203,10 +205,9 @@ void deleteSelectedSystem(frmExplorer& window)
             HourglassScope busy;
             result = ClearSystem(path, node.systemNumber);
         }
-        if (!result.done()) {
-            report(result);
+        report(result);
+        if (!result.done())
             return;
-        }
     }
     window.ShowProjectSystems(path);
 }

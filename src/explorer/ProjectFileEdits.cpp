@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/Schema.h"
 #include "materialwindows/QuoteCalcs.h"
+#include "pricing/PriceLimits.h"
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectFields.h"
@@ -98,50 +99,58 @@ public:
 
     // The totals are derived from the copy as it now holds the systems or
     // lines, as the program derives them for the open project, and written
-    // into it before it is published.
-    bool publish(Totals totals, QString* error)
+    // into it before it is published. A change whose totals would take a
+    // figure beyond the largest amount (further than the file as it was
+    // took it) is refused: `undone` says what did not happen ("Nothing was
+    // pasted into Job.tlw.") and the file stays as it was.
+    FileEditResult publish(Totals totals, const QString& undone)
     {
         m_db.reset();
+        QString why;
+        ProjectDocument before;
+        InitializeProjectDocument(before);
         ProjectDocument project;
         InitializeProjectDocument(project);
-        const LoadProjectResult loaded = LoadProject(project, m_copy);
-        if (!loaded.loaded()) {
-            if (error)
-                *error = loaded.error;
-            named(error);
-            return false;
-        }
-        if (!writeTotals(project, totals, error)) {
-            named(error);
-            return false;
-        }
+        if (const LoadProjectResult loaded = LoadProject(before, m_path); !loaded.loaded())
+            return failed(loaded.error);
+        if (const LoadProjectResult loaded = LoadProject(project, m_copy); !loaded.loaded())
+            return failed(named(loaded.error));
+        const QString note = deriveTotals(project, totals);
+        if (const PriceChangeCheck check = CheckPriceChange(before, project); check.refused())
+            return refused(undone + QStringLiteral("  ") + check.refusal);
+        if (!writeTotals(project, &why))
+            return failed(named(why));
         // The file keeps its permissions.
         QFile::setPermissions(m_copy, QFileInfo(m_path).permissions());
-        if (!MoveFileOver(m_copy, m_path, error)) {
-            named(error);
-            return false;
-        }
+        if (!MoveFileOver(m_copy, m_path, &why))
+            return failed(named(why));
         m_published = true;
-        return true;
+        FileEditResult result = done();
+        result.note = note;
+        return result;
     }
 
 private:
-    bool writeTotals(ProjectDocument& project, Totals totals, QString* error)
+    // What the program stores after such a change to the open project; what
+    // the user is to be told of the job's "Profit (%)".
+    static QString deriveTotals(ProjectDocument& project, Totals totals)
     {
         switch (totals) {
         case Totals::Equipment:
             // What applying or clearing a model in the project's windows
             // stores: the equipment totals and everything that follows.
-            StoreEquipmentTotals(project);
-            break;
+            return StoreEquipmentTotals(project);
         case Totals::Materials:
             // What closing the project's material window would store.
-            StoreMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
-            break;
+            return StoreMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
         case Totals::Labor:
-            StoreLaborTotals(project);
-            break;
+            return StoreLaborTotals(project);
         }
+        return QString();
+    }
+
+    bool writeTotals(const ProjectDocument& project, QString* error)
+    {
         auto db = Database::open(m_copy, Database::Mode::ReadWrite, error);
         if (!db)
             return false;
@@ -155,6 +164,7 @@ private:
         if (error)
             error->replace(m_copy, m_path);
     }
+    QString named(QString error) const { return error.replace(m_copy, m_path); }
 
     QString m_path;
     QString m_copy;
@@ -526,10 +536,10 @@ FileEditResult PasteSystem(const QString& source, int sourceSystem, const QStrin
         if (!transaction.commit(&why))
             return failed(why);
     }
-    if (!edit.publish(Totals::Equipment, &why))
-        return failed(why);
-    FileEditResult result = done();
-    result.system = system;
+    FileEditResult result = edit.publish(
+        Totals::Equipment, QStringLiteral("Nothing was pasted into %1.").arg(fileNameOf(target)));
+    if (result.done())
+        result.system = system;
     return result;
 }
 
@@ -560,9 +570,9 @@ FileEditResult ClearSystem(const QString& path, int system)
         if (!transaction.commit(&why))
             return failed(why);
     }
-    if (!edit.publish(Totals::Equipment, &why))
-        return failed(why);
-    return done();
+    return edit.publish(
+        Totals::Equipment,
+        QStringLiteral("System %1 of %2 was not deleted.").arg(system).arg(fileNameOf(path)));
 }
 
 // ---- Material and labour lines ---------------------------------------------
@@ -627,9 +637,8 @@ FileEditResult PasteEntry(EntryTable table, const EntryRef& entry, const QString
             !transaction.commit(&why))
             return failed(why);
     }
-    if (!edit.publish(totalsOf(table), &why))
-        return failed(why);
-    return done();
+    return edit.publish(totalsOf(table),
+                        QStringLiteral("Nothing was pasted into %1.").arg(fileNameOf(target)));
 }
 
 QString EntryNoLongerStoredMessage(EntryTable table, const EntryRef& entry)
@@ -664,7 +673,7 @@ FileEditResult DeleteEntry(EntryTable table, const EntryRef& entry)
             !transaction.commit(&why))
             return failed(why);
     }
-    if (!edit.publish(totalsOf(table), &why))
-        return failed(why);
-    return done();
+    return edit.publish(totalsOf(table),
+                        QStringLiteral("The %1 \"%2\" was not deleted from %3.")
+                            .arg(entryKind(table), entry.description, fileNameOf(entry.path)));
 }

@@ -10,8 +10,12 @@
 // changed in a copy beside it, in one transaction, and the copy is moved over
 // the file (values/FileReplace.h) only once the program loads it as a
 // project. So a change is all there or not at all, even when the file is open
-// in another window or the program stops midway. Values are bound, never
-// written into SQL text. Nothing here shows a message.
+// in another window or the program stops midway. A change whose totals,
+// worked out as the program works them out for the open project, would take
+// a line, a row, the tax or a total of the file beyond the largest amount is
+// refused, naming the file and the figure, and the file stays as it was.
+// Values are bound, never written into SQL text. Nothing here shows a
+// message.
 
 // What became of a change.
 struct FileEditResult
@@ -25,6 +29,9 @@ struct FileEditResult
     Status status = Status::Failed;
     QString message;
     int system = 0; // the system a paste filled
+    // For a change made: what the user is told of it (the file's "Profit
+    // (%)" could not price its new figures, so its total was kept), or empty.
+    QString note;
 
     bool done() const { return status == Status::Done; }
 };

@@ -387,5 +387,9 @@ LoadImportResult ImportFromBrantel(const QString& chosenFile, ImportWorkCopy& co
                            .arg(ExtractFileName(chosenFile), why);
         return result;
     }
-    return ImportIntoOpenProject(*data);
+    LoadImportResult result = ImportIntoOpenProject(*data);
+    if (!result)
+        result.error = QStringLiteral("Nothing was imported from the Brantel project %1.  %2")
+                           .arg(ExtractFileName(chosenFile), result.error);
+    return result;
 }

@@ -448,5 +448,9 @@ LoadImportResult ImportFromHalvorn(const QString& workCopy, const LoadImportRequ
                            .arg(chosenFileName(workCopy), error);
         return result;
     }
-    return ImportIntoOpenProject(*data);
+    LoadImportResult result = ImportIntoOpenProject(*data);
+    if (!result)
+        result.error = QStringLiteral("Nothing was imported from the Halvorn project %1.  %2")
+                           .arg(chosenFileName(workCopy), result.error);
+    return result;
 }

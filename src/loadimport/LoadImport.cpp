@@ -6,6 +6,7 @@
 #include "foreign/RecordFile.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
+#include "pricing/PriceLimits.h"
 #include "pricing/SummaryViews.h"
 #include "project/ModelDatabaseName.h"
 #include "project/Project.h"
@@ -321,9 +322,20 @@ LoadImportResult ImportIntoOpenProject(const LoadImportData& data)
         assign(HTGModelData[index].CFMRate, system.heating.CFMRate);
         CountImportedUnits(int(index));
     }
-    if (!data.systems.empty())
-        StoreEquipmentTotals();
     LoadImportResult result;
+    if (!data.systems.empty()) {
+        // The files bring no prices, but a unit that keeps its model and
+        // price counts once at least: the records are priced on a copy
+        // first, and an import that would take a figure of the job beyond
+        // the largest amount is taken back whole before any window shows it.
+        const PriceChangeCheck check = TryEquipmentChange(before, gvProject);
+        if (check.refused()) {
+            gvProject = before;
+            result.error = check.refusal;
+            return result;
+        }
+        StoreEquipmentTotals();
+    }
     result.imported = true;
     result.changed = !(gvProject == before);
     if (result.changed)

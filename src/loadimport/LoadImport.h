@@ -203,5 +203,8 @@ void WriteCompanyBlock(const ImportedContactBlock& block);
 
 // Writes the data into the open project: only the fields that have a value.
 // When the project changed, gvProjectChanged is set; when a system was
-// written, the equipment totals are derived again.
+// written, the equipment totals are derived again. Data that would take a
+// line, a row, the tax or a total of the project beyond the largest amount
+// (a unit that keeps its model and price and now counts once) changes
+// nothing: nothing is imported and the error names the figure.
 LoadImportResult ImportIntoOpenProject(const LoadImportData& data);

@@ -210,3 +210,12 @@ PriceChangeCheck TryPriceChange(const ProjectDocument& project,
         check.note = note;
     return check;
 }
+
+PriceChangeCheck TryEquipmentChange(const ProjectDocument& before, const ProjectDocument& changed)
+{
+    return TryPriceChange(before, [&](ProjectDocument& project) {
+        project = changed;
+        RecomputeEquipmentTotals(project);
+        RecomputeTotalListPrice(project);
+    });
+}

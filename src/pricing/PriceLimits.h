@@ -68,6 +68,10 @@ PriceChangeCheck CheckPriceChange(const ProjectDocument& before, const ProjectDo
 // `project` itself is left as it is.
 PriceChangeCheck TryPriceChange(const ProjectDocument& project,
                                 const std::function<void(ProjectDocument&)>& change);
+// TryPriceChange for a command that changed the units of a job: `changed` is
+// the job `before` with the command's records written, its equipment totals
+// not yet derived (StoreEquipmentTotals would derive them).
+PriceChangeCheck TryEquipmentChange(const ProjectDocument& before, const ProjectDocument& changed);
 // What the user is told when the job's "Profit (%)" of `profit` could not
 // price its new figures and its total was kept: `after` holds its price
 // totals.

@@ -6,6 +6,7 @@
 #include "materialwindows/QuoteCalcs.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
+#include "pricing/PriceLimits.h"
 #include "pricing/SummaryViews.h"
 #include "project/ModelDatabaseName.h"
 #include "project/Project.h"
@@ -238,6 +239,21 @@ QString importBlocks(Database& db, ProjectDocument& doc, const ImportChoices& ch
     return failure.text();
 }
 
+// The totals are the project's own for what it now holds, as the windows
+// store them after such a change, never the source's.
+void storeImportedTotals(ProjectDocument& project, const ImportChoices& choices)
+{
+    if (choices.materials)
+        StoreMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
+    if (choices.labor)
+        StoreLaborTotals(project);
+    if (choices.systems) {
+        for (int s = 0; s < NumberOfSystems; ++s)
+            CountImportedUnits(s, project);
+        StoreEquipmentTotals(project);
+    }
+}
+
 } // namespace
 
 QString NotAProjectFileMessage()
@@ -255,22 +271,22 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
             return result;
         }
         const ProjectDocument before = gvProject;
-        if (const QString failure = importBlocks(*db, gvProject, choices); !failure.isEmpty()) {
-            gvProject = before;
+        ProjectDocument imported = gvProject;
+        if (const QString failure = importBlocks(*db, imported, choices); !failure.isEmpty()) {
             result.error = UnreadableSourceMessage(failure);
             return result;
         }
-        // The totals are the project's own for what it now holds, as the
-        // windows store them after such a change, never the source's.
-        if (choices.materials)
-            StoreMaterialTotals(std::span<const MaterialRec>(gvProject.Materials));
-        if (choices.labor)
-            StoreLaborTotals();
-        if (choices.systems) {
-            for (int s = 0; s < NumberOfSystems; ++s)
-                CountImportedUnits(s);
-            StoreEquipmentTotals();
+        // Priced on a copy first: an import that would take a figure of the
+        // job beyond the largest amount changes nothing.
+        ProjectDocument priced = imported;
+        storeImportedTotals(priced, choices);
+        if (const PriceChangeCheck check = CheckPriceChange(before, priced); check.refused()) {
+            result.error = QStringLiteral("Nothing was imported from %1.  %2")
+                               .arg(fileName.trimmed(), check.refusal);
+            return result;
         }
+        gvProject = std::move(imported);
+        storeImportedTotals(gvProject, choices);
         result.imported = true;
         result.changed = !(gvProject == before);
     }

@@ -65,7 +65,10 @@ struct ImportResult
 // - Labour: lines 0 to 14 the same way; the labour group of the totals.
 // - Footnotes, accessory footnotes: the source's footnotes, the count being
 //   the number of rows.
-// A table the source lacks contributes nothing. When the project changed,
+// A table the source lacks contributes nothing. An import that would take a
+// line, a row, the tax or a total of the project beyond the largest amount,
+// the project keeping its "Profit (%)", changes nothing and gives a message
+// that names the source and the figure. When the project changed,
 // gvProjectChanged is set. When gvMaterialsLoaded is false the material
 // database is loaded at the end (materialsAttempted and materials report it).
 ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices& choices);

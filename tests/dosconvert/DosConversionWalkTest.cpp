@@ -438,9 +438,9 @@ QStringList laborLines(const ProjectDocument& p)
 } // namespace
 
 // A DOS project whose lines are priced in ways the program keeps otherwise:
-// labour lines with a price and no hours, amounts that each fit but whose
-// totals do not, and a tax rate that is no rate, which is refused alone
-// (every line keeps its price). The project is saved, and the file reopened
+// labour lines with a price and no hours, amounts beyond the largest amount,
+// and a tax rate that is no rate, which is refused alone (every line keeps
+// its price). The project is saved, and the file reopened
 // holds totals that are those of its saved lines.
 TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
 {
@@ -460,20 +460,21 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
          {"Install the systems 6 45 270 360", "Permit 1 100 100 152.75",
           "Haul away 1 110 110 155.75"},
          {}},
-        {"totals beyond the range of money",
+        {"amounts beyond the largest amount",
          [](RecordWriter& dos) {
              DosFixture::writeLine(dos, 3, false, {1, 2, "Huge duct", "Y", 3e38, 0, 0, 0, 3e38});
              writeLaborLine(dos, 1, 1, "Crane", 3e38, 3e38, 3e38);
-             writeLaborLine(dos, 2, 1, "Rigging", 3e38, 3e38, 3e38);
-             // An accessory counts in no total: it is kept as it is.
+             writeLaborLine(dos, 2, 1, "Rigging", 1e8, 1e8, 1e8);
+             // An accessory counts in no total, but the program holds it.
              DosFixture::writeLine(dos, 1, true, {4, 1, "Huge spare", "Y", 3e38, 0, 0, 0, 3e38});
          },
-         // Every line beyond the largest amount is brought in at 0; the first
-         // total past it is the tax.
+         // Every line holding an amount beyond the largest amount is brought
+         // in at 0, as an amount out of range is in any file the program
+         // reads.
          {"Install the systems 6 45 270 360", "Crane 1 0 0 0", "Rigging 1 0 0 0"},
-         "The total TaxDealerCost of the DOS TALLIX project is too large to be kept. These "
-         "were converted at $0.00 so that the project can be saved:\n\nthe material line "
-         "\"Huge duct\"\nthe labor line \"Crane\"\nthe labor line \"Rigging\""},
+         "These lines of the DOS TALLIX project hold an amount beyond $99,999,999.99 and were "
+         "converted at $0.00:\n\nthe material line \"Huge duct\"\nthe material line \"Huge "
+         "spare\"\nthe labor line \"Crane\"\nthe labor line \"Rigging\""},
         {"a tax rate of 3e38 %",
          [](RecordWriter& dos) { dos.single(1, 213, 3e38F); },
          {"Install the systems 6 45 270 360"},
@@ -510,6 +511,36 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
         QFile::remove(projects("Smith.tlw"));
         QFile::remove(projects("Smith.tmp"));
     }
+}
+
+// A DOS project whose lines each hold amounts the program takes but whose
+// totals would pass $99,999,999.99 is not converted: the user is told which
+// figure, nothing is asked or saved, and the project that was open when the
+// file was opened stays open as it was.
+TEST_F(DosConversionWalk, ADosProjectWhoseTotalsPassTheLargestAmountIsNotConverted)
+{
+    ASSERT_NO_FATAL_FAILURE(openHouse());
+    const ProjectDocument house = gvProject;
+    RecordWriter old = DosFixture::Project();
+    DosFixture::writeLine(old, 3, false, {4, 1, "Chiller pad", "Y", 4e7, 4e7, 0, 0, 6e7});
+    DosFixture::writeLine(old, 3, false, {5, 1, "Cooling tower", "Y", 4e7, 4e7, 0, 0, 6e7});
+    ASSERT_TRUE(old.save(projects("Tower.tlw")));
+    const QStringList before = QDir(gvProjectsDirectory).entryList(QDir::Files);
+
+    MessageScript script;
+    script.file(projects("Tower.tlw"));
+    mdi->ActiveBar_Click("ToolOpen");
+    settle();
+    EXPECT_EQ(script.messages(),
+              QStringList{"The DOS TALLIX project " + projects("Tower.tlw") +
+                          " cannot be converted.  The sale price of the Taxable Materials row "
+                          "would be $120,000,100.00.  A total can be at most $99,999,999.99.  No "
+                          "file was saved."});
+    EXPECT_EQ(script.shown().size(), 2u) << "nothing else is asked";
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_EQ(mdi->windowTitle(), "Tallix - HOUSE.TLW");
+    ExpectSameProject(gvProject, house);
+    EXPECT_EQ(QDir(gvProjectsDirectory).entryList(QDir::Files), before);
 }
 
 TEST_F(DosConversionWalk, OpenConvertsADosProjectAndRefusesADamagedProjectFile)

@@ -578,6 +578,130 @@ TEST_P(ExplorerCommandsWalk, ALineThatCannotBeReadIsRefusedNamingItsSource)
     EXPECT_FALSE(script.messages()[0].contains("Duplex")) << script.messages()[0].toStdString();
 }
 
+// A paste whose totals, worked out as the program works them out for the
+// open project with the job's "Profit (%)", would pass $99,999,999.99 is
+// refused, naming the file and the figure, and the file stays as it was,
+// byte for byte: a $90,000,000 system or an $80,000,000 material line beside
+// $30,000,000 of labour taxed at 8.875 %, and a $10,000,000 system beside
+// a $75,000,000 one whose job has a "Profit (%)" of 10.
+TEST_P(ExplorerCommandsWalk, APasteThatWouldPassTheLargestAmountLeavesTheFileAsItWas)
+{
+    MessageScript script;
+    // The sources: a $90,000,000 and a $10,000,000 system, an $80,000,000
+    // material line.
+    for (const auto& [name, cost, price] : {std::tuple{"Chiller.tlw", 80000000.0, 90000000.0},
+                                            std::tuple{"Annex.tlw", 9000000.0, 10000000.0}}) {
+        WriteProjectFile(project(QString::fromLatin1(name)), [cost, price](ProjectDocument& p) {
+            p.CLGModelData[0].ModelNum = QStringLiteral("CH-1");
+            p.CLGModelData[0].ModelQty = 1;
+            p.ModelInfo[0].CLGModelDealerCost = cost;
+            p.ModelInfo[0].CLGSalePrice = price;
+            CalcModelLDPrices(p.ModelInfo[0]);
+            StoreEquipmentTotals(p);
+        });
+    }
+    WriteProjectFile(project("Pad.tlw"), [](ProjectDocument& p) {
+        MaterialRec& m = p.Materials[0];
+        m.ItemQty = 1;
+        m.Description = QStringLiteral("Chiller pad");
+        m.Tax = 1;
+        m.UnitCst = 70000000;
+        m.SalePrice = 80000000;
+        StoreMaterialTotals(p.Materials, p);
+    });
+    WriteProjectFile(project("Tower.tlw"), [](ProjectDocument& p) {
+        p.SystemQuotes.TaxPercentage = 8.875;
+        LaborListItem& l = p.Labor[0];
+        l.QtyHrs = 1;
+        l.LaborDescription = QStringLiteral("Crane and rigging");
+        l.LaborPerHour = l.LaborCost = l.LaborPrice = 30000000;
+        StoreLaborTotals(p);
+    });
+    WriteProjectFile(project("Campus.tlw"), [](ProjectDocument& p) {
+        p.SystemQuotes.TaxPercentage = 8.875;
+        p.CLGModelData[0].ModelNum = QStringLiteral("CH-7500");
+        p.CLGModelData[0].ModelQty = 1;
+        p.ModelInfo[0].CLGModelDealerCost = 70000000;
+        p.ModelInfo[0].CLGSalePrice = 75000000;
+        CalcModelLDPrices(p.ModelInfo[0]);
+        StoreEquipmentTotals(p);
+        TypeProfitPercent(p, 10);
+    });
+    use("ToolRefreshProjectList");
+
+    const QString total = QStringLiteral("  A total can be at most $99,999,999.99.");
+    struct Case
+    {
+        const char* name;
+        QStringList source;
+        const char* row; // a line of the source's list, or none for a system
+        const char* copy;
+        QStringList target;
+        const char* paste;
+        QString message;
+    };
+    const Case cases[] = {
+        {"system",
+         projectPath("Chiller.tlw") << "Systems"
+                                    << "System 1",
+         nullptr, "ToolCopySelectedSystem", projectPath("Tower.tlw") << "Systems",
+         "ToolPasteSelectedSystem",
+         "Nothing was pasted into Tower.tlw.  The total sale price would be $130,650,000.00." +
+             total},
+        {"material line", projectPath("Pad.tlw") << "Materials", "1 - Chiller pad",
+         "ToolCopySelectedMaterialEntry", projectPath("Tower.tlw") << "Materials",
+         "ToolPasteSelectedMaterialEntry",
+         "Nothing was pasted into Tower.tlw.  The total sale price would be $119,762,500.00." +
+             total},
+        {"system into a job with a profit",
+         projectPath("Annex.tlw") << "Systems"
+                                  << "System 1",
+         nullptr, "ToolCopySelectedSystem", projectPath("Campus.tlw") << "Systems",
+         "ToolPasteSelectedSystem",
+         "Nothing was pasted into Campus.tlw.  The total sale price would be $102,826,388.89." +
+             total},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString target = project(c.target.value(c.target.size() - 2));
+        const QByteArray stored = FileBytes(target);
+        const qsizetype shown = script.messages().size();
+        select(c.source);
+        if (c.row)
+            selectRow(QString::fromLatin1(c.row));
+        use(c.copy);
+        select(c.target);
+        use(c.paste);
+        EXPECT_EQ(script.messages().mid(shown), QStringList{c.message});
+        EXPECT_EQ(FileBytes(target), stored);
+    }
+}
+
+// A line pasted into a job whose total was typed over rows of nothing (a
+// "Profit (%)" of 100, which prices no rows): the job keeps its total, and
+// the user is told so.
+TEST_P(ExplorerCommandsWalk, APasteThatKeepsTheTotalOfTheJobSaysSo)
+{
+    MessageScript script;
+    WriteProjectFile(project("Gift.tlw"), [](ProjectDocument& p) {
+        p.SystemQuotes.TotalSalePrice = 5000;
+        p.SystemQuotes.TotalGrossMargin = 100;
+    });
+    use("ToolRefreshProjectList");
+    select(projectPath("Baker.tlw") << "Labor");
+    selectRow("Ductwork");
+    use("ToolCopySelectedLaborEntry");
+    select(projectPath("Gift.tlw") << "Labor");
+    use("ToolPasteSelectedLaborEntry");
+    EXPECT_EQ(items(explorer), (QStringList{"Ductwork", "Total:"}));
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].startsWith(
+        "The job's Profit (%) of 100.0 cannot price its new figures.  The total sale price stays "
+        "$5,000.00, a Profit (%) of "))
+        << script.messages()[0].toStdString();
+    EXPECT_EQ(load(project("Gift.tlw")).SystemQuotes.TotalSalePrice, 5000.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bands, ExplorerCommandsWalk, ::testing::Values(Band::Toolbar, Band::Popup),
                          [](const ::testing::TestParamInfo<Band>& info) {
                              return info.param == Band::Toolbar ? "Toolbar" : "RightClickBand";

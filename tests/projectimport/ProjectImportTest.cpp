@@ -170,6 +170,8 @@ protected:
         FillFullProject(doc);
         doc.GPDProjectFormat.DefaultDB = existingDatabase(doc.GPDProjectFormat.DefaultDB.text());
         for (int s = 0; s < NumberOfSystems; ++s) {
+            // Lines an import takes: within the largest amount.
+            doc.WHModelData[s].ModelQty = 2;
             doc.CLGModelData[s].DB = existingDatabase(doc.CLGModelData[s].DB.text());
             doc.HTGModelData[s].DB = existingDatabase(doc.HTGModelData[s].DB.text());
             doc.WHModelData[s].DB = existingDatabase(doc.WHModelData[s].DB.text());
@@ -235,7 +237,7 @@ TEST_F(ProjectImportTest, EachBlockAloneChangesItsOwnPartAndNothingElse)
 
         const ImportResult result = ImportProjectFileData(source, Only(c.choice));
 
-        ASSERT_TRUE(result.imported);
+        ASSERT_TRUE(result.imported) << result.error.toStdString();
         EXPECT_TRUE(result.changed);
         EXPECT_TRUE(gvProjectChanged);
         ProjectDocument expected = before;
@@ -269,7 +271,7 @@ TEST_F(ProjectImportTest, AllBlocksTogetherBringTheSourceAndLoadTheMaterialDatab
 
     const ImportResult result = ImportProjectFileData(source, ImportChoices{});
 
-    ASSERT_TRUE(result.imported);
+    ASSERT_TRUE(result.imported) << result.error.toStdString();
     EXPECT_TRUE(gvProjectChanged);
     ProjectDocument expected = loaded;
     // The systems chosen for the existing costs and the water heater's
@@ -621,7 +623,7 @@ TEST_F(ProjectImportTest, ImportingAProjectsOwnSavedFileChangesNothingAndNeverWr
 
     const ImportResult result = ImportProjectFileData(path, ImportChoices{});
 
-    ASSERT_TRUE(result.imported);
+    ASSERT_TRUE(result.imported) << result.error.toStdString();
     EXPECT_FALSE(result.changed);
     EXPECT_FALSE(gvProjectChanged);
     EXPECT_EQ(FileHash(path), hash);
