@@ -12,6 +12,7 @@
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
+#include "pricing/TypedPrices.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -1162,7 +1163,11 @@ void PriceSummary::LostFocus(SumBox box)
     // whole and refused aloud, and the box shows what it had.
     const LeaveState before = leaveState();
     leave(box);
-    const QString refusal = RefusedFigures(*m_project, before.figures);
+    QString refusal = RefusedFigures(*m_project, before.figures);
+    // What the detail, material and labour windows hold typed and not yet
+    // stored counts too: once stored, it must not take a figure there either.
+    if (refusal.isEmpty() && m_project == &gvProject && AnyTypedPrices())
+        refusal = TryTypedEntry(nullptr, {}).refusal;
     if (refusal.isEmpty())
         return;
     restore(before, box);

@@ -27,6 +27,11 @@ void DropTypedPrices(const void* owner)
     std::erase_if(typedPrices(), [owner](const auto& entry) { return entry.first == owner; });
 }
 
+bool AnyTypedPrices()
+{
+    return std::ranges::any_of(typedPrices(), [](const auto& entry) { return bool(entry.second); });
+}
+
 PriceChangeCheck TryTypedEntry(const void* owner,
                                const std::function<void(ProjectDocument&)>& change)
 {

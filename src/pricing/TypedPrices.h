@@ -19,6 +19,8 @@ using TypedPrices = std::function<void(ProjectDocument&)>;
 // While a window is open: what it would store, under a key of its own.
 void KeepTypedPrices(const void* owner, TypedPrices typed);
 void DropTypedPrices(const void* owner);
+// Whether any open window holds typed prices not stored yet.
+bool AnyTypedPrices();
 
 // TryPriceChange for an entry in the window of `owner`: the copy of the open
 // project takes what every other open window would store, then `change`

@@ -625,6 +625,30 @@ TEST_F(EntryLimits, LinesTypedInTwoWindowsAreCheckedTogether)
     EXPECT_EQ(script.messages().size(), 1);
 }
 
+// The price summary counts the lines typed in an open material window too: a
+// labour price that would take the total beyond the largest amount with them
+// is refused, and the summary shows what it had.
+TEST_F(EntryLimits, ASummaryPriceCountsLinesTypedInAnOpenWindow)
+{
+    openJob();
+    FormBase* matWindow = materials(*mdi);
+    ASSERT_NE(matWindow, nullptr);
+    TypeInto(matWindow, "txtItemQty_0", "1");
+    TypeInto(matWindow, "txtSalePrice_0", "60000000");
+    FormBase* sum = OpenPriceSummary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    const QStringList shown = BoxTexts(sum);
+    TypeInto(sum, "txtLaborSalesPrice", "50000000");
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].startsWith(QStringLiteral("The total sale price would be ")));
+    EXPECT_TRUE(script.messages()[0].endsWith(kTotal + kSaleKept));
+    EXPECT_EQ(BoxTexts(sum), shown);
+    ClickAndSettle(matWindow, "btnClose");
+    EXPECT_EQ(RefusedFigures(gvProject, {}), QString());
+    EXPECT_EQ(script.messages().size(), 1);
+}
+
 // Ticking a line's tax, or taxing labour, that takes the tax and the total
 // beyond the largest amount is refused; the line or labour stays untaxed.
 TEST_F(EntryLimits, ATaxTheTotalCannotTakeIsRefused)
