@@ -374,15 +374,8 @@ void DetailedModelData::putTypedPrices(ProjectDocument& project) const
 
 QString DetailedModelData::refusedByJob(const std::function<void(ProjectDocument&)>& more) const
 {
-    return TryTypedEntry(this,
-                         [&](ProjectDocument& job) {
-                             putTypedPrices(job);
-                             if (more) {
-                                 more(job);
-                                 RecomputeEquipmentTotals(job);
-                             }
-                         })
-        .refusal;
+    return RefusedUnitEntry(
+        this, [this](ProjectDocument& job) { putTypedPrices(job); }, more);
 }
 
 void DetailedModelData::leaveQuantity(DetailUnit unit)

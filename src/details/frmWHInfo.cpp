@@ -354,15 +354,8 @@ void frmWHInfo::putTypedPrices(ProjectDocument& job) const
 
 QString frmWHInfo::refusedByJob(const std::function<void(ProjectDocument&)>& more) const
 {
-    return TryTypedEntry(this,
-                         [&](ProjectDocument& job) {
-                             putTypedPrices(job);
-                             if (more) {
-                                 more(job);
-                                 RecomputeEquipmentTotals(job);
-                             }
-                         })
-        .refusal;
+    return RefusedUnitEntry(
+        this, [this](ProjectDocument& job) { putTypedPrices(job); }, more);
 }
 
 void frmWHInfo::leaveModelNumber()

@@ -1,5 +1,6 @@
 #include "pricing/TypedPrices.h"
 
+#include "pricing/EquipmentTotals.h"
 #include "project/Project.h"
 
 #include <algorithm>
@@ -43,4 +44,18 @@ PriceChangeCheck TryTypedEntry(const void* owner,
         if (change)
             change(job);
     });
+}
+
+QString RefusedUnitEntry(const void* owner, const std::function<void(ProjectDocument&)>& typed,
+                         const std::function<void(ProjectDocument&)>& more)
+{
+    return TryTypedEntry(owner,
+                         [&](ProjectDocument& job) {
+                             typed(job);
+                             if (more) {
+                                 more(job);
+                                 RecomputeEquipmentTotals(job);
+                             }
+                         })
+        .refusal;
 }

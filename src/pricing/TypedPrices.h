@@ -27,3 +27,8 @@ bool AnyTypedPrices();
 // (what the owner would store, the entry included).
 PriceChangeCheck TryTypedEntry(const void* owner,
                                const std::function<void(ProjectDocument&)>& change);
+// Why an entry in the window of a unit (`owner`) cannot be taken: `typed`
+// puts what the window would store, then `more`, when given, changes the unit
+// further (a quantity, say) and the equipment totals follow it.
+QString RefusedUnitEntry(const void* owner, const std::function<void(ProjectDocument&)>& typed,
+                         const std::function<void(ProjectDocument&)>& more);

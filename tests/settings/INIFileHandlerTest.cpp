@@ -387,17 +387,18 @@ public:
     }
 };
 
-// Waits until the wall clock is a little into a two-second tick, with
-// enough of it left for a few file changes.
-void waitForTheMiddleOfATick()
+// Waits until the wall clock lies between `from` and `to` into a tick of
+// `tick`, so that the file changes that follow fall within one tick.
+void waitIntoATick(std::chrono::milliseconds tick, std::chrono::milliseconds from,
+                   std::chrono::milliseconds to)
 {
     using namespace std::chrono;
     for (;;) {
         const auto into =
-            duration_cast<milliseconds>(system_clock::now().time_since_epoch()) % 2000;
-        if (into >= milliseconds(300) && into < milliseconds(1200))
+            duration_cast<milliseconds>(system_clock::now().time_since_epoch()) % tick;
+        if (into >= from && into < to)
             return;
-        std::this_thread::sleep_for(milliseconds(50));
+        std::this_thread::sleep_for(milliseconds(10));
     }
 }
 
@@ -411,7 +412,9 @@ TEST_F(INIFileHandlerTest, ASameSizeChangeWithinOneTickOfACoarseClockIsSeen)
 {
     TwoSecondClockFiles coarse;
     ScopedFileSystem inUse(coarse);
-    waitForTheMiddleOfATick();
+    // A little into a two-second tick, with enough of it left for a few changes.
+    waitIntoATick(std::chrono::milliseconds(2000), std::chrono::milliseconds(300),
+                  std::chrono::milliseconds(1200));
     const auto key = [](const INIFileHandler& ini) {
         return ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"), {});
     };
@@ -459,19 +462,6 @@ public:
     }
 };
 
-// Waits until the wall clock is early in a second, with most of it left.
-void waitForTheStartOfASecond()
-{
-    using namespace std::chrono;
-    for (;;) {
-        const auto into =
-            duration_cast<milliseconds>(system_clock::now().time_since_epoch()) % 1000;
-        if (into >= milliseconds(20) && into < milliseconds(300))
-            return;
-        std::this_thread::sleep_for(milliseconds(10));
-    }
-}
-
 } // namespace
 
 // On a file server whose clock lags this machine's, a change time in whole
@@ -487,7 +477,9 @@ TEST_F(INIFileHandlerTest, AChangeIsSeenWhateverTheFileServersClockSays)
     {
         LaggingServerFiles lagging;
         ScopedFileSystem inUse(lagging);
-        waitForTheStartOfASecond();
+        // Early in a second, with most of it left.
+        waitIntoATick(std::chrono::milliseconds(1000), std::chrono::milliseconds(20),
+                      std::chrono::milliseconds(300));
         INIFileHandler ini = handlerWith("[S]\nKey=aa\n");
         ASSERT_EQ(key(ini), QStringLiteral("aa"));
         WriteFile(path, "[S]\nKey=bb\n");
