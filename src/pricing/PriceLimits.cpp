@@ -61,7 +61,8 @@ Money rowsWithTax(const SystemQuotesRec& q)
 
 // Calls visit(amount, reach, name) for each figure of the job in one fixed
 // order; name() gives the figure's name, as a message begins it.
-template <class Visit> void visitJobFigures(const ProjectDocument& p, Visit&& visit)
+template <class Visit>
+void visitJobFigures(const ProjectDocument& p, JobFigureSet set, Visit&& visit)
 {
     static const char* const kUnits[] = {"cooling unit", "heating unit", "water heater"};
     static const char* const kPrices[] = {"dealer cost", "dealer override", "sale price",
@@ -92,14 +93,14 @@ template <class Visit> void visitJobFigures(const ProjectDocument& p, Visit&& vi
             }
         }
     }
-    for (int n = 0; n < SavedMaterialLineCount; ++n) {
+    for (int n = 0; set == JobFigureSet::All && n < SavedMaterialLineCount; ++n) {
         const MaterialRec& line = p.Materials[static_cast<std::size_t>(n)];
         visit(line.ItemQty * line.UnitCst, FigureReach::Line,
               [=] { return QStringLiteral("The cost of material line %1").arg(n + 1); });
         visit(line.SalePrice, FigureReach::Line,
               [=] { return QStringLiteral("The sale price of material line %1").arg(n + 1); });
     }
-    for (int n = 0; n < SavedLaborRowCount; ++n) {
+    for (int n = 0; set == JobFigureSet::All && n < SavedLaborRowCount; ++n) {
         const LaborListItem& line = p.Labor[static_cast<std::size_t>(n)];
         visit(line.LaborCost, FigureReach::Line,
               [=] { return QStringLiteral("The cost of labor line %1").arg(n + 1); });
@@ -153,20 +154,21 @@ template <class Visit> void visitJobFigures(const ProjectDocument& p, Visit&& vi
 
 } // namespace
 
-std::vector<Money> JobFigures(const ProjectDocument& project)
+std::vector<Money> JobFigures(const ProjectDocument& project, JobFigureSet set)
 {
     std::vector<Money> figures;
     figures.reserve(2 * SavedMaterialLineCount + 2 * SavedLaborRowCount + 100);
-    visitJobFigures(project,
+    visitJobFigures(project, set,
                     [&](Money amount, FigureReach, const auto&) { figures.push_back(amount); });
     return figures;
 }
 
-QString RefusedFigures(const ProjectDocument& project, const std::vector<Money>& before)
+QString RefusedFigures(const ProjectDocument& project, const std::vector<Money>& before,
+                       JobFigureSet set)
 {
     QString refusal;
     std::size_t n = 0;
-    visitJobFigures(project, [&](Money amount, FigureReach reach, const auto& name) {
+    visitJobFigures(project, set, [&](Money amount, FigureReach reach, const auto& name) {
         const std::size_t index = n++;
         if (!refusal.isEmpty() || AmountInRange(amount))
             return;

@@ -34,7 +34,14 @@ bool ShowRefusal(const QString& refusal, const QString& kept, QWidget* parent = 
 // sale price, each labour line's cost and price, the four rows of the price
 // summary, the pretax subtotals, the taxable amount, the tax, the profits and
 // the totals.
-std::vector<Money> JobFigures(const ProjectDocument& project);
+// LinesAside leaves out the material and labour lines, for a change that
+// cannot move them (the price summary's).
+enum class JobFigureSet
+{
+    All,
+    LinesAside
+};
+std::vector<Money> JobFigures(const ProjectDocument& project, JobFigureSet set = JobFigureSet::All);
 // Why a job cannot hold the figures it now holds when it held `before`
 // (JobFigures of the job as it was): the first figure beyond LargestAmount
 // that was not beyond it before, or was but less far, named with what it
@@ -42,7 +49,8 @@ std::vector<Money> JobFigures(const ProjectDocument& project);
 // be at most $99,999,999.99."). Empty when there is none: a change that
 // leaves a figure beyond the limit as it was, or brings it nearer, is no
 // reason, so that a job read with such a figure can still be mended.
-QString RefusedFigures(const ProjectDocument& project, const std::vector<Money>& before);
+QString RefusedFigures(const ProjectDocument& project, const std::vector<Money>& before,
+                       JobFigureSet set = JobFigureSet::All);
 
 // What a change made outside the price summary does to a job's prices, told
 // before it is made.

@@ -519,8 +519,10 @@ void PriceSummary::showWorkedOutProfit(double margin)
     // "Profit (%)" typed, say) stays as it is. Otherwise the margin is kept as
     // worked out, not as its one decimal, so that the job's total comes out
     // again whenever the profit is applied anew.
-    if (FormatPercent(m_totalGrossMarginEntry) != FormatPercent(margin) ||
-        !pricesShownTotal(m_totalGrossMarginEntry))
+    // Margins a tenth or more apart never show alike.
+    const double held = m_totalGrossMarginEntry;
+    if (held != margin && (std::fabs(held - margin) >= 0.1 ||
+                           FormatPercent(held) != FormatPercent(margin) || !pricesShownTotal(held)))
         m_totalGrossMarginEntry = margin;
     show(SumBox::txtTotalGrossMargin, margin, false);
 }
@@ -1103,9 +1105,18 @@ QString summaryKeptText(SumBox box)
 PriceSummary::LeaveState PriceSummary::leaveState() const
 {
     const ProjectDocument& p = *m_project;
-    return {m_text,          m_entries,      m_totalGrossMarginEntry, m_totalFromEnteredProfit,
-            m_enteredByUser, ValuesChanged,  p.SystemQuotes,          p.ModelInfo,
-            p.CLGModelData,  p.HTGModelData, p.WHModelData,           JobFigures(p)};
+    return {m_text,
+            m_entries,
+            m_totalGrossMarginEntry,
+            m_totalFromEnteredProfit,
+            m_enteredByUser,
+            ValuesChanged,
+            p.SystemQuotes,
+            p.ModelInfo,
+            p.CLGModelData,
+            p.HTGModelData,
+            p.WHModelData,
+            JobFigures(p, JobFigureSet::LinesAside)};
 }
 
 double* PriceSummary::percentageEntryOf(SumBox box)
@@ -1163,7 +1174,8 @@ void PriceSummary::LostFocus(SumBox box)
     // whole and refused aloud, and the box shows what it had.
     const LeaveState before = leaveState();
     leave(box);
-    QString refusal = RefusedFigures(*m_project, before.figures);
+    // A leave here moves no material or labour line.
+    QString refusal = RefusedFigures(*m_project, before.figures, JobFigureSet::LinesAside);
     // What the detail, material and labour windows hold typed and not yet
     // stored counts too: once stored, it must not take a figure there either.
     if (refusal.isEmpty() && m_project == &gvProject && AnyTypedPrices())
