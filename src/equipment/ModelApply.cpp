@@ -7,6 +7,7 @@
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PriceLimits.h"
+#include "pricing/TypedPrices.h"
 #include "project/Project.h"
 
 namespace {
@@ -312,10 +313,11 @@ bool copySelectedModel(ModelSelectionInput& input, int system, ProjectDocument& 
 QString RefusedModelChoice(const ModelSelectionInput& input, int system)
 {
     // Worked out on a copy of the job, with a copy of the choice, so that
-    // nothing changes however it turns out.
+    // nothing changes however it turns out; what the open detail, material
+    // and labour windows hold typed counts too.
     ModelSelectionInput trial = input;
-    return TryPriceChange(
-               gvProject,
+    return TryTypedEntry(
+               nullptr,
                [&](ProjectDocument& project) { copySelectedModel(trial, system, project); })
         .refusal;
 }
