@@ -134,6 +134,18 @@ protected:
         EXPECT_TRUE(SaveProjectData(path).ok);
         return path;
     }
+
+    // The project explorer opened, then a new project; the explorer, or
+    // nullptr.
+    frmExplorer* explorerAndANewProject()
+    {
+        mdi->ActiveBar_Click("ToolProjectExplorer");
+        settle();
+        auto* explorer = qobject_cast<frmExplorer*>(loadedWindow("frmExplorer"));
+        mdi->ActiveBar_Click("ToolNew");
+        settle();
+        return explorer;
+    }
 };
 
 // The window in the main window's active child frame, or nullptr.
@@ -163,12 +175,8 @@ void activateMainWindow(frmMDI& mdi)
 
 TEST_F(DialogReturnWalk, TheWindowThatOpenedADialogIsActiveAgain)
 {
-    mdi->ActiveBar_Click("ToolProjectExplorer");
-    settle();
-    auto* explorer = qobject_cast<frmExplorer*>(loadedWindow("frmExplorer"));
+    frmExplorer* explorer = explorerAndANewProject();
     ASSERT_NE(explorer, nullptr);
-    mdi->ActiveBar_Click("ToolNew");
-    settle();
     mdi->ActiveBar_Click("ToolGPD");
     settle();
     FormBase* window = loadedWindow("frmGPD");
@@ -377,12 +385,8 @@ TEST_F(DialogReturnWalk, TheGeneralDataOfAProjectOpenedOrConvertedStaysInFront)
 
 TEST_F(DialogReturnWalk, TheWindowTheUserClicksIntoAfterADialogStaysInFront)
 {
-    mdi->ActiveBar_Click("ToolProjectExplorer");
-    settle();
-    auto* explorer = qobject_cast<frmExplorer*>(loadedWindow("frmExplorer"));
+    frmExplorer* explorer = explorerAndANewProject();
     ASSERT_NE(explorer, nullptr);
-    mdi->ActiveBar_Click("ToolNew");
-    settle();
     activateMainWindow(*mdi);
     FormBase* gpd = loadedWindow("frmGPD");
     ASSERT_EQ(activeChild(*mdi), gpd);
@@ -402,12 +406,8 @@ TEST_F(DialogReturnWalk, TheWindowTheUserClicksIntoAfterADialogStaysInFront)
 
 TEST_F(DialogReturnWalk, AWindowClosedBeforeTheMainWindowIsActiveAgainGivesTheFrontBack)
 {
-    mdi->ActiveBar_Click("ToolProjectExplorer");
-    settle();
-    auto* explorer = qobject_cast<frmExplorer*>(loadedWindow("frmExplorer"));
+    frmExplorer* explorer = explorerAndANewProject();
     ASSERT_NE(explorer, nullptr);
-    mdi->ActiveBar_Click("ToolNew");
-    settle();
     FocusLandsInExplorer landing(explorer->projectTree());
     mdi->installEventFilter(&landing);
 
