@@ -118,29 +118,27 @@ void importSystems(Database& db, ProjectDocument& doc, ImportFailure& failure)
         db, QStringLiteral("SystemInfo"), doc.SystemInfo,
         [](const TolerantFieldReader& read, SystemInfoRec& s) { ReadOperatingCostFields(read, s); },
         failure);
-    importPerSystem(
-        db, QStringLiteral("CLGModelData"), doc.CLGModelData,
-        [](const TolerantFieldReader& read, CLGModelRec& r) {
-            const QString own = r.DB.text();
-            ReadCLGModelFields(read, r);
-            takeDatabaseThatExists(r.DB, own);
-        },
-        failure);
-    importPerSystem(
-        db, QStringLiteral("HTGModelData"), doc.HTGModelData,
-        [](const TolerantFieldReader& read, HTGModelRec& r) {
-            const QString own = r.DB.text();
-            ReadHTGModelFields(read, r);
-            takeDatabaseThatExists(r.DB, own);
-        },
-        failure);
+    // A unit takes the source's model database only where that file exists.
+    const auto unitRow = [](auto readFields) {
+        return [readFields](const TolerantFieldReader& read, auto& unit) {
+            const QString own = unit.DB.text();
+            readFields(read, unit);
+            takeDatabaseThatExists(unit.DB, own);
+        };
+    };
+    importPerSystem(db, QStringLiteral("CLGModelData"), doc.CLGModelData,
+                    unitRow([](const TolerantFieldReader& read, CLGModelRec& r) {
+                        ReadCLGModelFields(read, r);
+                    }),
+                    failure);
+    importPerSystem(db, QStringLiteral("HTGModelData"), doc.HTGModelData,
+                    unitRow([](const TolerantFieldReader& read, HTGModelRec& r) {
+                        ReadHTGModelFields(read, r);
+                    }),
+                    failure);
     importPerSystem(
         db, QStringLiteral("WHModelData"), doc.WHModelData,
-        [](const TolerantFieldReader& read, WHModelRec& r) {
-            const QString own = r.DB.text();
-            ReadWHModelFields(read, r);
-            takeDatabaseThatExists(r.DB, own);
-        },
+        unitRow([](const TolerantFieldReader& read, WHModelRec& r) { ReadWHModelFields(read, r); }),
         failure);
 }
 

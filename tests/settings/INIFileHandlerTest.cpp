@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 #include <thread>
 
 #include <fcntl.h>
@@ -371,21 +372,32 @@ TEST_F(INIFileHandlerTest, KeysWrittenInABatchAreReadOnceItCommits)
 
 namespace {
 
-// A file system whose clock ticks every two seconds, as FAT's does: the
-// times of every file are cut to the even second.
-class TwoSecondClockFiles : public FileSystem
+// A file system whose files' modification and change times are those the
+// real one gives, passed through `clock` (a coarser or lagging clock, say).
+class ClockFiles : public FileSystem
 {
 public:
+    explicit ClockFiles(std::function<void(timespec&)> clock) : m_clock(std::move(clock)) {}
+
     int status(const QString& path, struct stat& info) override
     {
         const int failed = FileSystem::status(path, info);
-        for (timespec* time : {&info.st_mtim, &info.st_ctim}) {
-            time->tv_sec -= time->tv_sec % 2;
-            time->tv_nsec = 0;
-        }
+        m_clock(info.st_mtim);
+        m_clock(info.st_ctim);
         return failed;
     }
+
+private:
+    std::function<void(timespec&)> m_clock;
 };
+
+// A clock that ticks every two seconds, as FAT's does: times are cut to the
+// even second.
+void twoSecondClock(timespec& time)
+{
+    time.tv_sec -= time.tv_sec % 2;
+    time.tv_nsec = 0;
+}
 
 // Waits until the wall clock lies between `from` and `to` into a tick of
 // `tick`, so that the file changes that follow fall within one tick.
@@ -410,7 +422,7 @@ void waitIntoATick(std::chrono::milliseconds tick, std::chrono::milliseconds fro
 // it, is still seen at the next read.
 TEST_F(INIFileHandlerTest, ASameSizeChangeWithinOneTickOfACoarseClockIsSeen)
 {
-    TwoSecondClockFiles coarse;
+    ClockFiles coarse(twoSecondClock);
     ScopedFileSystem inUse(coarse);
     // A little into a two-second tick, with enough of it left for a few changes.
     waitIntoATick(std::chrono::milliseconds(2000), std::chrono::milliseconds(300),
@@ -432,35 +444,19 @@ TEST_F(INIFileHandlerTest, ASameSizeChangeWithinOneTickOfACoarseClockIsSeen)
 
 namespace {
 
-// A file server whose clock ticks in whole seconds and runs three seconds
-// behind this machine's: the times of every file are cut to the second and
-// put back by three.
-class LaggingServerFiles : public FileSystem
+// A file server's clock that ticks in whole seconds and runs three seconds
+// behind this machine's: times are cut to the second and put back by three.
+void laggingServerClock(timespec& time)
 {
-public:
-    int status(const QString& path, struct stat& info) override
-    {
-        const int failed = FileSystem::status(path, info);
-        for (timespec* time : {&info.st_mtim, &info.st_ctim}) {
-            time->tv_sec -= 3;
-            time->tv_nsec = 0;
-        }
-        return failed;
-    }
-};
+    time.tv_sec -= 3;
+    time.tv_nsec = 0;
+}
 
-// A file system whose times have a fraction of a second and stand still.
-class StillFineClockFiles : public FileSystem
+// Times with a fraction of a second that stand still.
+void stillFineClock(timespec& time)
 {
-public:
-    int status(const QString& path, struct stat& info) override
-    {
-        const int failed = FileSystem::status(path, info);
-        for (timespec* time : {&info.st_mtim, &info.st_ctim})
-            *time = timespec{1'000'000'000, 500'000'000};
-        return failed;
-    }
-};
+    time = timespec{1'000'000'000, 500'000'000};
+}
 
 } // namespace
 
@@ -475,7 +471,7 @@ TEST_F(INIFileHandlerTest, AChangeIsSeenWhateverTheFileServersClockSays)
         return ini.MyGetAppProfileString(QStringLiteral("S"), QStringLiteral("Key"), {});
     };
     {
-        LaggingServerFiles lagging;
+        ClockFiles lagging(laggingServerClock);
         ScopedFileSystem inUse(lagging);
         // Early in a second, with most of it left.
         waitIntoATick(std::chrono::milliseconds(1000), std::chrono::milliseconds(20),
@@ -491,7 +487,7 @@ TEST_F(INIFileHandlerTest, AChangeIsSeenWhateverTheFileServersClockSays)
         WriteFile(path, "[S]\nKey=dd\n");
         EXPECT_EQ(key(ini), QStringLiteral("dd"));
     }
-    StillFineClockFiles still;
+    ClockFiles still(stillFineClock);
     ScopedFileSystem inUse(still);
     INIFileHandler ini = handlerWith("[S]\nKey=ee\n");
     ASSERT_EQ(key(ini), QStringLiteral("ee"));
