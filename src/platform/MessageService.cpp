@@ -134,6 +134,14 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     return result;
 }
 
+QString ListedLines(const QStringList& lines, int shown)
+{
+    if (lines.size() <= shown + 1)
+        return lines.join(QLatin1Char('\n'));
+    return lines.first(shown).join(QLatin1Char('\n')) +
+           QStringLiteral("\n...and %1 more.").arg(lines.size() - shown);
+}
+
 std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText, QWidget* parent)
 {

@@ -72,6 +72,11 @@ private:
     bool m_pushed;
 };
 
+// A list of lines for a message box that stays on the screen however many
+// there are: the first `shown` lines, one a line, then "...and 12 more." for
+// the rest.
+QString ListedLines(const QStringList& lines, int shown = 10);
+
 // Returns no value when the user cancelled.
 std::optional<QString> InputBox(const QString& prompt, const QString& title = QString(),
                                 const QString& defaultText = QString(), QWidget* parent = nullptr);
