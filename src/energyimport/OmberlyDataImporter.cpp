@@ -42,12 +42,13 @@ void storeReal(float& field, std::optional<float> value)
 }
 
 // An amount the component hands over is taken to the cent as it is read; one
-// that is not finite or beyond the largest amount reads as 0, as every real
-// out of range does.
+// that is not finite reads as 0, as every real out of range does. One beyond
+// the largest amount is taken as it is and its unit brought in at $0.00 with
+// the others (SetAsideAmountsBeyondTheLimit), so the user is told.
 void storeMoney(Money& field, std::optional<Money> value)
 {
     if (value)
-        field = AmountOrZero(RealOrZero(*value));
+        field = RoundMoney(RealOrZero(*value));
 }
 
 // A unit whose type code has no rating has none: its capacity and efficiency
@@ -96,14 +97,14 @@ void storeSystem(const OmberlySystemRec& rec, std::size_t t, bool selectorZero)
     StartImportedCoolingModel(int(t), rec.coolingModel);
     StartImportedHeatingModel(int(t), rec.heatingModel);
     SystemInfoRec& info = SystemInfo[t];
-    info.CLGOpCostforSystem = AmountOrZero(rec.coolingOperatingCost);
-    info.HTGOpCostforSystem = AmountOrZero(rec.heatingOperatingCost);
-    info.WHOpCostforSystem = AmountOrZero(rec.waterHeatingOperatingCost);
+    info.CLGOpCostforSystem = rec.coolingOperatingCost;
+    info.HTGOpCostforSystem = rec.heatingOperatingCost;
+    info.WHOpCostforSystem = rec.waterHeatingOperatingCost;
     ModelInfoRec& prices = ModelInfo[t];
-    prices.CLGModelDealerCost = AmountOrZero(rec.coolingDealerCost);
-    prices.CLGSalePrice = AmountOrZero(rec.coolingSalePrice);
-    prices.HTGModelDealerCost = AmountOrZero(rec.heatingDealerCost);
-    prices.HTGSalePrice = AmountOrZero(rec.heatingSalePrice);
+    prices.CLGModelDealerCost = rec.coolingDealerCost;
+    prices.CLGSalePrice = rec.coolingSalePrice;
+    prices.HTGModelDealerCost = rec.heatingDealerCost;
+    prices.HTGSalePrice = rec.heatingSalePrice;
     CLGModelRec& clg = CLGModelData[t];
     clg.ModelNum = rec.coolingModel;
     clg.Manuf = rec.coolingManufacturer;
@@ -294,6 +295,10 @@ OmberlyImportResult OmberlyDataImporter::PerformImport()
         PriceImportedUnit(Rec::Unit::Heating, t, before.ModelInfo[i]);
     }
     if (!targets.empty()) {
+        ReadParts parts = ReadParts::none();
+        for (const int t : targets)
+            parts.systems[static_cast<std::size_t>(t)] = true;
+        result.setAside = SetAsideAmountsBeyondTheLimit(gvProject, parts);
         // The records the file gave are priced on a copy first: an import
         // that would take a figure of the job beyond the largest amount is
         // taken back whole before any window shows it.

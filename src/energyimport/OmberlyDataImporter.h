@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pricing/AmountsFromFiles.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -24,6 +26,9 @@ struct OmberlyImportResult
     QString error;
     // The open project differs from what it was before the import.
     bool changed = false;
+    // The units and operating costs of the file that held an amount beyond
+    // the largest amount and came in at $0.00.
+    std::vector<SetAsideAmount> setAside;
 
     explicit operator bool() const { return ok; }
 };

@@ -324,8 +324,12 @@ void frmImportFromOmberly6or7::DoOmberlyImport()
         HourglassScope busy;
         result = ImportOmberlyProject(txtFileNameOmberly->text(), blocks, m_choices);
     }
+    // What came in at $0.00 is told with what was imported.
+    const QString setAside = result.changed && !result.setAside.empty()
+                                 ? QStringLiteral("\n\n") + SetAsideMessage(result.setAside)
+                                 : QString();
     if (!result) {
-        MsgBox(result.error, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+        MsgBox(result.error + setAside, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
         // Nothing was taken: the user may pick another file.
         if (!result.changed)
             return;
@@ -333,8 +337,9 @@ void frmImportFromOmberly6or7::DoOmberlyImport()
         // An import that took something says it is complete; OK with nothing
         // ticked imports nothing and says nothing.
         MsgBox(QStringLiteral("Import from Omberly Project ") + txtFileNameOmberly->text() +
-                   QStringLiteral(" complete."),
-               MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+                   QStringLiteral(" complete.") + setAside,
+               MsgButtons::Ok, setAside.isEmpty() ? MsgIcon::None : MsgIcon::Exclamation, QString(),
+               0, this);
     }
     Unload();
 }

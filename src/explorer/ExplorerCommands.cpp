@@ -31,6 +31,10 @@ void report(const FileEditResult& result)
         MsgBox(result.message);
     else if (result.status == FileEditResult::Status::Failed)
         reportError(result.message);
+    else if (!result.setAside.isEmpty())
+        MsgBox(result.setAside +
+                   (result.note.isEmpty() ? QString() : QStringLiteral("\n\n") + result.note),
+               MsgButtons::Ok, MsgIcon::Exclamation);
     else if (!result.note.isEmpty())
         MsgBox(result.note, MsgButtons::Ok, MsgIcon::Information);
 }

@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/Schema.h"
 #include "materialwindows/QuoteCalcs.h"
+#include "pricing/AmountsFromFiles.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"
@@ -103,7 +104,12 @@ public:
     // figure beyond the largest amount (further than the file as it was
     // took it) is refused: `undone` says what did not happen ("Nothing was
     // pasted into Job.tlw.") and the file stays as it was.
-    FileEditResult publish(Totals totals, const QString& undone)
+    // `pasted` names the parts of the file a paste brought: a unit or line
+    // among them holding an amount the program does not take comes in at
+    // $0.00 (SetAsideAmountsBeyondTheLimit), in the file as in the totals,
+    // and the result's note names it.
+    FileEditResult publish(Totals totals, const QString& undone,
+                           const ReadParts& pasted = ReadParts::none())
     {
         m_db.reset();
         QString why;
@@ -115,10 +121,11 @@ public:
             return failed(loaded.error);
         if (const LoadProjectResult loaded = LoadProject(project, m_copy); !loaded.loaded())
             return failed(named(loaded.error));
+        const std::vector<SetAsideAmount> setAside = SetAsideAmountsBeyondTheLimit(project, pasted);
         const QString note = deriveTotals(project, totals);
         if (const PriceChangeCheck check = CheckPriceChange(before, project); check.refused())
             return refused(undone + QStringLiteral("  ") + check.refusal);
-        if (!writeTotals(project, &why))
+        if (!writeTotals(project, setAside, &why))
             return failed(named(why));
         // The file keeps its permissions.
         QFile::setPermissions(m_copy, QFileInfo(m_path).permissions());
@@ -127,6 +134,7 @@ public:
         m_published = true;
         FileEditResult result = done();
         result.note = note;
+        result.setAside = SetAsideMessage(setAside);
         return result;
     }
 
@@ -149,13 +157,73 @@ private:
         return QString();
     }
 
-    bool writeTotals(const ProjectDocument& project, QString* error)
+    bool writeTotals(const ProjectDocument& project, const std::vector<SetAsideAmount>& setAside,
+                     QString* error)
     {
         auto db = Database::open(m_copy, Database::Mode::ReadWrite, error);
         if (!db)
             return false;
         Transaction transaction(*db);
+        for (const SetAsideAmount& amount : setAside) {
+            if (!zeroInFile(*db, amount, error))
+                return false;
+        }
         return StoreSystemQuotes(*db, project.SystemQuotes, error) && transaction.commit(error);
+    }
+
+    // Writes the amounts a unit or line came in with, $0.00, into its row.
+    static bool zeroInFile(Database& db, const SetAsideAmount& amount, QString* error)
+    {
+        const QString unit = amount.unit == Rec::Unit::Cooling   ? QStringLiteral("CLG")
+                             : amount.unit == Rec::Unit::Heating ? QStringLiteral("HTG")
+                                                                 : QStringLiteral("WH");
+        QString table;
+        QStringList columns;
+        QString row = QStringLiteral("[SystemNumber] = ?");
+        QVariant key = amount.system + 1;
+        switch (amount.part) {
+        case SetAsideAmount::Part::Unit:
+            table = QStringLiteral("ModelInfo");
+            for (const char* column : {"ModelDealerCost", "ModelDealerOverride", "ModelGrossMargin",
+                                       "ModelPriceMarkup", "ModelListDiscount", "SalePrice"})
+                columns << unit + QLatin1String(column);
+            break;
+        case SetAsideAmount::Part::OperatingCosts:
+            table = QStringLiteral("SystemInfo");
+            for (const char* column : {"OpCostforSystem", "ProposedOpCost", "OpCostSavings"})
+                columns << unit + QLatin1String(column);
+            break;
+        case SetAsideAmount::Part::MaterialLine:
+        case SetAsideAmount::Part::LaborLine: {
+            const bool material = amount.part == SetAsideAmount::Part::MaterialLine;
+            table = material ? QStringLiteral("Materials") : QStringLiteral("Labor");
+            columns = material ? QStringList{"UnitCst",     "ListCst",      "GrossMargin",
+                                             "PriceMarkup", "ListDiscount", "SalePrice"}
+                               : QStringList{"QtyHrs",      "LaborPerHour", "LaborCost",
+                                             "GrossMargin", "PriceMarkup",  "LaborPrice"};
+            // Lines load packed from the first row in stored order.
+            row = QStringLiteral("rowid = (SELECT rowid FROM %1 ORDER BY rowid LIMIT 1 OFFSET ?)")
+                      .arg(QuoteIdentifier(table));
+            key = amount.line;
+            break;
+        }
+        case SetAsideAmount::Part::LaborRate:
+            table = QStringLiteral("GPDProjectFormat");
+            columns << QStringLiteral("LaborRate");
+            row = QStringLiteral("1");
+            key = QVariant();
+            break;
+        }
+        QStringList assignments;
+        for (const QString& column : columns)
+            assignments << QuoteIdentifier(column) + QStringLiteral(" = 0");
+        QVariantList values;
+        if (key.isValid())
+            values << key;
+        return db.exec(
+            QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                .arg(QuoteIdentifier(table), assignments.join(QStringLiteral(", ")), row),
+            values, error);
     }
 
     // The user knows the file by its own name, not by its copy's.
@@ -536,8 +604,11 @@ FileEditResult PasteSystem(const QString& source, int sourceSystem, const QStrin
         if (!transaction.commit(&why))
             return failed(why);
     }
-    FileEditResult result = edit.publish(
-        Totals::Equipment, QStringLiteral("Nothing was pasted into %1.").arg(fileNameOf(target)));
+    ReadParts pasted = ReadParts::none();
+    pasted.systems[static_cast<std::size_t>(system - 1)] = true;
+    FileEditResult result =
+        edit.publish(Totals::Equipment,
+                     QStringLiteral("Nothing was pasted into %1.").arg(fileNameOf(target)), pasted);
     if (result.done())
         result.system = system;
     return result;
@@ -637,8 +708,19 @@ FileEditResult PasteEntry(EntryTable table, const EntryRef& entry, const QString
             !transaction.commit(&why))
             return failed(why);
     }
+    // The line pasted is the one after those the file held.
+    ReadParts pasted = ReadParts::none();
+    const int line = static_cast<int>(count);
+    if (table == EntryTable::Materials) {
+        pasted.firstMaterialLine = line;
+        pasted.endMaterialLine = line + 1;
+    } else {
+        pasted.firstLaborLine = line;
+        pasted.endLaborLine = line + 1;
+    }
     return edit.publish(totalsOf(table),
-                        QStringLiteral("Nothing was pasted into %1.").arg(fileNameOf(target)));
+                        QStringLiteral("Nothing was pasted into %1.").arg(fileNameOf(target)),
+                        pasted);
 }
 
 QString EntryNoLongerStoredMessage(EntryTable table, const EntryRef& entry)

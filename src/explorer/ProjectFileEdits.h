@@ -32,6 +32,10 @@ struct FileEditResult
     // For a change made: what the user is told of it (the file's "Profit
     // (%)" could not price its new figures, so its total was kept), or empty.
     QString note;
+    // For a paste: what the user is told of the units and lines it brought
+    // in at $0.00 because they held an amount beyond the largest amount
+    // (SetAsideMessage), or empty.
+    QString setAside;
 
     bool done() const { return status == Status::Done; }
 };

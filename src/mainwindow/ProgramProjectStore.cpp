@@ -1,5 +1,7 @@
 #include "mainwindow/ProgramProjectStore.h"
 
+#include "mainwindow/ReadJobLimits.h"
+
 #include "platform/MessageService.h"
 #include "equipment/ModelSelection.h"
 #include "materials/MaterialDatabase.h"
@@ -7,6 +9,7 @@
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
+#include "settings/Globals.h"
 #include "db/Schema.h"
 #include "values/FileReplace.h"
 
@@ -19,6 +22,21 @@ void reportMaterials(const LoadProjectDataResult& result)
 {
     if (result.materialsAttempted && !result.materials.ok)
         MsgBox(MaterialDatabaseErrorMessage(result.materials));
+}
+
+// The project just read holds only amounts the program takes, and the user
+// is told of any it did not take (ReadJobLimits.h). A project it changed
+// counts as changed until it is saved.
+void bringWithinLimit(const QString& fileName)
+{
+    ProjectDocument mended = gvProject;
+    const ReadJobMend mend = BringReadJobWithinLimit(mended);
+    if (mend.changed) {
+        gvProject = std::move(mended);
+        gvProjectChanged = true;
+    }
+    if (const QString message = ReadJobMessage(fileName, mend); !message.isEmpty())
+        MsgBox(message, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 } // namespace
 
@@ -45,6 +63,7 @@ bool ProgramProjectStore::LoadProjectData(const QString& path, QString* error)
             *error = result.error;
         return false;
     }
+    bringWithinLimit(path);
     reportMaterials(result);
     return true;
 }
@@ -66,6 +85,8 @@ bool ProgramProjectStore::LoadCurrentProject(QString* error)
             *error = result.error;
         return false;
     }
+    // The user knows the project by its own file, not by its working copy.
+    bringWithinLimit(gvProjectFileName);
     reportMaterials(result);
     return true;
 }

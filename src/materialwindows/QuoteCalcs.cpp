@@ -81,3 +81,11 @@ QString StoreLaborTotals(ProjectDocument& project)
     PutLaborTotals(project);
     return followGroupTotals(project);
 }
+
+QString StoreJobTotals(ProjectDocument& project)
+{
+    RecomputeEquipmentTotals(project);
+    PutMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
+    PutLaborTotals(project);
+    return followGroupTotals(project);
+}

@@ -45,3 +45,11 @@ QString StoreMaterialTotals(std::span<const MaterialRec> lines,
 // The same for the labour window: the labour group summed from lines 0 to 14
 // and its list price (PutLaborTotals), and what follows.
 QString StoreLaborTotals(ProjectDocument& project = gvProject);
+
+// What the program stores for a job whose units and lines were all read anew
+// (a project file whose amounts were brought within the largest amount, a
+// converted project): the equipment totals derived from the units, the
+// material groups from all of the project's material lines, the labour group,
+// and what follows as for StoreMaterialTotals. The units' list prices are
+// taken as they are.
+QString StoreJobTotals(ProjectDocument& project = gvProject);

@@ -221,3 +221,22 @@ PriceChangeCheck TryEquipmentChange(const ProjectDocument& before, const Project
         RecomputeTotalListPrice(project);
     });
 }
+
+QString FigureBeyondTheLimit(const ProjectDocument& project)
+{
+    const auto named = [](const QString& name, Money amount) {
+        return QStringLiteral("%1 is %2")
+            .arg(name, std::isfinite(amount) ? FormatMoney(RoundMoney(amount))
+                                             : QStringLiteral("more than any amount"));
+    };
+    // The one the customer pays comes first; else the first in the job's
+    // order.
+    if (!AmountInRange(project.SystemQuotes.TotalSalePrice))
+        return named(QStringLiteral("The total sale price"), project.SystemQuotes.TotalSalePrice);
+    QString figure;
+    visitJobFigures(project, JobFigureSet::All, [&](Money amount, FigureReach, const auto& name) {
+        if (figure.isEmpty() && !AmountInRange(amount))
+            figure = named(name(), amount);
+    });
+    return figure;
+}

@@ -52,6 +52,11 @@ std::vector<Money> JobFigures(const ProjectDocument& project, JobFigureSet set =
 QString RefusedFigures(const ProjectDocument& project, const std::vector<Money>& before,
                        JobFigureSet set = JobFigureSet::All);
 
+// The first figure of the job beyond LargestAmount, the total sale price
+// before any other, as "The total sale price is $108,897,596.41"; empty when
+// every figure lies within it.
+QString FigureBeyondTheLimit(const ProjectDocument& project);
+
 // What a change made outside the price summary does to a job's prices, told
 // before it is made.
 struct PriceChangeCheck

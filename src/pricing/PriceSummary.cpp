@@ -677,10 +677,10 @@ bool PriceSummary::KeepProfitPercent(double profit, Money keptTotal)
     }
     // A margin of 100 % (a total typed over rows of nothing, or a margin an
     // earlier edition kept with one decimal) prices no rows: the job keeps
-    // the total it had rather than losing its price. A margin beyond 100 % is
-    // none the summary makes (it would need a total below nothing); the total
-    // is then rows plus tax, as for a job without a profit.
-    const bool keep = profit == 100.0 && keptTotal != 0.0;
+    // the total it had rather than losing its price. So does a margin beyond
+    // 100 %, which the summary never makes but a file can hold: the total is
+    // not silently cut to the rows, and the caller tells the user.
+    const bool keep = !(profit < 100.0) && keptTotal != 0.0;
     if (keep)
         show(SumBox::txtTotalSalePrice, keptTotal, true);
     QuoteCalculations(FieldSalePrice, RowTotal);

@@ -78,9 +78,9 @@ public:
     // The total after a change made outside the summary: the rows and tax as
     // they now stand, raised by the job's "Profit (%)" exactly as a
     // "Profit (%)" typed with a total present raises them, and the box shows
-    // that percentage. Without a profit, or with one beyond 100 %, the total
-    // is rows plus tax; a profit of 100 %, which prices nothing, keeps
-    // `keptTotal`, the total the job had before the change, and false is
+    // that percentage. Without a profit the total is rows plus tax; a
+    // profit of 100 % or more, which prices nothing, keeps `keptTotal`, the
+    // total the job had before the change (when it had one), and false is
     // returned.
     bool KeepProfitPercent(double profit, Money keptTotal);
 

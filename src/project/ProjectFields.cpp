@@ -243,13 +243,3 @@ QString ReadCompanyBlock(Database& db, GPDCompanyRec& m, bool* idColumnMissing)
         *idColumnMissing = reader.exists() && !reader.hasColumn(QStringLiteral("CompanyIDNumber"));
     return reader.failure();
 }
-
-bool IsPercentageColumn(const char* column)
-{
-    const QLatin1String name(column);
-    for (const char* ending : {"GrossMargin", "PriceMarkup", "ListDiscount", "Percentage"}) {
-        if (name.endsWith(QLatin1String(ending)))
-            return true;
-    }
-    return false;
-}

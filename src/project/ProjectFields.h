@@ -126,24 +126,6 @@ bool ReadStoredField(const ProjectTableReader& reader, const char* column, Fixed
     return true;
 }
 
-// Reads one column of the current row into one field, leaving the field as it
-// was when the value cannot be read or when there is no row.
-// True for a column that holds a percentage (a gross margin, mark-up, list
-// discount or tax rate) rather than an amount.
-bool IsPercentageColumn(const char* column);
-// A number: one beyond the largest amount is read but not taken (the field
-// keeps what it had, and the row is no less readable); a percentage is no
-// amount.
-inline bool ReadStoredField(const ProjectTableReader& reader, const char* column, double& target)
-{
-    double read = 0.0;
-    if (!ReadStoredValue(reader.value(column), read))
-        return false;
-    if (IsPercentageColumn(column) || AmountInRange(read))
-        target = read;
-    return true;
-}
-
 struct TolerantFieldReader
 {
     const ProjectTableReader& reader;

@@ -58,7 +58,9 @@ struct LoadProjectResult
 // keeps its value. ProgramVersion becomes gvVersionText; the LD prices are
 // computed; both footnote counts are the numbers of rows read. A file with a
 // row that cannot be read, or with a value longer than any field keeps
-// (LargestProjectCell), is refused, the message naming its table. On failure
+// (LargestProjectCell), is refused, the message naming its table. Amounts
+// are read as the file holds them, also those beyond the largest amount: the
+// caller brings them within it (pricing/AmountsFromFiles.h). On failure
 // the document is left exactly as it was. The file is only written to add a
 // missing CompanyIDNumber column.
 LoadProjectResult LoadProject(ProjectDocument& document, const QString& fileName);

@@ -4,6 +4,7 @@
 #include "db/Statement.h"
 #include "labor/LaborWindowLayout.h"
 #include "materialwindows/QuoteCalcs.h"
+#include "pricing/AmountsFromFiles.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PriceLimits.h"
@@ -252,6 +253,20 @@ void storeImportedTotals(ProjectDocument& project, const ImportChoices& choices)
     }
 }
 
+// The parts of the project the chosen blocks take from the source.
+ReadParts readParts(const ImportChoices& choices)
+{
+    ReadParts parts = ReadParts::none();
+    if (choices.systems)
+        parts.systems.fill(true);
+    if (choices.materials)
+        parts.endMaterialLine = SavedMaterialLineCount;
+    if (choices.labor)
+        parts.endLaborLine = SavedLaborRowCount;
+    parts.laborRate = choices.project;
+    return parts;
+}
+
 } // namespace
 
 QString NotAProjectFileMessage()
@@ -274,6 +289,10 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
             result.error = UnreadableSourceMessage(failure);
             return result;
         }
+        result.setAside = SetAsideAmountsBeyondTheLimit(imported, readParts(choices));
+        // The totals are worked out again below; one the source holds beyond
+        // the largest amount is no figure to keep.
+        SetAsideStoredTotalsBeyondTheLimit(imported.SystemQuotes);
         // Priced on a copy first: an import that would take a figure of the
         // job beyond the largest amount changes nothing.
         ProjectDocument priced = imported;

@@ -307,7 +307,12 @@ void frmImportFromTallix::btnImport_Click()
     if (result.materialsAttempted && !result.materials.ok)
         MsgBox(MaterialDatabaseErrorMessage(result.materials), MsgButtons::Ok, MsgIcon::None,
                QString(), 0, this);
-    MsgBox(QStringLiteral("Import from Tallix Project ") + source + QStringLiteral(" complete."),
-           MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+    const QString complete =
+        QStringLiteral("Import from Tallix Project ") + source + QStringLiteral(" complete.");
+    if (result.setAside.empty())
+        MsgBox(complete, MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+    else
+        MsgBox(complete + QStringLiteral("\n\n") + SetAsideMessage(result.setAside), MsgButtons::Ok,
+               MsgIcon::Exclamation, QString(), 0, this);
     Unload();
 }

@@ -15,6 +15,7 @@
 #include "MainWindowSession.h"
 #include "PricedJob.h"
 #include "QStringPrinter.h"
+#include "DerivedTotals.h"
 
 #include "db/Database.h"
 #include "equipment/ModelDatabaseFormat.h"
@@ -338,6 +339,147 @@ TEST_P(CommandLimitsWalk, ACommandThatWouldPassTheLargestAmountChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandLimitsWalk, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<CommandCase>& info) {
+                             return info.param.name;
+                         });
+
+// ---- A source holding an amount beyond the largest amount ----------------
+
+const QString kCameInAtZero =
+    QStringLiteral("\n\nThese units and lines hold an amount beyond the largest amount, "
+                   "$99,999,999.99, and came in at $0.00:\n\nthe cooling unit %1 of system 1 "
+                   "(sale price $150,000,000.00)");
+
+// The job's own cooling unit sells for $1,234.57.
+void ownUnit(ProjectDocument& p)
+{
+    p.CLGModelData[0].ModelNum = QStringLiteral("OLD-1");
+    p.CLGModelData[0].ModelQty = 1;
+    p.ModelInfo[0].CLGModelDealerCost = 1000;
+    p.ModelInfo[0].CLGSalePrice = 1234.57;
+}
+
+// An earlier job whose cooling unit CH-15000 sells for $150,000,000, as
+// another program or an earlier release could write it.
+void saveSourceBeyond(const QString& folder)
+{
+    WriteProjectFile(earlierJob(folder), taxedJob([](ProjectDocument& p) {
+                         p.CLGModelData[0].ModelNum = QStringLiteral("CH-15000");
+                         p.CLGModelData[0].ModelQty = 1;
+                         p.ModelInfo[0].CLGModelDealerCost = 1000;
+                         p.ModelInfo[0].CLGSalePrice = 1500;
+                     }));
+    RunOnFile(earlierJob(folder),
+              QStringLiteral("UPDATE ModelInfo SET CLGSalePrice = 1.5e8 WHERE SystemNumber = 1"));
+}
+
+// "Import from TALLIX" of the earlier job's systems alone; the dialog closes.
+void importSystemsTaken(frmMDI& mdi, const QString& folder)
+{
+    MessageScript::active()->file(earlierJob(folder));
+    mdi.ActiveBar_Click("ToolImportFromTallix");
+    settle();
+    FormBase* dialog = loadedWindow("frmImportFromTallix");
+    ASSERT_NE(dialog, nullptr);
+    ClickAndSettle(dialog, "btnSelectProject");
+    for (const char* choice : {"chkProject", "chkClient", "chkCompany", "chkMaterials", "chkLabor",
+                               "chkFootnotes", "chkAccessoryFootnotes"})
+        ClickAndSettle(dialog, choice);
+    ClickAndSettle(dialog, "btnImport");
+    EXPECT_EQ(loadedWindow("frmImportFromTallix"), nullptr);
+}
+
+// A comparison whose system brings a cooling unit of $150,000,000.
+void saveComparisonBeyond(const QString& folder)
+{
+    RecordWriter w = OmberlyProjectFile(700);
+    OmberlyTestSystem system;
+    system.name = QStringLiteral("Tower");
+    system.coolingModel = QStringLiteral("CH-1");
+    system.heatingModel = QStringLiteral("BL-1");
+    system.coolingDealerCost = 20000000.0F;
+    system.coolingSalePrice = 150000000.0F;
+    system.heatingDealerCost = 1000.0F;
+    system.heatingSalePrice = 1500.0F;
+    WriteOmberlySystem(w, 1, system);
+    const QString drive = folder + "/c/";
+    ASSERT_TRUE(QDir().mkpath(drive + "Plans"));
+    ASSERT_TRUE(w.save(drive + "Plans/Tower.omb"));
+    RecordOmberlyLastProject(folder + "/Omberly", drive, drive + "Plans/Tower.omb");
+}
+
+// "Import from OMBERLY" with every system ticked; the dialog closes.
+void importComparisonTaken(frmMDI& mdi, const QString&)
+{
+    bool shown = false;
+    std::function<void()> answer = [&] {
+        QPointer<FormBase> dialog = loadedWindow("frmImportFromOmberly6or7");
+        if (!dialog || !dialog->isVisible()) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        shown = true;
+        ClickAndSettle(dialog, "cmdMain_0");
+    };
+    QTimer::singleShot(0, answer);
+    mdi.ActiveBar_Click("ToolImportFromOmberly");
+    settle();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(loadedWindow("frmImportFromOmberly6or7"), nullptr);
+}
+
+struct SourceCase
+{
+    const char* name;
+    std::function<void(const QString& folder)> prepare;
+    std::function<void(frmMDI&, const QString& folder)> run;
+    QString message; // "%1" is the folder of the sources
+    const char* model;
+};
+
+void PrintTo(const SourceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const SourceCase kSourceCases[] = {
+    {"ImportFromTallix", saveSourceBeyond, importSystemsTaken,
+     "Import from Tallix Project %1/Earlier.tlw complete." + kCameInAtZero.arg("CH-15000"),
+     "CH-15000"},
+    {"EnergyAnalysisImport", saveComparisonBeyond, importComparisonTaken,
+     "Import from Omberly Project %1/c/Plans/Tower.omb complete." + kCameInAtZero.arg("CH-1"),
+     "CH-1"},
+};
+
+class SourceLimitsWalk : public MainWindowWalk, public ::testing::WithParamInterface<SourceCase>
+{
+};
+
+// The unit comes in with its model at $0.00 (not at the price of the unit it
+// replaces), the import says so, and the job's totals are those its units
+// and lines give.
+TEST_P(SourceLimitsWalk, AUnitBeyondTheLargestAmountComesInAtZeroWithAWord)
+{
+    const SourceCase& c = GetParam();
+    const QString folder = dataRoot.file("sources");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString job = gvProjectsDirectory + "Tower.tlw";
+    WriteProjectFile(job, taxedJob(ownUnit));
+    ASSERT_NO_FATAL_FAILURE(c.prepare(folder));
+    MessageScript script;
+    ASSERT_NO_FATAL_FAILURE(OpenPricedJob(*mdi, job));
+
+    ASSERT_NO_FATAL_FAILURE(c.run(*mdi, folder));
+
+    EXPECT_EQ(script.messages(), QStringList{QString(c.message).replace("%1", folder)});
+    EXPECT_EQ(CLGModelData[0].ModelNum.trimmed(), QLatin1String(c.model));
+    EXPECT_EQ(ModelInfo[0].CLGSalePrice, 0.0);
+    EXPECT_EQ(ModelInfo[0].CLGModelDealerCost, 0.0);
+    EXPECT_TRUE(gvProjectChanged);
+    ExpectTotalsDerivedFromLines(gvProject, c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, SourceLimitsWalk, ::testing::ValuesIn(kSourceCases),
+                         [](const ::testing::TestParamInfo<SourceCase>& info) {
                              return info.param.name;
                          });
 

@@ -677,6 +677,73 @@ TEST_P(ExplorerCommandsWalk, APasteThatWouldPassTheLargestAmountLeavesTheFileAsI
     }
 }
 
+// A system or line pasted from a file that holds an amount beyond the largest
+// amount comes in at $0.00, in the target file as in its totals, and the
+// user is told which: the file never receives the figure.
+TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord)
+{
+    MessageScript script;
+    WriteProjectFile(project("Chiller.tlw"), [](ProjectDocument& p) {
+        p.CLGModelData[0].ModelNum = QStringLiteral("CH-1");
+        p.CLGModelData[0].ModelQty = 1;
+        p.ModelInfo[0].CLGModelDealerCost = 1000;
+        p.ModelInfo[0].CLGSalePrice = 1500;
+        MaterialRec& m = p.Materials[0];
+        m.ItemQty = 1;
+        m.Description = QStringLiteral("Chiller pad");
+        m.UnitCst = 1000;
+        m.SalePrice = 1500;
+    });
+    RunOnFile(project("Chiller.tlw"),
+              QStringLiteral("UPDATE ModelInfo SET CLGSalePrice = 1.5e8 WHERE SystemNumber = 1"));
+    RunOnFile(project("Chiller.tlw"), QStringLiteral("UPDATE Materials SET SalePrice = 1.5e8"));
+    WriteProjectFile(project("Tower.tlw"));
+    use("ToolRefreshProjectList");
+
+    const QString came = QStringLiteral(
+        "These units and lines hold an amount beyond the largest amount, $99,999,999.99, and "
+        "came in at $0.00:\n\n");
+    struct Case
+    {
+        const char* name;
+        QStringList source;
+        const char* row;
+        const char* copy;
+        QStringList target;
+        const char* paste;
+        QString message;
+    };
+    const Case cases[] = {
+        {"system",
+         projectPath("Chiller.tlw") << "Systems"
+                                    << "System 1",
+         nullptr, "ToolCopySelectedSystem", projectPath("Tower.tlw") << "Systems",
+         "ToolPasteSelectedSystem",
+         came + "the cooling unit CH-1 of system 1 (sale price $150,000,000.00)"},
+        {"material line", projectPath("Chiller.tlw") << "Materials", "1 - Chiller pad",
+         "ToolCopySelectedMaterialEntry", projectPath("Tower.tlw") << "Materials",
+         "ToolPasteSelectedMaterialEntry",
+         came + "material line 1 \"Chiller pad\" (sale price $150,000,000.00)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype shown = script.messages().size();
+        select(c.source);
+        if (c.row)
+            selectRow(QString::fromLatin1(c.row));
+        use(c.copy);
+        select(c.target);
+        use(c.paste);
+        EXPECT_EQ(script.messages().mid(shown), QStringList{c.message});
+    }
+    const ProjectDocument tower = load(project("Tower.tlw"));
+    EXPECT_EQ(tower.CLGModelData[0].ModelNum.trimmed(), QStringLiteral("CH-1"));
+    EXPECT_EQ(tower.ModelInfo[0].CLGSalePrice, 0.0);
+    EXPECT_EQ(tower.Materials[0].Description.trimmed(), QStringLiteral("Chiller pad"));
+    EXPECT_EQ(tower.Materials[0].SalePrice, 0.0);
+    ExpectTotalsDerivedFromLines(tower, "Tower.tlw");
+}
+
 // A line pasted into a job whose total was typed over rows of nothing (a
 // "Profit (%)" of 100, which prices no rows): the job keeps its total, and
 // the user is told so.

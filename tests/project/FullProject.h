@@ -73,6 +73,9 @@ inline void FillFullProject(ProjectDocument& doc)
     static_assert(sizeof(SystemQuotesRec) == 40 * sizeof(double));
     for (int i = 0; i < 40; ++i)
         quotes[i] = FractionalPrice(next());
+    // A "Profit (%)" the job can price with: one of 100 or more keeps the
+    // job's total at the next change, and says so.
+    doc.SystemQuotes.TotalGrossMargin = 12.375;
 
     for (int i = 0; i < NumberOfSystems; ++i) {
         SystemInfoRec& s = doc.SystemInfo[i];

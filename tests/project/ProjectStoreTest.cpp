@@ -98,8 +98,9 @@ TEST_F(ProjectStoreTest, AmountsOpenAsTheCentsTheyWereSavedWith)
         {1303209.99, "$1,303,209.99"},
         {3000000.25, "$3,000,000.25"},
         {99999999.99, "$99,999,999.99"},
-        // Beyond the largest amount: not taken, the field keeps its 0.
-        {123456792.0, "$0.00"},
+        // Beyond the largest amount: read as the file holds it, for the
+        // caller to bring within the limit.
+        {123456792.0, "$123,456,792.00"},
     };
     const QString money = QStringLiteral("$###,###,##0.00");
     for (const Case& c : cases) {
@@ -467,41 +468,6 @@ TEST_F(ProjectStoreTest, AFootnoteIsSavedUpToTheLengthThatOpensAgain)
 // An amount beyond the largest one in a price table is read as the general
 // data reads one: the field keeps what it had and the rest of the file opens.
 // Percentages are no amounts.
-TEST_F(ProjectStoreTest, AmountsBeyondTheLargestAreNotTaken)
-{
-    ProjectDocument saved = newProject;
-    saved.SystemQuotes.TotalSalePrice = 1200;
-    saved.SystemQuotes.TotalGrossMargin = 12.5;
-    saved.ModelInfo[0].CLGSalePrice = 900;
-    saved.Materials[0].ItemQty = 1;
-    saved.Materials[0].Description = QStringLiteral("Line set");
-    saved.Materials[0].UnitCst = 40;
-    saved.Labor[0].QtyHrs = 2;
-    saved.Labor[0].LaborPrice = 80;
-    saved.SystemInfo[0].CLGProposedOpCost = 300;
-    ASSERT_TRUE(SaveProject(saved, path));
-    {
-        auto db = Database::open(path, Database::Mode::ReadWrite);
-        for (const char* sql :
-             {"UPDATE SystemQuotes SET TotalSalePrice = 5e8, TotalGrossMargin = 150",
-              "UPDATE ModelInfo SET CLGSalePrice = 5e8 WHERE SystemNumber = 1",
-              "UPDATE Materials SET UnitCst = 100000000", "UPDATE Labor SET LaborPrice = -5e8",
-              "UPDATE SystemInfo SET CLGProposedOpCost = 5e8 WHERE SystemNumber = 1"})
-            ASSERT_TRUE(db->exec(QString::fromLatin1(sql))) << sql;
-    }
-    ProjectDocument project = newProject;
-    const LoadProjectResult result = LoadProject(project, path);
-    ASSERT_TRUE(result.loaded()) << result.error.toStdString();
-    EXPECT_EQ(project.SystemQuotes.TotalSalePrice, 0.0);
-    EXPECT_EQ(project.SystemQuotes.TotalGrossMargin, 150.0);
-    EXPECT_EQ(project.ModelInfo[0].CLGSalePrice, 0.0);
-    EXPECT_EQ(project.Materials[0].UnitCst, 0.0);
-    EXPECT_EQ(project.Materials[0].Description.trimmed(), QStringLiteral("Line set"));
-    EXPECT_EQ(project.Labor[0].LaborPrice, 0.0);
-    EXPECT_EQ(project.Labor[0].QtyHrs, 2.0);
-    EXPECT_EQ(project.SystemInfo[0].CLGProposedOpCost, 0.0);
-}
-
 TEST_F(ProjectStoreTest, LoadFollowsTheRowsOfTheFile)
 {
     ProjectDocument saved = newProject;

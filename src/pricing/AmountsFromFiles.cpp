@@ -1,0 +1,278 @@
+#include "pricing/AmountsFromFiles.h"
+
+#include "platform/MessageService.h"
+#include "pricing/PricingFormulas.h"
+
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+ReadParts ReadParts::none()
+{
+    ReadParts parts;
+    parts.systems.fill(false);
+    parts.endMaterialLine = 0;
+    parts.endLaborLine = 0;
+    parts.laborRate = false;
+    return parts;
+}
+
+namespace {
+
+using NamedAmount = std::pair<const char*, Money>;
+
+QString amountText(Money amount)
+{
+    return std::isfinite(amount) ? FormatMoney(amount) : QStringLiteral("more than any amount");
+}
+
+// The first amount beyond the largest amount, as "sale price
+// $500,000,000.00"; nothing when every one is within it.
+std::optional<QString> firstBeyond(std::initializer_list<NamedAmount> amounts)
+{
+    for (const auto& [name, amount] : amounts) {
+        if (!AmountInRange(amount))
+            return QStringLiteral("%1 %2").arg(QLatin1String(name), amountText(amount));
+    }
+    return std::nullopt;
+}
+
+const char* unitKind(Rec::Unit unit)
+{
+    switch (unit) {
+    case Rec::Unit::Cooling:
+        return "cooling unit";
+    case Rec::Unit::Heating:
+        return "heating unit";
+    case Rec::Unit::WaterHeater:
+        break;
+    }
+    return "water heater";
+}
+
+QString modelNumber(const ProjectDocument& project, Rec::Unit unit, int system)
+{
+    const auto i = static_cast<std::size_t>(system);
+    switch (unit) {
+    case Rec::Unit::Cooling:
+        return project.CLGModelData[i].ModelNum.trimmed();
+    case Rec::Unit::Heating:
+        return project.HTGModelData[i].ModelNum.trimmed();
+    case Rec::Unit::WaterHeater:
+        break;
+    }
+    return project.WHModelData[i].ModelNum.trimmed();
+}
+
+// A unit's operating costs in its system: the existing one, the proposed one
+// and the savings.
+std::array<Money*, 3> operatingCosts(SystemInfoRec& s, Rec::Unit unit)
+{
+    switch (unit) {
+    case Rec::Unit::Cooling:
+        return {&s.CLGOpCostforSystem, &s.CLGProposedOpCost, &s.CLGOpCostSavings};
+    case Rec::Unit::Heating:
+        return {&s.HTGOpCostforSystem, &s.HTGProposedOpCost, &s.HTGOpCostSavings};
+    case Rec::Unit::WaterHeater:
+        break;
+    }
+    return {&s.WHOpCostforSystem, &s.WHProposedOpCost, &s.WHOpCostSavings};
+}
+
+constexpr Rec::Unit kUnits[] = {Rec::Unit::Cooling, Rec::Unit::Heating, Rec::Unit::WaterHeater};
+
+void setAsideUnits(ProjectDocument& project, int system, std::vector<SetAsideAmount>& out)
+{
+    for (const Rec::Unit unit : kUnits) {
+        const Rec::UnitPrices p = Rec::prices(unit, system, project);
+        const std::optional<QString> held = firstBeyond({{"dealer cost", *p.dealerCost},
+                                                         {"dealer override", *p.dealerOverride},
+                                                         {"sale price", *p.salePrice},
+                                                         {"list price", *p.ldPrice}});
+        if (!held)
+            continue;
+        *p.dealerCost = *p.dealerOverride = *p.salePrice = *p.ldPrice = 0.0;
+        *p.grossMargin = *p.priceMarkup = *p.listDiscount = 0.0;
+        out.push_back({SetAsideAmount::Part::Unit, system, unit, 0,
+                       QStringLiteral("%1 (%2)").arg(UnitName(project, unit, system), *held)});
+    }
+}
+
+void setAsideOperatingCosts(ProjectDocument& project, int system, std::vector<SetAsideAmount>& out)
+{
+    for (const Rec::Unit unit : kUnits) {
+        const std::array<Money*, 3> costs =
+            operatingCosts(project.SystemInfo[static_cast<std::size_t>(system)], unit);
+        const std::optional<QString> held = firstBeyond(
+            {{"existing cost", *costs[0]}, {"proposed cost", *costs[1]}, {"savings", *costs[2]}});
+        if (!held)
+            continue;
+        for (Money* cost : costs)
+            *cost = 0.0;
+        const char* kind = unit == Rec::Unit::Cooling   ? "cooling"
+                           : unit == Rec::Unit::Heating ? "heating"
+                                                        : "water heating";
+        out.push_back({SetAsideAmount::Part::OperatingCosts, system, unit, 0,
+                       QStringLiteral("the %1 operating costs of system %2 (%3)")
+                           .arg(QLatin1String(kind))
+                           .arg(system + 1)
+                           .arg(*held)});
+    }
+}
+
+void setAsideMaterialLine(ProjectDocument& project, int line, std::vector<SetAsideAmount>& out)
+{
+    MaterialRec& m = project.Materials[static_cast<std::size_t>(line)];
+    const std::optional<QString> held =
+        firstBeyond({{"cost", m.UnitCst}, {"list price", m.ListCst}, {"sale price", m.SalePrice}});
+    if (!held)
+        return;
+    m.UnitCst = m.ListCst = m.SalePrice = 0.0;
+    m.GrossMargin = m.PriceMarkup = m.ListDiscount = 0.0;
+    out.push_back(
+        {SetAsideAmount::Part::MaterialLine, 0, Rec::Unit::Cooling, line,
+         QStringLiteral("%1 (%2)").arg(MaterialLineName(line, m.Description.text()), *held)});
+}
+
+void setAsideLaborLine(ProjectDocument& project, int line, std::vector<SetAsideAmount>& out)
+{
+    LaborListItem& l = project.Labor[static_cast<std::size_t>(line)];
+    std::optional<QString> held;
+    if (!RefusedHours(l.QtyHrs).isEmpty())
+        held = QStringLiteral("%1 hours").arg(FormatNumber(l.QtyHrs, QStringLiteral("#,##0.0")));
+    else
+        held =
+            firstBeyond({{"rate", l.LaborPerHour}, {"cost", l.LaborCost}, {"price", l.LaborPrice}});
+    if (!held)
+        return;
+    l.QtyHrs = l.LaborPerHour = l.LaborCost = l.LaborPrice = 0.0;
+    l.GrossMargin = l.PriceMarkup = 0.0;
+    out.push_back(
+        {SetAsideAmount::Part::LaborLine, 0, Rec::Unit::Cooling, line,
+         QStringLiteral("%1 (%2)").arg(LaborLineName(line, l.LaborDescription.text()), *held)});
+}
+
+// The stored rows and totals of a job, by the names the price summary gives
+// them.
+struct StoredFigure
+{
+    const char* name;
+    Money SystemQuotesRec::*field;
+};
+constexpr StoredFigure kStoredFigures[] = {
+    {"the total sale price", &SystemQuotesRec::TotalSalePrice},
+    {"the dealer cost of the Model row", &SystemQuotesRec::ModelDealerCost},
+    {"the dealer override of the Model row", &SystemQuotesRec::ModelDealerOverride},
+    {"the sale price of the Model row", &SystemQuotesRec::ModelSalePrice},
+    {"the list price of the Model row", &SystemQuotesRec::ModelLDPrice},
+    {"the dealer cost of the Taxable Materials row", &SystemQuotesRec::TaxMatDealerCost},
+    {"the dealer override of the Taxable Materials row", &SystemQuotesRec::TaxMatDealerOverride},
+    {"the sale price of the Taxable Materials row", &SystemQuotesRec::TaxMatSalePrice},
+    {"the list price of the Taxable Materials row", &SystemQuotesRec::TaxMatLDPrice},
+    {"the dealer cost of the Non-Tax Materials row", &SystemQuotesRec::NonTaxDealerCost},
+    {"the dealer override of the Non-Tax Materials row", &SystemQuotesRec::NonTaxDealerOverride},
+    {"the sale price of the Non-Tax Materials row", &SystemQuotesRec::NonTaxSalePrice},
+    {"the list price of the Non-Tax Materials row", &SystemQuotesRec::NonTaxLDPrice},
+    {"the dealer cost of the Labor row", &SystemQuotesRec::LaborDealerCost},
+    {"the dealer override of the Labor row", &SystemQuotesRec::LaborDealerOverride},
+    {"the sale price of the Labor row", &SystemQuotesRec::LaborSalePrice},
+    {"the list price of the Labor row", &SystemQuotesRec::LaborLDPrice},
+    {"the tax on the dealer costs", &SystemQuotesRec::TaxDealerCost},
+    {"the tax on the dealer overrides", &SystemQuotesRec::TaxDealerOverride},
+    {"the tax", &SystemQuotesRec::TaxSalePrice},
+    {"the pretax subtotal of the dealer costs", &SystemQuotesRec::TotalDealerCost},
+    {"the pretax subtotal of the dealer overrides", &SystemQuotesRec::TotalDealerOverride},
+    {"Profit ($)", &SystemQuotesRec::Profit},
+    {"the total list price", &SystemQuotesRec::TotalLDPrice},
+};
+
+} // namespace
+
+std::vector<SetAsideAmount> SetAsideAmountsBeyondTheLimit(ProjectDocument& project,
+                                                          const ReadParts& parts)
+{
+    std::vector<SetAsideAmount> out;
+    for (int s = 0; s < NumberOfSystems; ++s) {
+        if (parts.systems[static_cast<std::size_t>(s)])
+            setAsideUnits(project, s, out);
+    }
+    for (int s = 0; s < NumberOfSystems; ++s) {
+        if (parts.systems[static_cast<std::size_t>(s)])
+            setAsideOperatingCosts(project, s, out);
+    }
+    for (int k = std::max(parts.firstMaterialLine, 0);
+         k < std::min(parts.endMaterialLine, SavedMaterialLineCount); ++k)
+        setAsideMaterialLine(project, k, out);
+    for (int k = std::max(parts.firstLaborLine, 0);
+         k < std::min(parts.endLaborLine, SavedLaborRowCount); ++k)
+        setAsideLaborLine(project, k, out);
+    Money& rate = project.GPDProjectFormat.LaborRate;
+    if (parts.laborRate && !AmountInRange(rate)) {
+        out.push_back({SetAsideAmount::Part::LaborRate, 0, Rec::Unit::Cooling, 0,
+                       QStringLiteral("the labor rate (%1 an hour)").arg(amountText(rate))});
+        rate = 0.0;
+    }
+    return out;
+}
+
+QString SetAsideList(const std::vector<SetAsideAmount>& amounts)
+{
+    QStringList texts;
+    for (const SetAsideAmount& amount : amounts)
+        texts << amount.text;
+    return ListedLines(texts);
+}
+
+QString SetAsideMessage(const std::vector<SetAsideAmount>& amounts)
+{
+    if (amounts.empty())
+        return QString();
+    return QStringLiteral("These units and lines hold an amount beyond the largest amount, %1, "
+                          "and came in at $0.00:\n\n%2")
+        .arg(LargestAmountText(), SetAsideList(amounts));
+}
+
+QString UnitName(const ProjectDocument& project, Rec::Unit unit, int system)
+{
+    const QString model = modelNumber(project, unit, system);
+    const QString kind = model.isEmpty()
+                             ? QLatin1String(unitKind(unit))
+                             : QStringLiteral("%1 %2").arg(QLatin1String(unitKind(unit)), model);
+    return QStringLiteral("the %1 of system %2").arg(kind).arg(system + 1);
+}
+
+QString MaterialLineName(int line, const QString& description)
+{
+    return QStringLiteral("material line %1 \"%2\"").arg(line + 1).arg(description.trimmed());
+}
+
+QString LaborLineName(int line, const QString& description)
+{
+    return QStringLiteral("labor line %1 \"%2\"").arg(line + 1).arg(description.trimmed());
+}
+
+bool SetAsideStoredTotalsBeyondTheLimit(SystemQuotesRec& quotes)
+{
+    bool any = false;
+    for (const StoredFigure& figure : kStoredFigures) {
+        if (!AmountInRange(quotes.*figure.field)) {
+            quotes.*figure.field = 0.0;
+            any = true;
+        }
+    }
+    return any;
+}
+
+QStringList StoredTotalsWorkedOutAgain(const SystemQuotesRec& held, const SystemQuotesRec& now)
+{
+    QStringList changed;
+    for (const StoredFigure& figure : kStoredFigures) {
+        const Money was = held.*figure.field;
+        const bool told = !AmountInRange(was) || figure.field == &SystemQuotesRec::TotalSalePrice;
+        if (told && amountText(was) != amountText(now.*figure.field))
+            changed << QStringLiteral("%1: %2 in the file, now %3")
+                           .arg(QLatin1String(figure.name), amountText(was),
+                                amountText(now.*figure.field));
+    }
+    return changed;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "pricing/PricingRecords.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+// What every reader of project files and of other programs' project files
+// does with an amount the program does not take: a price, cost or operating
+// cost beyond LargestAmount, or labour hours beyond LargestHours. The unit or
+// line that holds it comes in at $0.00 (all its prices and percentages 0, a
+// labour line with no hours), and the reader's caller tells the user which,
+// with what the file held. The rows and totals are then worked out again from
+// what was taken.
+
+// One unit, line or general amount brought in at $0.00.
+struct SetAsideAmount
+{
+    enum class Part
+    {
+        Unit,           // a unit of a system: its prices
+        OperatingCosts, // a unit's operating costs in its system
+        MaterialLine,
+        LaborLine,
+        LaborRate, // the project's labour rate
+    };
+    Part part = Part::Unit;
+    int system = 0; // 0 to 4, for a unit and its operating costs
+    Rec::Unit unit = Rec::Unit::Cooling;
+    int line = 0; // the index of a material or labour line
+    // For the user: what it is and what the file held, e.g. "the cooling
+    // unit 4CX of system 2 (sale price $500,000,000.00)".
+    QString text;
+};
+
+// The parts of a job a reader took from a file, and that are looked at.
+struct ReadParts
+{
+    std::array<bool, NumberOfSystems> systems{true, true, true, true, true};
+    // Material and labour lines [first, end).
+    int firstMaterialLine = 0;
+    int endMaterialLine = SavedMaterialLineCount;
+    int firstLaborLine = 0;
+    int endLaborLine = SavedLaborRowCount;
+    bool laborRate = true;
+
+    // Nothing: a reader names what it took.
+    static ReadParts none();
+};
+
+// Brings each unit, line and general amount of the parts that holds an amount
+// the program does not take in at $0.00, in the order the job lists them
+// (the units of systems 1 to 5, their operating costs, the material lines,
+// the labour lines, the labour rate), and returns what it brought in so. A
+// unit's list price counts as its own amount. Nothing else changes: the
+// caller works the rows and totals out again.
+std::vector<SetAsideAmount> SetAsideAmountsBeyondTheLimit(ProjectDocument& project,
+                                                          const ReadParts& parts = {});
+
+// The stored rows and totals of a job's price summary (the Model, material
+// and labour rows, the tax, the subtotals, the profit and the totals): each
+// one beyond the largest amount is set to 0, so that it is worked out again
+// from the job's lines rather than kept. True when there was one.
+bool SetAsideStoredTotalsBeyondTheLimit(SystemQuotesRec& quotes);
+// The stored rows and totals that were beyond the limit in `held`, and the
+// total sale price, where `now` differs: "the total sale price:
+// $500,000,000.00 in the file, now $8,457.06".
+QStringList StoredTotalsWorkedOutAgain(const SystemQuotesRec& held, const SystemQuotesRec& now);
+
+// The texts of the amounts, listed so that a message stays on the screen.
+QString SetAsideList(const std::vector<SetAsideAmount>& amounts);
+
+// "These units and lines hold an amount beyond the largest amount,
+// $99,999,999.99, and came in at $0.00:" and the list; empty for none.
+QString SetAsideMessage(const std::vector<SetAsideAmount>& amounts);
+
+// The names of a unit, and of a line as the user finds it in its window:
+// "the cooling unit 4CX of system 2", "material line 12 "Copper pipe"",
+// "labor line 3 "Install"".
+QString UnitName(const ProjectDocument& project, Rec::Unit unit, int system);
+QString MaterialLineName(int line, const QString& description);
+QString LaborLineName(int line, const QString& description);

@@ -1,0 +1,262 @@
+// A project file holding a figure beyond the largest amount, opened through
+// the main window: each unit or line holding an amount beyond $99,999,999.99
+// (or hours beyond 32,767) comes in at $0.00, a stored row or total beyond it
+// is worked out again from what was taken, the job keeping its "Profit (%)",
+// and one message names each with what the file held. A job whose lines
+// alone add up beyond the limit opens as it is, the message naming the sum,
+// and can be lowered. The summary, the cost report, the proposal and the
+// saved file then agree with each other and with the job's lines.
+
+#include "../explorer/ExplorerFixtures.h"
+#include "DerivedTotals.h"
+#include "MainWindowSession.h"
+#include "ProposalOutputs.h"
+#include "QStringPrinter.h"
+#include "WindowsByTool.h"
+
+#include "mainwindow/frmMDI.h"
+#include "materialwindows/QuoteCalcs.h"
+#include "platform/MessageService.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/PricingFormulas.h"
+#include "pricing/SummaryViews.h"
+#include "project/Project.h"
+#include "project/ProjectStore.h"
+#include "settings/Globals.h"
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+const QString kBeyond =
+    QStringLiteral("The project %1 holds amounts beyond the largest amount, $99,999,999.99.\n\n");
+const QString kKept =
+    QStringLiteral("\n\nThe file keeps what it holds until you save the project.");
+const QString kLower =
+    QStringLiteral(".  Lower or remove units and lines until it is at most $99,999,999.99.");
+
+// A unit of system `system` (0 to 4) priced at cost and sale, one of it.
+void putUnit(ProjectDocument& p, Rec::Unit unit, int system, const char* model, Money cost,
+             Money sale)
+{
+    const Rec::UnitPrices prices = Rec::prices(unit, system, p);
+    *prices.dealerCost = cost;
+    *prices.salePrice = sale;
+    Rec::quantity(unit, system, p) = 1;
+    const auto s = static_cast<std::size_t>(system);
+    if (unit == Rec::Unit::Cooling)
+        p.CLGModelData[s].ModelNum = QString::fromLatin1(model);
+    else
+        p.WHModelData[s].ModelNum = QString::fromLatin1(model);
+}
+
+// The job's totals as the program stores them for its units and lines,
+// with a "Profit (%)".
+void priced(ProjectDocument& p, double profit = 0.0)
+{
+    for (ModelInfoRec& m : p.ModelInfo)
+        CalcModelLDPrices(m);
+    StoreMaterialTotals(std::span<const MaterialRec>(p.Materials), p);
+    StoreLaborTotals(p);
+    StoreEquipmentTotals(p);
+    if (profit != 0.0)
+        TypeProfitPercent(p, profit);
+}
+
+// A cooling unit and a water heater of $1,500 each, taxed at 8.25 %, with a
+// "Profit (%)" of 10: $3,608.33.
+void twoUnits(ProjectDocument& p)
+{
+    putUnit(p, Rec::Unit::Cooling, 0, "AC-1", 1000, 1500);
+    putUnit(p, Rec::Unit::WaterHeater, 0, "WH-1", 1000, 1500);
+    priced(p, 10);
+}
+
+struct OpenCase
+{
+    const char* name;
+    std::function<void(ProjectDocument&)> job;
+    const char* sql; // run on the saved file, or none
+    QString message; // after kBeyond
+    const char* total;
+    bool changed;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const OpenCase kOpenCases[] = {
+    {"AStoredTotalBeyond", twoUnits, "UPDATE SystemQuotes SET TotalSalePrice = 5e8",
+     "The rows and totals were worked out again from what was taken:\nthe total sale price: "
+     "$500,000,000.00 in the file, now $3,608.33" +
+         kKept,
+     "$3,608.33", true},
+    {"AUnitBeyond", twoUnits, "UPDATE ModelInfo SET CLGSalePrice = 5e8 WHERE SystemNumber = 1",
+     "These units and lines came in at $0.00:\nthe cooling unit AC-1 of system 1 (sale price "
+     "$500,000,000.00)\n\nThe rows and totals were worked out again from what was taken:\nthe "
+     "total sale price: $3,608.33 in the file, now $1,804.17" +
+         kKept,
+     "$1,804.17", true},
+    {"HoursBeyond",
+     [](ProjectDocument& p) {
+         LaborListItem& l = p.Labor[0];
+         l.LaborDescription = QStringLiteral("Install");
+         l.QtyHrs = 2;
+         l.LaborPerHour = 40;
+         l.LaborCost = l.LaborPrice = 80;
+         twoUnits(p);
+     },
+     "UPDATE Labor SET QtyHrs = 40000",
+     "These units and lines came in at $0.00:\nlabor line 1 \"Install\" (40,000.0 hours)\n\nThe "
+     "rows and totals were worked out again from what was taken:\nthe total sale price: "
+     "$3,704.56 in the file, now $3,608.33" +
+         kKept,
+     "$3,608.33", true},
+    // Saved so by an earlier release from the detail window: the unit within
+    // the limit, the Model row and the total beyond it.
+    {"LinesThatAddUpBeyond",
+     [](ProjectDocument& p) {
+         putUnit(p, Rec::Unit::Cooling, 0, "AC-1", 90000000, 99999999);
+         putUnit(p, Rec::Unit::WaterHeater, 0, "WH-1", 1000, 1500);
+         priced(p);
+     },
+     nullptr, "The total sale price is $108,251,622.67" + kLower, "$108,251,622.67", false},
+    {"FiveAlternativesThatAddUpBeyond",
+     [](ProjectDocument& p) {
+         for (int s = 0; s < NumberOfSystems; ++s)
+             putUnit(p, Rec::Unit::Cooling, s, "AC-5", 19000000, 19999999.99);
+         priced(p);
+     },
+     nullptr, "The total sale price is $108,249,999.95" + kLower, "$108,249,999.95", false},
+    {"MaterialLinesThatAddUpBeyond",
+     [](ProjectDocument& p) {
+         for (std::size_t k = 0; k < 2; ++k) {
+             MaterialRec& m = p.Materials[k];
+             m.ItemQty = 1;
+             m.Description = QStringLiteral("Chiller pad %1").arg(k + 1);
+             m.UnitCst = 50000000;
+             m.SalePrice = 60000000;
+         }
+         priced(p);
+     },
+     nullptr, "The total sale price is $120,000,000.00" + kLower, "$120,000,000.00", false},
+};
+
+class AmountsFromFilesMend : public MainWindowWalk
+{
+protected:
+    MessageScript script;
+};
+
+class AmountsFromFilesWalk : public AmountsFromFilesMend,
+                             public ::testing::WithParamInterface<OpenCase>
+{
+};
+
+// The message, then the job as the summary and the cost report show it and
+// as it is saved: every total the one its lines give.
+TEST_P(AmountsFromFilesWalk, AFileHoldingAFigureBeyondTheLimitOpensWithAWord)
+{
+    const OpenCase& c = GetParam();
+    const QString path = gvProjectsDirectory + "Beyond.tlw";
+    WriteProjectFile(path, c.job);
+    if (c.sql)
+        RunOnFile(path, QString::fromLatin1(c.sql));
+    mdi->FileToOpen() = path;
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_EQ(script.messages(), QStringList{kBeyond.arg(path) + c.message});
+    EXPECT_EQ(gvProjectChanged, c.changed);
+    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QLatin1String(c.total));
+    ExpectTotalsDerivedFromLines(gvProject, c.name);
+
+    // Opening the summary refuses nothing the user did not type.
+    const qsizetype shown = script.messages().size();
+    ASSERT_NE(OpenPriceSummary(*mdi), nullptr);
+    EXPECT_EQ(script.messages().size(), shown) << script.messages().join("|").toStdString();
+    EXPECT_TRUE(CostReportCells().contains(QLatin1String(c.total)));
+
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    ProjectDocument saved;
+    InitializeProjectDocument(saved);
+    ASSERT_TRUE(LoadProject(saved, path).loaded());
+    EXPECT_EQ(FormatMoney(saved.SystemQuotes.TotalSalePrice), QLatin1String(c.total));
+    EXPECT_GE(saved.SystemQuotes.Profit, 0.0);
+    ExpectTotalsDerivedFromLines(saved, c.name);
+
+    // Opened again: a job brought within the limit opens without a word; one
+    // whose lines add up beyond it is named again.
+    const qsizetype before = script.messages().size();
+    CloseAndOpen(*mdi, path);
+    EXPECT_EQ(script.messages().size() - before, c.changed ? 0 : 1);
+    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QLatin1String(c.total));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AmountsFromFilesWalk, ::testing::ValuesIn(kOpenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A job whose lines add up beyond the limit is lowered in its detail window
+// without a refusal, and saved within the limit: opened again, it is named no
+// more.
+TEST_F(AmountsFromFilesMend, AJobThatAddsUpBeyondTheLimitCanBeLowered)
+{
+    const QString path = gvProjectsDirectory + "Beyond.tlw";
+    WriteProjectFile(path, kOpenCases[3].job);
+    mdi->FileToOpen() = path;
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_EQ(script.messages().size(), 1);
+    FormBase* summary = OpenPriceSummary(*mdi);
+    ASSERT_NE(summary, nullptr);
+    ClickAndSettle(summary, "btnDetailedModelData");
+    FormBase* detail = loadedWindow("frmDetailModelData");
+    ASSERT_NE(detail, nullptr);
+    // The unit's list price stays that of its model whatever it sells for:
+    // the unit is taken out of the job.
+    TypeInto(detail, "txtCLGModelQty", "0");
+    ClickAndSettle(detail, "btnClose");
+    EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+    // The water heater's $1,500.00 with 8.25 % tax.
+    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$1,623.75"));
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    CloseAndOpen(*mdi, path);
+    EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$1,623.75"));
+}
+
+// A "Profit (%)" above 100 in a file prices nothing: the next change made
+// outside the summary keeps the job's total, and the user is told so.
+TEST_F(AmountsFromFilesMend, AProfitAboveAHundredKeepsTheTotalAndSaysSo)
+{
+    const QString path = gvProjectsDirectory + "Gift.tlw";
+    WriteProjectFile(path, [](ProjectDocument& p) {
+        p.SystemQuotes.TaxPercentage = 0;
+        LaborListItem& l = p.Labor[0];
+        l.LaborDescription = QStringLiteral("Install");
+        l.QtyHrs = 1;
+        l.LaborPerHour = l.LaborCost = l.LaborPrice = 1000;
+        priced(p);
+    });
+    RunOnFile(path, QStringLiteral("UPDATE SystemQuotes SET TotalSalePrice = 5000, "
+                                   "TotalGrossMargin = 150"));
+    mdi->FileToOpen() = path;
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
+    ASSERT_NE(labour, nullptr);
+    TypeInto(labour, "txtLaborPrice_0", "1001");
+    ClickAndSettle(labour, "btnClose");
+    EXPECT_EQ(script.messages(),
+              QStringList{"The job's Profit (%) of 150.0 cannot price its new figures.  The total "
+                          "sale price stays $5,000.00, a Profit (%) of 80.0."});
+    EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
+}
+
+} // namespace

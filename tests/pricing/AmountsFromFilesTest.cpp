@@ -1,0 +1,129 @@
+// A unit or line read from a file with an amount beyond the largest amount
+// (or labour hours beyond the largest hours) comes in at $0.00, named with
+// what the file held; units and lines within the limit, and the parts a
+// reader did not take, are left as they are.
+
+#include "PricingTestSupport.h"
+
+#include "pricing/AmountsFromFiles.h"
+#include "pricing/PricingRecords.h"
+
+#include <gtest/gtest.h>
+
+using AmountsFromFilesTest = PricingTest;
+
+namespace {
+
+QStringList texts(const std::vector<SetAsideAmount>& amounts)
+{
+    QStringList list;
+    for (const SetAsideAmount& amount : amounts)
+        list << amount.text;
+    return list;
+}
+
+// A job with one amount beyond the limit in each of its parts, and one unit
+// and line of each kind within it.
+ProjectDocument jobBeyondTheLimit()
+{
+    ProjectDocument job;
+    ModelInfoRec& system2 = job.ModelInfo[1];
+    job.CLGModelData[1].ModelNum = QStringLiteral("4CX");
+    system2.CLGModelDealerCost = 1000;
+    system2.CLGSalePrice = 5e8;
+    system2.CLGModelGrossMargin = 99.9998;
+    // A list price beyond the limit is the unit's own amount too.
+    system2.HTGSalePrice = 90000000;
+    system2.HTGLDPrice = 112500000;
+    system2.HTGModelListDiscount = 20;
+    system2.WHSalePrice = 1500; // within
+    job.SystemInfo[2].HTGProposedOpCost = 6e8;
+    job.Materials[0].Description = QStringLiteral("Line set");
+    job.Materials[0].ItemQty = 1;
+    job.Materials[0].UnitCst = 40; // within
+    job.Materials[4].Description = QStringLiteral("Copper pipe");
+    job.Materials[4].ItemQty = 2;
+    job.Materials[4].UnitCst = 1.5e8;
+    job.Labor[0].LaborDescription = QStringLiteral("Install");
+    job.Labor[0].QtyHrs = 40000;
+    job.Labor[0].LaborPerHour = 40;
+    job.Labor[2].LaborDescription = QStringLiteral("Start-up");
+    job.Labor[2].QtyHrs = 1;
+    job.Labor[2].LaborPrice = -5e8;
+    job.GPDProjectFormat.LaborRate = 2e8;
+    return job;
+}
+
+} // namespace
+
+TEST_F(AmountsFromFilesTest, EachUnitAndLineBeyondTheLimitComesInAtZeroNamed)
+{
+    ProjectDocument job = jobBeyondTheLimit();
+    const std::vector<SetAsideAmount> amounts = SetAsideAmountsBeyondTheLimit(job);
+    EXPECT_EQ(texts(amounts),
+              QStringList({"the cooling unit 4CX of system 2 (sale price $500,000,000.00)",
+                           "the heating unit of system 2 (list price $112,500,000.00)",
+                           "the heating operating costs of system 3 (proposed cost "
+                           "$600,000,000.00)",
+                           "material line 5 \"Copper pipe\" (cost $150,000,000.00)",
+                           "labor line 1 \"Install\" (40,000.0 hours)",
+                           "labor line 3 \"Start-up\" (price -$500,000,000.00)",
+                           "the labor rate ($200,000,000.00 an hour)"}));
+
+    const ModelInfoRec& system2 = job.ModelInfo[1];
+    for (const Rec::Unit unit : {Rec::Unit::Cooling, Rec::Unit::Heating}) {
+        const Rec::UnitPrices p = Rec::prices(unit, job.ModelInfo[1]);
+        EXPECT_EQ(*p.dealerCost + *p.dealerOverride + *p.salePrice + *p.ldPrice, 0.0);
+        EXPECT_EQ(*p.grossMargin + *p.priceMarkup + *p.listDiscount, 0.0);
+    }
+    EXPECT_EQ(system2.WHSalePrice, 1500.0);
+    EXPECT_EQ(job.CLGModelData[1].ModelNum.trimmed(), QStringLiteral("4CX"));
+    EXPECT_EQ(job.SystemInfo[2].HTGProposedOpCost, 0.0);
+    EXPECT_EQ(job.Materials[0].UnitCst, 40.0);
+    EXPECT_EQ(job.Materials[4].UnitCst, 0.0);
+    // The line stays, with its description and quantity.
+    EXPECT_EQ(job.Materials[4].ItemQty, 2);
+    EXPECT_EQ(job.Labor[0].QtyHrs, 0.0);
+    EXPECT_EQ(job.Labor[0].LaborPerHour, 0.0);
+    EXPECT_EQ(job.Labor[2].LaborPrice, 0.0);
+    EXPECT_EQ(job.Labor[2].LaborDescription.trimmed(), QStringLiteral("Start-up"));
+    EXPECT_EQ(job.GPDProjectFormat.LaborRate, 0.0);
+
+    // Brought within the limit, the job has nothing more to set aside.
+    EXPECT_TRUE(SetAsideAmountsBeyondTheLimit(job).empty());
+}
+
+TEST_F(AmountsFromFilesTest, OnlyThePartsAReaderTookAreLookedAt)
+{
+    ProjectDocument job = jobBeyondTheLimit();
+    ReadParts parts = ReadParts::none();
+    parts.systems[1] = true;
+    parts.firstLaborLine = 2;
+    parts.endLaborLine = 3;
+    EXPECT_EQ(texts(SetAsideAmountsBeyondTheLimit(job, parts)),
+              QStringList({"the cooling unit 4CX of system 2 (sale price $500,000,000.00)",
+                           "the heating unit of system 2 (list price $112,500,000.00)",
+                           "labor line 3 \"Start-up\" (price -$500,000,000.00)"}));
+    EXPECT_EQ(job.Materials[4].UnitCst, 1.5e8);
+    EXPECT_EQ(job.Labor[0].QtyHrs, 40000.0);
+    EXPECT_EQ(job.SystemInfo[2].HTGProposedOpCost, 6e8);
+    EXPECT_EQ(job.GPDProjectFormat.LaborRate, 2e8);
+    EXPECT_TRUE(SetAsideAmountsBeyondTheLimit(job, ReadParts::none()).empty());
+}
+
+TEST_F(AmountsFromFilesTest, TheMessageListsTheFirstLinesAndCountsTheRest)
+{
+    ProjectDocument job;
+    for (int k = 0; k < 30; ++k) {
+        job.Materials[static_cast<std::size_t>(k)].Description = QStringLiteral("Part %1").arg(k);
+        job.Materials[static_cast<std::size_t>(k)].SalePrice = 2e8;
+    }
+    const QString message = SetAsideMessage(SetAsideAmountsBeyondTheLimit(job));
+    EXPECT_TRUE(message.startsWith(QStringLiteral(
+        "These units and lines hold an amount beyond the largest amount, $99,999,999.99, and "
+        "came in at $0.00:\n\nmaterial line 1 \"Part 0\" (sale price $200,000,000.00)\n")))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("\n...and 20 more."))) << message.toStdString();
+    EXPECT_EQ(message.count(QLatin1Char('\n')), 12);
+    EXPECT_EQ(SetAsideMessage({}), QString());
+}
