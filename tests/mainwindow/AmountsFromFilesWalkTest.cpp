@@ -131,6 +131,13 @@ const OpenCase kOpenCases[] = {
          priced(p);
      },
      nullptr, "The total sale price is $108,249,999.95" + kLower, "$108,249,999.95", false},
+    {"FiveOfTheLargestUnits",
+     [](ProjectDocument& p) {
+         for (int s = 0; s < NumberOfSystems; ++s)
+             putUnit(p, Rec::Unit::Cooling, s, "AC-9", 89999999.99, 99999999.99);
+         priced(p);
+     },
+     nullptr, "The total sale price is $541,249,999.95" + kLower, "$541,249,999.95", false},
     {"MaterialLinesThatAddUpBeyond",
      [](ProjectDocument& p) {
          for (std::size_t k = 0; k < 2; ++k) {
@@ -174,10 +181,19 @@ TEST_P(AmountsFromFilesWalk, AFileHoldingAFigureBeyondTheLimitOpensWithAWord)
     EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QLatin1String(c.total));
     ExpectTotalsDerivedFromLines(gvProject, c.name);
 
-    // Opening the summary refuses nothing the user did not type.
+    // Opening the summary, and the material and labour windows closed
+    // untouched, refuse nothing and change nothing.
     const qsizetype shown = script.messages().size();
+    const SystemQuotesRec opened = SystemQuotes;
     ASSERT_NE(OpenPriceSummary(*mdi), nullptr);
+    for (const auto& [tool, window] : {std::pair{"ToolMaterialCosts", "frmMatCosts"},
+                                       std::pair{"ToolLaborCosts", "frmLaborCosts"}}) {
+        FormBase* form = OpenByTool(*mdi, tool, window);
+        ASSERT_NE(form, nullptr) << window;
+        ClickAndSettle(form, "btnClose");
+    }
     EXPECT_EQ(script.messages().size(), shown) << script.messages().join("|").toStdString();
+    EXPECT_EQ(SystemQuotes, opened);
     EXPECT_TRUE(CostReportCells().contains(QLatin1String(c.total)));
 
     mdi->ActiveBar_Click("ToolSave");
