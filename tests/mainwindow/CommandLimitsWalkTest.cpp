@@ -120,14 +120,18 @@ void pricedModels(const QString&)
                              {80000000.0, 90000000.0}));
 }
 
-// The first air conditioner chosen for system 1's cooling unit in the price
-// summary; the selection window, still open after the refusal, is closed.
-void chooseModelInSummary(frmMDI& mdi, const QString&)
+// The first air conditioner chosen for the cooling unit of the system the
+// price summary shows, `system` (1 to 5); the selection window, still open
+// after the refusal, is closed.
+void chooseModelInSummaryOf(frmMDI& mdi, int system)
 {
     mdi.ActiveBar_Click("ToolSystemQuotes");
     settle();
     FormBase* summary = loadedWindow("frmSumModelData");
     ASSERT_NE(summary, nullptr);
+    for (int shown = 1; shown < system; ++shown)
+        ClickAndSettle(summary, "btnNextSystem");
+    ASSERT_EQ(CurrentSystem, system - 1);
     bool stayed = false;
     WithModelSelection([&] { ClickAndSettle(summary, "btnSelectCLGModel"); },
                        [&](frmModelSelection* window) {
@@ -145,6 +149,11 @@ void chooseModelInSummary(frmMDI& mdi, const QString&)
                                ClickAndSettle(selection, "btnClose");
                        });
     EXPECT_TRUE(stayed) << "the selection stays open for another model";
+}
+
+std::function<void(frmMDI&, const QString&)> chooseModelInSummary(int system)
+{
+    return [system](frmMDI& mdi, const QString&) { chooseModelInSummaryOf(mdi, system); };
 }
 
 // A comparison whose two systems bring units of $60,000,000 and $45,000,000.
@@ -198,15 +207,31 @@ QString earlierJob(const QString& folder)
     return folder + "/Earlier.tlw";
 }
 
-// An earlier job whose cooling unit sells for $90,000,000, taxed as the job.
-void saveEarlierJob(const QString& folder)
+// An earlier job taxed as the job, whose units and lines `fill` prices.
+std::function<void(const QString& folder)>
+saveEarlierJob(std::function<void(ProjectDocument&)> fill)
 {
-    WriteProjectFile(earlierJob(folder), taxedJob([](ProjectDocument& p) {
-                         p.CLGModelData[0].ModelNum = QStringLiteral("CH-9000");
-                         p.CLGModelData[0].ModelQty = 1;
-                         p.ModelInfo[0].CLGModelDealerCost = 80000000;
-                         p.ModelInfo[0].CLGSalePrice = 90000000;
-                     }));
+    return [fill = std::move(fill)](const QString& folder) {
+        WriteProjectFile(earlierJob(folder), taxedJob(fill));
+    };
+}
+
+// A cooling unit that sells for $90,000,000.
+void ninetyMillionUnit(ProjectDocument& p)
+{
+    p.CLGModelData[0].ModelNum = QStringLiteral("CH-9000");
+    p.CLGModelData[0].ModelQty = 1;
+    p.ModelInfo[0].CLGModelDealerCost = 80000000;
+    p.ModelInfo[0].CLGSalePrice = 90000000;
+}
+
+// Two cooling units that sell for $60,000,000 each.
+void twoUnitsOfSixtyMillion(ProjectDocument& p)
+{
+    p.CLGModelData[0].ModelNum = QStringLiteral("CH-6000");
+    p.CLGModelData[0].ModelQty = 2;
+    p.ModelInfo[0].CLGModelDealerCost = 10000000;
+    p.ModelInfo[0].CLGSalePrice = 60000000;
 }
 
 // "Import from TALLIX" of the earlier job's systems alone.
@@ -277,13 +302,16 @@ class CommandLimitsWalk : public MainWindowWalk, public ::testing::WithParamInte
 // Each command would make a figure beyond the limit: $90,000,000 of units
 // and $30,000,000 of labour taxed at 8.875 % make $130,650,000.00; the
 // $75,000,000 unit that a $90,000,000 model replaces, with the job's
-// "Profit (%)" of 10, $108,875,000.00; two systems of $105,000,000 a Model
-// row of $210,000,000.00 ($228,637,500.00 with the tax); a unit of
+// "Profit (%)" of 10, $108,875,000.00; that model chosen for system 2, beside
+// system 1's unit rather than in its place, a Model row costing
+// $150,000,000.00; two systems of $105,000,000 a Model row of
+// $210,000,000.00 ($228,637,500.00 with the tax); two units of $60,000,000
+// a line of $120,000,000.00, named before the row it makes; a unit of
 // $60,000,000 that kept its model with no quantity counts once beside
 // another, a Model row of $120,000,000.00 (the load programs' files bring
 // no prices, but a unit they name counts once at least).
 const CommandCase kCases[] = {
-    {"ModelChosenInTheSummary", taxedJob(craneLabour), pricedModels, chooseModelInSummary,
+    {"ModelChosenInTheSummary", taxedJob(craneLabour), pricedModels, chooseModelInSummary(1),
      "The total sale price would be $130,650,000.00." + kTotalLimit +
          "  The unit keeps its model."},
     {"ModelChosenInTheSummaryOfAJobWithAProfit",
@@ -291,18 +319,27 @@ const CommandCase kCases[] = {
          taxedJob(unitWithProfit)(p);
          TypeProfitPercent(p, 10);
      },
-     pricedModels, chooseModelInSummary,
+     pricedModels, chooseModelInSummary(1),
      "The total sale price would be $108,875,000.00." + kTotalLimit +
+         "  The unit keeps its model."},
+    {"ModelChosenInTheSummaryOfSystem2", taxedJob(unitWithProfit), pricedModels,
+     chooseModelInSummary(2),
+     "The dealer cost of the Model row would be $150,000,000.00." + kTotalLimit +
          "  The unit keeps its model."},
     {"EnergyAnalysisImport", taxedJob([](ProjectDocument&) {}), saveLargeComparison,
      importComparison,
      "Nothing was imported from the OMBERLY project file %1/c/Plans/Tower.omb.  The sale price "
      "of the Model row would be $210,000,000.00." +
          kTotalLimit},
-    {"ImportFromTallix", taxedJob(craneLabour), saveEarlierJob, importEarlierSystems,
+    {"ImportFromTallix", taxedJob(craneLabour), saveEarlierJob(ninetyMillionUnit),
+     importEarlierSystems,
      "Nothing was imported from %1/Earlier.tlw.  The total sale price would be "
      "$130,650,000.00." +
          kTotalLimit},
+    {"ImportFromTallixOfAUnitsLine", taxedJob([](ProjectDocument&) {}),
+     saveEarlierJob(twoUnitsOfSixtyMillion), importEarlierSystems,
+     "Nothing was imported from %1/Earlier.tlw.  The sale price of the cooling unit of system 1 "
+     "would be $120,000,000.00.  A line can be at most $99,999,999.99."},
     {"ResidentialImport", unitsOfLoadJob("AC-24", "FN-60"), installHouse,
      importLoadFile("ToolImportFromHalvorn", "frmImportFromHalvorn"),
      "Nothing was imported from the Halvorn project House.hlv.  The sale price of the Model row "

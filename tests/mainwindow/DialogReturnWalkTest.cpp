@@ -20,10 +20,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -77,47 +79,71 @@ struct DialogAnswer
 
 // Answers the modal dialogs as they come up, in turn, for as long as it
 // lives; a dialog that was not expected is cancelled and fails the test.
-class DialogAnswerer
+// Each is answered once it is in front with the focus in it, as the user
+// answers it: a file dialog gets its path typed into the box that has the
+// focus, its name box. (A file dialog does not put a file chosen for it into
+// its name box while the box has the focus: answered on a timer, a dialog
+// that came to the front before the answer kept an empty name.)
+class DialogAnswerer : public QObject
 {
 public:
     explicit DialogAnswerer(std::deque<DialogAnswer> answers) : m_answers(std::move(answers))
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
-        m_timer.start(20);
+        qApp->installEventFilter(this);
     }
     // True once every answer was given.
     bool allAnswered() const { return m_answers.empty(); }
 
-private:
-    void answer()
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        auto* files = qobject_cast<QFileDialog*>(modal);
-        auto* box = qobject_cast<QMessageBox*>(modal);
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::WindowActivate && dialog &&
+            dialog == QApplication::activeModalWidget()) {
+            // Once the activation has given the dialog its focus.
+            QMetaObject::invokeMethod(
+                this,
+                [this, shown = QPointer<QDialog>(dialog)] {
+                    if (shown && shown->isVisible() && shown->isActiveWindow())
+                        answer(shown);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void answer(QDialog* dialog)
+    {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        const std::string title = dialog->windowTitle().toStdString();
         const DialogAnswer next = m_answers.empty() ? DialogAnswer{} : m_answers.front();
         if (!m_answers.empty() && files && next.button == QMessageBox::NoButton) {
             m_answers.pop_front();
-            if (next.path.isEmpty()) {
+            auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (next.path.isEmpty() || !name) {
+                if (!next.path.isEmpty())
+                    ADD_FAILURE() << "no name box has the focus in " << title;
                 files->reject();
-            } else {
-                files->selectFile(next.path);
-                // As its Open or Save button does.
-                static_cast<QDialog*>(files)->accept();
+                return;
             }
+            name->setText(next.path);
+            // As its Open or Save button does.
+            static_cast<QDialog*>(files)->accept();
+            if (files->isVisible())
+                ADD_FAILURE() << title << " stays open after " << next.path.toStdString();
         } else if (!m_answers.empty() && box && box->button(next.button)) {
             m_answers.pop_front();
             box->button(next.button)->click();
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            ADD_FAILURE() << "an unexpected dialog: " << dialog->windowTitle().toStdString() << " "
+        } else {
+            ADD_FAILURE() << "an unexpected dialog: " << title << " "
                           << (box ? box->text().toStdString() : std::string());
             dialog->reject();
         }
     }
 
     std::deque<DialogAnswer> m_answers;
-    QTimer m_timer;
 };
 
 class DialogReturnWalk : public MainWindowWalk

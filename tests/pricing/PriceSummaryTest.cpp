@@ -633,6 +633,23 @@ void laborRowBecomes(ProjectDocument& project, Money price)
     SystemQuotesRec& q = project.SystemQuotes;
     q.LaborDealerCost = q.LaborDealerOverride = q.LaborSalePrice = q.LaborLDPrice = price;
 }
+
+// What closing a labour window stores for one line of two hours at
+// $40,000,000 an hour, priced with a mark-up of 100 %: the line's cost stays
+// within the limit, its price does not.
+void markedUpLaborLine(ProjectDocument& project)
+{
+    LaborListItem& line = project.Labor[0];
+    line.QtyHrs = 2;
+    line.LaborPerHour = 40000000;
+    line.LaborCost = 80000000;
+    line.PriceMarkup = 100;
+    line.GrossMargin = 50;
+    line.LaborPrice = 2 * line.LaborCost;
+    SystemQuotesRec& q = project.SystemQuotes;
+    q.LaborDealerCost = q.LaborDealerOverride = line.LaborCost;
+    q.LaborSalePrice = q.LaborLDPrice = line.LaborPrice;
+}
 } // namespace
 
 // Whatever margin a typed total makes, a change made outside the summary
@@ -685,8 +702,8 @@ TEST_F(PricingTest, AMarginATypedTotalMadeIsAppliedAgain)
 
 // A change made outside the summary that would take a figure of the job
 // beyond the largest amount is refused before anything changes, naming the
-// figure and the limit; the job's "Profit (%)" counts in the total it would
-// make.
+// figure and the limit, a line before the row it takes with it; the job's
+// "Profit (%)" counts in the total it would make.
 TEST_F(PricingTest, AChangeThatWouldPassTheLargestAmountIsRefused)
 {
     struct Case
@@ -694,27 +711,32 @@ TEST_F(PricingTest, AChangeThatWouldPassTheLargestAmountIsRefused)
         const char* what;
         Money rows;
         const char* total; // typed into the summary first
-        Money labor;
+        std::function<void(ProjectDocument&)> change;
         QString refusal;
     };
+    const auto labor = [](Money price) {
+        return [price](ProjectDocument& p) { laborRowBecomes(p, price); };
+    };
     const Case cases[] = {
-        {"the kept profit passes the limit", 40000000, "80000000", 20000000,
+        {"the kept profit passes the limit", 40000000, "80000000", labor(20000000),
          QStringLiteral("The total sale price would be $120,000,000.00.  A total can be at most "
                         "$99,999,999.99.")},
-        {"a row passes the limit", 1000, "1000", 100000000,
+        {"a row passes the limit", 1000, "1000", labor(100000000),
          QStringLiteral("The dealer cost of the Labor row would be $100,000,000.00.  A total can "
                         "be at most $99,999,999.99.")},
-        {"the rows pass it together", 60000000, "60000000", 60000000,
+        {"the rows pass it together", 60000000, "60000000", labor(60000000),
          QStringLiteral("The total sale price would be $120,000,000.00.  A total can be at most "
                         "$99,999,999.99.")},
-        {"within the limit", 40000000, "80000000", 9999999.99, QString()},
+        {"a labour line's price passes the limit", 1000, "1000", markedUpLaborLine,
+         QStringLiteral("The price of labor line 1 would be $160,000,000.00.  A line can be at "
+                        "most $99,999,999.99.")},
+        {"within the limit", 40000000, "80000000", labor(9999999.99), QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         typeTotalOverRows(c.rows, c.total);
         const ProjectDocument before = gvProject;
-        const PriceChangeCheck check =
-            TryPriceChange(gvProject, [&](ProjectDocument& p) { laborRowBecomes(p, c.labor); });
+        const PriceChangeCheck check = TryPriceChange(gvProject, c.change);
         EXPECT_EQ(check.refusal, c.refusal);
         EXPECT_TRUE(gvProject == before);
     }

@@ -12,7 +12,9 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -59,6 +61,27 @@ void EachPageOfTableNearTheFoot(const ReportTable& table, double above,
         for (const ReportPage& page : canvas.pages())
             check(page);
     }
+}
+
+// The left and right ends of what a page draws: its texts, lines and
+// rectangles.
+std::pair<double, double> inkSpan(const ReportPage& page)
+{
+    double left = ReportCanvas::MarginRight;
+    double right = ReportCanvas::MarginLeft;
+    const auto take = [&](double from, double to) {
+        left = std::min(left, from);
+        right = std::max(right, to);
+    };
+    for (const PageOp& op : page.ops) {
+        if (const auto* t = std::get_if<TextOp>(&op))
+            take(t->pos.x(), t->pos.x() + t->width);
+        else if (const auto* l = std::get_if<LineOp>(&op))
+            take(std::min(l->line.x1(), l->line.x2()), std::max(l->line.x1(), l->line.x2()));
+        else if (const auto* r = std::get_if<RectOp>(&op))
+            take(r->rect.left(), r->rect.right());
+    }
+    return {left, right};
 }
 
 QString runTool(const QString& program, const QStringList& arguments)
@@ -209,7 +232,8 @@ TEST_F(ReportCanvasTest, TableCellsHoldSeparatorsAndTablesBreakUnderTheirHeader)
 // table's font, the description column giving up the room; a totals line on
 // the table's columns puts its figure under the table's. Where even the page
 // has no room left (a very large font), an amount is drawn smaller, never
-// broken over two lines.
+// broken over two lines, and the table with its lines keeps within the
+// margins.
 TEST_F(ReportCanvasTest, AmountsStayWholeOnOneLine)
 {
     const QString largest = LargestAmountText();
@@ -223,8 +247,10 @@ TEST_F(ReportCanvasTest, AmountsStayWholeOnOneLine)
         ReportCanvas canvas;
         canvas.startDoc();
         canvas.setFontSize(c.points);
+        canvas.setTableBorder(7);
         ReportTable table =
             ReportTable::fromFormat("<+600|<+2600|>+1200|>+1400", "Qty|Item|Unit|Sale");
+        table.headerShade = 0xC0C0C0;
         table.fitColumns({2, 3}, largest);
         table.addRow({"1", "Chiller", largest, largest});
         canvas.addTable(table);
@@ -247,6 +273,11 @@ TEST_F(ReportCanvasTest, AmountsStayWholeOnOneLine)
         }
         EXPECT_NEAR(amounts[1]->pos.x() + amounts[1]->width,
                     amounts[2]->pos.x() + amounts[2]->width, 1);
+        for (const ReportPage& page : canvas.pages()) {
+            const auto [left, right] = inkSpan(page);
+            EXPECT_GE(left, ReportCanvas::MarginLeft);
+            EXPECT_LE(right, ReportCanvas::MarginRight);
+        }
         if (c.points == 10) {
             int width = 0;
             for (const TableColumn& column : canvas.fittedColumns(table.columns))
