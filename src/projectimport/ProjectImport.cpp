@@ -36,10 +36,10 @@ const QString kProjectTable = QStringLiteral("GPDProjectFormat");
 std::unique_ptr<Database> openSource(const QString& fileName)
 {
     auto db = Database::open(fileName.trimmed(), Database::Mode::ReadOnly);
-    if (db && (!db->hasTable(kProjectTable) || !db->damage().isEmpty()))
-        db.reset();
     if (db)
         LimitValueSize(db->handle(), LargestProjectCell);
+    if (db && (!db->hasTable(kProjectTable) || !db->damage().isEmpty()))
+        db.reset();
     return db;
 }
 
