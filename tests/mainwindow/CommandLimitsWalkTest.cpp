@@ -108,15 +108,17 @@ void unitWithProfit(ProjectDocument& p)
     p.ModelInfo[0].CLGSalePrice = 75000000;
 }
 
-// Every air conditioner of the shipped model database costs $80,000,000 and
-// sells for $90,000,000.
-void pricedModels(const QString&)
+// Every air conditioner of the shipped model database at a dealer cost and a
+// list price.
+std::function<void(const QString&)> pricedModels(double cost, double list)
 {
-    auto models = Database::open(PricedJobModels(), Database::Mode::ReadWrite);
-    ASSERT_NE(models, nullptr);
-    ASSERT_TRUE(models->exec(QStringLiteral("UPDATE [%1] SET DealerCost = ?, ListPrice = ?")
-                                 .arg(ModelDb::tableName(ModelTabs::tableOf(ModelTabs::AC))),
-                             {80000000.0, 90000000.0}));
+    return [cost, list](const QString&) {
+        auto models = Database::open(PricedJobModels(), Database::Mode::ReadWrite);
+        ASSERT_NE(models, nullptr);
+        ASSERT_TRUE(models->exec(QStringLiteral("UPDATE [%1] SET DealerCost = ?, ListPrice = ?")
+                                     .arg(ModelDb::tableName(ModelTabs::tableOf(ModelTabs::AC))),
+                                 {cost, list}));
+    };
 }
 
 // The first air conditioner chosen for system 1's cooling unit in the price
@@ -280,9 +282,11 @@ class CommandLimitsWalk : public MainWindowWalk, public ::testing::WithParamInte
 // row of $210,000,000.00 ($228,637,500.00 with the tax); a unit of
 // $60,000,000 that kept its model with no quantity counts once beside
 // another, a Model row of $120,000,000.00 (the load programs' files bring
-// no prices, but a unit they name counts once at least).
+// no prices, but a unit they name counts once at least). A model of
+// $12,345,678,901,234.57 is named to the cent, which 15 digits do not hold.
 const CommandCase kCases[] = {
-    {"ModelChosenInTheSummary", taxedJob(craneLabour), pricedModels, chooseModelInSummary,
+    {"ModelChosenInTheSummary", taxedJob(craneLabour), pricedModels(80000000, 90000000),
+     chooseModelInSummary,
      "The total sale price would be $130,650,000.00." + kTotalLimit +
          "  The unit keeps its model."},
     {"ModelChosenInTheSummaryOfAJobWithAProfit",
@@ -290,9 +294,13 @@ const CommandCase kCases[] = {
          taxedJob(unitWithProfit)(p);
          TypeProfitPercent(p, 10);
      },
-     pricedModels, chooseModelInSummary,
+     pricedModels(80000000, 90000000), chooseModelInSummary,
      "The total sale price would be $108,875,000.00." + kTotalLimit +
          "  The unit keeps its model."},
+    {"ModelOfSixteenDigitsChosenInTheSummary", taxedJob([](ProjectDocument&) {}),
+     pricedModels(12345678901234.57, 12345678901234.57), chooseModelInSummary,
+     "The dealer cost of the cooling unit of system 1 would be $12,345,678,901,234.57.  A line "
+     "can be at most $99,999,999.99.  The unit keeps its model."},
     {"EnergyAnalysisImport", taxedJob([](ProjectDocument&) {}), saveLargeComparison,
      importComparison,
      "Nothing was imported from the OMBERLY project file %1/c/Plans/Tower.omb.  The sale price "
