@@ -281,6 +281,7 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
         if (const PriceChangeCheck check = CheckPriceChange(before, priced); check.refused()) {
             result.error = QStringLiteral("Nothing was imported from %1.  %2")
                                .arg(fileName.trimmed(), check.refusal);
+            result.refused = true;
             return result;
         }
         gvProject = std::move(imported);

@@ -339,6 +339,11 @@ TEST_P(CommandLimitsWalk, ACommandThatWouldPassTheLargestAmountChangesNothing)
 
     EXPECT_EQ(script.messages(), QStringList{QString(c.message).replace("%1", folder)})
         << script.messages().join('|').toStdString();
+    // A refusal warns, whichever command it ends.
+    for (const ShownMessage& shown : script.shown()) {
+        if (shown.kind == ShownMessage::Message)
+            EXPECT_EQ(shown.icon, MsgIcon::Exclamation);
+    }
     ExpectSameProject(gvProject, before);
     EXPECT_FALSE(gvProjectChanged);
     EXPECT_EQ(FileBytes(job), stored);
