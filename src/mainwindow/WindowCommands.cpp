@@ -180,8 +180,7 @@ void installWindowHooks()
     ExplorerWindowHooks& explorer = ExplorerHooks();
     explorer.showChild = [](QWidget* window) { ShowChildAndFront(window); };
     // The project is open for the user while the main window shows it (its
-    // Close tool on): a closed project stays loaded, with its working copy,
-    // until the next New or Open, but it is no longer open.
+    // Close tool on).
     explorer.openProjectFile = [] {
         const frmMDI* mdi = frmMDI::instance();
         const QAction* close = mdi ? mdi->action(QStringLiteral("ToolClose")) : nullptr;

@@ -271,9 +271,8 @@ TEST_F(ExplorerWalk, TheTreeFollowsTheProjectThroughItsLifeCycle)
     EXPECT_EQ(mdi->windowTitle(), "Tallix");
     select(explorer, projectPath("Baker Street phase 2.tlw"));
     EXPECT_EQ(detail(explorer, "Status:"), "Not Open");
-    // The main window keeps the closed project's working copy until the next
-    // New or Open.
-    EXPECT_EQ(detail(explorer, "TMP File Exists:"), "Yes");
+    // Its working copy went with it.
+    EXPECT_EQ(detail(explorer, "TMP File Exists:"), "No");
     EXPECT_TRUE(explorer->tool("ToolDeleteSelectedProject")->isEnabled());
 
     // Opened again with the Open command.
