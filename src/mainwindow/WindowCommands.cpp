@@ -227,7 +227,6 @@ QHash<QString, Opener> buildTable()
              showSummaryWindowsAsChildren();
              ShowWaterHeaterInformation();
          }},
-        {"RecomputeSummary", [] { RecalculateProjectPrices(); }},
         {"ToolMaterialCosts", [] { OpenMaterialCosts(); }},
         {"ToolPreview", [] { ShowPreviewWindow(); }},
         {"ToolPrint", [] { PrintSelectedReportsCommand(frmMDI::instance()); }},
@@ -308,6 +307,16 @@ bool isWired(const QString& key)
 {
     const auto it = table().constFind(key);
     return it != table().constEnd() && bool(*it);
+}
+
+QStringList wiredKeys()
+{
+    QStringList keys;
+    for (auto it = table().constBegin(); it != table().constEnd(); ++it) {
+        if (*it)
+            keys << it.key();
+    }
+    return keys;
 }
 
 void setOpener(const QString& key, Opener opener)
