@@ -1,6 +1,7 @@
 #include "db/Database.h"
 
 #include "db/DurableFiles.h"
+#include "db/Statement.h"
 
 #include "values/FileReplace.h"
 #include "values/Values.h"
@@ -180,22 +181,53 @@ QStringList Database::tables()
     return names;
 }
 
+namespace {
+
+// The lines of one check that are not "ok", and whether the check stopped at
+// a value longer than the connection reads (LimitValueSize).
+struct CheckLines
+{
+    QStringList problems;
+    bool stoppedAtLongValue = false;
+};
+
+CheckLines runCheck(Database& db, const QString& sql, const QString& table = QString())
+{
+    CheckLines lines;
+    Statement check(db, sql);
+    if (!table.isEmpty())
+        check.bindText(1, table);
+    while (check.next()) {
+        const QString line = check.text(0);
+        if (line != QStringLiteral("ok"))
+            lines.problems << line;
+    }
+    if (check.valueTooLarge())
+        lines.stoppedAtLongValue = true;
+    // A page so damaged that the check itself stops is damage too.
+    else if (!check.error().isEmpty())
+        lines.problems << check.error();
+    return lines;
+}
+
+} // namespace
+
 QStringList Database::damage(Check depth)
 {
-    QSqlQuery check(m_db);
-    check.setForwardOnly(true);
-    if (!check.exec(depth == Check::Quick ? QStringLiteral("PRAGMA quick_check")
-                                          : QStringLiteral("PRAGMA integrity_check")))
-        return {check.lastError().text()};
-    QStringList problems;
-    while (check.next()) {
-        const QString line = check.value(0).toString();
-        if (line != QStringLiteral("ok"))
-            problems << line;
-    }
-    // A page so damaged that the check itself stops is damage too.
-    if (check.lastError().isValid())
-        problems << check.lastError().text();
+    const QString pragma =
+        depth == Check::Quick ? QStringLiteral("quick_check") : QStringLiteral("integrity_check");
+    CheckLines whole = runCheck(*this, QStringLiteral("PRAGMA ") + pragma);
+    if (!whole.stoppedAtLongValue)
+        return whole.problems;
+    // The check reads the texts of number columns, and stops at one longer
+    // than the connection reads. Each table is then checked on its own; one
+    // that holds such a value is left to its reader, which meets the value
+    // too and cannot read past it.
+    QStringList problems = whole.problems;
+    for (const QString& table : tables())
+        problems << runCheck(*this, QStringLiteral("SELECT * FROM pragma_%1(?)").arg(pragma), table)
+                        .problems;
+    problems.removeDuplicates();
     return problems;
 }
 

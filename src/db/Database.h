@@ -60,7 +60,9 @@ public:
     // What SQLite finds wrong in the file, one line each; empty for a sound
     // file. Quick checks every page and the links between them, so a page
     // that reads as garbage is found before any table is read; Full also
-    // checks each index against its table.
+    // checks each index against its table. A check reads no value longer
+    // than the connection reads (LimitValueSize): a table holding one is
+    // left to whoever reads it, as the reading fails there too.
     enum class Check
     {
         Quick,

@@ -28,7 +28,7 @@ void reportError(const QString& text)
 void report(const FileEditResult& result)
 {
     if (result.status == FileEditResult::Status::Refused)
-        MsgBox(result.message);
+        MsgBox(result.message, MsgButtons::Ok, MsgIcon::Exclamation);
     else if (result.status == FileEditResult::Status::Failed)
         reportError(result.message);
     else if (!result.setAside.isEmpty())

@@ -406,8 +406,23 @@ NodeDetails ShowNodeDetails(const std::optional<SelectedNode>& selected,
         details.rows = SiblingFileRows(SiblingOf(details.node.kind), path);
         break;
     }
-    if (details.node.kind == NodeKind::ProjectFile || IsSiblingFile(details.node.kind))
+    switch (details.node.kind) {
+    case NodeKind::ProjectFile:
+    case NodeKind::OmberlyFile:
+    case NodeKind::HalvornFile:
+    case NodeKind::BrantelFile:
         details.caption = QStringLiteral("Exploring - ") + selected->text;
+        break;
+    case NodeKind::Systems:
+    case NodeKind::System:
+    case NodeKind::Materials:
+    case NodeKind::Labor:
+    case NodeKind::Footnotes:
+        details.caption = QStringLiteral("Exploring - ") + QFileInfo(path).fileName();
+        break;
+    default:
+        break;
+    }
     details.openProject = !context.openProjectFile.isEmpty() && path == context.openProjectFile &&
                           !IsSiblingFile(details.node.kind);
     return details;

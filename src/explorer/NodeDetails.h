@@ -23,6 +23,9 @@ struct DetailRow
     bool operator==(const DetailRow&) const = default;
 };
 
+// The explorer window's caption while it shows no file's details.
+inline const QString ExplorerCaption = QStringLiteral("Project Explorer");
+
 // The selected node as the details view sees it.
 struct SelectedNode
 {
@@ -45,9 +48,11 @@ struct NodeDetails
 {
     NodeClass node;
     std::vector<DetailRow> rows;
-    // The window's caption, set for the file kinds: "Exploring - " and the
-    // node's text as shown.
-    std::optional<QString> caption;
+    // The window's caption: "Exploring - " and the file the details are
+    // of (the selected file node's text as shown, or the name of the project
+    // file a Systems, System, Materials, Labor or Footnotes node is of); for
+    // the root, a folder, a node of no kind or none, ExplorerCaption.
+    QString caption = ExplorerCaption;
     // Whether the node's project file is the one open in the main window.
     bool openProject = false;
     // Why a table the rows come from cannot be read, naming the file and the

@@ -156,7 +156,7 @@ QString openProjectFile()
 frmExplorer::frmExplorer(QWidget* parent) : FormBase(parent)
 {
     setObjectName(QStringLiteral("frmExplorer"));
-    setWindowTitle(QStringLiteral("Project Explorer"));
+    setWindowTitle(ExplorerCaption);
     setSizeGripEnabled(false);
 
     InstallExplorerCommands();
@@ -491,6 +491,9 @@ void frmExplorer::SetupTreeView()
     QTreeWidgetItem* top = treeItem(root, m_nodeIcons);
     tvProjects->addTopLevelItem(top);
     expandAsBuilt(top, root);
+    // No node is selected in a tree built anew, so no file's details are
+    // shown.
+    setWindowTitle(ExplorerCaption);
 }
 
 void frmExplorer::RebuildExplorerTree()
@@ -626,8 +629,7 @@ void frmExplorer::ShowNodeDetails()
         lvDetails->resizeColumnToContents(0);
         lvDetails->resizeColumnToContents(1);
     }
-    if (details.caption)
-        setWindowTitle(*details.caption);
+    setWindowTitle(details.caption);
     // A table of the file that cannot be read is said so beside the rows,
     // whose values it leaves empty.
     m_panelText->setText(details.failure);

@@ -193,6 +193,11 @@ bool ProjectLifeCycle::mnuFileNew_Click()
 
 bool ProjectLifeCycle::mnuFileClose_Click()
 {
+    return closeProject(Closing::ForGood);
+}
+
+bool ProjectLifeCycle::closeProject(Closing closing)
+{
     BusyGuard busy(m_busy);
     const Answer answer = askSaveChanges();
     if (answer == Answer::Cancelled) {
@@ -203,6 +208,13 @@ bool ProjectLifeCycle::mnuFileClose_Click()
     // before the answer lets it go.
     m_view.UnloadProjectWindows();
     settleAnswer(answer);
+    // Closed for good, an unchanged project's working copy has served too:
+    // its file holds all of it. Before another project opens, it stays with
+    // the project until that one is under way.
+    if (closing == Closing::ForGood && answer == Answer::Unchanged && gvProjectOpen) {
+        deleteWorkingCopy();
+        gvProjectOpen = false;
+    }
     m_view.SetProjectToolsEnabled(false);
     m_view.SetCaption(QStringLiteral("Tallix"));
     m_recent.WriteLastOpened(m_doc.projectFileName());
@@ -347,7 +359,7 @@ bool ProjectLifeCycle::mnuFileOpen_Click()
     const QString previous = m_doc.projectFileName();
     const bool previousOpen = gvProjectOpen;
     m_view.UnloadProjectWindows();
-    if (!mnuFileClose_Click()) {
+    if (!closeProject(Closing::ForAnother)) {
         // The user kept the open project, or its save did not go through.
         m_view.NormalCursor();
         return false;
@@ -633,7 +645,7 @@ void ProjectLifeCycle::OpenRecentFile(int number)
 bool ProjectLifeCycle::ConvertDosProjectFile(const std::function<bool(const QString&)>& convert)
 {
     BusyGuard busy(m_busy);
-    if (!mnuFileClose_Click())
+    if (!closeProject(Closing::ForAnother))
         return false;
     m_doc.ResetProjectState();
     m_doc.InitializeProjectData();

@@ -172,8 +172,16 @@ private:
         Cancelled  // Cancel, or Yes whose save was cancelled or failed
     };
 
+    enum class Closing
+    {
+        ForGood,   // the Close command
+        ForAnother // the close before Open or the DOS conversion
+    };
+
     // The windows' write-back and the question; Yes runs Save.
     Answer askSaveChanges();
+    // Close, and the close that Open and the DOS conversion begin with.
+    bool closeProject(Closing closing);
     // Lets go of the working copy the answer has made unneeded.
     void settleAnswer(Answer answer);
 

@@ -180,8 +180,7 @@ void installWindowHooks()
     ExplorerWindowHooks& explorer = ExplorerHooks();
     explorer.showChild = [](QWidget* window) { ShowChildAndFront(window); };
     // The project is open for the user while the main window shows it (its
-    // Close tool on): a closed project stays loaded, with its working copy,
-    // until the next New or Open, but it is no longer open.
+    // Close tool on).
     explorer.openProjectFile = [] {
         const frmMDI* mdi = frmMDI::instance();
         const QAction* close = mdi ? mdi->action(QStringLiteral("ToolClose")) : nullptr;
@@ -228,7 +227,6 @@ QHash<QString, Opener> buildTable()
              showSummaryWindowsAsChildren();
              ShowWaterHeaterInformation();
          }},
-        {"RecomputeSummary", [] { RecalculateProjectPrices(); }},
         {"ToolMaterialCosts", [] { OpenMaterialCosts(); }},
         {"ToolPreview", [] { ShowPreviewWindow(); }},
         {"ToolPrint", [] { PrintSelectedReportsCommand(frmMDI::instance()); }},
@@ -309,6 +307,16 @@ bool isWired(const QString& key)
 {
     const auto it = table().constFind(key);
     return it != table().constEnd() && bool(*it);
+}
+
+QStringList wiredKeys()
+{
+    QStringList keys;
+    for (auto it = table().constBegin(); it != table().constEnd(); ++it) {
+        if (*it)
+            keys << it.key();
+    }
+    return keys;
 }
 
 void setOpener(const QString& key, Opener opener)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,6 +22,8 @@ bool run(const QString& key);
 // Runs the opener of the key when there is one, without a message otherwise.
 bool runQuietly(const QString& key);
 bool isWired(const QString& key);
+// Every key with an opener.
+QStringList wiredKeys();
 // Replaces (or with an empty opener removes) the opener of a key.
 void setOpener(const QString& key, Opener opener);
 // The opener of a key; empty when the key has none.

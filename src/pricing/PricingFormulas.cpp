@@ -18,20 +18,15 @@ FormulaResult checked(double value)
     return {value, ArithmeticError::None};
 }
 
-// From 10^13 dollars on, the 15 significant digits that amounts are read
-// and rounded with no longer reach the cents.
+// From 10^13 dollars on, the 15 significant digits the exact arithmetic
+// reads an amount to no longer reach the cents.
 constexpr double kLargestExactDollars = 1e13;
 
-// A price result, rounded to the cent: one beyond the reach of 15 digits to
-// the nearest cent its double holds.
+// A price result, rounded to the cent as every amount is.
 FormulaResult price(FormulaResult result)
 {
-    if (!result.ok())
-        return result;
-    if (std::fabs(result.value) < kLargestExactDollars)
+    if (result.ok())
         result.value = RoundMoney(result.value);
-    else
-        result.value = std::round(result.value * 100.0) / 100.0;
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include "settings/Globals.h"
 #include "db/Database.h"
+#include "db/Statement.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -308,6 +309,8 @@ LoadProjectResult LoadProject(ProjectDocument& document, const QString& fileName
                                   ? QStringLiteral("it is not a project file, or it is damaged.")
                                   : QStringLiteral("you have no permission to read it."));
         }
+        // No value longer than any field keeps is read, by the check either.
+        LimitValueSize(db->handle(), LargestProjectCell);
         // A damaged page would otherwise read as a table without rows or
         // with fewer rows, and the project would open with parts missing.
         if (!db->damage().isEmpty())

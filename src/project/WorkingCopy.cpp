@@ -2,6 +2,8 @@
 
 #include "db/Database.h"
 #include "db/Schema.h"
+#include "db/Statement.h"
+#include "project/ProjectFields.h"
 #include "project/ProjectSchema.h"
 #include "settings/Globals.h"
 #include "values/FileReplace.h"
@@ -37,6 +39,8 @@ bool isDamagedDatabase(const QString& path)
     if (!IsSqliteFile(path))
         return true;
     const auto db = Database::open(path, Database::Mode::ReadOnly);
+    if (db)
+        LimitValueSize(db->handle(), LargestProjectCell);
     return !db || !db->damage(Database::Check::Quick).isEmpty();
 }
 

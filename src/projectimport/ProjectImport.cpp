@@ -37,10 +37,10 @@ const QString kProjectTable = QStringLiteral("GPDProjectFormat");
 std::unique_ptr<Database> openSource(const QString& fileName)
 {
     auto db = Database::open(fileName.trimmed(), Database::Mode::ReadOnly);
-    if (db && (!db->hasTable(kProjectTable) || !db->damage().isEmpty()))
-        db.reset();
     if (db)
         LimitValueSize(db->handle(), LargestProjectCell);
+    if (db && (!db->hasTable(kProjectTable) || !db->damage().isEmpty()))
+        db.reset();
     return db;
 }
 
@@ -300,6 +300,7 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
         if (const PriceChangeCheck check = CheckPriceChange(before, priced); check.refused()) {
             result.error = QStringLiteral("Nothing was imported from %1.  %2")
                                .arg(fileName.trimmed(), check.refusal);
+            result.refused = true;
             return result;
         }
         gvProject = std::move(imported);

@@ -34,6 +34,9 @@ struct ImportResult
 {
     bool imported = false;
     QString error; // the message for the user when not imported
+    // The import was refused: it would take a figure of the job beyond the
+    // largest amount. Its message is a warning.
+    bool refused = false;
     // The open project differs from what it was before the import.
     bool changed = false;
     // The units and lines of the source that held an amount the program

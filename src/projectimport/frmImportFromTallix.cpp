@@ -301,7 +301,8 @@ void frmImportFromTallix::btnImport_Click()
         result = ImportProjectFileData(source, choices());
     }
     if (!result) {
-        MsgBox(result.error, MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+        MsgBox(result.error, MsgButtons::Ok, result.refused ? MsgIcon::Exclamation : MsgIcon::None,
+               QString(), 0, this);
         return;
     }
     if (result.materialsAttempted && !result.materials.ok)

@@ -64,15 +64,21 @@ struct DecimalForm
     int pointPosition = 1;
 };
 
+// From 10^13 on, 15 significant digits no longer hold the cents.
+constexpr double kFifteenDigitCents = 1e13;
+
 // A double is read to 15 significant digits, as many as every double holds
 // exactly: a sum or product of cents and percentages then shows the decimal
 // value it stands for (15.075, not the 15.074999999999999 of the binary
-// arithmetic), and rounds as that value would. A float is read on its own
-// shortest form.
+// arithmetic), and rounds as that value would. From 10^13 on, where 15 digits
+// would drop the cents, and for a float, the value is read on its own
+// shortest form, which holds them.
 template <typename T> DecimalForm decimalForm(T value)
 {
     char buffer[64];
-    const auto result = std::is_same_v<T, double>
+    const bool fifteenDigits =
+        std::is_same_v<T, double> && std::fabs(value) < T(kFifteenDigitCents);
+    const auto result = fifteenDigits
                             ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                             std::chars_format::scientific, 14)
                             : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
@@ -485,10 +491,14 @@ Money RoundMoney(double value)
             return std::signbit(value) ? -rounded : rounded;
         }
     }
-    const std::string cents = scaledRoundedDigits(decimalForm(value), 2);
-    double whole = 0.0;
-    std::from_chars(cents.data(), cents.data() + cents.size(), whole);
-    const double rounded = whole / 100.0;
+    // The cents read back as a decimal ("1234.57"), so an amount of more
+    // cents than a double holds whole becomes the double nearest it.
+    std::string cents = scaledRoundedDigits(decimalForm(value), 2);
+    if (cents.size() < 3)
+        cents.insert(0, 3 - cents.size(), '0');
+    cents.insert(cents.size() - 2, 1, '.');
+    double rounded = 0.0;
+    std::from_chars(cents.data(), cents.data() + cents.size(), rounded);
     return std::signbit(value) ? -rounded : rounded;
 }
 

@@ -20,7 +20,9 @@ constexpr Money LargestAmount = 99999999.99;
 
 // The amount rounded half away from zero to the cent, on its decimal form of
 // 15 significant digits (so 10.05 x 1.5 gives 15.08, as the sum on paper
-// does). A value that is not finite gives 0.
+// does); from $10,000,000,000,000 on, where 15 digits no longer hold the
+// cents, on its shortest decimal form, which does. A value that is not
+// finite gives 0.
 Money RoundMoney(double value);
 
 // Parses the program's own money and number texts ("$1,234.50", "-$12.00",

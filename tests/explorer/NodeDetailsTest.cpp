@@ -97,7 +97,7 @@ TEST_F(NodeDetailsTest, NoNodeSelectedShowsNothing)
     const NodeDetails details = ShowNodeDetails(std::nullopt, {});
     EXPECT_TRUE(details.rows.empty());
     EXPECT_EQ(details.node.kind, NodeKind::None);
-    EXPECT_FALSE(details.caption);
+    EXPECT_EQ(details.caption, ExplorerCaption);
 }
 
 TEST_F(NodeDetailsTest, TheRootShowsTheMakersFourRows)
@@ -106,7 +106,7 @@ TEST_F(NodeDetailsTest, TheRootShowsTheMakersFourRows)
         ShowNodeDetails(SelectedNode{"Corvane Software", std::nullopt, {}, 4}, {});
     EXPECT_EQ(items(details.rows),
               (QStringList{"Address:", "City:", "Technical Support:", "Fax:"}));
-    EXPECT_FALSE(details.caption);
+    EXPECT_EQ(details.caption, ExplorerCaption);
 }
 
 TEST_F(NodeDetailsTest, AFolderListsItsProjectFilesWithTheirSizes)

@@ -109,15 +109,17 @@ void unitWithProfit(ProjectDocument& p)
     p.ModelInfo[0].CLGSalePrice = 75000000;
 }
 
-// Every air conditioner of the shipped model database costs $80,000,000 and
-// sells for $90,000,000.
-void pricedModels(const QString&)
+// Every air conditioner of the shipped model database at a dealer cost and a
+// list price.
+std::function<void(const QString&)> pricedModels(double cost, double list)
 {
-    auto models = Database::open(PricedJobModels(), Database::Mode::ReadWrite);
-    ASSERT_NE(models, nullptr);
-    ASSERT_TRUE(models->exec(QStringLiteral("UPDATE [%1] SET DealerCost = ?, ListPrice = ?")
-                                 .arg(ModelDb::tableName(ModelTabs::tableOf(ModelTabs::AC))),
-                             {80000000.0, 90000000.0}));
+    return [cost, list](const QString&) {
+        auto models = Database::open(PricedJobModels(), Database::Mode::ReadWrite);
+        ASSERT_NE(models, nullptr);
+        ASSERT_TRUE(models->exec(QStringLiteral("UPDATE [%1] SET DealerCost = ?, ListPrice = ?")
+                                     .arg(ModelDb::tableName(ModelTabs::tableOf(ModelTabs::AC))),
+                                 {cost, list}));
+    };
 }
 
 // The first air conditioner chosen for the cooling unit of the system the
@@ -309,9 +311,11 @@ class CommandLimitsWalk : public MainWindowWalk, public ::testing::WithParamInte
 // a line of $120,000,000.00, named before the row it makes; a unit of
 // $60,000,000 that kept its model with no quantity counts once beside
 // another, a Model row of $120,000,000.00 (the load programs' files bring
-// no prices, but a unit they name counts once at least).
+// no prices, but a unit they name counts once at least). A model of
+// $12,345,678,901,234.57 is named to the cent, which 15 digits do not hold.
 const CommandCase kCases[] = {
-    {"ModelChosenInTheSummary", taxedJob(craneLabour), pricedModels, chooseModelInSummary(1),
+    {"ModelChosenInTheSummary", taxedJob(craneLabour), pricedModels(80000000, 90000000),
+     chooseModelInSummary(1),
      "The total sale price would be $130,650,000.00." + kTotalLimit +
          "  The unit keeps its model."},
     {"ModelChosenInTheSummaryOfAJobWithAProfit",
@@ -319,13 +323,17 @@ const CommandCase kCases[] = {
          taxedJob(unitWithProfit)(p);
          TypeProfitPercent(p, 10);
      },
-     pricedModels, chooseModelInSummary(1),
+     pricedModels(80000000, 90000000), chooseModelInSummary(1),
      "The total sale price would be $108,875,000.00." + kTotalLimit +
          "  The unit keeps its model."},
-    {"ModelChosenInTheSummaryOfSystem2", taxedJob(unitWithProfit), pricedModels,
+    {"ModelChosenInTheSummaryOfSystem2", taxedJob(unitWithProfit), pricedModels(80000000, 90000000),
      chooseModelInSummary(2),
      "The dealer cost of the Model row would be $150,000,000.00." + kTotalLimit +
          "  The unit keeps its model."},
+    {"ModelOfSixteenDigitsChosenInTheSummary", taxedJob([](ProjectDocument&) {}),
+     pricedModels(12345678901234.57, 12345678901234.57), chooseModelInSummary(1),
+     "The dealer cost of the cooling unit of system 1 would be $12,345,678,901,234.57.  A line "
+     "can be at most $99,999,999.99.  The unit keeps its model."},
     {"EnergyAnalysisImport", taxedJob([](ProjectDocument&) {}), saveLargeComparison,
      importComparison,
      "Nothing was imported from the OMBERLY project file %1/c/Plans/Tower.omb.  The sale price "
@@ -369,6 +377,11 @@ TEST_P(CommandLimitsWalk, ACommandThatWouldPassTheLargestAmountChangesNothing)
 
     EXPECT_EQ(script.messages(), QStringList{QString(c.message).replace("%1", folder)})
         << script.messages().join('|').toStdString();
+    // A refusal warns, whichever command it ends.
+    for (const ShownMessage& shown : script.shown()) {
+        if (shown.kind == ShownMessage::Message)
+            EXPECT_EQ(shown.icon, MsgIcon::Exclamation);
+    }
     ExpectSameProject(gvProject, before);
     EXPECT_FALSE(gvProjectChanged);
     EXPECT_EQ(FileBytes(job), stored);

@@ -6,6 +6,7 @@
 // refused; File > New killed at any moment leaves no working copy the next
 // start cannot open.
 
+#include "../project/ProjectTestSupport.h"
 #include "LifeCycleFakes.h"
 #include "MainWindowSession.h"
 #include "RecordingFileSystem.h"
@@ -14,6 +15,7 @@
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/RecentFiles.h"
 #include "project/Project.h"
+#include "project/ProjectFields.h"
 #include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
 #include "reportoptions/ProposalFormats.h"
@@ -324,6 +326,35 @@ TEST_F(DurableSaveTest, ADamagedWorkingCopyIsBuiltAnewFromMemoryAndTheSaveGoesOn
         QFile::remove(projects("Copy.tlw"));
         QFile::remove(projects("Copy.tmp"));
     }
+}
+
+// A save that fails looks whether the working copy is damaged, reading none
+// of a text longer than any field keeps in a number column: the check once
+// read such a text whole.
+TEST_F(DurableSaveTest, AFailedSaveChecksTheWorkingCopyWithoutReadingALongValue)
+{
+    openSavedJob();
+    typeTitle(QStringLiteral("typed"));
+    const QString working = projects("Job.tmp");
+    StoreLongValue(working, "SystemInfo", "CLGOpCostforSystem", LargestProjectCell + 1, false,
+                   NumberOfSystems);
+    {
+        auto db = Database::open(working, Database::Mode::ReadWrite);
+        ASSERT_NE(db, nullptr);
+        // Another program's rule that refuses the project's general data.
+        ASSERT_TRUE(db->exec("CREATE TRIGGER [Refuse] BEFORE INSERT ON [GPDProjectFormat] BEGIN "
+                             "SELECT RAISE(ABORT, 'refused'); END"));
+    }
+    MessageScript script;
+    const SqliteMemoryPeak peak;
+    run("ToolSave");
+    EXPECT_LT(peak.bytes(), LargestProjectCell);
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].startsWith(
+        "An error occured while trying to save your project.  No file was saved."));
+    EXPECT_TRUE(script.messages()[0].endsWith("table GPDProjectFormat: refused"))
+        << script.messages()[0].toStdString();
+    EXPECT_EQ(titleIn(projects("Job.tlw")), "first");
 }
 
 // The material database's Repair rebuilds the indexes and the file, each a

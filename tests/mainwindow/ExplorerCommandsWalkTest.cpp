@@ -673,6 +673,7 @@ TEST_P(ExplorerCommandsWalk, APasteThatWouldPassTheLargestAmountLeavesTheFileAsI
         select(c.target);
         use(c.paste);
         EXPECT_EQ(script.messages().mid(shown), QStringList{c.message});
+        EXPECT_EQ(script.shown().back().icon, MsgIcon::Exclamation);
         EXPECT_EQ(FileBytes(target), stored);
     }
 }

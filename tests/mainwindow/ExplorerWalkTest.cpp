@@ -271,9 +271,8 @@ TEST_F(ExplorerWalk, TheTreeFollowsTheProjectThroughItsLifeCycle)
     EXPECT_EQ(mdi->windowTitle(), "Tallix");
     select(explorer, projectPath("Baker Street phase 2.tlw"));
     EXPECT_EQ(detail(explorer, "Status:"), "Not Open");
-    // The main window keeps the closed project's working copy until the next
-    // New or Open.
-    EXPECT_EQ(detail(explorer, "TMP File Exists:"), "Yes");
+    // Its working copy went with it.
+    EXPECT_EQ(detail(explorer, "TMP File Exists:"), "No");
     EXPECT_TRUE(explorer->tool("ToolDeleteSelectedProject")->isEnabled());
 
     // Opened again with the Open command.
@@ -290,6 +289,47 @@ TEST_F(ExplorerWalk, TheTreeFollowsTheProjectThroughItsLifeCycle)
     settle();
     EXPECT_FALSE(second);
     EXPECT_EQ(frmExplorer::OpenWindows(), QList<frmExplorer*>{explorer.data()});
+}
+
+// The title names the file whose details the explorer shows, and no file
+// while it shows none: it once kept the last project file selected while the
+// nodes of another file, a folder, or a tree built anew for the project the
+// main window opened were shown.
+TEST_F(ExplorerWalk, TheTitleNamesTheFileWhoseDetailsAreShown)
+{
+    MessageScript script;
+    QPointer<frmExplorer> explorer = mainExplorer();
+    ASSERT_NE(explorer, nullptr);
+    const struct
+    {
+        QStringList node;
+        const char* title;
+    } steps[] = {
+        {projectPath("Clinic.tlw"), "Exploring - Clinic.tlw"},
+        {projectPath("Duplex.tlw") << "Materials", "Exploring - Duplex.tlw"},
+        {projectPath("Baker Street.tlw") << "Systems"
+                                         << "System 2",
+         "Exploring - Baker Street.tlw"},
+        {{"Corvane Software", "TALLIX Projects"}, "Project Explorer"},
+        {projectPath("Clinic.tlw") << "Footnotes", "Exploring - Clinic.tlw"},
+        {{"Corvane Software"}, "Project Explorer"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.node.join('/').toStdString());
+        select(explorer, step.node);
+        EXPECT_EQ(explorer->windowTitle(), step.title);
+    }
+
+    // Another project opened in the main window: the tree is built anew with
+    // no node selected.
+    select(explorer, projectPath("Clinic.tlw"));
+    mdi->FileToOpen() = gvProjectsDirectory + "Duplex.tlw";
+    mdi->ActiveBar_Click("ToolOpen");
+    settle();
+    ASSERT_EQ(gvProjectFileName, gvProjectsDirectory + "Duplex.tlw");
+    EXPECT_EQ(explorer->projectTree()->currentItem(), nullptr);
+    EXPECT_EQ(explorer->windowTitle(), "Project Explorer");
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
 }
 
 // A change saved under the project's own name shows at once in the tree and

@@ -2,6 +2,7 @@
 #include "MainWindowSession.h"
 #include "TestEnvironment.h"
 
+#include "mainwindow/CommandTable.h"
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/WindowCommands.h"
 #include "mainwindow/frmMDI.h"
@@ -228,6 +229,16 @@ TEST_F(MainWindowCommandsTest, AnImportNotBuiltYetSaysSoBeforeClosingAnyWindow)
                   QStringList{"This option is not yet available in this program."});
         EXPECT_TRUE(Forms::isLoaded<frmGPD>());
     }
+}
+
+// Each window the main window's table opens is one a tool or menu command
+// of the main window brings up, or the tip the start shows: a key of no
+// command is never run (a recalculation of the prices once stood there that
+// left the user untold of what it could not price).
+TEST_F(MainWindowCommandsTest, EveryWiredWindowIsOneACommandOpens)
+{
+    for (const QString& key : WindowCommands::wiredKeys())
+        EXPECT_TRUE(CommandTable::find(key) || key == "TipOfTheDay") << key.toStdString();
 }
 
 TEST_F(MainWindowCommandsTest, AWallpaperThatDisappearsLeavesThePreviousColour)

@@ -19,6 +19,7 @@
 #include "settings/Globals.h"
 #include "settings/ProgramRegistrySettings.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QTableWidget>
@@ -154,5 +155,73 @@ TEST_F(UnreadableProjectWalk, ImportFromTallixRefusesItNamingTheTable)
         ExpectSameProject(gvProject, before);
         ClickAndSettle(dialog, "btnCancel");
         EXPECT_EQ(loadedWindow("frmImportFromTallix"), nullptr);
+    }
+}
+
+// A text longer than any field keeps in a number column is refused as one in
+// a text column is, by File > Open, the import's preview and the import, and
+// none of it is read on the way: the damage check, which reads the texts of
+// number columns, once read a gigabyte there before the file was refused.
+TEST_F(UnreadableProjectWalk, ALongTextInANumberColumnIsRefusedWithoutBeingRead)
+{
+    openJob();
+    const ProjectDocument before = gvProject;
+    const QString numbers = gvProjectsDirectory + "Numbers.tlw";
+    // A long value in one row: the last of a table of five systems.
+    const struct
+    {
+        const char* table;
+        const char* column;
+        qint64 row;
+    } cases[] = {
+        {"SystemQuotes", "ModelDealerCost", 1},
+        {"ModelInfo", "CLGSalePrice", NumberOfSystems},
+        {"SystemInfo", "CLGOpCostforSystem", NumberOfSystems},
+    };
+    for (const auto& [table, column, row] : cases) {
+        SCOPED_TRACE(column);
+        QFile::remove(numbers);
+        WriteProjectFile(numbers, [](ProjectDocument& p) { p.ModelInfo[0].CLGSalePrice = 1200; });
+        StoreLongValue(numbers, table, column, LargestProjectCell + 1, false, row);
+        const QString why = QStringLiteral("the column %1 of the table %2 holds more than 16 MB, "
+                                           "more than TALLIX keeps of any field")
+                                .arg(QString::fromLatin1(column), QString::fromLatin1(table));
+        {
+            MessageScript script;
+            script.file(numbers);
+            const SqliteMemoryPeak peak;
+            mdi->ActiveBar_Click("ToolOpen");
+            settle();
+            EXPECT_GT(peak.bytes(), 0);
+            EXPECT_LT(peak.bytes(), LargestProjectCell);
+            ASSERT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+            EXPECT_TRUE(script.messages()[0].endsWith(
+                QStringLiteral("The file \"%1\" cannot be opened as a TALLIX project: %2.")
+                    .arg(numbers, why)))
+                << script.messages()[0].toStdString();
+            EXPECT_EQ(gvProjectFileName, job);
+            ExpectSameProject(gvProject, before);
+        }
+        {
+            MessageScript script;
+            mdi->ActiveBar_Click("ToolImportFromTallix");
+            settle();
+            FormBase* dialog = loadedWindow("frmImportFromTallix");
+            ASSERT_NE(dialog, nullptr);
+            script.file(numbers);
+            const SqliteMemoryPeak peak;
+            ClickAndSettle(dialog, "btnSelectProject");
+            ClickAndSettle(dialog, "btnImport");
+            EXPECT_LT(peak.bytes(), LargestProjectCell);
+            // The preview refuses the file too where it shows the column's
+            // table.
+            const QString message =
+                QStringLiteral("This project file cannot be read: %1.").arg(why);
+            ASSERT_FALSE(script.messages().isEmpty());
+            for (const QString& shown : script.messages())
+                EXPECT_EQ(shown, message);
+            ExpectSameProject(gvProject, before);
+            ClickAndSettle(dialog, "btnCancel");
+        }
     }
 }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 // Every row of every table of a database file as text, in stored order, so
 // that two states of a file can be compared.
 inline QStringList DumpDatabase(const QString& path)
@@ -97,6 +99,26 @@ inline void StoreLongValue(const QString& path, const QString& table, const QStr
                          {QByteArray(bytes, 'x'), fromRow}, &error))
         << error.toStdString();
 }
+
+// The most memory SQLite held at once from the start of the scope on: the
+// value of a cell read whole is among it.
+class SqliteMemoryPeak
+{
+public:
+    SqliteMemoryPeak()
+    {
+        sqlite3_int64 current = 0;
+        sqlite3_int64 highest = 0;
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &current, &highest, 1);
+    }
+    qint64 bytes() const
+    {
+        sqlite3_int64 current = 0;
+        sqlite3_int64 highest = 0;
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &current, &highest, 0);
+        return highest;
+    }
+};
 
 // Compares two projects record by record, naming the record that differs.
 inline void ExpectSameProject(const ProjectDocument& actual, const ProjectDocument& expected)

@@ -75,7 +75,7 @@ TEST(Values, MoneyRoundsToTheCentItsPrintedFormShows)
     std::vector<double> amounts;
     for (int i = 0; i < 20000; ++i) {
         const double magnitude =
-            std::pow(10.0, std::uniform_real_distribution<double>(-3, 12)(random));
+            std::pow(10.0, std::uniform_real_distribution<double>(-3, 15)(random));
         const long long cents = std::uniform_int_distribution<long long>(0, 99999999999LL)(random);
         amounts.push_back((i % 2 ? -1.0 : 1.0) * magnitude *
                           std::uniform_real_distribution<double>(0, 1)(random));
@@ -107,6 +107,10 @@ TEST(Values, MoneyRoundsToTheCentAsTheSumOnPaperDoes)
         {-2.675, -2.68, "-$2.68"},
         {0.1 + 0.2, 0.3, "$0.30"},
         {123456789012.345, 123456789012.35, "$123,456,789,012.35"},
+        // From $10,000,000,000,000 on, 15 digits no longer hold the cents.
+        {12345678901234.57, 12345678901234.57, "$12,345,678,901,234.57"},
+        {-10000000000000.01, -10000000000000.01, "-$10,000,000,000,000.01"},
+        {70368744177663.99, 70368744177663.99, "$70,368,744,177,663.99"},
         {std::numeric_limits<double>::quiet_NaN(), 0.0, "$0.00"},
     };
     for (const Case& c : cases) {
