@@ -14,11 +14,13 @@
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"
 #include "settings/UserCompanyDetails.h"
+#include "values/FileHelpers.h"
 #include "values/FileReplace.h"
 #include "values/Values.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -95,8 +97,24 @@ bool saveProject(const QString& projectFile, const QString& workingFile, QString
     return true;
 }
 
-// The name the user gives the converted project; empty when cancelled.
-QString askProjectName(QWidget* parent)
+// The name a converted project is saved under: the chosen name with the
+// project ending, which takes the place of the DOS project ending when the
+// DOS file's own name was chosen.
+QString convertedProjectName(const QString& chosen)
+{
+    static const QString dosEnding = QStringLiteral(".tlx");
+    const qsizetype slash = chosen.lastIndexOf(QLatin1Char('/'));
+    if (chosen.mid(slash + 1).endsWith(dosEnding, Qt::CaseInsensitive))
+        return chosen.chopped(dosEnding.size()) + QStringLiteral(".tlw");
+    return ProjectFileNameWithExtension(chosen);
+}
+
+// The name the user gives the converted project; empty when cancelled. The
+// dialog does not ask before an existing file itself: the name it returns is
+// not always the one saved, so the question here names the file that would be
+// replaced. Neither the project file nor its working copy may be the DOS
+// file: the user is told and asked again.
+QString askProjectName(const QString& dosFile, QWidget* parent)
 {
     FileDialogRequest request;
     request.title =
@@ -104,14 +122,32 @@ QString askProjectName(QWidget* parent)
     request.directory = gvProjectsDirectory;
     request.filter = QStringLiteral("TALLIX Project File (*.tlw *.TLW)");
     request.defaultSuffix = QStringLiteral("tlw");
-    QString name = GetSaveFileName(request, parent).trimmed();
-    if (name.isEmpty())
-        return {};
-    // A bare name belongs in the projects folder, not in the process's
-    // current folder.
-    if (QDir::isRelativePath(name))
-        name = gvProjectsDirectory + name;
-    return ProjectFileNameWithExtension(name);
+    request.confirmOverwrite = false;
+    for (;;) {
+        QString name = GetSaveFileName(request, parent).trimmed();
+        if (name.isEmpty())
+            return {};
+        // A bare name belongs in the projects folder, not in the process's
+        // current folder.
+        if (QDir::isRelativePath(name))
+            name = gvProjectsDirectory + name;
+        name = convertedProjectName(name);
+        if (SameFile(name, dosFile) || SameFile(WorkingCopyName(name), dosFile)) {
+            MsgBox(QStringLiteral("Saving the converted project as %1 would replace the DOS "
+                                  "TALLIX project %2, which is kept as it is.  Choose another "
+                                  "name.")
+                       .arg(QFileInfo(name).fileName(), QFileInfo(dosFile).fileName()),
+                   MsgButtons::Ok, MsgIcon::Exclamation, request.title, 0, parent);
+            continue;
+        }
+        if (QFileInfo::exists(name) &&
+            MsgBox(QStringLiteral("%1 already exists.  Do you want to replace it?")
+                       .arg(QFileInfo(name).fileName()),
+                   MsgButtons::YesNo, MsgIcon::Exclamation, request.title, 1,
+                   parent) != MsgResult::Yes)
+            continue;
+        return name;
+    }
 }
 
 // The price totals of the converted project as the program derives them:
@@ -142,6 +178,14 @@ bool anyOutOfRange(std::initializer_list<double> amounts)
                        [](double amount) { return !AmountInRange(amount); });
 }
 
+// A material or labour line as the user finds it: its number and its
+// description (trimmed), when it has one.
+QString lineName(const char* kind, std::size_t index, const QString& description)
+{
+    const QString name = QStringLiteral("%1 line %2").arg(QLatin1String(kind)).arg(index + 1);
+    return description.isEmpty() ? name : QStringLiteral("%1 \"%2\"").arg(name, description);
+}
+
 std::vector<PricedLine> pricedLines()
 {
     std::vector<PricedLine> lines;
@@ -150,11 +194,11 @@ std::vector<PricedLine> pricedLines()
             const Rec::UnitPrices p = Rec::prices(unit, ModelInfo[s]);
             const QString model = unit == Rec::Unit::Cooling ? CLGModelData[s].ModelNum.trimmed()
                                                              : HTGModelData[s].ModelNum.trimmed();
+            const QString kind = unit == Rec::Unit::Cooling ? QStringLiteral("the cooling unit")
+                                                            : QStringLiteral("the heating unit");
             lines.push_back(
-                {QStringLiteral("the %1 unit %2 of system %3")
-                     .arg(unit == Rec::Unit::Cooling ? QStringLiteral("cooling")
-                                                     : QStringLiteral("heating"),
-                          model)
+                {QStringLiteral("%1 of system %2")
+                     .arg(model.isEmpty() ? kind : kind + QLatin1Char(' ') + model)
                      .arg(s + 1),
                  anyOutOfRange({*p.dealerCost, *p.dealerOverride, *p.salePrice, *p.ldPrice}), [p] {
                      *p.dealerCost = *p.dealerOverride = *p.salePrice = *p.ldPrice = 0;
@@ -162,14 +206,15 @@ std::vector<PricedLine> pricedLines()
                  }});
         }
     }
-    for (MaterialRec& m : gvProject.Materials) {
-        lines.push_back({QStringLiteral("the material line \"%1\"").arg(m.Description.trimmed()),
+    for (std::size_t i = 0; i < gvProject.Materials.size(); ++i) {
+        MaterialRec& m = gvProject.Materials[i];
+        lines.push_back({lineName("material", i, m.Description.trimmed()),
                          anyOutOfRange({m.UnitCst, m.ListCst, m.SalePrice}),
                          [&m] { m.UnitCst = m.ListCst = m.SalePrice = 0; }});
     }
     for (std::size_t i = 0; i < SavedLaborRowCount; ++i) {
         LaborListItem& l = gvProject.Labor[i];
-        lines.push_back({QStringLiteral("the labor line \"%1\"").arg(l.LaborDescription.trimmed()),
+        lines.push_back({lineName("labor", i, l.LaborDescription.trimmed()),
                          anyOutOfRange({l.LaborPerHour, l.LaborCost, l.LaborPrice}),
                          [&l] { l.LaborPerHour = l.LaborCost = l.LaborPrice = 0; }});
     }
@@ -178,7 +223,8 @@ std::vector<PricedLine> pricedLines()
 
 // An amount of the DOS file beyond the largest amount is out of range, as an
 // amount is in any file the program reads: its unit or line is brought in at
-// $0.00, and the user is told which.
+// $0.00, and the user is told which, the first of them by name when there are
+// many.
 void zeroAmountsOutOfRange(QWidget* parent)
 {
     QStringList zeroed;
@@ -192,7 +238,7 @@ void zeroAmountsOutOfRange(QWidget* parent)
         return;
     MsgBox(QStringLiteral("These lines of the DOS TALLIX project hold an amount beyond %1 and were "
                           "converted at $0.00:\n\n%2")
-               .arg(LargestAmountText(), zeroed.join(QLatin1Char('\n'))),
+               .arg(LargestAmountText(), ListedLines(zeroed)),
            MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
 }
 
@@ -244,7 +290,7 @@ DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* pa
     }
     buildFootnotes(dos->project, parent);
 
-    const QString chosen = askProjectName(parent);
+    const QString chosen = askProjectName(dosFile.trimmed(), parent);
     if (!chosen.isEmpty()) {
         result.projectFileName = chosen;
         result.workingFileName = WorkingCopyName(chosen);

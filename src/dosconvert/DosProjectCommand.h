@@ -28,8 +28,11 @@ struct DosProjectConversionResult
 // and the user told so; a project whose lines, rows, tax or totals would
 // still pass the largest amount is not converted: the user is told which
 // figure, nothing is saved and the in-memory project is left as it was. The
-// project is written into that file (".tlw" added when missing) and its
-// working copy; when the user cancels or the save fails it goes to the
-// untitled project of the projects folder instead and stays marked as
-// changed. Every failure is reported to the user here.
+// project is written into that file (".tlw" added when missing, or put in
+// the place of the DOS ending ".tlx") and its working copy, after the user
+// agreed to replace a file of that name; a name whose project file or
+// working copy would be the DOS file is refused and asked again, so the DOS
+// file is never replaced. When the user cancels or the save fails the
+// project goes to the untitled project of the projects folder instead and
+// stays marked as changed. Every failure is reported to the user here.
 DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* parent = nullptr);

@@ -10,6 +10,7 @@
 #include "ui/HelpContext.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
+#include "values/FileHelpers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,14 +34,6 @@ QFont boldFont()
 QString priceDatabasePath()
 {
     return gvProgramDirectory + QStringLiteral("tallix.mdb");
-}
-
-bool sameFile(const QString& a, const QString& b)
-{
-    const QFileInfo left(a);
-    const QFileInfo right(b);
-    return left.exists() && right.exists() ? left.canonicalFilePath() == right.canonicalFilePath()
-                                           : left.absoluteFilePath() == right.absoluteFilePath();
 }
 
 } // namespace
@@ -184,7 +177,7 @@ void frmConvertOldTallixInfo::btnConvert_Click()
     // The enabling test ignores blanks around the folder; so do the steps.
     const QString folder = txtTallixPath->text().trimmed();
     const QString target = priceDatabasePath();
-    if (gvMaterialDatabaseInUse && sameFile(gvMaterialDatabasePath, target)) {
+    if (gvMaterialDatabaseInUse && SameFile(gvMaterialDatabasePath, target)) {
         MsgBox(QStringLiteral("The price database is open in another window.  Close the material "
                               "windows before converting the DOS TALLIX databases."),
                MsgButtons::Ok, MsgIcon::Exclamation, kTitle, 0, this);
@@ -248,7 +241,7 @@ bool frmConvertOldTallixInfo::convert(const QString& folder, const QString& targ
         return false;
     }
     // The material windows read the new database when they next need it.
-    if (sameFile(gvMaterialDatabasePath, target))
+    if (SameFile(gvMaterialDatabasePath, target))
         gvMaterialsLoaded = false;
     setStatus(backup.isEmpty() ? QStringLiteral("Conversion complete.")
                                : QStringLiteral("Conversion complete.  Old database kept as ") +

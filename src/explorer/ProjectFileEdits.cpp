@@ -544,16 +544,6 @@ QString NameNotAllowedMessage()
         "A project file name cannot contain \"/\", \"\\\", \"..\" or control characters.");
 }
 
-bool SameFile(const QString& a, const QString& b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    if (a == b)
-        return true;
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
-}
-
 bool DeleteProjectFile(const QString& path, QString* error)
 {
     if (!FileExists(path)) {

@@ -61,10 +61,6 @@ PastedProjectName PastedProjectFileName(const QString& typed);
 // "A project file name cannot contain "/", "\", ".." or control characters."
 QString NameNotAllowedMessage();
 
-// True when both paths name the same file (the same text, or the same file
-// once links and "." and ".." are resolved).
-bool SameFile(const QString& a, const QString& b);
-
 // Removes a project file and its database journal, if any; its working copy
 // stays. A read-only or missing file is not removed. False and the error text
 // on failure.

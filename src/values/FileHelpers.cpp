@@ -58,6 +58,18 @@ bool FileExists(const QString& path)
     return info.isFile() && !info.isHidden();
 }
 
+bool SameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.absoluteFilePath() == second.absoluteFilePath())
+        return true;
+    const QString canonical = first.canonicalFilePath();
+    return !canonical.isEmpty() && canonical == second.canonicalFilePath();
+}
+
 bool DirExists(const QString& path)
 {
     if (path.isEmpty())

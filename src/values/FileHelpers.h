@@ -43,6 +43,11 @@ bool FileExists(const QString& path);
 // existing file without a trailing "/". False on any error.
 bool DirExists(const QString& path);
 
+// True when both paths name the same file: the same path once made absolute,
+// or the same existing file once links and "." and ".." are resolved. False
+// when either is empty.
+bool SameFile(const QString& a, const QString& b);
+
 // Deletes the file when FileExists says it exists. Returns false only when the
 // file exists and could not be deleted.
 bool KillIfExists(const QString& path);

@@ -23,18 +23,23 @@
 #include "settings/ProgramRegistrySettings.h"
 #include "settings/UserCompanyDetails.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -463,6 +468,7 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
         {"amounts beyond the largest amount",
          [](RecordWriter& dos) {
              DosFixture::writeLine(dos, 3, false, {1, 2, "Huge duct", "Y", 3e38, 0, 0, 0, 3e38});
+             DosFixture::writeLine(dos, 3, false, {4, 1, "Dear pipe", "Y", 10, 12, 0, 0, 1.5e8});
              writeLaborLine(dos, 1, 1, "Crane", 3e38, 3e38, 3e38);
              writeLaborLine(dos, 2, 1, "Rigging", 1e8, 1e8, 1e8);
              // An accessory counts in no total, but the program holds it.
@@ -470,11 +476,38 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
          },
          // Every line holding an amount beyond the largest amount is brought
          // in at 0, as an amount out of range is in any file the program
-         // reads.
+         // reads, and named by its number in the converted project: its sale
+         // price alone is enough.
          {"Install the systems 6 45 270 360", "Crane 1 0 0 0", "Rigging 1 0 0 0"},
          "These lines of the DOS TALLIX project hold an amount beyond $99,999,999.99 and were "
-         "converted at $0.00:\n\nthe material line \"Huge duct\"\nthe material line \"Huge "
-         "spare\"\nthe labor line \"Crane\"\nthe labor line \"Rigging\""},
+         "converted at $0.00:\n\nmaterial line 2 \"Huge duct\"\nmaterial line 4 \"Dear "
+         "pipe\"\nmaterial line 7 \"Huge spare\"\nlabor line 2 \"Crane\"\nlabor line 3 "
+         "\"Rigging\""},
+        {"many lines beyond the largest amount",
+         [](RecordWriter& dos) {
+             for (int i = 4; i < 24; ++i)
+                 DosFixture::writeLine(dos, 3, false, {i, 1, "", "Y", 3e38, 0, 0, 0, 3e38});
+             DosFixture::writeLine(dos, 3, false, {24, 1, "Last", "Y", 3e38, 0, 0, 0, 3e38});
+         },
+         {"Install the systems 6 45 270 360"},
+         // The first lines, then a count: the message stays on the screen.
+         "These lines of the DOS TALLIX project hold an amount beyond $99,999,999.99 and were "
+         "converted at $0.00:\n\nmaterial line 3\nmaterial line 4\nmaterial line 5\nmaterial line "
+         "6\nmaterial line 7\nmaterial line 8\nmaterial line 9\nmaterial line 10\nmaterial line "
+         "11\nmaterial line 12\n...and 11 more."},
+        {"a unit beyond the largest amount",
+         [](RecordWriter& dos) {
+             dos.real8(2, DosFixture::unitEntry(5004, 8, 1, 2), 2e8)
+                 .real8(2, DosFixture::unitEntry(4428, 8, 1, 3), 3e38);
+         },
+         {"Install the systems 6 45 270 360"},
+         "These lines of the DOS TALLIX project hold an amount beyond $99,999,999.99 and were "
+         "converted at $0.00:\n\nthe cooling unit HP-0123456789-0123456789-0123456789 of "
+         "system 2\nthe cooling unit X3 of system 3"},
+        {"the most hours a DOS labour line holds",
+         [](RecordWriter& dos) { writeLaborLine(dos, 1, 32767, "Long job", 1, 32767, 32767); },
+         {"Install the systems 6 45 270 360", "Long job 32767 1 32767 32767"},
+         {}},
         {"a tax rate of 3e38 %",
          [](RecordWriter& dos) { dos.single(1, 213, 3e38F); },
          {"Install the systems 6 45 270 360"},
@@ -598,6 +631,147 @@ TEST_F(DosConversionWalk, OpenConvertsADosProjectAndRefusesADamagedProjectFile)
     EXPECT_TRUE(QFile::exists(projects("Converted.tmp")));
     // The DOS file itself is left as it was.
     EXPECT_EQ(QFileInfo(projects("OLDJOB.tlw")).size(), 3870);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The converted project is saved under the project ending and never over the
+// DOS file it comes from: the DOS file's own name typed in the save dialog
+// takes the project ending in place of the DOS one, a name whose project file
+// or working copy would be the DOS file is refused and asked again, and a
+// file that would be replaced is asked about by the name it has.
+TEST_F(DosConversionWalk, TheConvertedProjectIsNeverSavedOverItsDosFile)
+{
+    const QString refusal = "Saving the converted project as %1 would replace the DOS TALLIX "
+                            "project %2, which is kept as it is.  Choose another name.";
+    struct Case
+    {
+        const char* name;
+        QString dosFile;  // in the projects folder
+        QString existing; // another project already there
+        QStringList typed;
+        std::vector<MsgResult> answers;
+        QString saved;
+        QStringList messages;
+    } cases[] = {
+        {"the DOS file's own name", "HOSTILE.TLX", {}, {"HOSTILE.TLX"}, {}, "HOSTILE.tlw", {}},
+        {"the DOS file's own name, a project of that name there",
+         "HOSTILE.TLX",
+         "HOSTILE.tlw",
+         {"HOSTILE.TLX", "Hostile 2"},
+         {MsgResult::No},
+         "Hostile 2.tlw",
+         {"HOSTILE.tlw already exists.  Do you want to replace it?"}},
+        {"a project of that name replaced",
+         "HOSTILE.TLX",
+         "HOSTILE.tlw",
+         {"HOSTILE"},
+         {MsgResult::Yes},
+         "HOSTILE.tlw",
+         {"HOSTILE.tlw already exists.  Do you want to replace it?"}},
+        {"a DOS file named as a project",
+         "OLDJOB.tlw",
+         {},
+         {"OLDJOB", "OLDJOB.tlw", "NEWJOB"},
+         {},
+         "NEWJOB.tlw",
+         {refusal.arg("OLDJOB.tlw", "OLDJOB.tlw"), refusal.arg("OLDJOB.tlw", "OLDJOB.tlw")}},
+        {"a DOS file named as a working copy",
+         "JOB.tmp",
+         {},
+         {"JOB", QString()},
+         {},
+         "Untitled.hid",
+         {refusal.arg("JOB.tlw", "JOB.tmp")}},
+    };
+    SaveDosTallixPath(dos); // without a footnote file
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : QDir(gvProjectsDirectory).entryList(QDir::Files))
+            QFile::remove(projects(name));
+        ASSERT_TRUE(DosFixture::Project().save(projects(c.dosFile)));
+        const QByteArray dosBytes = contents(projects(c.dosFile));
+        QByteArray existingBytes;
+        if (!c.existing.isEmpty()) {
+            ASSERT_TRUE(QFile::copy(projects(c.dosFile), projects(c.existing)));
+            existingBytes = contents(projects(c.existing));
+        }
+        {
+            MessageScript script;
+            script.file(projects(c.dosFile));
+            script.file(QString()); // the footnote file
+            for (const QString& name : c.typed)
+                script.file(name.isEmpty() ? name : projects(name));
+            for (const MsgResult answer : c.answers)
+                script.answer(answer);
+            mdi->ActiveBar_Click("ToolOpenDOSTALLIXProject");
+            settle();
+            EXPECT_EQ(script.messages(), c.messages);
+        }
+        ASSERT_TRUE(gvProjectOpen);
+        EXPECT_EQ(gvProjectFileName, projects(c.saved));
+        EXPECT_TRUE(contents(projects(c.dosFile)) == dosBytes) << "the DOS file is left as it was";
+        if (!c.existing.isEmpty() && c.existing != c.saved)
+            EXPECT_TRUE(contents(projects(c.existing)) == existingBytes);
+        EXPECT_EQ(loaded(gvProjectFileName).GPDProjectFormat.Title.trimmed(), "Smith residence");
+    }
+}
+
+// The same in the real save dialog: the dialog itself asks nothing about a
+// DOS file it is shown, so a Yes cannot put the converted project in its
+// place; the refusal says why, and the dialog comes again.
+TEST_F(DosConversionWalk, TheSaveDialogDoesNotOfferToReplaceTheDosFile)
+{
+    ASSERT_TRUE(DosFixture::Footnotes().save(dos + "/TALLIX.BPT"));
+    SaveDosTallixPath(dos);
+    const QString oldJob = projects("OLDJOB.tlw");
+    ASSERT_TRUE(DosFixture::Project().save(oldJob));
+    const QByteArray dosBytes = contents(oldJob);
+
+    // Each save dialog is answered with the next name (with none left, it is
+    // cancelled); each box that comes up is noted and answered Yes, or OK.
+    // The answers are given once the timer's call has returned, so that a
+    // box the answer brings up is answered in turn.
+    QStringList names{oldJob};
+    QStringList boxes;
+    QPointer<QWidget> answered;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == answered)
+            return;
+        answered = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            QMetaObject::invokeMethod(yes ? yes : box->button(QMessageBox::Ok), "click",
+                                      Qt::QueuedConnection);
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (names.isEmpty()) {
+                QMetaObject::invokeMethod(files, "reject", Qt::QueuedConnection);
+            } else {
+                files->selectFile(names.takeFirst());
+                // As its Save button does.
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+            }
+        }
+    });
+    answerer.start(20);
+    mdi->FileToOpen() = oldJob;
+    mdi->mnuFileOpen_Click();
+    settle();
+    answerer.stop();
+
+    EXPECT_EQ(boxes, QStringList{"Saving the converted project as OLDJOB.tlw would replace the "
+                                 "DOS TALLIX project OLDJOB.tlw, which is kept as it is.  Choose "
+                                 "another name."});
+    EXPECT_TRUE(contents(oldJob) == dosBytes) << "the DOS file is left as it was";
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_EQ(gvProjectFileName, projects("Untitled.hid"));
 }
 
 TEST_F(DosConversionWalk, AProjectNotSavedUnderANameIsKeptAsTheUntitledProject)
