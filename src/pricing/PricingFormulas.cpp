@@ -421,12 +421,21 @@ QString FormatMoney(Money value)
 
 QString FormatPercent(double value)
 {
-    return FormatNumber(value, QStringLiteral("##0.0"));
+    const QString text = FormatNumber(value, QStringLiteral("##0.0"));
+    if (std::fabs(value) < 100.0 &&
+        (text == QLatin1String("100.0") || text == QLatin1String("-100.0")))
+        return value < 0 ? QStringLiteral("-99.9") : QStringLiteral("99.9");
+    return text;
 }
 
 QString FormatTaxRate(double value)
 {
     return FormatNumber(value, QStringLiteral("##0.0##"));
+}
+
+QString WidestTaxRateText()
+{
+    return FormatTaxRate(99.999);
 }
 
 QString TaxRateText(const QString& typed)
