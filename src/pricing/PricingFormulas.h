@@ -70,9 +70,13 @@ enum class PricePercentage
 // mark-up between -100 and 99,900, a list discount between -99,900 and 100,
 // and a list discount needs a list price to work from. The cost is what the
 // margin and the mark-up price from (the override, or the dealer cost); the
-// price the percentage gives must also pass RefusedSalePrice. The text ends
-// by saying that the row keeps its price.
+// price the percentage gives must also pass RefusedSalePrice, and one past
+// the largest amount is named with the percentage. The text ends by saying
+// that the row keeps its price.
 QString RefusedPercentage(PricePercentage kind, double percentage, Money listPrice, Money cost);
+// The range alone of RefusedPercentage, for a line that prices nothing (a
+// material line without a quantity): why the percentage could price no row.
+QString RefusedPercentageRange(PricePercentage kind, double percentage);
 // Why a row cannot take a sale price, or an empty text when it can: a price
 // beyond LargestAmount is none (see RefusedAmount), and a row with a cost
 // above 0 needs a sale price of at least a cent (a lower one sells the cost
