@@ -352,20 +352,44 @@ INSTANTIATE_TEST_SUITE_P(Windows, LargestAmountsInWindows, ::testing::ValuesIn(k
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The model selection grid's prices, opened from the price summary.
+// A list price a model database holds past the largest amount shows whole
+// or as the mark.
 TEST_F(LargestAmounts, ShowWholeInTheModelSelectionGrid)
 {
+    {
+        auto models = Database::open(gvCommonDirectory + "Frostel.mdb", Database::Mode::ReadWrite);
+        ASSERT_NE(models, nullptr);
+        const QString table = ModelDb::tableName(ModelTabs::tableOf(0));
+        ASSERT_TRUE(models->exec(QStringLiteral("UPDATE [%1] SET ListPrice = 449999999.96 WHERE "
+                                                "rowid = (SELECT MIN(rowid) FROM [%1])")
+                                     .arg(table)));
+    }
     openJob(coolingAtLargest);
     FormBase* sum = OpenPriceSummary(*mdi);
     ASSERT_NE(sum, nullptr);
     int largest = 0;
+    int pastTheLargest = 0;
     WhileShown(
         "frmModelSelection",
-        [&largest](FormBase* selection) {
+        [&largest, &pastTheLargest](FormBase* selection) {
             RenderWindow(selection, PictureName(QStringLiteral("ModelSelection")));
             largest = ExpectMoneyShownWhole(selection);
+            for (QTableView* grid : selection->findChildren<QTableView*>()) {
+                const QAbstractItemModel* model = grid->model();
+                for (int row = 0; grid->isVisibleTo(selection) && row < model->rowCount(); ++row) {
+                    for (int column = 0; column < model->columnCount(); ++column) {
+                        const QModelIndex cell = model->index(row, column);
+                        if (!isAmount(cell.data().toString()))
+                            continue;
+                        EXPECT_TRUE(ShowsWholeOrMarked(grid, cell));
+                        pastTheLargest += cell.data().toString() == "$449,999,999.96" ? 1 : 0;
+                    }
+                }
+            }
         },
         [sum] { ClickAndSettle(sum, "btnSelectCLGModel"); });
     EXPECT_GE(largest, 2);
+    EXPECT_EQ(pastTheLargest, 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -425,6 +449,7 @@ struct FigureCase
     std::function<FormBase*(frmMDI&)> open;
     std::vector<std::pair<const char*, const char*>> typed; // box, keys
     std::vector<std::pair<const char*, QString>> shown;     // box, the figure it holds
+    bool told = false; // the job is told of (a sum past the largest amount)
 };
 
 void PrintTo(const FigureCase& c, std::ostream* os)
@@ -474,6 +499,22 @@ const FigureCase kFigureCases[] = {
       {"txtPriceMarkup_1", "99900"}},
      {{"txtGrossMargin_0", QStringLiteral("-239900.0")},
       {"txtPriceMarkup_1", QStringLiteral("99900.0")}}},
+    // Five systems whose cooling units cost and sell at the largest amount,
+    // as an old file can hold them: the rows and totals past it.
+    {"SummaryOfSumsPastTheLargest",
+     [] {
+         SystemQuotes.TaxPercentage = 0;
+         for (int s = 0; s < NumberOfSystems; ++s) {
+             priceAtLargest(Rec::Unit::Cooling, s);
+             Rec::clg(s).ModelNum = QStringLiteral("AC-%1").arg(s + 1);
+         }
+         RecomputeEquipmentTotals();
+         RecalculateProjectPrices();
+     },
+     OpenPriceSummary,
+     {},
+     {{"txtModelDealerCost", QStringLiteral("$499,999,999.95")}},
+     true},
 };
 
 class FiguresTooWideForTheirBoxes : public LargestAmounts,
@@ -510,7 +551,8 @@ TEST_P(FiguresTooWideForTheirBoxes, ShowWholeOrAsTheMark)
         tooWide += ShowsWhole(box, box->text()) ? 0 : 1;
     }
     EXPECT_GE(tooWide, 1);
-    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    if (!c.told)
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, FiguresTooWideForTheirBoxes, ::testing::ValuesIn(kFigureCases),
