@@ -1,6 +1,7 @@
 #include "ui/BoxWidths.h"
 
 #include "ui/Twips.h"
+#include "values/Values.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
@@ -194,13 +194,6 @@ int CellPixelsToShow(const QAbstractItemView* grid, const QString& text)
     // The item delegate keeps the focus frame's margin and one pixel free on
     // each side of a cell's text; the grid line takes one more.
     return textPixels(grid->font(), text) + 2 * cellTextMargin(grid) + 1;
-}
-
-bool ReadsAsFigure(const QString& text)
-{
-    static const QRegularExpression figure(
-        QStringLiteral("^-?[ ]*\\$?[0-9][0-9,]*(\\.[0-9]+)?%?$"));
-    return figure.match(text).hasMatch();
 }
 
 QString TooWideMark(const QFont& font, int roomPixels)

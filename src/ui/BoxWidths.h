@@ -36,16 +36,12 @@ int CellPixelsToShow(const QAbstractItemView* grid, const QString& text);
 // each side and one for the caret.
 int BoxTextRoom(const QLineEdit* box);
 
-// Whether text reads as a figure: an amount ("$1,234.56", "-$5.00"), a
-// percentage ("99900.0", "-239900.0", "8.875%") or a number ("32767").
-bool ReadsAsFigure(const QString& text);
-
 // The mark shown in place of a figure too wide for its room: as many '#'
 // signs as fit in roomPixels of font, one at least.
 QString TooWideMark(const QFont& font, int roomPixels);
 
-// What a box shows: its text, or the mark where its text is a figure wider
-// than the box's room and the box is not being edited.
+// What a box shows: its text, or the mark where its text is a figure
+// (ReadsAsFigure) wider than the box's room and the box is not being edited.
 QString FigureShownIn(const QLineEdit* box);
 
 // What a grid cell cellPixels wide shows of text in font: the text, or the
