@@ -6,11 +6,13 @@
 
 #include "TestEnvironment.h"
 
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QToolTip>
 
 #include <functional>
 
@@ -80,7 +82,9 @@ TEST(FigureMark, ABoxDrawsTheMarkInPlaceOfAFigureTooWideForIt)
     }
 }
 
-TEST(FigureMark, ABoxBeingEditedShowsTheFigure)
+// The tooltip of a marked box names the figure; while the box is edited it
+// shows the figure itself.
+TEST(FigureMark, ABoxNamesTheFigureItMarksAndShowsItWhileEdited)
 {
     QWidget window;
     auto* box = new QLineEdit(&window);
@@ -89,6 +93,10 @@ TEST(FigureMark, ABoxBeingEditedShowsTheFigure)
     box->setText(QStringLiteral("714285614.3"));
     window.show();
     EXPECT_NE(FigureShownIn(box), box->text());
+    QHelpEvent tip(QEvent::ToolTip, QPoint(10, 10), box->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(box, &tip);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("714285614.3 is too large to show here."));
+    QToolTip::hideText();
     window.activateWindow();
     box->setFocus();
     QCoreApplication::processEvents();
