@@ -10,10 +10,12 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolTip>
 
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
