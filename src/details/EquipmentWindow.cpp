@@ -107,6 +107,7 @@ QLineEdit* EquipmentWindow::addBox(QWidget* parent, const QString& name, int x, 
         box->setProperty("readOnlyBox", true);
     }
     InstallSelectAllOnFocus(box);
+    MarkFiguresTooWide(box);
     connect(box, &QLineEdit::textChanged, this, [this, name](const QString& text) {
         if (m_mirroring)
             return;

@@ -291,6 +291,7 @@ QWidget* frmModelSelection::buildTab(int t)
         b->setReadOnly(true);
         b->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 255, 192); }"));
         b->installEventFilter(this);
+        MarkFiguresTooWide(b);
         fields->addWidget(b, row, column, 1, span);
         return b;
     };
@@ -331,6 +332,7 @@ QWidget* frmModelSelection::buildTab(int t)
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setShowGrid(false);
+    MarkFiguresTooWide(view);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(20);
     view->setStyleSheet(QStringLiteral("QTableView { background-color: rgb(255, 255, 192); }"));

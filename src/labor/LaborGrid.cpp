@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString kPercent = QStringLiteral("##0.0");
 const QString kMoney = QStringLiteral("$#,###,##0.00");
 
 // A price worked out from a percentage, to the cent; none when it is out of
@@ -237,9 +236,9 @@ void LaborGrid::priceChange(int k)
         if (p == 0.0)
             margin = 0.0;
     }
-    write(k, LaborField::PriceMarkup, FormatNumber(*markup, kPercent), false);
+    write(k, LaborField::PriceMarkup, FormatPercent(*markup), false);
     if (margin)
-        write(k, LaborField::GrossMargin, FormatNumber(*margin, kPercent), false);
+        write(k, LaborField::GrossMargin, FormatPercent(*margin), false);
     m_percentValuesChanged = false;
 }
 
@@ -255,7 +254,7 @@ void LaborGrid::grossMarginLeave(int k)
             // The line keeps its price and shows the margin of that price
             // again.
             const FormulaResult kept = CalcGrossMargin(c, p);
-            write(k, LaborField::GrossMargin, FormatNumber(kept.valueOrZero(), kPercent), false);
+            write(k, LaborField::GrossMargin, FormatPercent(kept.valueOrZero()), false);
         } else if (!entry.isEmpty()) {
             if (const auto derived = priced(PriceFromGrossMargin(c, g))) {
                 if (std::fabs(p - *derived) >= 0.1)
@@ -263,16 +262,16 @@ void LaborGrid::grossMarginLeave(int k)
             }
         }
     }
-    write(k, LaborField::GrossMargin,
-          FormatNumber(SafeSingle(text(k, LaborField::GrossMargin)), kPercent), false);
+    write(k, LaborField::GrossMargin, FormatPercent(SafeSingle(text(k, LaborField::GrossMargin))),
+          false);
     m_percentValuesChanged = false;
 }
 
 void LaborGrid::priceMarkupLeave(int k)
 {
     formatDecimal(k, LaborField::PriceMarkup);
-    write(k, LaborField::PriceMarkup,
-          FormatNumber(SafeSingle(text(k, LaborField::PriceMarkup)), kPercent), false);
+    write(k, LaborField::PriceMarkup, FormatPercent(SafeSingle(text(k, LaborField::PriceMarkup))),
+          false);
     if (m_percentValuesChanged) {
         const double m = SafeSingle(text(k, LaborField::PriceMarkup));
         const double c = SafeSingle(text(k, LaborField::LaborCost));
@@ -281,7 +280,7 @@ void LaborGrid::priceMarkupLeave(int k)
             // The line keeps its price and shows the mark-up of that price
             // again.
             const FormulaResult kept = CalcPriceMarkup(c, p);
-            write(k, LaborField::PriceMarkup, FormatNumber(kept.valueOrZero(), kPercent), false);
+            write(k, LaborField::PriceMarkup, FormatPercent(kept.valueOrZero()), false);
         } else if (const auto derived = priced(PriceFromPriceMarkup(c, m))) {
             if (std::fabs(p - *derived) >= 0.1)
                 write(k, LaborField::LaborPrice,
@@ -327,8 +326,8 @@ void LaborGrid::ShowProjectLine(int k, const LaborListItem& line)
         write(k, LaborField::LaborCost, FormatNumber(line.LaborCost, kMoney), false);
         hoursOrRateLeave(k, LaborField::QtyHrs);
         write(k, LaborField::LaborPrice, FormatNumber(line.LaborPrice, kMoney), false);
-        write(k, LaborField::GrossMargin, FormatNumber(line.GrossMargin, kPercent), false);
-        write(k, LaborField::PriceMarkup, FormatNumber(line.PriceMarkup, kPercent), false);
+        write(k, LaborField::GrossMargin, FormatPercent(line.GrossMargin), false);
+        write(k, LaborField::PriceMarkup, FormatPercent(line.PriceMarkup), false);
         priceLeave(k);
     } else {
         write(k, LaborField::QtyHrs, QStringLiteral("0.0"), false);
@@ -357,9 +356,9 @@ void LaborGrid::ShowListLine(int k, const LaborListItem& line)
     write(k, LaborField::LaborPrice,
           filled ? FormatNumber(line.LaborPrice, kMoney) : QStringLiteral("$0.00"), false);
     write(k, LaborField::GrossMargin,
-          filled ? FormatNumber(line.GrossMargin, kPercent) : QStringLiteral("0.0"), false);
+          filled ? FormatPercent(line.GrossMargin) : QStringLiteral("0.0"), false);
     write(k, LaborField::PriceMarkup,
-          filled ? FormatNumber(line.PriceMarkup, kPercent) : QStringLiteral("0.0"), false);
+          filled ? FormatPercent(line.PriceMarkup) : QStringLiteral("0.0"), false);
     m_percentValuesChanged = false;
 }
 

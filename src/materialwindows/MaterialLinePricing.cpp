@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kPercentFormat = QStringLiteral("##0.0");
 const QString kLineMoney = QStringLiteral("$###,###,##0.00");
 const QString kPriceMoney = QStringLiteral("$#,###,##0.00");
 
@@ -321,12 +320,12 @@ void MaterialPage::salePriceChange(int r)
     } else {
         markup = -100.0;
     }
-    write(r, MatField::PriceMarkup, FormatNumber(markup, kPercentFormat), EditSource::Program);
+    write(r, MatField::PriceMarkup, FormatPercent(markup), EditSource::Program);
 
     double& margin = remembered(m_grossMargins, k);
     if (const FormulaResult value = CalcGrossMargin(c, s); value.ok())
         margin = value.value;
-    write(r, MatField::GrossMargin, FormatNumber(margin, kPercentFormat), EditSource::Program);
+    write(r, MatField::GrossMargin, FormatPercent(margin), EditSource::Program);
 
     double& discount = remembered(m_listDiscounts, k);
     // The list discount needs more than one unit for a line without a price.
@@ -338,8 +337,7 @@ void MaterialPage::salePriceChange(int r)
                 if (const auto value = inRange((list - s) / list * 100.0))
                     discount = *value;
         }
-        write(r, MatField::ListDiscount, FormatNumber(discount, kPercentFormat),
-              EditSource::Program);
+        write(r, MatField::ListDiscount, FormatPercent(discount), EditSource::Program);
     }
     m_percentEdited = false;
 }
@@ -404,7 +402,7 @@ void MaterialPage::grossMarginLeave(int r)
     const std::optional<double> entered = ParseNumberText(text);
     const std::optional<double> value = entered ? inRange(*entered) : std::nullopt;
     const auto showRemembered = [&] {
-        write(r, MatField::GrossMargin, FormatNumber(margin, kPercentFormat), EditSource::Program);
+        write(r, MatField::GrossMargin, FormatPercent(margin), EditSource::Program);
         m_percentEdited = false;
     };
     if (!value) {
@@ -424,10 +422,10 @@ void MaterialPage::grossMarginLeave(int r)
             showRemembered();
             return;
         }
-        if (FormatNumber(*value, kPercentFormat) != FormatNumber(margin, kPercentFormat))
+        if (FormatPercent(*value) != FormatPercent(margin))
             margin = *value;
         write(r, MatField::SalePrice, FormatNumber(*price, kLineMoney), EditSource::Program);
-    } else if (FormatNumber(*value, kPercentFormat) != FormatNumber(margin, kPercentFormat)) {
+    } else if (FormatPercent(*value) != FormatPercent(margin)) {
         margin = *value;
     }
     showRemembered();
@@ -446,8 +444,7 @@ void MaterialPage::priceMarkupLeave(int r)
         write(r, MatField::PriceMarkup, FormatNumber(SafeSingle(text), QStringLiteral("###0.00")),
               EditSource::Program);
         write(r, MatField::PriceMarkup,
-              FormatNumber(SafeSingle(m_rows[static_cast<std::size_t>(r)][MatField::PriceMarkup]),
-                           kPercentFormat),
+              FormatPercent(SafeSingle(m_rows[static_cast<std::size_t>(r)][MatField::PriceMarkup])),
               EditSource::Program);
         m_percentEdited = false;
         return;
@@ -457,17 +454,17 @@ void MaterialPage::priceMarkupLeave(int r)
         refused(
             RefusedPercentage(PricePercentage::PriceMarkup, *value, 0.0, SafeSingle(costText)))) {
         // The line keeps its price and shows its mark-up again.
-        write(r, MatField::PriceMarkup, FormatNumber(markup, kPercentFormat), EditSource::Program);
+        write(r, MatField::PriceMarkup, FormatPercent(markup), EditSource::Program);
         return;
     }
-    if (FormatNumber(*value, kPercentFormat) != FormatNumber(markup, kPercentFormat))
+    if (FormatPercent(*value) != FormatPercent(markup))
         markup = *value;
     if (m_percentEdited && !costText.isEmpty()) {
         const double cost = SafeSingle(costText);
         if (const auto price = priced(PriceFromPriceMarkup(cost, markup)))
             write(r, MatField::SalePrice, FormatNumber(*price, kLineMoney), EditSource::Program);
     }
-    write(r, MatField::PriceMarkup, FormatNumber(markup, kPercentFormat), EditSource::Program);
+    write(r, MatField::PriceMarkup, FormatPercent(markup), EditSource::Program);
     m_percentEdited = false;
 }
 
@@ -486,21 +483,24 @@ void MaterialPage::listDiscountLeave(int r)
     }
     const QString quantityText = m_rows[static_cast<std::size_t>(r)][MatField::ItemQty];
     const double list = listCost(k) * Val(quantityText);
-    if (quantityText != QLatin1String("0") && m_percentEdited &&
-        refused(RefusedPercentage(
-            PricePercentage::ListDiscount, *value, list,
-            SafeSingle(m_rows[static_cast<std::size_t>(r)][MatField::QtyCost])))) {
+    // A line without a quantity prices nothing from its discount, but takes
+    // none that a line with one would refuse.
+    if (m_percentEdited &&
+        refused(quantityText != QLatin1String("0")
+                    ? RefusedPercentage(
+                          PricePercentage::ListDiscount, *value, list,
+                          SafeSingle(m_rows[static_cast<std::size_t>(r)][MatField::QtyCost]))
+                    : RefusedPercentageRange(PricePercentage::ListDiscount, *value))) {
         // The line keeps its price and shows its list discount again.
-        write(r, MatField::ListDiscount, FormatNumber(discount, kPercentFormat),
-              EditSource::Program);
+        write(r, MatField::ListDiscount, FormatPercent(discount), EditSource::Program);
         return;
     }
-    if (FormatNumber(*value, kPercentFormat) != FormatNumber(discount, kPercentFormat))
+    if (FormatPercent(*value) != FormatPercent(discount))
         discount = *value;
     if (quantityText != QLatin1String("0") && m_percentEdited) {
         if (const auto price = priced(PriceFromListDiscount(list, discount)))
             write(r, MatField::SalePrice, FormatNumber(*price, kLineMoney), EditSource::Program);
     }
-    write(r, MatField::ListDiscount, FormatNumber(discount, kPercentFormat), EditSource::Program);
+    write(r, MatField::ListDiscount, FormatPercent(discount), EditSource::Program);
     m_percentEdited = false;
 }

@@ -1,6 +1,7 @@
 #include "materialwindows/MaterialPage.h"
 
 #include "platform/MessageService.h"
+#include "pricing/PricingFormulas.h"
 #include "values/Values.h"
 
 #include <algorithm>
@@ -202,8 +203,7 @@ void MaterialPage::fillRow(int r, const MaterialRec& e, bool fromView)
           EditSource::Program);
     write(r, MatField::ItemQty, FormatNumber(e.ItemQty, QStringLiteral("##0")),
           EditSource::Program);
-    write(r, MatField::QtyCost,
-          FormatNumber(e.ItemQty * e.UnitCst, QStringLiteral("$#,##0.00")),
+    write(r, MatField::QtyCost, FormatNumber(e.ItemQty * e.UnitCst, QStringLiteral("$#,##0.00")),
           EditSource::Program);
     // The full list shows no price for a line that is not selected; a view
     // keeps the price the user gave its line.
@@ -492,12 +492,9 @@ void MaterialPage::buildView(MatView view)
         write(r, MatField::QtyCost,
               FormatNumber(e.ItemQty * e.UnitCst, QStringLiteral("$#,##0.00")),
               EditSource::Program);
-        write(r, MatField::GrossMargin, FormatNumber(e.GrossMargin, QStringLiteral("##0.0")),
-              EditSource::Program);
-        write(r, MatField::PriceMarkup, FormatNumber(e.PriceMarkup, QStringLiteral("##0.0")),
-              EditSource::Program);
-        write(r, MatField::ListDiscount, FormatNumber(e.ListDiscount, QStringLiteral("##0.0")),
-              EditSource::Program);
+        write(r, MatField::GrossMargin, FormatPercent(e.GrossMargin), EditSource::Program);
+        write(r, MatField::PriceMarkup, FormatPercent(e.PriceMarkup), EditSource::Program);
+        write(r, MatField::ListDiscount, FormatPercent(e.ListDiscount), EditSource::Program);
         write(r, MatField::SalePrice, FormatNumber(e.SalePrice, QStringLiteral("$#,###,##0.00")),
               EditSource::Program);
         // The percentages shown derive from the price shown, also for a line

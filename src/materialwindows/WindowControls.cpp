@@ -1,6 +1,7 @@
 #include "materialwindows/WindowControls.h"
 
 #include "dialogs/frmHelpInfo.h"
+#include "ui/BoxWidths.h"
 #include "ui/FormBase.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
@@ -81,6 +82,7 @@ QLineEdit* LineBox(QWidget* parent, const QString& name, int line, int column, i
     edit->setProperty(kLineProperty, line);
     edit->setProperty(kColumnProperty, column);
     Twips::place(edit, x, y, width, 285);
+    MarkFiguresTooWide(edit);
     return edit;
 }
 

@@ -231,6 +231,7 @@ void frmEditMaterials::buildGrid()
                                QAbstractItemView::EditKeyPressed);
     GridMatDB->setSelectionBehavior(QAbstractItemView::SelectItems);
     GridMatDB->setSelectionMode(QAbstractItemView::SingleSelection);
+    MarkFiguresTooWide(GridMatDB);
     GridMatDB->verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(285));
     GridMatDB->verticalHeader()->setFixedWidth(TwipsToPixelsX(240));
     GridMatDB->horizontalHeader()->setSectionsClickable(true);

@@ -565,12 +565,25 @@ bool PriceSummary::refusedEntry(int row, int field)
 
 QString PriceSummary::refusedProfit(double profit, Money withTax)
 {
+    // Each refusal names the "Profit (%)" typed, as the box is labelled, and
+    // the total it would make.
+    const QString kept = QStringLiteral("  The Profit (%) is kept.");
+    if (profit > 99.9)
+        return QStringLiteral("A Profit (%) must be less than 100% (99.9% at most).") + kept;
     const FormulaResult total = PriceFromGrossMargin(withTax, profit);
-    if (profit <= 99.9 && total.ok() && !AmountInRange(total.value))
-        return QStringLiteral("A Profit (%) of %1 would make the total sale price %2.  %3  The "
-                              "Profit (%) is kept.")
-            .arg(FormatPercent(profit), FormatMoney(total.value), RefusedTotal(total.value));
-    return RefusedPercentage(PricePercentage::GrossMargin, profit, 0.0, withTax);
+    if (!total.ok())
+        return QString();
+    const QString wouldMake = QStringLiteral("A Profit (%) of %1 would make the total sale price "
+                                             "%2.  ")
+                                  .arg(FormatPercent(profit), FormatMoney(total.value));
+    if (!AmountInRange(total.value))
+        return wouldMake + RefusedTotal(total.value) + kept;
+    if (withTax > 0.0 && total.value < 0.005)
+        return wouldMake +
+               QStringLiteral("A total must be more than $0.00 while the rows and tax are more "
+                              "than $0.00.") +
+               kept;
+    return QString();
 }
 
 bool PriceSummary::refusedSalePrice(int row)

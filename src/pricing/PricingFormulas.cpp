@@ -337,33 +337,58 @@ namespace {
 const QString kPriceKept = QStringLiteral("  The sale price is kept.");
 } // namespace
 
-QString RefusedPercentage(PricePercentage kind, double percentage, Money listPrice, Money cost)
+QString RefusedPercentageRange(PricePercentage kind, double percentage)
 {
-    FormulaResult price;
+    QString range;
     switch (kind) {
     case PricePercentage::GrossMargin:
         if (percentage > 99.9)
-            return QStringLiteral("A gross margin must be less than 100% (99.9% at most).") +
-                   kPriceKept;
-        price = PriceFromGrossMargin(cost, percentage);
+            range = QStringLiteral("A gross margin must be less than 100% (99.9% at most).");
         break;
     case PricePercentage::PriceMarkup:
         if (percentage < -100.0 || percentage > 99900.0)
-            return QStringLiteral("A price mark-up must lie between -100% and 99,900%.") +
-                   kPriceKept;
-        price = PriceFromPriceMarkup(cost, percentage);
+            range = QStringLiteral("A price mark-up must lie between -100% and 99,900%.");
         break;
     case PricePercentage::ListDiscount:
         if (percentage < -99900.0 || percentage > 100.0)
-            return QStringLiteral("A list discount must lie between -99,900% and 100%.") +
-                   kPriceKept;
+            range = QStringLiteral("A list discount must lie between -99,900% and 100%.");
+        break;
+    }
+    return range.isEmpty() ? range : range + kPriceKept;
+}
+
+QString RefusedPercentage(PricePercentage kind, double percentage, Money listPrice, Money cost)
+{
+    if (QString range = RefusedPercentageRange(kind, percentage); !range.isEmpty())
+        return range;
+    FormulaResult price;
+    QString name;
+    switch (kind) {
+    case PricePercentage::GrossMargin:
+        price = PriceFromGrossMargin(cost, percentage);
+        name = QStringLiteral("gross margin");
+        break;
+    case PricePercentage::PriceMarkup:
+        price = PriceFromPriceMarkup(cost, percentage);
+        name = QStringLiteral("price mark-up");
+        break;
+    case PricePercentage::ListDiscount:
         if (listPrice == 0.0)
             return QStringLiteral("There is no list price to take a list discount from.") +
                    kPriceKept;
         price = PriceFromListDiscount(listPrice, percentage);
+        name = QStringLiteral("list discount");
         break;
     }
-    return price.ok() ? RefusedSalePrice(cost, price.value) : QString();
+    if (!price.ok())
+        return QString();
+    // A price past the largest amount is named with the percentage that
+    // would make it.
+    if (const QString over = RefusedAmount(price.value); !over.isEmpty())
+        return QStringLiteral("A %1 of %2% would make the sale price %3.  ")
+                   .arg(name, FormatPercent(percentage), FormatMoney(price.value)) +
+               over + kPriceKept;
+    return RefusedSalePrice(cost, price.value);
 }
 
 QString RefusedSalePrice(Money cost, Money salePrice)
@@ -416,12 +441,21 @@ QString FormatMoney(Money value)
 
 QString FormatPercent(double value)
 {
-    return FormatNumber(value, QStringLiteral("##0.0"));
+    const QString text = FormatNumber(value, QStringLiteral("##0.0"));
+    if (std::fabs(value) < 100.0 &&
+        (text == QLatin1String("100.0") || text == QLatin1String("-100.0")))
+        return value < 0 ? QStringLiteral("-99.9") : QStringLiteral("99.9");
+    return text;
 }
 
 QString FormatTaxRate(double value)
 {
     return FormatNumber(value, QStringLiteral("##0.0##"));
+}
+
+QString WidestTaxRateText()
+{
+    return FormatTaxRate(99.999);
 }
 
 QString TaxRateText(const QString& typed)

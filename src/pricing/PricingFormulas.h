@@ -70,9 +70,13 @@ enum class PricePercentage
 // mark-up between -100 and 99,900, a list discount between -99,900 and 100,
 // and a list discount needs a list price to work from. The cost is what the
 // margin and the mark-up price from (the override, or the dealer cost); the
-// price the percentage gives must also pass RefusedSalePrice. The text ends
-// by saying that the row keeps its price.
+// price the percentage gives must also pass RefusedSalePrice, and one past
+// the largest amount is named with the percentage. The text ends by saying
+// that the row keeps its price.
 QString RefusedPercentage(PricePercentage kind, double percentage, Money listPrice, Money cost);
+// The range alone of RefusedPercentage, for a line that prices nothing (a
+// material line without a quantity): why the percentage could price no row.
+QString RefusedPercentageRange(PricePercentage kind, double percentage);
 // Why a row cannot take a sale price, or an empty text when it can: a price
 // beyond LargestAmount is none (see RefusedAmount), and a row with a cost
 // above 0 needs a sale price of at least a cent (a lower one sells the cost
@@ -138,12 +142,16 @@ SalesTax ComputeSalesTax(Money modelSale, Money taxMatSale, Money laborSale, dou
 // The texts the price summary writes: money "$#,###,##0.00", percentages
 // "##0.0", rounded half away from zero on the value's decimal form as the
 // printed reports and the proposal round it, so that a stored price reads
-// the same in every window and document.
+// the same in every window and document. A percentage short of 100 (a
+// margin of 99.95, a mark-up of -99.96) never reads as 100: it shows as
+// 99.9 (-99.9).
 QString FormatMoney(Money value);
 QString FormatPercent(double value);
 // A tax rate with as many decimals as it has, at least one and at most the
 // three a rate is taken to ("8.0", "8.25", "8.875").
 QString FormatTaxRate(double value);
+// The widest tax rate a box takes: less than 100, with three decimals.
+QString WidestTaxRateText();
 // A tax rate as typed, taken to three decimals: a rate with more is rounded
 // to three, so that what is shown, stored and computed with is one value.
 // Text that is no number is left as it is.

@@ -4,6 +4,7 @@
 
 #include "settings/Globals.h"
 #include "platform/MessageService.h"
+#include "ui/BoxWidths.h"
 #include "ui/SmallFace.h"
 #include "ui/Twips.h"
 #include "dialogs/frmHelpInfo.h"
@@ -82,6 +83,7 @@ QLineEdit* SummaryViewBase::makeBox(SumBox which, QWidget* parent, int x, int y,
         edit->setProperty("readOnlyBox", true);
         edit->setFocusPolicy(locked ? Qt::StrongFocus : Qt::ClickFocus);
     }
+    MarkFiguresTooWide(edit);
     m_boxes[static_cast<std::size_t>(which)] = edit;
     return edit;
 }

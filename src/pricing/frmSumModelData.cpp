@@ -83,13 +83,14 @@ void frmSumModelData::buildTopFrame()
     fraTop->setObjectName(QStringLiteral("fraTop"));
 
     // The six columns as designed; the money columns widen to show the
-    // largest amount whole in the window's font, and what stands right of a
+    // largest amount whole in the window's font, the margin column, which
+    // also holds the tax rate, the widest rate. What stands right of a
     // widened column (its help button, the columns, labels and boxes after
     // it) moves along. The frame and the window widen by as much.
     const QString largest = LargestAmountText();
     const WidenedColumns columns(fraTop, {{1920, 1215, largest},
                                           {3240, 1215, largest},
-                                          {4800, 615, {}},
+                                          {4800, 615, WidestTaxRateText()},
                                           {5760, 615, {}},
                                           {6720, 615, {}},
                                           {7880, 1015, largest}});

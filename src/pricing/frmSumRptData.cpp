@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace {
 // The boxes this view copies from the analysis view, in the order it copies.
 constexpr SumBox kCopied[] = {SumBox::txtModelSalePrice,  SumBox::txtTaxMatSalePrice,
@@ -109,8 +111,13 @@ void frmSumRptData::buildTopFrame()
         makeBox(row.which, fraTop, 1920, row.y, width, true);
         makeHelpButton(fraTop, QString::fromLatin1(row.button), button, row.y);
     }
-    makeLabel(fraTop, QStringLiteral("lblTax"), QStringLiteral("Tax (%):"), 120, 1560, 855);
-    makeBox(SumBox::txtTaxPercentage, fraTop, 1080, 1560, 495, true);
+    // The tax rate's box widens to the left to show the widest rate whole,
+    // into the room its label's text leaves; its help button stays.
+    const int rate = BoxTwipsToShow(fraTop, WidestTaxRateText(), 495);
+    const int rateX = 1080 - (rate - 495);
+    makeLabel(fraTop, QStringLiteral("lblTax"), QStringLiteral("Tax (%):"), 120, 1560,
+              std::min(855, rateX - 120));
+    makeBox(SumBox::txtTaxPercentage, fraTop, rateX, 1560, rate, true);
     makeHelpButton(fraTop, QStringLiteral("btnTaxPercentage"), 1560, 1560);
     makeBox(SumBox::txtTaxSalePrice, fraTop, 1920, 1560, width, false);
     makeLabel(fraTop, QStringLiteral("lblProfit1"), QStringLiteral("Profit:"), 120, 1920, 1695);

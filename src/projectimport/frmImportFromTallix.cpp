@@ -3,6 +3,7 @@
 #include "materialwindows/WindowControls.h"
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
+#include "ui/BoxWidths.h"
 #include "ui/ColorHandler.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
@@ -56,6 +57,7 @@ QTableWidget* previewGrid(QWidget* parent, const char* name, int left, int top, 
     grid->verticalHeader()->setDefaultSectionSize(18);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->setWordWrap(false);
+    MarkFiguresTooWide(grid);
     Twips::place(grid, left, top, width, height);
     return grid;
 }

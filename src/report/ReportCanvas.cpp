@@ -1,5 +1,7 @@
 #include "report/ReportCanvas.h"
 
+#include "values/Values.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QImage>
@@ -553,7 +555,7 @@ bool isAmount(const QString& cell)
 OpFont ReportCanvas::cellFont(const OpFont& font, const QString& cell, double room, bool body) const
 {
     OpFont fitted = font;
-    if (!body || !isAmount(cell))
+    if (!body || !ReadsAsFigure(cell))
         return fitted;
     for (double width = metrics(fitted).horizontalAdvance(cell);
          width > room && fitted.sizeTwips > 1; width = metrics(fitted).horizontalAdvance(cell))

@@ -218,8 +218,9 @@ private:
     void drawPageBorder();
     OpPen currentPen() const;
     OpBrush currentBrush() const;
-    // The font of a cell: an amount in a body cell wider than the room is
-    // made smaller until it fits on one line.
+    // The font of a cell: a figure (an amount, a percentage, a number) in a
+    // body cell wider than the room is made smaller until it fits on one
+    // line.
     OpFont cellFont(const OpFont& font, const QString& cell, double room, bool body) const;
     // Lays out one table row; returns its height.
     double rowHeight(const ReportTable& table, const QStringList& cells, const OpFont& font,

@@ -27,9 +27,10 @@ QString lineMoney(Money value)
     return FormatNumber(RoundMoney(value), QStringLiteral("$#,###,##0.00"));
 }
 
+// As the windows show it (a margin short of 100 never reads as 100).
 QString percent(double value)
 {
-    return FormatNumber(value, QStringLiteral("##0.0"));
+    return FormatPercent(value);
 }
 
 QString rate(double value)

@@ -1,39 +1,191 @@
 #include "ui/BoxWidths.h"
 
 #include "ui/Twips.h"
+#include "values/Values.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The line edit keeps 2 pixels free on each side of its text.
+constexpr int kLineEditMargin = 2;
+
+// The frame a line edit paints itself in.
+QStyleOptionFrame lineEditFrame(const QLineEdit* box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->contentsRect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (box->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    return option;
+}
+
+// Where a line edit lays out its text: the style's contents rectangle less
+// the text margins.
+QRect lineEditText(const QLineEdit* box, const QStyleOptionFrame& frame)
+{
+    return box->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &frame, box)
+        .marginsRemoved(box->textMargins());
+}
+
+// Widgets lay text out in fractions of a pixel: a text of 95.3 pixels needs
+// 96.
+int textPixels(const QFont& font, const QString& text)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+// The margin the item delegate keeps free on each side of a cell's text.
+int cellTextMargin(const QAbstractItemView* grid)
+{
+    return grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+}
+
+QString shownInRoom(const QFont& font, int room, const QString& text)
+{
+    if (!ReadsAsFigure(text) || textPixels(font, text) <= room)
+        return text;
+    return TooWideMark(font, room);
+}
+
+QString tooWideTip(const QString& figure)
+{
+    return QStringLiteral("%1 is too large to show here.").arg(figure);
+}
+
+// Draws the mark where the box would draw its text, as the line edit lays
+// text out: the frame, then the text on the line's baseline, aligned as the
+// box aligns its own.
+void paintMark(QLineEdit* box, const QString& mark)
+{
+    QPainter painter(box);
+    const QStyleOptionFrame frame = lineEditFrame(box);
+    box->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, box);
+    const QRect room = lineEditText(box, frame);
+    painter.setClipRect(room);
+
+    const QFontMetrics metrics = box->fontMetrics();
+    const int height = std::max(metrics.boundingRect(mark).height(), metrics.height());
+    const Qt::Alignment alignment =
+        QStyle::visualAlignment(box->layoutDirection(), box->alignment());
+    int top = room.y() + (room.height() - height + 1) / 2;
+    if (alignment & Qt::AlignBottom)
+        top = room.bottom() + 1 - height - 1;
+    else if (alignment & Qt::AlignTop)
+        top = room.y() + 1;
+    const QRect line(room.x() + kLineEditMargin, top, room.width() - 2 * kLineEditMargin, height);
+
+    QTextLayout layout(mark, box->font(), box);
+    layout.beginLayout();
+    const QTextLine text = layout.createLine();
+    layout.endLayout();
+    const int used = qRound(text.naturalTextWidth()) + 1;
+    int scroll = 0;
+    if (alignment & Qt::AlignRight)
+        scroll = used - line.width() + 1;
+    else if (alignment & Qt::AlignHCenter)
+        scroll = (used - line.width()) / 2;
+    painter.setPen(box->palette().text().color());
+    layout.draw(&painter,
+                line.topLeft() - QPoint(scroll, qRound(text.ascent()) - metrics.ascent()));
+}
+
+// Paints the mark in place of a figure too wide for the box it watches, and
+// names the figure in the box's tooltip.
+class BoxFigureMark : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box || (event->type() != QEvent::Paint && event->type() != QEvent::ToolTip))
+            return false;
+        const QString shown = FigureShownIn(box);
+        if (shown == box->text())
+            return false;
+        if (event->type() == QEvent::ToolTip)
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               tooWideTip(box->text()), box);
+        else
+            paintMark(box, shown);
+        return true;
+    }
+};
+
+// Draws a cell as the styled delegate does, the mark in place of a figure
+// too wide for it, and names the figure in the cell's tooltip.
+class CellFigureMark : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        if (const auto* grid = qobject_cast<const QAbstractItemView*>(cell.widget))
+            cell.text = FigureShownInCell(grid, cell.font, cell.rect.width(), cell.text);
+        const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event && event->type() == QEvent::ToolTip && view) {
+            QStyleOptionViewItem cell = option;
+            initStyleOption(&cell, index);
+            if (FigureShownInCell(view, cell.font, cell.rect.width(), cell.text) != cell.text) {
+                QToolTip::showText(event->globalPos(), tooWideTip(cell.text), view);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+};
+
+} // namespace
+
+int BoxTextRoom(const QLineEdit* box)
+{
+    // Inside the room the line edit keeps its margins and a pixel for the
+    // caret.
+    return lineEditText(box, lineEditFrame(box)).width() - 2 * kLineEditMargin - 1;
+}
+
 int BoxTwipsToShow(QWidget* parent, const QString& text, int designedTwips)
 {
     // A box made where the real one is made gets its font, also one a style
-    // sheet of the window sets; it is measured as the box lays out its text:
-    // inside the style's contents rectangle and the text margins, the line
-    // edit keeps 2 pixels free on each side and one for the caret.
+    // sheet of the window sets; it is measured as the box lays out its text.
     QLineEdit probe(parent);
     probe.hide();
     probe.ensurePolished();
     Twips::place(&probe, 0, 0, designedTwips, 285);
-    QStyleOptionFrame option;
-    option.initFrom(&probe);
-    option.rect = probe.contentsRect();
-    option.lineWidth = probe.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &probe);
-    option.state |= QStyle::State_Sunken;
-    const QRect room = probe.style()
-                           ->subElementRect(QStyle::SE_LineEditContents, &option, &probe)
-                           .marginsRemoved(probe.textMargins());
-    const int chrome = probe.width() - room.width() + 2 * 2 + 1;
-    // The box lays its text out in fractions of a pixel: a text of 95.3
-    // pixels needs 96.
-    const double pixels = chrome + std::ceil(QFontMetricsF(probe.font()).horizontalAdvance(text));
-    const int twips = int(std::ceil(pixels * TwipsPerPixelX()));
+    const int chrome = probe.width() - BoxTextRoom(&probe);
+    const int twips = int(std::ceil((chrome + textPixels(probe.font(), text)) * TwipsPerPixelX()));
     return std::max(designedTwips, twips);
 }
 
@@ -41,10 +193,44 @@ int CellPixelsToShow(const QAbstractItemView* grid, const QString& text)
 {
     // The item delegate keeps the focus frame's margin and one pixel free on
     // each side of a cell's text; the grid line takes one more.
-    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    const auto pixels =
-        static_cast<int>(std::ceil(QFontMetricsF(grid->font()).horizontalAdvance(text)));
-    return pixels + 2 * margin + 1;
+    return textPixels(grid->font(), text) + 2 * cellTextMargin(grid) + 1;
+}
+
+QString TooWideMark(const QFont& font, int roomPixels)
+{
+    const QChar sign = QLatin1Char('#');
+    const double each = QFontMetricsF(font).horizontalAdvance(sign);
+    auto count = static_cast<qsizetype>(each > 0 ? std::max(1.0, roomPixels / each) : 1);
+    while (count > 1 && textPixels(font, QString(count, sign)) > roomPixels)
+        --count;
+    return QString(count, sign);
+}
+
+QString FigureShownIn(const QLineEdit* box)
+{
+    if (box->hasFocus())
+        return box->text();
+    return shownInRoom(box->font(), BoxTextRoom(box), box->text());
+}
+
+QString FigureShownInCell(const QAbstractItemView* grid, const QFont& font, int cellPixels,
+                          const QString& text)
+{
+    return shownInRoom(font, cellPixels - 2 * cellTextMargin(grid), text);
+}
+
+void MarkFiguresTooWide(QLineEdit* box)
+{
+    static const char* const marked = "tallixFigureMark";
+    if (box->property(marked).toBool())
+        return;
+    box->setProperty(marked, true);
+    box->installEventFilter(new BoxFigureMark(box));
+}
+
+void MarkFiguresTooWide(QAbstractItemView* grid)
+{
+    grid->setItemDelegate(new CellFigureMark(grid));
 }
 
 WidenedColumns::WidenedColumns(QWidget* parent, const std::vector<Column>& designed)

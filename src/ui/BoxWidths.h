@@ -6,12 +6,21 @@
 #include <vector>
 
 class QAbstractItemView;
+class QFont;
+class QLineEdit;
 class QWidget;
 
 // Widths of the text boxes that must show their widest text whole (the
 // largest amount, the largest quantity) in the font the box gets where it
 // is made; windows laid out in twips widen such boxes and move what stands
 // to their right.
+//
+// A figure wider than any box is made for (a percentage worked out from a
+// price a thousand times its cost, a sum an old file holds past the largest
+// amount) is never shown with digits missing: a box or grid cell too narrow
+// for it shows a row of '#' signs in its place, as a spreadsheet does, and
+// its tooltip names the figure. While the user edits the box, it shows the
+// figure itself.
 
 // The width in twips a one-line box (285 twips high) made in parent needs to
 // show text whole inside its frame, margins and caret; never less than
@@ -21,6 +30,32 @@ int BoxTwipsToShow(QWidget* parent, const QString& text, int designedTwips);
 // The width in pixels a column of the grid needs to show text whole in one
 // of its cells, inside the cell's text margins and the grid line.
 int CellPixelsToShow(const QAbstractItemView* grid, const QString& text);
+
+// The pixels a one-line box has for its text: inside its frame, the style's
+// margins and its text margins, less the 2 pixels the line edit keeps free on
+// each side and one for the caret.
+int BoxTextRoom(const QLineEdit* box);
+
+// The mark shown in place of a figure too wide for its room: as many '#'
+// signs as fit in roomPixels of font, one at least.
+QString TooWideMark(const QFont& font, int roomPixels);
+
+// What a box shows: its text, or the mark where its text is a figure
+// (ReadsAsFigure) wider than the box's room and the box is not being edited.
+QString FigureShownIn(const QLineEdit* box);
+
+// What a grid cell cellPixels wide shows of text in font: the text, or the
+// mark where it is a figure wider than the cell's room (CellPixelsToShow).
+QString FigureShownInCell(const QAbstractItemView* grid, const QFont& font, int cellPixels,
+                          const QString& text);
+
+// Makes the box show a figure too wide for it as the mark, with the figure
+// in its tooltip.
+void MarkFiguresTooWide(QLineEdit* box);
+
+// Makes every cell of the grid show a figure too wide for it as the mark,
+// with the figure in its tooltip (the grid's item delegate).
+void MarkFiguresTooWide(QAbstractItemView* grid);
 
 // A row of boxes designed in twips, left to right. A column with a widest
 // text widens to show it whole in a box made in parent; every column to its

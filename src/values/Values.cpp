@@ -1,5 +1,6 @@
 #include "values/Values.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <charconv>
@@ -637,6 +638,13 @@ std::optional<qint32> RoundToInt32(double value)
 QString LargestAmountText()
 {
     return FormatNumber(LargestAmount, QStringLiteral("$#,###,##0.00"));
+}
+
+bool ReadsAsFigure(const QString& text)
+{
+    static const QRegularExpression figure(
+        QStringLiteral("^-?[ ]*\\$?[0-9][0-9,]*(\\.[0-9]+)?%?$"));
+    return figure.match(text).hasMatch();
 }
 
 bool AmountInRange(double amount)

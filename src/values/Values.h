@@ -83,6 +83,13 @@ std::optional<qint32> RoundToInt32(double value);
 // amount a money box or report column must show whole on one line.
 QString LargestAmountText();
 
+// Whether a text reads as a figure: an amount ("$1,234.56", "-$5.00", a
+// subtracted "-  $5.00"), a percentage ("99900.0", "8.875%") or a number
+// ("32767"). Where a figure has too little room it is never broken nor shown
+// with digits missing: a box shows a mark in its place (ui/BoxWidths.h), a
+// report draws it smaller (report/ReportCanvas.h).
+bool ReadsAsFigure(const QString& text);
+
 // True when the amount, to the cent, lies within LargestAmount either way
 // (a value that is not finite never does).
 bool AmountInRange(double amount);

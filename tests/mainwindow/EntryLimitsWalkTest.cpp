@@ -62,6 +62,9 @@ const QString kRateKept = QStringLiteral("  The line keeps its rate.");
 const QString kHours = QStringLiteral("Hours can be at most 32,767.");
 const QString kHoursKept = QStringLiteral("  The line keeps its hours.");
 const QString kRowWouldBe = QStringLiteral("The %1 of the %2 row would be %3.  ");
+const QString kPercentWouldMake = QStringLiteral("A %1 of %2% would make the sale price %3.  ");
+const QString kDiscountRange =
+    QStringLiteral("A list discount must lie between -99,900% and 100%.");
 
 FormBase* detail(frmMDI& mdi)
 {
@@ -367,6 +370,40 @@ const EntryCase kEntries[] = {
      "100000000",
      kAmount + kSaleKept},
     {"LabourListRate", labourList, {}, "txtLaborPerHour_0", "100000000", kAmount + kRateKept},
+    // A percentage whose price would pass the largest amount names that
+    // price.
+    {"SummaryMarkupPricesPastTheLargest",
+     OpenPriceSummary,
+     {{"txtModelDealerOverride", "40000000"}},
+     "txtModelPriceMarkup",
+     "200",
+     kPercentWouldMake.arg("price mark-up", "200.0", "$120,000,000.00") + kAmount + kSaleKept},
+    {"DetailMarginPricesPastTheLargest",
+     detail,
+     {{"txtCLGDealerOverride", "40000000"}},
+     "txtCLGGrossMargin",
+     "70",
+     kPercentWouldMake.arg("gross margin", "70.0", "$133,333,333.33") + kAmount + kSaleKept},
+    {"LabourMarkupPricesPastTheLargest",
+     labour,
+     {{"txtQtyHrs_0", "1"}, {"txtLaborPerHour_0", "60000000"}},
+     "txtPriceMarkup_0",
+     "100",
+     kPercentWouldMake.arg("price mark-up", "100.0", "$120,000,000.00") + kAmount + kSaleKept},
+    // A list discount no line could take is refused on a line without a
+    // quantity as on one with a quantity.
+    {"MaterialDiscountOnALineWithoutQuantity",
+     materials,
+     {},
+     "txtListDiscount_0",
+     "100000000",
+     kDiscountRange + kSaleKept},
+    {"MaterialDiscount",
+     materials,
+     {{"txtItemQty_0", "1"}},
+     "txtListDiscount_0",
+     "100000000",
+     kDiscountRange + kSaleKept},
 };
 
 // The unit cost of each material as the file holds it, read with SQLite
@@ -507,6 +544,25 @@ TEST_F(EntryLimits, AMarginATypedTotalMadeIsKeptWhenALabourLineChanges)
     EXPECT_EQ(SystemQuotes.TotalSalePrice, 2002000.0);
     EXPECT_EQ(SystemQuotes.TotalGrossMargin, margin);
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+// The same margin of 99.95 % reads as 99.9 in Profit (%), never as 100.0; a
+// Profit (%) of 100 typed then is refused by its name, and the job keeps its
+// total and its margin.
+TEST_F(EntryLimits, AProfitShortOf100ReadsAsSuchAndOneOf100IsRefusedByName)
+{
+    openLabourJob(1000);
+    FormBase* sum = OpenPriceSummary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    TypeInto(sum, "txtTotalSalePrice", "2000000");
+    EXPECT_EQ(BoxText(sum, "txtTotalGrossMargin"), QStringLiteral("99.9"));
+    TypeInto(sum, "txtTotalGrossMargin", "100");
+    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("A Profit (%) must be less than 100% "
+                                                            "(99.9% at most).  The Profit (%) is "
+                                                            "kept.")});
+    EXPECT_EQ(BoxText(sum, "txtTotalGrossMargin"), QStringLiteral("99.9"));
+    EXPECT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$2,000,000.00"));
+    EXPECT_NEAR(SystemQuotes.TotalGrossMargin, 99.95, 1e-9);
 }
 
 // Rows of $40,000,000 with a total of $80,000,000 typed (Profit (%) 50): an

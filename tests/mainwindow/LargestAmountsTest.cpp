@@ -3,7 +3,10 @@
 // through the main window, measured by the box's font against its contents
 // rectangle, also where a wider face stands in for the one the windows ask
 // for; and on one line in every report and in the word-processor proposal,
-// for one to five priced systems.
+// for one to five priced systems. So do the largest quantity and the widest
+// tax rate in their boxes. A figure no box is made for (a percentage of a
+// price a thousand times its cost, a sum past the largest amount) shows
+// whole or as a row of '#' signs, never with digits missing.
 
 #include "QStringPrinter.h"
 
@@ -16,9 +19,13 @@
 #include "db/Database.h"
 #include "equipment/ModelQueries.h"
 #include "labor/frmListAddDelete.h"
+#include "materialwindows/QuoteCalcs.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
+#include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "reportdata/ReportOptionsSettings.h"
 #include "reports/ReportDrivers.h"
@@ -29,6 +36,7 @@
 #include "ui/SmallFace.h"
 #include "values/Values.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -189,10 +197,10 @@ void WhileShown(const char* form, const std::function<void(FormBase*)>& check,
 struct WindowCase
 {
     const char* name;
-    std::function<void()> job;                                    // sets up the project
-    std::function<FormBase*(frmMDI&)> open;                       // the window, shown
-    int largest;                                                  // boxes showing the largest
-    std::vector<std::pair<const char*, QString>> quantities = {}; // box prefix, widest
+    std::function<void()> job;                                // sets up the project
+    std::function<FormBase*(frmMDI&)> open;                   // the window, shown
+    int largest;                                              // boxes showing the largest
+    std::vector<std::pair<const char*, QString>> widest = {}; // box prefix, widest it takes
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os)
@@ -200,9 +208,13 @@ void PrintTo(const WindowCase& c, std::ostream* os)
     *os << c.name;
 }
 
+// The widest tax rate a box takes: below 100, with three decimals.
+const std::pair<const char*, QString> kWidestRate = {"txtTaxPercentage", QStringLiteral("99.999")};
+
 const WindowCase kWindows[] = {
-    {"Summary", coolingAtLargest, OpenPriceSummary, 5},
-    {"PricesOnlySummary", coolingAtLargest,
+    {"Summary", coolingAtLargest, OpenPriceSummary, 5, {kWidestRate}},
+    {"PricesOnlySummary",
+     coolingAtLargest,
      [](frmMDI& mdi) -> FormBase* {
          FormBase* analysis = OpenPriceSummary(mdi);
          if (!analysis)
@@ -211,7 +223,8 @@ const WindowCase kWindows[] = {
          settle();
          return loadedWindow("frmSumRptData");
      },
-     2},
+     2,
+     {kWidestRate}},
     {"Detail",
      unitsAtLargest,
      [](frmMDI& mdi) -> FormBase* {
@@ -321,7 +334,7 @@ TEST_P(LargestAmountsInWindows, ShowWhole)
     settle();
     RenderWindow(window, PictureName(QString::fromLatin1(c.name)));
     EXPECT_GE(ExpectMoneyShownWhole(window), c.largest);
-    for (const auto& [prefix, widest] : c.quantities) {
+    for (const auto& [prefix, widest] : c.widest) {
         int boxes = 0;
         for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
             if (!box->objectName().startsWith(QLatin1String(prefix)))
@@ -339,21 +352,211 @@ INSTANTIATE_TEST_SUITE_P(Windows, LargestAmountsInWindows, ::testing::ValuesIn(k
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The model selection grid's prices, opened from the price summary.
+// A list price a model database holds past the largest amount shows whole
+// or as the mark.
 TEST_F(LargestAmounts, ShowWholeInTheModelSelectionGrid)
 {
+    {
+        auto models = Database::open(gvCommonDirectory + "Frostel.mdb", Database::Mode::ReadWrite);
+        ASSERT_NE(models, nullptr);
+        const QString table = ModelDb::tableName(ModelTabs::tableOf(0));
+        ASSERT_TRUE(models->exec(QStringLiteral("UPDATE [%1] SET ListPrice = 449999999.96 WHERE "
+                                                "rowid = (SELECT MIN(rowid) FROM [%1])")
+                                     .arg(table)));
+    }
     openJob(coolingAtLargest);
     FormBase* sum = OpenPriceSummary(*mdi);
     ASSERT_NE(sum, nullptr);
     int largest = 0;
+    int pastTheLargest = 0;
     WhileShown(
         "frmModelSelection",
-        [&largest](FormBase* selection) {
+        [&largest, &pastTheLargest](FormBase* selection) {
             RenderWindow(selection, PictureName(QStringLiteral("ModelSelection")));
             largest = ExpectMoneyShownWhole(selection);
+            for (QTableView* grid : selection->findChildren<QTableView*>()) {
+                const QAbstractItemModel* model = grid->model();
+                for (int row = 0; grid->isVisibleTo(selection) && row < model->rowCount(); ++row) {
+                    for (int column = 0; column < model->columnCount(); ++column) {
+                        const QModelIndex cell = model->index(row, column);
+                        if (!isAmount(cell.data().toString()))
+                            continue;
+                        EXPECT_TRUE(ShowsWholeOrMarked(grid, cell));
+                        pastTheLargest += cell.data().toString() == "$449,999,999.96" ? 1 : 0;
+                    }
+                }
+            }
         },
         [sum] { ClickAndSettle(sum, "btnSelectCLGModel"); });
     EXPECT_GE(largest, 2);
+    EXPECT_EQ(pastTheLargest, 1);
 }
+
+// ---------------------------------------------------------------------------
+// Figures wider than their boxes
+
+// A unit of the first system at its cost, sale and list price.
+void priceUnit(Rec::Unit unit, Money cost, Money sale, Money list)
+{
+    const Rec::UnitPrices p = Rec::prices(unit, 0);
+    *p.dealerCost = cost;
+    *p.dealerOverride = 0;
+    *p.salePrice = sale;
+    *p.ldPrice = list;
+    *p.grossMargin = CalcGrossMargin(cost, sale).value;
+    *p.priceMarkup = CalcPriceMarkup(cost, sale).value;
+    *p.listDiscount = CalcListDiscount(list, sale).value;
+    Rec::quantity(unit, 0) = 1;
+}
+
+// Prices far from their costs, each within the largest amount, untaxed: a
+// cooling unit of $14.00 sold at $99,990,000.00 (a mark-up of 714 million
+// per cent, a margin a hair under 100, which shows as 99.9, never as 100.0),
+// a water heater of $1.00 sold at $999.00 from a list price of $1.00 and an
+// hour of labour costing $2,400.00 sold at $1.00 (a margin of -239,900 %, a
+// mark-up a hair over -100, which shows as -99.9).
+void pricesFarFromCosts()
+{
+    SystemQuotes.TaxPercentage = 0;
+    priceUnit(Rec::Unit::Cooling, 14, 99990000, 99990000);
+    Rec::clg(0).ModelNum = QStringLiteral("AC-1");
+    Rec::clg(0).ModelType = QStringLiteral("Air Conditioner");
+    priceUnit(Rec::Unit::WaterHeater, 1, 999, 1);
+    Rec::wh(0).ModelNum = QStringLiteral("WH-1");
+    LaborListItem& line = Labor[0];
+    line.QtyHrs = 1;
+    line.LaborDescription = QStringLiteral("Crane hire");
+    line.LaborPerHour = 2400;
+    line.LaborCost = 2400;
+    line.LaborPrice = 1;
+    RecomputeEquipmentTotals();
+    StoreLaborTotals();
+    RecalculateProjectPrices();
+}
+
+// The materials of the price database cost $12.50.
+void materialsAtTwelveFifty()
+{
+    auto db = Database::open(gvMaterialDatabasePath, Database::Mode::ReadWrite);
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(db->exec("UPDATE Materials SET UnitCst = 12.5, ListCst = 0"));
+}
+
+struct FigureCase
+{
+    const char* name;
+    std::function<void()> job;
+    std::function<FormBase*(frmMDI&)> open;
+    std::vector<std::pair<const char*, const char*>> typed; // box, keys
+    std::vector<std::pair<const char*, QString>> shown;     // box, the figure it holds
+    bool told = false; // the job is told of (a sum past the largest amount)
+};
+
+void PrintTo(const FigureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const FigureCase kFigureCases[] = {
+    {"Summary",
+     pricesFarFromCosts,
+     OpenPriceSummary,
+     {},
+     {{"txtModelPriceMarkup", QStringLiteral("666606560.0")},
+      {"txtModelGrossMargin", QStringLiteral("99.9")},
+      {"txtLaborGrossMargin", QStringLiteral("-239900.0")},
+      {"txtLaborPriceMarkup", QStringLiteral("-99.9")}}},
+    {"Detail",
+     pricesFarFromCosts,
+     [](frmMDI& mdi) -> FormBase* {
+         ClickAndSettle(OpenPriceSummary(mdi), "btnDetailedModelData");
+         return loadedWindow("frmDetailModelData");
+     },
+     {},
+     {{"txtCLGPriceMarkup", QStringLiteral("714214185.7")},
+      {"txtCLGGrossMargin", QStringLiteral("99.9")},
+      {"txtWHPriceMarkup", QStringLiteral("99800.0")},
+      {"txtWHListDiscount", QStringLiteral("-99800.0")}}},
+    // A mark-up of 99,900 % typed, and a price of a cent typed for a line
+    // of $12.50.
+    {"Materials",
+     materialsAtTwelveFifty,
+     [](frmMDI& mdi) { return OpenByTool(mdi, "ToolMaterialCosts", "frmMatCosts"); },
+     {{"txtItemQty_0", "1"},
+      {"txtPriceMarkup_0", "99900"},
+      {"txtItemQty_1", "1"},
+      {"txtSalePrice_1", "0.01"}},
+     {{"txtPriceMarkup_0", QStringLiteral("99900.0")},
+      {"txtGrossMargin_1", QStringLiteral("-124900.0")}}},
+    {"Labour",
+     [] {},
+     [](frmMDI& mdi) { return OpenByTool(mdi, "ToolLaborCosts", "frmLaborCosts"); },
+     {{"txtQtyHrs_0", "1"},
+      {"txtLaborPerHour_0", "2400"},
+      {"txtLaborPrice_0", "1"},
+      {"txtQtyHrs_1", "1"},
+      {"txtLaborPerHour_1", "1"},
+      {"txtPriceMarkup_1", "99900"}},
+     {{"txtGrossMargin_0", QStringLiteral("-239900.0")},
+      {"txtPriceMarkup_1", QStringLiteral("99900.0")}}},
+    // Five systems whose cooling units cost and sell at the largest amount,
+    // as an old file can hold them: the rows and totals past it.
+    {"SummaryOfSumsPastTheLargest",
+     [] {
+         SystemQuotes.TaxPercentage = 0;
+         for (int s = 0; s < NumberOfSystems; ++s) {
+             priceAtLargest(Rec::Unit::Cooling, s);
+             Rec::clg(s).ModelNum = QStringLiteral("AC-%1").arg(s + 1);
+         }
+         RecomputeEquipmentTotals();
+         RecalculateProjectPrices();
+     },
+     OpenPriceSummary,
+     {},
+     {{"txtModelDealerCost", QStringLiteral("$499,999,999.95")}},
+     true},
+};
+
+class FiguresTooWideForTheirBoxes : public LargestAmounts,
+                                    public ::testing::WithParamInterface<FigureCase>
+{
+};
+
+// Each figure box of the window shows its figure whole or the mark; the
+// figures named are there, and at least one is too wide for its box.
+TEST_P(FiguresTooWideForTheirBoxes, ShowWholeOrAsTheMark)
+{
+    const FigureCase& c = GetParam();
+    openJob(c.job);
+    FormBase* window = c.open(*mdi);
+    ASSERT_NE(window, nullptr);
+    for (const auto& [box, keys] : c.typed)
+        TypeInto(window, QString::fromLatin1(box), QString::fromLatin1(keys));
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    settle();
+    RenderWindow(window, PictureName(QStringLiteral("Figures-") + QString::fromLatin1(c.name)));
+    for (const auto& [box, figure] : c.shown) {
+        QLineEdit* edit = LineBox(window, QString::fromLatin1(box));
+        ASSERT_NE(edit, nullptr) << box;
+        EXPECT_EQ(edit->text(), figure) << box;
+    }
+    static const QRegularExpression figure(QStringLiteral("^-?\\$?[0-9][0-9,]*(\\.[0-9]+)?$"));
+    int tooWide = 0;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(window) || !figure.match(box->text()).hasMatch())
+            continue;
+        EXPECT_TRUE(ShowsWholeOrMarked(box));
+        ExpectDrawnInStandIn(box);
+        tooWide += ShowsWhole(box, box->text()) ? 0 : 1;
+    }
+    EXPECT_GE(tooWide, 1);
+    if (!c.told)
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, FiguresTooWideForTheirBoxes, ::testing::ValuesIn(kFigureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A machine without the small face the price summary and the equipment
 // windows ask for draws them in its sans-serif face, which is wider: the
@@ -390,7 +593,8 @@ TEST(LargestAmountsInAStandInFace, ShowWhole)
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=Windows/LargestAmountsInWindows.*:"
-                                "LargestAmounts.ShowWholeInTheModelSelectionGrid")});
+                                "LargestAmounts.ShowWholeInTheModelSelectionGrid:"
+                                "Figures/FiguresTooWideForTheirBoxes.*")});
     ASSERT_TRUE(child.waitForStarted(10000));
     const bool ended = child.waitForFinished(300000);
     if (!ended) {
@@ -401,7 +605,8 @@ TEST(LargestAmountsInAStandInFace, ShowWhole)
     ASSERT_TRUE(ended) << output;
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
     EXPECT_EQ(child.exitCode(), 0) << output;
-    const QString passed = QStringLiteral("[  PASSED  ] %1 tests").arg(std::size(kWindows) + 1);
+    const QString passed = QStringLiteral("[  PASSED  ] %1 tests")
+                               .arg(std::size(kWindows) + 1 + std::size(kFigureCases));
     EXPECT_NE(output.find(passed.toStdString()), std::string::npos) << output;
 }
 

@@ -360,6 +360,8 @@ const char* const kMarginRefused =
     "A gross margin must be less than 100% (99.9% at most).  The sale price is kept.";
 const char* const kMarkupRefused =
     "A price mark-up must lie between -100% and 99,900%.  The sale price is kept.";
+const char* const kProfitRefused =
+    "A Profit (%) must be less than 100% (99.9% at most).  The Profit (%) is kept.";
 const char* const kTaxRateRefused = "A tax rate must be less than 100%.  The tax rate is kept.";
 const char* const kNoPrice = "A sale price must be more than $0.00 while the cost is more than "
                              "$0.00.  The sale price is kept.";
@@ -385,7 +387,7 @@ const RefusalCase kRefusals[] = {
     {"SummaryModelDiscount120", PriceWindow::Summary, "txtModelListDiscount", "120",
      "txtModelSalePrice", kDiscountRefused},
     {"SummaryProfit100", PriceWindow::Summary, "txtTotalGrossMargin", "100", "txtTotalSalePrice",
-     kMarginRefused},
+     kProfitRefused},
     {"SummaryTaxRate100", PriceWindow::Summary, "txtTaxPercentage", "100", "txtTotalSalePrice",
      kTaxRateRefused},
     {"SummaryTaxRate1234_56", PriceWindow::Summary, "txtTaxPercentage", "1234.56",
@@ -910,11 +912,11 @@ TEST_F(ProposalFigures, ThePriceChainHoldsForRandomTyping)
     const auto decimals = [](double value, int places) {
         return QString::number(value, 'f', places);
     };
-    const QStringList refusals = {QString::fromLatin1(kMarginRefused),
-                                  QString::fromLatin1(kMarkupRefused),
-                                  QString::fromLatin1(kDiscountRefused),
-                                  QStringLiteral("There is no list price to take a list discount "
-                                                 "from.  The sale price is kept.")};
+    const QStringList refusals = {
+        QString::fromLatin1(kMarginRefused), QString::fromLatin1(kProfitRefused),
+        QString::fromLatin1(kMarkupRefused), QString::fromLatin1(kDiscountRefused),
+        QStringLiteral("There is no list price to take a list discount "
+                       "from.  The sale price is kept.")};
     struct Row
     {
         const char* prefix; // of the detail window's boxes

@@ -669,8 +669,8 @@ TEST_F(PricingTest, AMarginATypedTotalMadeIsAppliedAgain)
         QString note;
     };
     const Case cases[] = {
-        // 1,001.00 / (1 - 0.9995).
-        {"99.95 %", 1000, "2000000", 1, "$2,002,000.00", "100.0", QString()},
+        // 1,001.00 / (1 - 0.9995); a margin short of 100 shows as 99.9.
+        {"99.95 %", 1000, "2000000", 1, "$2,002,000.00", "99.9", QString()},
         {"100 %", 0, "5000", 1000, "$5,000.00", "80.0",
          QStringLiteral("The job's Profit (%) of 100.0 cannot price its new figures.  The total "
                         "sale price stays $5,000.00, a Profit (%) of 80.0.")},

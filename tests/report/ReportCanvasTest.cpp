@@ -1,3 +1,5 @@
+#include "QStringPrinter.h"
+
 #include "report/ReportCanvas.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPrimitives.h"
@@ -284,6 +286,38 @@ TEST_F(ReportCanvasTest, AmountsStayWholeOnOneLine)
                 width += column.widthTwips;
             EXPECT_EQ(width, 5800) << "the table keeps its width";
         }
+    }
+}
+
+// A figure wider than its column was made for (a sum an old file holds past
+// the largest amount, a percentage of a price a thousand times its cost) is
+// drawn smaller, whole on one line within its column, never broken.
+TEST_F(ReportCanvasTest, FiguresPastWhatTheirColumnsHoldStayWholeOnOneLine)
+{
+    ReportCanvas canvas;
+    canvas.startDoc();
+    ReportTable table =
+        ReportTable::fromFormat("<+2600|>+1000|>+1000|>+1400", "Item|Margin|Mark-up|Sale");
+    table.fitColumns({3}, LargestAmountText());
+    const QStringList row = {"Chiller", "-239900.0", "714285614.3", "$12,345,678,901,234.57"};
+    table.addRow(row);
+    table.addRow({"Totals", "", "", "$449,999,999.96"});
+    canvas.addTable(table);
+    canvas.endDoc();
+
+    QStringList figures;
+    for (const ReportPage& page : canvas.pages())
+        for (const TextOp* t : texts(page))
+            if (t->text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+                figures << t->text;
+    EXPECT_EQ(figures, QStringList({row[1], row[2], row[3], "$449,999,999.96"}));
+    double right = ReportCanvas::MarginLeft;
+    for (const TableColumn& column : canvas.fittedColumns(table.columns)) {
+        right += column.widthTwips;
+        for (const ReportPage& page : canvas.pages())
+            for (const TextOp* t : texts(page))
+                if (t->pos.x() < right && t->pos.x() > right - column.widthTwips)
+                    EXPECT_LE(t->pos.x() + t->width, right) << t->text.toStdString();
     }
 }
 

@@ -1,14 +1,22 @@
 #pragma once
 
 // Whether a text shows whole in a line box or a grid cell, measured by the
-// box's font against its contents rectangle as the widget lays out its text.
+// box's font against its contents rectangle as the widget lays out its text;
+// and whether a figure too wide for its box is drawn as the mark instead.
 
+#include "ui/BoxWidths.h"
+
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QModelIndex>
+#include <QSignalBlocker>
 #include <QString>
 #include <QStyle>
 #include <QTableView>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -52,4 +60,47 @@ inline ::testing::AssertionResult ShowsWhole(const QTableView* grid, const QMode
            << grid->objectName().toStdString() << " column " << cell.column() << ": \""
            << text.toStdString() << "\" needs " << needed << " pixels, the cell has room for "
            << room;
+}
+
+// True when the box shows its text whole or, its text a figure too wide for
+// it, draws a row of '#' signs filling its room in its place: the box is
+// drawn as it draws such a row held as its own text. A box being edited
+// shows what is typed.
+inline ::testing::AssertionResult ShowsWholeOrMarked(QLineEdit* box)
+{
+    const QString text = box->text();
+    if (box->hasFocus() || ShowsWhole(box, text))
+        return ::testing::AssertionSuccess();
+    const QImage drawn = box->grab().toImage();
+    QImage marked;
+    {
+        const QSignalBlocker quiet(box);
+        box->setText(TooWideMark(box->font(), BoxTextRoom(box)));
+        marked = box->grab().toImage();
+        box->setText(text);
+    }
+    if (drawn == marked)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << box->objectName().toStdString() << ": \"" << text.toStdString()
+           << "\" does not fit and is not drawn as the mark";
+}
+
+// True when the grid cell shows its text whole or, its text a figure too wide
+// for it, is marked: its tooltip names the figure as too large to show.
+inline ::testing::AssertionResult ShowsWholeOrMarked(QTableView* grid, const QModelIndex& cell)
+{
+    const QString text = cell.data().toString();
+    if (ShowsWhole(grid, cell, text))
+        return ::testing::AssertionSuccess();
+    const QPoint at = grid->visualRect(cell).center();
+    QHelpEvent tip(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(grid->viewport(), &tip);
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    if (shown == text + QStringLiteral(" is too large to show here."))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << grid->objectName().toStdString() << " column " << cell.column() << ": \""
+           << text.toStdString() << "\" does not fit and is not marked";
 }
