@@ -72,6 +72,9 @@ TEST_P(TaxLaborChoice, IsTheJobsShownInBothWindowsPricedAtOnceAndKept)
     for (FormBase* window : {general, labWindow})
         EXPECT_TRUE(option(window, c.taxed)->isChecked()) << window->objectName().toStdString();
     ExpectTotalsDerivedFromLines(gvProject, "as chosen", kPricedJobProfit);
+    for (FormBase* window : {general, labWindow})
+        RenderWindow(window, QStringLiteral("tax_labor_%1_%2.png")
+                                 .arg(QString::fromLatin1(c.name), window->objectName()));
 
     ClickAndSettle(labWindow, "btnClose");
     SaveAndReopenPricedJob(*mdi, script, job);
