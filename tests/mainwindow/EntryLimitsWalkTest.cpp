@@ -417,6 +417,25 @@ protected:
         SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + name);
     }
 
+    // The job of openJob() as a file changed by `sql` holds it, opened again
+    // by the main window.
+    void openJobChangedOnDisk(const QString& sql)
+    {
+        openJob();
+        const QString path = gvProjectFileName;
+        mdi->ActiveBar_Click("ToolClose");
+        settle();
+        {
+            auto db = Database::open(path, Database::Mode::ReadWrite);
+            ASSERT_TRUE(db);
+            ASSERT_TRUE(db->exec(sql));
+        }
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
+    }
+
     // The material window, its first line one of $60,000,000.
     FormBase* materialsWithALineOf60Million()
     {
@@ -495,19 +514,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, RefusedEntries, ::testing::ValuesIn(kEntries),
 // saved and opened again holds no figure beyond the limit.
 TEST_F(EntryLimits, AFileHoldingATotalBeyondTheLargestOpensWithinIt)
 {
-    openJob();
+    openJobChangedOnDisk(QStringLiteral("UPDATE SystemQuotes SET TotalSalePrice = 5e8"));
     const QString path = gvProjectFileName;
-    mdi->ActiveBar_Click("ToolClose");
-    settle();
-    {
-        auto db = Database::open(path, Database::Mode::ReadWrite);
-        ASSERT_TRUE(db);
-        ASSERT_TRUE(db->exec(QStringLiteral("UPDATE SystemQuotes SET TotalSalePrice = 5e8")));
-    }
-    mdi->FileToOpen() = path;
-    mdi->mnuFileOpen_Click();
-    settle();
-    ASSERT_TRUE(gvProjectOpen);
     EXPECT_EQ(RefusedFigures(gvProject, {}), QString());
 
     FormBase* sum = OpenPriceSummary(*mdi);
@@ -997,19 +1005,8 @@ TEST_F(EntryLimits, TakingOutALineAboveAnOldLineBeyondTheLargestIsTaken)
 // limit.
 TEST_F(EntryLimits, SummaryLeavesBesideAnOldLabourLineBeyondTheLargestRefuseNothing)
 {
-    openJob();
-    const QString path = gvProjectFileName;
-    mdi->ActiveBar_Click("ToolClose");
-    settle();
-    {
-        auto db = Database::open(path, Database::Mode::ReadWrite);
-        ASSERT_TRUE(db);
-        ASSERT_TRUE(db->exec(QStringLiteral(
-            "INSERT INTO Labor VALUES (2, 'Crane', 60000000, 120000000, 0, 0, 120000000)")));
-    }
-    mdi->FileToOpen() = path;
-    mdi->mnuFileOpen_Click();
-    settle();
+    openJobChangedOnDisk(QStringLiteral(
+        "INSERT INTO Labor VALUES (2, 'Crane', 60000000, 120000000, 0, 0, 120000000)"));
     const qsizetype shownBefore = script.messages().size();
     FormBase* labWindow = labour(*mdi);
     ASSERT_NE(labWindow, nullptr);
