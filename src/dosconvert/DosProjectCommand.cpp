@@ -153,14 +153,19 @@ QString askProjectName(const QString& dosFile, QWidget* parent)
 // The price totals of the converted project as the program derives them:
 // the units' list prices and the equipment totals of every system, then the
 // material and labour groups from the lines as closing their windows stores
-// them, with the tax, total, profit and total list price that follow.
-void deriveTotals()
+// them, with the tax, total, profit and total list price that follow. A store
+// that would take a figure beyond the largest amount is refused: the refusal
+// is returned.
+QString deriveTotals()
 {
     for (ModelInfoRec& prices : ModelInfo)
         CalcModelLDPrices(prices);
     RecomputeEquipmentTotals();
-    StoreMaterialTotals(std::span<const MaterialRec>(gvProject.Materials));
-    StoreLaborTotals();
+    if (const PriceChangeCheck check =
+            StoreMaterialTotals(std::span<const MaterialRec>(gvProject.Materials));
+        check.refused())
+        return check.refusal;
+    return StoreLaborTotals().refusal;
 }
 
 // One converted unit or line: its name for the user, whether an amount it
@@ -279,12 +284,14 @@ DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* pa
     // the DOS edition's totals of its first system. They are in place
     // before the first save, so the file holds what the windows show. A
     // project whose lines add up beyond the largest amount is not converted.
-    deriveTotals();
-    if (const PriceChangeCheck check = CheckPriceChange(before, gvProject); check.refused()) {
+    QString refusal = deriveTotals();
+    if (refusal.isEmpty())
+        refusal = CheckPriceChange(before, gvProject).refusal;
+    if (!refusal.isEmpty()) {
         gvProject = before;
         MsgBox(QStringLiteral("The DOS TALLIX project %1 cannot be converted.  %2  No file was "
                               "saved.")
-                   .arg(dosFile.trimmed(), check.refusal),
+                   .arg(dosFile.trimmed(), refusal),
                MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
         return result;
     }

@@ -313,6 +313,7 @@ OmberlyImportResult OmberlyDataImporter::PerformImport()
                            QStringLiteral("  ") + check.refusal;
             return result;
         }
+        // The store the copy took: it is not refused.
         StoreEquipmentTotals();
     }
     result.changed = gvProject != before;

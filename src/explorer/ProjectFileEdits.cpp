@@ -122,8 +122,10 @@ public:
         if (const LoadProjectResult loaded = LoadProject(project, m_copy); !loaded.loaded())
             return failed(named(loaded.error));
         const std::vector<SetAsideAmount> setAside = SetAsideAmountsBeyondTheLimit(project, pasted);
-        const QString note = deriveTotals(project, totals);
-        if (const PriceChangeCheck check = CheckPriceChange(before, project); check.refused())
+        PriceChangeCheck check = deriveTotals(project, totals);
+        if (!check.refused())
+            check.refusal = CheckPriceChange(before, project).refusal;
+        if (check.refused())
             return refused(undone + QStringLiteral("  ") + check.refusal);
         if (!writeTotals(project, setAside, &why))
             return failed(named(why));
@@ -133,15 +135,15 @@ public:
             return failed(named(why));
         m_published = true;
         FileEditResult result = done();
-        result.note = note;
+        result.note = check.note;
         result.setAside = SetAsideMessage(setAside);
         return result;
     }
 
 private:
-    // What the program stores after such a change to the open project; what
-    // the user is to be told of the job's "Profit (%)".
-    static QString deriveTotals(ProjectDocument& project, Totals totals)
+    // What the program stores after such a change to the open project: its
+    // refusal, or what the user is to be told of the job's "Profit (%)".
+    static PriceChangeCheck deriveTotals(ProjectDocument& project, Totals totals)
     {
         switch (totals) {
         case Totals::Equipment:
@@ -154,7 +156,7 @@ private:
         case Totals::Labor:
             return StoreLaborTotals(project);
         }
-        return QString();
+        return {};
     }
 
     bool writeTotals(const ProjectDocument& project, const std::vector<SetAsideAmount>& setAside,

@@ -12,6 +12,7 @@
 #include "materialwindows/WindowControls.h"
 #include "materialwindows/frmMatCosts.h"
 #include "platform/MessageService.h"
+#include "pricing/LaborTax.h"
 #include "pricing/TypedPrices.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
@@ -132,6 +133,7 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
 frmLaborCosts::~frmLaborCosts()
 {
     DropTypedPrices(&m_grid);
+    DropLaborTaxView(this);
     gvLaborCostsLoaded = false;
 }
 
@@ -145,13 +147,21 @@ void frmLaborCosts::Form_Load()
     SetLaborCosts();
     // An entry in another window is checked with the lines shown here.
     KeepTypedPrices(&m_grid, [this](ProjectDocument& job) { putShownLines(job); });
+    // The "Tax Labor?" choice made in the general data window shows here at
+    // once.
+    KeepLaborTaxView(this, [this] { showTaxLabor(); });
 }
 
-void frmLaborCosts::SetLaborCosts()
+void frmLaborCosts::showTaxLabor()
 {
     m_settingTax = true;
     (GPDProjectFormat.TaxLabor ? OptTaxYes : OptTaxNo)->setChecked(true);
     m_settingTax = false;
+}
+
+void frmLaborCosts::SetLaborCosts()
+{
+    showTaxLabor();
     for (int k = 0; k < kLaborLines; ++k)
         m_grid.ShowProjectLine(k, Labor[static_cast<std::size_t>(k)]);
 }
@@ -283,43 +293,38 @@ void frmLaborCosts::btnTaxLabor_Click()
 
 void frmLaborCosts::OptTax_Click(bool taxed)
 {
-    if (m_settingTax)
-        return;
-    // A labour tax that takes the tax or a total beyond the largest amount
-    // is refused.
-    if (GPDProjectFormat.TaxLabor != taxed) {
-        const QString refusal =
-            refusedByJob([taxed](ProjectDocument& job) { job.GPDProjectFormat.TaxLabor = taxed; });
-        if (!refusal.isEmpty()) {
-            m_settingTax = true;
-            (GPDProjectFormat.TaxLabor ? OptTaxYes : OptTaxNo)->setChecked(true);
-            m_settingTax = false;
-            ShowRefusal(refusal, QStringLiteral("  Labor is taxed as before."), this);
-            return;
-        }
-        gvProjectChanged = true;
-    }
-    GPDProjectFormat.TaxLabor = taxed;
-    m_settingTax = true;
-    (taxed ? OptTaxYes : OptTaxNo)->setChecked(true);
-    m_settingTax = false;
+    if (!m_settingTax)
+        ChooseLaborTax(taxed, this);
 }
 
 void frmLaborCosts::WriteBackFields()
 {
     // A box the user is in counts as left.
     m_gridWidget->leaveFocusedField();
-    WriteBackMarkingChanges([this] {
+    QString refusal;
+    WriteBackMarkingChanges([&] {
+        const std::array<LaborListItem, LaborRowCount> kept = Labor;
         GetLaborCosts();
-        StoreLaborTotals();
+        // Lines whose totals the job cannot take are not stored.
+        refusal = StoreLaborTotals().refusal;
+        if (!refusal.isEmpty())
+            Labor = kept;
     });
+    m_linesRefused =
+        ShowRefusal(refusal, QStringLiteral("  The labor lines are not stored."), this);
 }
 
 void frmLaborCosts::Form_Unload(bool& cancel)
 {
-    Q_UNUSED(cancel);
+    // Lines the job could not take stay shown, for the user to change,
+    // unless the project itself closes.
+    if (m_linesRefused && !ProjectWindowsUnloading()) {
+        cancel = true;
+        return;
+    }
     CloseHelpInfoWindow();
     DropTypedPrices(&m_grid);
+    DropLaborTaxView(this);
     // Only a project that has a working copy is saved into it.
     if (!gvWorkingFileName.isEmpty() && QFile::exists(gvWorkingFileName))
         SaveWorkingCopyReportingFailure(this);

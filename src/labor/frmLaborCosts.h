@@ -20,6 +20,8 @@ extern bool gvLaborCostsLoaded;
 // labour is taxed, and the named labour lists that fill the lines at once.
 // Closing writes the lines into the project, sums them into the price totals,
 // refreshes the summary views and saves the project into its working copy.
+// Lines whose totals would take a figure of the job beyond the largest amount
+// are not written: the refusal is shown and the window stays open with them.
 class frmLaborCosts : public FormBase
 {
     Q_OBJECT
@@ -56,6 +58,7 @@ protected:
     void putShownLines(ProjectDocument& job) const;
 
 private:
+    void showTaxLabor();
     void SetLaborCosts();
     void GetLaborCosts();
     // Why the job cannot take the lines shown with `more` made to it, or an
@@ -70,6 +73,8 @@ private:
     QRadioButton* OptTaxNo = nullptr;
     QComboBox* ComboSelectList = nullptr;
     bool m_settingTax = false;
+    // The last write-back was refused: the lines shown are not stored.
+    bool m_linesRefused = false;
 };
 
 // The main window's and the summary views' Labor Costs command: shows the

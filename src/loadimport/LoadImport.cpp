@@ -334,6 +334,7 @@ LoadImportResult ImportIntoOpenProject(const LoadImportData& data)
             result.error = check.refusal;
             return result;
         }
+        // The store the copy took: it is not refused.
         StoreEquipmentTotals();
     }
     result.imported = true;

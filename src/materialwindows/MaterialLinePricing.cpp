@@ -81,14 +81,20 @@ void MaterialPage::setText(int r, MatField field, const QString& text)
 
 void MaterialPage::setAccessory(int r, int value)
 {
-    setCheck(r, true, value);
+    checkByUser(r, true, value);
 }
 
 void MaterialPage::setTax(int r, int value)
 {
+    checkByUser(r, false, value);
+}
+
+void MaterialPage::checkByUser(int r, bool accessory, int value)
+{
     const RowBeforeTyping before = rowBeforeTyping(r, MatField::ItemQty);
-    setCheck(r, false, value);
-    refusedByJob(before, QStringLiteral("  The line's tax is kept."));
+    setCheck(r, accessory, value);
+    refusedByJob(before, accessory ? QStringLiteral("  The line's accessory box is kept.")
+                                   : QStringLiteral("  The line's tax is kept."));
 }
 
 void MaterialPage::setCheck(int r, bool accessory, int value)
@@ -174,11 +180,12 @@ bool MaterialPage::refusedByJob(const RowBeforeTyping& before, const QString& ke
 {
     const int r = before.row;
     const MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
-    // Only another quantity, price or tax moves the job's figures.
+    // Only another quantity, price, tax or accessory box moves the job's
+    // figures.
     if (!linesRefused || position(r) != before.position ||
         (row[MatField::ItemQty] == before.state[MatField::ItemQty] &&
          row[MatField::SalePrice] == before.state[MatField::SalePrice] &&
-         row.tax == before.state.tax))
+         row.tax == before.state.tax && row.accessory == before.state.accessory))
         return false;
     const QString refusal = linesRefused();
     if (refusal.isEmpty())

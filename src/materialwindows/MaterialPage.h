@@ -111,7 +111,7 @@ public:
     std::function<void()> onPageChanged;
     // Set by the window whose lines are the job's: why the job cannot take
     // the lines as they now are (a figure they would take beyond the largest
-    // amount), or an empty text. A leave or a tax tick the job cannot take
+    // amount), or an empty text. A leave or a tick the job cannot take
     // gives the row back what it had and is refused aloud.
     std::function<QString()> linesRefused;
 
@@ -206,6 +206,9 @@ private:
     void ensurePositions(int size);
     void write(int r, MatField field, const QString& text, EditSource source);
     void setCheck(int r, bool accessory, int value);
+    // A check box the user set: the line follows it, and a box the job
+    // cannot take is refused (refusedByJob) and keeps its value.
+    void checkByUser(int r, bool accessory, int value);
     void changed(int r, MatField field, EditSource source);
     void notifyRow(int r);
     void notifyPage();
@@ -240,9 +243,10 @@ private:
         double listDiscount = 0.0;
     };
     RowBeforeTyping rowBeforeTyping(int r, MatField field) const;
-    // When the row's quantity, price or tax moved since `before` and the job
-    // cannot take the lines as they now are, the row gets back what it had
-    // and the refusal is shown, followed by what the row keeps; true then.
+    // When the row's quantity, price, tax or accessory box moved since
+    // `before` and the job cannot take the lines as they now are, the row
+    // gets back what it had and the refusal is shown, followed by what the
+    // row keeps; true then.
     bool refusedByJob(const RowBeforeTyping& before, const QString& kept);
     Money listCost(int k) const;
 

@@ -116,19 +116,26 @@ QString MaterialSelection::refusedByJob(std::span<const MaterialRec> lines) cons
         .refusal;
 }
 
-int MaterialSelection::WriteBack()
+MaterialWriteBack MaterialSelection::WriteBack()
 {
     const std::vector<MaterialRec> lines = m_page.ListWithEdits();
+    const std::array<MaterialRec, MaterialLineCount> kept = Materials;
     const int overflow = SaveMaterialSelections(lines);
-    StoreMaterialTotals(lines);
-    return overflow;
+    // Lines whose totals the job cannot take are not stored.
+    if (const PriceChangeCheck check = StoreMaterialTotals(lines); check.refused()) {
+        Materials = kept;
+        return {0, check.refusal};
+    }
+    return {overflow, QString()};
 }
 
 void MaterialSelection::Close(QWidget* parent)
 {
     m_page.ViewAll();
     m_page.StorePage();
-    const int overflow = WriteBack();
+    // Lines the job cannot take were refused aloud by the write-back that
+    // began the closing.
+    const int overflow = WriteBack().overflow;
     if (overflow > 0)
         MsgBox(QStringLiteral("A project keeps at most %1 material lines.  The %2 selected lines "
                               "after the first %1 were not kept in the project.")

@@ -14,6 +14,14 @@ class QWidget;
 // True while the material selection window is loaded.
 extern bool gvMatCostsLoaded;
 
+// What a write-back of the material selection window did: how many selected
+// lines did not fit the project, or why nothing was written.
+struct MaterialWriteBack
+{
+    int overflow = 0;
+    QString refusal;
+};
+
 // The work of the material selection window without its controls: the
 // material database in use in memory (MaterialDatabaseRecords) with the
 // project's lines merged in, shown by one page engine, and the project's
@@ -51,7 +59,10 @@ public:
     // it is: the selections of the list (with the page's edits and a view
     // folded in), the material totals and list prices, and the summary views
     // refreshed. Returns how many selected lines did not fit the project.
-    int WriteBack();
+    // Lines whose totals would take a figure of the job beyond the largest
+    // amount are not written (StoreMaterialTotals): the project keeps its
+    // lines, and the refusal is returned.
+    MaterialWriteBack WriteBack();
 
     // The window closes: the full list back, the selections written back (a
     // selection beyond 1000 lines is told), the project saved into its

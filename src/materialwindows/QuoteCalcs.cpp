@@ -7,26 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The price summary follows a group's new totals: the tax, total, profit and
-// the rows' percentages, and the total list price, which holds the tax.
-QString followGroupTotals(ProjectDocument& project)
-{
-    RecomputeTotalListPrice(project);
-    QString note;
-    if (&project == &gvProject)
-        RefreshSummaryViews(PriceChangeSource::MaterialsOrLabor);
-    else
-        note = RecalculateProjectPrices(project);
-    // The tax follows the new totals in the refresh; the list-price total
-    // takes the tax as it now is.
-    RecomputeTotalListPrice(project);
-    return note;
-}
-
-} // namespace
-
 void SumMaterialTotals()
 {
     const auto count = static_cast<std::size_t>(
@@ -70,16 +50,16 @@ void PutLaborTotals(ProjectDocument& project)
     project.SystemQuotes.LaborLDPrice = project.SystemQuotes.LaborDealerOverride;
 }
 
-QString StoreMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
+PriceChangeCheck StoreMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
 {
-    PutMaterialTotals(lines, project);
-    return followGroupTotals(project);
+    return StoreDerivedFigures(
+        project, [lines](ProjectDocument& job) { PutMaterialTotals(lines, job); },
+        PriceChangeSource::MaterialsOrLabor);
 }
 
-QString StoreLaborTotals(ProjectDocument& project)
+PriceChangeCheck StoreLaborTotals(ProjectDocument& project)
 {
-    PutLaborTotals(project);
-    return followGroupTotals(project);
+    return StoreDerivedFigures(project, PutLaborTotals, PriceChangeSource::MaterialsOrLabor);
 }
 
 QString StoreJobTotals(ProjectDocument& project)
@@ -87,5 +67,9 @@ QString StoreJobTotals(ProjectDocument& project)
     RecomputeEquipmentTotals(project);
     PutMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
     PutLaborTotals(project);
-    return followGroupTotals(project);
+    RecomputeTotalListPrice(project);
+    const QString note = RecalculateProjectPrices(project);
+    // The list-price total takes the tax as it now is.
+    RecomputeTotalListPrice(project);
+    return note;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "materials/MaterialRec.h"
+#include "pricing/SummaryViews.h"
 #include "project/Project.h"
 
 #include <span>
@@ -33,23 +34,24 @@ void PutLaborTotals(ProjectDocument& project);
 
 // What closing the material window stores for the material lines the project
 // keeps: the material groups and their list prices (PutMaterialTotals), and
-// what follows from them as the price
-// summary works it out (the rows' percentages, tax, subtotal, total, profit)
-// with the total list price. The open project's summary views show the new
-// figures (and tell the user when the job's "Profit (%)" could not be kept);
-// another document is recalculated as if they were closed, and what the user
-// is to be told of its profit is returned (RecalculateProjectPrices).
-QString StoreMaterialTotals(std::span<const MaterialRec> lines,
-                            ProjectDocument& project = gvProject);
+// what follows from them as the price summary works it out, a step that
+// holds the largest amount (StoreDerivedFigures: refused, it stores
+// nothing).
+PriceChangeCheck StoreMaterialTotals(std::span<const MaterialRec> lines,
+                                     ProjectDocument& project = gvProject);
 
 // The same for the labour window: the labour group summed from lines 0 to 14
 // and its list price (PutLaborTotals), and what follows.
-QString StoreLaborTotals(ProjectDocument& project = gvProject);
+PriceChangeCheck StoreLaborTotals(ProjectDocument& project = gvProject);
 
 // What the program stores for a job whose units and lines were all read anew
-// (a project file whose amounts were brought within the largest amount, a
-// converted project): the equipment totals derived from the units, the
-// material groups from all of the project's material lines, the labour group,
-// and what follows as for StoreMaterialTotals. The units' list prices are
-// taken as they are.
-QString StoreJobTotals(ProjectDocument& project = gvProject);
+// (a project file whose amounts were brought within the largest amount): the
+// equipment totals derived from the units, the material groups from all of
+// its material lines, the labour group, and what follows as for
+// StoreMaterialTotals; the units' list prices are taken as they are. Works
+// on a document that no window shows (the open project's windows are not
+// refreshed) and stores the figures whatever they come to: a job read from a
+// file opens as it is, and its reader tells the user of any figure beyond the
+// largest amount. Returns what the user is to be told of the job's
+// "Profit (%)" (RecalculateProjectPrices).
+QString StoreJobTotals(ProjectDocument& project);

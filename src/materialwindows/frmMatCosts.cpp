@@ -227,7 +227,12 @@ void frmMatCosts::Form_Load()
 
 void frmMatCosts::Form_Unload(bool& cancel)
 {
-    Q_UNUSED(cancel);
+    // Lines the job could not take stay shown, for the user to change,
+    // unless the project itself closes.
+    if (m_linesRefused && !ProjectWindowsUnloading()) {
+        cancel = true;
+        return;
+    }
     CloseHelpInfoWindow();
     DropTypedPrices(&m_selection);
     m_selection.Close(this);
@@ -237,7 +242,10 @@ void frmMatCosts::WriteBackFields()
 {
     // A field the user is in counts as left.
     m_grid->leaveFocusedField();
-    WriteBackMarkingChanges([this] { m_selection.WriteBack(); });
+    QString refusal;
+    WriteBackMarkingChanges([&] { refusal = m_selection.WriteBack().refusal; });
+    m_linesRefused =
+        ShowRefusal(refusal, QStringLiteral("  The material lines are not stored."), this);
 }
 
 void frmMatCosts::txtDBLocation_Change()
@@ -318,9 +326,9 @@ void frmMatCosts::btnEditAddMaterials_Click()
         return;
     }
     // This window saves its selections and gives up the material database
-    // before the editor takes it.
-    close();
-    editor();
+    // before the editor takes it; lines it could not store keep it open.
+    if (close())
+        editor();
 }
 
 void frmMatCosts::btnEditAddAssembly_Click()

@@ -62,6 +62,8 @@ private:
 
     MaterialSelection m_selection;
     bool m_changingDatabase = false;
+    // The last write-back was refused: the lines shown are not stored.
+    bool m_linesRefused = false;
 
     QWidget* View = nullptr;
     ViewPort* m_viewPort = nullptr;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <utility>
 
 QString RefusedLineAmount(double quantity, Money unitAmount)
@@ -195,19 +196,78 @@ QString ProfitNote(double profit, const SystemQuotesRec& after)
              FormatPercent(after.TotalGrossMargin));
 }
 
+namespace {
+
+// Puts into `aligned` (lines 0 to count - 1) the line of `before` that each
+// line of `after` is: the first one not yet taken with the same key, else
+// the one at its own place.
+template <class Line, std::size_t Size, class Key>
+void alignLines(const std::array<Line, Size>& before, const std::array<Line, Size>& after,
+                std::array<Line, Size>& aligned, int count, Key key)
+{
+    using Place = std::vector<std::size_t>;
+    std::map<decltype(key(before[0])), Place> places;
+    for (std::size_t n = static_cast<std::size_t>(count); n-- > 0;)
+        places[key(before[n])].push_back(n);
+    for (std::size_t n = 0; n < static_cast<std::size_t>(count); ++n) {
+        const auto found = places.find(key(after[n]));
+        if (found == places.end() || found->second.empty()) {
+            aligned[n] = before[n];
+            continue;
+        }
+        aligned[n] = before[found->second.back()];
+        found->second.pop_back();
+    }
+}
+
+// `before` with its material and labour lines in the order of `after`'s:
+// lines move up when one above them is removed and down when one is put
+// above them, and each is compared with itself as it was. A material line is
+// known by its description and unit cost (as the material window matches
+// the project's lines), a labour line by its description and rate.
+ProjectDocument linesAsBefore(const ProjectDocument& before, const ProjectDocument& after)
+{
+    ProjectDocument aligned = before;
+    alignLines(before.Materials, after.Materials, aligned.Materials, SavedMaterialLineCount,
+               [](const MaterialRec& line) {
+                   return std::pair(line.Description.trimmed(), line.UnitCst);
+               });
+    alignLines(before.Labor, after.Labor, aligned.Labor, SavedLaborRowCount,
+               [](const LaborListItem& line) {
+                   return std::pair(line.LaborDescription.trimmed(), line.LaborPerHour);
+               });
+    return aligned;
+}
+
+} // namespace
+
 PriceChangeCheck CheckPriceChange(const ProjectDocument& before, const ProjectDocument& after)
 {
-    return {RefusedFigures(after, JobFigures(before)), QString()};
+    QString refusal = RefusedFigures(after, JobFigures(before));
+    // A line beyond the limit that is no further than it was may have moved:
+    // it is looked for among the lines before by what it is.
+    if (!refusal.isEmpty())
+        refusal = RefusedFigures(after, JobFigures(linesAsBefore(before, after)));
+    return {refusal, QString()};
+}
+
+ProjectDocument PricedCopy(const ProjectDocument& project,
+                           const std::function<void(ProjectDocument&)>& change, QString* note)
+{
+    ProjectDocument trial = project;
+    change(trial);
+    const QString told = RecalculateProjectPrices(trial);
+    RecomputeTotalListPrice(trial);
+    if (note)
+        *note = told;
+    return trial;
 }
 
 PriceChangeCheck TryPriceChange(const ProjectDocument& project,
                                 const std::function<void(ProjectDocument&)>& change)
 {
-    ProjectDocument trial = project;
-    change(trial);
-    const QString note = RecalculateProjectPrices(trial);
-    RecomputeTotalListPrice(trial);
-    PriceChangeCheck check = CheckPriceChange(project, trial);
+    QString note;
+    PriceChangeCheck check = CheckPriceChange(project, PricedCopy(project, change, &note));
     if (!check.refused())
         check.note = note;
     return check;

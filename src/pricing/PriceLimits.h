@@ -72,8 +72,17 @@ struct PriceChangeCheck
 };
 // Compares a job before a change made outside the price summary with the job
 // after it, its prices worked out again (RecalculateProjectPrices and the
-// functions that call it, which give the note); only the refusal is set.
+// functions that call it, which give the note); only the refusal is set. A
+// material or labour line is compared with the same line before, wherever
+// the change moved it (a line removed above it moves it up).
 PriceChangeCheck CheckPriceChange(const ProjectDocument& before, const ProjectDocument& after);
+// A copy of `project` with `change` made to it and its prices worked out as
+// after any change made outside the price summary (RecalculateProjectPrices:
+// the job keeps its "Profit (%)"); what the user would be told of its profit
+// goes into `note` when given.
+ProjectDocument PricedCopy(const ProjectDocument& project,
+                           const std::function<void(ProjectDocument&)>& change,
+                           QString* note = nullptr);
 // Why the prices `change` would give a job cannot be taken, and what the user
 // is told when they are: the change is made to a copy of `project`, whose
 // prices are then worked out as after any change made outside the price

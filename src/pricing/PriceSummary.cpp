@@ -1140,17 +1140,34 @@ double* PriceSummary::percentageEntryOf(SumBox box)
     return box == SumBox::txtTotalGrossMargin ? &m_totalGrossMarginEntry : nullptr;
 }
 
+bool PriceSummary::unitsChangedSince(const LeaveState& state) const
+{
+    const ProjectDocument& p = *m_project;
+    return p.CLGModelData != state.coolingUnits || p.HTGModelData != state.heatingUnits ||
+           p.WHModelData != state.waterHeaters || p.ModelInfo != state.modelInfo;
+}
+
+void PriceSummary::putRecords(const LeaveState& state, ProjectDocument& job)
+{
+    job.SystemQuotes = state.quotes;
+    job.ModelInfo = state.modelInfo;
+    job.CLGModelData = state.coolingUnits;
+    job.HTGModelData = state.heatingUnits;
+    job.WHModelData = state.waterHeaters;
+}
+
+void PriceSummary::putBackRecords(const LeaveState& state)
+{
+    const bool unitsChanged = unitsChangedSince(state);
+    putRecords(state, *m_project);
+    // The detail windows show the units' records as they are again.
+    if (unitsChanged && m_project == &gvProject)
+        RefreshSystemViews();
+}
+
 void PriceSummary::restore(const LeaveState& state, SumBox left)
 {
-    ProjectDocument& p = *m_project;
-    const bool unitsChanged = p.CLGModelData != state.coolingUnits ||
-                              p.HTGModelData != state.heatingUnits ||
-                              p.WHModelData != state.waterHeaters || p.ModelInfo != state.modelInfo;
-    p.SystemQuotes = state.quotes;
-    p.ModelInfo = state.modelInfo;
-    p.CLGModelData = state.coolingUnits;
-    p.HTGModelData = state.heatingUnits;
-    p.WHModelData = state.waterHeaters;
+    putBackRecords(state);
     m_entries = state.entries;
     m_totalGrossMarginEntry = state.totalGrossMarginEntry;
     m_totalFromEnteredProfit = state.totalFromEnteredProfit;
@@ -1175,9 +1192,6 @@ void PriceSummary::restore(const LeaveState& state, SumBox left)
         if (onTextChanged)
             onTextChanged(static_cast<SumBox>(i));
     }
-    // The detail windows show the units' records as they are again.
-    if (unitsChanged && m_project == &gvProject)
-        RefreshSystemViews();
 }
 
 void PriceSummary::LostFocus(SumBox box)
@@ -1191,8 +1205,15 @@ void PriceSummary::LostFocus(SumBox box)
     QString refusal = RefusedFigures(*m_project, before.figures, JobFigureSet::LinesAside);
     // What the detail, material and labour windows hold typed and not yet
     // stored counts too: once stored, it must not take a figure there either.
-    if (refusal.isEmpty() && m_project == &gvProject && AnyTypedPrices())
-        refusal = TryTypedEntry(nullptr, {}).refusal;
+    // A leave that changed the job is checked with it, what it would take
+    // beyond the limit compared with what it took before the leave; one that
+    // changed nothing gives no reason.
+    if (refusal.isEmpty() && m_project == &gvProject && AnyTypedPrices() &&
+        (m_project->SystemQuotes != before.quotes || unitsChangedSince(before))) {
+        ProjectDocument job = *m_project;
+        putRecords(before, job);
+        refusal = RefusedWithTypedPrices(job);
+    }
     if (refusal.isEmpty())
         return;
     restore(before, box);
@@ -1321,6 +1342,16 @@ void PriceSummary::leave(SumBox box)
     default:
         break;
     }
+}
+
+QString PriceSummary::StoreShownQuotes()
+{
+    const LeaveState before = leaveState();
+    GetSystemQuotes();
+    const QString refusal = RefusedFigures(*m_project, before.figures, JobFigureSet::LinesAside);
+    if (!refusal.isEmpty())
+        putBackRecords(before);
+    return refusal;
 }
 
 bool PriceSummary::LeaveEnteredBoxes()

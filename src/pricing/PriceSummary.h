@@ -90,6 +90,11 @@ public:
     // Reads the boxes back into the project records, the units into the
     // system the boxes show.
     void GetSystemQuotes();
+    // GetSystemQuotes as the window's write-back and close store the boxes,
+    // holding the largest amount: boxes that would take a figure of the job
+    // beyond it (further than the records take one) leave the records as
+    // they were, and the refusal is returned.
+    QString StoreShownQuotes();
     int shownSystem() const { return m_system; }
     void DoAllMiddleItemsAtLoadTime();
     void RecalcSubTotalSalePrice();
@@ -145,6 +150,13 @@ private:
         std::vector<Money> figures;
     };
     LeaveState leaveState() const;
+    // Whether the units' records differ from those of `state`.
+    bool unitsChangedSince(const LeaveState& state) const;
+    // The records of `state` into `job`.
+    static void putRecords(const LeaveState& state, ProjectDocument& job);
+    // The records of `state` back into the job, the detail windows showing
+    // them.
+    void putBackRecords(const LeaveState& state);
     // Puts back what leaving the box `left` changed; the box shows what it
     // showed before the user typed into it.
     void restore(const LeaveState& state, SumBox left);

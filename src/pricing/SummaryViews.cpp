@@ -211,17 +211,35 @@ QString RecalculateProjectPrices(ProjectDocument& project)
     return kept ? QString() : ProfitNote(profit, q);
 }
 
-QString StoreEquipmentTotals(ProjectDocument& project)
+QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source)
 {
-    RecomputeEquipmentTotals(project);
     RecomputeTotalListPrice(project);
     QString note;
     if (&project == &gvProject)
-        RefreshSummaryViews(PriceChangeSource::ModelApplied);
+        RefreshSummaryViews(source);
     else
         note = RecalculateProjectPrices(project);
     // The tax follows the new totals; the list-price total takes the tax as
     // it now is.
     RecomputeTotalListPrice(project);
     return note;
+}
+
+PriceChangeCheck StoreDerivedFigures(ProjectDocument& project,
+                                     const std::function<void(ProjectDocument&)>& derive,
+                                     PriceChangeSource source)
+{
+    PriceChangeCheck check = TryPriceChange(project, derive);
+    if (check.refused())
+        return check;
+    derive(project);
+    check.note = FollowPriceChange(project, source);
+    return check;
+}
+
+PriceChangeCheck StoreEquipmentTotals(ProjectDocument& project)
+{
+    return StoreDerivedFigures(
+        project, [](ProjectDocument& job) { RecomputeEquipmentTotals(job); },
+        PriceChangeSource::ModelApplied);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pricing/PriceLimits.h"
 #include "project/Project.h"
 
 #include <QString>
@@ -75,15 +76,32 @@ void RefreshSummaryViews(PriceChangeSource source);
 // empty text.
 QString RecalculateProjectPrices(ProjectDocument& project = gvProject);
 
-// What applying a model stores after the project's units changed: the
-// equipment totals derived from the units (RecomputeEquipmentTotals), and
-// what follows from them as the price summary works it out (the rows'
-// percentages, tax, subtotal, total, profit) with the total list price. The
-// open project's summary views show the new figures (and tell the user when
-// the job's "Profit (%)" could not be kept); another document is recalculated
-// as if they were closed, and what the user is to be told of its profit is
+// What follows a change made outside the price summary (the units, a
+// material or labour group, the labour tax), as the price summary works it
+// out: the rows' percentages, tax, subtotal, total, profit, and the total
+// list price, which holds the tax. The open project's summary views show
+// the new figures (RefreshSummaryViews: they tell the user when the job's
+// "Profit (%)" could not be kept); another document is recalculated as if
+// they were closed, and what the user is to be told of its profit is
 // returned (RecalculateProjectPrices).
-QString StoreEquipmentTotals(ProjectDocument& project = gvProject);
+QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source);
+
+// A step that stores figures a job derives from its units or lines
+// (`derive`: the equipment totals, a material or labour group, the labour
+// tax) and what follows from them (FollowPriceChange). The step holds the
+// largest amount itself: tried on a copy first (TryPriceChange), one that
+// would take a figure of the job beyond it (further than the job already
+// takes one) stores nothing, and its refusal names the figure. A step made
+// gives the note FollowPriceChange returned.
+PriceChangeCheck StoreDerivedFigures(ProjectDocument& project,
+                                     const std::function<void(ProjectDocument&)>& derive,
+                                     PriceChangeSource source);
+
+// What applying a model stores after the project's units changed: the
+// equipment totals derived from the units (RecomputeEquipmentTotals) and
+// what follows from them, a step that holds the largest amount
+// (StoreDerivedFigures).
+PriceChangeCheck StoreEquipmentTotals(ProjectDocument& project = gvProject);
 
 // Makes another system (0 to 4) the current one for every window that shows
 // a system: each open window first stores what was typed into the system it

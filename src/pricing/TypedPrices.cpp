@@ -33,17 +33,33 @@ bool AnyTypedPrices()
     return std::ranges::any_of(typedPrices(), [](const auto& entry) { return bool(entry.second); });
 }
 
+namespace {
+
+// Puts into `job` what every open window but the one of `owner` would store.
+void putTypedPrices(ProjectDocument& job, const void* owner)
+{
+    for (const auto& [window, typed] : typedPrices()) {
+        if (window != owner && typed)
+            typed(job);
+    }
+}
+
+} // namespace
+
 PriceChangeCheck TryTypedEntry(const void* owner,
                                const std::function<void(ProjectDocument&)>& change)
 {
     return TryPriceChange(gvProject, [&](ProjectDocument& job) {
-        for (const auto& [window, typed] : typedPrices()) {
-            if (window != owner && typed)
-                typed(job);
-        }
+        putTypedPrices(job, owner);
         if (change)
             change(job);
     });
+}
+
+QString RefusedWithTypedPrices(const ProjectDocument& before)
+{
+    const auto typed = [](ProjectDocument& job) { putTypedPrices(job, nullptr); };
+    return CheckPriceChange(PricedCopy(before, typed), PricedCopy(gvProject, typed)).refusal;
 }
 
 QString RefusedUnitEntry(const void* owner, const std::function<void(ProjectDocument&)>& typed,

@@ -27,6 +27,12 @@ bool AnyTypedPrices();
 // (what the owner would store, the entry included).
 PriceChangeCheck TryTypedEntry(const void* owner,
                                const std::function<void(ProjectDocument&)>& change);
+// Why a change made to the open project outside these windows (a price
+// summary entry) cannot be taken with what they would store: the job after
+// the change and the job `before` it, each with what every open window would
+// store and priced (PricedCopy), are compared, so that a figure the windows
+// hold beyond the limit already is no reason.
+QString RefusedWithTypedPrices(const ProjectDocument& before);
 // Why an entry in the window of a unit (`owner`) cannot be taken: `typed`
 // puts what the window would store, then `more`, when given, changes the unit
 // further (a quantity, say) and the equipment totals follow it.

@@ -9,6 +9,7 @@
 #include "values/Values.h"
 #include "dialogs/ModelDatabaseDialog.h"
 #include "dialogs/WorkingCopySave.h"
+#include "pricing/PriceLimits.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
 #include "pricing/SummaryWindowFrame.h"
@@ -214,7 +215,7 @@ void frmSumModelData::Form_Unload(bool& cancel)
     if (m_closing)
         return;
     m_closing = true;
-    m_sheet.GetSystemQuotes();
+    storeShownQuotes();
     SaveWorkingCopyReportingFailure(this);
     gvSumModelDataLoaded = false;
     if (frmSumRptData* other = Forms::find<frmSumRptData>())
@@ -229,7 +230,13 @@ void frmSumModelData::WriteBackFields()
     // would.
     if (m_sheet.LeaveEnteredBoxes() && gvSumRptDataLoaded)
         Forms::get<frmSumRptData>()->SetSystemQuotes();
-    m_sheet.GetSystemQuotes();
+    storeShownQuotes();
+}
+
+void frmSumModelData::storeShownQuotes()
+{
+    ShowRefusal(m_sheet.StoreShownQuotes(), QStringLiteral("  The job keeps the figures it had."),
+                this);
 }
 
 bool frmSumModelData::event(QEvent* event)

@@ -56,6 +56,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The boxes into the records (PriceSummary::StoreShownQuotes), a refusal
+    // shown.
+    void storeShownQuotes();
     void buildTopFrame();
     void showCaptions();
     void openOther(const std::function<void()>& show, bool armRefresh, bool recalcAfter);

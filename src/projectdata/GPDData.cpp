@@ -51,7 +51,6 @@ GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today)
         p.DefaultDB = DefaultEquipmentDatabase();
     f.DefDB = p.DefaultDB.trimmed();
     f.SingleProposal = p.SingleProposalType;
-    f.TaxYes = p.TaxLabor;
     if (p.ImportGPD == 1) {
         f.ImportData = 1;
         f.ImportFile = p.ImportGPD_FName.text();
@@ -91,7 +90,6 @@ QString GetGeneralProjectData(const GPDFields& f, ProjectDocument& project)
     p.Date = f.ProjectDate;
     p.Comment = f.ProjectComment;
     p.ProjectPrintComment = qint16(checkStateOf(qint16(f.ProjectPrintComment)));
-    p.TaxLabor = f.TaxYes;
     p.LaborRate = SafeSingle(f.LaborRate);
     p.DefaultDB = f.DefDB.trimmed();
     const QString defaultDB = p.DefaultDB.trimmed();

@@ -14,7 +14,10 @@
 // labour-rate texts and the focus rings. No widgets: the window supplies and
 // shows the field values.
 
-// The window's fields as texts and states. Check states are 0, 1 or 2.
+// The window's fields as texts and states. Check states are 0, 1 or 2. The
+// "Tax Labor?" choice is no field written back: the job takes it as it is
+// made (ChooseLaborTax) in this window or the labour window, and both show
+// the job's, so that fields written back never undo it.
 struct GPDFields
 {
     QString ProjectTitle;
@@ -22,7 +25,6 @@ struct GPDFields
     QString ProjectDate;
     QString DefDB;
     QString LaborRate;
-    bool TaxYes = false; // OptTaxYes selected (else OptTaxNo)
     QString ProjectComment;
     int ProjectPrintComment = 0;
     bool SingleProposal = false; // OptSingleProp selected (else OptMultipleProp)

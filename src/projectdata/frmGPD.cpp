@@ -11,6 +11,7 @@
 #include "dialogs/ModelDatabaseDialog.h"
 #include "dialogs/WorkingCopySave.h"
 #include "dialogs/frmHelpInfo.h"
+#include "pricing/LaborTax.h"
 #include "project/WorkingCopy.h"
 
 #include <QApplication>
@@ -255,6 +256,11 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
     m_viewPort = new ViewPort(this, m_view);
 }
 
+frmGPD::~frmGPD()
+{
+    DropLaborTaxView(this);
+}
+
 QLineEdit* frmGPD::lineEdit(QWidget* page, const QString& name, int maxLength)
 {
     auto* box = new QLineEdit(page);
@@ -298,6 +304,8 @@ void frmGPD::Form_Load()
     SetGeneralProjectData();
     GetGeneralProjectData();
     SetHelpContextIDs(this);
+    // The "Tax Labor?" choice made in the labour window shows here at once.
+    KeepLaborTaxView(this, [this] { showTaxLabor(); });
     tmrGPD->start();
 }
 
@@ -314,6 +322,7 @@ void frmGPD::Form_QueryUnload(bool& cancel)
 void frmGPD::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
+    DropLaborTaxView(this);
     gvGPDLoaded = false;
 }
 
@@ -331,7 +340,7 @@ void frmGPD::SetGeneralProjectData()
     txtLaborRate->setText(f.LaborRate);
     set("txtDefDB", f.DefDB);
     (f.SingleProposal ? OptSingleProp : OptMultipleProp)->setChecked(true);
-    (f.TaxYes ? OptTaxYes : OptTaxNo)->setChecked(true);
+    showTaxLabor();
     chkImportData->setChecked(f.ImportData == 1);
     txtImportFile->setText(f.ImportFile);
     set("txtClientName", f.ClientName);
@@ -364,7 +373,6 @@ GPDFields frmGPD::fields() const
     f.ProjectDate = get("txtProjectDate");
     f.DefDB = get("txtDefDB");
     f.LaborRate = txtLaborRate->text();
-    f.TaxYes = OptTaxYes->isChecked();
     f.ProjectComment = plain(m_comments.at(QStringLiteral("txtProjectComment")));
     f.ProjectPrintComment = fromCheckState(chkProjectPrintComment);
     f.SingleProposal = OptSingleProp->isChecked();
@@ -451,9 +459,12 @@ void frmGPD::txtLaborRate_LostFocus()
 
 void frmGPD::setTaxLabor(bool yes)
 {
-    OptTaxYes->setChecked(yes);
-    OptTaxNo->setChecked(!yes);
-    WriteBackMarkingChanges([yes] { GPDProjectFormat.TaxLabor = yes; });
+    ChooseLaborTax(yes, this);
+}
+
+void frmGPD::showTaxLabor()
+{
+    (GPDProjectFormat.TaxLabor ? OptTaxYes : OptTaxNo)->setChecked(true);
 }
 
 void frmGPD::OptTaxYes_GotFocus()

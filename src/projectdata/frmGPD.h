@@ -28,6 +28,7 @@ class frmGPD : public FormBase
     Q_OBJECT
 public:
     explicit frmGPD(QWidget* parent = nullptr);
+    ~frmGPD() override;
 
     // Records to fields, and fields to records.
     void SetGeneralProjectData();
@@ -58,7 +59,10 @@ private:
     QLineEdit* lineEdit(QWidget* page, const QString& name, int maxLength);
     QPlainTextEdit* commentBox(QWidget* page, const QString& name);
     bool isActiveChild() const;
+    // The "Tax Labor?" choice made here (ChooseLaborTax), and the job's
+    // choice shown.
     void setTaxLabor(bool yes);
+    void showTaxLabor();
     bool handleKey(QWidget* field, QKeyEvent* key);
 
     QWidget* m_view = nullptr;

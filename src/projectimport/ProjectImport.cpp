@@ -239,18 +239,22 @@ QString importBlocks(Database& db, ProjectDocument& doc, const ImportChoices& ch
 }
 
 // The totals are the project's own for what it now holds, as the windows
-// store them after such a change, never the source's.
-void storeImportedTotals(ProjectDocument& project, const ImportChoices& choices)
+// store them after such a change, never the source's. A store that would
+// take a figure beyond the largest amount is refused: its refusal is
+// returned, and the project is left part-way.
+QString storeImportedTotals(ProjectDocument& project, const ImportChoices& choices)
 {
+    PriceChangeCheck check;
     if (choices.materials)
-        StoreMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
-    if (choices.labor)
-        StoreLaborTotals(project);
-    if (choices.systems) {
+        check = StoreMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
+    if (choices.labor && !check.refused())
+        check = StoreLaborTotals(project);
+    if (choices.systems && !check.refused()) {
         for (int s = 0; s < NumberOfSystems; ++s)
             CountImportedUnits(s, project);
-        StoreEquipmentTotals(project);
+        check = StoreEquipmentTotals(project);
     }
+    return check.refusal;
 }
 
 // The parts of the project the chosen blocks take from the source.
@@ -296,13 +300,16 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
         // Priced on a copy first: an import that would take a figure of the
         // job beyond the largest amount changes nothing.
         ProjectDocument priced = imported;
-        storeImportedTotals(priced, choices);
-        if (const PriceChangeCheck check = CheckPriceChange(before, priced); check.refused()) {
+        QString refusal = storeImportedTotals(priced, choices);
+        if (refusal.isEmpty())
+            refusal = CheckPriceChange(before, priced).refusal;
+        if (!refusal.isEmpty()) {
             result.error = QStringLiteral("Nothing was imported from %1.  %2")
-                               .arg(fileName.trimmed(), check.refusal);
+                               .arg(fileName.trimmed(), refusal);
             result.refused = true;
             return result;
         }
+        // The stores the copy took: none is refused.
         gvProject = std::move(imported);
         storeImportedTotals(gvProject, choices);
         result.imported = true;

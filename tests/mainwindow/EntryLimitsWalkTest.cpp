@@ -11,6 +11,7 @@
 #include "QStringPrinter.h"
 
 #include "MainWindowSession.h"
+#include "OldLineJob.h"
 #include "ProposalOutputs.h"
 #include "WindowsByTool.h"
 
@@ -462,9 +463,40 @@ protected:
         SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + name);
     }
 
-    // A job of one labour line, an hour at `price`, without tax; the main
-    // window opens it from the file `name`.
-    void openLabourJob(Money price, const QString& name = QStringLiteral("Labour.tlw"))
+    // The job of openJob() as a file changed by `sql` holds it, opened again
+    // by the main window.
+    void openJobChangedOnDisk(const QString& sql)
+    {
+        openJob();
+        const QString path = gvProjectFileName;
+        mdi->ActiveBar_Click("ToolClose");
+        settle();
+        {
+            auto db = Database::open(path, Database::Mode::ReadWrite);
+            ASSERT_TRUE(db);
+            ASSERT_TRUE(db->exec(sql));
+        }
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
+    }
+
+    // The material window, its first line one of $60,000,000.
+    FormBase* materialsWithALineOf60Million()
+    {
+        FormBase* window = materials(*mdi);
+        if (window) {
+            TypeInto(window, "txtItemQty_0", "1");
+            TypeInto(window, "txtSalePrice_0", "60000000");
+        }
+        return window;
+    }
+
+    // A job of one labour line, an hour at `price`, without tax unless
+    // `adjust` gives it one; the main window opens it from the file `name`.
+    void openLabourJob(Money price, const QString& name = QStringLiteral("Labour.tlw"),
+                       const std::function<void()>& adjust = {})
     {
         gvProject = ProjectDocument{};
         InitializeProjectDocument(gvProject);
@@ -476,6 +508,8 @@ protected:
         line.LaborPerHour = price;
         line.LaborCost = price;
         line.LaborPrice = price;
+        if (adjust)
+            adjust();
         StoreLaborTotals();
         SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + name);
     }
@@ -635,10 +669,8 @@ TEST_F(EntryLimits, AProfitThatCannotPriceTheNewRowsIsToldOnce)
 TEST_F(EntryLimits, LinesTypedInTwoWindowsAreCheckedTogether)
 {
     openJob();
-    FormBase* matWindow = materials(*mdi);
+    FormBase* matWindow = materialsWithALineOf60Million();
     ASSERT_NE(matWindow, nullptr);
-    TypeInto(matWindow, "txtItemQty_0", "1");
-    TypeInto(matWindow, "txtSalePrice_0", "60000000");
     FormBase* labWindow = labour(*mdi);
     ASSERT_NE(labWindow, nullptr);
     TypeInto(labWindow, "txtQtyHrs_0", "1");
@@ -661,10 +693,8 @@ TEST_F(EntryLimits, LinesTypedInTwoWindowsAreCheckedTogether)
 TEST_F(EntryLimits, ASummaryPriceCountsLinesTypedInAnOpenWindow)
 {
     openJob();
-    FormBase* matWindow = materials(*mdi);
+    FormBase* matWindow = materialsWithALineOf60Million();
     ASSERT_NE(matWindow, nullptr);
-    TypeInto(matWindow, "txtItemQty_0", "1");
-    TypeInto(matWindow, "txtSalePrice_0", "60000000");
     FormBase* sum = OpenPriceSummary(*mdi);
     ASSERT_NE(sum, nullptr);
     ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
@@ -882,6 +912,152 @@ TEST_F(EntryLimits, ANamedListsCostsLoadToTheCentAndWithinTheLargest)
     const SystemQuotesRec& q = gvProject.SystemQuotes;
     EXPECT_EQ(q.TaxMatDealerCost + q.NonTaxDealerCost, 3.03);
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+// "Tax Labor?" chosen in the general data window is checked as the labour
+// window's choice is: Yes on $95,000,000 of untaxed labour at 8.25 % would
+// make the total $102,837,500.00; it is refused, both windows show No and the
+// job keeps its figures.
+TEST_F(EntryLimits, TheGeneralDataWindowsTaxChoiceIsCheckedAsTheLabourWindowsIs)
+{
+    openLabourJob(95000000, QStringLiteral("Labour.tlw"), [] {
+        GPDProjectFormat.TaxLabor = false;
+        SystemQuotes.TaxPercentage = 8.25F;
+    });
+    FormBase* general = loadedWindow("frmGPD");
+    ASSERT_NE(general, nullptr);
+    FormBase* labWindow = labour(*mdi);
+    ASSERT_NE(labWindow, nullptr);
+    const SystemQuotesRec quotes = SystemQuotes;
+    ClickAndSettle(general, "OptTaxYes");
+    EXPECT_EQ(script.messages(), QStringList{kTotalWouldBe.arg("$102,837,500.00") + kTotal +
+                                             QStringLiteral("  Labor is taxed as before.")});
+    EXPECT_FALSE(GPDProjectFormat.TaxLabor);
+    EXPECT_TRUE(general->findChild<QRadioButton*>(QStringLiteral("OptTaxNo"))->isChecked());
+    EXPECT_TRUE(labWindow->findChild<QRadioButton*>(QStringLiteral("optTaxNo"))->isChecked());
+    EXPECT_EQ(SystemQuotes, quotes);
+    ClickAndSettle(labWindow, "btnClose");
+    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$95,000,000.00"));
+    EXPECT_EQ(script.messages().size(), 1);
+}
+
+// Unticking Accessory on a $60,000,000 line beside a $60,000,000 material
+// line would make the taxable materials $120,000,000.00: it is refused, and
+// the line stays an accessory, as the job stores it.
+TEST_F(EntryLimits, UntickingAnAccessoryTheRowCannotTakeIsRefused)
+{
+    openJob();
+    FormBase* matWindow = materialsWithALineOf60Million();
+    ASSERT_NE(matWindow, nullptr);
+    TypeInto(matWindow, "txtItemQty_1", "1");
+    auto* accessory = matWindow->findChild<QCheckBox*>(QStringLiteral("chkAccessory_1"));
+    ASSERT_NE(accessory, nullptr);
+    accessory->click();
+    settle();
+    TypeInto(matWindow, "txtSalePrice_1", "60000000");
+    ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    accessory->click();
+    settle();
+    EXPECT_EQ(script.messages(),
+              QStringList{kRowWouldBe.arg("sale price", "Taxable Materials", "$120,000,000.00") +
+                          kTotal + QStringLiteral("  The line's accessory box is kept.")});
+    EXPECT_TRUE(accessory->isChecked());
+    ClickAndSettle(matWindow, "btnClose");
+    EXPECT_EQ(SystemQuotes.TaxMatSalePrice, 60000000.0);
+    EXPECT_EQ(Materials[1].Accessory, 1);
+    EXPECT_EQ(script.messages().size(), 1);
+}
+
+// Closing the labour or material window stores its lines and the totals
+// that follow, a step that holds the largest amount itself: when a path no
+// entry sees (here the tax rate set straight in the records) would make the
+// stored total $102,837,500.00, the close is refused aloud, nothing is
+// stored and the window stays open with its lines; once the job can take
+// them, it closes, and the saved file holds no figure beyond the limit.
+TEST_F(EntryLimits, AClosingWindowStoresNoFigureBeyondTheLargest)
+{
+    const struct
+    {
+        const char* window;
+        std::function<FormBase*(frmMDI&)> open;
+        const char* kept;
+    } windows[] = {
+        {"frmLaborCosts", labour, "  The labor lines are not stored."},
+        {"frmMatCosts", materials, "  The material lines are not stored."},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        restart();
+        const qsizetype shownBefore = script.messages().size();
+        openLabourJob(95000000, QString::fromLatin1(w.window) + QStringLiteral(".tlw"));
+        FormBase* window = w.open(*mdi);
+        ASSERT_NE(window, nullptr);
+        const QStringList shown = BoxTexts(window);
+        const SystemQuotesRec quotes = SystemQuotes;
+        SystemQuotes.TaxPercentage = 8.25F;
+        ClickAndSettle(window, "btnClose");
+        EXPECT_EQ(script.messages().mid(shownBefore),
+                  QStringList{kTotalWouldBe.arg("$102,837,500.00") + kTotal +
+                              QString::fromLatin1(w.kept)});
+        ASSERT_EQ(loadedWindow(w.window), window);
+        EXPECT_EQ(BoxTexts(window), shown);
+        EXPECT_EQ(SystemQuotes.TotalSalePrice, quotes.TotalSalePrice);
+
+        SystemQuotes.TaxPercentage = 0;
+        ClickAndSettle(window, "btnClose");
+        EXPECT_EQ(loadedWindow(w.window), nullptr);
+        mdi->ActiveBar_Click("ToolSave");
+        settle();
+        CloseAndOpen(*mdi, gvProjectFileName);
+        EXPECT_EQ(RefusedFigures(gvProject, {}), QString());
+        EXPECT_EQ(SystemQuotes.TotalSalePrice, 95000000.0);
+        EXPECT_EQ(script.messages().size(), shownBefore + 1);
+    }
+}
+
+// A job read with a material line beyond the largest amount (two of
+// $60,000,000, an accessory): taking out the small line above it, which
+// moves it up, is no reason to refuse; the job keeps the old line.
+TEST_F(EntryLimits, TakingOutALineAboveAnOldLineBeyondTheLargestIsTaken)
+{
+    gvProject = ProjectDocument{};
+    InitializeProjectDocument(gvProject);
+    PutSmallLineAboveAnOldLine(gvProject);
+    StoreMaterialTotals(std::span<const MaterialRec>(Materials));
+    SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + "Old line.tlw");
+    const qsizetype shownBefore = script.messages().size();
+
+    FormBase* matWindow = materials(*mdi);
+    ASSERT_NE(matWindow, nullptr);
+    ClickAndSettle(matWindow, "btnViewBoth");
+    ASSERT_EQ(BoxText(matWindow, "txtItemDesc_0").trimmed(), QStringLiteral("Small"));
+    TypeInto(matWindow, "txtItemQty_0", "0");
+    EXPECT_EQ(script.messages().mid(shownBefore), QStringList());
+    ClickAndSettle(matWindow, "btnClose");
+    EXPECT_EQ(Materials[0].Description.trimmed(), QStringLiteral("Big"));
+    EXPECT_EQ(Materials[1].ItemQty, 0);
+    EXPECT_EQ(SystemQuotes.TaxMatSalePrice, 0.0);
+    EXPECT_EQ(script.messages().mid(shownBefore), QStringList());
+}
+
+// A job read with a labour line beyond the largest amount, the labour
+// window open: leaving price summary boxes unchanged, or lowering the tax
+// rate, refuses nothing, since no leave takes a figure further beyond the
+// limit.
+TEST_F(EntryLimits, SummaryLeavesBesideAnOldLabourLineBeyondTheLargestRefuseNothing)
+{
+    openJobChangedOnDisk(QStringLiteral(
+        "INSERT INTO Labor VALUES (2, 'Crane', 60000000, 120000000, 0, 0, 120000000)"));
+    const qsizetype shownBefore = script.messages().size();
+    FormBase* labWindow = labour(*mdi);
+    ASSERT_NE(labWindow, nullptr);
+    FormBase* sum = OpenPriceSummary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    for (const char* box : {"txtModelDealerCost", "txtModelSalePrice", "txtTaxPercentage"})
+        TypeInto(sum, box, BoxText(sum, box));
+    TypeInto(sum, "txtTaxPercentage", "8");
+    EXPECT_EQ(script.messages().mid(shownBefore), QStringList());
+    EXPECT_EQ(SystemQuotes.TaxPercentage, 8.0);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "DerivedTotals.h"
 #include "LifeCycleFakes.h"
 #include "MainWindowSession.h"
+#include "OldLineJob.h"
 #include "ProposalOutputs.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
@@ -448,6 +449,25 @@ TEST_P(ExplorerCommandsWalk, MaterialAndLaborLinesAreTheOnesShown)
     for (int pass = 0; pass < 3; ++pass)
         settle();
     RenderWindow(explorer, "explorer_labor_after_delete.png");
+}
+
+// A project read with a material line beyond the largest amount (two of
+// $60,000,000, an accessory): deleting the small line above it, which moves
+// it up, is no reason to refuse, and the file keeps the old line.
+TEST_P(ExplorerCommandsWalk, ALineDeletedAboveAnOldLineBeyondTheLargestIsDeleted)
+{
+    MessageScript script;
+    WriteProjectFile(project("Old line.tlw"), PutSmallLineAboveAnOldLine);
+    use("ToolRefreshProjectList");
+    select(projectPath("Old line.tlw") << "Materials");
+    selectRow("1 - Small");
+    script.answer(MsgResult::Yes);
+    use("ToolDeleteSelectedMaterialEntry");
+    EXPECT_EQ(script.messages(),
+              QStringList{"Are you sure you want to delete the material, 1 - Small?"});
+    const ProjectDocument kept = load(project("Old line.tlw"));
+    EXPECT_EQ(kept.Materials[0].Description.trimmed(), "Big");
+    EXPECT_EQ(kept.Materials[1].ItemQty, 0);
 }
 
 // A material line and a labour line pasted into a project that is not open,

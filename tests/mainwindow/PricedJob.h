@@ -35,12 +35,13 @@ inline QString PricedJobModels()
     return gvCommonDirectory + "Frostel.mdb";
 }
 
-inline void WritePricedJob(const QString& path)
+inline void WritePricedJob(const QString& path, bool taxLabour = true)
 {
     ProjectDocument p;
     InitializeProjectDocument(p);
     {
         p.GPDProjectFormat.Title = QStringLiteral("Priced job");
+        p.GPDProjectFormat.TaxLabor = taxLabour;
         p.GPDProjectFormat.DefaultDB = PricedJobModels();
         p.SystemQuotes.TaxPercentage = 6.5F;
         CLGModelRec& c = p.CLGModelData[0];

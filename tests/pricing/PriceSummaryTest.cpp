@@ -764,3 +764,79 @@ TEST_F(PricingTest, AFigureBeyondTheLimitCanBeMended)
               QStringLiteral("The cost of material line 3 would be $120,000,000.00.  A line can be "
                              "at most $99,999,999.99."));
 }
+
+// A step that stores derived figures holds the largest amount itself: with
+// $95,000,000 of taxed labour, a tax rate of 8.25 % set straight in the
+// records (by no entry) would make the stored total $102,837,500.00. Deriving
+// the equipment totals, and the summary's write-back of a sale price its
+// boxes show unchecked, are refused and leave the records as they were.
+TEST_F(PricingTest, AStoreStepStoresNoFigureBeyondTheLargest)
+{
+    GPDProjectFormat.TaxLabor = true;
+    SystemQuotes.TaxPercentage = 0;
+    SystemQuotes.LaborDealerCost = SystemQuotes.LaborSalePrice = 95000000;
+    RecalculateProjectPrices();
+    ASSERT_EQ(SystemQuotes.TotalSalePrice, 95000000.0);
+    SystemQuotes.TaxPercentage = 8.25F;
+    const ProjectDocument before = gvProject;
+    EXPECT_EQ(StoreEquipmentTotals().refusal,
+              QStringLiteral("The total sale price would be $102,837,500.00.  A total can be at "
+                             "most $99,999,999.99."));
+    EXPECT_TRUE(gvProject == before);
+
+    SystemQuotes.TaxPercentage = 0;
+    PriceSummary sheet;
+    sheet.Load();
+    sheet.editText(SumBox::txtModelSalePrice, QStringLiteral("150000000"));
+    const SystemQuotesRec quotes = SystemQuotes;
+    EXPECT_EQ(sheet.StoreShownQuotes(),
+              QStringLiteral("The sale price of the Model row would be $150,000,000.00.  A total "
+                             "can be at most $99,999,999.99."));
+    EXPECT_EQ(SystemQuotes, quotes);
+}
+
+// A change is compared line by line with the job as it was, each line with
+// itself wherever the change moved it: an old material line beyond the limit
+// that moves up or down is no reason to refuse; one that grows, or a new one,
+// is.
+TEST_F(PricingTest, AMovedLineIsComparedWithItselfBefore)
+{
+    const auto line = [](const char* description, qint16 quantity, Money unitCost) {
+        MaterialRec m;
+        m.ItemQty = quantity;
+        m.Description = QString::fromLatin1(description);
+        m.UnitCst = unitCost;
+        m.Accessory = 1;
+        return m;
+    };
+    const MaterialRec small = line("Small", 1, 10);
+    const MaterialRec big = line("Big", 2, 60000000);
+    Materials[0] = small;
+    Materials[1] = big;
+    const ProjectDocument before = gvProject;
+    const auto bigger = line("Big", 3, 60000000);
+    const struct
+    {
+        const char* what;
+        std::vector<MaterialRec> lines;
+        QString refusal;
+    } cases[] = {
+        {"the line above removed", {big}, QString()},
+        {"a line put above", {small, small, big}, QString()},
+        {"the moved line grows",
+         {bigger},
+         QStringLiteral("The cost of material line 1 would be $180,000,000.00.  A line can be at "
+                        "most $99,999,999.99.")},
+        {"a new line beyond the limit",
+         {small, big, big},
+         QStringLiteral("The cost of material line 3 would be $120,000,000.00.  A line can be at "
+                        "most $99,999,999.99.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectDocument after = before;
+        after.Materials = {};
+        std::ranges::copy(c.lines, after.Materials.begin());
+        EXPECT_EQ(CheckPriceChange(before, after).refusal, c.refusal);
+    }
+}
