@@ -5,6 +5,7 @@
 #include "foreign/DosPriceFiles.h"
 #include "materialwindows/QuoteCalcs.h"
 #include "platform/MessageService.h"
+#include "pricing/AmountsFromFiles.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
@@ -22,9 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -168,82 +167,18 @@ QString deriveTotals()
     return StoreLaborTotals().refusal;
 }
 
-// One converted unit or line: its name for the user, whether an amount it
-// holds lies beyond the largest amount, and how it is brought in at 0.
-struct PricedLine
-{
-    QString name;
-    bool outOfRange = false;
-    std::function<void()> zero;
-};
-
-bool anyOutOfRange(std::initializer_list<double> amounts)
-{
-    return std::any_of(amounts.begin(), amounts.end(),
-                       [](double amount) { return !AmountInRange(amount); });
-}
-
-// A material or labour line as the user finds it: its number and its
-// description (trimmed), when it has one.
-QString lineName(const char* kind, std::size_t index, const QString& description)
-{
-    const QString name = QStringLiteral("%1 line %2").arg(QLatin1String(kind)).arg(index + 1);
-    return description.isEmpty() ? name : QStringLiteral("%1 \"%2\"").arg(name, description);
-}
-
-std::vector<PricedLine> pricedLines()
-{
-    std::vector<PricedLine> lines;
-    for (std::size_t s = 0; s < ModelInfo.size(); ++s) {
-        for (const Rec::Unit unit : {Rec::Unit::Cooling, Rec::Unit::Heating}) {
-            const Rec::UnitPrices p = Rec::prices(unit, ModelInfo[s]);
-            const QString model = unit == Rec::Unit::Cooling ? CLGModelData[s].ModelNum.trimmed()
-                                                             : HTGModelData[s].ModelNum.trimmed();
-            const QString kind = unit == Rec::Unit::Cooling ? QStringLiteral("the cooling unit")
-                                                            : QStringLiteral("the heating unit");
-            lines.push_back(
-                {QStringLiteral("%1 of system %2")
-                     .arg(model.isEmpty() ? kind : kind + QLatin1Char(' ') + model)
-                     .arg(s + 1),
-                 anyOutOfRange({*p.dealerCost, *p.dealerOverride, *p.salePrice, *p.ldPrice}), [p] {
-                     *p.dealerCost = *p.dealerOverride = *p.salePrice = *p.ldPrice = 0;
-                     *p.grossMargin = *p.priceMarkup = *p.listDiscount = 0;
-                 }});
-        }
-    }
-    for (std::size_t i = 0; i < gvProject.Materials.size(); ++i) {
-        MaterialRec& m = gvProject.Materials[i];
-        lines.push_back({lineName("material", i, m.Description.trimmed()),
-                         anyOutOfRange({m.UnitCst, m.ListCst, m.SalePrice}),
-                         [&m] { m.UnitCst = m.ListCst = m.SalePrice = 0; }});
-    }
-    for (std::size_t i = 0; i < SavedLaborRowCount; ++i) {
-        LaborListItem& l = gvProject.Labor[i];
-        lines.push_back({lineName("labor", i, l.LaborDescription.trimmed()),
-                         anyOutOfRange({l.LaborPerHour, l.LaborCost, l.LaborPrice}),
-                         [&l] { l.LaborPerHour = l.LaborCost = l.LaborPrice = 0; }});
-    }
-    return lines;
-}
-
 // An amount of the DOS file beyond the largest amount is out of range, as an
 // amount is in any file the program reads: its unit or line is brought in at
-// $0.00, and the user is told which, the first of them by name when there are
-// many.
+// $0.00 (SetAsideAmountsBeyondTheLimit), and the user is told which, with
+// what the file held, the first of them by name when there are many.
 void zeroAmountsOutOfRange(QWidget* parent)
 {
-    QStringList zeroed;
-    for (PricedLine& line : pricedLines()) {
-        if (!line.outOfRange)
-            continue;
-        line.zero();
-        zeroed << line.name;
-    }
-    if (zeroed.isEmpty())
+    const std::vector<SetAsideAmount> zeroed = SetAsideAmountsBeyondTheLimit(gvProject);
+    if (zeroed.empty())
         return;
     MsgBox(QStringLiteral("These lines of the DOS TALLIX project hold an amount beyond %1 and were "
                           "converted at $0.00:\n\n%2")
-               .arg(LargestAmountText(), ListedLines(zeroed)),
+               .arg(LargestAmountText(), SetAsideList(zeroed)),
            MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
 }
 

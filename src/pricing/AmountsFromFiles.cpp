@@ -138,14 +138,19 @@ void setAsideLaborLine(ProjectDocument& project, int line, std::vector<SetAsideA
 {
     LaborListItem& l = project.Labor[static_cast<std::size_t>(line)];
     std::optional<QString> held;
-    if (!RefusedHours(l.QtyHrs).isEmpty())
+    const bool hoursBeyond = !RefusedHours(l.QtyHrs).isEmpty();
+    if (hoursBeyond)
         held = QStringLiteral("%1 hours").arg(FormatNumber(l.QtyHrs, QStringLiteral("#,##0.0")));
     else
         held =
             firstBeyond({{"rate", l.LaborPerHour}, {"cost", l.LaborCost}, {"price", l.LaborPrice}});
     if (!held)
         return;
-    l.QtyHrs = l.LaborPerHour = l.LaborCost = l.LaborPrice = 0.0;
+    // Hours within the limit stay, so the line stays in the job with its
+    // description; hours beyond it are none the line can keep.
+    if (hoursBeyond)
+        l.QtyHrs = 0.0;
+    l.LaborPerHour = l.LaborCost = l.LaborPrice = 0.0;
     l.GrossMargin = l.PriceMarkup = 0.0;
     out.push_back(
         {SetAsideAmount::Part::LaborLine, 0, Rec::Unit::Cooling, line,
@@ -241,14 +246,23 @@ QString UnitName(const ProjectDocument& project, Rec::Unit unit, int system)
     return QStringLiteral("the %1 of system %2").arg(kind).arg(system + 1);
 }
 
+namespace {
+QString lineName(const char* kind, int line, const QString& description)
+{
+    const QString name = QStringLiteral("%1 line %2").arg(QLatin1String(kind)).arg(line + 1);
+    const QString shown = description.trimmed();
+    return shown.isEmpty() ? name : QStringLiteral("%1 \"%2\"").arg(name, shown);
+}
+} // namespace
+
 QString MaterialLineName(int line, const QString& description)
 {
-    return QStringLiteral("material line %1 \"%2\"").arg(line + 1).arg(description.trimmed());
+    return lineName("material", line, description);
 }
 
 QString LaborLineName(int line, const QString& description)
 {
-    return QStringLiteral("labor line %1 \"%2\"").arg(line + 1).arg(description.trimmed());
+    return lineName("labor", line, description);
 }
 
 bool SetAsideStoredTotalsBeyondTheLimit(SystemQuotesRec& quotes)

@@ -11,8 +11,9 @@
 // What every reader of project files and of other programs' project files
 // does with an amount the program does not take: a price, cost or operating
 // cost beyond LargestAmount, or labour hours beyond LargestHours. The unit or
-// line that holds it comes in at $0.00 (all its prices and percentages 0, a
-// labour line with no hours), and the reader's caller tells the user which,
+// line that holds it comes in at $0.00 (all its prices and percentages 0; a
+// labour line keeps its hours unless they are the figure beyond the limit),
+// and the reader's caller tells the user which,
 // with what the file held. The rows and totals are then worked out again from
 // what was taken.
 
@@ -79,7 +80,7 @@ QString SetAsideMessage(const std::vector<SetAsideAmount>& amounts);
 
 // The names of a unit, and of a line as the user finds it in its window:
 // "the cooling unit 4CX of system 2", "material line 12 "Copper pipe"",
-// "labor line 3 "Install"".
+// "labor line 3 "Install"" ("labor line 3" without a description).
 QString UnitName(const ProjectDocument& project, Rec::Unit unit, int system);
 QString MaterialLineName(int line, const QString& description);
 QString LaborLineName(int line, const QString& description);

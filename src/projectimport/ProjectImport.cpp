@@ -257,6 +257,23 @@ QString storeImportedTotals(ProjectDocument& project, const ImportChoices& choic
     return check.refusal;
 }
 
+// The totals storeImportedTotals would store, worked out on a copy whatever
+// they come to, so that a check of the copy names the first figure the import
+// would take beyond the largest amount (a line before the row it makes).
+void deriveImportedTotals(ProjectDocument& copy, const ImportChoices& choices)
+{
+    if (choices.materials)
+        PutMaterialTotals(std::span<const MaterialRec>(copy.Materials), copy);
+    if (choices.labor)
+        PutLaborTotals(copy);
+    if (choices.systems) {
+        for (int s = 0; s < NumberOfSystems; ++s)
+            CountImportedUnits(s, copy);
+        RecomputeEquipmentTotals(copy);
+    }
+    FollowPriceChange(copy, PriceChangeSource::MaterialsOrLabor);
+}
+
 // The parts of the project the chosen blocks take from the source.
 ReadParts readParts(const ImportChoices& choices)
 {
@@ -300,18 +317,21 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
         // Priced on a copy first: an import that would take a figure of the
         // job beyond the largest amount changes nothing.
         ProjectDocument priced = imported;
-        QString refusal = storeImportedTotals(priced, choices);
-        if (refusal.isEmpty())
-            refusal = CheckPriceChange(before, priced).refusal;
+        deriveImportedTotals(priced, choices);
+        QString refusal = CheckPriceChange(before, priced).refusal;
+        if (refusal.isEmpty()) {
+            gvProject = std::move(imported);
+            // The stores hold the limit themselves as well.
+            refusal = storeImportedTotals(gvProject, choices);
+            if (!refusal.isEmpty())
+                gvProject = before;
+        }
         if (!refusal.isEmpty()) {
             result.error = QStringLiteral("Nothing was imported from %1.  %2")
                                .arg(fileName.trimmed(), refusal);
             result.refused = true;
             return result;
         }
-        // The stores the copy took: none is refused.
-        gvProject = std::move(imported);
-        storeImportedTotals(gvProject, choices);
         result.imported = true;
         result.changed = !(gvProject == before);
     }

@@ -480,9 +480,10 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
          // price alone is enough.
          {"Install the systems 6 45 270 360", "Crane 1 0 0 0", "Rigging 1 0 0 0"},
          "These lines of the DOS TALLIX project hold an amount beyond $99,999,999.99 and were "
-         "converted at $0.00:\n\nmaterial line 2 \"Huge duct\"\nmaterial line 4 \"Dear "
-         "pipe\"\nmaterial line 7 \"Huge spare\"\nlabor line 2 \"Crane\"\nlabor line 3 "
-         "\"Rigging\""},
+         "converted at $0.00:\n\nmaterial line 2 \"Huge duct\" (cost %1)\nmaterial line 4 "
+         "\"Dear pipe\" (sale price $150,000,000.00)\nmaterial line 7 \"Huge spare\" (cost "
+         "%1)\nlabor line 2 \"Crane\" (rate %1)\nlabor line 3 \"Rigging\" (rate "
+         "$100,000,000.00)"},
         {"many lines beyond the largest amount",
          [](RecordWriter& dos) {
              for (int i = 4; i < 24; ++i)
@@ -492,9 +493,10 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
          {"Install the systems 6 45 270 360"},
          // The first lines, then a count: the message stays on the screen.
          "These lines of the DOS TALLIX project hold an amount beyond $99,999,999.99 and were "
-         "converted at $0.00:\n\nmaterial line 3\nmaterial line 4\nmaterial line 5\nmaterial line "
-         "6\nmaterial line 7\nmaterial line 8\nmaterial line 9\nmaterial line 10\nmaterial line "
-         "11\nmaterial line 12\n...and 11 more."},
+         "converted at $0.00:\n\nmaterial line 3 (cost %1)\nmaterial line 4 (cost %1)\nmaterial "
+         "line 5 (cost %1)\nmaterial line 6 (cost %1)\nmaterial line 7 (cost %1)\nmaterial line 8 "
+         "(cost %1)\nmaterial line 9 (cost %1)\nmaterial line 10 (cost %1)\nmaterial line 11 "
+         "(cost %1)\nmaterial line 12 (cost %1)\n...and 11 more."},
         {"a unit beyond the largest amount",
          [](RecordWriter& dos) {
              dos.real8(2, DosFixture::unitEntry(5004, 8, 1, 2), 2e8)
@@ -503,7 +505,8 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
          {"Install the systems 6 45 270 360"},
          "These lines of the DOS TALLIX project hold an amount beyond $99,999,999.99 and were "
          "converted at $0.00:\n\nthe cooling unit HP-0123456789-0123456789-0123456789 of "
-         "system 2\nthe cooling unit X3 of system 3"},
+         "system 2 (sale price $200,000,000.00)\nthe cooling unit X3 of system 3 (dealer cost "
+         "%1)"},
         {"the most hours a DOS labour line holds",
          [](RecordWriter& dos) { writeLaborLine(dos, 1, 32767, "Long job", 1, 32767, 32767); },
          {"Install the systems 6 45 270 360", "Long job 32767 1 32767 32767"},
@@ -533,7 +536,10 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
         settle();
         ASSERT_TRUE(gvProjectOpen);
         EXPECT_EQ(gvProjectFileName, projects("Smith.tlw"));
-        EXPECT_EQ(script.messages(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        // "%1" stands for 3e38 as the message names what the file held.
+        const QString message = QString(c.message).replace(
+            "%1", "$300,000,000,000,000,000,000,000,000,000,000,000,000.00");
+        EXPECT_EQ(script.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
 
         const ProjectDocument p = loaded(projects("Smith.tlw"));
         EXPECT_EQ(laborLines(p), c.labor);

@@ -57,9 +57,8 @@ void priced(ProjectDocument& p, double profit = 0.0)
 {
     for (ModelInfoRec& m : p.ModelInfo)
         CalcModelLDPrices(m);
-    StoreMaterialTotals(std::span<const MaterialRec>(p.Materials), p);
-    StoreLaborTotals(p);
-    StoreEquipmentTotals(p);
+    // Worked out whatever they come to, as an earlier release saved them.
+    StoreJobTotals(p);
     if (profit != 0.0)
         TypeProfitPercent(p, profit);
 }

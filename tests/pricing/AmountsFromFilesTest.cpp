@@ -86,6 +86,8 @@ TEST_F(AmountsFromFilesTest, EachUnitAndLineBeyondTheLimitComesInAtZeroNamed)
     EXPECT_EQ(job.Labor[0].QtyHrs, 0.0);
     EXPECT_EQ(job.Labor[0].LaborPerHour, 0.0);
     EXPECT_EQ(job.Labor[2].LaborPrice, 0.0);
+    // Hours within the limit stay, so the line stays in the job.
+    EXPECT_EQ(job.Labor[2].QtyHrs, 1.0);
     EXPECT_EQ(job.Labor[2].LaborDescription.trimmed(), QStringLiteral("Start-up"));
     EXPECT_EQ(job.GPDProjectFormat.LaborRate, 0.0);
 
