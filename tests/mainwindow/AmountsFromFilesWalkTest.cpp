@@ -184,7 +184,9 @@ TEST_P(AmountsFromFilesWalk, AFileHoldingAFigureBeyondTheLimitOpensWithAWord)
     // untouched, refuse nothing and change nothing.
     const qsizetype shown = script.messages().size();
     const SystemQuotesRec opened = SystemQuotes;
-    ASSERT_NE(OpenPriceSummary(*mdi), nullptr);
+    FormBase* summary = OpenPriceSummary(*mdi);
+    ASSERT_NE(summary, nullptr);
+    RenderWindow(summary, QStringLiteral("beyond_%1.png").arg(QLatin1String(c.name)));
     for (const auto& [tool, window] : {std::pair{"ToolMaterialCosts", "frmMatCosts"},
                                        std::pair{"ToolLaborCosts", "frmLaborCosts"}}) {
         FormBase* form = OpenByTool(*mdi, tool, window);
