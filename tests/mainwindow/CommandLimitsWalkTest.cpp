@@ -179,9 +179,9 @@ void saveLargeComparison(const QString& folder)
     RecordOmberlyLastProject(folder + "/Omberly", drive, drive + "Plans/Tower.omb");
 }
 
-// "Import from OMBERLY" with every system ticked; the dialog, still open
-// after the refusal, is closed.
-void importComparison(frmMDI& mdi, const QString&)
+// "Import from OMBERLY" with every system ticked. A refused import leaves the
+// dialog open for another file (closed here), one taken closes it.
+void importComparisonOf(frmMDI& mdi, bool refused)
 {
     bool shown = false;
     bool stayed = false;
@@ -201,7 +201,12 @@ void importComparison(frmMDI& mdi, const QString&)
     mdi.ActiveBar_Click("ToolImportFromOmberly");
     settle();
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(stayed) << "the dialog stays open for another file";
+    EXPECT_EQ(stayed, refused) << "a refused import leaves the dialog open for another file";
+}
+
+void importComparison(frmMDI& mdi, const QString&)
+{
+    importComparisonOf(mdi, true);
 }
 
 QString earlierJob(const QString& folder)
@@ -237,7 +242,7 @@ void twoUnitsOfSixtyMillion(ProjectDocument& p)
 }
 
 // "Import from TALLIX" of the earlier job's systems alone.
-void importEarlierSystems(frmMDI& mdi, const QString& folder)
+void importSystemsOfEarlierJob(frmMDI& mdi, const QString& folder)
 {
     ASSERT_NE(MessageScript::active(), nullptr);
     MessageScript::active()->file(earlierJob(folder));
@@ -250,6 +255,12 @@ void importEarlierSystems(frmMDI& mdi, const QString& folder)
                                "chkFootnotes", "chkAccessoryFootnotes"})
         ClickAndSettle(dialog, choice);
     ClickAndSettle(dialog, "btnImport");
+}
+
+// The same refused: the dialog, still open after the refusal, is closed.
+void importEarlierSystems(frmMDI& mdi, const QString& folder)
+{
+    ASSERT_NO_FATAL_FAILURE(importSystemsOfEarlierJob(mdi, folder));
     closeStillOpen("frmImportFromTallix");
 }
 
@@ -425,16 +436,7 @@ void saveSourceBeyond(const QString& folder)
 // "Import from TALLIX" of the earlier job's systems alone; the dialog closes.
 void importSystemsTaken(frmMDI& mdi, const QString& folder)
 {
-    MessageScript::active()->file(earlierJob(folder));
-    mdi.ActiveBar_Click("ToolImportFromTallix");
-    settle();
-    FormBase* dialog = loadedWindow("frmImportFromTallix");
-    ASSERT_NE(dialog, nullptr);
-    ClickAndSettle(dialog, "btnSelectProject");
-    for (const char* choice : {"chkProject", "chkClient", "chkCompany", "chkMaterials", "chkLabor",
-                               "chkFootnotes", "chkAccessoryFootnotes"})
-        ClickAndSettle(dialog, choice);
-    ClickAndSettle(dialog, "btnImport");
+    ASSERT_NO_FATAL_FAILURE(importSystemsOfEarlierJob(mdi, folder));
     EXPECT_EQ(loadedWindow("frmImportFromTallix"), nullptr);
 }
 
@@ -460,21 +462,7 @@ void saveComparisonBeyond(const QString& folder)
 // "Import from OMBERLY" with every system ticked; the dialog closes.
 void importComparisonTaken(frmMDI& mdi, const QString&)
 {
-    bool shown = false;
-    std::function<void()> answer = [&] {
-        QPointer<FormBase> dialog = loadedWindow("frmImportFromOmberly6or7");
-        if (!dialog || !dialog->isVisible()) {
-            QTimer::singleShot(10, answer);
-            return;
-        }
-        shown = true;
-        ClickAndSettle(dialog, "cmdMain_0");
-    };
-    QTimer::singleShot(0, answer);
-    mdi.ActiveBar_Click("ToolImportFromOmberly");
-    settle();
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(loadedWindow("frmImportFromOmberly6or7"), nullptr);
+    importComparisonOf(mdi, false);
 }
 
 struct SourceCase

@@ -181,6 +181,28 @@ protected:
         FAIL() << "no row " << item.toStdString();
     }
 
+    // A system or a line of a source, copied and pasted into a target with the
+    // explorer's tools, and the message the paste gives.
+    struct Paste
+    {
+        const char* name;
+        QStringList source;
+        const char* row; // a line of the source's list, or none for a system
+        const char* copy;
+        QStringList target;
+        const char* paste;
+        QString message;
+    };
+    void copyAndPaste(const Paste& c)
+    {
+        select(c.source);
+        if (c.row)
+            selectRow(QString::fromLatin1(c.row));
+        use(c.copy);
+        select(c.target);
+        use(c.paste);
+    }
+
     // Clicks the tool on the band of the run, or on the other band when the
     // tool is not there: the toolbar's button, or the pop-up band's entry
     // after a right click on the selected node.
@@ -650,17 +672,7 @@ TEST_P(ExplorerCommandsWalk, APasteThatWouldPassTheLargestAmountLeavesTheFileAsI
     use("ToolRefreshProjectList");
 
     const QString total = QStringLiteral("  A total can be at most $99,999,999.99.");
-    struct Case
-    {
-        const char* name;
-        QStringList source;
-        const char* row; // a line of the source's list, or none for a system
-        const char* copy;
-        QStringList target;
-        const char* paste;
-        QString message;
-    };
-    const Case cases[] = {
+    const Paste cases[] = {
         {"system",
          projectPath("Chiller.tlw") << "Systems"
                                     << "System 1",
@@ -681,17 +693,12 @@ TEST_P(ExplorerCommandsWalk, APasteThatWouldPassTheLargestAmountLeavesTheFileAsI
          "Nothing was pasted into Campus.tlw.  The total sale price would be $102,826,388.89." +
              total},
     };
-    for (const Case& c : cases) {
+    for (const Paste& c : cases) {
         SCOPED_TRACE(c.name);
         const QString target = project(c.target.value(c.target.size() - 2));
         const QByteArray stored = FileBytes(target);
         const qsizetype shown = script.messages().size();
-        select(c.source);
-        if (c.row)
-            selectRow(QString::fromLatin1(c.row));
-        use(c.copy);
-        select(c.target);
-        use(c.paste);
+        copyAndPaste(c);
         EXPECT_EQ(script.messages().mid(shown), QStringList{c.message});
         EXPECT_EQ(script.shown().back().icon, MsgIcon::Exclamation);
         EXPECT_EQ(FileBytes(target), stored);
@@ -724,17 +731,7 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
     const QString came = QStringLiteral(
         "These units and lines hold an amount beyond the largest amount, $99,999,999.99, and "
         "came in at $0.00:\n\n");
-    struct Case
-    {
-        const char* name;
-        QStringList source;
-        const char* row;
-        const char* copy;
-        QStringList target;
-        const char* paste;
-        QString message;
-    };
-    const Case cases[] = {
+    const Paste cases[] = {
         {"system",
          projectPath("Chiller.tlw") << "Systems"
                                     << "System 1",
@@ -746,15 +743,10 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
          "ToolPasteSelectedMaterialEntry",
          came + "material line 1 \"Chiller pad\" (sale price $150,000,000.00)"},
     };
-    for (const Case& c : cases) {
+    for (const Paste& c : cases) {
         SCOPED_TRACE(c.name);
         const qsizetype shown = script.messages().size();
-        select(c.source);
-        if (c.row)
-            selectRow(QString::fromLatin1(c.row));
-        use(c.copy);
-        select(c.target);
-        use(c.paste);
+        copyAndPaste(c);
         EXPECT_EQ(script.messages().mid(shown), QStringList{c.message});
     }
     const ProjectDocument tower = load(project("Tower.tlw"));
