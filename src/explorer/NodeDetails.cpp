@@ -2,6 +2,7 @@
 
 #include "explorer/SiblingFiles.h"
 #include "explorer/StoredRows.h"
+#include "pricing/PricingFormulas.h"
 #include "project/WorkingCopy.h"
 #include "values/FileHelpers.h"
 #include "values/Values.h"
@@ -16,7 +17,6 @@ namespace {
 const QString kMoney = QStringLiteral("$###,###,##0.00");
 const QString kCount = QStringLiteral("###,##0");
 const QString kNumber = QStringLiteral("###,##0.00");
-const QString kPercent = QStringLiteral("##0.0");
 
 // Appends rows label first, value afterwards: a value that cannot be made
 // leaves its row with an empty Value.
@@ -58,6 +58,14 @@ std::optional<QString> singleText(const QVariant& value, const QString& format)
 {
     const std::optional<float> number = StoredValue::single(value);
     return number ? std::optional<QString>(FormatNumber(*number, format)) : std::nullopt;
+}
+
+// A percentage as the price windows show it: one short of 100 never reads
+// as 100.0.
+std::optional<QString> percentText(const QVariant& value)
+{
+    const std::optional<double> percent = StoredValue::percentage(value);
+    return percent ? std::optional<QString>(FormatPercent(*percent)) : std::nullopt;
 }
 
 std::optional<QString> moneyText(const QVariant& value)
@@ -244,19 +252,18 @@ std::vector<DetailRow> SystemsRows(const QString& path, QString* failure)
     {
         const char* label;
         const char* field;
-        const QString& format;
+        bool money; // else a percentage
     } totals[] = {
-        {"Total Cost of All Models:", "ModelDealerCost", kMoney},
-        {"Total Override of All Models:", "ModelDealerOverride", kMoney},
-        {"Total Gross Margin of All Models:", "ModelGrossMargin", kPercent},
-        {"Total Price Markup of All Models:", "ModelPriceMarkup", kPercent},
-        {"Total List Discount of All Models:", "ModelListDiscount", kPercent},
-        {"Total Sales Price of All Models:", "ModelSalePrice", kMoney},
+        {"Total Cost of All Models:", "ModelDealerCost", true},
+        {"Total Override of All Models:", "ModelDealerOverride", true},
+        {"Total Gross Margin of All Models:", "ModelGrossMargin", false},
+        {"Total Price Markup of All Models:", "ModelPriceMarkup", false},
+        {"Total List Discount of All Models:", "ModelListDiscount", false},
+        {"Total Sales Price of All Models:", "ModelSalePrice", true},
     };
     for (const auto& total : totals)
-        rows.add(QLatin1String(total.label),
-                 &total.format == &kMoney ? moneyText(quotes.value(total.field))
-                                          : singleText(quotes.value(total.field), total.format));
+        rows.add(QLatin1String(total.label), total.money ? moneyText(quotes.value(total.field))
+                                                         : percentText(quotes.value(total.field)));
     return rows.take();
 }
 

@@ -70,6 +70,11 @@ std::optional<float> single(const QVariant& value)
     return stored<float>(value);
 }
 
+std::optional<double> percentage(const QVariant& value)
+{
+    return stored<double>(value);
+}
+
 std::optional<Money> money(const QVariant& value)
 {
     const std::optional<double> amount = stored<double>(value);

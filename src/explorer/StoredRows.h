@@ -66,6 +66,8 @@ private:
 namespace StoredValue {
 std::optional<QString> text(const QVariant& value);
 std::optional<float> single(const QVariant& value);
+// A percentage, in full.
+std::optional<double> percentage(const QVariant& value);
 // An amount, to the cent.
 std::optional<Money> money(const QVariant& value);
 std::optional<qint16> integer(const QVariant& value);

@@ -347,6 +347,10 @@ TEST_F(NodeDetailsTest, TheSystemsNodeShowsTheEquipmentTotals)
                      "Total List Discount of All Models:", "Total Sales Price of All Models:"}));
     EXPECT_EQ(values(rows),
               (QStringList{"$12,345.60", "$12,345.60", "25.0", "33.3", "0.0", "$16,460.80"}));
+
+    // A margin short of 100 reads as the price windows show it.
+    RunOnFile(path, QStringLiteral("UPDATE SystemQuotes SET ModelGrossMargin = 99.95"));
+    EXPECT_EQ(values(SystemsRows(path)).value(2), QStringLiteral("99.9"));
 }
 
 // The explorer reads the amounts of a file to the cent, however large, and
