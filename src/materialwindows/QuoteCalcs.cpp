@@ -67,9 +67,5 @@ QString StoreJobTotals(ProjectDocument& project)
     RecomputeEquipmentTotals(project);
     PutMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
     PutLaborTotals(project);
-    RecomputeTotalListPrice(project);
-    const QString note = RecalculateProjectPrices(project);
-    // The list-price total takes the tax as it now is.
-    RecomputeTotalListPrice(project);
-    return note;
+    return FollowPriceChange(project, PriceChangeSource::MaterialsOrLabor);
 }

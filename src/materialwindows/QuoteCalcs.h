@@ -48,10 +48,9 @@ PriceChangeCheck StoreLaborTotals(ProjectDocument& project = gvProject);
 // (a project file whose amounts were brought within the largest amount): the
 // equipment totals derived from the units, the material groups from all of
 // its material lines, the labour group, and what follows as for
-// StoreMaterialTotals; the units' list prices are taken as they are. Works
-// on a document that no window shows (the open project's windows are not
-// refreshed) and stores the figures whatever they come to: a job read from a
-// file opens as it is, and its reader tells the user of any figure beyond the
-// largest amount. Returns what the user is to be told of the job's
-// "Profit (%)" (RecalculateProjectPrices).
+// StoreMaterialTotals (FollowPriceChange); the units' list prices are taken
+// as they are. The figures are stored whatever they come to: a job read from
+// a file opens as it is, and its reader tells the user of any figure beyond
+// the largest amount. For a document other than the open project, returns
+// what the user is to be told of the job's "Profit (%)".
 QString StoreJobTotals(ProjectDocument& project);

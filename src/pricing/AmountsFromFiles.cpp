@@ -1,6 +1,7 @@
 #include "pricing/AmountsFromFiles.h"
 
 #include "platform/MessageService.h"
+#include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 
 #include <initializer_list>
@@ -21,18 +22,13 @@ namespace {
 
 using NamedAmount = std::pair<const char*, Money>;
 
-QString amountText(Money amount)
-{
-    return std::isfinite(amount) ? FormatMoney(amount) : QStringLiteral("more than any amount");
-}
-
 // The first amount beyond the largest amount, as "sale price
 // $500,000,000.00"; nothing when every one is within it.
 std::optional<QString> firstBeyond(std::initializer_list<NamedAmount> amounts)
 {
     for (const auto& [name, amount] : amounts) {
         if (!AmountInRange(amount))
-            return QStringLiteral("%1 %2").arg(QLatin1String(name), amountText(amount));
+            return QStringLiteral("%1 %2").arg(QLatin1String(name), AmountInMessage(amount));
     }
     return std::nullopt;
 }
@@ -214,7 +210,7 @@ std::vector<SetAsideAmount> SetAsideAmountsBeyondTheLimit(ProjectDocument& proje
     Money& rate = project.GPDProjectFormat.LaborRate;
     if (parts.laborRate && !AmountInRange(rate)) {
         out.push_back({SetAsideAmount::Part::LaborRate, 0, Rec::Unit::Cooling, 0,
-                       QStringLiteral("the labor rate (%1 an hour)").arg(amountText(rate))});
+                       QStringLiteral("the labor rate (%1 an hour)").arg(AmountInMessage(rate))});
         rate = 0.0;
     }
     return out;
@@ -283,10 +279,10 @@ QStringList StoredTotalsWorkedOutAgain(const SystemQuotesRec& held, const System
     for (const StoredFigure& figure : kStoredFigures) {
         const Money was = held.*figure.field;
         const bool told = !AmountInRange(was) || figure.field == &SystemQuotesRec::TotalSalePrice;
-        if (told && amountText(was) != amountText(now.*figure.field))
+        if (told && AmountInMessage(was) != AmountInMessage(now.*figure.field))
             changed << QStringLiteral("%1: %2 in the file, now %3")
-                           .arg(QLatin1String(figure.name), amountText(was),
-                                amountText(now.*figure.field));
+                           .arg(QLatin1String(figure.name), AmountInMessage(was),
+                                AmountInMessage(now.*figure.field));
     }
     return changed;
 }

@@ -179,9 +179,7 @@ QString RefusedFigures(const ProjectDocument& project, const std::vector<Money>&
             !(std::fabs(amount) > std::fabs(before[index])))
             return;
         refusal = QStringLiteral("%1 would be %2.  %3")
-                      .arg(name(),
-                           std::isfinite(amount) ? FormatMoney(RoundMoney(amount))
-                                                 : QStringLiteral("more than any amount"),
+                      .arg(name(), AmountInMessage(amount),
                            reach == FigureReach::Line ? RefusedLineAmount(1.0, amount)
                                                       : RefusedTotal(amount));
     });
@@ -282,12 +280,16 @@ PriceChangeCheck TryEquipmentChange(const ProjectDocument& before, const Project
     });
 }
 
+QString AmountInMessage(Money amount)
+{
+    return std::isfinite(amount) ? FormatMoney(RoundMoney(amount))
+                                 : QStringLiteral("more than any amount");
+}
+
 QString FigureBeyondTheLimit(const ProjectDocument& project)
 {
     const auto named = [](const QString& name, Money amount) {
-        return QStringLiteral("%1 is %2")
-            .arg(name, std::isfinite(amount) ? FormatMoney(RoundMoney(amount))
-                                             : QStringLiteral("more than any amount"));
+        return QStringLiteral("%1 is %2").arg(name, AmountInMessage(amount));
     };
     // The one the customer pays comes first; else the first in the job's
     // order.

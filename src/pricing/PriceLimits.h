@@ -52,6 +52,10 @@ std::vector<Money> JobFigures(const ProjectDocument& project, JobFigureSet set =
 QString RefusedFigures(const ProjectDocument& project, const std::vector<Money>& before,
                        JobFigureSet set = JobFigureSet::All);
 
+// An amount as a message names it: to the cent, or "more than any amount"
+// when it is not finite.
+QString AmountInMessage(Money amount);
+
 // The first figure of the job beyond LargestAmount, the total sale price
 // before any other, as "The total sale price is $108,897,596.41"; empty when
 // every figure lies within it.
