@@ -24,6 +24,8 @@
 #include "project/ProjectStore.h"
 #include "settings/Globals.h"
 
+#include <QFile>
+
 #include <functional>
 #include <ostream>
 
@@ -245,6 +247,83 @@ TEST_F(AmountsFromFilesMend, AJobThatAddsUpBeyondTheLimitCanBeLowered)
     CloseAndOpen(*mdi, path);
     EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
     EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$1,623.75"));
+}
+
+// The job a file brought within the limit is the project's until the user
+// says what becomes of it: saved, the file holds it; closed or ended without
+// saving, the file stays as it was; a cancelled question keeps it open.
+TEST_F(AmountsFromFilesMend, AJobBroughtWithinTheLimitIsSavedOnlyWhenTheUserSaysSo)
+{
+    const QString question =
+        QStringLiteral("The project file has changed.  Do you wish to save this project?");
+    enum class Ending
+    {
+        CloseYes,
+        CloseNo,
+        CloseCancel,
+        SaveThenExit,
+        ExitNo
+    };
+    const struct
+    {
+        const char* name;
+        Ending ending;
+        bool saved;
+        QStringList asked;
+    } endings[] = {
+        {"File > Close, Yes", Ending::CloseYes, true, {question}},
+        {"File > Close, No", Ending::CloseNo, false, {question}},
+        {"File > Close, Cancel", Ending::CloseCancel, false, {question}},
+        {"Save, then Exit", Ending::SaveThenExit, true, {}},
+        {"Exit, No", Ending::ExitNo, false, {question}},
+    };
+    const QString path = gvProjectsDirectory + "Beyond.tlw";
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.name);
+        restart();
+        QFile::remove(path);
+        WriteProjectFile(path, kOpenCases[1].job);
+        RunOnFile(path, QString::fromLatin1(kOpenCases[1].sql));
+        const QByteArray held = FileBytes(path);
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
+        const qsizetype opened = script.messages().size();
+        ASSERT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$1,804.17"));
+        switch (e.ending) {
+        case Ending::CloseYes:
+        case Ending::CloseNo:
+        case Ending::CloseCancel:
+            script.answer(e.ending == Ending::CloseYes  ? MsgResult::Yes
+                          : e.ending == Ending::CloseNo ? MsgResult::No
+                                                        : MsgResult::Cancel);
+            mdi->ActiveBar_Click("ToolClose");
+            break;
+        case Ending::SaveThenExit:
+            mdi->ActiveBar_Click("ToolSave");
+            mdi->close();
+            break;
+        case Ending::ExitNo:
+            script.answer(MsgResult::No);
+            mdi->close();
+            break;
+        }
+        settle();
+        EXPECT_EQ(script.messages().mid(opened), e.asked);
+        if (e.ending == Ending::CloseYes || e.ending == Ending::CloseNo ||
+            e.ending == Ending::CloseCancel)
+            EXPECT_EQ(gvProjectOpen, e.ending == Ending::CloseCancel);
+        if (e.saved) {
+            ProjectDocument saved;
+            InitializeProjectDocument(saved);
+            ASSERT_TRUE(LoadProject(saved, path).loaded());
+            EXPECT_EQ(FormatMoney(saved.SystemQuotes.TotalSalePrice), QStringLiteral("$1,804.17"));
+            EXPECT_EQ(saved.ModelInfo[0].CLGSalePrice, 0.0);
+        } else {
+            EXPECT_EQ(FileBytes(path), held);
+        }
+    }
 }
 
 // A "Profit (%)" above 100 in a file prices nothing: the next change made

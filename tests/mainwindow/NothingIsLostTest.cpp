@@ -313,6 +313,31 @@ std::vector<WindowRow> windowRows()
                  typeInto(w, "txtQtyHrs_0", "2");
                  return typeInto(w, "txtLaborDesc_0", "Zephyr 4417");
              }});
+    // "Tax Labor?" is one choice of the job, taken as it is clicked in
+    // either window that shows it.
+    const struct
+    {
+        const char* name;
+        const char* tool;
+        const char* window;
+        const char* no;
+    } taxChoices[] = {{"general data tax labor", "ToolGPD", "frmGPD", "OptTaxNo"},
+                      {"labour tax labor", "ToolLaborCosts", "frmLaborCosts", "optTaxNo"}};
+    for (const auto& choice : taxChoices) {
+        rows.push_back({.name = choice.name,
+                        .open = [tool = choice.tool](frmMDI& mdi) { mdi.ActiveBar_Click(tool); },
+                        .window = choice.window,
+                        .readBack =
+                            [](const ProjectDocument& d) {
+                                return d.GPDProjectFormat.TaxLabor ? QStringLiteral("Yes")
+                                                                   : QStringLiteral("No");
+                            },
+                        .enter =
+                            [no = choice.no](FormBase& w) {
+                                click(&w, no);
+                                return QStringLiteral("No");
+                            }});
+    }
     rows.push_back(
         {.name = "report options",
          .open = [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolReportOptions"); },
