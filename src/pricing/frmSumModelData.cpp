@@ -10,6 +10,7 @@
 #include "dialogs/ModelDatabaseDialog.h"
 #include "dialogs/WorkingCopySave.h"
 #include "pricing/PriceLimits.h"
+#include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
 #include "pricing/SummaryWindowFrame.h"

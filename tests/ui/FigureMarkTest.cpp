@@ -6,6 +6,7 @@
 
 #include "TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QHeaderView>
 #include <QImage>
