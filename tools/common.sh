@@ -35,10 +35,12 @@ tallix_install_packages() {
 
 # Unity builds compile the files of each folder eight at a time: the Qt and
 # test headers they share are read once per eight files, which cuts the
-# compiler's time by more than half on a fresh build.
+# compiler's time by more than half on a fresh build. TALLIX_UNITY=OFF builds
+# each file on its own, as the README's sanitizer and fuzz builds do, so that
+# a file that compiles only beside its unity neighbours is found.
 tallix_build() {
   local build_dir="$1"; shift
   cmake -S "$TALLIX_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_UNITY_BUILD=ON "$@" >/dev/null
+    "-DCMAKE_UNITY_BUILD=${TALLIX_UNITY:-ON}" "$@" >/dev/null
   cmake --build "$build_dir" --parallel "$(nproc)"
 }
