@@ -207,8 +207,9 @@ QByteArray cellHead(unsigned row, unsigned column, unsigned format)
     return out;
 }
 
-// The cell formats (XF records) the cells use: General and "#,##0.00".
-enum : unsigned { GeneralCell = 0, AmountCell = 1 };
+// The cell formats (XF records) the cells use: General, "#,##0.00" and the
+// short date.
+enum : unsigned { GeneralCell = 0, AmountCell = 1, DateCell = 2 };
 
 // The three kinds of RK number, a compact number cell: a whole number, a
 // whole number of hundredths, and a double of which only the upper 30 bits of
@@ -228,7 +229,8 @@ QByteArray workbookStream()
         QStringLiteral("Part Number"),       QStringLiteral("Description"),
         QStringLiteral("Unit Cost"),         QStringLiteral("List Cost"),
         QStringLiteral("CU-075"),            QStringLiteral("Copper elbow 3/4\""),
-        QStringLiteral("Filter \u2013 16x25x1"), QStringLiteral("$1,234.50")};
+        QStringLiteral("Filter \u2013 16x25x1"), QStringLiteral("$1,234.50"),
+        QStringLiteral("Condensate pump"),   QStringLiteral("call for price")};
 
     QByteArray bof;
     put16(bof, 0x0600); // BIFF8
@@ -248,7 +250,7 @@ QByteArray workbookStream()
     put16(format, 164);
     putText(format, QStringLiteral("#,##0.00"), 2);
     globals += biffRecord(0x041E, format);
-    for (const unsigned numberFormat : {0u, 164u}) {
+    for (const unsigned numberFormat : {0u, 164u, 14u}) {
         QByteArray xf;
         put16(xf, 0);            // font
         put16(xf, numberFormat); // number format
@@ -277,7 +279,7 @@ QByteArray workbookStream()
     QByteArray sheet = biffRecord(0x0809, sheetBof);
     QByteArray dimensions;
     put32(dimensions, 0);
-    put32(dimensions, 4); // rows 0-3
+    put32(dimensions, 7); // rows 0-6
     put16(dimensions, 0);
     put16(dimensions, 4); // columns A-D
     put16(dimensions, 0);
@@ -287,8 +289,9 @@ QByteArray workbookStream()
         put32(body, index);
         return biffRecord(0x00FD, body);
     };
-    const auto number = [](unsigned row, unsigned column, double value) {
-        QByteArray body = cellHead(row, column, AmountCell);
+    const auto number = [](unsigned row, unsigned column, double value,
+                           unsigned format = AmountCell) {
+        QByteArray body = cellHead(row, column, format);
         putDouble(body, value);
         return biffRecord(0x0203, body);
     };
@@ -319,6 +322,12 @@ QByteArray workbookStream()
     QByteArray label = cellHead(3, 1, GeneralCell);
     putText(label, QStringLiteral("Thermostat wire 18/5"), 2);
     sheet += biffRecord(0x0204, label) + sharedText(3, 2, 7) + number(3, 3, 1500.75);
+    // A part number a spreadsheet took for a date (3-4), Condensate pump, a
+    // unit cost that is no number, 89.95.
+    sheet += number(4, 0, 45355, DateCell) + sharedText(4, 1, 8) + sharedText(4, 2, 9) +
+             number(4, 3, 89.95);
+    // Row 5 is empty and ends the materials: row 6 is never read.
+    sheet += sharedText(6, 0, 0) + sharedText(6, 1, 1);
     sheet += biffRecord(0x000A, {});
     return globals + sheet;
 }

@@ -72,16 +72,17 @@ TEST(FuzzSeeds, AreInputsOfTheirKindThatTheReadersRead)
     EXPECT_TRUE(RtfToPlainText(DecodeImportedText(contents(seed("footnote", "footnote.rtf"))))
                     .contains("Prices hold for 30 days."));
 
-    // The workbook opens in the spreadsheet library and reads to its last row,
-    // every kind of cell taken: shared and inline texts, an empty cell, and
-    // numbers whole, in hundredths, cut short and at full precision.
+    // The workbook opens in the spreadsheet library and reads to its empty
+    // row, every kind of cell taken: shared and inline texts, an empty cell, a
+    // date, and numbers whole, in hundredths, cut short and at full precision.
     const SpreadsheetReadResult workbook =
         ReadMaterialsWorkbookInProcess(seed("workbookreader", "Materials.xls"));
     ASSERT_TRUE(workbook.ok) << workbook.error.toStdString();
     const std::vector<SpreadsheetMaterial> expected = {
         {"CU-075", "Copper elbow 3/4\"", 2.5, 4.25},
         {"20417", QStringLiteral("Filter \u2013 16x25x1"), 12.5, 18},
-        {"", "Thermostat wire 18/5", 1234.5, 1500.75}};
+        {"", "Thermostat wire 18/5", 1234.5, 1500.75},
+        {"2024-03-04", "Condensate pump", 0, 89.95}};
     EXPECT_EQ(workbook.materials, expected);
     EXPECT_LT(QFileInfo(seed("workbookreader", "Materials.xls")).size(), 8 * 1024);
 
