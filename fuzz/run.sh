@@ -190,7 +190,7 @@ fault_place() {
         next
       }
       in_stack { exit } # the fault'"'"'s stack ended: the stacks after it tell of other things
-      END { if (!told) print "unknown" }'
+      END { if (!told) print "unknown" }' || true # the second run fails, as it should
 }
 
 # The findings of a reader, each with the time it was written, one a line.
