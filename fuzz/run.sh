@@ -124,6 +124,17 @@ if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ] && ! command -v llvm-symbolizer >/dev/null
   done
 fi
 
+# The libFuzzer flags given that decide when an input fails, for a finding's
+# second run.
+limit_flags=()
+for flag in "${extra[@]}"; do
+  case "$flag" in
+    -timeout=* | -rss_limit_mb=* | -malloc_limit_mb=* | -detect_leaks=* | -handle_*=*)
+      limit_flags+=("$flag")
+      ;;
+  esac
+done
+
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
@@ -163,16 +174,21 @@ fuzz_one() {
 # "#<n>|<library or program>|<offset in it>|<function>". The first frame of
 # the fault's stack (the report's first) that is either the reading library's
 # or the program's own code (in the target, less the sanitizer's and fuzzer's
-# runtime linked into it) tells: "library", "program", or "unknown" when no
-# such frame was printed (no stack, or the input no longer fails); then, after
-# a tab, that frame as "<library or program>+<offset> <function>".
+# runtime linked into it) tells: "library", "program", "unknown" when no such
+# frame was printed, or "passed" when the input did not fail alone; then,
+# after a tab, that frame as "<library or program>+<offset> <function>".
 fault_place() {
   local reader="$1" finding="$2"
   local format="stack_trace_format='#%n|%m|%o|%f':symbolize=1"
-  (cd "$scratch" && ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}:$format" \
-    UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:$format" \
-    "$build/bin/fuzz_$reader" "${process_flags[@]}" -artifact_prefix="$scratch/" \
-    "${extra[@]}" "$finding" 2>&1) |
+  (
+    status=0
+    cd "$scratch" &&
+      ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}:$format" \
+        UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:$format" \
+        "$build/bin/fuzz_$reader" "${process_flags[@]}" -artifact_prefix="$scratch/" \
+        "${limit_flags[@]}" "$finding" 2>&1 || status=$?
+    echo "#exit $status"
+  ) |
     awk -F'|' -v target="fuzz_$reader" -v library="$(reading_library "$reader")" '
       function tell(where) {
         print where "\t" name "+" $3 (function_name == "<null>" ? "" : " " function_name)
@@ -189,8 +205,9 @@ fault_place() {
         if (name == target && function_name !~ /^(__sanitizer|__asan|__ubsan|__lsan|_*interceptor_|__interception|fuzzer::|(malloc|calloc|realloc|free)$|operator (new|delete))/) tell("program")
         next
       }
-      in_stack { exit } # the fault'"'"'s stack ended: the stacks after it tell of other things
-      END { if (!told) print "unknown" }' || true # the second run fails, as it should
+      /^#exit / { print ($0 == "#exit 0" ? "passed" : "unknown"); told = 1; exit }
+      in_stack { print "unknown"; told = 1; exit } # the stacks after the fault'"'"'s tell of other things
+      END { if (!told) print "unknown" }' || true # awk may leave the run unread
 }
 
 # The findings of a reader, each with the time it was written, one a line.
@@ -207,10 +224,10 @@ written_findings() {
 
 # The findings written since the listing `before` was taken, less those that
 # are one of the reader's kept inputs, byte for byte, each on a line as
-# "<kind><tab><place><tab><file>": "slow" for an input that was only slow,
-# "library" for a reading process's fault in its library, with the place in
-# it, and "found" for every other, the place of a reading process's fault
-# when one was seen.
+# "<kind><tab><note><tab><file>": "slow" for an input that was only slow,
+# "library" for a reading process's fault in its library, with its place
+# there, and "found" for every other, with what the second run of a reading
+# process's finding showed.
 new_findings() {
   local reader="$1" before="$2"
   local kept
@@ -233,11 +250,14 @@ new_findings() {
           continue
           ;;
       esac
-      place="found"
+      place=""
       [ -z "$(reading_library "$reader")" ] || place="$(fault_place "$reader" "$finding")"
       case "$place" in
         library*) printf '%s\t%s\n' "$place" "$finding" ;;
-        *) printf 'found\t%s\t%s\n' "${place#*$'\t'}" "$finding" ;;
+        program*) printf 'found\tat %s\t%s\n' "${place#*$'\t'}" "$finding" ;;
+        passed) printf 'found\tno fault when run alone\t%s\n' "$finding" ;;
+        unknown) printf 'found\tits stack shows no place\t%s\n' "$finding" ;;
+        *) printf 'found\t\t%s\n' "$finding" ;;
       esac
     done
 }
@@ -260,7 +280,7 @@ for reader in "${readers[@]}"; do
   fuzz_one "$reader" || status=$?
   findings="$(new_findings "$reader" "$before")"
   found="$(printf '%s\n' "$findings" | awk -F'\t' '$1 == "found" {
-    print $3 ($2 == "found" || $2 == "unknown" || $2 == "" ? "" : " (at " $2 ")") }')"
+    print $3 ($2 == "" ? "" : " (" $2 ")") }')"
   count=0
   [ -z "$found" ] || count="$(printf '%s\n' "$found" | wc -l)"
   # In fork mode libFuzzer ends, when its time is up, with the exit status of

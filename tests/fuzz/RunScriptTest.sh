@@ -28,7 +28,8 @@ mkdir -p "$work/bin"
 # stack_trace_format): "library" (in freexl, under the sanitizer's iconv),
 # "library-timeout" (in freexl, under the fuzzer's alarm and the C library),
 # "program" (in the program's code, under the C library, then the stack of
-# where the memory came from, in freexl), "no-stack" (none).
+# where the memory came from, in freexl), "no-stack" (none), "alone" (none,
+# and the file does not fail when run alone).
 cat >"$work/standin" <<'STANDIN'
 #!/usr/bin/env bash
 shopt -u patsub_replacement 2>/dev/null
@@ -95,6 +96,7 @@ if [ -f "$last" ]; then
       frame "$freexl" "freexl_open"
       program_frames
       ;;
+    alone*) exit 0 ;;
   esac
   exit 1
 fi
@@ -186,7 +188,7 @@ expect 0 "a kept input found again" -t 1 workbookreader
 
 # The reading process's faults: where each lies decides. One in the library
 # passes, as often as it is found; one in the program's code, or one whose
-# place the replay cannot show, fails; an input only slow passes.
+# place its second run cannot show, fails; an input only slow passes.
 while IFS=: read -r expected action what; do
   echo "$action" >"$work/do-workbookreader"
   rm -f "$work"/replay-args-*
@@ -209,6 +211,7 @@ done <<'CASES'
 0:find library-timeout:a timeout in the library
 1:find program:a fault in the program's code, the library beneath it
 1:find no-stack:a fault whose stack the replay does not show
+1:find alone:a fault that does not fail when run alone
 0:slow:an input that is only slow
 1:die:a fork-mode target that fails writing no finding
 CASES
