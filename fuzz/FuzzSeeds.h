@@ -5,9 +5,10 @@
 
 // Small valid inputs of their kind for the readers that keep no such input
 // among their regressions: a project file, a material database, pictures, a
-// tip file, a settings file and a footnote. A fuzz target that starts from
-// them reaches past its reader's first checks (an SQLite reader sees a
-// database of its own format). They are written by the program's own code,
+// tip file, a settings file, a footnote and a spreadsheet workbook. A fuzz
+// target that starts from them reaches past its reader's first checks (an
+// SQLite reader sees a database of its own format, the workbook reader a
+// workbook the spreadsheet library opens). They are written by the program's own code,
 // so they follow its formats as these change.
 
 // The readers given a seed here.

@@ -9,10 +9,16 @@
 # from the small valid inputs the build's write-fuzz-seeds writes into
 # build-fuzz/seeds/<reader>/, or, for a reader without them, from the inputs
 # kept in fuzz/regressions/; an input that finds a fault is written to
-# build-fuzz/findings/<reader>/.
+# build-fuzz/findings/<reader>/, and libFuzzer's output (with the edges it
+# covered, "cov:") is kept in build-fuzz/logs/<reader>.log.
+# The workbook and Jet readers run in a reading process of their own, which
+# the program survives: a finding of theirs is run once more to see where its
+# fault lies, and one that lies in the reading library (freexl, libmdb) is
+# reported and not counted, while one in the program's own code is. An input
+# that is only slow (slow-unit-*) is reported and not counted either.
 # The exit status is 0 when no target stopped on a fault and none wrote a
-# finding in this run (the findings of earlier runs do not count, nor a kept
-# input found again), 1 when one did, 2 when the arguments or the build
+# counted finding in this run (the findings of earlier runs do not count, nor
+# a kept input found again), 1 when one did, 2 when the arguments or the build
 # folder are wrong: then nothing is run.
 set -euo pipefail
 
@@ -94,6 +100,44 @@ kept_folder() {
   esac
 }
 
+# The library that the reading process of a reader drives (the start of its
+# file name), for the readers whose work runs in such a process; nothing for
+# the others, whose faults all end the program.
+reading_library() {
+  case "$1" in
+    workbookreader) echo libfreexl ;;
+    jetreader) echo libmdb ;;
+  esac
+}
+
+# The flags a reading process's work runs under, in the fuzzing and when a
+# finding is run once more: it ends after one file, so a leak is no fault
+# there, and a file that takes long is a timeout.
+process_flags=(-timeout=5 -detect_leaks=0)
+
+# Function names and libraries are needed to tell the sanitizer's and the
+# fuzzer's own frames from the program's; Debian keeps llvm-symbolizer in the
+# LLVM folder, and only some installs link it into the PATH.
+if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ] && ! command -v llvm-symbolizer >/dev/null; then
+  for symbolizer in /usr/lib/llvm-*/bin/llvm-symbolizer; do
+    [ -x "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
+  done
+fi
+
+# The libFuzzer flags given that decide when an input fails, for a finding's
+# second run.
+limit_flags=()
+for flag in "${extra[@]}"; do
+  case "$flag" in
+    -timeout=* | -rss_limit_mb=* | -malloc_limit_mb=* | -detect_leaks=* | -handle_*=*)
+      limit_flags+=("$flag")
+      ;;
+  esac
+done
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
 # Runs one reader's target; its exit status is libFuzzer's.
 fuzz_one() {
   local reader="$1"
@@ -110,22 +154,60 @@ fuzz_one() {
   [ -d "${seeds[0]}" ] || seeds=()
   local flags=(-max_total_time="$seconds" -artifact_prefix="$findings/")
   local asan="${ASAN_OPTIONS:-}"
-  case "$reader" in
-    workbookreader | jetreader)
-      # These drive the library that a reading process runs (freexl,
-      # libmdb): on a damaged file it may crash, allocate without end, take
-      # long or leak, which only makes that file unreadable, and the kept
-      # inputs do just that. So the inputs run in child processes (fork
-      # mode) and the run goes on past such an input; each one is still
-      # written to the findings and fails the run, unless it is a kept
-      # input. The reading process ends after one file, so a leak is no
-      # fault there.
-      flags+=(-fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 -timeout=5
-        -detect_leaks=0)
-      asan="detect_leaks=0${asan:+:$asan}"
-      ;;
-  esac
-  ASAN_OPTIONS="$asan" "$target" "${flags[@]}" "${extra[@]}" "$corpus" "${seeds[@]}"
+  if [ -n "$(reading_library "$reader")" ]; then
+    # These drive the library that a reading process runs (freexl, libmdb):
+    # on a damaged file it may crash, allocate without end or take long,
+    # which only makes that file unreadable, and the kept inputs do just
+    # that. So the inputs run in child processes (fork mode) and the run goes
+    # on past such an input; each one is written to the findings, where
+    # new_findings tells the library's faults from the program's.
+    flags+=(-fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 "${process_flags[@]}")
+    asan="detect_leaks=0${asan:+:$asan}"
+  fi
+  ASAN_OPTIONS="$asan" "$target" "${flags[@]}" "${extra[@]}" "$corpus" "${seeds[@]}" 2>&1 |
+    tee "$build/logs/$reader.log" >&2
+  return "${PIPESTATUS[0]}"
+}
+
+# Where the fault of a reading process's finding lies: the finding runs once
+# more through its target, the sanitizer printing each frame of the stacks as
+# "#<n>|<library or program>|<offset in it>|<function>". The first frame of
+# the fault's stack (the report's first) that is either the reading library's
+# or the program's own code (in the target, less the sanitizer's and fuzzer's
+# runtime linked into it) tells: "library", "program", "unknown" when no such
+# frame was printed, or "passed" when the input did not fail alone; then,
+# after a tab, that frame as "<library or program>+<offset> <function>".
+fault_place() {
+  local reader="$1" finding="$2"
+  local format="stack_trace_format='#%n|%m|%o|%f':symbolize=1"
+  (
+    status=0
+    cd "$scratch" &&
+      ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}:$format" \
+        UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:$format" \
+        "$build/bin/fuzz_$reader" "${process_flags[@]}" -artifact_prefix="$scratch/" \
+        "${limit_flags[@]}" "$finding" 2>&1 || status=$?
+    echo "#exit $status"
+  ) |
+    awk -F'|' -v target="fuzz_$reader" -v library="$(reading_library "$reader")" '
+      function tell(where) {
+        print where "\t" name "+" $3 (function_name == "<null>" ? "" : " " function_name)
+        told = 1
+        exit
+      }
+      /^#[0-9]+\|/ {
+        in_stack = 1
+        function_name = $4
+        for (i = 5; i <= NF; i++) function_name = function_name "|" $i
+        name = $2
+        sub(/.*\//, "", name)
+        if (index(name, library) == 1) tell("library")
+        if (name == target && function_name !~ /^(__sanitizer|__asan|__ubsan|__lsan|_*interceptor_|__interception|fuzzer::|(malloc|calloc|realloc|free)$|operator (new|delete))/) tell("program")
+        next
+      }
+      /^#exit / { print ($0 == "#exit 0" ? "passed" : "unknown"); told = 1; exit }
+      in_stack { print "unknown"; told = 1; exit } # the stacks after the fault'"'"'s tell of other things
+      END { if (!told) print "unknown" }' || true # awk may leave the run unread
 }
 
 # The findings of a reader, each with the time it was written, one a line.
@@ -134,14 +216,24 @@ findings_listing() {
 }
 
 # The findings written since the listing `before` was taken (new files and
-# files written again), less those that are one of the reader's kept inputs,
-# byte for byte.
+# files written again).
+written_findings() {
+  local reader="$1" before="$2"
+  LC_ALL=C comm -13 <(printf '%s\n' "$before") <(findings_listing "$reader") | cut -d' ' -f2-
+}
+
+# The findings written since the listing `before` was taken, less those that
+# are one of the reader's kept inputs, byte for byte, each on a line as
+# "<kind><tab><note><tab><file>": "slow" for an input that was only slow,
+# "library" for a reading process's fault in its library, with its place
+# there, and "found" for every other, with what the second run of a reading
+# process's finding showed.
 new_findings() {
   local reader="$1" before="$2"
   local kept
   kept="$(kept_folder "$reader")"
-  local finding input known
-  LC_ALL=C comm -13 <(printf '%s\n' "$before") <(findings_listing "$reader") | cut -d' ' -f2- |
+  local finding input known place
+  written_findings "$reader" "$before" |
     while read -r finding; do
       [ -n "$finding" ] || continue
       known=0
@@ -151,27 +243,74 @@ new_findings() {
           break
         fi
       done
-      [ "$known" -eq 1 ] || echo "$finding"
+      [ "$known" -eq 0 ] || continue
+      case "${finding##*/}" in
+        slow-unit-*)
+          printf 'slow\t\t%s\n' "$finding"
+          continue
+          ;;
+      esac
+      place=""
+      [ -z "$(reading_library "$reader")" ] || place="$(fault_place "$reader" "$finding")"
+      case "$place" in
+        library*) printf '%s\t%s\n' "$place" "$finding" ;;
+        program*) printf 'found\tat %s\t%s\n' "${place#*$'\t'}" "$finding" ;;
+        passed) printf 'found\tno fault when run alone\t%s\n' "$finding" ;;
+        unknown) printf 'found\tits stack shows no place\t%s\n' "$finding" ;;
+        *) printf 'found\t\t%s\n' "$finding" ;;
+      esac
     done
+}
+
+# The edges libFuzzer last said its run covered ("cov: N"), or "-".
+edges_covered() {
+  local edges
+  edges="$(grep -o 'cov: [0-9]*' "$build/logs/$1.log" 2>/dev/null | tail -n 1 | cut -d' ' -f2)"
+  echo "${edges:--}"
 }
 
 summary=()
 failed=0
+mkdir -p "$build/logs"
 for reader in "${readers[@]}"; do
   echo "=== fuzz_$reader: $seconds s" >&2
   mkdir -p "$build/findings/$reader"
   before="$(findings_listing "$reader")"
   status=0
   fuzz_one "$reader" || status=$?
-  found="$(new_findings "$reader" "$before")"
+  findings="$(new_findings "$reader" "$before")"
+  found="$(printf '%s\n' "$findings" | awk -F'\t' '$1 == "found" {
+    print $3 ($2 == "" ? "" : " (" $2 ")") }')"
   count=0
   [ -z "$found" ] || count="$(printf '%s\n' "$found" | wc -l)"
-  if [ "$status" -ne 0 ] || [ "$count" -ne 0 ]; then
+  # In fork mode libFuzzer ends, when its time is up, with the exit status of
+  # its last child: that of an input which failed, already written to the
+  # findings and judged there. Any other failure (none written, or the
+  # fuzzer's own) counts.
+  judged="$status"
+  if [ "$status" -ne 0 ] && [ -n "$(reading_library "$reader")" ] &&
+    grep -q "^INFO: exiting: $status " "$build/logs/$reader.log" &&
+    [ -n "$(written_findings "$reader" "$before")" ]; then
+    judged=0
+  fi
+  if [ "$judged" -ne 0 ] || [ "$count" -ne 0 ]; then
     failed=1
   fi
-  summary+=("$(printf '%-16s exit %-3s corpus %5s  new findings %3s' "$reader" "$status" \
-    "$(find "$build/corpus/$reader" -type f 2>/dev/null | wc -l)" "$count")")
+  summary+=("$(printf '%-16s exit %-3s cov %6s corpus %5s  new findings %3s' "$reader" "$status" \
+    "$(edges_covered "$reader")" "$(find "$build/corpus/$reader" -type f 2>/dev/null | wc -l)" \
+    "$count")")
   [ -z "$found" ] || summary+=("$(printf '%s\n' "$found" | sed 's/^/  /')")
+  # The library's faults one line a place, however often it was found.
+  while IFS= read -r line; do
+    [ -z "$line" ] || summary+=("$line")
+  done < <(printf '%s\n' "$findings" | awk -F'\t' '
+    $1 == "library" { count[$2]++; if (!($2 in example)) example[$2] = $3 }
+    $1 == "slow" { print "  not counted, only slow: " $3 }
+    END {
+      for (place in count)
+        printf "  not counted, in the reading library at %s: %d input(s), as %s\n",
+          place, count[place], example[place] | "LC_ALL=C sort"
+    }')
 done
 printf '%s\n' "${summary[@]}" >&2
 exit "$failed"

@@ -1,13 +1,14 @@
 // The seeds the fuzz targets start from are inputs of their kind that the
 // program reads as a user's files: a project that opens with its lines, a
-// material database with its materials, pictures, tips, settings and a
-// footnote with their contents.
+// material database with its materials, pictures, tips, settings, a
+// footnote and a workbook with their contents.
 #include "FuzzReaders.h"
 #include "FuzzSeeds.h"
 
 #include "TestEnvironment.h"
 
 #include "materials/MaterialDatabase.h"
+#include "materials/SpreadsheetImport.h"
 #include "platform/LogoPicture.h"
 #include "project/ProjectStore.h"
 #include "richtext/RtfReader.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,20 @@ TEST(FuzzSeeds, AreInputsOfTheirKindThatTheReadersRead)
 
     EXPECT_TRUE(RtfToPlainText(DecodeImportedText(contents(seed("footnote", "footnote.rtf"))))
                     .contains("Prices hold for 30 days."));
+
+    // The workbook opens in the spreadsheet library and reads to its empty
+    // row, every kind of cell taken: shared and inline texts, an empty cell, a
+    // date, and numbers whole, in hundredths, cut short and at full precision.
+    const SpreadsheetReadResult workbook =
+        ReadMaterialsWorkbookInProcess(seed("workbookreader", "Materials.xls"));
+    ASSERT_TRUE(workbook.ok) << workbook.error.toStdString();
+    const std::vector<SpreadsheetMaterial> expected = {
+        {"CU-075", "Copper elbow 3/4\"", 2.5, 4.25},
+        {"20417", QStringLiteral("Filter \u2013 16x25x1"), 12.5, 18},
+        {"", "Thermostat wire 18/5", 1234.5, 1500.75},
+        {"2024-03-04", "Condensate pump", 0, 89.95}};
+    EXPECT_EQ(workbook.materials, expected);
+    EXPECT_LT(QFileInfo(seed("workbookreader", "Materials.xls")).size(), 8 * 1024);
 
     // And each runs through its fuzz target's reader.
     for (const QString& reader : FuzzSeededReaders()) {

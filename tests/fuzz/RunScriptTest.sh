@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # fuzz/run.sh as a developer runs it, on a build folder of stand-in fuzz
 # targets that do what a libFuzzer target does: run quietly, write a finding
-# and go on (fork mode past crashes, exit 0), or stop on a fault. The script
-# must fail when a run wrote a finding (not counting earlier runs' findings
-# or a kept input found again) and refuse wrong arguments before it runs
-# anything.
+# and go on (fork mode past crashes, ending with its last child's status),
+# write a slow input, or stop on a fault; and, given a finding to run once
+# more, print the stack of its fault as the sanitizer does. The script must
+# fail when a run wrote a finding (not counting earlier runs' findings, a kept
+# input found again, a slow input, or a reading process's fault in its
+# library) and refuse wrong arguments before it runs anything.
 #   RunScriptTest.sh <path of fuzz/run.sh>
 set -uo pipefail
 
@@ -15,27 +17,106 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin"
 
 # A stand-in target: notes its arguments, then does what $work/do-<reader>
-# says: "quiet" (nothing), "find" (writes a finding, exits 0, as fork mode
-# with -ignore_crashes does), "stop" (writes a finding, exits 1), "kept
-# <file>" (writes that file's bytes as a finding, exits 0).
+# says: "quiet" (nothing), "find [fault]" (writes a finding of that fault,
+# "program" unless named, and ends as fork mode does when its last child
+# crashed: "INFO: exiting: 77", exit 77), "found-earlier" (the same, but exits
+# 0), "slow" (writes a slow-unit-* input, exits 0), "stop" (writes a finding,
+# exits 1), "die" (exits 1, writing nothing), "kept <file>" (writes that
+# file's bytes as a finding, as "find" ends).
+# Given a file to run once more, it prints the stack of the fault the file
+# holds as the sanitizer would with the ASAN_OPTIONS given (its
+# stack_trace_format): "library" (in freexl, under the sanitizer's iconv),
+# "library-timeout" (in freexl, under the fuzzer's alarm and the C library),
+# "program" (in the program's code, under the C library, then the stack of
+# where the memory came from, in freexl), "no-stack" (none), "alone" (none,
+# and the file does not fail when run alone).
 cat >"$work/standin" <<'STANDIN'
 #!/usr/bin/env bash
+shopt -u patsub_replacement 2>/dev/null
 reader="${0##*/fuzz_}"
 work="$(cd "$(dirname "$0")/.." && pwd)"
-printf '%s\n' "$@" >"$work/args-$reader"
+self="$work/bin/fuzz_$reader"
 prefix=""
 for arg in "$@"; do
   case "$arg" in -artifact_prefix=*) prefix="${arg#-artifact_prefix=}" ;; esac
 done
+last="${*: -1}"
+if [ -f "$last" ]; then
+  printf '%s\n' "$@" >"$work/replay-args-$reader"
+  format="$(printf '%s' "${ASAN_OPTIONS:-}" | grep -o "stack_trace_format='[^']*'" | tail -n 1)"
+  format="${format#stack_trace_format=\'}"
+  format="${format%\'}"
+  [ -n "$format" ] || format='    #%n %p %F %L'
+  n=0
+  frame() { # <library or program> <function>
+    local line="$format"
+    line="${line//%n/$n}"
+    line="${line//%p/0x7f00000010$n}"
+    line="${line//%m/$1}"
+    line="${line//%o/0x10$n}"
+    line="${line//%f/$2}"
+    line="${line//%F/ in $2}"
+    line="${line//%L/($1+0x10$n)}"
+    echo "$line"
+    n=$((n + 1))
+  }
+  freexl=/usr/lib/x86_64-linux-gnu/libfreexl.so.1
+  libc=/lib/x86_64-linux-gnu/libc.so.6
+  program_frames() {
+    frame "$self" "ReadMaterialsWorkbookInProcess(QString const&)"
+    frame "$self" "LLVMFuzzerTestOneInput"
+    frame "$self" "fuzzer::Fuzzer::ExecuteCallback(unsigned char const*, unsigned long)"
+    frame "$self" "main"
+    frame "$libc" "__libc_start_main"
+  }
+  cp "$last" "${prefix}crash-replayed"
+  case "$(cat "$last")" in
+    library*timeout*)
+      echo "==1== ERROR: libFuzzer: timeout after 5 seconds"
+      frame "$self" "__sanitizer_print_stack_trace"
+      frame "$self" "fuzzer::Fuzzer::StaticAlarmCallback()"
+      frame "$libc" "<null>"
+      frame "$freexl" "<null>"
+      program_frames
+      ;;
+    library*)
+      echo "==1==ERROR: AddressSanitizer: stack-buffer-underflow on address 0x7fff"
+      frame "$self" "__interceptor_iconv"
+      frame "$freexl" "<null>"
+      program_frames
+      ;;
+    program*)
+      echo "==1==ERROR: AddressSanitizer: heap-buffer-overflow on address 0x6020"
+      frame "$libc" "__memmove_avx_unaligned_erms"
+      program_frames
+      echo
+      echo "0x6020 is located 0 bytes to the right of 4-byte region"
+      n=0
+      frame "$self" "malloc"
+      frame "$freexl" "freexl_open"
+      program_frames
+      ;;
+    alone*) exit 0 ;;
+  esac
+  exit 1
+fi
+printf '%s\n' "$@" >"$work/args-$reader"
 read -r action input <"$work/do-$reader"
 finding() {
   printf '%s' "$1" >"${prefix}crash-$(printf '%s' "$1" | sha1sum | cut -c1-40)"
 }
+last_child_crashed() {
+  echo "INFO: exiting: 77 time: 1s" >&2
+  exit 77
+}
 case "$action" in
   quiet) exit 0 ;;
-  find) finding "an input that crashes $reader"; exit 0 ;;
+  find) finding "${input:-program} fault of $reader"; last_child_crashed ;;
+  found-earlier) finding "program fault of $reader"; exit 0 ;;
+  slow) printf 'slow' >"${prefix}slow-unit-$(printf 'slow' | sha1sum | cut -c1-40)"; exit 0 ;;
   stop) finding "an input that stops $reader"; exit 1 ;;
-  kept) cp "$input" "${prefix}crash-kept"; exit 0 ;;
+  die) exit 1 ;;
+  kept) cp "$input" "${prefix}crash-kept"; last_child_crashed ;;
 esac
 STANDIN
 chmod +x "$work/standin"
@@ -89,7 +170,7 @@ grep -qx -- "$work/seeds/quiet" "$work/args-quiet" ||
   { echo "FAILED: the seeds are not passed on" >&2; failures=$((failures + 1)); }
 
 echo find >"$work/do-workbookreader"
-expect 1 "a fork-mode target that writes a finding and exits 0" -t 1 workbookreader
+expect 1 "a fork-mode target that writes a finding" -t 1 workbookreader
 grep -qx -- "$kept_workbook" "$work/args-workbookreader" ||
   { echo "FAILED: the kept inputs are not passed on" >&2; failures=$((failures + 1)); }
 grep -q "new findings   1" "$work/out" ||
@@ -98,12 +179,42 @@ grep -q "new findings   1" "$work/out" ||
 echo quiet >"$work/do-workbookreader"
 expect 0 "a run after a run that wrote a finding" -t 1 workbookreader
 
-echo find >"$work/do-workbookreader"
+echo found-earlier >"$work/do-workbookreader"
 expect 1 "the same finding written again" -t 1 workbookreader
 
 kept="$(find "$kept_workbook" -type f | head -n 1)"
 echo "kept $kept" >"$work/do-workbookreader"
 expect 0 "a kept input found again" -t 1 workbookreader
+
+# The reading process's faults: where each lies decides. One in the library
+# passes, as often as it is found; one in the program's code, or one whose
+# place its second run cannot show, fails; an input only slow passes.
+while IFS=: read -r expected action what; do
+  echo "$action" >"$work/do-workbookreader"
+  rm -f "$work"/replay-args-*
+  expect "$expected" "$what" -t 1 workbookreader
+  case "$action" in
+    find\ library*)
+      grep -q "not counted, in the reading library at libfreexl.so.1+0x10[0-9]: 1 input(s), as .*crash-" "$work/out" ||
+        { echo "FAILED: $what: not reported" >&2; failures=$((failures + 1)); }
+      grep -q -- "-artifact_prefix=$work/findings/" "$work/replay-args-workbookreader" &&
+        { echo "FAILED: $what: run once more into the findings" >&2; failures=$((failures + 1)); }
+      ;;
+    slow)
+      grep -q "not counted, only slow: .*slow-unit-" "$work/out" ||
+        { echo "FAILED: $what: not reported" >&2; failures=$((failures + 1)); }
+      ;;
+  esac
+done <<'CASES'
+0:find library:a fault in the library
+0:find library:the same fault in the library found again
+0:find library-timeout:a timeout in the library
+1:find program:a fault in the program's code, the library beneath it
+1:find no-stack:a fault whose stack the replay does not show
+1:find alone:a fault that does not fail when run alone
+0:slow:an input that is only slow
+1:die:a fork-mode target that fails writing no finding
+CASES
 
 echo stop >"$work/do-quiet"
 expect 1 "a target that stops on a fault" -t 1 quiet
