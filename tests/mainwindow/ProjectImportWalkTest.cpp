@@ -8,6 +8,7 @@
 #include "PricedJob.h"
 #include "ProposalOutputs.h"
 #include "QStringPrinter.h"
+#include "WindowsByTool.h"
 
 #include "../project/ProjectTestSupport.h"
 
@@ -107,10 +108,11 @@ protected:
     // The priced job "Job.tlw" opened, and its import dialog showing the
     // earlier job, chosen with the browse button; nullptr when the dialog
     // did not open.
-    FormBase* importIntoPricedJob(const QString& earlier, MessageScript& script)
+    FormBase* importIntoPricedJob(const QString& earlier, MessageScript& script,
+                                  bool taxLabour = true)
     {
         const QString job = gvProjectsDirectory + "Job.tlw";
-        WritePricedJob(job);
+        WritePricedJob(job, taxLabour);
         openProject(job);
         mdi->ActiveBar_Click("ToolImportFromTallix");
         settle();
@@ -231,6 +233,46 @@ TEST_F(ProjectImportWalk, SystemsImportedIntoAPricedJobLeaveItTheTotalsOfWhatItH
     ASSERT_NO_FATAL_FAILURE(
         SaveAndReopenPricedJob(*mdi, script, gvProjectsDirectory + "Job.tlw", kEarlierJobProfit));
     ExpectNoOldUnitMarksInProposals();
+}
+
+// The project block alone brings the earlier job's "Tax Labor?" as the job's
+// own choice, as either window makes it: the job is priced again at once,
+// keeping its "Profit (%)", so saved and opened again it reads the profit it
+// had, with the totals of its lines.
+TEST_F(ProjectImportWalk, TheProjectBlocksTaxChoiceIsPricedAndTheJobKeepsItsProfit)
+{
+    const QString earlier = SaveEarlierJob();
+    for (const bool taxed : {true, false}) {
+        SCOPED_TRACE(taxed ? "taxed" : "untaxed");
+        restart();
+        QFile::remove(gvProjectsDirectory + "Job.tlw");
+        {
+            ProjectDocument source;
+            InitializeProjectDocument(source);
+            ASSERT_TRUE(LoadProject(source, earlier).loaded());
+            source.GPDProjectFormat.TaxLabor = taxed;
+            ASSERT_TRUE(SaveProject(source, earlier).ok);
+        }
+        MessageScript script;
+        FormBase* dialog = importIntoPricedJob(earlier, script, !taxed);
+        ASSERT_NE(dialog, nullptr);
+        for (const char* choice : {"chkClient", "chkCompany", "chkMaterials", "chkLabor",
+                                   "chkFootnotes", "chkAccessoryFootnotes", "chkSystems"})
+            ClickAndSettle(dialog, choice);
+        ClickAndSettle(dialog, "btnImport");
+        EXPECT_EQ(GPDProjectFormat.TaxLabor, taxed);
+        EXPECT_EQ(Materials[0].Description.trimmed(), "Line set");
+        ExpectTotalsDerivedFromLines(gvProject, "imported", kPricedJobProfit);
+
+        ASSERT_NO_FATAL_FAILURE(
+            SaveAndReopenPricedJob(*mdi, script, gvProjectsDirectory + "Job.tlw"));
+        EXPECT_EQ(GPDProjectFormat.TaxLabor, taxed);
+        FormBase* summary = OpenPriceSummary(*mdi);
+        ASSERT_NE(summary, nullptr);
+        EXPECT_EQ(BoxText(summary, "txtTotalGrossMargin"), QStringLiteral("10.0"));
+        EXPECT_EQ(script.messages(),
+                  QStringList{QStringLiteral("Import from Tallix Project %1 complete.").arg(earlier)});
+    }
 }
 
 // An earlier job that names model databases this computer does not have:
