@@ -273,6 +273,19 @@ bool SetAsideStoredTotalsBeyondTheLimit(SystemQuotesRec& quotes)
     return any;
 }
 
+bool SetAsideBroughtTotalsBeyondTheLimit(SystemQuotesRec& quotes, const SystemQuotesRec& own)
+{
+    bool any = false;
+    for (const StoredFigure& figure : kStoredFigures) {
+        Money& brought = quotes.*figure.field;
+        if (!AmountInRange(brought) && brought != own.*figure.field) {
+            brought = 0.0;
+            any = true;
+        }
+    }
+    return any;
+}
+
 QStringList StoredTotalsWorkedOutAgain(const SystemQuotesRec& held, const SystemQuotesRec& now)
 {
     QStringList changed;

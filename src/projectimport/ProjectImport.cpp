@@ -318,9 +318,11 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
             return result;
         }
         result.setAside = SetAsideAmountsBeyondTheLimit(imported, readParts(choices));
-        // The totals are worked out again below; one the source holds beyond
-        // the largest amount is no figure to keep.
-        SetAsideStoredTotalsBeyondTheLimit(imported.SystemQuotes);
+        // The totals are worked out again below; one the source brought
+        // beyond the largest amount is no figure to keep. The job's own stay
+        // as they were: a job opened as it is beyond the limit keeps its
+        // figures until the user lowers them.
+        SetAsideBroughtTotalsBeyondTheLimit(imported.SystemQuotes, before.SystemQuotes);
         // Priced on a copy first: an import that would take a figure of the
         // job beyond the largest amount changes nothing.
         ProjectDocument priced = imported;

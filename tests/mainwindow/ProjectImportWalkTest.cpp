@@ -4,6 +4,7 @@
 // summary with the imported systems, the question on closing, Save, Close,
 // Open: everything imported is still there.
 
+#include "../explorer/ExplorerFixtures.h"
 #include "MainWindowSession.h"
 #include "PricedJob.h"
 #include "ProposalOutputs.h"
@@ -273,6 +274,57 @@ TEST_F(ProjectImportWalk, TheProjectBlocksTaxChoiceIsPricedAndTheJobKeepsItsProf
         EXPECT_EQ(script.messages(),
                   QStringList{QStringLiteral("Import from Tallix Project %1 complete.").arg(earlier)});
     }
+}
+
+// A job whose units add up beyond the largest amount is opened as it is, so
+// that it can be lowered: the client block imported into it brings no figure
+// and leaves its rows and total as they were, in the job and in its file.
+TEST_F(ProjectImportWalk, ABlockImportedIntoAJobOpenedBeyondTheLimitLeavesItsFigures)
+{
+    const QString earlier = SaveEarlierJob();
+    const QString job = gvProjectsDirectory + "Big.tlw";
+    WriteProjectFile(job, [](ProjectDocument& p) {
+        p.SystemQuotes.TaxPercentage = 0;
+        ModelInfoRec& m = p.ModelInfo[0];
+        m.CLGModelDealerCost = 90000000;
+        m.CLGSalePrice = 99999999;
+        m.HTGModelDealerCost = 1000;
+        m.HTGSalePrice = 1500;
+        CalcModelLDPrices(m);
+        p.CLGModelData[0].ModelNum = QStringLiteral("AC-BIG");
+        p.CLGModelData[0].ModelQty = 1;
+        p.HTGModelData[0].ModelNum = QStringLiteral("FN-1");
+        p.HTGModelData[0].ModelQty = 1;
+        StoreJobTotals(p);
+    });
+    MessageScript script;
+    openProject(job);
+    ASSERT_EQ(script.messages().size(), 1);
+    const QString sum = QStringLiteral("$100,001,499.00");
+    ASSERT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), sum);
+
+    mdi->ActiveBar_Click("ToolImportFromTallix");
+    settle();
+    FormBase* dialog = loadedWindow("frmImportFromTallix");
+    ASSERT_NE(dialog, nullptr);
+    script.file(earlier);
+    ClickAndSettle(dialog, "btnSelectProject");
+    for (const char* choice : {"chkProject", "chkCompany", "chkMaterials", "chkLabor",
+                               "chkFootnotes", "chkAccessoryFootnotes", "chkSystems"})
+        ClickAndSettle(dialog, choice);
+    ClickAndSettle(dialog, "btnImport");
+    EXPECT_EQ(script.messages().mid(1),
+              QStringList{QStringLiteral("Import from Tallix Project %1 complete.").arg(earlier)});
+    EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Ann Smith"));
+    EXPECT_EQ(FormatMoney(SystemQuotes.ModelSalePrice), sum);
+    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), sum);
+
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    CloseAndOpen(*mdi, job);
+    EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Ann Smith"));
+    EXPECT_EQ(FormatMoney(SystemQuotes.ModelSalePrice), sum);
+    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), sum);
 }
 
 // An earlier job that names model databases this computer does not have:
