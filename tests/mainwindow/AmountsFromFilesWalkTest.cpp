@@ -151,6 +151,16 @@ const OpenCase kOpenCases[] = {
          priced(p);
      },
      nullptr, "The total sale price is $120,000,000.00" + kLower, "$120,000,000.00", false},
+    // The largest value the file's column holds is an amount like any other.
+    {"AUnitAtTheLargestReal", twoUnits,
+     "UPDATE ModelInfo SET CLGSalePrice = 1.7976931348623157e308 WHERE SystemNumber = 1",
+     "These units and lines came in at $0.00:\nthe cooling unit AC-1 of system 1 (sale price "
+     "$179,769,313,486,231,570" +
+         QStringLiteral(",000").repeated(97) +
+         ".00)\n\nThe rows and totals were worked out again from what was taken:\nthe "
+     "total sale price: $3,608.33 in the file, now $1,804.17" +
+         kKept,
+     "$1,804.17", true},
 };
 
 class AmountsFromFilesMend : public MainWindowWalk
