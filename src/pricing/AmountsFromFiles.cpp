@@ -143,9 +143,11 @@ void setAsideLaborLine(ProjectDocument& project, int line, std::vector<SetAsideA
     if (!held)
         return;
     // Hours within the limit stay, so the line stays in the job with its
-    // description; hours beyond it are none the line can keep.
+    // description. Hours beyond it are none the line can keep: it takes the
+    // most a line holds, since a line without hours is no line, and the
+    // windows and the next save would drop it, description and all.
     if (hoursBeyond)
-        l.QtyHrs = 0.0;
+        l.QtyHrs = LargestHours;
     l.LaborPerHour = l.LaborCost = l.LaborPrice = 0.0;
     l.GrossMargin = l.PriceMarkup = 0.0;
     out.push_back(
