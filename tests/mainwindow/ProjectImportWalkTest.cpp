@@ -115,6 +115,13 @@ protected:
         const QString job = gvProjectsDirectory + "Job.tlw";
         WritePricedJob(job, taxLabour);
         openProject(job);
+        return importDialog(earlier, script);
+    }
+
+    // The import dialog of the open project showing the earlier job, chosen
+    // with the browse button; nullptr when the dialog did not open.
+    FormBase* importDialog(const QString& earlier, MessageScript& script)
+    {
         mdi->ActiveBar_Click("ToolImportFromTallix");
         settle();
         FormBase* dialog = loadedWindow("frmImportFromTallix");
@@ -303,12 +310,8 @@ TEST_F(ProjectImportWalk, ABlockImportedIntoAJobOpenedBeyondTheLimitLeavesItsFig
     const QString sum = QStringLiteral("$100,001,499.00");
     ASSERT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), sum);
 
-    mdi->ActiveBar_Click("ToolImportFromTallix");
-    settle();
-    FormBase* dialog = loadedWindow("frmImportFromTallix");
+    FormBase* dialog = importDialog(earlier, script);
     ASSERT_NE(dialog, nullptr);
-    script.file(earlier);
-    ClickAndSettle(dialog, "btnSelectProject");
     for (const char* choice : {"chkProject", "chkCompany", "chkMaterials", "chkLabor",
                                "chkFootnotes", "chkAccessoryFootnotes", "chkSystems"})
         ClickAndSettle(dialog, choice);
