@@ -167,15 +167,19 @@ private:
             return false;
         Transaction transaction(*db);
         for (const SetAsideAmount& amount : setAside) {
-            if (!zeroInFile(*db, amount, error))
+            if (!zeroInFile(*db, project, amount, error))
                 return false;
         }
         return StoreSystemQuotes(*db, project.SystemQuotes, error) && transaction.commit(error);
     }
 
-    // Writes the amounts a unit or line came in with, $0.00, into its row.
-    static bool zeroInFile(Database& db, const SetAsideAmount& amount, QString* error)
+    // Writes the amounts a unit or line came in with, $0.00, into its row; a
+    // labour line's hours are those it came in with in `project` (kept
+    // unless they were the figure beyond the limit).
+    static bool zeroInFile(Database& db, const ProjectDocument& project,
+                           const SetAsideAmount& amount, QString* error)
     {
+        QVariantList values;
         const QString unit = amount.unit == Rec::Unit::Cooling   ? QStringLiteral("CLG")
                              : amount.unit == Rec::Unit::Heating ? QStringLiteral("HTG")
                                                                  : QStringLiteral("WH");
@@ -201,8 +205,8 @@ private:
             table = material ? QStringLiteral("Materials") : QStringLiteral("Labor");
             columns = material ? QStringList{"UnitCst",     "ListCst",      "GrossMargin",
                                              "PriceMarkup", "ListDiscount", "SalePrice"}
-                               : QStringList{"QtyHrs",      "LaborPerHour", "LaborCost",
-                                             "GrossMargin", "PriceMarkup",  "LaborPrice"};
+                               : QStringList{"LaborPerHour", "LaborCost", "GrossMargin",
+                                             "PriceMarkup", "LaborPrice"};
             // Lines load packed from the first row in stored order.
             row = QStringLiteral("rowid = (SELECT rowid FROM %1 ORDER BY rowid LIMIT 1 OFFSET ?)")
                       .arg(QuoteIdentifier(table));
@@ -219,7 +223,10 @@ private:
         QStringList assignments;
         for (const QString& column : columns)
             assignments << QuoteIdentifier(column) + QStringLiteral(" = 0");
-        QVariantList values;
+        if (amount.part == SetAsideAmount::Part::LaborLine) {
+            assignments << QuoteIdentifier(QStringLiteral("QtyHrs")) + QStringLiteral(" = ?");
+            values << project.Labor[static_cast<std::size_t>(amount.line)].QtyHrs;
+        }
         if (key.isValid())
             values << key;
         return db.exec(

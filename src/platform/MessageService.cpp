@@ -1,9 +1,13 @@
 #include "platform/MessageService.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 namespace {
@@ -79,6 +83,32 @@ QWidget* dialogParent(QWidget* parent)
 {
     return parent ? parent : QApplication::activeWindow();
 }
+
+// A text longer than the screen holds: its first paragraph stays the box's
+// text, and the rest (the whole text when it has no first paragraph) goes
+// into a read-only pane that scrolls, above the buttons.
+void showLongText(QMessageBox& box, const QString& text)
+{
+    const qsizetype paragraph = text.indexOf(QStringLiteral("\n\n"));
+    box.setText(paragraph > 0 ? text.left(paragraph) : QString());
+    auto* pane = new QPlainTextEdit(paragraph > 0 ? text.mid(paragraph + 2) : text, &box);
+    pane->setObjectName(QStringLiteral("txtLongMessage"));
+    pane->setReadOnly(true);
+    const QFontMetrics metrics(pane->font());
+    pane->setMinimumSize(metrics.averageCharWidth() * 72,
+                         metrics.lineSpacing() * LongMessageLines);
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (!grid || !buttons) {
+        box.setText(text);
+        delete pane;
+        return;
+    }
+    grid->removeWidget(buttons);
+    const int row = grid->rowCount();
+    grid->addWidget(pane, row, 0, 1, grid->columnCount());
+    grid->addWidget(buttons, row + 1, 0, 1, grid->columnCount());
+}
 } // namespace
 
 QString ApplicationTitle()
@@ -128,18 +158,17 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
         standard |= b;
     box->setStandardButtons(standard);
     box->setDefaultButton(list.at(defaultIndex));
+    if (text.count(QLatin1Char('\n')) >= LongMessageLines)
+        showLongText(*box, text);
     const int shown = box->exec();
     const MsgResult result = toResult(static_cast<QMessageBox::StandardButton>(shown));
     delete box.data();
     return result;
 }
 
-QString ListedLines(const QStringList& lines, int shown)
+QString ListedLines(const QStringList& lines)
 {
-    if (lines.size() <= shown + 1)
-        return lines.join(QLatin1Char('\n'));
-    return lines.first(shown).join(QLatin1Char('\n')) +
-           QStringLiteral("\n...and %1 more.").arg(lines.size() - shown);
+    return lines.join(QLatin1Char('\n'));
 }
 
 std::optional<QString> InputBox(const QString& prompt, const QString& title,

@@ -52,7 +52,11 @@ struct FileDialogRequest
 };
 
 // A box without a title of its own shows the application title "TALLIX".
-// defaultButton: 0 = first button, 1 = second, 2 = third.
+// defaultButton: 0 = first button, 1 = second, 2 = third. A text of more
+// than LongMessageLines lines shows its first paragraph as the box's text
+// and the rest in a read-only pane that scrolls, so that the box stays on
+// the screen and every line can be read.
+constexpr int LongMessageLines = 20;
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = QString(),
                  int defaultButton = 0, QWidget* parent = nullptr);
@@ -72,10 +76,10 @@ private:
     bool m_pushed;
 };
 
-// A list of lines for a message box that stays on the screen however many
-// there are: the first `shown` lines, one a line, then "...and 12 more." for
-// the rest.
-QString ListedLines(const QStringList& lines, int shown = 10);
+// A list of lines for a message box, one a line, every one of them: a box
+// whose text is longer than the screen holds shows it in a pane that scrolls
+// (MsgBox).
+QString ListedLines(const QStringList& lines);
 
 // Returns no value when the user cancelled.
 std::optional<QString> InputBox(const QString& prompt, const QString& title = QString(),

@@ -143,9 +143,11 @@ void setAsideLaborLine(ProjectDocument& project, int line, std::vector<SetAsideA
     if (!held)
         return;
     // Hours within the limit stay, so the line stays in the job with its
-    // description; hours beyond it are none the line can keep.
+    // description. Hours beyond it are none the line can keep: it takes the
+    // most a line holds, since a line without hours is no line, and the
+    // windows and the next save would drop it, description and all.
     if (hoursBeyond)
-        l.QtyHrs = 0.0;
+        l.QtyHrs = LargestHours;
     l.LaborPerHour = l.LaborCost = l.LaborPrice = 0.0;
     l.GrossMargin = l.PriceMarkup = 0.0;
     out.push_back(
@@ -267,6 +269,19 @@ bool SetAsideStoredTotalsBeyondTheLimit(SystemQuotesRec& quotes)
     for (const StoredFigure& figure : kStoredFigures) {
         if (!AmountInRange(quotes.*figure.field)) {
             quotes.*figure.field = 0.0;
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool SetAsideBroughtTotalsBeyondTheLimit(SystemQuotesRec& quotes, const SystemQuotesRec& own)
+{
+    bool any = false;
+    for (const StoredFigure& figure : kStoredFigures) {
+        Money& brought = quotes.*figure.field;
+        if (!AmountInRange(brought) && brought != own.*figure.field) {
+            brought = 0.0;
             any = true;
         }
     }

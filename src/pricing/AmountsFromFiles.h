@@ -66,6 +66,10 @@ std::vector<SetAsideAmount> SetAsideAmountsBeyondTheLimit(ProjectDocument& proje
 // one beyond the largest amount is set to 0, so that it is worked out again
 // from the job's lines rather than kept. True when there was one.
 bool SetAsideStoredTotalsBeyondTheLimit(SystemQuotesRec& quotes);
+// The same for the stored rows and totals a reader brought into a job that
+// held `own`: only those beyond the limit that differ from the job's own are
+// set to 0; the job's own figures stay as they were.
+bool SetAsideBroughtTotalsBeyondTheLimit(SystemQuotesRec& quotes, const SystemQuotesRec& own);
 // The stored rows and totals that were beyond the limit in `held`, and the
 // total sale price, where `now` differs: "the total sale price:
 // $500,000,000.00 in the file, now $8,457.06".

@@ -150,14 +150,16 @@ bool ReadStoredValue(const QVariant& value, float& target)
 
 bool ReadStoredValue(const QVariant& value, double& target)
 {
-    // Amounts and percentages are read in full; one beyond the range of a
-    // 4-byte real is refused as before. Files of the earlier single-precision
-    // program hold 4-byte reals widened to doubles: below $131,072 such an
-    // amount rounds to the cent that program showed as it is; from there on a
-    // 4-byte real holds no cent exactly, and the amount reads as the decimal
-    // that program showed (241850.40625 as $241,850.40).
+    // Amounts and percentages are read in full, up to the largest value the
+    // file's column holds: an amount beyond the largest amount is the
+    // readers' to set aside and name, never a reason to refuse the file.
+    // Files of the earlier single-precision program hold 4-byte reals
+    // widened to doubles: below $131,072 such an amount rounds to the cent
+    // that program showed as it is; from there on a 4-byte real holds no cent
+    // exactly, and the amount reads as the decimal that program showed
+    // (241850.40625 as $241,850.40).
     double number = 0.0;
-    if (!readNumber(value, number) || std::fabs(number) > static_cast<double>(FLT_MAX))
+    if (!readNumber(value, number))
         return false;
     target = std::fabs(number) >= 131072.0 ? SingleDecimalValue(number) : number;
     return true;

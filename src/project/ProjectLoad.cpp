@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -149,10 +150,14 @@ std::optional<ReadError> readSystems(Database& db, ProjectDocument& doc)
                               read("WHModelListDiscount", held.waterHeater);
                           }))
         return error;
+    // A list price no number holds comes of a sale price far beyond the
+    // largest amount: it reads as more than any amount, so that the unit is
+    // set aside and named with the others beyond the limit rather than the
+    // file refused.
     for (std::size_t i = 0; i < discounts.size(); ++i) {
-        if (!CalcModelLDPrices(doc.ModelInfo[i], discounts[i]))
-            return ReadError{
-                QStringLiteral("a list price of the table ModelInfo is out of range.")};
+        ModelInfoRec& m = doc.ModelInfo[i];
+        m.CLGLDPrice = m.HTGLDPrice = m.WHLDPrice = std::numeric_limits<Money>::infinity();
+        CalcModelLDPrices(m, discounts[i]);
     }
 
     // Every field the save writes comes back, the systems chosen for the

@@ -32,6 +32,12 @@ QString EditedLaborRateText(const QString& text)
     return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
 }
 
+QString RefusedLaborRate(const QString& text)
+{
+    const QString refusal = RefusedAmount(SafeSingle(text));
+    return refusal.isEmpty() ? refusal : refusal + QStringLiteral("  The labor rate is kept.");
+}
+
 GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today)
 {
     GPDFields f;
@@ -90,7 +96,10 @@ QString GetGeneralProjectData(const GPDFields& f, ProjectDocument& project)
     p.Date = f.ProjectDate;
     p.Comment = f.ProjectComment;
     p.ProjectPrintComment = qint16(checkStateOf(qint16(f.ProjectPrintComment)));
-    p.LaborRate = SafeSingle(f.LaborRate);
+    // A rate beyond the largest amount is none the job takes: the box is
+    // refused as it is left, and until then the record keeps its rate.
+    if (RefusedLaborRate(f.LaborRate).isEmpty())
+        p.LaborRate = SafeSingle(f.LaborRate);
     p.DefaultDB = f.DefDB.trimmed();
     const QString defaultDB = p.DefaultDB.trimmed();
     for (int i = 0; i < NumberOfSystems; ++i) {

@@ -57,13 +57,17 @@ QString FormatProjectDate(const QDate& date);
 // an edit ("$#,###,##0.00" of the text's number, 0 for no number).
 QString LoadedLaborRateText(Money rate);
 QString EditedLaborRateText(const QString& text);
+// Why the labour rate a box holds cannot be taken ("An amount can be at most
+// $99,999,999.99.  The labor rate is kept."), or an empty text when it can.
+QString RefusedLaborRate(const QString& text);
 
 // Records to fields. Trims the records' texts, and gives an empty DefaultDB
 // the default equipment database; an empty date shows as today.
 GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today);
 
 // Fields to records; hands the default database to every system whose
-// database name is empty. Returns the trimmed DefaultDB.
+// database name is empty; a labour rate beyond the largest amount leaves the
+// record's rate (RefusedLaborRate). Returns the trimmed DefaultDB.
 QString GetGeneralProjectData(const GPDFields& fields, ProjectDocument& project);
 
 // The focus rings of the three pages, in "next" order (object names).

@@ -12,6 +12,7 @@
 #include "dialogs/WorkingCopySave.h"
 #include "dialogs/frmHelpInfo.h"
 #include "pricing/LaborTax.h"
+#include "pricing/PriceLimits.h"
 #include "project/WorkingCopy.h"
 
 #include <QApplication>
@@ -338,6 +339,7 @@ void frmGPD::SetGeneralProjectData()
     m_comments.at(QStringLiteral("txtProjectComment"))->setPlainText(f.ProjectComment);
     chkProjectPrintComment->setCheckState(toCheckState(f.ProjectPrintComment));
     txtLaborRate->setText(f.LaborRate);
+    m_laborRateKept = f.LaborRate;
     set("txtDefDB", f.DefDB);
     (f.SingleProposal ? OptSingleProp : OptMultipleProp)->setChecked(true);
     showTaxLabor();
@@ -453,7 +455,14 @@ void frmGPD::txtDefDB_Change()
 
 void frmGPD::txtLaborRate_LostFocus()
 {
-    txtLaborRate->setText(EditedLaborRateText(txtLaborRate->text()));
+    // A rate beyond the largest amount is refused as every amount box
+    // refuses one: the box shows the rate it had.
+    if (ShowRefusal(RefusedLaborRate(txtLaborRate->text()), QString(), this)) {
+        txtLaborRate->setText(m_laborRateKept);
+    } else {
+        txtLaborRate->setText(EditedLaborRateText(txtLaborRate->text()));
+        m_laborRateKept = txtLaborRate->text();
+    }
     WriteBackFields();
 }
 

@@ -71,6 +71,7 @@ private:
     QPushButton* btnClose = nullptr;
     QTimer* tmrGPD = nullptr;
     bool m_fieldsFilled = false; // the write-back runs only once the fields hold the records
+    QString m_laborRateKept;     // the labour rate's text as last taken, shown again on a refusal
 
     std::map<QString, QLineEdit*> m_lines;
     std::map<QString, QPlainTextEdit*> m_comments;

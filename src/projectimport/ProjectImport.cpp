@@ -241,11 +241,18 @@ QString importBlocks(Database& db, ProjectDocument& doc, const ImportChoices& ch
 // The totals are the project's own for what it now holds, as the windows
 // store them after such a change, never the source's. A store that would
 // take a figure beyond the largest amount is refused: its refusal is
-// returned, and the project is left part-way.
-QString storeImportedTotals(ProjectDocument& project, const ImportChoices& choices)
+// returned, and the project is left part-way. `taxedBefore` is whether the
+// project taxed labour before the import.
+QString storeImportedTotals(ProjectDocument& project, const ImportChoices& choices,
+                            bool taxedBefore)
 {
     PriceChangeCheck check;
-    if (choices.materials)
+    // The project block's "Tax Labor?" is the job's choice as either window
+    // makes it: the job is priced again at once, keeping its "Profit (%)".
+    if (project.GPDProjectFormat.TaxLabor != taxedBefore)
+        check = StoreDerivedFigures(
+            project, [](ProjectDocument&) {}, PriceChangeSource::MaterialsOrLabor);
+    if (choices.materials && !check.refused())
         check = StoreMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
     if (choices.labor && !check.refused())
         check = StoreLaborTotals(project);
@@ -311,9 +318,11 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
             return result;
         }
         result.setAside = SetAsideAmountsBeyondTheLimit(imported, readParts(choices));
-        // The totals are worked out again below; one the source holds beyond
-        // the largest amount is no figure to keep.
-        SetAsideStoredTotalsBeyondTheLimit(imported.SystemQuotes);
+        // The totals are worked out again below; one the source brought
+        // beyond the largest amount is no figure to keep. The job's own stay
+        // as they were: a job opened as it is beyond the limit keeps its
+        // figures until the user lowers them.
+        SetAsideBroughtTotalsBeyondTheLimit(imported.SystemQuotes, before.SystemQuotes);
         // Priced on a copy first: an import that would take a figure of the
         // job beyond the largest amount changes nothing.
         ProjectDocument priced = imported;
@@ -322,7 +331,7 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
         if (refusal.isEmpty()) {
             gvProject = std::move(imported);
             // The stores hold the limit themselves as well.
-            refusal = storeImportedTotals(gvProject, choices);
+            refusal = storeImportedTotals(gvProject, choices, before.GPDProjectFormat.TaxLabor);
             if (!refusal.isEmpty())
                 gvProject = before;
         }

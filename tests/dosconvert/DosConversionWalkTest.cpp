@@ -491,12 +491,17 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
              DosFixture::writeLine(dos, 3, false, {24, 1, "Last", "Y", 3e38, 0, 0, 0, 3e38});
          },
          {"Install the systems 6 45 270 360"},
-         // The first lines, then a count: the message stays on the screen.
+         // Every line, named: a long message shows them in a pane that
+         // scrolls.
          "These lines of the DOS TALLIX project hold an amount beyond $99,999,999.99 and were "
          "converted at $0.00:\n\nmaterial line 3 (cost %1)\nmaterial line 4 (cost %1)\nmaterial "
          "line 5 (cost %1)\nmaterial line 6 (cost %1)\nmaterial line 7 (cost %1)\nmaterial line 8 "
          "(cost %1)\nmaterial line 9 (cost %1)\nmaterial line 10 (cost %1)\nmaterial line 11 "
-         "(cost %1)\nmaterial line 12 (cost %1)\n...and 11 more."},
+         "(cost %1)\nmaterial line 12 (cost %1)\nmaterial line 13 (cost %1)\nmaterial line 14 "
+         "(cost %1)\nmaterial line 15 (cost %1)\nmaterial line 16 (cost %1)\nmaterial line 17 "
+         "(cost %1)\nmaterial line 18 (cost %1)\nmaterial line 19 (cost %1)\nmaterial line 20 "
+         "(cost %1)\nmaterial line 21 (cost %1)\nmaterial line 22 (cost %1)\nmaterial line 23 "
+         "\"Last\" (cost %1)"},
         {"a unit beyond the largest amount",
          [](RecordWriter& dos) {
              dos.real8(2, DosFixture::unitEntry(5004, 8, 1, 2), 2e8)

@@ -151,6 +151,16 @@ const OpenCase kOpenCases[] = {
          priced(p);
      },
      nullptr, "The total sale price is $120,000,000.00" + kLower, "$120,000,000.00", false},
+    // The largest value the file's column holds is an amount like any other.
+    {"AUnitAtTheLargestReal", twoUnits,
+     "UPDATE ModelInfo SET CLGSalePrice = 1.7976931348623157e308 WHERE SystemNumber = 1",
+     "These units and lines came in at $0.00:\nthe cooling unit AC-1 of system 1 (sale price "
+     "$179,769,313,486,231,570" +
+         QStringLiteral(",000").repeated(97) +
+         ".00)\n\nThe rows and totals were worked out again from what was taken:\nthe "
+     "total sale price: $3,608.33 in the file, now $1,804.17" +
+         kKept,
+     "$1,804.17", true},
 };
 
 class AmountsFromFilesMend : public MainWindowWalk
@@ -324,6 +334,76 @@ TEST_F(AmountsFromFilesMend, AJobBroughtWithinTheLimitIsSavedOnlyWhenTheUserSays
             EXPECT_EQ(FileBytes(path), held);
         }
     }
+}
+
+// A file of fifteen figures beyond the limits, its two labour lines the last
+// of them: the message names every one, and each labour line stays in the
+// job with its description, at $0.00 with the most hours a line holds, in the
+// labour window, through Save and through a new File > Open.
+TEST_F(AmountsFromFilesMend, EveryFigureSetAsideIsNamedAndNoLineIsLost)
+{
+    const QString path = gvProjectsDirectory + "Fifteen.tlw";
+    WriteProjectFile(path, [](ProjectDocument& p) {
+        for (int s = 0; s < NumberOfSystems; ++s) {
+            putUnit(p, Rec::Unit::Cooling, s, "AC-1", 1000, 1500);
+            putUnit(p, Rec::Unit::WaterHeater, s, "WH-1", 1000, 1500);
+        }
+        for (std::size_t k = 0; k < 3; ++k) {
+            MaterialRec& m = p.Materials[k];
+            m.ItemQty = 1;
+            m.Description = QStringLiteral("Pad %1").arg(k + 1);
+            m.UnitCst = 100;
+            m.SalePrice = 150;
+        }
+        for (std::size_t k = 0; k < 2; ++k) {
+            LaborListItem& l = p.Labor[k];
+            l.QtyHrs = 2;
+            l.LaborDescription = QStringLiteral("Crane %1").arg(k + 1);
+            l.LaborPerHour = 40;
+            l.LaborCost = l.LaborPrice = 80;
+        }
+        priced(p);
+    });
+    RunOnFile(path, QStringLiteral("UPDATE ModelInfo SET CLGSalePrice = 5e8, WHSalePrice = 5e8"));
+    RunOnFile(path, QStringLiteral("UPDATE Materials SET SalePrice = 5e8"));
+    RunOnFile(path, QStringLiteral("UPDATE Labor SET QtyHrs = 40000"));
+    mdi->FileToOpen() = path;
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_TRUE(gvProjectOpen);
+    ASSERT_EQ(script.messages().size(), 1);
+    const QString held = QStringLiteral(" (sale price $500,000,000.00)");
+    QStringList named;
+    for (int s = 1; s <= NumberOfSystems; ++s)
+        named << QStringLiteral("the cooling unit AC-1 of system %1").arg(s) + held
+              << QStringLiteral("the water heater WH-1 of system %1").arg(s) + held;
+    for (int k = 1; k <= 3; ++k)
+        named << QStringLiteral("material line %1 \"Pad %1\"").arg(k) + held;
+    for (int k = 1; k <= 2; ++k)
+        named << QStringLiteral("labor line %1 \"Crane %1\" (40,000.0 hours)").arg(k);
+    EXPECT_TRUE(script.messages()[0].contains(
+        QStringLiteral("came in at $0.00:\n") + named.join(QLatin1Char('\n')) + "\n\n"))
+        << script.messages()[0].toStdString();
+
+    FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
+    ASSERT_NE(labour, nullptr);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(BoxText(labour, QStringLiteral("txtLaborDesc_%1").arg(k)),
+                  QStringLiteral("Crane %1").arg(k + 1));
+        EXPECT_EQ(BoxText(labour, QStringLiteral("txtQtyHrs_%1").arg(k)), "32767.0");
+        EXPECT_EQ(BoxText(labour, QStringLiteral("txtLaborPrice_%1").arg(k)), "$0.00");
+    }
+    ClickAndSettle(labour, "btnClose");
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    CloseAndOpen(*mdi, path);
+    EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(Labor[k].LaborDescription.trimmed(), QStringLiteral("Crane %1").arg(k + 1));
+        EXPECT_EQ(Labor[k].QtyHrs, 32767.0);
+        EXPECT_EQ(Labor[k].LaborPrice, 0.0);
+    }
+    ExpectTotalsDerivedFromLines(gvProject, "Fifteen.tlw");
 }
 
 // A "Profit (%)" above 100 in a file prices nothing: the next change made

@@ -371,6 +371,12 @@ const EntryCase kEntries[] = {
      "100000000",
      kAmount + kSaleKept},
     {"LabourListRate", labourList, {}, "txtLaborPerHour_0", "100000000", kAmount + kRateKept},
+    {"GeneralDataLabourRate",
+     [](frmMDI& mdi) { return OpenByTool(mdi, "ToolGPD", "frmGPD"); },
+     {{"txtLaborRate", "45"}},
+     "txtLaborRate",
+     "150000000",
+     kAmount + QStringLiteral("  The labor rate is kept.")},
     // A percentage whose price would pass the largest amount names that
     // price.
     {"SummaryMarkupPricesPastTheLargest",
@@ -939,6 +945,30 @@ TEST_F(EntryLimits, TheGeneralDataWindowsTaxChoiceIsCheckedAsTheLabourWindowsIs)
     ClickAndSettle(labWindow, "btnClose");
     EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$95,000,000.00"));
     EXPECT_EQ(script.messages().size(), 1);
+}
+
+// A labour rate beyond the largest amount never reaches the job's file:
+// refused as its box is left, and not taken by a Save that comes while the
+// box still holds it. Saved and opened again, the job has the rate it had.
+TEST_F(EntryLimits, TheGeneralDataWindowsLabourRateBeyondTheLargestIsNotSaved)
+{
+    openJob();
+    const QString path = gvProjectFileName;
+    FormBase* general = OpenByTool(*mdi, "ToolGPD", "frmGPD");
+    ASSERT_NE(general, nullptr);
+    TypeInto(general, "txtLaborRate", "45");
+    TypeInto(general, "txtLaborRate", "150000000");
+    EXPECT_EQ(script.messages(),
+              QStringList{kAmount + QStringLiteral("  The labor rate is kept.")});
+    EXPECT_EQ(BoxText(general, "txtLaborRate"), QStringLiteral("$45.00"));
+    TypeInto(general, "txtLaborRate", "150000000", false);
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    CloseAndOpen(*mdi, path);
+    EXPECT_EQ(GPDProjectFormat.LaborRate, 45.0);
+    general = loadedWindow("frmGPD");
+    ASSERT_NE(general, nullptr);
+    EXPECT_EQ(BoxText(general, "txtLaborRate"), QStringLiteral("$45.00"));
 }
 
 // Unticking Accessory on a $60,000,000 line beside a $60,000,000 material

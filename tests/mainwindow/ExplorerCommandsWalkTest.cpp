@@ -721,10 +721,17 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
         m.Description = QStringLiteral("Chiller pad");
         m.UnitCst = 1000;
         m.SalePrice = 1500;
+        LaborListItem& l = p.Labor[0];
+        l.QtyHrs = 6;
+        l.LaborDescription = QStringLiteral("Crane lift");
+        l.LaborPerHour = 40;
+        l.LaborCost = 240;
+        l.LaborPrice = 300;
     });
     RunOnFile(project("Chiller.tlw"),
               QStringLiteral("UPDATE ModelInfo SET CLGSalePrice = 1.5e8 WHERE SystemNumber = 1"));
     RunOnFile(project("Chiller.tlw"), QStringLiteral("UPDATE Materials SET SalePrice = 1.5e8"));
+    RunOnFile(project("Chiller.tlw"), QStringLiteral("UPDATE Labor SET LaborPerHour = 1.5e8"));
     WriteProjectFile(project("Tower.tlw"));
     use("ToolRefreshProjectList");
 
@@ -742,6 +749,10 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
          "ToolCopySelectedMaterialEntry", projectPath("Tower.tlw") << "Materials",
          "ToolPasteSelectedMaterialEntry",
          came + "material line 1 \"Chiller pad\" (sale price $150,000,000.00)"},
+        {"labour line", projectPath("Chiller.tlw") << "Labor", "Crane lift",
+         "ToolCopySelectedLaborEntry", projectPath("Tower.tlw") << "Labor",
+         "ToolPasteSelectedLaborEntry",
+         came + "labor line 1 \"Crane lift\" (rate $150,000,000.00)"},
     };
     for (const Paste& c : cases) {
         SCOPED_TRACE(c.name);
@@ -754,7 +765,21 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
     EXPECT_EQ(tower.ModelInfo[0].CLGSalePrice, 0.0);
     EXPECT_EQ(tower.Materials[0].Description.trimmed(), QStringLiteral("Chiller pad"));
     EXPECT_EQ(tower.Materials[0].SalePrice, 0.0);
+    // The labour line keeps its hours, as File > Open keeps them, so the
+    // target opened and saved keeps the line.
+    EXPECT_EQ(tower.Labor[0].LaborDescription.trimmed(), QStringLiteral("Crane lift"));
+    EXPECT_EQ(tower.Labor[0].QtyHrs, 6.0);
+    EXPECT_EQ(tower.Labor[0].LaborPerHour, 0.0);
     ExpectTotalsDerivedFromLines(tower, "Tower.tlw");
+    mdi->FileToOpen() = project("Tower.tlw");
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_EQ(gvProjectFileName, project("Tower.tlw"));
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    const ProjectDocument saved = load(project("Tower.tlw"));
+    EXPECT_EQ(saved.Labor[0].LaborDescription.trimmed(), QStringLiteral("Crane lift"));
+    EXPECT_EQ(saved.Labor[0].QtyHrs, 6.0);
 }
 
 // A line pasted into a job whose total was typed over rows of nothing (a

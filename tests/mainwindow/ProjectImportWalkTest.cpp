@@ -4,10 +4,12 @@
 // summary with the imported systems, the question on closing, Save, Close,
 // Open: everything imported is still there.
 
+#include "../explorer/ExplorerFixtures.h"
 #include "MainWindowSession.h"
 #include "PricedJob.h"
 #include "ProposalOutputs.h"
 #include "QStringPrinter.h"
+#include "WindowsByTool.h"
 
 #include "../project/ProjectTestSupport.h"
 
@@ -107,11 +109,19 @@ protected:
     // The priced job "Job.tlw" opened, and its import dialog showing the
     // earlier job, chosen with the browse button; nullptr when the dialog
     // did not open.
-    FormBase* importIntoPricedJob(const QString& earlier, MessageScript& script)
+    FormBase* importIntoPricedJob(const QString& earlier, MessageScript& script,
+                                  bool taxLabour = true)
     {
         const QString job = gvProjectsDirectory + "Job.tlw";
-        WritePricedJob(job);
+        WritePricedJob(job, taxLabour);
         openProject(job);
+        return importDialog(earlier, script);
+    }
+
+    // The import dialog of the open project showing the earlier job, chosen
+    // with the browse button; nullptr when the dialog did not open.
+    FormBase* importDialog(const QString& earlier, MessageScript& script)
+    {
         mdi->ActiveBar_Click("ToolImportFromTallix");
         settle();
         FormBase* dialog = loadedWindow("frmImportFromTallix");
@@ -231,6 +241,93 @@ TEST_F(ProjectImportWalk, SystemsImportedIntoAPricedJobLeaveItTheTotalsOfWhatItH
     ASSERT_NO_FATAL_FAILURE(
         SaveAndReopenPricedJob(*mdi, script, gvProjectsDirectory + "Job.tlw", kEarlierJobProfit));
     ExpectNoOldUnitMarksInProposals();
+}
+
+// The project block alone brings the earlier job's "Tax Labor?" as the job's
+// own choice, as either window makes it: the job is priced again at once,
+// keeping its "Profit (%)", so saved and opened again it reads the profit it
+// had, with the totals of its lines.
+TEST_F(ProjectImportWalk, TheProjectBlocksTaxChoiceIsPricedAndTheJobKeepsItsProfit)
+{
+    const QString earlier = SaveEarlierJob();
+    for (const bool taxed : {true, false}) {
+        SCOPED_TRACE(taxed ? "taxed" : "untaxed");
+        restart();
+        QFile::remove(gvProjectsDirectory + "Job.tlw");
+        {
+            ProjectDocument source;
+            InitializeProjectDocument(source);
+            ASSERT_TRUE(LoadProject(source, earlier).loaded());
+            source.GPDProjectFormat.TaxLabor = taxed;
+            ASSERT_TRUE(SaveProject(source, earlier).ok);
+        }
+        MessageScript script;
+        FormBase* dialog = importIntoPricedJob(earlier, script, !taxed);
+        ASSERT_NE(dialog, nullptr);
+        for (const char* choice : {"chkClient", "chkCompany", "chkMaterials", "chkLabor",
+                                   "chkFootnotes", "chkAccessoryFootnotes", "chkSystems"})
+            ClickAndSettle(dialog, choice);
+        ClickAndSettle(dialog, "btnImport");
+        EXPECT_EQ(GPDProjectFormat.TaxLabor, taxed);
+        EXPECT_EQ(Materials[0].Description.trimmed(), "Line set");
+        ExpectTotalsDerivedFromLines(gvProject, "imported", kPricedJobProfit);
+
+        ASSERT_NO_FATAL_FAILURE(
+            SaveAndReopenPricedJob(*mdi, script, gvProjectsDirectory + "Job.tlw"));
+        EXPECT_EQ(GPDProjectFormat.TaxLabor, taxed);
+        FormBase* summary = OpenPriceSummary(*mdi);
+        ASSERT_NE(summary, nullptr);
+        EXPECT_EQ(BoxText(summary, "txtTotalGrossMargin"), QStringLiteral("10.0"));
+        EXPECT_EQ(script.messages(),
+                  QStringList{QStringLiteral("Import from Tallix Project %1 complete.").arg(earlier)});
+    }
+}
+
+// A job whose units add up beyond the largest amount is opened as it is, so
+// that it can be lowered: the client block imported into it brings no figure
+// and leaves its rows and total as they were, in the job and in its file.
+TEST_F(ProjectImportWalk, ABlockImportedIntoAJobOpenedBeyondTheLimitLeavesItsFigures)
+{
+    const QString earlier = SaveEarlierJob();
+    const QString job = gvProjectsDirectory + "Big.tlw";
+    WriteProjectFile(job, [](ProjectDocument& p) {
+        p.SystemQuotes.TaxPercentage = 0;
+        ModelInfoRec& m = p.ModelInfo[0];
+        m.CLGModelDealerCost = 90000000;
+        m.CLGSalePrice = 99999999;
+        m.HTGModelDealerCost = 1000;
+        m.HTGSalePrice = 1500;
+        CalcModelLDPrices(m);
+        p.CLGModelData[0].ModelNum = QStringLiteral("AC-BIG");
+        p.CLGModelData[0].ModelQty = 1;
+        p.HTGModelData[0].ModelNum = QStringLiteral("FN-1");
+        p.HTGModelData[0].ModelQty = 1;
+        StoreJobTotals(p);
+    });
+    MessageScript script;
+    openProject(job);
+    ASSERT_EQ(script.messages().size(), 1);
+    const QString sum = QStringLiteral("$100,001,499.00");
+    ASSERT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), sum);
+
+    FormBase* dialog = importDialog(earlier, script);
+    ASSERT_NE(dialog, nullptr);
+    for (const char* choice : {"chkProject", "chkCompany", "chkMaterials", "chkLabor",
+                               "chkFootnotes", "chkAccessoryFootnotes", "chkSystems"})
+        ClickAndSettle(dialog, choice);
+    ClickAndSettle(dialog, "btnImport");
+    EXPECT_EQ(script.messages().mid(1),
+              QStringList{QStringLiteral("Import from Tallix Project %1 complete.").arg(earlier)});
+    EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Ann Smith"));
+    EXPECT_EQ(FormatMoney(SystemQuotes.ModelSalePrice), sum);
+    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), sum);
+
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    CloseAndOpen(*mdi, job);
+    EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Ann Smith"));
+    EXPECT_EQ(FormatMoney(SystemQuotes.ModelSalePrice), sum);
+    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), sum);
 }
 
 // An earlier job that names model databases this computer does not have:

@@ -83,7 +83,9 @@ TEST_F(AmountsFromFilesTest, EachUnitAndLineBeyondTheLimitComesInAtZeroNamed)
     EXPECT_EQ(job.Materials[4].UnitCst, 0.0);
     // The line stays, with its description and quantity.
     EXPECT_EQ(job.Materials[4].ItemQty, 2);
-    EXPECT_EQ(job.Labor[0].QtyHrs, 0.0);
+    // Hours beyond the limit give way to the most a line holds, so that the
+    // line stays in the job as well.
+    EXPECT_EQ(job.Labor[0].QtyHrs, 32767.0);
     EXPECT_EQ(job.Labor[0].LaborPerHour, 0.0);
     EXPECT_EQ(job.Labor[2].LaborPrice, 0.0);
     // Hours within the limit stay, so the line stays in the job.
@@ -113,7 +115,7 @@ TEST_F(AmountsFromFilesTest, OnlyThePartsAReaderTookAreLookedAt)
     EXPECT_TRUE(SetAsideAmountsBeyondTheLimit(job, ReadParts::none()).empty());
 }
 
-TEST_F(AmountsFromFilesTest, TheMessageListsTheFirstLinesAndCountsTheRest)
+TEST_F(AmountsFromFilesTest, TheMessageListsEveryLine)
 {
     ProjectDocument job;
     for (int k = 0; k < 30; ++k) {
@@ -125,7 +127,9 @@ TEST_F(AmountsFromFilesTest, TheMessageListsTheFirstLinesAndCountsTheRest)
         "These units and lines hold an amount beyond the largest amount, $99,999,999.99, and "
         "came in at $0.00:\n\nmaterial line 1 \"Part 0\" (sale price $200,000,000.00)\n")))
         << message.toStdString();
-    EXPECT_TRUE(message.endsWith(QStringLiteral("\n...and 20 more."))) << message.toStdString();
-    EXPECT_EQ(message.count(QLatin1Char('\n')), 12);
+    EXPECT_TRUE(message.endsWith(QStringLiteral("\nmaterial line 30 \"Part 29\" (sale price "
+                                                "$200,000,000.00)")))
+        << message.toStdString();
+    EXPECT_EQ(message.count(QLatin1Char('\n')), 31);
     EXPECT_EQ(SetAsideMessage({}), QString());
 }

@@ -314,17 +314,9 @@ TEST_F(ProjectStoreTest, MissingTablesColumnsAndRowsAreRefused)
         "ALTER TABLE WHModelData DROP COLUMN StorVol",
         "UPDATE ModelInfo SET CLGSalePrice = NULL WHERE SystemNumber = 2",
         "UPDATE CLGModelData SET ModelQty = 40000 WHERE SystemNumber = 1",
-        "UPDATE Labor SET QtyHrs = 1e300",
     };
     for (const char* sql : statements) {
         saveNewProjectAndRun(QString::fromLatin1(sql));
-        if (QString::fromLatin1(sql).startsWith(QStringLiteral("UPDATE Labor"))) {
-            auto db = Database::open(path, Database::Mode::ReadWrite);
-            ASSERT_TRUE(db->exec(
-                QStringLiteral("INSERT INTO Labor (QtyHrs, LaborDescription, LaborPerHour, "
-                               "LaborCost, GrossMargin, PriceMarkup, LaborPrice) VALUES "
-                               "(1e300, 'x', 0, 0, 0, 0, 0)")));
-        }
         ProjectDocument project = newProject;
         const LoadProjectResult result = LoadProject(project, path);
         EXPECT_EQ(result.status, LoadProjectStatus::Unreadable) << sql;
@@ -333,6 +325,29 @@ TEST_F(ProjectStoreTest, MissingTablesColumnsAndRowsAreRefused)
         QFile::remove(path);
         ASSERT_EQ(CreateProjectFile(path), CreateProjectResult::Created);
     }
+}
+
+// The largest value a REAL column holds is read as it is, an amount or hours
+// like any other beyond the limits, which the program's readers set aside and
+// name; the list price it would make reads as more than any amount.
+TEST_F(ProjectStoreTest, TheLargestValuesTheColumnsHoldAreRead)
+{
+    saveNewProjectAndRun(QStringLiteral(
+        "UPDATE ModelInfo SET CLGSalePrice = 1.7976931348623157e308 WHERE SystemNumber = 1"));
+    {
+        auto db = Database::open(path, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec(
+            QStringLiteral("INSERT INTO Labor (QtyHrs, LaborDescription, LaborPerHour, "
+                           "LaborCost, GrossMargin, PriceMarkup, LaborPrice) VALUES "
+                           "(1e300, 'x', 0, 0, 0, 0, 0)")));
+    }
+    ProjectDocument project = newProject;
+    const LoadProjectResult result = LoadProject(project, path);
+    ASSERT_TRUE(result.loaded()) << result.error.toStdString();
+    EXPECT_EQ(project.ModelInfo[0].CLGSalePrice, std::numeric_limits<double>::max());
+    EXPECT_EQ(project.ModelInfo[0].CLGLDPrice, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(project.ModelInfo[1].CLGLDPrice, newProject.ModelInfo[1].CLGLDPrice);
+    EXPECT_EQ(project.Labor[0].QtyHrs, 1e300);
 }
 
 // A table whose rows cannot be read (here a computed column that cannot be
