@@ -746,7 +746,7 @@ TEST_F(EntryLimits, ATaxTheTotalCannotTakeIsRefused)
     taxYes->click();
     settle();
     EXPECT_EQ(script.messages().mid(shownBefore),
-              QStringList{total + QStringLiteral("  Labor is taxed as before.")});
+              QStringList{total + QStringLiteral("  Labor stays untaxed.")});
     EXPECT_TRUE(taxNo->isChecked());
     EXPECT_FALSE(GPDProjectFormat.TaxLabor);
 }
@@ -931,7 +931,7 @@ TEST_F(EntryLimits, TheGeneralDataWindowsTaxChoiceIsCheckedAsTheLabourWindowsIs)
     const SystemQuotesRec quotes = SystemQuotes;
     ClickAndSettle(general, "OptTaxYes");
     EXPECT_EQ(script.messages(), QStringList{kTotalWouldBe.arg("$102,837,500.00") + kTotal +
-                                             QStringLiteral("  Labor is taxed as before.")});
+                                             QStringLiteral("  Labor stays untaxed.")});
     EXPECT_FALSE(GPDProjectFormat.TaxLabor);
     EXPECT_TRUE(general->findChild<QRadioButton*>(QStringLiteral("OptTaxNo"))->isChecked());
     EXPECT_TRUE(labWindow->findChild<QRadioButton*>(QStringLiteral("optTaxNo"))->isChecked());
