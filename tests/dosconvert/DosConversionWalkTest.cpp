@@ -109,7 +109,13 @@ private:
             if (names.isEmpty()) {
                 QMetaObject::invokeMethod(files, "reject", Qt::QueuedConnection);
             } else {
-                files->selectFile(names.takeFirst());
+                // Typed into the name box, as a user may type a whole path
+                // (selectFile leaves a name box that has the focus as it is).
+                const QString name = names.takeFirst();
+                if (auto* typed = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    typed->setText(name);
+                else
+                    files->selectFile(name);
                 // As its Save button does.
                 QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
             }
