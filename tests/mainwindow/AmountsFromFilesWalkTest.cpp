@@ -355,4 +355,36 @@ TEST_F(AmountsFromFilesMend, AProfitAboveAHundredKeepsTheTotalAndSaysSo)
     EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
 }
 
+// The same "Profit (%)" in a file with a unit set aside: the total is worked
+// out again at File > Open, and the message says why the total stays.
+TEST_F(AmountsFromFilesMend, AProfitAboveAHundredIsNamedWhenAUnitIsSetAside)
+{
+    const QString path = gvProjectsDirectory + "Gift.tlw";
+    WriteProjectFile(path, [](ProjectDocument& p) {
+        p.SystemQuotes.TaxPercentage = 0;
+        LaborListItem& l = p.Labor[0];
+        l.LaborDescription = QStringLiteral("Install");
+        l.QtyHrs = 1;
+        l.LaborPerHour = l.LaborCost = l.LaborPrice = 1000;
+        putUnit(p, Rec::Unit::Cooling, 0, "AC-1", 1000, 1500);
+        priced(p);
+    });
+    RunOnFile(path, QStringLiteral("UPDATE SystemQuotes SET TotalSalePrice = 5000, "
+                                   "TotalGrossMargin = 150"));
+    RunOnFile(path, QStringLiteral("UPDATE ModelInfo SET CLGSalePrice = 5e8 WHERE "
+                                   "SystemNumber = 1"));
+    mdi->FileToOpen() = path;
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_TRUE(gvProjectOpen);
+    ASSERT_EQ(script.messages().size(), 1);
+    const QString message = script.messages()[0];
+    for (const char* part :
+         {"\nthe cooling unit AC-1 of system 1 (sale price $500,000,000.00)\n",
+          "\n\nThe job's Profit (%) of 150.0 cannot price its new figures.  The total sale "
+          "price stays $5,000.00, a Profit (%) of 80.0.\n\n"})
+        EXPECT_TRUE(message.contains(QLatin1String(part))) << message.toStdString();
+    EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
+}
+
 } // namespace
