@@ -971,10 +971,10 @@ TEST_F(EntryLimits, UntickingAnAccessoryTheRowCannotTakeIsRefused)
 // Closing the labour or material window stores its lines and the totals
 // that follow, a step that holds the largest amount itself: when a path no
 // entry sees (here the tax rate set straight in the records) would make the
-// stored total $102,837,500.00, the close is refused aloud, nothing is
-// stored, also not a line typed, and the window stays open with its lines;
-// once the job can take them, it closes, and the saved file holds no figure
-// beyond the limit.
+// stored total $102,837,500.00 or more, the close is refused aloud, nothing
+// is stored, also not a line typed, and the window stays open with its
+// lines; once the job can take them, it closes, and the saved file holds no
+// figure beyond the limit.
 TEST_F(EntryLimits, AClosingWindowStoresNoFigureBeyondTheLargest)
 {
     const struct
