@@ -131,17 +131,22 @@ QString askProjectName(const QString& dosFile, QWidget* parent)
         if (QDir::isRelativePath(name))
             name = gvProjectsDirectory + name;
         name = convertedProjectName(name);
+        // Asked again, the dialog comes back where the user left it: in the
+        // folder chosen, with the name given.
+        const QFileInfo given(name);
+        request.directory = given.absolutePath();
+        request.fileName = given.fileName();
         if (SameFile(name, dosFile) || SameFile(WorkingCopyName(name), dosFile)) {
             MsgBox(QStringLiteral("Saving the converted project as %1 would replace the DOS "
                                   "TALLIX project %2, which is kept as it is.  Choose another "
                                   "name.")
-                       .arg(QFileInfo(name).fileName(), QFileInfo(dosFile).fileName()),
+                       .arg(given.fileName(), QFileInfo(dosFile).fileName()),
                    MsgButtons::Ok, MsgIcon::Exclamation, request.title, 0, parent);
             continue;
         }
         if (QFileInfo::exists(name) &&
             MsgBox(QStringLiteral("%1 already exists.  Do you want to replace it?")
-                       .arg(QFileInfo(name).fileName()),
+                       .arg(given.fileName()),
                    MsgButtons::YesNo, MsgIcon::Exclamation, request.title, 1,
                    parent) != MsgResult::Yes)
             continue;

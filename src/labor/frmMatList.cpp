@@ -76,6 +76,8 @@ frmMatList::frmMatList(QWidget* parent) : FormBase(parent), m_page(listEditorOpt
         btnRepeatSearch->setText(m_page.repeatSearchCaption());
     };
     m_viewPort = FinishWindowView(this, View, m_grid->entryFields() << txtListName, View);
+    // Maximised, the window gives the grid its width for the descriptions.
+    m_grid->growWithWindow(this, [this] { layOutView(); });
 }
 
 frmMatList::~frmMatList()
@@ -274,7 +276,10 @@ void frmMatList::ChkPartNum_Click()
 {
     m_grid->setPartNumbersShown(ChkPartNum->isChecked());
     layOutView();
+    m_grid->fitToWindow();
     m_viewPort->InitViewPort();
+    // The set-up leaves a maximised window as it is: it is laid out anew.
+    m_viewPort->ResizeViewPort();
 }
 
 void frmMatList::Form_QueryUnload(bool& cancel)

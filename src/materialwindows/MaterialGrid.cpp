@@ -13,9 +13,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,6 +109,44 @@ constexpr FigureColumn kFigureColumns[] = {
 // The quantity box as designed.
 constexpr int kQuantityWidth = 375;
 
+// The thickness of the view port's scroll bars.
+constexpr int kScrollBarTwips = 255;
+
+// The category and description columns as designed, and the tax box between
+// the description and the figure columns.
+constexpr int kCategoryWidth = 1095;
+constexpr int kDescriptionX = 1200;
+constexpr int kDescriptionWidth = 1935;
+constexpr int kTaxX = 3240;
+
+// The headings of the sliding columns as designed.
+struct Heading
+{
+    const char* name;
+    const char* text;
+    int x;
+    int width;
+};
+
+constexpr Heading kSlidingHeadings[] = {
+    {"lblCategory", "Item Category", 0, kCategoryWidth},
+    {"lblItemDesc", "Item Description", kDescriptionX, kDescriptionWidth},
+    {"lblTax", "Sales Tax?", 3120, 495},
+    {"lblLaborPerHour", "Unit Cost", 3600, 735},
+    {"lblLaborCost", "Qty Cost", 4440, 735},
+    {"lblLaborGrossMargin", "Gross Margin%", 5220, 840},
+    {"lblLaborPriceMarkup", "Price% Markup", 6060, 840},
+    {"lblListDsct", "List Dsct%", 6900, 840},
+    {"lblSalePrice", "Sales Price", 7740, 1140},
+};
+
+// A description of the 22 characters a line's description holds, each as
+// wide as a digit: the description column shows one whole.
+QString widestDescriptionText()
+{
+    return QString(22, QLatin1Char('0'));
+}
+
 const QColor kLockedBack(255, 224, 192);
 const QColor kFoundBack(0, 255, 0);
 
@@ -145,6 +186,8 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
         m_figureWidth[c] = figures.width(c);
     }
     m_widening = figures.widening();
+    m_descriptionWidening =
+        BoxTwipsToShow(this, widestDescriptionText(), kDescriptionWidth) - kDescriptionWidth;
 
     ColumnHeading(this, QStringLiteral("lblAccessory"), QStringLiteral("Acc- essory"), 60, 735);
     // The quantity's heading keeps its width, over the middle of the wider
@@ -156,37 +199,11 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
 
     PnlLabelSlider = new QFrame(this);
     PnlLabelSlider->setObjectName(QStringLiteral("PnlLabelSlider"));
-    struct Heading
-    {
-        const char* name;
-        const char* text;
-        int x;
-        int width;
-    };
-    const Heading headings[] = {
-        {"lblCategory", "Item Category", 0, 1095},
-        {"lblItemDesc", "Item Description", 1200, 1935},
-        {"lblTax", "Sales Tax?", 3120, 495},
-        {"lblLaborPerHour", "Unit Cost", 3600, 735},
-        {"lblLaborCost", "Qty Cost", 4440, 735},
-        {"lblLaborGrossMargin", "Gross Margin%", 5220, 840},
-        {"lblLaborPriceMarkup", "Price% Markup", 6060, 840},
-        {"lblListDsct", "List Dsct%", 6900, 840},
-        {"lblSalePrice", "Sales Price", 7740, 1140},
-    };
-    for (const Heading& h : headings) {
-        // A figure column's heading moves and widens with its box.
-        int x = h.x;
-        int width = h.width;
-        for (std::size_t c = 0; c < std::size(kFigureColumns); ++c) {
-            if (qstrcmp(kFigureColumns[c].heading, h.name) == 0) {
-                x += m_figureShift[c];
-                width += m_figureWidth[c] - kFigureColumns[c].width;
-            }
-        }
-        ColumnHeading(PnlLabelSlider, QString::fromLatin1(h.name), QString::fromLatin1(h.text), x,
-                      width);
-    }
+    for (std::size_t h = 0; h < std::size(kSlidingHeadings); ++h)
+        m_slidingHeadings[h] =
+            ColumnHeading(PnlLabelSlider, QString::fromLatin1(kSlidingHeadings[h].name),
+                          QString::fromLatin1(kSlidingHeadings[h].text), kSlidingHeadings[h].x,
+                          kSlidingHeadings[h].width);
 
     PnlMain = new QFrame(this);
     PnlMain->setObjectName(QStringLiteral("PnlMain"));
@@ -204,9 +221,9 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
     // Taking the focus on a click makes the field left before the page moves.
     ScrMatCosts->setFocusPolicy(Qt::StrongFocus);
     ScrMatCosts->installEventFilter(this);
-    Twips::place(ScrMatCosts, 8880 + m_widening, 0, 252, 3612);
     connect(ScrMatCosts, &QScrollBar::valueChanged, this, &MaterialGrid::scrollChanged);
 
+    placeSlidingColumns();
     setPartNumbersShown(false);
 
     m_page.onRowChanged = [this](int r) { mirrorRow(r); };
@@ -266,20 +283,17 @@ void MaterialGrid::buildRow(int r)
                                         QStringLiteral("Item Qty Help"), 1080 + q, mainTop);
     makeField(MatField::PartNum, PnlMain, 1440 + q, mainTop, 1095);
 
-    makeField(MatField::Category, PnlSlider, 0, sliderTop, 1095);
-    makeField(MatField::ItemDesc, PnlSlider, 1200, sliderTop, 1935);
+    // The sliding columns are placed by placeSlidingColumns.
+    makeField(MatField::Category, PnlSlider, 0, sliderTop, kCategoryWidth);
+    makeField(MatField::ItemDesc, PnlSlider, kDescriptionX, sliderTop, kDescriptionWidth);
     m_tax[static_cast<std::size_t>(r)] =
-        makeCheck(QStringLiteral("chkTax"), PnlSlider, 3240, sliderTop);
-    for (std::size_t c = 0; c < std::size(kFigureColumns); ++c) {
-        const FigureColumn& column = kFigureColumns[c];
-        const int x = column.x + m_figureShift[c];
-        makeField(column.field, PnlSlider, x, sliderTop, m_figureWidth[c]);
-        if (column.button < 0)
-            continue;
-        // The help button overlaps the box's right edge by 15 twips.
-        buttons[static_cast<std::size_t>(column.button)] =
-            helpButton(PnlSlider, QString::fromLatin1(column.buttonName) + suffix,
-                       QString::fromLatin1(column.buttonTip), x + m_figureWidth[c] - 15, sliderTop);
+        makeCheck(QStringLiteral("chkTax"), PnlSlider, kTaxX, sliderTop);
+    for (const FigureColumn& column : kFigureColumns) {
+        makeField(column.field, PnlSlider, column.x, sliderTop, column.width);
+        if (column.button >= 0)
+            buttons[static_cast<std::size_t>(column.button)] =
+                helpButton(PnlSlider, QString::fromLatin1(column.buttonName) + suffix,
+                           QString::fromLatin1(column.buttonTip), column.x, sliderTop);
     }
 
     // A check box's value reaches the page however it changes: a click, or
@@ -328,7 +342,111 @@ QList<QWidget*> MaterialGrid::entryFields() const
 
 int MaterialGrid::widthTwips() const
 {
-    return (m_partNumbersShown ? 12135 : 10800) + m_quantityWidening + m_widening;
+    return (m_partNumbersShown ? 12135 : 10800) + m_quantityWidening + slidingWidening();
+}
+
+int MaterialGrid::categoryExtra() const
+{
+    return m_spareWidth / 3;
+}
+
+int MaterialGrid::descriptionExtra() const
+{
+    return m_descriptionWidening + m_spareWidth - categoryExtra();
+}
+
+int MaterialGrid::slidingWidening() const
+{
+    return m_widening + categoryExtra() + descriptionExtra();
+}
+
+void MaterialGrid::setSpareWidth(int twips)
+{
+    twips = std::max(twips, 0);
+    if (twips == m_spareWidth)
+        return;
+    m_spareWidth = twips;
+    placeSlidingColumns();
+    layOutSlider();
+}
+
+void MaterialGrid::placeSlidingColumns()
+{
+    // The category and description columns take their widening; every
+    // column to their right moves along by it.
+    const int category = categoryExtra();
+    const int text = category + descriptionExtra();
+    const auto figureX = [&](std::size_t c) {
+        return kFigureColumns[c].x + m_figureShift[c] + text;
+    };
+    for (int r = 0; r < kMaterialPageRows; ++r) {
+        const int top = 240 * r;
+        Twips::place(field(r, MatField::Category), 0, top, kCategoryWidth + category, 285);
+        Twips::place(field(r, MatField::ItemDesc), kDescriptionX + category, top,
+                     kDescriptionWidth + descriptionExtra(), 285);
+        Twips::place(taxBox(r), kTaxX + text, top, 255, 255);
+        for (std::size_t c = 0; c < std::size(kFigureColumns); ++c) {
+            const FigureColumn& column = kFigureColumns[c];
+            Twips::place(field(r, column.field), figureX(c), top, m_figureWidth[c], 285);
+            // The help button overlaps the box's right edge by 15 twips.
+            if (column.button >= 0)
+                Twips::place(
+                    m_buttons[static_cast<std::size_t>(r)][static_cast<std::size_t>(column.button)],
+                    figureX(c) + m_figureWidth[c] - 15, top, 255, 255);
+        }
+    }
+    for (std::size_t h = 0; h < std::size(kSlidingHeadings); ++h) {
+        const Heading& heading = kSlidingHeadings[h];
+        int x = heading.x + text;
+        int width = heading.width;
+        if (h == 0) {
+            x = heading.x;
+            width += category;
+        } else if (h == 1) {
+            x = heading.x + category;
+            width += descriptionExtra();
+        }
+        // A figure column's heading moves and widens with its box.
+        for (std::size_t c = 0; c < std::size(kFigureColumns); ++c) {
+            if (qstrcmp(kFigureColumns[c].heading, heading.name) == 0) {
+                x += m_figureShift[c];
+                width += m_figureWidth[c] - kFigureColumns[c].width;
+            }
+        }
+        Twips::place(m_slidingHeadings[h], x, 0, width, 465);
+    }
+    Twips::place(ScrMatCosts, 8880 + slidingWidening(), 0, 252, 3612);
+}
+
+void MaterialGrid::growWithWindow(QWidget* form, std::function<void()> layOutView)
+{
+    m_form = form;
+    m_layOutView = std::move(layOutView);
+    form->installEventFilter(this);
+}
+
+void MaterialGrid::fitToWindow()
+{
+    if (!m_form || !m_layOutView)
+        return;
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(m_form->parentWidget());
+    if (!frame)
+        frame = m_form;
+    int spare = 0;
+    if (frame->windowState() & Qt::WindowMaximized) {
+        // What the view is without the spare width, and the inside the
+        // window has for it, less the bar a view too high for it needs.
+        const QWidget* view = parentWidget();
+        const int natural = PixelsToTwipsX(view->width()) - m_spareWidth;
+        int inside = PixelsToTwipsX(m_form->width());
+        if (view->height() > m_form->height())
+            inside -= kScrollBarTwips;
+        spare = inside - natural;
+    }
+    if (std::max(spare, 0) == m_spareWidth)
+        return;
+    setSpareWidth(spare);
+    m_layOutView();
 }
 
 void MaterialGrid::setPartNumbersShown(bool shown)
@@ -345,10 +463,11 @@ void MaterialGrid::layOutSlider()
     // Part numbers hidden: the sliding columns lie over the part-number
     // column; shown: they move 1200 twips to the right.
     const int shift = (m_partNumbersShown ? 1200 : 0) + m_quantityWidening;
+    const int sliding = slidingWidening();
     Twips::place(PnlMain, 120, 480,
-                 10680 + m_quantityWidening + m_widening + (m_partNumbersShown ? 1215 : 0), 3855);
-    Twips::place(PnlSlider, 1440 + shift, 120, 9135 + m_widening, 3615);
-    Twips::place(PnlLabelSlider, 1560 + shift, 0, 9135 + m_widening, 480);
+                 10680 + m_quantityWidening + sliding + (m_partNumbersShown ? 1215 : 0), 3855);
+    Twips::place(PnlSlider, 1440 + shift, 120, 9135 + sliding, 3615);
+    Twips::place(PnlLabelSlider, 1560 + shift, 0, 9135 + sliding, 480);
     resize(TwipsToPixelsX(widthTwips()), TwipsToPixelsY(4335));
 }
 
@@ -438,6 +557,12 @@ bool MaterialGrid::locate(const QObject* control, int& r, MatField& f) const
 
 bool MaterialGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_form) {
+        // Before the view port lays the view out for the window's new size.
+        if (event->type() == QEvent::Resize)
+            fitToWindow();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == ScrMatCosts) {
         if (event->type() == QEvent::FocusIn && !m_page.viewingAll() && m_page.scrollMax() == 0)
             field(0, MatField::ItemQty)->setFocus(Qt::OtherFocusReason);

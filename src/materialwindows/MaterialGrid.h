@@ -46,6 +46,18 @@ public:
     // Width of the grid in twips as laid out now.
     int widthTwips() const;
 
+    // The width beyond its layout the grid is given, in twips: a third widens
+    // the category column, the rest the description column, and the columns
+    // to their right move along.
+    void setSpareWidth(int twips);
+    int spareWidth() const { return m_spareWidth; }
+    // While the window (form) is maximised, the grid takes the width its
+    // inside has beyond the view, whose size layOutView sets from the
+    // grid's; otherwise none. Followed on every resize of the window;
+    // fitToWindow follows it after the grid's own width changed.
+    void growWithWindow(QWidget* form, std::function<void()> layOutView);
+    void fitToWindow();
+
     // The window's key preview for a key pressed in the grid: the arrow keys
     // and Enter move between the five entry fields of the rows and scroll at
     // the page's edges; Page Up and Page Down page through the list. True
@@ -75,6 +87,11 @@ private:
     void mirrorRow(int r);
     void mirrorPage();
     void layOutSlider();
+    void placeSlidingColumns();
+    int categoryExtra() const;
+    int descriptionExtra() const;
+    // How much wider the sliding columns are than designed.
+    int slidingWidening() const;
     void scrollChanged(int value);
     // The row and field of a control; false when it is none of the rows'.
     bool locate(const QObject* control, int& r, MatField& field) const;
@@ -102,4 +119,11 @@ private:
     std::array<int, 6> m_figureWidth{};
     std::array<int, 6> m_figureShift{};
     int m_widening = 0;
+    // How much wider the description column is to show a description whole,
+    // and the spare width the window gives, in twips.
+    int m_descriptionWidening = 0;
+    int m_spareWidth = 0;
+    std::array<QLabel*, 9> m_slidingHeadings{};
+    QPointer<QWidget> m_form;
+    std::function<void()> m_layOutView;
 };

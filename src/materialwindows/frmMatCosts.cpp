@@ -60,6 +60,8 @@ frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
     };
     m_grid->onPageChanged = [this] { updateCaption(); };
     m_viewPort = FinishWindowView(this, View, m_grid->entryFields(), View);
+    // Maximised, the window gives the grid its width for the descriptions.
+    m_grid->growWithWindow(this, [this] { layOutView(); });
 }
 
 frmMatCosts::~frmMatCosts()
@@ -373,7 +375,10 @@ void frmMatCosts::ChkPartNum_Click()
 {
     m_grid->setPartNumbersShown(ChkPartNum->isChecked());
     layOutView();
+    m_grid->fitToWindow();
     m_viewPort->InitViewPort();
+    // The set-up leaves a maximised window as it is: it is laid out anew.
+    m_viewPort->ResizeViewPort();
 }
 
 bool frmMatCosts::eventFilter(QObject* watched, QEvent* event)

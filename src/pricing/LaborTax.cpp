@@ -51,6 +51,10 @@ bool ChooseLaborTax(bool taxed, QWidget* parent)
         if (show)
             show();
     }
-    ShowRefusal(refusal, QStringLiteral("  Labor is taxed as before."), parent);
+    // The refusal says what the job keeps.
+    ShowRefusal(refusal,
+                taxed ? QStringLiteral("  Labor stays untaxed.")
+                      : QStringLiteral("  Labor is taxed as before."),
+                parent);
     return GPDProjectFormat.TaxLabor == taxed;
 }

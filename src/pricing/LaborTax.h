@@ -15,7 +15,7 @@ void DropLaborTaxView(const void* owner);
 // The choice made in either window. One that would take a figure of the job
 // beyond the largest amount, with what the open windows hold typed as they
 // would store it or with what the job holds, is refused aloud (over parent)
-// and labour is taxed as before. Otherwise the job takes it and its prices
+// and labour stays taxed or untaxed as before. Otherwise the job takes it and its prices
 // are worked out again at once, the job keeping its "Profit (%)" (a store
 // step, StoreDerivedFigures). Either way every window that shows the choice
 // shows the job's. True when the job taxes labour as chosen.

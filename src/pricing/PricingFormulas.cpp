@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "values/Values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -439,12 +440,15 @@ QString FormatMoney(Money value)
     return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
 }
 
-QString FormatPercent(double value)
+QString FormatPercent(double value, int decimals)
 {
-    const QString text = FormatNumber(value, QStringLiteral("##0.0"));
-    if (std::fabs(value) < 100.0 &&
-        (text == QLatin1String("100.0") || text == QLatin1String("-100.0")))
-        return value < 0 ? QStringLiteral("-99.9") : QStringLiteral("99.9");
+    const QString places(std::max(decimals, 1), QLatin1Char('0'));
+    const QString text = FormatNumber(value, QStringLiteral("##0.") + places);
+    const QString hundred = QStringLiteral("100.") + places;
+    if (std::fabs(value) < 100.0 && (text == hundred || text == QLatin1Char('-') + hundred)) {
+        const QString below = QStringLiteral("99.") + QString(places.size(), QLatin1Char('9'));
+        return value < 0 ? QLatin1Char('-') + below : below;
+    }
     return text;
 }
 

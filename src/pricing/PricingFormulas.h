@@ -144,9 +144,10 @@ SalesTax ComputeSalesTax(Money modelSale, Money taxMatSale, Money laborSale, dou
 // printed reports and the proposal round it, so that a stored price reads
 // the same in every window and document. A percentage short of 100 (a
 // margin of 99.95, a mark-up of -99.96) never reads as 100: it shows as
-// 99.9 (-99.9).
+// 99.9 (-99.9). With more decimals the same holds: 99.996 to two decimals
+// reads 99.99.
 QString FormatMoney(Money value);
-QString FormatPercent(double value);
+QString FormatPercent(double value, int decimals = 1);
 // A tax rate with as many decimals as it has, at least one and at most the
 // three a rate is taken to ("8.0", "8.25", "8.875").
 QString FormatTaxRate(double value);

@@ -33,9 +33,16 @@ QString percent(double value)
     return FormatPercent(value);
 }
 
-QString rate(double value)
+// The project's profit, to the two decimals the dealer reads it in.
+QString profitRate(double value)
 {
-    return FormatNumber(value, QStringLiteral("#0.00"));
+    return FormatPercent(value, 2);
+}
+
+// A ratio of the systems' totals as a percentage.
+QString ratio(double part, double whole)
+{
+    return FormatPercent(part / whole * 100.0) + QLatin1Char('%');
 }
 
 // The tax rate with the third decimal a rate may have ("8.25", "8.875").
@@ -484,11 +491,11 @@ void PrintDetailedCostReportDealer(ReportCanvas& canvas)
     summary.addEmptyRow();
     // A ratio without a divisor is left out.
     if (q.ModelDealerCost != 0)
-        summary.addRow({QStringLiteral("Systems Cost Markup:"),
-                        FormatNumber(modelProfit / q.ModelDealerCost, QStringLiteral("##0.0%"))});
+        summary.addRow(
+            {QStringLiteral("Systems Cost Markup:"), ratio(modelProfit, q.ModelDealerCost)});
     if (q.ModelSalePrice != 0)
-        summary.addRow({QStringLiteral("Systems Profit Margin:"),
-                        FormatNumber(modelProfit / q.ModelSalePrice, QStringLiteral("##0.0%"))});
+        summary.addRow(
+            {QStringLiteral("Systems Profit Margin:"), ratio(modelProfit, q.ModelSalePrice)});
     summary.addEmptyRow();
     canvas.setTableBorder(0);
     canvas.addTable(summary);
@@ -525,7 +532,7 @@ void PrintDetailedCostReportDealer(ReportCanvas& canvas)
     totals.addRow({QStringLiteral("Tax Rate: ") + taxRate(q.TaxPercentage) + QLatin1Char('%'),
                    QString(), QString(), QString(), QString(), QStringLiteral("Tax:"),
                    totalMoney(q.TaxSalePrice)});
-    totals.addRow({QStringLiteral("Profit: ") + rate(q.TotalGrossMargin) + QLatin1Char('%'),
+    totals.addRow({QStringLiteral("Profit: ") + profitRate(q.TotalGrossMargin) + QLatin1Char('%'),
                    QString(), QString(), QString(), QString(), QStringLiteral("Profit:"),
                    totalMoney(extraProfit)});
     totals.addRow({QString(), QString(), QString(), QString(), QString(), QStringLiteral("Total:"),

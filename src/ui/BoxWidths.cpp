@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -120,7 +121,26 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* box = qobject_cast<QLineEdit*>(watched);
-        if (!box || (event->type() != QEvent::Paint && event->type() != QEvent::ToolTip))
+        if (!box)
+            return false;
+        // Entered, the box shows the figure it marked from its first digit
+        // rather than scrolled to its end.
+        if (event->type() == QEvent::FocusIn && ReadsAsFigure(box->text()) &&
+            TextTooWideForBox(box)) {
+            // The line edit selects the whole text when tabbed into unless
+            // some is selected already.
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+                SelectWholeBoxText(box);
+                break;
+            default:
+                box->setCursorPosition(0);
+                break;
+            }
+        }
+        if (event->type() != QEvent::Paint && event->type() != QEvent::ToolTip)
             return false;
         const QString shown = FigureShownIn(box);
         if (shown == box->text())
@@ -194,6 +214,20 @@ int CellPixelsToShow(const QAbstractItemView* grid, const QString& text)
     // The item delegate keeps the focus frame's margin and one pixel free on
     // each side of a cell's text; the grid line takes one more.
     return textPixels(grid->font(), text) + 2 * cellTextMargin(grid) + 1;
+}
+
+bool TextTooWideForBox(const QLineEdit* box)
+{
+    return textPixels(box->font(), box->text()) > BoxTextRoom(box);
+}
+
+void SelectWholeBoxText(QLineEdit* box)
+{
+    const int length = int(box->text().size());
+    if (TextTooWideForBox(box))
+        box->setSelection(length, -length);
+    else
+        box->selectAll();
 }
 
 QString TooWideMark(const QFont& font, int roomPixels)

@@ -20,7 +20,7 @@ class QWidget;
 // amount) is never shown with digits missing: a box or grid cell too narrow
 // for it shows a row of '#' signs in its place, as a spreadsheet does, and
 // its tooltip names the figure. While the user edits the box, it shows the
-// figure itself.
+// figure itself, from its first digit.
 
 // The width in twips a one-line box (285 twips high) made in parent needs to
 // show text whole inside its frame, margins and caret; never less than
@@ -35,6 +35,15 @@ int CellPixelsToShow(const QAbstractItemView* grid, const QString& text);
 // margins and its text margins, less the 2 pixels the line edit keeps free on
 // each side and one for the caret.
 int BoxTextRoom(const QLineEdit* box);
+
+// True when the box's text is wider than its room (BoxTextRoom): the box
+// shows only part of it at a time.
+bool TextTooWideForBox(const QLineEdit* box);
+
+// Selects the box's whole text with the caret at its end, where the box
+// scrolls to show it; a text too wide for the box is selected from its end
+// back to its start, so the box shows the text's beginning.
+void SelectWholeBoxText(QLineEdit* box);
 
 // The mark shown in place of a figure too wide for its room: as many '#'
 // signs as fit in roomPixels of font, one at least.

@@ -1,5 +1,6 @@
 #include "ui/FieldHelpers.h"
 
+#include "ui/BoxWidths.h"
 #include "ui/ColorHandler.h"
 #include "platform/MessageService.h"
 #include "values/Values.h"
@@ -69,14 +70,14 @@ QVariant SafeDivide(const QVariant& a, const QVariant& b)
 void SelectAllText(QWidget* field)
 {
     if (auto* line = qobject_cast<QLineEdit*>(field)) {
-        line->selectAll();
+        SelectWholeBoxText(line);
         // Focus given by a mouse press comes before the press itself, which
         // then puts the caret where the user clicked: select again once the
         // press is handled, so what is typed replaces the whole entry.
         if (QGuiApplication::mouseButtons() != Qt::NoButton) {
             QTimer::singleShot(0, line, [line] {
                 if (line->hasFocus())
-                    line->selectAll();
+                    SelectWholeBoxText(line);
             });
         }
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(field)) {

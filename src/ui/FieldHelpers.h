@@ -52,7 +52,9 @@ public:
 QVariant SafeDivide(const QVariant& a, const QVariant& b);
 
 // Selects the whole text of a text box (QLineEdit, QPlainTextEdit, QTextEdit)
-// with the caret at its end; any other control is left alone. Called while a
+// with the caret at its end (a one-line box too narrow for its text: at its
+// start, so the box shows the text's beginning); any other control is left
+// alone. Called while a
 // mouse click gives a one-line box the focus, it selects again after the
 // click, so the click does not leave the caret inside the old entry.
 void SelectAllText(QWidget* field);

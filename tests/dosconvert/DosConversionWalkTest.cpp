@@ -41,12 +41,91 @@
 #include <QTest>
 #include <QTimer>
 
+#include <deque>
+
 namespace {
 
 QString number(float value)
 {
     return QString::number(double(value));
 }
+
+// Answers the real dialogs of a walk as the user would: each file dialog with
+// the next name (with none left, it is cancelled), each box with the next
+// answer (with none left, Yes, or OK). What each file dialog showed when it
+// came up is noted as its folder and the name in its name box. The answers are
+// given once the timer's call has returned, so that a box an answer brings up
+// is answered in turn. A dialog still up, or up again, a while after it was
+// answered would wait for ever: it is cancelled and noted as stuck, so the
+// walk fails rather than hangs.
+class DialogAnswerer
+{
+public:
+    QStringList names;
+    std::deque<QMessageBox::StandardButton> answers;
+    QStringList boxes;
+    QStringList fileDialogs; // "folder|name" as each file dialog came up
+    bool stuck = false;
+
+    DialogAnswerer()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+    }
+    void start() { m_timer.start(20); }
+    void stop() { m_timer.stop(); }
+
+private:
+    static constexpr qint64 kAnswerTakesAtMost = 5000;
+
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (modal == m_answered) {
+            if (m_sinceAnswer.elapsed() > kAnswerTakesAtMost) {
+                stuck = true;
+                m_sinceAnswer.restart();
+                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+            }
+            return;
+        }
+        m_answered = modal;
+        m_sinceAnswer.start();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            QMessageBox::StandardButton chosen = QMessageBox::Yes;
+            if (!answers.empty()) {
+                chosen = answers.front();
+                answers.pop_front();
+            }
+            QAbstractButton* button = box->button(chosen);
+            QMetaObject::invokeMethod(button ? button : box->button(QMessageBox::Ok), "click",
+                                      Qt::QueuedConnection);
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            const auto* nameBox = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            fileDialogs << files->directory().absolutePath() + QLatin1Char('|') +
+                               (nameBox ? nameBox->text() : QString());
+            if (names.isEmpty()) {
+                QMetaObject::invokeMethod(files, "reject", Qt::QueuedConnection);
+            } else {
+                // Typed into the name box, as a user may type a whole path
+                // (selectFile leaves a name box that has the focus as it is).
+                const QString name = names.takeFirst();
+                if (auto* typed = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    typed->setText(name);
+                else
+                    files->selectFile(name);
+                // As its Save button does.
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+            }
+        }
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_answered;
+    QElapsedTimer m_sinceAnswer;
+};
 
 class DosConversionWalk : public MainWindowWalk
 {
@@ -743,44 +822,51 @@ TEST_F(DosConversionWalk, TheSaveDialogDoesNotOfferToReplaceTheDosFile)
     ASSERT_TRUE(DosFixture::Project().save(oldJob));
     const QByteArray dosBytes = contents(oldJob);
 
-    // Each save dialog is answered with the next name (with none left, it is
-    // cancelled); each box that comes up is noted and answered Yes, or OK.
-    // The answers are given once the timer's call has returned, so that a
-    // box the answer brings up is answered in turn.
-    QStringList names{oldJob};
-    QStringList boxes;
-    QPointer<QWidget> answered;
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal == answered)
-            return;
-        answered = modal;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            boxes << box->text();
-            QAbstractButton* yes = box->button(QMessageBox::Yes);
-            QMetaObject::invokeMethod(yes ? yes : box->button(QMessageBox::Ok), "click",
-                                      Qt::QueuedConnection);
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            if (names.isEmpty()) {
-                QMetaObject::invokeMethod(files, "reject", Qt::QueuedConnection);
-            } else {
-                files->selectFile(names.takeFirst());
-                // As its Save button does.
-                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
-            }
-        }
-    });
-    answerer.start(20);
+    DialogAnswerer answerer;
+    answerer.names = {oldJob};
+    answerer.start();
     mdi->FileToOpen() = oldJob;
     mdi->mnuFileOpen_Click();
     settle();
     answerer.stop();
 
-    EXPECT_EQ(boxes, QStringList{"Saving the converted project as OLDJOB.tlw would replace the "
-                                 "DOS TALLIX project OLDJOB.tlw, which is kept as it is.  Choose "
-                                 "another name."});
+    EXPECT_FALSE(answerer.stuck) << "a dialog answered came back";
+    EXPECT_EQ(answerer.boxes,
+              QStringList{"Saving the converted project as OLDJOB.tlw would replace the "
+                          "DOS TALLIX project OLDJOB.tlw, which is kept as it is.  Choose "
+                          "another name."});
     EXPECT_TRUE(contents(oldJob) == dosBytes) << "the DOS file is left as it was";
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_EQ(gvProjectFileName, projects("Untitled.hid"));
+}
+
+// A No to replacing a project brings the save dialog back where the user left
+// it: in the folder chosen, with the name given.
+TEST_F(DosConversionWalk, TheSaveDialogComesBackWithTheFolderAndNameNotReplaced)
+{
+    // A DOS project named as a project, opened with File > Open.
+    ASSERT_TRUE(DosFixture::Project().save(dos + "/OLDJOB.tlw"));
+    ASSERT_TRUE(DosFixture::Footnotes().save(dos + "/TALLIX.BPT"));
+    SaveDosTallixPath(dos);
+    const QString jobs = dataRoot.file("jobs");
+    ASSERT_TRUE(QDir().mkpath(jobs));
+    ASSERT_TRUE(DosFixture::Project().save(jobs + "/House.tlw"));
+    const QByteArray houseBytes = contents(jobs + "/House.tlw");
+
+    DialogAnswerer answerer;
+    answerer.names = {jobs + "/House"};
+    answerer.answers = {QMessageBox::No};
+    answerer.start();
+    mdi->FileToOpen() = dos + "/OLDJOB.tlw";
+    mdi->mnuFileOpen_Click();
+    settle();
+    answerer.stop();
+
+    EXPECT_FALSE(answerer.stuck) << "a dialog answered came back";
+    EXPECT_EQ(answerer.boxes, QStringList{"House.tlw already exists.  Do you want to replace it?"});
+    EXPECT_EQ(answerer.fileDialogs,
+              (QStringList{QDir(gvProjectsDirectory).absolutePath() + "|", jobs + "|House.tlw"}));
+    EXPECT_TRUE(contents(jobs + "/House.tlw") == houseBytes);
     ASSERT_TRUE(gvProjectOpen);
     EXPECT_EQ(gvProjectFileName, projects("Untitled.hid"));
 }

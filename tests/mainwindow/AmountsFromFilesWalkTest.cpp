@@ -406,32 +406,61 @@ TEST_F(AmountsFromFilesMend, EveryFigureSetAsideIsNamedAndNoLineIsLost)
     ExpectTotalsDerivedFromLines(gvProject, "Fifteen.tlw");
 }
 
-// A "Profit (%)" above 100 in a file prices nothing: the next change made
-// outside the summary keeps the job's total, and the user is told so.
-TEST_F(AmountsFromFilesMend, AProfitAboveAHundredKeepsTheTotalAndSaysSo)
+// A job of one labour line of $1,000, untaxed, saved with a total of
+// $5,000.00 and a "Profit (%)" of 150, beside a cooling unit of $1,500 when
+// withUnit; then opened.
+void openGift(frmMDI& mdi, bool withUnit, const char* sql = nullptr)
 {
     const QString path = gvProjectsDirectory + "Gift.tlw";
-    WriteProjectFile(path, [](ProjectDocument& p) {
+    WriteProjectFile(path, [withUnit](ProjectDocument& p) {
         p.SystemQuotes.TaxPercentage = 0;
         LaborListItem& l = p.Labor[0];
         l.LaborDescription = QStringLiteral("Install");
         l.QtyHrs = 1;
         l.LaborPerHour = l.LaborCost = l.LaborPrice = 1000;
+        if (withUnit)
+            putUnit(p, Rec::Unit::Cooling, 0, "AC-1", 1000, 1500);
         priced(p);
     });
     RunOnFile(path, QStringLiteral("UPDATE SystemQuotes SET TotalSalePrice = 5000, "
                                    "TotalGrossMargin = 150"));
-    mdi->FileToOpen() = path;
-    mdi->mnuFileOpen_Click();
+    if (sql)
+        RunOnFile(path, QString::fromLatin1(sql));
+    mdi.FileToOpen() = path;
+    mdi.mnuFileOpen_Click();
     settle();
+}
+
+const QString kProfitKeepsTheTotal =
+    QStringLiteral("The job's Profit (%) of 150.0 cannot price its new figures.  The total sale "
+                   "price stays $5,000.00, a Profit (%) of 80.0.");
+
+// A "Profit (%)" above 100 in a file prices nothing: the next change made
+// outside the summary keeps the job's total, and the user is told so.
+TEST_F(AmountsFromFilesMend, AProfitAboveAHundredKeepsTheTotalAndSaysSo)
+{
+    openGift(*mdi, false);
     ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
     FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
     ASSERT_NE(labour, nullptr);
     TypeInto(labour, "txtLaborPrice_0", "1001");
     ClickAndSettle(labour, "btnClose");
-    EXPECT_EQ(script.messages(),
-              QStringList{"The job's Profit (%) of 150.0 cannot price its new figures.  The total "
-                          "sale price stays $5,000.00, a Profit (%) of 80.0."});
+    EXPECT_EQ(script.messages(), QStringList{kProfitKeepsTheTotal});
+    EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
+}
+
+// The same "Profit (%)" in a file with a unit set aside: the total is worked
+// out again at File > Open, and the message says why the total stays.
+TEST_F(AmountsFromFilesMend, AProfitAboveAHundredIsNamedWhenAUnitIsSetAside)
+{
+    openGift(*mdi, true, "UPDATE ModelInfo SET CLGSalePrice = 5e8 WHERE SystemNumber = 1");
+    ASSERT_TRUE(gvProjectOpen);
+    ASSERT_EQ(script.messages().size(), 1);
+    const QString message = script.messages()[0];
+    for (const QString& part :
+         {QStringLiteral("\nthe cooling unit AC-1 of system 1 (sale price $500,000,000.00)\n"),
+          QStringLiteral("\n\n") + kProfitKeepsTheTotal + QStringLiteral("\n\n")})
+        EXPECT_TRUE(message.contains(part)) << message.toStdString();
     EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
 }
 

@@ -752,7 +752,7 @@ TEST_F(EntryLimits, ATaxTheTotalCannotTakeIsRefused)
     taxYes->click();
     settle();
     EXPECT_EQ(script.messages().mid(shownBefore),
-              QStringList{total + QStringLiteral("  Labor is taxed as before.")});
+              QStringList{total + QStringLiteral("  Labor stays untaxed.")});
     EXPECT_TRUE(taxNo->isChecked());
     EXPECT_FALSE(GPDProjectFormat.TaxLabor);
 }
@@ -937,7 +937,7 @@ TEST_F(EntryLimits, TheGeneralDataWindowsTaxChoiceIsCheckedAsTheLabourWindowsIs)
     const SystemQuotesRec quotes = SystemQuotes;
     ClickAndSettle(general, "OptTaxYes");
     EXPECT_EQ(script.messages(), QStringList{kTotalWouldBe.arg("$102,837,500.00") + kTotal +
-                                             QStringLiteral("  Labor is taxed as before.")});
+                                             QStringLiteral("  Labor stays untaxed.")});
     EXPECT_FALSE(GPDProjectFormat.TaxLabor);
     EXPECT_TRUE(general->findChild<QRadioButton*>(QStringLiteral("OptTaxNo"))->isChecked());
     EXPECT_TRUE(labWindow->findChild<QRadioButton*>(QStringLiteral("optTaxNo"))->isChecked());
@@ -1001,9 +1001,10 @@ TEST_F(EntryLimits, UntickingAnAccessoryTheRowCannotTakeIsRefused)
 // Closing the labour or material window stores its lines and the totals
 // that follow, a step that holds the largest amount itself: when a path no
 // entry sees (here the tax rate set straight in the records) would make the
-// stored total $102,837,500.00, the close is refused aloud, nothing is
-// stored and the window stays open with its lines; once the job can take
-// them, it closes, and the saved file holds no figure beyond the limit.
+// stored total $102,837,500.00 or more, the close is refused aloud, nothing
+// is stored, also not a line typed, and the window stays open with its
+// lines; once the job can take them, it closes, and the saved file holds no
+// figure beyond the limit.
 TEST_F(EntryLimits, AClosingWindowStoresNoFigureBeyondTheLargest)
 {
     const struct
@@ -1011,9 +1012,15 @@ TEST_F(EntryLimits, AClosingWindowStoresNoFigureBeyondTheLargest)
         const char* window;
         std::function<FormBase*(frmMDI&)> open;
         const char* kept;
+        const char* box; // a line typed before the close
+        const char* typed;
+        const char* total;       // the total the close would store
+        const char* atLastClose; // the box at the close that is taken
     } windows[] = {
-        {"frmLaborCosts", labour, "  The labor lines are not stored."},
-        {"frmMatCosts", materials, "  The material lines are not stored."},
+        {"frmLaborCosts", labour, "  The labor lines are not stored.", "txtQtyHrs_1", "2",
+         "$102,837,500.00", "2"},
+        {"frmMatCosts", materials, "  The material lines are not stored.", "txtItemQty_1", "1",
+         "$102,837,563.32", "0"},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.window);
@@ -1022,18 +1029,25 @@ TEST_F(EntryLimits, AClosingWindowStoresNoFigureBeyondTheLargest)
         openLabourJob(95000000, QString::fromLatin1(w.window) + QStringLiteral(".tlw"));
         FormBase* window = w.open(*mdi);
         ASSERT_NE(window, nullptr);
+        const auto materialLines = Materials;
+        const auto labourLines = Labor;
+        TypeInto(window, w.box, w.typed);
+        ASSERT_EQ(script.messages().mid(shownBefore), QStringList());
         const QStringList shown = BoxTexts(window);
         const SystemQuotesRec quotes = SystemQuotes;
         SystemQuotes.TaxPercentage = 8.25F;
         ClickAndSettle(window, "btnClose");
         EXPECT_EQ(script.messages().mid(shownBefore),
-                  QStringList{kTotalWouldBe.arg("$102,837,500.00") + kTotal +
+                  QStringList{kTotalWouldBe.arg(QLatin1String(w.total)) + kTotal +
                               QString::fromLatin1(w.kept)});
         ASSERT_EQ(loadedWindow(w.window), window);
         EXPECT_EQ(BoxTexts(window), shown);
         EXPECT_EQ(SystemQuotes.TotalSalePrice, quotes.TotalSalePrice);
+        EXPECT_TRUE(Materials == materialLines) << "the material lines are not stored";
+        EXPECT_TRUE(Labor == labourLines) << "the labour lines are not stored";
 
         SystemQuotes.TaxPercentage = 0;
+        TypeInto(window, w.box, w.atLastClose);
         ClickAndSettle(window, "btnClose");
         EXPECT_EQ(loadedWindow(w.window), nullptr);
         mdi->ActiveBar_Click("ToolSave");

@@ -732,7 +732,13 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
               QStringLiteral("UPDATE ModelInfo SET CLGSalePrice = 1.5e8 WHERE SystemNumber = 1"));
     RunOnFile(project("Chiller.tlw"), QStringLiteral("UPDATE Materials SET SalePrice = 1.5e8"));
     RunOnFile(project("Chiller.tlw"), QStringLiteral("UPDATE Labor SET LaborPerHour = 1.5e8"));
-    WriteProjectFile(project("Tower.tlw"));
+    // The tower's first system is priced: the system pasted fills its second.
+    WriteProjectFile(project("Tower.tlw"), [](ProjectDocument& p) {
+        p.CLGModelData[0].ModelNum = QStringLiteral("AC-1");
+        p.CLGModelData[0].ModelQty = 1;
+        p.ModelInfo[0].CLGModelDealerCost = 800;
+        p.ModelInfo[0].CLGSalePrice = 1200;
+    });
     use("ToolRefreshProjectList");
 
     const QString came = QStringLiteral(
@@ -744,7 +750,7 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
                                     << "System 1",
          nullptr, "ToolCopySelectedSystem", projectPath("Tower.tlw") << "Systems",
          "ToolPasteSelectedSystem",
-         came + "the cooling unit CH-1 of system 1 (sale price $150,000,000.00)"},
+         came + "the cooling unit CH-1 of system 2 (sale price $150,000,000.00)"},
         {"material line", projectPath("Chiller.tlw") << "Materials", "1 - Chiller pad",
          "ToolCopySelectedMaterialEntry", projectPath("Tower.tlw") << "Materials",
          "ToolPasteSelectedMaterialEntry",
@@ -761,8 +767,9 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
         EXPECT_EQ(script.messages().mid(shown), QStringList{c.message});
     }
     const ProjectDocument tower = load(project("Tower.tlw"));
-    EXPECT_EQ(tower.CLGModelData[0].ModelNum.trimmed(), QStringLiteral("CH-1"));
-    EXPECT_EQ(tower.ModelInfo[0].CLGSalePrice, 0.0);
+    EXPECT_EQ(tower.CLGModelData[1].ModelNum.trimmed(), QStringLiteral("CH-1"));
+    EXPECT_EQ(tower.ModelInfo[1].CLGSalePrice, 0.0);
+    EXPECT_EQ(tower.ModelInfo[0].CLGSalePrice, 1200.0);
     EXPECT_EQ(tower.Materials[0].Description.trimmed(), QStringLiteral("Chiller pad"));
     EXPECT_EQ(tower.Materials[0].SalePrice, 0.0);
     // The labour line keeps its hours, as File > Open keeps them, so the

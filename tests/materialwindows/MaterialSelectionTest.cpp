@@ -1,4 +1,5 @@
 #include "materialwindows/MaterialGrid.h"
+#include "materialwindows/MaterialWindowHooks.h"
 #include "materialwindows/frmMatCosts.h"
 
 #include "db/Database.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -172,6 +175,57 @@ TEST_F(MaterialSelectionTest, MoneyAndPercentagesShowWholeUnderTheirHeadings)
     }
     QApplication::processEvents();
     EXPECT_TRUE(window->grab().save(TestPngDirectory() + "material-columns.png"));
+}
+
+// Two pumps told apart by the end of their descriptions: the description
+// column shows a description whole. Maximised, the window gives the grid its
+// width, to the category and description columns, and takes it back when
+// restored.
+TEST_F(MaterialSelectionTest, DescriptionsShowWholeAndTheGridGrowsWithTheMaximisedWindow)
+{
+    // The window in a main window's area, as the program shows it, of a
+    // screen wider than the window.
+    QMdiArea area;
+    area.resize(1800, 1000);
+    area.show();
+    const auto showChild = MaterialHooks().showChild;
+    MaterialHooks().showChild = [&area](QWidget* child) { area.addSubWindow(child)->show(); };
+    open();
+    MaterialHooks().showChild = showChild;
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    for (const char* description : {"Condensate Pump, 115 V", "Condensate Pump, 230 V"})
+        EXPECT_TRUE(ShowsWhole(field(0, MatField::ItemDesc), QString::fromLatin1(description)))
+            << description;
+    MaterialGrid* grid = window->grid();
+    const int gridWidth = grid->width();
+    const int categoryWidth = field(0, MatField::Category)->width();
+    const int descriptionWidth = field(0, MatField::ItemDesc)->width();
+    const int salePriceRight = field(0, MatField::SalePrice)->geometry().right();
+    QWidget* view = grid->parentWidget();
+    const int viewWidth = view->width();
+
+    frame->showMaximized();
+    QApplication::processEvents();
+    const int spare = window->width() - viewWidth;
+    ASSERT_GT(spare, 60);
+    EXPECT_GE(view->width(), window->width() - 2) << "the view fills the window";
+    EXPECT_LE(view->width(), window->width());
+    EXPECT_GE(grid->width(), gridWidth + spare - 2);
+    EXPECT_GT(field(0, MatField::Category)->width(), categoryWidth + spare / 4);
+    EXPECT_GT(field(0, MatField::ItemDesc)->width(), descriptionWidth + spare / 2);
+    // The columns to their right moved along, the boxes keeping their widths.
+    EXPECT_GE(field(0, MatField::SalePrice)->geometry().right(), salePriceRight + spare - 2);
+    EXPECT_GT(grid->scrollBar()->x(), field(0, MatField::SalePrice)->geometry().right());
+    auto* heading = grid->findChild<QLabel*>(QStringLiteral("lblItemDesc"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->width(), field(0, MatField::ItemDesc)->width());
+
+    frame->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(grid->width(), gridWidth);
+    EXPECT_EQ(field(0, MatField::ItemDesc)->width(), descriptionWidth);
+    EXPECT_EQ(view->width(), viewWidth);
 }
 
 TEST_F(MaterialSelectionTest, AMaterialWithoutADescriptionIsKeptLikeAnyOther)

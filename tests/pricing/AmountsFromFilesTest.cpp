@@ -38,6 +38,10 @@ ProjectDocument jobBeyondTheLimit()
     system2.HTGModelListDiscount = 20;
     system2.WHSalePrice = 1500; // within
     job.SystemInfo[2].HTGProposedOpCost = 6e8;
+    // Savings alone beyond the limit, the costs they come from within it.
+    job.SystemInfo[3].WHOpCostforSystem = 900;
+    job.SystemInfo[3].WHProposedOpCost = 700;
+    job.SystemInfo[3].WHOpCostSavings = 2e8;
     job.Materials[0].Description = QStringLiteral("Line set");
     job.Materials[0].ItemQty = 1;
     job.Materials[0].UnitCst = 40; // within
@@ -65,6 +69,8 @@ TEST_F(AmountsFromFilesTest, EachUnitAndLineBeyondTheLimitComesInAtZeroNamed)
                            "the heating unit of system 2 (list price $112,500,000.00)",
                            "the heating operating costs of system 3 (proposed cost "
                            "$600,000,000.00)",
+                           "the water heating operating costs of system 4 (savings "
+                           "$200,000,000.00)",
                            "material line 5 \"Copper pipe\" (cost $150,000,000.00)",
                            "labor line 1 \"Install\" (40,000.0 hours)",
                            "labor line 3 \"Start-up\" (price -$500,000,000.00)",
@@ -79,6 +85,8 @@ TEST_F(AmountsFromFilesTest, EachUnitAndLineBeyondTheLimitComesInAtZeroNamed)
     EXPECT_EQ(system2.WHSalePrice, 1500.0);
     EXPECT_EQ(job.CLGModelData[1].ModelNum.trimmed(), QStringLiteral("4CX"));
     EXPECT_EQ(job.SystemInfo[2].HTGProposedOpCost, 0.0);
+    const SystemInfoRec& system4 = job.SystemInfo[3];
+    EXPECT_EQ(system4.WHOpCostforSystem + system4.WHProposedOpCost + system4.WHOpCostSavings, 0.0);
     EXPECT_EQ(job.Materials[0].UnitCst, 40.0);
     EXPECT_EQ(job.Materials[4].UnitCst, 0.0);
     // The line stays, with its description and quantity.

@@ -840,3 +840,62 @@ TEST_F(PricingTest, AMovedLineIsComparedWithItselfBefore)
         EXPECT_EQ(CheckPriceChange(before, after).refusal, c.refusal);
     }
 }
+
+// Material lines of one description are told apart by their unit cost, and
+// labour lines by their description and rate: the old line beyond the limit
+// that moves up is still compared with itself, and grown it is refused.
+TEST_F(PricingTest, MovedLinesOfOneDescriptionAndLabourLinesAreComparedWithThemselves)
+{
+    const auto material = [](qint16 quantity, Money unitCost) {
+        MaterialRec m;
+        m.ItemQty = quantity;
+        m.Description = QStringLiteral("Pipe");
+        m.UnitCst = unitCost;
+        m.Accessory = 1;
+        return m;
+    };
+    const auto labour = [](Money hours, Money rate) {
+        LaborListItem l;
+        l.QtyHrs = hours;
+        l.LaborDescription = QStringLiteral("Install");
+        l.LaborPerHour = rate;
+        l.LaborCost = hours * rate;
+        return l;
+    };
+    struct Lines
+    {
+        std::vector<MaterialRec> materials;
+        std::vector<LaborListItem> labour;
+    };
+    const struct
+    {
+        const char* what;
+        Lines before;
+        Lines after;
+        QString refusal;
+    } cases[] = {
+        {"a material line above one of its description removed",
+         {{material(1, 10), material(2, 60000000)}, {}},
+         {{material(2, 60000000)}, {}},
+         QString()},
+        {"a labour line above one of its description removed",
+         {{}, {labour(1, 10), labour(2, 60000000)}},
+         {{}, {labour(2, 60000000)}},
+         QString()},
+        {"the moved labour line grows",
+         {{}, {labour(1, 10), labour(2, 60000000)}},
+         {{}, {labour(3, 60000000)}},
+         QStringLiteral("The cost of labor line 1 would be $180,000,000.00.  A line can be at "
+                        "most $99,999,999.99.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectDocument before = gvProject;
+        std::ranges::copy(c.before.materials, before.Materials.begin());
+        std::ranges::copy(c.before.labour, before.Labor.begin());
+        ProjectDocument after = gvProject;
+        std::ranges::copy(c.after.materials, after.Materials.begin());
+        std::ranges::copy(c.after.labour, after.Labor.begin());
+        EXPECT_EQ(CheckPriceChange(before, after).refusal, c.refusal);
+    }
+}

@@ -346,6 +346,17 @@ TEST_F(ReportCanvasTest, QuantitiesStayWholeOnOneLine)
                 if (t->text.contains(QLatin1Char('3')) || t->text.contains(QLatin1Char('$')))
                     figures << t->text;
         EXPECT_EQ(figures, QStringList({"32767", largest, largest}));
+        // The amounts give back all the page lacks, the quantity's growth
+        // too: the table stays within the margins.
+        int width = 0;
+        for (const TableColumn& column : canvas.fittedColumns(table.columns))
+            width += column.widthTwips;
+        EXPECT_LE(width, ReportCanvas::MarginRight - ReportCanvas::MarginLeft);
+        for (const ReportPage& page : canvas.pages()) {
+            const auto [left, right] = inkSpan(page);
+            EXPECT_GE(left, ReportCanvas::MarginLeft);
+            EXPECT_LE(right, ReportCanvas::MarginRight);
+        }
     }
 }
 

@@ -556,6 +556,26 @@ TEST_F(ReportBuildersTest, DealerSummaryLeavesOutRatiosWithoutADivisor)
     EXPECT_TRUE(text().contains("Systems Cost Markup:\n25.0%\nSystems Profit Margin:\n20.0%"));
 }
 
+TEST_F(ReportBuildersTest, DealerPercentagesShortOf100NeverReadAs100)
+{
+    // A systems margin of 99.95 %, a project profit of 99.996 % and a line
+    // margin of 99.96 % read as the windows show them; 100 itself stays 100.
+    ReportOptions o;
+    o.ShowDealersCost = 1;
+    writeOptions(o);
+    SystemQuotes.ModelDealerCost = 0.5;
+    SystemQuotes.ModelSalePrice = 1000;
+    SystemQuotes.TotalGrossMargin = 99.996;
+    addMaterial(0, "Duct", 1, 10, 20);
+    Materials[0].GrossMargin = 99.96F;
+    Materials[0].PriceMarkup = 100.0F;
+    PreviewDetailedCostReport(canvas);
+    const QString all = text();
+    for (const char* expected : {"Systems Cost Markup:\n199900.0%", "Systems Profit Margin:\n99.9%",
+                                 "Profit: 99.99%", "$10.00\n$10.00\n99.9\n100.0\n"})
+        EXPECT_TRUE(all.contains(QLatin1String(expected))) << expected << "\n" << all.toStdString();
+}
+
 TEST_F(ReportBuildersTest, GraphsFromTheProjectTotals)
 {
     SystemQuotesRec q;

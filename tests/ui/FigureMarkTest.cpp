@@ -4,6 +4,8 @@
 
 #include "ui/BoxWidths.h"
 
+#include "ui/FieldHelpers.h"
+
 #include "TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QToolTip>
 
 #include <cmath>
@@ -105,6 +108,58 @@ TEST(FigureMark, ABoxNamesTheFigureItMarksAndShowsItWhileEdited)
     QCoreApplication::processEvents();
     ASSERT_TRUE(box->hasFocus());
     EXPECT_EQ(FigureShownIn(box), box->text());
+}
+
+// Clicked or tabbed into, a box showing the mark shows the figure from its
+// first digit, whether or not the box selects its text on focus; a text that
+// fits keeps the caret at its end.
+TEST(FigureMark, ABoxEnteredShowsTheFigureFromItsFirstDigit)
+{
+    struct Case
+    {
+        const char* name;
+        bool selectAll;
+        bool click;
+        const char* text;
+        int caret; // -1: at the start of the room, the first digit shown
+    } cases[] = {
+        {"clicked, selecting all", true, true, "714214185.7", -1},
+        {"tabbed into, selecting all", true, false, "714214185.7", -1},
+        {"clicked", false, true, "714214185.7", -1},
+        {"tabbed into", false, false, "714214185.7", -1},
+        {"a figure that fits", true, false, "99.9", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* box = new QLineEdit(&window);
+        MarkFiguresTooWide(box);
+        if (c.selectAll)
+            InstallSelectAllOnFocus(box);
+        before->setGeometry(0, 30, 60, 19);
+        box->setGeometry(0, 0, 60, 19);
+        box->setAlignment(Qt::AlignRight);
+        box->setText(QString::fromLatin1(c.text));
+        window.show();
+        window.activateWindow();
+        before->setFocus();
+        QCoreApplication::processEvents();
+        if (c.click)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(30, 9));
+        else
+            box->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        if (c.selectAll)
+            EXPECT_EQ(box->selectedText(), box->text());
+        const int atLeft = box->cursorPositionAt(QPoint(box->contentsRect().left() + 4, 9));
+        if (c.caret < 0)
+            EXPECT_EQ(atLeft, 0) << "the first digit is shown";
+        else
+            EXPECT_EQ(box->cursorPosition(), c.caret);
+    }
 }
 
 TEST(FigureMark, AGridCellDrawsTheMarkInPlaceOfAFigureTooWideForIt)

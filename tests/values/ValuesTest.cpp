@@ -211,6 +211,34 @@ TEST(Values, ValReadsTheLeadingNumber)
     EXPECT_TRUE(std::isinf(Val(QStringLiteral("&H100000000"))));
 }
 
+TEST(Values, WhatReadsAsAFigure)
+{
+    struct Case
+    {
+        const char* text;
+        bool figure;
+    };
+    const Case cases[] = {
+        {"$1,234.56", true},
+        {"-$5.00", true},
+        {"-  $5.00", true},
+        {"99900.0", true},
+        {"8.875%", true},
+        {"1,234,567.8%", true},
+        {"32767", true},
+        {"", false},
+        {"%", false},
+        {"$", false},
+        {"12 V", false},
+        {"Condensate pump 3/4", false},
+        {"Profit: 45.2%", false},
+        {"1.5.2", false},
+        {"50%%", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadsAsFigure(QString::fromLatin1(c.text)), c.figure) << c.text;
+}
+
 TEST(Values, RoundingToWholeNumbers)
 {
     EXPECT_EQ(RoundToInt16(2.5), 2);
