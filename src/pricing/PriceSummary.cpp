@@ -21,6 +21,7 @@
 #include <limits>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 // An arithmetic failure inside one step of the recalculation; caught by the
@@ -194,7 +195,7 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
     }
     current = text;
     m_enteredByUser[at] = source == Source::User;
-    if (onTextChanged)
+    if (onTextChanged && !m_typingAside[at])
         onTextChanged(box);
     ++m_nesting;
     m_deepestNesting = std::max(m_deepestNesting, m_nesting);
@@ -660,11 +661,51 @@ void PriceSummary::RecalcTotalSalePrice()
     show(SumBox::txtTotalSalePrice, quotes().TotalSalePrice, true);
 }
 
+namespace {
+
+// The "Profit (%)" a box showing `shown` stands for while `entry` is the
+// percentage held for it.
+double profitShown(double entry, const QString& shown)
+{
+    return FormatPercent(entry) == shown ? entry : SafeSingle(shown);
+}
+
+} // namespace
+
 double PriceSummary::ProfitPercent() const
 {
-    return FormatPercent(m_totalGrossMarginEntry) == text(SumBox::txtTotalGrossMargin)
-               ? m_totalGrossMarginEntry
-               : value(SumBox::txtTotalGrossMargin);
+    return profitShown(m_totalGrossMarginEntry, text(SumBox::txtTotalGrossMargin));
+}
+
+double PriceSummary::HeldProfitPercent() const
+{
+    const auto at = static_cast<std::size_t>(SumBox::txtTotalGrossMargin);
+    return m_enteredByUser[at] ? profitShown(m_entryBeforeTyping[at], m_beforeTyping[at])
+                               : ProfitPercent();
+}
+
+void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw)
+{
+    std::vector<std::pair<SumBox, QString>> typed;
+    for (int i = 0; i < kSumBoxCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!m_enteredByUser[at])
+            continue;
+        typed.emplace_back(static_cast<SumBox>(i), m_text[at]);
+        // Typing changed nothing but the box and the percentage it stands
+        // for; both are as they were before it, the window not told.
+        m_typingAside[at] = true;
+        m_enteredByUser[at] = false;
+        m_text[at] = m_beforeTyping[at];
+        if (double* entry = percentageEntryOf(static_cast<SumBox>(i)))
+            *entry = m_entryBeforeTyping[at];
+    }
+    redraw();
+    // Typed again over what the sheet now shows, as if typed after the
+    // change: a refusal then gives way to the figures the job now holds.
+    for (const auto& [box, text] : typed)
+        write(box, text, Source::User);
+    m_typingAside = {};
 }
 
 Money PriceSummary::RowsWithTax() const
