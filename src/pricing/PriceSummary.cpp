@@ -547,18 +547,22 @@ bool PriceSummary::refusedEntry(int row, int field)
                          ? refusedProfit(entry, withTax)
                          : RefusedPercentage(kind, entry, rowListPrice(row), rowCost(row))))
         return false;
-    // The row keeps its price and shows the percentage of that price again.
-    FormulaResult kept;
-    SumBox box = SumBox::txtTotalGrossMargin;
     if (row == RowTotal) {
-        kept = CalcGrossMargin(withTax, value(SumBox::txtTotalSalePrice));
-    } else {
-        box = GridBox(row, field);
-        const Money sale = value(GridBox(row, FieldSalePrice));
-        kept = kind == PricePercentage::GrossMargin   ? CalcGrossMargin(rowCost(row), sale)
-               : kind == PricePercentage::PriceMarkup ? CalcPriceMarkup(rowCost(row), sale)
-                                                      : CalcListDiscount(rowListPrice(row), sale);
+        // The job keeps the "Profit (%)" it held before the typing began,
+        // exactly as held: one worked out again from the total, which is
+        // rounded to the cent, would move the total at the next change.
+        const auto at = static_cast<std::size_t>(SumBox::txtTotalGrossMargin);
+        setText(SumBox::txtTotalGrossMargin, m_beforeTyping[at]);
+        entry = m_entryBeforeTyping[at];
+        return true;
     }
+    // The row keeps its price and shows the percentage of that price again.
+    const SumBox box = GridBox(row, field);
+    const Money sale = value(GridBox(row, FieldSalePrice));
+    const FormulaResult kept =
+        kind == PricePercentage::GrossMargin   ? CalcGrossMargin(rowCost(row), sale)
+        : kind == PricePercentage::PriceMarkup ? CalcPriceMarkup(rowCost(row), sale)
+                                               : CalcListDiscount(rowListPrice(row), sale);
     entry = kept.ok() ? kept.value : 0.0;
     show(box, entry, false);
     return true;
@@ -971,6 +975,14 @@ void PriceSummary::Load()
     if (FormatPercent(storedMargin) == text(SumBox::txtTotalGrossMargin) &&
         pricesShownTotal(storedMargin))
         m_totalGrossMarginEntry = storedMargin;
+    // One of 100 or more, which a file can hold, prices nothing: the job
+    // keeps it with its total until the next change, which keeps the total
+    // and says so (KeepProfitPercent), whether the summary was shown first or
+    // not.
+    if (std::isfinite(storedMargin) && storedMargin >= 100.0 && storedTotal != 0.0) {
+        show(SumBox::txtTotalGrossMargin, storedMargin, false);
+        m_totalGrossMarginEntry = storedMargin;
+    }
     ValuesChanged = false;
 }
 
@@ -1359,6 +1371,12 @@ void PriceSummary::leave(SumBox box)
         // A rate is taken to three decimals, so what is shown is what is
         // stored and computed with.
         setText(box, TaxRateText(text(box)));
+        // A rate left as the job holds it changes nothing: the total keeps
+        // its Profit (%).
+        if (FormatTaxRate(value(box)) == FormatTaxRate(quotes().TaxPercentage)) {
+            setText(box, FormatTaxRate(quotes().TaxPercentage));
+            break;
+        }
         if (ShowRefusal(RefusedTaxRate(value(box))))
             setText(box, FormatTaxRate(quotes().TaxPercentage));
         GetSystemQuotes();

@@ -327,32 +327,55 @@ TEST_F(AmountsFromFilesMend, AJobBroughtWithinTheLimitIsSavedOnlyWhenTheUserSays
 }
 
 // A "Profit (%)" above 100 in a file prices nothing: the next change made
-// outside the summary keeps the job's total, and the user is told so.
+// outside the summary keeps the job's total, and the user is told so. Looking
+// at the job first (the price summary, open or closed again, or the Quick
+// Preview) changes neither its profit nor what the change does.
 TEST_F(AmountsFromFilesMend, AProfitAboveAHundredKeepsTheTotalAndSaysSo)
 {
+    const struct
+    {
+        const char* name;
+        std::function<void(frmMDI&)> look;
+    } looks[] = {
+        {"nothing looked at", [](frmMDI&) {}},
+        {"the price summary open", [](frmMDI& mdi) { ASSERT_NE(OpenPriceSummary(mdi), nullptr); }},
+        {"the price summary opened and closed",
+         [](frmMDI& mdi) { ClickAndSettle(OpenPriceSummary(mdi), "btnClose"); }},
+        {"the Quick Preview",
+         [](frmMDI& mdi) { ASSERT_NE(OpenByTool(mdi, "ToolPreview", "frmPreview"), nullptr); }},
+    };
     const QString path = gvProjectsDirectory + "Gift.tlw";
-    WriteProjectFile(path, [](ProjectDocument& p) {
-        p.SystemQuotes.TaxPercentage = 0;
-        LaborListItem& l = p.Labor[0];
-        l.LaborDescription = QStringLiteral("Install");
-        l.QtyHrs = 1;
-        l.LaborPerHour = l.LaborCost = l.LaborPrice = 1000;
-        priced(p);
-    });
-    RunOnFile(path, QStringLiteral("UPDATE SystemQuotes SET TotalSalePrice = 5000, "
-                                   "TotalGrossMargin = 150"));
-    mdi->FileToOpen() = path;
-    mdi->mnuFileOpen_Click();
-    settle();
-    ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
-    FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
-    ASSERT_NE(labour, nullptr);
-    TypeInto(labour, "txtLaborPrice_0", "1001");
-    ClickAndSettle(labour, "btnClose");
-    EXPECT_EQ(script.messages(),
-              QStringList{"The job's Profit (%) of 150.0 cannot price its new figures.  The total "
-                          "sale price stays $5,000.00, a Profit (%) of 80.0."});
-    EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
+    for (const auto& l : looks) {
+        SCOPED_TRACE(l.name);
+        restart();
+        QFile::remove(path);
+        WriteProjectFile(path, [](ProjectDocument& p) {
+            p.SystemQuotes.TaxPercentage = 0;
+            LaborListItem& line = p.Labor[0];
+            line.LaborDescription = QStringLiteral("Install");
+            line.QtyHrs = 1;
+            line.LaborPerHour = line.LaborCost = line.LaborPrice = 1000;
+            priced(p);
+        });
+        RunOnFile(path, QStringLiteral("UPDATE SystemQuotes SET TotalSalePrice = 5000, "
+                                       "TotalGrossMargin = 150"));
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        const qsizetype opened = script.messages().size();
+        l.look(*mdi);
+        EXPECT_EQ(SystemQuotes.TotalGrossMargin, 150.0);
+        EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
+        FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
+        ASSERT_NE(labour, nullptr);
+        TypeInto(labour, "txtLaborPrice_0", "1001");
+        ClickAndSettle(labour, "btnClose");
+        EXPECT_EQ(script.messages().mid(opened),
+                  QStringList{"The job's Profit (%) of 150.0 cannot price its new figures.  The "
+                              "total sale price stays $5,000.00, a Profit (%) of 80.0."});
+        EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
+    }
+    EXPECT_EQ(script.messages().size(), 4) << script.messages().join("|").toStdString();
 }
 
 } // namespace

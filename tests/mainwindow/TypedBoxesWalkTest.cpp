@@ -1,7 +1,9 @@
 // What the user typed into the price summary, through the main window: a
 // Save takes what is typed and not left, or refuses it aloud, whichever
 // window holding a typed line of its own is written back first, and never
-// shows the records over a box the user is typing in.
+// shows the records over a box the user is typing in. A Profit (%) a refusal
+// keeps is the one the job held, and leaving the tax rate as it was changes
+// nothing.
 
 #include "DerivedTotals.h"
 #include "MainWindowSession.h"
@@ -226,6 +228,84 @@ TEST_F(TypedBoxes, EverySaveWritesTheWindowsBackAlike)
         settle();
         ASSERT_FALSE(gvProjectOpen);
     }
+}
+
+// A Profit (%) refused keeps the one the job held, exactly: 10 typed over
+// rows of $1,000 makes $1,111.11, and a labour line of $9,000,000 afterwards
+// makes $10,000,000.00, not a total of a margin worked out from the cents.
+TEST_F(TypedBoxes, ARefusedProfitKeepsTheOneHeld)
+{
+    gvProject = ProjectDocument{};
+    InitializeProjectDocument(gvProject);
+    SystemQuotes.TaxPercentage = 0;
+    LaborListItem& line = Labor[0];
+    line.QtyHrs = 1;
+    line.LaborDescription = QStringLiteral("Install");
+    line.LaborPerHour = line.LaborCost = line.LaborPrice = 1000;
+    StoreLaborTotals();
+    SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + "Held.tlw");
+    FormBase* sum = OpenPriceSummary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    TypeInto(sum, "txtTotalGrossMargin", "10");
+    ASSERT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$1,111.11"));
+    const QString held = BoxText(sum, "txtTotalGrossMargin");
+    TypeInto(sum, "txtTotalGrossMargin", "100");
+    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("A Profit (%) must be less than 100% "
+                                                            "(99.9% at most).  The Profit (%) is "
+                                                            "kept.")});
+    EXPECT_EQ(BoxText(sum, "txtTotalGrossMargin"), held);
+    EXPECT_EQ(SystemQuotes.TotalGrossMargin, 10.0);
+    EXPECT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$1,111.11"));
+    FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
+    ASSERT_NE(labour, nullptr);
+    TypeInto(labour, "txtLaborPrice_0", "9000000");
+    ClickAndSettle(labour, "btnClose");
+    EXPECT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$10,000,000.00"));
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    const SystemQuotesRec saved = savedJob(gvProjectFileName).SystemQuotes;
+    EXPECT_EQ(saved.TotalSalePrice, 10000000.0);
+    EXPECT_EQ(saved.TotalGrossMargin, 10.0);
+    EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+}
+
+// Leaving the tax rate as it was, entered or retyped alike, changes nothing:
+// the job keeps its Profit (%) and its total. A new rate prices the rows and
+// tax afresh, as it always has.
+TEST_F(TypedBoxes, LeavingTheTaxRateUnchangedChangesNothing)
+{
+    const struct
+    {
+        const char* name;
+        const char* typed; // nothing typed: the box is entered and left
+        bool changed;
+    } leaves[] = {
+        {"entered and left", "", false},
+        {"the same rate retyped", "8.875", false},
+        {"the same rate with a trailing zero", "8.8750", false},
+        {"a new rate", "7", true},
+    };
+    for (const auto& l : leaves) {
+        SCOPED_TRACE(l.name);
+        restart();
+        FormBase* sum = openJob(QStringLiteral("Tax.tlw"));
+        ASSERT_NE(sum, nullptr);
+        TypeInto(sum, "txtTotalGrossMargin", "10");
+        const SystemQuotesRec before = SystemQuotes;
+        ASSERT_EQ(before.TotalGrossMargin, 10.0);
+        const QStringList shown = BoxTexts(sum);
+        TypeInto(sum, "txtTaxPercentage", QString::fromLatin1(l.typed));
+        if (l.changed) {
+            EXPECT_EQ(SystemQuotes.TaxPercentage, 7.0);
+            EXPECT_EQ(SystemQuotes.TotalSalePrice, RoundMoney(150000 * 1.07));
+        } else {
+            EXPECT_EQ(BoxTexts(sum), shown);
+            EXPECT_EQ(SystemQuotes.TotalGrossMargin, 10.0);
+            EXPECT_EQ(SystemQuotes.TotalSalePrice, before.TotalSalePrice);
+            EXPECT_EQ(SystemQuotes.TaxPercentage, before.TaxPercentage);
+        }
+    }
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 }
 
 } // namespace
