@@ -230,6 +230,39 @@ TEST_F(TypedBoxes, EverySaveWritesTheWindowsBackAlike)
     }
 }
 
+// A file whose Profit (%) does not price its total: the summary, opened,
+// holds the margin of the total, 50 %, and the labour window's line is tried
+// with it when the window stores it, as the summary then prices it, not with
+// the 10 % the file held. $60,000,000 of rows would make $120,000,000.00:
+// refused, and nothing beyond the largest amount is stored.
+TEST_F(TypedBoxes, AChangeIsTriedWithTheProfitTheSummaryPricesItWith)
+{
+    gvProject = ProjectDocument{};
+    InitializeProjectDocument(gvProject);
+    SystemQuotes.TaxPercentage = 0;
+    LaborListItem& line = Labor[0];
+    line.QtyHrs = 1;
+    line.LaborDescription = QStringLiteral("Install");
+    line.LaborPerHour = line.LaborCost = line.LaborPrice = 40000000;
+    StoreLaborTotals();
+    SystemQuotes.TotalSalePrice = 80000000;
+    SystemQuotes.TotalGrossMargin = 10;
+    SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + "Margin.tlw");
+    FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
+    ASSERT_NE(labour, nullptr);
+    TypeInto(labour, "txtLaborPrice_0", "60000000");
+    ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    FormBase* sum = OpenPriceSummary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    ASSERT_EQ(BoxText(sum, "txtTotalGrossMargin"), QStringLiteral("50.0"));
+    ClickAndSettle(labour, "btnClose");
+    ASSERT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+    EXPECT_TRUE(script.messages()[0].startsWith(
+        QStringLiteral("The total sale price would be $120,000,000.00.  ")));
+    EXPECT_EQ(SystemQuotes.TotalSalePrice, 80000000.0);
+    EXPECT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$80,000,000.00"));
+}
+
 // A Profit (%) refused keeps the one the job held, exactly: 10 typed over
 // rows of $1,000 makes $1,111.11, and a labour line of $9,000,000 afterwards
 // makes $10,000,000.00, not a total of a margin worked out from the cents.
