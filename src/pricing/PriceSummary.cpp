@@ -690,6 +690,9 @@ double PriceSummary::HeldProfitPercent() const
 
 void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw)
 {
+    // A redraw that refreshes the summary again (a detail window following
+    // a unit the summary changed) leaves the boxes set aside here as they are.
+    const std::array<bool, kSumBoxCount> outerAside = m_typingAside;
     std::vector<std::pair<SumBox, QString>> typed;
     for (int i = 0; i < kSumBoxCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
@@ -709,7 +712,7 @@ void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw)
     // change: a refusal then gives way to the figures the job now holds.
     for (const auto& [box, text] : typed)
         write(box, text, Source::User);
-    m_typingAside = {};
+    m_typingAside = outerAside;
 }
 
 Money PriceSummary::RowsWithTax() const

@@ -283,7 +283,8 @@ std::vector<QPointer<FormBase>> loadedFormsInOrder(const std::function<bool(Form
 {
     std::vector<FormBase*> forms;
     for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* form = qobject_cast<FormBase*>(widget); form && form->isFormLoaded() && take(form))
+        if (auto* form = qobject_cast<FormBase*>(widget);
+            form && form->isFormLoaded() && take(form))
             forms.push_back(form);
     }
     const QStringList& order = writeBackOrder();

@@ -146,12 +146,15 @@ protected:
     // left; `first`, when given, is written back before the Save.
     void typeAndSave(FormBase* sum, Typed typed, FormBase* first)
     {
-        if (typed == Typed::Profit)
-            TypeInto(sum, "txtTotalGrossMargin", "99.9", false);
-        else
-            TypeInto(sum, "txtModelSalePrice", "160000", false);
-        if (first)
+        const char* box = typed == Typed::Profit ? "txtTotalGrossMargin" : "txtModelSalePrice";
+        const QString keys =
+            typed == Typed::Profit ? QStringLiteral("99.9") : QStringLiteral("160000");
+        TypeInto(sum, box, keys, false);
+        if (first) {
             first->WriteBackFields();
+            // The box the user is in still shows what was typed.
+            EXPECT_EQ(BoxText(sum, box), keys);
+        }
         mdi->ActiveBar_Click("ToolSave");
         settle();
     }
@@ -174,8 +177,9 @@ protected:
                 << shown[0].toStdString();
             EXPECT_TRUE(shown[0].endsWith(kProfitRefused)) << shown[0].toStdString();
         }
-        EXPECT_EQ(q.ModelSalePrice, rowTyped ? 160000.0 : holder == Holder::Detail ? 151000.0
-                                                                                    : 150000.0);
+        EXPECT_EQ(q.ModelSalePrice, rowTyped                   ? 160000.0
+                                    : holder == Holder::Detail ? 151000.0
+                                                               : 150000.0);
         EXPECT_EQ(rows(q), (rowTyped ? 160000.0 : 150000.0) + (lineTyped ? 1000.0 : 0.0));
         EXPECT_EQ(q.TotalGrossMargin, 0.0);
         EXPECT_EQ(q.TotalSalePrice, RoundMoney(rows(q) + q.TaxSalePrice));
