@@ -24,6 +24,7 @@
 
 #include <QFile>
 
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -110,6 +111,24 @@ protected:
         SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + name);
         EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$163,312.50"));
         return OpenPriceSummary(*mdi);
+    }
+
+    // A job of one labour line, an hour at `price`, without tax, its
+    // figures as `adjust` leaves them; the main window opens it from the
+    // file `name`.
+    void openLabourJob(Money price, const QString& name, const std::function<void()>& adjust = {})
+    {
+        gvProject = ProjectDocument{};
+        InitializeProjectDocument(gvProject);
+        SystemQuotes.TaxPercentage = 0;
+        LaborListItem& line = Labor[0];
+        line.QtyHrs = 1;
+        line.LaborDescription = QStringLiteral("Install");
+        line.LaborPerHour = line.LaborCost = line.LaborPrice = price;
+        StoreLaborTotals();
+        if (adjust)
+            adjust();
+        SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + name);
     }
 
     // The holder's window with a line typed and left, not yet stored: $1,000
@@ -241,17 +260,10 @@ TEST_F(TypedBoxes, EverySaveWritesTheWindowsBackAlike)
 // refused, and nothing beyond the largest amount is stored.
 TEST_F(TypedBoxes, AChangeIsTriedWithTheProfitTheSummaryPricesItWith)
 {
-    gvProject = ProjectDocument{};
-    InitializeProjectDocument(gvProject);
-    SystemQuotes.TaxPercentage = 0;
-    LaborListItem& line = Labor[0];
-    line.QtyHrs = 1;
-    line.LaborDescription = QStringLiteral("Install");
-    line.LaborPerHour = line.LaborCost = line.LaborPrice = 40000000;
-    StoreLaborTotals();
-    SystemQuotes.TotalSalePrice = 80000000;
-    SystemQuotes.TotalGrossMargin = 10;
-    SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + "Margin.tlw");
+    openLabourJob(40000000, QStringLiteral("Margin.tlw"), [] {
+        SystemQuotes.TotalSalePrice = 80000000;
+        SystemQuotes.TotalGrossMargin = 10;
+    });
     FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
     ASSERT_NE(labour, nullptr);
     TypeInto(labour, "txtLaborPrice_0", "60000000");
@@ -272,15 +284,7 @@ TEST_F(TypedBoxes, AChangeIsTriedWithTheProfitTheSummaryPricesItWith)
 // makes $10,000,000.00, not a total of a margin worked out from the cents.
 TEST_F(TypedBoxes, ARefusedProfitKeepsTheOneHeld)
 {
-    gvProject = ProjectDocument{};
-    InitializeProjectDocument(gvProject);
-    SystemQuotes.TaxPercentage = 0;
-    LaborListItem& line = Labor[0];
-    line.QtyHrs = 1;
-    line.LaborDescription = QStringLiteral("Install");
-    line.LaborPerHour = line.LaborCost = line.LaborPrice = 1000;
-    StoreLaborTotals();
-    SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + "Held.tlw");
+    openLabourJob(1000, QStringLiteral("Held.tlw"));
     FormBase* sum = OpenPriceSummary(*mdi);
     ASSERT_NE(sum, nullptr);
     TypeInto(sum, "txtTotalGrossMargin", "10");
