@@ -431,9 +431,14 @@ void frmDetailModelData::StoreTyped()
 void frmDetailModelData::followChanges(bool changed)
 {
     // A summary view that shows what changed shows it again, so that its
-    // own write-back does not bring the old values back.
-    if (m_data.takePricesChanged() || (changed && gvSumModelDataLoaded)) {
-        RecomputeEquipmentTotals();
+    // own write-back does not bring the old values back. The equipment
+    // totals follow a price, quantity or model stored here; a description
+    // or another text leaves them, and a Model row typed in the summary, as
+    // they are.
+    const bool pricesChanged = m_data.takePricesChanged();
+    if (pricesChanged || (changed && gvSumModelDataLoaded)) {
+        if (pricesChanged)
+            RecomputeEquipmentTotals();
         RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
     }
     if (EquipmentTotalsAreCurrent())

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 
 QString RefusedLineAmount(double quantity, Money unitAmount)
@@ -253,6 +254,13 @@ ProjectDocument PricedCopy(const ProjectDocument& project,
                            const std::function<void(ProjectDocument&)>& change, QString* note)
 {
     ProjectDocument trial = project;
+    // The open project's summary views, when loaded, price the change with
+    // the "Profit (%)" they hold (RefreshSummaryViews): the copy is priced
+    // with it too, so that what is tried is what is then applied.
+    if (&project == &gvProject) {
+        if (const std::optional<double> shown = ShownProfitPercent())
+            trial.SystemQuotes.TotalGrossMargin = *shown;
+    }
     change(trial);
     const QString told = RecalculateProjectPrices(trial);
     RecomputeTotalListPrice(trial);

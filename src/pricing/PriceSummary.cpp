@@ -21,6 +21,7 @@
 #include <limits>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 // An arithmetic failure inside one step of the recalculation; caught by the
@@ -194,7 +195,7 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
     }
     current = text;
     m_enteredByUser[at] = source == Source::User;
-    if (onTextChanged)
+    if (onTextChanged && !m_typingAside[at])
         onTextChanged(box);
     ++m_nesting;
     m_deepestNesting = std::max(m_deepestNesting, m_nesting);
@@ -546,18 +547,22 @@ bool PriceSummary::refusedEntry(int row, int field)
                          ? refusedProfit(entry, withTax)
                          : RefusedPercentage(kind, entry, rowListPrice(row), rowCost(row))))
         return false;
-    // The row keeps its price and shows the percentage of that price again.
-    FormulaResult kept;
-    SumBox box = SumBox::txtTotalGrossMargin;
     if (row == RowTotal) {
-        kept = CalcGrossMargin(withTax, value(SumBox::txtTotalSalePrice));
-    } else {
-        box = GridBox(row, field);
-        const Money sale = value(GridBox(row, FieldSalePrice));
-        kept = kind == PricePercentage::GrossMargin   ? CalcGrossMargin(rowCost(row), sale)
-               : kind == PricePercentage::PriceMarkup ? CalcPriceMarkup(rowCost(row), sale)
-                                                      : CalcListDiscount(rowListPrice(row), sale);
+        // The job keeps the "Profit (%)" it held before the typing began,
+        // exactly as held: one worked out again from the total, which is
+        // rounded to the cent, would move the total at the next change.
+        const auto at = static_cast<std::size_t>(SumBox::txtTotalGrossMargin);
+        setText(SumBox::txtTotalGrossMargin, m_beforeTyping[at]);
+        entry = m_entryBeforeTyping[at];
+        return true;
     }
+    // The row keeps its price and shows the percentage of that price again.
+    const SumBox box = GridBox(row, field);
+    const Money sale = value(GridBox(row, FieldSalePrice));
+    const FormulaResult kept =
+        kind == PricePercentage::GrossMargin   ? CalcGrossMargin(rowCost(row), sale)
+        : kind == PricePercentage::PriceMarkup ? CalcPriceMarkup(rowCost(row), sale)
+                                               : CalcListDiscount(rowListPrice(row), sale);
     entry = kept.ok() ? kept.value : 0.0;
     show(box, entry, false);
     return true;
@@ -660,11 +665,54 @@ void PriceSummary::RecalcTotalSalePrice()
     show(SumBox::txtTotalSalePrice, quotes().TotalSalePrice, true);
 }
 
+namespace {
+
+// The "Profit (%)" a box showing `shown` stands for while `entry` is the
+// percentage held for it.
+double profitShown(double entry, const QString& shown)
+{
+    return FormatPercent(entry) == shown ? entry : SafeSingle(shown);
+}
+
+} // namespace
+
 double PriceSummary::ProfitPercent() const
 {
-    return FormatPercent(m_totalGrossMarginEntry) == text(SumBox::txtTotalGrossMargin)
-               ? m_totalGrossMarginEntry
-               : value(SumBox::txtTotalGrossMargin);
+    return profitShown(m_totalGrossMarginEntry, text(SumBox::txtTotalGrossMargin));
+}
+
+double PriceSummary::HeldProfitPercent() const
+{
+    const auto at = static_cast<std::size_t>(SumBox::txtTotalGrossMargin);
+    return m_enteredByUser[at] ? profitShown(m_entryBeforeTyping[at], m_beforeTyping[at])
+                               : ProfitPercent();
+}
+
+void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw)
+{
+    // A redraw that refreshes the summary again (a detail window following
+    // a unit the summary changed) leaves the boxes set aside here as they are.
+    const std::array<bool, kSumBoxCount> outerAside = m_typingAside;
+    std::vector<std::pair<SumBox, QString>> typed;
+    for (int i = 0; i < kSumBoxCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!m_enteredByUser[at])
+            continue;
+        typed.emplace_back(static_cast<SumBox>(i), m_text[at]);
+        // Typing changed nothing but the box and the percentage it stands
+        // for; both are as they were before it, the window not told.
+        m_typingAside[at] = true;
+        m_enteredByUser[at] = false;
+        m_text[at] = m_beforeTyping[at];
+        if (double* entry = percentageEntryOf(static_cast<SumBox>(i)))
+            *entry = m_entryBeforeTyping[at];
+    }
+    redraw();
+    // Typed again over what the sheet now shows, as if typed after the
+    // change: a refusal then gives way to the figures the job now holds.
+    for (const auto& [box, text] : typed)
+        write(box, text, Source::User);
+    m_typingAside = outerAside;
 }
 
 Money PriceSummary::RowsWithTax() const
@@ -930,6 +978,14 @@ void PriceSummary::Load()
     if (FormatPercent(storedMargin) == text(SumBox::txtTotalGrossMargin) &&
         pricesShownTotal(storedMargin))
         m_totalGrossMarginEntry = storedMargin;
+    // One of 100 or more, which a file can hold, prices nothing: the job
+    // keeps it with its total until the next change, which keeps the total
+    // and says so (KeepProfitPercent), whether the summary was shown first or
+    // not.
+    if (std::isfinite(storedMargin) && storedMargin >= 100.0 && storedTotal != 0.0) {
+        show(SumBox::txtTotalGrossMargin, storedMargin, false);
+        m_totalGrossMarginEntry = storedMargin;
+    }
     ValuesChanged = false;
 }
 
@@ -1318,6 +1374,12 @@ void PriceSummary::leave(SumBox box)
         // A rate is taken to three decimals, so what is shown is what is
         // stored and computed with.
         setText(box, TaxRateText(text(box)));
+        // A rate left as the job holds it changes nothing: the total keeps
+        // its Profit (%).
+        if (FormatTaxRate(value(box)) == FormatTaxRate(quotes().TaxPercentage)) {
+            setText(box, FormatTaxRate(quotes().TaxPercentage));
+            break;
+        }
         if (ShowRefusal(RefusedTaxRate(value(box))))
             setText(box, FormatTaxRate(quotes().TaxPercentage));
         GetSystemQuotes();

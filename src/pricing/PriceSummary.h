@@ -73,6 +73,15 @@ public:
     // "Profit (%)" as the sheet holds it: the percentage the user entered
     // while the box still shows it, else the value the box shows.
     double ProfitPercent() const;
+    // "Profit (%)" as the job holds it: ProfitPercent(), but while the user
+    // is typing in its box and has not left it, the one held before.
+    double HeldProfitPercent() const;
+    // Runs `redraw` (a refresh after a change made outside the summary) on
+    // the sheet as it was before the user began typing in the boxes entered
+    // and not left: the change is priced with what the job holds. Those
+    // boxes then hold what was typed again, still to be left, and the window
+    // never shows anything else in them meanwhile.
+    void WithTypedBoxesAside(const std::function<void()>& redraw);
     // Subtotal plus tax as the boxes show them.
     Money RowsWithTax() const;
     // The total after a change made outside the summary: the rows and tax as
@@ -235,6 +244,9 @@ private:
     // Boxes whose text the user changed since the program last wrote them or
     // since they were last left.
     std::array<bool, kSumBoxCount> m_enteredByUser{};
+    // Boxes whose window keeps showing what the user typed while the sheet
+    // works with what the job holds (WithTypedBoxesAside).
+    std::array<bool, kSumBoxCount> m_typingAside{};
     std::array<QString, kSumBoxCount> m_beforeTyping;
     std::array<double, kSumBoxCount> m_entryBeforeTyping{};
 

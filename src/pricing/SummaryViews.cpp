@@ -103,35 +103,49 @@ void RefreshSummaryViews(PriceChangeSource source)
     }
     frmSumModelData* analysis = Forms::get<frmSumModelData>();
     PriceSummary& sheet = analysis->sheet();
-    // The change was made in another window: the job keeps the "Profit (%)"
-    // the summary shows.
-    const double profit = sheet.ProfitPercent();
-    const Money total = SafeSingle(sheet.text(SumBox::txtTotalSalePrice));
-    const QString before = FormatMoney(sheet.RowsWithTax());
-    if (source != PriceChangeSource::ModelSelection)
-        sheet.ValuesChanged = true;
-    sheet.SetSystemQuotes();
-    if (source == PriceChangeSource::MaterialsOrLabor) {
-        sheet.GetSystemQuotes();
-        sheet.RecalcSubTotalSalePrice();
-        // The material and labour rows show the percentages of the prices
-        // they now show.
-        for (int row = RowTaxMat; row <= RowLabor; ++row) {
+    bool kept = true;
+    double profit = 0.0;
+    // What the user is typing in the summary and has not left is not the
+    // job's yet: the change is priced with what the job holds, as it was
+    // tried (TryPriceChange), and the boxes keep what was typed, to be taken
+    // or refused when they are left.
+    sheet.WithTypedBoxesAside([&] {
+        // The change was made in another window: the job keeps the "Profit
+        // (%)" the summary shows.
+        profit = sheet.ProfitPercent();
+        const Money total = SafeSingle(sheet.text(SumBox::txtTotalSalePrice));
+        const QString before = FormatMoney(sheet.RowsWithTax());
+        if (source != PriceChangeSource::ModelSelection)
             sheet.ValuesChanged = true;
-            sheet.QuoteCalculations(FieldSalePrice, row);
+        sheet.SetSystemQuotes();
+        if (source == PriceChangeSource::MaterialsOrLabor) {
+            sheet.GetSystemQuotes();
+            sheet.RecalcSubTotalSalePrice();
+            // The material and labour rows show the percentages of the prices
+            // they now show.
+            for (int row = RowTaxMat; row <= RowLabor; ++row) {
+                sheet.ValuesChanged = true;
+                sheet.QuoteCalculations(FieldSalePrice, row);
+            }
+        } else {
+            // The model row's percentages follow its new prices.
+            sheet.ValuesChanged = true;
+            sheet.QuoteCalculations(FieldSalePrice, RowModel);
         }
-    } else {
-        // The model row's percentages follow its new prices.
-        sheet.ValuesChanged = true;
-        sheet.QuoteCalculations(FieldSalePrice, RowModel);
-    }
-    const bool kept =
-        FormatMoney(sheet.RowsWithTax()) == before || sheet.KeepProfitPercent(profit, total);
-    sheet.GetSystemQuotes();
+        kept = FormatMoney(sheet.RowsWithTax()) == before || sheet.KeepProfitPercent(profit, total);
+        sheet.GetSystemQuotes();
+    });
     if (gvSumRptDataLoaded)
         Forms::get<frmSumRptData>()->SetSystemQuotes();
     if (!kept)
         tellProfitNote(ProfitNote(profit, gvProject.SystemQuotes));
+}
+
+std::optional<double> ShownProfitPercent()
+{
+    if (!gvSumModelDataLoaded)
+        return std::nullopt;
+    return Forms::get<frmSumModelData>()->sheet().HeldProfitPercent();
 }
 
 std::vector<SystemView>& SystemViews()

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -63,6 +64,10 @@ enum class PriceChangeSource
     MaterialsOrLabor // material costs and labour costs windows
 };
 void RefreshSummaryViews(PriceChangeSource source);
+// The "Profit (%)" the loaded summary views price the open project with
+// after a change made outside them (RefreshSummaryViews): the one they hold,
+// not one typed and not left yet. None while they are not loaded.
+std::optional<double> ShownProfitPercent();
 
 // Recomputes the project's price totals from the records after a change made
 // outside the price summary, as opening the analysis view and refreshing it

@@ -11,8 +11,12 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QShowEvent>
+#include <QStringList>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -252,7 +256,50 @@ void store(std::type_index type, FormBase* form)
 } // namespace Forms
 
 namespace {
+
+// The order every write-back of the project windows keeps, and their
+// unloading with it. The price summary's views come first: what is typed
+// there and not left is priced by the summary itself against the figures it
+// shows, while every other window's store shows the records in it again and
+// prices the job with the "Profit (%)" it holds; so it is taken, or refused
+// aloud, before anything else is stored (the prices-only view hands what it
+// holds to the analysis view). Then the windows of the units, whose prices
+// make the Model row, then the material and labour lines; each store prices
+// the job anew from the records the ones before it left. The other windows
+// hold no prices and follow by name.
+const QStringList& writeBackOrder()
+{
+    static const QStringList order = {
+        QStringLiteral("frmSumRptData"),      QStringLiteral("frmSumModelData"),
+        QStringLiteral("frmDetailModelData"), QStringLiteral("frmMisModelData"),
+        QStringLiteral("frmWHInfo"),          QStringLiteral("frmMatCosts"),
+        QStringLiteral("frmLaborCosts"),
+    };
+    return order;
+}
+
+// The loaded windows that `take` accepts, in the order above.
+std::vector<QPointer<FormBase>> loadedFormsInOrder(const std::function<bool(FormBase*)>& take)
+{
+    std::vector<FormBase*> forms;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* form = qobject_cast<FormBase*>(widget);
+            form && form->isFormLoaded() && take(form))
+            forms.push_back(form);
+    }
+    const QStringList& order = writeBackOrder();
+    const auto rank = [&order](const FormBase* form) {
+        const qsizetype at = order.indexOf(form->objectName());
+        return at < 0 ? order.size() : at;
+    };
+    std::sort(forms.begin(), forms.end(), [&rank](const FormBase* a, const FormBase* b) {
+        return std::pair(rank(a), a->objectName()) < std::pair(rank(b), b->objectName());
+    });
+    return {forms.begin(), forms.end()};
+}
+
 bool unloadingProjectWindows = false;
+
 } // namespace
 
 bool ProjectWindowsUnloading()
@@ -264,13 +311,8 @@ void UnloadProjectWindows()
 {
     static const QStringList spared = {QStringLiteral("frmMDI"), QStringLiteral("frmPrint"),
                                        QStringLiteral("frmExplorer")};
-    std::vector<QPointer<FormBase>> forms;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* form = qobject_cast<FormBase*>(widget)) {
-            if (form->isFormLoaded() && !spared.contains(form->objectName()))
-                forms.emplace_back(form);
-        }
-    }
+    const std::vector<QPointer<FormBase>> forms =
+        loadedFormsInOrder([](FormBase* form) { return !spared.contains(form->objectName()); });
     unloadingProjectWindows = true;
     for (const QPointer<FormBase>& form : forms) {
         if (form)
@@ -281,12 +323,7 @@ void UnloadProjectWindows()
 
 void WriteBackProjectWindows()
 {
-    std::vector<QPointer<FormBase>> forms;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* form = qobject_cast<FormBase*>(widget); form && form->isFormLoaded())
-            forms.emplace_back(form);
-    }
-    for (const QPointer<FormBase>& form : forms) {
+    for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; })) {
         if (form && form->isFormLoaded())
             form->WriteBackFields();
     }

@@ -177,12 +177,17 @@ template <class T> bool isLoaded()
 
 // Unloads every loaded program window except the main window, the hidden
 // print window and the project explorer windows (by object name "frmMDI",
-// "frmPrint", "frmExplorer"), running their closing handlers.
+// "frmPrint", "frmExplorer"), running their closing handlers, in the order
+// of WriteBackProjectWindows.
 void UnloadProjectWindows();
 // True while UnloadProjectWindows runs: a window that closes then opens no
 // other window.
 bool ProjectWindowsUnloading();
 
 // Has every loaded window write its fields back into the open project
-// (WriteBackFields); the windows stay open.
+// (WriteBackFields); the windows stay open. The order is always the same:
+// the price summary's views first, so that what is typed there and not left
+// is taken or refused before any other window stores anything, then the
+// windows of the units, the material and the labour windows, then the
+// others by object name.
 void WriteBackProjectWindows();

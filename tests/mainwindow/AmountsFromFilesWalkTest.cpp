@@ -436,17 +436,40 @@ const QString kProfitKeepsTheTotal =
                    "price stays $5,000.00, a Profit (%) of 80.0.");
 
 // A "Profit (%)" above 100 in a file prices nothing: the next change made
-// outside the summary keeps the job's total, and the user is told so.
+// outside the summary keeps the job's total, and the user is told so. Looking
+// at the job first (the price summary, open or closed again, or the Quick
+// Preview) changes neither its profit nor what the change does.
 TEST_F(AmountsFromFilesMend, AProfitAboveAHundredKeepsTheTotalAndSaysSo)
 {
-    openGift(*mdi, false);
-    ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
-    FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
-    ASSERT_NE(labour, nullptr);
-    TypeInto(labour, "txtLaborPrice_0", "1001");
-    ClickAndSettle(labour, "btnClose");
-    EXPECT_EQ(script.messages(), QStringList{kProfitKeepsTheTotal});
-    EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
+    const struct
+    {
+        const char* name;
+        std::function<void(frmMDI&)> look;
+    } looks[] = {
+        {"nothing looked at", [](frmMDI&) {}},
+        {"the price summary open", [](frmMDI& mdi) { ASSERT_NE(OpenPriceSummary(mdi), nullptr); }},
+        {"the price summary opened and closed",
+         [](frmMDI& mdi) { ClickAndSettle(OpenPriceSummary(mdi), "btnClose"); }},
+        {"the Quick Preview",
+         [](frmMDI& mdi) { ASSERT_NE(OpenByTool(mdi, "ToolPreview", "frmPreview"), nullptr); }},
+    };
+    for (const auto& l : looks) {
+        SCOPED_TRACE(l.name);
+        restart();
+        QFile::remove(gvProjectsDirectory + "Gift.tlw");
+        openGift(*mdi, false);
+        const qsizetype opened = script.messages().size();
+        l.look(*mdi);
+        EXPECT_EQ(SystemQuotes.TotalGrossMargin, 150.0);
+        EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
+        FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
+        ASSERT_NE(labour, nullptr);
+        TypeInto(labour, "txtLaborPrice_0", "1001");
+        ClickAndSettle(labour, "btnClose");
+        EXPECT_EQ(script.messages().mid(opened), QStringList{kProfitKeepsTheTotal});
+        EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
+    }
+    EXPECT_EQ(script.messages().size(), 4) << script.messages().join("|").toStdString();
 }
 
 // The same "Profit (%)" in a file with a unit set aside: the total is worked
