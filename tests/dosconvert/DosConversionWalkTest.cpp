@@ -760,7 +760,13 @@ TEST_F(DosConversionWalk, TheSaveDialogDoesNotOfferToReplaceTheDosFile)
             if (names.isEmpty()) {
                 QMetaObject::invokeMethod(files, "reject", Qt::QueuedConnection);
             } else {
-                files->selectFile(names.takeFirst());
+                // Typed into its name box, as the user types it: selectFile
+                // leaves a box that already has the focus as it is.
+                QLineEdit* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (name)
+                    name->setText(names.takeFirst());
+                else
+                    files->selectFile(names.takeFirst());
                 // As its Save button does.
                 QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
             }
