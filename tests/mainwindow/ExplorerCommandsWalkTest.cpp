@@ -759,9 +759,10 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
 
 // A file whose stored rows and totals cannot stand as they are is read as
 // File > Open reads it: rows under lines that add up beyond the largest
-// amount (written as $0.00 by the release before) and a stored total of
-// $500,000,000 over a Model row of as much are worked out again from the
-// lines, the change is taken, and the message names what the file held.
+// amount (written as $0.00 by the release before), a stored total of
+// $500,000,000 over a Model row of as much, and a tax rate of 1,000,000 %
+// are worked out again from the lines, the change is taken, and the message
+// names what the file held.
 TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
 {
     MessageScript script;
@@ -796,6 +797,9 @@ TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
                      [&](ProjectDocument& p) { unitAndSmallLine(p, 1000, 1500); });
     RunOnFile(project("Unit.tlw"),
               QStringLiteral("UPDATE SystemQuotes SET ModelSalePrice = 5e8, TotalSalePrice = 5e8"));
+    WriteProjectFile(project("Rate.tlw"),
+                     [&](ProjectDocument& p) { unitAndSmallLine(p, 1000, 1500); });
+    RunOnFile(project("Rate.tlw"), QStringLiteral("UPDATE SystemQuotes SET TaxPercentage = 1e6"));
     use("ToolRefreshProjectList");
 
     const QString head = QStringLiteral(
@@ -820,6 +824,13 @@ TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
              "the total sale price: $500,000,000.00 in the file, now $1,834.84\nthe sale price of "
              "the Model row: $500,000,000.00 in the file, now $1,500.00",
          "$1,834.84"},
+        // The unit alone, untaxed: the tax rate a file holds beyond what the
+        // tax-rate box takes comes in at 0 %, as File > Open takes it.
+        {"Rate.tlw", false,
+         "The project Rate.tlw holds a tax rate that is not from 0% to less than 100%.\n\nThe tax "
+         "rate, 1,000,000.0%, came in at 0%.\n\nThe rows and totals were worked out again from "
+         "what was taken:\nthe total sale price: $1,639.99 in the file, now $1,500.00",
+         "$1,500.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -843,6 +854,7 @@ TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
         EXPECT_EQ(messages, QStringList{c.message});
         const ProjectDocument saved = load(project(file));
         EXPECT_EQ(FormatMoney(saved.SystemQuotes.TotalSalePrice), QLatin1String(c.total));
+        EXPECT_LT(saved.SystemQuotes.TaxPercentage, 100.0);
         ExpectTotalsDerivedFromLines(saved, c.file);
     }
 }
