@@ -23,7 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -188,17 +188,17 @@ void zeroAmountsOutOfRange(QWidget* parent)
 }
 
 // A tax rate the program cannot price with (below 0 %, 100 % or more) is
-// not converted: the project comes in with a rate of 0 % and the user is told
-// which rate it was, so no line is brought in at $0.00 for it.
+// not converted: the project comes in with a rate of 0 % (SetAsideTaxRate)
+// and the user is told which rate it was, so no line is brought in at $0.00
+// for it.
 void refuseTaxRate(QWidget* parent)
 {
-    const double rate = SystemQuotes.TaxPercentage;
-    if (std::isfinite(rate) && RefusedTaxRate(rate).isEmpty())
+    const std::optional<QString> rate = SetAsideTaxRate(SystemQuotes);
+    if (!rate)
         return;
-    SystemQuotes.TaxPercentage = 0;
-    MsgBox(QStringLiteral("The tax rate of the DOS TALLIX project, %1%, is not a rate from 0% to "
+    MsgBox(QStringLiteral("The tax rate of the DOS TALLIX project, %1, is not a rate from 0% to "
                           "less than 100%. The project is converted with a tax rate of 0%.")
-               .arg(QString::number(rate, 'g', 7)),
+               .arg(*rate),
            MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
 }
 

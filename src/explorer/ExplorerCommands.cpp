@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTreeWidget>
 
 namespace {
@@ -31,11 +32,14 @@ void report(const FileEditResult& result)
         MsgBox(result.message, MsgButtons::Ok, MsgIcon::Exclamation);
     else if (result.status == FileEditResult::Status::Failed)
         reportError(result.message);
-    else if (!result.setAside.isEmpty())
-        MsgBox(result.setAside +
-                   (result.note.isEmpty() ? QString() : QStringLiteral("\n\n") + result.note),
-               MsgButtons::Ok, MsgIcon::Exclamation);
-    else if (!result.note.isEmpty())
+    else if (!result.setAside.isEmpty() || !result.readTotals.isEmpty()) {
+        QStringList told;
+        for (const QString& part : {result.readTotals, result.setAside, result.note}) {
+            if (!part.isEmpty())
+                told << part;
+        }
+        MsgBox(told.join(QStringLiteral("\n\n")), MsgButtons::Ok, MsgIcon::Exclamation);
+    } else if (!result.note.isEmpty())
         MsgBox(result.note, MsgButtons::Ok, MsgIcon::Information);
 }
 

@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/Schema.h"
 #include "materialwindows/QuoteCalcs.h"
+#include "materialwindows/TotalsFromFiles.h"
 #include "pricing/AmountsFromFiles.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/SummaryViews.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -122,6 +124,14 @@ public:
         if (const LoadProjectResult loaded = LoadProject(project, m_copy); !loaded.loaded())
             return failed(named(loaded.error));
         const std::vector<SetAsideAmount> setAside = SetAsideAmountsBeyondTheLimit(project, pasted);
+        // The file is read as File > Open reads it: totals it holds that
+        // cannot stand are worked out again from its lines, before the
+        // change as after it, so that the change is checked against the
+        // figures its lines make.
+        const SystemQuotesRec held = project.SystemQuotes;
+        ReadTotalsMend read = WorkOutReadTotals(before, false);
+        if (read.worked())
+            read.profitNote = WorkOutReadTotals(project, true).profitNote;
         PriceChangeCheck check = deriveTotals(project, totals);
         if (!check.refused())
             check.refusal = CheckPriceChange(before, project).refusal;
@@ -137,6 +147,14 @@ public:
         FileEditResult result = done();
         result.note = check.note;
         result.setAside = SetAsideMessage(setAside);
+        if (read.worked()) {
+            NameTotalsWorkedOut(read, held, project.SystemQuotes);
+            const QStringList told = QStringList{ReadJobHead(fileNameOf(m_path), project, {}, read)}
+                                     << ReadTotalsParagraphs(project, read);
+            result.readTotals = told.join(QStringLiteral("\n\n"));
+            if (result.note == read.profitNote)
+                result.note.clear();
+        }
         return result;
     }
 

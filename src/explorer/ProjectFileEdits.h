@@ -36,6 +36,10 @@ struct FileEditResult
     // in at $0.00 because they held an amount beyond the largest amount
     // (SetAsideMessage), or empty.
     QString setAside;
+    // For a change made to a file whose tax rate or stored totals could not
+    // stand as it held them: what the user is told of the totals worked out
+    // again from its lines, as File > Open tells it, or empty.
+    QString readTotals;
 
     bool done() const { return status == Status::Done; }
 };

@@ -31,11 +31,12 @@ void bringWithinLimit(const QString& fileName)
 {
     ProjectDocument mended = gvProject;
     const ReadJobMend mend = BringReadJobWithinLimit(mended);
+    const QString message = ReadJobMessage(fileName, mended, mend);
     if (mend.changed) {
         gvProject = std::move(mended);
         gvProjectChanged = true;
     }
-    if (const QString message = ReadJobMessage(fileName, mend); !message.isEmpty())
+    if (!message.isEmpty())
         MsgBox(message, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -152,7 +153,8 @@ void setAsideLaborLine(ProjectDocument& project, int line, std::vector<SetAsideA
     l.GrossMargin = l.PriceMarkup = 0.0;
     out.push_back(
         {SetAsideAmount::Part::LaborLine, 0, Rec::Unit::Cooling, line,
-         QStringLiteral("%1 (%2)").arg(LaborLineName(line, l.LaborDescription.text()), *held)});
+         QStringLiteral("%1 (%2)").arg(LaborLineName(line, l.LaborDescription.text()), *held),
+         hoursBeyond ? SetAsideAmount::Limit::Hours : SetAsideAmount::Limit::Amount});
 }
 
 // The stored rows and totals of a job, by the names the price summary gives
@@ -261,6 +263,23 @@ QString MaterialLineName(int line, const QString& description)
 QString LaborLineName(int line, const QString& description)
 {
     return lineName("labor", line, description);
+}
+
+std::optional<QString> SetAsideTaxRate(SystemQuotesRec& quotes)
+{
+    const double rate = quotes.TaxPercentage;
+    if (std::isfinite(rate) && RefusedTaxRate(rate).isEmpty())
+        return std::nullopt;
+    quotes.TaxPercentage = 0.0;
+    return TaxRateInMessage(rate);
+}
+
+QString TaxRateInMessage(double rate)
+{
+    // Beyond a billion percent the digits tell the user nothing more.
+    if (std::isfinite(rate) && std::fabs(rate) < 1e9)
+        return FormatNumber(rate, QStringLiteral("#,##0.0##")) + QLatin1Char('%');
+    return QString::number(rate, 'g', 7) + QLatin1Char('%');
 }
 
 bool SetAsideStoredTotalsBeyondTheLimit(SystemQuotesRec& quotes)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // What every reader of project files and of other programs' project files
@@ -20,6 +21,12 @@
 // One unit, line or general amount brought in at $0.00.
 struct SetAsideAmount
 {
+    // The limit the figure the file held passed.
+    enum class Limit
+    {
+        Amount, // LargestAmount
+        Hours,  // LargestHours
+    };
     enum class Part
     {
         Unit,           // a unit of a system: its prices
@@ -35,6 +42,7 @@ struct SetAsideAmount
     // For the user: what it is and what the file held, e.g. "the cooling
     // unit 4CX of system 2 (sale price $500,000,000.00)".
     QString text;
+    Limit passed = Limit::Amount;
 };
 
 // The parts of a job a reader took from a file, and that are looked at.
@@ -60,6 +68,14 @@ struct ReadParts
 // caller works the rows and totals out again.
 std::vector<SetAsideAmount> SetAsideAmountsBeyondTheLimit(ProjectDocument& project,
                                                           const ReadParts& parts = {});
+
+// A tax rate the price summary's tax-rate box does not take (RefusedTaxRate,
+// or no number at all) is not taken from a file either: the job comes in
+// with a rate of 0 %. Returns the rate the file held, as a message names it
+// (TaxRateInMessage), or nothing when the rate is taken.
+std::optional<QString> SetAsideTaxRate(SystemQuotesRec& quotes);
+// A tax rate as a message names it: "1,000,000.0%", "-6.25%", "3e+38%".
+QString TaxRateInMessage(double rate);
 
 // The stored rows and totals of a job's price summary (the Model, material
 // and labour rows, the tax, the subtotals, the profit and the totals): each

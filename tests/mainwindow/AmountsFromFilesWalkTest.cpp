@@ -37,6 +37,10 @@ const QString kKept =
     QStringLiteral("\n\nThe file keeps what it holds until you save the project.");
 const QString kLower =
     QStringLiteral(".  Lower or remove units and lines until it is at most $99,999,999.99.");
+const QString kHoursHead = QStringLiteral(
+    "The project %1 holds labor hours beyond the largest number of hours, 32,767.\n\n");
+const QString kTaxRateHead =
+    QStringLiteral("The project %1 holds a tax rate that is not from 0% to less than 100%.\n\n");
 
 // A unit of system `system` (0 to 4) priced at cost and sale, one of it.
 void putUnit(ProjectDocument& p, Rec::Unit unit, int system, const char* model, Money cost,
@@ -65,6 +69,35 @@ void priced(ProjectDocument& p, double profit = 0.0)
         TypeProfitPercent(p, profit);
 }
 
+// Two material pads, not taxed, each $60,000,000 sold at cost $50,000,000.
+void twoPads(ProjectDocument& p)
+{
+    for (std::size_t k = 0; k < 2; ++k) {
+        MaterialRec& m = p.Materials[k];
+        m.ItemQty = 1;
+        m.Description = QStringLiteral("Chiller pad %1").arg(k + 1);
+        m.UnitCst = 50000000;
+        m.SalePrice = 60000000;
+    }
+}
+
+// As the release before saved a job whose material rows passed the limit:
+// those rows written as $0.00 under two pads of $60,000,000, beside a unit
+// of $59.25 taxed at 8.25 % ($64.14).
+void rowsThatDoNotFollowTheLines(ProjectDocument& p)
+{
+    putUnit(p, Rec::Unit::Cooling, 0, "AC-1", 40, 59.25);
+    priced(p);
+    twoPads(p);
+}
+
+// A cooling unit of $1,500, taxed at 8.25 %: $1,623.75.
+void oneUnit(ProjectDocument& p)
+{
+    putUnit(p, Rec::Unit::Cooling, 0, "AC-1", 1000, 1500);
+    priced(p);
+}
+
 // A cooling unit and a water heater of $1,500 each, taxed at 8.25 %, with a
 // "Profit (%)" of 10: $3,608.33.
 void twoUnits(ProjectDocument& p)
@@ -82,6 +115,7 @@ struct OpenCase
     QString message; // after kBeyond
     const char* total;
     bool changed;
+    QString head = kBeyond; // the message's first paragraph
 };
 
 void PrintTo(const OpenCase& c, std::ostream* os)
@@ -115,7 +149,7 @@ const OpenCase kOpenCases[] = {
      "rows and totals were worked out again from what was taken:\nthe total sale price: "
      "$3,704.56 in the file, now $3,608.33" +
          kKept,
-     "$3,608.33", true},
+     "$3,608.33", true, kHoursHead},
     // Saved so by an earlier release from the detail window: the unit within
     // the limit, the Model row and the total beyond it.
     {"LinesThatAddUpBeyond",
@@ -141,13 +175,7 @@ const OpenCase kOpenCases[] = {
      nullptr, "The total sale price is $541,249,999.95" + kLower, "$541,249,999.95", false},
     {"MaterialLinesThatAddUpBeyond",
      [](ProjectDocument& p) {
-         for (std::size_t k = 0; k < 2; ++k) {
-             MaterialRec& m = p.Materials[k];
-             m.ItemQty = 1;
-             m.Description = QStringLiteral("Chiller pad %1").arg(k + 1);
-             m.UnitCst = 50000000;
-             m.SalePrice = 60000000;
-         }
+         twoPads(p);
          priced(p);
      },
      nullptr, "The total sale price is $120,000,000.00" + kLower, "$120,000,000.00", false},
@@ -161,6 +189,23 @@ const OpenCase kOpenCases[] = {
      "total sale price: $3,608.33 in the file, now $1,804.17" +
          kKept,
      "$1,804.17", true},
+    // The sum is named once.
+    {"RowsThatDoNotFollowLinesBeyond", rowsThatDoNotFollowTheLines, nullptr,
+     "The rows and totals were worked out again from what was taken:\nthe total sale price: "
+     "$64.14 in the file, now $120,000,064.14\n\nLower or remove units and lines until the "
+     "total sale price is at most $99,999,999.99." +
+         kKept,
+     "$120,000,064.14", true},
+    {"ATaxRateBeyond", oneUnit, "UPDATE SystemQuotes SET TaxPercentage = 1e6",
+     "The tax rate, 1,000,000.0%, came in at 0%.\n\nThe rows and totals were worked out again "
+     "from what was taken:\nthe total sale price: $1,623.75 in the file, now $1,500.00" +
+         kKept,
+     "$1,500.00", true, kTaxRateHead},
+    {"ATaxRateBelowZero", oneUnit, "UPDATE SystemQuotes SET TaxPercentage = -5",
+     "The tax rate, -5.0%, came in at 0%.\n\nThe rows and totals were worked out again from "
+     "what was taken:\nthe total sale price: $1,623.75 in the file, now $1,500.00" +
+         kKept,
+     "$1,500.00", true, kTaxRateHead},
 };
 
 class AmountsFromFilesMend : public MainWindowWalk
@@ -187,13 +232,13 @@ TEST_P(AmountsFromFilesWalk, AFileHoldingAFigureBeyondTheLimitOpensWithAWord)
     mdi->mnuFileOpen_Click();
     settle();
     ASSERT_TRUE(gvProjectOpen);
-    EXPECT_EQ(script.messages(), QStringList{kBeyond.arg(path) + c.message});
+    EXPECT_EQ(script.messages(), QStringList{c.head.arg(path) + c.message});
     EXPECT_EQ(gvProjectChanged, c.changed);
     EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QLatin1String(c.total));
     ExpectTotalsDerivedFromLines(gvProject, c.name);
 
-    // Opening the summary, and the material and labour windows closed
-    // untouched, refuse nothing and change nothing.
+    // Opening the summary, the material and labour windows and the summary
+    // closed untouched, refuse nothing and change nothing.
     const qsizetype shown = script.messages().size();
     const SystemQuotesRec opened = SystemQuotes;
     FormBase* summary = OpenPriceSummary(*mdi);
@@ -205,6 +250,7 @@ TEST_P(AmountsFromFilesWalk, AFileHoldingAFigureBeyondTheLimitOpensWithAWord)
         ASSERT_NE(form, nullptr) << window;
         ClickAndSettle(form, "btnClose");
     }
+    ClickAndSettle(summary, "btnClose");
     EXPECT_EQ(script.messages().size(), shown) << script.messages().join("|").toStdString();
     EXPECT_EQ(SystemQuotes, opened);
     EXPECT_TRUE(CostReportCells().contains(QLatin1String(c.total)));
@@ -221,8 +267,9 @@ TEST_P(AmountsFromFilesWalk, AFileHoldingAFigureBeyondTheLimitOpensWithAWord)
     // Opened again: a job brought within the limit opens without a word; one
     // whose lines add up beyond it is named again.
     const qsizetype before = script.messages().size();
+    const bool within = AmountInRange(SystemQuotes.TotalSalePrice);
     CloseAndOpen(*mdi, path);
-    EXPECT_EQ(script.messages().size() - before, c.changed ? 0 : 1);
+    EXPECT_EQ(script.messages().size() - before, within ? 0 : 1);
     EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QLatin1String(c.total));
 }
 
@@ -257,6 +304,38 @@ TEST_F(AmountsFromFilesMend, AJobThatAddsUpBeyondTheLimitCanBeLowered)
     CloseAndOpen(*mdi, path);
     EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
     EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$1,623.75"));
+}
+
+// A job whose rows did not follow its lines, worked out again as it opened:
+// lowering one of its lines in the material window is taken, a step at a
+// time, and the cost report's totals are those of its lines.
+TEST_F(AmountsFromFilesMend, ALineOfAJobWhoseRowsWereWorkedOutAgainCanBeLowered)
+{
+    const QString path = gvProjectsDirectory + "Beyond.tlw";
+    WriteProjectFile(path, rowsThatDoNotFollowTheLines);
+    mdi->FileToOpen() = path;
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_EQ(script.messages().size(), 1);
+    FormBase* window = OpenByTool(*mdi, "ToolMaterialCosts", "frmMatCosts");
+    ASSERT_NE(window, nullptr);
+    ClickAndSettle(window, "btnViewBoth");
+    ASSERT_EQ(BoxText(window, "txtItemDesc_0").trimmed(), QStringLiteral("Chiller pad 1"));
+    TypeInto(window, "txtSalePrice_0", "50000000");
+    ClickAndSettle(window, "btnClose");
+    EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$110,000,064.14"));
+    ExpectTotalsDerivedFromLines(gvProject);
+    const QStringList report = CostReportCells();
+    const qsizetype materials = report.indexOf(QStringLiteral("Material Totals:"));
+    ASSERT_GE(materials, 0);
+    EXPECT_TRUE(report.mid(materials).contains(QStringLiteral("$110,000,000.00")))
+        << report.join("|").toStdString();
+    // The overall costs' totals, the first of the report.
+    const qsizetype totals = report.indexOf(QStringLiteral("Totals:"));
+    ASSERT_GE(totals, 0);
+    EXPECT_EQ(report.value(totals + 1), QStringLiteral("$110,000,064.14"))
+        << report.join("|").toStdString();
 }
 
 // The job a file brought within the limit is the project's until the user

@@ -789,6 +789,108 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
     EXPECT_EQ(saved.Labor[0].QtyHrs, 6.0);
 }
 
+// A file whose stored rows and totals cannot stand as they are is read as
+// File > Open reads it: rows under lines that add up beyond the largest
+// amount (written as $0.00 by the release before), a stored total of
+// $500,000,000 over a Model row of as much, and a tax rate of 1,000,000 %
+// are worked out again from the lines, the change is taken, and the message
+// names what the file held.
+TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
+{
+    MessageScript script;
+    // A cooling unit and a small taxed line of $15.00, priced.
+    const auto unitAndSmallLine = [](ProjectDocument& p, Money cost, Money sale) {
+        p.CLGModelData[0].ModelNum = QStringLiteral("AC-1");
+        p.CLGModelData[0].ModelQty = 1;
+        p.ModelInfo[0].CLGModelDealerCost = cost;
+        p.ModelInfo[0].CLGSalePrice = sale;
+        MaterialRec& m = p.Materials[0];
+        m.ItemQty = 1;
+        m.Description = QStringLiteral("Small");
+        m.Tax = 1;
+        m.UnitCst = 10;
+        m.SalePrice = 15;
+        CalcModelLDPrices(p.ModelInfo[0]);
+        StoreJobTotals(p);
+    };
+    // A unit of $59.25 and the small line, taxed at 8.25 %: $80.38; then two
+    // pads of $60,000,000 the rows do not hold.
+    WriteProjectFile(project("Stale.tlw"), [&](ProjectDocument& p) {
+        unitAndSmallLine(p, 40, 59.25);
+        for (std::size_t k = 1; k < 3; ++k) {
+            MaterialRec& m = p.Materials[k];
+            m.ItemQty = 1;
+            m.Description = QStringLiteral("Chiller pad %1").arg(k);
+            m.UnitCst = 50000000;
+            m.SalePrice = 60000000;
+        }
+    });
+    WriteProjectFile(project("Unit.tlw"),
+                     [&](ProjectDocument& p) { unitAndSmallLine(p, 1000, 1500); });
+    RunOnFile(project("Unit.tlw"),
+              QStringLiteral("UPDATE SystemQuotes SET ModelSalePrice = 5e8, TotalSalePrice = 5e8"));
+    WriteProjectFile(project("Rate.tlw"),
+                     [&](ProjectDocument& p) { unitAndSmallLine(p, 1000, 1500); });
+    RunOnFile(project("Rate.tlw"), QStringLiteral("UPDATE SystemQuotes SET TaxPercentage = 1e6"));
+    use("ToolRefreshProjectList");
+
+    const QString head = QStringLiteral(
+        "The project %1 holds amounts beyond the largest amount, $99,999,999.99.\n\nThe rows and "
+        "totals were worked out again from what was taken:\n");
+    const struct
+    {
+        const char* file;
+        bool paste; // else the small line is deleted
+        QString message;
+        const char* total;
+    } cases[] = {
+        {"Stale.tlw", false,
+         head.arg("Stale.tlw") +
+             "the total sale price: $80.38 in the file, now $120,000,064.14\n\nLower or remove "
+             "units and lines until the total sale price is at most $99,999,999.99.",
+         "$120,000,064.14"},
+        // Baker's labour line of $180.00 pasted beside the unit and the line,
+        // all taxed: $1,695.00 and $139.84.
+        {"Unit.tlw", true,
+         head.arg("Unit.tlw") +
+             "the total sale price: $500,000,000.00 in the file, now $1,834.84\nthe sale price of "
+             "the Model row: $500,000,000.00 in the file, now $1,500.00",
+         "$1,834.84"},
+        // The unit alone, untaxed: the tax rate a file holds beyond what the
+        // tax-rate box takes comes in at 0 %, as File > Open takes it.
+        {"Rate.tlw", false,
+         "The project Rate.tlw holds a tax rate that is not from 0% to less than 100%.\n\nThe tax "
+         "rate, 1,000,000.0%, came in at 0%.\n\nThe rows and totals were worked out again from "
+         "what was taken:\nthe total sale price: $1,639.99 in the file, now $1,500.00",
+         "$1,500.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = QString::fromLatin1(c.file);
+        const qsizetype shown = script.messages().size();
+        if (c.paste) {
+            select(projectPath("Baker.tlw") << "Labor");
+            selectRow("Ductwork");
+            use("ToolCopySelectedLaborEntry");
+            select(projectPath(file) << "Labor");
+            use("ToolPasteSelectedLaborEntry");
+        } else {
+            select(projectPath(file) << "Materials");
+            selectRow("1 - Small");
+            script.answer(MsgResult::Yes);
+            use("ToolDeleteSelectedMaterialEntry");
+        }
+        QStringList messages = script.messages().mid(shown);
+        if (!c.paste && !messages.isEmpty())
+            messages.removeFirst(); // the question
+        EXPECT_EQ(messages, QStringList{c.message});
+        const ProjectDocument saved = load(project(file));
+        EXPECT_EQ(FormatMoney(saved.SystemQuotes.TotalSalePrice), QLatin1String(c.total));
+        EXPECT_LT(saved.SystemQuotes.TaxPercentage, 100.0);
+        ExpectTotalsDerivedFromLines(saved, c.file);
+    }
+}
+
 // A line pasted into a job whose total was typed over rows of nothing (a
 // "Profit (%)" of 100, which prices no rows): the job keeps its total, and
 // the user is told so.

@@ -143,6 +143,14 @@ void coolingAtLargest()
     SystemQuotes.TotalSalePrice = LargestAmount;
 }
 
+// The cooling unit at the largest amount, untaxed, so that the total sale
+// price is the largest amount too.
+void untaxedCoolingAtLargest()
+{
+    coolingAtLargest();
+    SystemQuotes.TaxPercentage = 0;
+}
+
 void waterHeaterAtLargest()
 {
     priceAtLargest(Rec::Unit::WaterHeater, 0);
@@ -212,9 +220,9 @@ void PrintTo(const WindowCase& c, std::ostream* os)
 const std::pair<const char*, QString> kWidestRate = {"txtTaxPercentage", QStringLiteral("99.999")};
 
 const WindowCase kWindows[] = {
-    {"Summary", coolingAtLargest, OpenPriceSummary, 5, {kWidestRate}},
+    {"Summary", untaxedCoolingAtLargest, OpenPriceSummary, 5, {kWidestRate}},
     {"PricesOnlySummary",
-     coolingAtLargest,
+     untaxedCoolingAtLargest,
      [](frmMDI& mdi) -> FormBase* {
          FormBase* analysis = OpenPriceSummary(mdi);
          if (!analysis)
@@ -305,6 +313,10 @@ protected:
                                      {LargestAmount, LargestAmount}));
     }
 
+    // The messages File > Open showed: at most the one naming the sum of a
+    // job whose lines add up beyond the largest amount.
+    qsizetype opened = 0;
+
     // A new project in the programme's records, adjusted, saved to a file
     // and opened through the main window.
     void openJob(const std::function<void()>& adjust)
@@ -317,7 +329,12 @@ protected:
             CLGModelData[static_cast<std::size_t>(s)].DB = GPDProjectFormat.DefaultDB;
         adjust();
         SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + QStringLiteral("Largest.tlw"));
+        opened = script.messages().size();
+        EXPECT_LE(opened, 1) << script.messages().join("|").toStdString();
     }
+
+    // Fails for each message shown after the job was opened.
+    void expectNoMessageSinceOpened() { EXPECT_EQ(script.messages().mid(opened), QStringList()); }
 };
 
 class LargestAmountsInWindows : public LargestAmounts,
@@ -345,7 +362,7 @@ TEST_P(LargestAmountsInWindows, ShowWhole)
         }
         EXPECT_GT(boxes, 0) << prefix;
     }
-    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    expectNoMessageSinceOpened();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LargestAmountsInWindows, ::testing::ValuesIn(kWindows),
@@ -705,7 +722,7 @@ TEST_P(LargestAmountsInDocuments, PrintOnOneLine)
         RenderWithLibreOffice(docx, dataRoot.file(QStringLiteral("render")), &error);
     ASSERT_TRUE(rendered.has_value()) << error.toStdString();
     EXPECT_GE(ExpectAmountsWhole(rendered->pages.join(QLatin1Char('\n')), "proposal .docx"), units);
-    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    expectNoMessageSinceOpened();
 }
 
 // Fails for every quantity or hours figure the text breaks (read back with
