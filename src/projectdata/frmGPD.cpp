@@ -423,6 +423,14 @@ void frmGPD::GetGeneralProjectData()
 
 void frmGPD::WriteBackFields()
 {
+    // A rate typed and not yet left is taken, or refused aloud, before the
+    // fields are stored, so a save or a close never drops it without a word.
+    leaveLaborRate();
+    storeFields();
+}
+
+void frmGPD::storeFields()
+{
     // Every change, typed or made with the mouse, shows in the records; the
     // fields as they were filled write back the records unchanged.
     WriteBackMarkingChanges([this] { GetGeneralProjectData(); });
@@ -440,8 +448,10 @@ bool frmGPD::isActiveChild() const
 
 void frmGPD::tmrGPD_Timer()
 {
+    // The timer stores what the fields hold while the user types; a rate is
+    // judged only when its box is left.
     if (isActiveChild())
-        WriteBackFields();
+        storeFields();
 }
 
 void frmGPD::txtDefDB_Change()
@@ -455,6 +465,14 @@ void frmGPD::txtDefDB_Change()
 
 void frmGPD::txtLaborRate_LostFocus()
 {
+    leaveLaborRate();
+    storeFields();
+}
+
+void frmGPD::leaveLaborRate()
+{
+    if (txtLaborRate->text() == m_laborRateKept)
+        return;
     // A rate beyond the largest amount is refused as every amount box
     // refuses one: the box shows the rate it had.
     if (ShowRefusal(RefusedLaborRate(txtLaborRate->text()), QString(), this)) {
@@ -463,7 +481,6 @@ void frmGPD::txtLaborRate_LostFocus()
         txtLaborRate->setText(EditedLaborRateText(txtLaborRate->text()));
         m_laborRateKept = txtLaborRate->text();
     }
-    WriteBackFields();
 }
 
 void frmGPD::setTaxLabor(bool yes)

@@ -59,6 +59,11 @@ private:
     QLineEdit* lineEdit(QWidget* page, const QString& name, int maxLength);
     QPlainTextEdit* commentBox(QWidget* page, const QString& name);
     bool isActiveChild() const;
+    // The fields into the records, the labour rate as last taken.
+    void storeFields();
+    // The labour rate typed: taken and shown in its format, or refused aloud
+    // and the rate it had shown again. Nothing when it is unchanged.
+    void leaveLaborRate();
     // The "Tax Labor?" choice made here (ChooseLaborTax), and the job's
     // choice shown.
     void setTaxLabor(bool yes);

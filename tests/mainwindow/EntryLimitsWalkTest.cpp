@@ -961,9 +961,13 @@ TEST_F(EntryLimits, TheGeneralDataWindowsLabourRateBeyondTheLargestIsNotSaved)
     EXPECT_EQ(script.messages(),
               QStringList{kAmount + QStringLiteral("  The labor rate is kept.")});
     EXPECT_EQ(BoxText(general, "txtLaborRate"), QStringLiteral("$45.00"));
+    // Typed and not left, the rate is refused aloud by the Save as well.
     TypeInto(general, "txtLaborRate", "150000000", false);
     mdi->ActiveBar_Click("ToolSave");
     settle();
+    EXPECT_EQ(script.messages().size(), 2) << script.messages().join("|").toStdString();
+    EXPECT_EQ(script.messages().back(), kAmount + QStringLiteral("  The labor rate is kept."));
+    EXPECT_EQ(BoxText(general, "txtLaborRate"), QStringLiteral("$45.00"));
     CloseAndOpen(*mdi, path);
     EXPECT_EQ(GPDProjectFormat.LaborRate, 45.0);
     general = loadedWindow("frmGPD");
