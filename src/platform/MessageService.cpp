@@ -1,8 +1,11 @@
 #include "platform/MessageService.h"
 
+#include "values/MessageText.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -79,6 +82,16 @@ QWidget* dialogParent(QWidget* parent)
 {
     return parent ? parent : QApplication::activeWindow();
 }
+
+// Every text of a box is shown as it is: a file name or a description that
+// reads as markup ("<b>", "<img ...>", "<a href=...>") shows its characters
+// rather than turning the message bold, into a picture or into a link, and a
+// run too long for a line is wrapped rather than cut.
+void showAsPlainText(QDialog* box)
+{
+    for (QLabel* label : box->findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+}
 } // namespace
 
 QString ApplicationTitle()
@@ -105,7 +118,7 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     }
     QPointer<QMessageBox> box = new QMessageBox(dialogParent(parent));
     box->setWindowTitle(titleOrDefault(title));
-    box->setText(text);
+    box->setText(WrappableText(text));
     switch (icon) {
     case MsgIcon::None:
         box->setIcon(QMessageBox::NoIcon);
@@ -128,6 +141,7 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
         standard |= b;
     box->setStandardButtons(standard);
     box->setDefaultButton(list.at(defaultIndex));
+    showAsPlainText(box);
     const int shown = box->exec();
     const MsgResult result = toResult(static_cast<QMessageBox::StandardButton>(shown));
     delete box.data();
@@ -155,9 +169,17 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title,
         g_script->m_inputs.pop_front();
         return value;
     }
-    bool ok = false;
-    const QString value = QInputDialog::getText(dialogParent(parent), titleOrDefault(title), prompt,
-                                                QLineEdit::Normal, defaultText, &ok);
+    QPointer<QInputDialog> box = new QInputDialog(dialogParent(parent));
+    box->setWindowTitle(titleOrDefault(title));
+    box->setInputMode(QInputDialog::TextInput);
+    box->setLabelText(WrappableText(prompt));
+    box->setTextValue(defaultText);
+    showAsPlainText(box);
+    const bool ok = box->exec() == QDialog::Accepted;
+    if (!box)
+        return std::nullopt;
+    const QString value = box->textValue();
+    delete box.data();
     if (!ok)
         return std::nullopt;
     return value;

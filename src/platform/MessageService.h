@@ -52,6 +52,8 @@ struct FileDialogRequest
 };
 
 // A box without a title of its own shows the application title "TALLIX".
+// Its text is shown as plain text, never as markup, and a run of text too
+// long for a line of the box (a long file name) is wrapped, not cut.
 // defaultButton: 0 = first button, 1 = second, 2 = third.
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = QString(),
