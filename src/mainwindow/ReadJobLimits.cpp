@@ -4,6 +4,7 @@
 #include "platform/MessageService.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
+#include "values/MessageText.h"
 
 ReadJobMend BringReadJobWithinLimit(ProjectDocument& project)
 {
@@ -29,7 +30,7 @@ QString ReadJobMessage(const QString& fileName, const ReadJobMend& mend)
         return QString();
     QStringList parts;
     parts << QStringLiteral("The project %1 holds amounts beyond the largest amount, %2.")
-                 .arg(fileName, LargestAmountText());
+                 .arg(QuotedName(fileName), LargestAmountText());
     if (!mend.setAside.empty())
         parts << QStringLiteral("These units and lines came in at $0.00:\n%1")
                      .arg(SetAsideList(mend.setAside));

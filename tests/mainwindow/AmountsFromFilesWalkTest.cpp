@@ -25,14 +25,19 @@
 #include "settings/Globals.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 namespace {
 
-const QString kBeyond =
-    QStringLiteral("The project %1 holds amounts beyond the largest amount, $99,999,999.99.\n\n");
+const QString kBeyond = QStringLiteral(
+    "The project \"%1\" holds amounts beyond the largest amount, $99,999,999.99.\n\n");
 const QString kKept =
     QStringLiteral("\n\nThe file keeps what it holds until you save the project.");
 const QString kLower =
@@ -96,7 +101,7 @@ const OpenCase kOpenCases[] = {
          kKept,
      "$3,608.33", true},
     {"AUnitBeyond", twoUnits, "UPDATE ModelInfo SET CLGSalePrice = 5e8 WHERE SystemNumber = 1",
-     "These units and lines came in at $0.00:\nthe cooling unit AC-1 of system 1 (sale price "
+     "These units and lines came in at $0.00:\nthe cooling unit \"AC-1\" of system 1 (sale price "
      "$500,000,000.00)\n\nThe rows and totals were worked out again from what was taken:\nthe "
      "total sale price: $3,608.33 in the file, now $1,804.17" +
          kKept,
@@ -353,6 +358,123 @@ TEST_F(AmountsFromFilesMend, AProfitAboveAHundredKeepsTheTotalAndSaysSo)
               QStringList{"The job's Profit (%) of 150.0 cannot price its new figures.  The total "
                           "sale price stays $5,000.00, a Profit (%) of 80.0."});
     EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
+}
+
+// A message box as the user saw it, read from the box the program showed.
+struct BoxAsShown
+{
+    QString text; // as its label shows it, without the breaks it may wrap at
+    Qt::TextFormat format = Qt::AutoText;
+    QSize size;
+    bool whole = false;          // every line of the text fits the label
+    bool buttonOnScreen = false; // its button lies on the screen
+};
+
+// Reads each message box the program shows for real, unscripted, and closes
+// it with its default button at once, so a walk cannot hang on it.
+class BoxReader : public QObject
+{
+public:
+    BoxReader()
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] { read(); });
+        m_poll.start(10);
+    }
+    std::vector<BoxAsShown> boxes;
+
+private:
+    void read()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        const auto* label = box ? box->findChild<QLabel*>("qt_msgbox_label") : nullptr;
+        if (!label || !box->isVisible())
+            return;
+        const QRect screen = box->screen()->availableGeometry();
+        QAbstractButton* button = box->defaultButton();
+        const QRect buttonArea =
+            button ? QRect(button->mapToGlobal(QPoint(0, 0)), button->size()) : QRect();
+        QString text = label->text();
+        text.remove(QChar(0x200B));
+        boxes.push_back({text, label->textFormat(), box->frameGeometry().size(),
+                         label->minimumSizeHint().width() <= label->contentsRect().width() &&
+                             label->heightForWidth(label->width()) <= label->height(),
+                         !buttonArea.isEmpty() && screen.contains(buttonArea)});
+        if (button)
+            button->click();
+        else
+            box->reject();
+    }
+    QTimer m_poll;
+};
+
+// A name from a file is text to the box, quoted on one line: a file named as
+// markup shows its name as it is, a description's line breaks and direction
+// override neither stretch the list nor turn the figures after it around,
+// and a name longer than a line is wrapped whole. Each box fits a 1280 x 1024
+// screen with its button on the screen.
+class FileOpenMessageWalk : public MainWindowWalk
+{
+};
+
+TEST_F(FileOpenMessageWalk, NamesShowAsTheyAre)
+{
+    // Eleven material lines beyond the limit: the first one's description
+    // turned right to left, the others' broken over eleven lines each.
+    const auto lines = [](ProjectDocument& p) {
+        twoUnits(p);
+        p.Materials[0].Description = QString(QChar(0x202E)) + QStringLiteral("Pipe");
+        for (int k = 1; k <= 10; ++k) {
+            QString broken;
+            for (int c = 0; c < 11; ++c)
+                broken += QChar('A' + c) + QStringLiteral("\n");
+            p.Materials[static_cast<std::size_t>(k)].Description = broken;
+        }
+        for (int k = 0; k <= 10; ++k)
+            p.Materials[static_cast<std::size_t>(k)].ItemQty = 1;
+    };
+    const QString described =
+        QStringLiteral("material line 1 \"Pipe\" (cost $500,000,000.00)\nmaterial line 2 "
+                       "\"A B C D E F G H I J K\" (cost $500,000,000.00)");
+    const char* unitBeyond = "UPDATE ModelInfo SET CLGSalePrice = 5e8 WHERE SystemNumber = 1";
+    const QString unitShown =
+        QStringLiteral("the cooling unit \"AC-1\" of system 1 (sale price $500,000,000.00)");
+    const struct
+    {
+        const char* name;
+        QString file;
+        std::function<void(ProjectDocument&)> job;
+        const char* sql;
+        QString shows; // besides the quoted path
+    } cases[] = {
+        {"markup", "<b>Bold &amp; Co.tlw", twoUnits, unitBeyond, unitShown},
+        {"a picture", "<img src=x.png width=3000 height=3000>.tlw", twoUnits, unitBeyond,
+         unitShown},
+        {"a link", "<a href=https:example.com>Smith.tlw", twoUnits, unitBeyond, unitShown},
+        {"a long name", QString(200, QLatin1Char('W')) + ".tlw", twoUnits, unitBeyond, unitShown},
+        {"descriptions", "Lines.tlw", lines, "UPDATE Materials SET UnitCst = 5e8", described},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        const QString path = gvProjectsDirectory + c.file;
+        WriteProjectFile(path, c.job);
+        RunOnFile(path, QString::fromLatin1(c.sql));
+        BoxReader reader;
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
+        ASSERT_EQ(reader.boxes.size(), 1u);
+        const BoxAsShown& box = reader.boxes.front();
+        EXPECT_EQ(box.format, Qt::PlainText);
+        EXPECT_TRUE(box.text.contains(" \"" + path + "\" ")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(c.shows)) << box.text.toStdString();
+        EXPECT_FALSE(box.text.contains(QChar(0x202E)));
+        EXPECT_TRUE(box.whole);
+        EXPECT_LE(box.size.width(), 1280);
+        EXPECT_LE(box.size.height(), 1024);
+        EXPECT_TRUE(box.buttonOnScreen);
+    }
 }
 
 } // namespace
