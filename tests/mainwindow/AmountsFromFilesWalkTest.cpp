@@ -5,7 +5,9 @@
 // and one message names each with what the file held. A job whose lines
 // alone add up beyond the limit opens as it is, the message naming the sum,
 // and can be lowered. The summary, the cost report, the proposal and the
-// saved file then agree with each other and with the job's lines.
+// saved file then agree with each other and with the job's lines. The
+// message, read from the box the user sees, shows the file's name and each
+// description as plain text, quoted on one line, and fits the screen.
 
 #include "../explorer/ExplorerFixtures.h"
 #include "DerivedTotals.h"
@@ -29,6 +31,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <functional>
 #include <ostream>

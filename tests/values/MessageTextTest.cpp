@@ -2,6 +2,9 @@
 
 #include "QStringPrinter.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 TEST(QuotedName, QuotesANameOnOneLineWithNothingThatTurnsTheTextAround)
