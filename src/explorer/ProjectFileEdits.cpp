@@ -25,6 +25,7 @@
 
 namespace {
 
+// A project file's name as the messages name it: quoted on one line.
 QString fileNameOf(const QString& path)
 {
     return QuotedName(QFileInfo(path).fileName());
