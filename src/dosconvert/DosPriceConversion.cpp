@@ -7,6 +7,7 @@
 #include "foreign/DosPriceFiles.h"
 #include "values/Values.h"
 #include "materials/MaterialSchema.h"
+#include "values/MessageText.h"
 
 #include <QDir>
 #include <QLocale>
@@ -34,26 +35,25 @@ auto readFile(const QString& folder, const QString& name, int limit, const QStri
 {
     const QString path = FindDosFile(folder, name);
     if (path.isEmpty()) {
-        step =
-            QDir(folder.trimmed()).exists() && !folder.trimmed().isEmpty()
-                ? failed(
-                      kFileNotFound,
-                      QStringLiteral("The folder %1 holds no file %2.").arg(folder.trimmed(), name))
-                : failed(kPathNotFound,
-                         QStringLiteral("The folder %1 does not exist.").arg(folder.trimmed()));
+        step = QDir(folder.trimmed()).exists() && !folder.trimmed().isEmpty()
+                   ? failed(kFileNotFound, QStringLiteral("The folder %1 holds no file %2.")
+                                               .arg(QuotedName(folder.trimmed()), QuotedName(name)))
+                   : failed(kPathNotFound, QStringLiteral("The folder %1 does not exist.")
+                                               .arg(QuotedName(folder.trimmed())));
         return std::nullopt;
     }
     QString error;
     auto records = read(path, limit, &error);
     if (!records) {
         step =
-            failed(kReadFailed, QStringLiteral("The file %1 cannot be read: %2").arg(path, error));
+            failed(kReadFailed,
+                   QStringLiteral("The file %1 cannot be read: %2").arg(QuotedName(path), error));
         return std::nullopt;
     }
     if (records->overLimit) {
         step = failed(kTooManyRecords,
                       QStringLiteral("The file %1 holds more than %2 %3; none was converted.")
-                          .arg(path, QLocale::c().toString(limit), kind));
+                          .arg(QuotedName(path), QLocale::c().toString(limit), kind));
         return std::nullopt;
     }
     return records;

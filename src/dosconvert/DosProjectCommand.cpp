@@ -18,6 +18,7 @@
 #include "values/FileHelpers.h"
 #include "values/FileReplace.h"
 #include "values/Values.h"
+#include "values/MessageText.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,7 @@ void buildFootnotes(const DosProjectRec& project, QWidget* parent)
     if (!footnotes) {
         MsgBox(QStringLiteral("The DOS TALLIX footnote file %1 cannot be read: %2\n\nThe project "
                               "is converted without its footnotes.")
-                   .arg(file, error),
+                   .arg(QuotedName(file), error),
                MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
         return;
     }
@@ -140,13 +141,14 @@ QString askProjectName(const QString& dosFile, QWidget* parent)
             MsgBox(QStringLiteral("Saving the converted project as %1 would replace the DOS "
                                   "TALLIX project %2, which is kept as it is.  Choose another "
                                   "name.")
-                       .arg(given.fileName(), QFileInfo(dosFile).fileName()),
+                       .arg(QuotedName(given.fileName()),
+                            QuotedName(QFileInfo(dosFile).fileName())),
                    MsgButtons::Ok, MsgIcon::Exclamation, request.title, 0, parent);
             continue;
         }
         if (QFileInfo::exists(name) &&
             MsgBox(QStringLiteral("%1 already exists.  Do you want to replace it?")
-                       .arg(given.fileName()),
+                       .arg(QuotedName(given.fileName())),
                    MsgButtons::YesNo, MsgIcon::Exclamation, request.title, 1,
                    parent) != MsgResult::Yes)
             continue;
@@ -211,7 +213,7 @@ DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* pa
     const auto dos = ReadDosProjectFile(dosFile.trimmed(), &error);
     if (!dos) {
         MsgBox(QStringLiteral("The DOS TALLIX project file %1 cannot be read: %2")
-                   .arg(dosFile.trimmed(), error),
+                   .arg(QuotedName(dosFile.trimmed()), error),
                MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
         return result;
     }
@@ -231,7 +233,7 @@ DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* pa
         gvProject = before;
         MsgBox(QStringLiteral("The DOS TALLIX project %1 cannot be converted.  %2  No file was "
                               "saved.")
-                   .arg(dosFile.trimmed(), refusal),
+                   .arg(QuotedName(dosFile.trimmed()), refusal),
                MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
         return result;
     }

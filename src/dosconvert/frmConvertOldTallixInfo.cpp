@@ -11,6 +11,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 #include "values/FileHelpers.h"
+#include "values/MessageText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -189,7 +190,7 @@ void frmConvertOldTallixInfo::btnConvert_Click()
                               "and labor lists and its footnote library, is kept as a copy named "
                               "OldTallix- followed by today's date and time.\n\nDo you wish to "
                               "convert the DOS TALLIX databases?")
-                   .arg(QDir::toNativeSeparators(target), folder),
+                   .arg(QuotedName(QDir::toNativeSeparators(target)), QuotedName(folder)),
                MsgButtons::YesNo, MsgIcon::Question, kTitle, 0, this) != MsgResult::Yes)
         return;
 
@@ -235,7 +236,7 @@ bool frmConvertOldTallixInfo::convert(const QString& folder, const QString& targ
     if (!conversion.Commit(&backup, &error)) {
         MsgBox(QStringLiteral("The new price database could not take the place of %1.  The price "
                               "database is as it was.\n\n")
-                       .arg(QDir::toNativeSeparators(target)) +
+                       .arg(QuotedName(QDir::toNativeSeparators(target))) +
                    error,
                MsgButtons::Ok, MsgIcon::Exclamation, kTitle, 0, this);
         return false;

@@ -15,6 +15,7 @@
 #include "settings/IniFunctions.h"
 #include "values/FileHelpers.h"
 #include "values/Values.h"
+#include "values/MessageText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -158,7 +159,7 @@ void storeSystem(OmberlySystem& item, std::size_t t, bool selectorZero)
 // The text with the file's path in place of its "%1".
 QString fileMessage(const QString& text, const QString& path)
 {
-    return QString(text).replace(QStringLiteral("%1"), path);
+    return QString(text).replace(QStringLiteral("%1"), QuotedName(path));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ui/HelpContext.h"
 #include "values/FileHelpers.h"
 #include "values/FileReplace.h"
+#include "values/MessageText.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -51,7 +52,7 @@ bool refuseOpenProject(const QString& path, const char* what)
     if (!hook || !SameFile(path, hook()))
         return false;
     MsgBox(QStringLiteral("%1 is open in TALLIX and cannot be %2 from the explorer.")
-               .arg(QFileInfo(path).fileName(), QLatin1String(what)));
+               .arg(QuotedName(QFileInfo(path).fileName()), QLatin1String(what)));
     return true;
 }
 
@@ -102,7 +103,7 @@ void deleteSelectedProject(frmExplorer& window)
         return;
     // The question names the file, so the user sees which one goes.
     if (MsgBox(QStringLiteral("Are you sure you want to delete the selected project file, %1?")
-                   .arg(QFileInfo(path).fileName()),
+                   .arg(QuotedName(QFileInfo(path).fileName())),
                MsgButtons::YesNo) != MsgResult::Yes)
         return;
     QString why;
@@ -128,8 +129,8 @@ void pasteProject(frmExplorer& window)
     if (source.isEmpty())
         return;
     if (!FileExists(source)) {
-        reportError(
-            QStringLiteral("The copied project file %1 does not exist any more.").arg(source));
+        reportError(QStringLiteral("The copied project file %1 does not exist any more.")
+                        .arg(QuotedName(source)));
         return;
     }
     const PastedProjectName name = PastedProjectFileName(
@@ -155,7 +156,8 @@ void pasteProject(frmExplorer& window)
     if (refuseOpenProject(target, "replaced"))
         return;
     if (QFileInfo::exists(target) &&
-        MsgBox(QStringLiteral("%1 already exists. Do you want to replace it?").arg(name.fileName),
+        MsgBox(QStringLiteral("%1 already exists. Do you want to replace it?")
+                   .arg(QuotedName(name.fileName)),
                MsgButtons::YesNo) != MsgResult::Yes)
         return;
     QString why;
@@ -206,7 +208,7 @@ void deleteSelectedSystem(frmExplorer& window)
         return;
     if (MsgBox(QStringLiteral("Are you sure you want to delete this system, System %1 of %2?")
                    .arg(node.systemNumber)
-                   .arg(QFileInfo(path).fileName()),
+                   .arg(QuotedName(QFileInfo(path).fileName())),
                MsgButtons::YesNo) == MsgResult::Yes) {
         FileEditResult result;
         {
@@ -296,7 +298,7 @@ void deleteEntry(frmExplorer& window, const EntryKind& kind)
         return;
     if (!EntryIsStored(kind.table, *entry)) {
         MsgBox(EntryNoLongerStoredMessage(kind.table, *entry));
-    } else if (MsgBox(QLatin1String(kind.deleteQuestion) + window.selectedRow()->item +
+    } else if (MsgBox(QLatin1String(kind.deleteQuestion) + QuotedName(window.selectedRow()->item) +
                           QLatin1Char('?'),
                       MsgButtons::YesNo) == MsgResult::Yes) {
         FileEditResult result;

@@ -14,6 +14,7 @@
 #include "values/FileHelpers.h"
 #include "values/FileReplace.h"
 #include "values/Values.h"
+#include "values/MessageText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,9 +27,10 @@
 
 namespace {
 
+// A project file's name as the messages name it: quoted on one line.
 QString fileNameOf(const QString& path)
 {
-    return QFileInfo(path).fileName();
+    return QuotedName(QFileInfo(path).fileName());
 }
 
 FileEditResult refused(const QString& message)
@@ -49,7 +51,7 @@ FileEditResult done()
 // Why a table of a file cannot be read, naming the file.
 QString unreadableFile(const QString& path, const ProjectTableReader& reader)
 {
-    return QStringLiteral("%1 cannot be read: %2.").arg(path, reader.failure());
+    return QStringLiteral("%1 cannot be read: %2.").arg(QuotedName(path), reader.failure());
 }
 
 // The totals a change leaves to derive before its file is published.
@@ -82,7 +84,8 @@ public:
     {
         if (IsReadOnlyFile(m_path)) {
             if (error)
-                *error = QStringLiteral("Cannot write %1: the file is read-only.").arg(m_path);
+                *error = QStringLiteral("Cannot write %1: the file is read-only.")
+                             .arg(QuotedName(m_path));
             return false;
         }
         RemoveDatabaseFile(m_copy);
@@ -149,7 +152,7 @@ public:
         result.setAside = SetAsideMessage(setAside);
         if (read.worked()) {
             NameTotalsWorkedOut(read, held, project.SystemQuotes);
-            const QStringList told = QStringList{ReadJobHead(fileNameOf(m_path), project, {}, read)}
+            const QStringList told = QStringList{ReadJobHead(QFileInfo(m_path).fileName(), project, {}, read)}
                                      << ReadTotalsParagraphs(project, read);
             result.readTotals = told.join(QStringLiteral("\n\n"));
             if (result.note == read.profitNote)
@@ -341,7 +344,7 @@ std::optional<FileEditResult> readSystem(const QString& source, int system,
         if (!reader.exists() || !missing.isEmpty())
             return failed(QStringLiteral("%1 is not a TALLIX project file: its table %2 cannot be "
                                          "read.")
-                              .arg(source, table));
+                              .arg(QuotedName(source), table));
         const bool found = findSystemRow(reader, system);
         if (!reader.failure().isEmpty())
             return failed(unreadableFile(source, reader));
@@ -575,12 +578,14 @@ bool DeleteProjectFile(const QString& path, QString* error)
 {
     if (!FileExists(path)) {
         if (error)
-            *error = QStringLiteral("Cannot delete %1: the file does not exist.").arg(path);
+            *error =
+                QStringLiteral("Cannot delete %1: the file does not exist.").arg(QuotedName(path));
         return false;
     }
     if (IsReadOnlyFile(path)) {
         if (error)
-            *error = QStringLiteral("Cannot delete %1: the file is read-only.").arg(path);
+            *error =
+                QStringLiteral("Cannot delete %1: the file is read-only.").arg(QuotedName(path));
         return false;
     }
     if (!RemoveFile(path, error))
@@ -690,16 +695,18 @@ FileEditResult PasteEntry(EntryTable table, const EntryRef& entry, const QString
                 .arg(quoted(columns).join(QStringLiteral(", ")), QuoteIdentifier(tableName(table))),
             {row});
         if (!query.isActive() || !query.next())
-            return failed(QStringLiteral("%1: %2").arg(entry.path, query.lastError().text()));
+            return failed(
+                QStringLiteral("%1: %2").arg(QuotedName(entry.path), query.lastError().text()));
         for (int i = 0; i < columns.size(); ++i)
             values << query.value(i);
     }
     // A line the program could not load is refused here, naming the file it
     // comes from, before the target is touched.
     if (const QString column = unreadableColumn(table, values); !column.isEmpty())
-        return failed(QStringLiteral("The %1 \"%2\" in %3 cannot be read: its %4 holds a value "
+        return failed(QStringLiteral("The %1 %2 in %3 cannot be read: its %4 holds a value "
                                      "TALLIX cannot load. Nothing was pasted.")
-                          .arg(entryKind(table), entry.description, entry.path, column));
+                          .arg(entryKind(table), QuotedName(entry.description),
+                               QuotedName(entry.path), column));
 
     ProjectFileEdit edit(target);
     QString why;
@@ -742,8 +749,8 @@ FileEditResult PasteEntry(EntryTable table, const EntryRef& entry, const QString
 
 QString EntryNoLongerStoredMessage(EntryTable table, const EntryRef& entry)
 {
-    return QStringLiteral("The %1 \"%2\" is no longer in %3.")
-        .arg(entryKind(table), entry.description, fileNameOf(entry.path));
+    return QStringLiteral("The %1 %2 is no longer in %3.")
+        .arg(entryKind(table), QuotedName(entry.description), fileNameOf(entry.path));
 }
 
 bool EntryIsStored(EntryTable table, const EntryRef& entry)
@@ -772,7 +779,7 @@ FileEditResult DeleteEntry(EntryTable table, const EntryRef& entry)
             !transaction.commit(&why))
             return failed(why);
     }
-    return edit.publish(totalsOf(table),
-                        QStringLiteral("The %1 \"%2\" was not deleted from %3.")
-                            .arg(entryKind(table), entry.description, fileNameOf(entry.path)));
+    return edit.publish(totalsOf(table), QStringLiteral("The %1 %2 was not deleted from %3.")
+                                             .arg(entryKind(table), QuotedName(entry.description),
+                                                  fileNameOf(entry.path)));
 }

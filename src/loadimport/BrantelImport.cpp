@@ -6,6 +6,7 @@
 #include "settings/IniFunctions.h"
 #include "values/FileHelpers.h"
 #include "values/Values.h"
+#include "values/MessageText.h"
 
 #include <QLocale>
 
@@ -26,7 +27,7 @@ constexpr double BtuhPerBrantelCapacity = 1000.0;
 QString notBrantelFile(const QString& fileName)
 {
     return QStringLiteral("The file %1 is not a Brantel project file that TALLIX can read.")
-        .arg(fileName);
+        .arg(QuotedName(fileName));
 }
 
 // Reads the fields of one row of a table. A field the table lacks gives no
@@ -287,15 +288,15 @@ BrantelPreviewResult ReadBrantelPreview(const QString& copy, const QString& file
     }
     why = listSystems(*systems, preview);
     if (!why.isEmpty()) {
-        result.error =
-            QStringLiteral("TALLIX cannot show the Brantel project %1. %2").arg(fileName, why);
+        result.error = QStringLiteral("TALLIX cannot show the Brantel project %1. %2")
+                           .arg(QuotedName(fileName), why);
         return result;
     }
     why = summariseBlocks(*source, preview);
     if (!why.isEmpty())
         result.warning = QStringLiteral("TALLIX cannot show all of the project, client and "
                                         "company data of the Brantel project %1. %2")
-                             .arg(fileName, why);
+                             .arg(QuotedName(fileName), why);
     return result;
 }
 
@@ -361,7 +362,8 @@ BrantelPreviewResult PreviewBrantelFile(const QString& chosenFile, ImportWorkCop
     QString why;
     if (!copy.make(chosenFile, &why)) {
         result.preview.fileCaption = ExtractFileName(chosenFile);
-        result.error = QStringLiteral("TALLIX cannot read the file %1. %2").arg(chosenFile, why);
+        result.error =
+            QStringLiteral("TALLIX cannot read the file %1. %2").arg(QuotedName(chosenFile), why);
         return result;
     }
     result = ReadBrantelPreview(copy.path(), ExtractFileName(chosenFile));
@@ -384,12 +386,12 @@ LoadImportResult ImportFromBrantel(const QString& chosenFile, ImportWorkCopy& co
     if (!data) {
         LoadImportResult result;
         result.error = QStringLiteral("Nothing was imported from the Brantel project %1. %2")
-                           .arg(ExtractFileName(chosenFile), why);
+                           .arg(QuotedName(ExtractFileName(chosenFile)), why);
         return result;
     }
     LoadImportResult result = ImportIntoOpenProject(*data);
     if (!result)
         result.error = QStringLiteral("Nothing was imported from the Brantel project %1.  %2")
-                           .arg(ExtractFileName(chosenFile), result.error);
+                           .arg(QuotedName(ExtractFileName(chosenFile)), result.error);
     return result;
 }

@@ -3,6 +3,7 @@
 #include "foreign/ReaderComponents.h"
 #include "settings/IniFunctions.h"
 #include "values/FileHelpers.h"
+#include "values/MessageText.h"
 
 #include <algorithm>
 #include <limits>
@@ -37,7 +38,7 @@ QString chosenFileName(const QString& workCopy)
 QString notHalvornFile(const QString& workCopy)
 {
     return QStringLiteral("The file %1 is not a Halvorn project file that TALLIX can read.")
-        .arg(chosenFileName(workCopy));
+        .arg(QuotedName(chosenFileName(workCopy)));
 }
 
 // The equipment texts of one system, as a reader delivers them.
@@ -445,12 +446,12 @@ LoadImportResult ImportFromHalvorn(const QString& workCopy, const LoadImportRequ
     if (!data) {
         LoadImportResult result;
         result.error = QStringLiteral("Nothing was imported from the Halvorn project %1. %2")
-                           .arg(chosenFileName(workCopy), error);
+                           .arg(QuotedName(chosenFileName(workCopy)), error);
         return result;
     }
     LoadImportResult result = ImportIntoOpenProject(*data);
     if (!result)
         result.error = QStringLiteral("Nothing was imported from the Halvorn project %1.  %2")
-                           .arg(chosenFileName(workCopy), result.error);
+                           .arg(QuotedName(chosenFileName(workCopy)), result.error);
     return result;
 }

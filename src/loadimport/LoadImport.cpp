@@ -14,6 +14,7 @@
 #include "settings/INIFileHandler.h"
 #include "settings/IniFunctions.h"
 #include "values/FileHelpers.h"
+#include "values/MessageText.h"
 
 #include <cstdlib>
 #include <limits>
@@ -222,10 +223,10 @@ QString UnmappedRecentFileNote(const QString& programName, const QString& unmapp
     if (unmapped.startsWith(QStringLiteral("\\\\")) || unmapped.startsWith(QStringLiteral("//")))
         return QStringLiteral("%1's last project %2 lies on a network path, which cannot be "
                               "opened from here.")
-            .arg(programName, unmapped);
+            .arg(programName, QuotedName(unmapped));
     return QStringLiteral("%1's last project %2 lies on a drive that the \"Drives\" section of "
                           "WIN.INI does not map to a folder.")
-        .arg(programName, unmapped);
+        .arg(programName, QuotedName(unmapped));
 }
 
 QString LoadProgramProjectsDirectory(const QString& programFolder, const QString& settingsFile,

@@ -5,6 +5,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 #include "values/FileHelpers.h"
+#include "values/MessageText.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -295,7 +296,7 @@ void LoadImportDialog::cmdImport_Click()
         return;
     }
     MsgBox(QStringLiteral("Import from %1 Project %2 complete.")
-               .arg(m_design.programName, m_fileCaption),
+               .arg(m_design.programName, QuotedName(m_fileCaption)),
            MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
     Unload();
 }

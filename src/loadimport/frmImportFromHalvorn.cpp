@@ -1,5 +1,7 @@
 #include "loadimport/frmImportFromHalvorn.h"
 
+#include "values/MessageText.h"
+
 namespace {
 
 LoadImportDialogDesign halvornDesign()
@@ -52,7 +54,8 @@ bool frmImportFromHalvorn::TakeFile(const QString& path, LoadPreview& preview, Q
 {
     QString copyError;
     if (!m_workCopy.make(path, &copyError)) {
-        error = QStringLiteral("TALLIX cannot read the file %1. %2").arg(path, copyError);
+        error =
+            QStringLiteral("TALLIX cannot read the file %1. %2").arg(QuotedName(path), copyError);
         return false;
     }
     HalvornPreviewResult result = ReadHalvornPreview(m_workCopy.path());

@@ -10,6 +10,7 @@
 #include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
 #include "values/FileReplace.h"
+#include "values/MessageText.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -233,24 +234,24 @@ SaveResult ProjectLifeCycle::mnuFileSave_Click()
     if (project.right(12).toUpper() == QStringLiteral("UNTITLED.HID")) {
         result = mnuFileSaveAs_Click();
     } else if (IsReadOnlyFile(project)) {
-        MsgBox(QStringLiteral("The project file \"%1\" is read-only, so your changes cannot be "
+        MsgBox(QStringLiteral("The project file %1 is read-only, so your changes cannot be "
                               "saved in it.  Nothing was written, and your changes are still in "
                               "the open project.\n\nChoose a new name to save them under.")
-                   .arg(project),
+                   .arg(QuotedName(project)),
                MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Save Project File Error"));
         result = mnuFileSaveAs_Click();
     } else if (!saveIntoWorkingCopy(&error)) {
         reportSaveError(QStringLiteral("No file was saved.  Your changes are still in the open "
-                                       "project, and the project file \"%1\" is as it was.")
-                            .arg(project),
+                                       "project, and the project file %1 is as it was.")
+                            .arg(QuotedName(project)),
                         error);
         result = SaveResult::Failed;
     } else if (!FileOps::ReplaceCopy(m_doc.workingFileName(), project, &error)) {
-        reportSaveError(QStringLiteral("Your changes were saved in the working copy \"%1\", but "
-                                       "not in the project file \"%2\", which is as it was.  "
+        reportSaveError(QStringLiteral("Your changes were saved in the working copy %1, but "
+                                       "not in the project file %2, which is as it was.  "
                                        "Nothing is lost: your changes are still in the open "
                                        "project.")
-                            .arg(m_doc.workingFileName(), project),
+                            .arg(QuotedName(m_doc.workingFileName()), QuotedName(project)),
                         error);
         result = SaveResult::Failed;
     } else {
@@ -303,9 +304,9 @@ SaveResult ProjectLifeCycle::mnuFileSaveAs_Click()
         }
         const QString name = dot < 0 ? chosen + QStringLiteral(".tlw") : chosen;
         if (IsReadOnlyFile(name)) {
-            MsgBox(QStringLiteral("The file \"%1\" is read-only and cannot be replaced.  Choose "
+            MsgBox(QStringLiteral("The file %1 is read-only and cannot be replaced.  Choose "
                                   "another name.")
-                       .arg(name),
+                       .arg(QuotedName(name)),
                    MsgButtons::Ok, MsgIcon::Information, QStringLiteral("File Save As Error"));
             continue;
         }
@@ -318,19 +319,19 @@ SaveResult ProjectLifeCycle::mnuFileSaveAs_Click()
     // The new project file and its working copy are complete before the old
     // working copy goes.
     if (!FileOps::ReplaceCopy(oldWorking, accepted, &error)) {
-        reportSaveError(QStringLiteral("\"%1\" was not written.  Your changes are still in the "
+        reportSaveError(QStringLiteral("%1 was not written.  Your changes are still in the "
                                        "open project.")
-                            .arg(accepted),
+                            .arg(QuotedName(accepted)),
                         error);
         m_view.NormalCursor();
         return SaveResult::Failed;
     }
     if (newWorking != oldWorking && !FileOps::ReplaceCopy(accepted, newWorking, &error)) {
         reportSaveError(
-            QStringLiteral("The project was saved as \"%1\", but its working copy \"%2\" "
+            QStringLiteral("The project was saved as %1, but its working copy %2 "
                            "could not be made, so the project stays open under its former "
-                           "name.  Your changes are in \"%1\" and still in the open project.")
-                .arg(accepted, newWorking),
+                           "name.  Your changes are in %1 and still in the open project.")
+                .arg(QuotedName(accepted), QuotedName(newWorking)),
             error);
         m_view.NormalCursor();
         return SaveResult::Failed;
@@ -468,9 +469,9 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     // that cannot be read leaves the open project as it was.
     QString error;
     if (QFileInfo(name).isDir())
-        error = QStringLiteral("%1 is a folder, not a project file.").arg(name);
+        error = QStringLiteral("%1 is a folder, not a project file.").arg(QuotedName(name));
     else if (!FileOps::FileExists(name))
-        error = QStringLiteral("The file %1 does not exist.").arg(name);
+        error = QStringLiteral("The file %1 does not exist.").arg(QuotedName(name));
     else
         m_doc.IsProjectFile(name, &error);
     if (!error.isEmpty())
@@ -497,10 +498,10 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
         // a read-only project file does not allow.
         const bool readOnly = choice == TempFileChoice::Recover && IsReadOnlyFile(name);
         if (readOnly)
-            MsgBox(QStringLiteral("The project file \"%1\" is read-only, so the temporary file "
+            MsgBox(QStringLiteral("The project file %1 is read-only, so the temporary file "
                                   "cannot be recovered into it.  Both files are left as they "
                                   "are, and the project is not opened.")
-                       .arg(name),
+                       .arg(QuotedName(name)),
                    MsgButtons::Ok, MsgIcon::Information, kOpenErrorTitle);
         if (choice == TempFileChoice::DoNotOpen || readOnly) {
             m_openDeclined = true;

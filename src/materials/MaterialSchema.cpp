@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "settings/Globals.h"
 #include "values/FileReplace.h"
+#include "values/MessageText.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -64,15 +65,15 @@ bool CreateMaterialDatabase(const QString& path, QString* error)
     const QFileInfo info(path);
     if (path.isEmpty() || info.exists()) {
         if (error)
-            *error = QStringLiteral("The file \"%1\" already exists.").arg(path);
+            *error = QStringLiteral("The file %1 already exists.").arg(QuotedName(path));
         return false;
     }
     QString why;
     if (CreateDatabaseFile(path, MaterialDatabaseTables(), &why))
         return true;
     if (error)
-        *error =
-            QStringLiteral("The material database \"%1\" could not be created: %2").arg(path, why);
+        *error = QStringLiteral("The material database %1 could not be created: %2")
+                     .arg(QuotedName(path), why);
     return false;
 }
 

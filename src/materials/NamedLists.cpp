@@ -4,6 +4,7 @@
 #include "materials/RecordMatching.h"
 #include "settings/Globals.h"
 #include "values/Values.h"
+#include "values/MessageText.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -59,7 +60,7 @@ std::unique_ptr<Database> openListTable(const QString& path, ListTable table, Da
 {
     if (!QFileInfo(path).isFile()) {
         result = failed(ListError::FileNotFound,
-                        QStringLiteral("The file \"%1\" does not exist.").arg(path));
+                        QStringLiteral("The file %1 does not exist.").arg(QuotedName(path)));
         return nullptr;
     }
     QString why;
@@ -282,8 +283,8 @@ ListResult LoadLaborList(const QString& databasePath, const QString& listName,
         target[k] = lines[k];
     if (lines.size() > target.size())
         return failed(ListError::SubscriptOutOfRange,
-                      QStringLiteral("The labour list \"%1\" holds more than %2 rows.")
-                          .arg(listName.trimmed())
+                      QStringLiteral("The labour list %1 holds more than %2 rows.")
+                          .arg(QuotedName(listName.trimmed()))
                           .arg(target.size()));
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "values/Values.h"
+#include "values/MessageText.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,7 +10,8 @@
 SpreadsheetReadResult UnreadableWorkbook(const QString& path, const QString& why)
 {
     SpreadsheetReadResult result;
-    result.error = QStringLiteral("The workbook \"%1\" could not be read.  %2").arg(path, why);
+    result.error =
+        QStringLiteral("The workbook %1 could not be read.  %2").arg(QuotedName(path), why);
     return result;
 }
 
@@ -26,8 +28,8 @@ bool ImportMaterials(const QString& databasePath, const std::vector<SpreadsheetM
     if (!db)
         return fail(why);
     if (!db->hasTable(QStringLiteral("Materials")))
-        return fail(
-            QStringLiteral("The database \"%1\" has no Materials table.").arg(databasePath));
+        return fail(QStringLiteral("The database %1 has no Materials table.")
+                        .arg(QuotedName(databasePath)));
 
     Transaction transaction(*db);
     if (!transaction.isActive())

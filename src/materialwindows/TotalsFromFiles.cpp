@@ -3,6 +3,7 @@
 #include "materialwindows/QuoteCalcs.h"
 #include "platform/MessageService.h"
 #include "pricing/PriceLimits.h"
+#include "values/MessageText.h"
 #include "values/Values.h"
 
 namespace {
@@ -68,7 +69,7 @@ QString ReadJobHead(const QString& fileName, const ProjectDocument& project,
     const QString all =
         held.isEmpty() ? last
                        : QStringLiteral("%1, and %2").arg(held.join(QStringLiteral(", ")), last);
-    return QStringLiteral("The project %1 holds %2.").arg(fileName, all);
+    return QStringLiteral("The project %1 holds %2.").arg(QuotedName(fileName), all);
 }
 
 QStringList ReadTotalsParagraphs(const ProjectDocument& project, const ReadTotalsMend& mend)

@@ -15,6 +15,7 @@
 #include "ui/ViewPort.h"
 #include "values/FileHelpers.h"
 #include "values/Values.h"
+#include "values/MessageText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -419,7 +420,7 @@ void frmEditMaterials::btnCreateNewDatabase_Click()
     if (result == CreateDatabaseResult::Created && FileExists(chosen) &&
         MsgBox(QStringLiteral("The file %1 already exists.  Do you want to replace it with a new, "
                               "empty material database?")
-                   .arg(name),
+                   .arg(QuotedName(name)),
                MsgButtons::YesNo, MsgIcon::Exclamation, request.title, 1, this) != MsgResult::Yes)
         return;
     QString error;
@@ -437,16 +438,16 @@ void frmEditMaterials::btnCreateNewDatabase_Click()
     case CreateDatabaseResult::InUse:
         error = QStringLiteral("%1 is the material database you are editing.  Please choose "
                                "another name for the new material database.")
-                    .arg(name);
+                    .arg(QuotedName(name));
         break;
     case CreateDatabaseResult::PriceDatabase:
         error = QStringLiteral("%1 is the program's own price database and cannot be replaced.  "
                                "Please choose another name for the new material database.")
-                    .arg(name);
+                    .arg(QuotedName(name));
         break;
     case CreateDatabaseResult::NoTemplate:
         error = QStringLiteral("The empty material database blank.mdb is missing from %1.")
-                    .arg(gvProgramDirectory);
+                    .arg(QuotedName(gvProgramDirectory));
         break;
     case CreateDatabaseResult::Failed:
         error = QStringLiteral("The new material database could not be created.\n\n") + error;
@@ -758,7 +759,7 @@ void frmEditMaterials::btnDeleteCategory_Click()
     const QString name = dbcmbCategory->currentText().trimmed();
     if (!name.isEmpty()) {
         if (MsgBox(QStringLiteral("Are you sure you want to delete the category ") +
-                       dbcmbCategory->currentText() + QStringLiteral("?"),
+                       QuotedName(dbcmbCategory->currentText()) + QStringLiteral("?"),
                    MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) == MsgResult::Yes) {
             BusyCursor();
             DeleteCategory(m_model->databasePath(), name);

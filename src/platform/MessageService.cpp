@@ -1,11 +1,14 @@
 #include "platform/MessageService.h"
 
+#include "values/MessageText.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -90,7 +93,7 @@ QWidget* dialogParent(QWidget* parent)
 void showLongText(QMessageBox& box, const QString& text)
 {
     const qsizetype paragraph = text.indexOf(QStringLiteral("\n\n"));
-    box.setText(paragraph > 0 ? text.left(paragraph) : QString());
+    box.setText(paragraph > 0 ? WrappableText(text.left(paragraph)) : QString());
     auto* pane = new QPlainTextEdit(paragraph > 0 ? text.mid(paragraph + 2) : text, &box);
     pane->setObjectName(QStringLiteral("txtLongMessage"));
     pane->setReadOnly(true);
@@ -100,7 +103,7 @@ void showLongText(QMessageBox& box, const QString& text)
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     auto* buttons = box.findChild<QDialogButtonBox*>();
     if (!grid || !buttons) {
-        box.setText(text);
+        box.setText(WrappableText(text));
         delete pane;
         return;
     }
@@ -108,6 +111,16 @@ void showLongText(QMessageBox& box, const QString& text)
     const int row = grid->rowCount();
     grid->addWidget(pane, row, 0, 1, grid->columnCount());
     grid->addWidget(buttons, row + 1, 0, 1, grid->columnCount());
+}
+
+// Every text of a box is shown as it is: a file name or a description that
+// reads as markup ("<b>", "<img ...>", "<a href=...>") shows its characters
+// rather than turning the message bold, into a picture or into a link, and a
+// run too long for a line is wrapped rather than cut.
+void showAsPlainText(QDialog* box)
+{
+    for (QLabel* label : box->findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
 }
 } // namespace
 
@@ -135,7 +148,7 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     }
     QPointer<QMessageBox> box = new QMessageBox(dialogParent(parent));
     box->setWindowTitle(titleOrDefault(title));
-    box->setText(text);
+    box->setText(WrappableText(text));
     switch (icon) {
     case MsgIcon::None:
         box->setIcon(QMessageBox::NoIcon);
@@ -160,6 +173,7 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     box->setDefaultButton(list.at(defaultIndex));
     if (text.count(QLatin1Char('\n')) >= LongMessageLines)
         showLongText(*box, text);
+    showAsPlainText(box);
     const int shown = box->exec();
     const MsgResult result = toResult(static_cast<QMessageBox::StandardButton>(shown));
     delete box.data();
@@ -184,9 +198,17 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title,
         g_script->m_inputs.pop_front();
         return value;
     }
-    bool ok = false;
-    const QString value = QInputDialog::getText(dialogParent(parent), titleOrDefault(title), prompt,
-                                                QLineEdit::Normal, defaultText, &ok);
+    QPointer<QInputDialog> box = new QInputDialog(dialogParent(parent));
+    box->setWindowTitle(titleOrDefault(title));
+    box->setInputMode(QInputDialog::TextInput);
+    box->setLabelText(WrappableText(prompt));
+    box->setTextValue(defaultText);
+    showAsPlainText(box);
+    const bool ok = box->exec() == QDialog::Accepted;
+    if (!box)
+        return std::nullopt;
+    const QString value = box->textValue();
+    delete box.data();
     if (!ok)
         return std::nullopt;
     return value;

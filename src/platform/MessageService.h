@@ -52,6 +52,8 @@ struct FileDialogRequest
 };
 
 // A box without a title of its own shows the application title "TALLIX".
+// Its text is shown as plain text, never as markup, and a run of text too
+// long for a line of the box (a long file name) is wrapped, not cut.
 // defaultButton: 0 = first button, 1 = second, 2 = third. A text of more
 // than LongMessageLines lines shows its first paragraph as the box's text
 // and the rest in a read-only pane that scrolls, so that the box stays on

@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "values/FileSystem.h"
+#include "values/MessageText.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -20,14 +21,15 @@ void showNotedChanges()
         return;
     QString text;
     if (changes.size() == 1) {
-        text = QStringLiteral("The change to \"%1\" was kept, but it could not be confirmed on the "
-                              "disk: %2. A power cut now could still undo it.")
-                   .arg(changes.front().path, FileErrorText(changes.front().errorNumber));
+        text =
+            QStringLiteral("The change to %1 was kept, but it could not be confirmed on the "
+                           "disk: %2. A power cut now could still undo it.")
+                .arg(QuotedName(changes.front().path), FileErrorText(changes.front().errorNumber));
     } else {
         QStringList lines;
         for (const UnconfirmedChange& change : changes)
-            lines << QStringLiteral("\"%1\": %2.")
-                         .arg(change.path, FileErrorText(change.errorNumber));
+            lines << QStringLiteral("%1: %2.").arg(QuotedName(change.path),
+                                                   FileErrorText(change.errorNumber));
         text = QStringLiteral("The changes to these files were kept, but they could not be "
                               "confirmed on the disk. A power cut now could still undo them.\n\n") +
                lines.join(QLatin1Char('\n'));

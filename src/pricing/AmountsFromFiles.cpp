@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
+#include "values/MessageText.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -240,9 +241,10 @@ QString SetAsideMessage(const std::vector<SetAsideAmount>& amounts)
 QString UnitName(const ProjectDocument& project, Rec::Unit unit, int system)
 {
     const QString model = modelNumber(project, unit, system);
-    const QString kind = model.isEmpty()
-                             ? QLatin1String(unitKind(unit))
-                             : QStringLiteral("%1 %2").arg(QLatin1String(unitKind(unit)), model);
+    const QString kind =
+        model.isEmpty()
+            ? QLatin1String(unitKind(unit))
+            : QStringLiteral("%1 %2").arg(QLatin1String(unitKind(unit)), QuotedName(model));
     return QStringLiteral("the %1 of system %2").arg(kind).arg(system + 1);
 }
 
@@ -251,7 +253,7 @@ QString lineName(const char* kind, int line, const QString& description)
 {
     const QString name = QStringLiteral("%1 line %2").arg(QLatin1String(kind)).arg(line + 1);
     const QString shown = description.trimmed();
-    return shown.isEmpty() ? name : QStringLiteral("%1 \"%2\"").arg(name, shown);
+    return shown.isEmpty() ? name : QStringLiteral("%1 %2").arg(name, QuotedName(shown));
 }
 } // namespace
 

@@ -40,7 +40,7 @@ struct SetAsideAmount
     Rec::Unit unit = Rec::Unit::Cooling;
     int line = 0; // the index of a material or labour line
     // For the user: what it is and what the file held, e.g. "the cooling
-    // unit 4CX of system 2 (sale price $500,000,000.00)".
+    // unit "4CX" of system 2 (sale price $500,000,000.00)".
     QString text;
     Limit passed = Limit::Amount;
 };
@@ -98,8 +98,9 @@ QString SetAsideList(const std::vector<SetAsideAmount>& amounts);
 // $99,999,999.99, and came in at $0.00:" and the list; empty for none.
 QString SetAsideMessage(const std::vector<SetAsideAmount>& amounts);
 
-// The names of a unit, and of a line as the user finds it in its window:
-// "the cooling unit 4CX of system 2", "material line 12 "Copper pipe"",
+// The names of a unit, and of a line as the user finds it in its window, each
+// name from the job quoted on one line (QuotedName): "the cooling unit "4CX"
+// of system 2", "material line 12 "Copper pipe"",
 // "labor line 3 "Install"" ("labor line 3" without a description).
 QString UnitName(const ProjectDocument& project, Rec::Unit unit, int system);
 QString MaterialLineName(int line, const QString& description);

@@ -5,6 +5,7 @@
 #include "settings/Globals.h"
 #include "db/Database.h"
 #include "db/Statement.h"
+#include "values/MessageText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -262,8 +263,8 @@ LoadProjectResult unreadable(const QString& fileName, const QString& why)
 {
     LoadProjectResult result;
     result.status = LoadProjectStatus::Unreadable;
-    result.error = QStringLiteral("The file \"%1\" cannot be opened as a TALLIX project: %2")
-                       .arg(fileName, why);
+    result.error = QStringLiteral("The file %1 cannot be opened as a TALLIX project: %2")
+                       .arg(QuotedName(fileName), why);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "settings/Globals.h"
 #include "db/Database.h"
+#include "values/MessageText.h"
 
 #include <QSqlError>
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QString kMissingTable = QStringLiteral("The footnote library \"%1\" has no table FootNotes.");
+const QString kMissingTable = QStringLiteral("The footnote library %1 has no table FootNotes.");
 
 // Never NULL: a name or text the user left empty is stored as "".
 QString notNull(const QString& text)
@@ -62,7 +63,7 @@ std::unique_ptr<Database> openLibrary(const QString& path, Database::Mode mode, 
         return nullptr;
     }
     if (!db->hasTable(QStringLiteral("FootNotes"))) {
-        error = kMissingTable.arg(path);
+        error = kMissingTable.arg(QuotedName(path));
         return nullptr;
     }
     return db;

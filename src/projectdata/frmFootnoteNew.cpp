@@ -9,6 +9,7 @@
 #include "projectdata/FootnoteLists.h"
 #include "projectdata/RichTextToolbarWidget.h"
 #include "projectdata/frmFootnotes.h"
+#include "values/MessageText.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -172,10 +173,10 @@ void frmFootnoteNew::writeLibraryEntry()
         // user says whether it goes back in.
         m_row.reset();
         const QString shown = name.trimmed().isEmpty() ? m_libraryName.trimmed() : name.trimmed();
-        if (MsgBox(QStringLiteral("The footnote \"%1\" has been deleted from the footnote library "
+        if (MsgBox(QStringLiteral("The footnote %1 has been deleted from the footnote library "
                                   "while you were writing it.  Do you want to add it to the "
                                   "library again?")
-                       .arg(shown),
+                       .arg(QuotedName(shown)),
                    MsgButtons::YesNo, MsgIcon::Question, QString(), 0, this) != MsgResult::Yes)
             return;
         const auto row = library.addLibraryFootnote(name, rtf);

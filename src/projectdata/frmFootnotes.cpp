@@ -11,6 +11,7 @@
 #include "projectdata/FootnoteLists.h"
 #include "projectdata/RichTextToolbarWidget.h"
 #include "projectdata/frmFootnoteNew.h"
+#include "values/MessageText.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -391,7 +392,7 @@ void frmFootnotes::btnRename_Click()
     }
     if (*inUse) {
         MsgBox(QStringLiteral("You are already using the name, %1.  Please select another name")
-                   .arg(answer),
+                   .arg(QuotedName(answer)),
                MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
         return;
     }

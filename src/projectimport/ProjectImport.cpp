@@ -17,6 +17,7 @@
 #include "settings/IniFunctions.h"
 #include "values/FileHelpers.h"
 #include "values/Values.h"
+#include "values/MessageText.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -337,7 +338,7 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
         }
         if (!refusal.isEmpty()) {
             result.error = QStringLiteral("Nothing was imported from %1.  %2")
-                               .arg(fileName.trimmed(), refusal);
+                               .arg(QuotedName(fileName.trimmed()), refusal);
             result.refused = true;
             return result;
         }

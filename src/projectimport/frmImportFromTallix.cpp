@@ -11,6 +11,7 @@
 #include "ui/ViewPort.h"
 #include "ui/WindowPlacement.h"
 #include "values/FileHelpers.h"
+#include "values/MessageText.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -230,8 +231,8 @@ void frmImportFromTallix::txtTallixProject_Typed()
         gvImportSourcePath = typed;
         m_shownSource = typed;
         showPreview(ReadImportPreview(QString()));
-        MsgBox(QStringLiteral("The file %1 cannot be found.").arg(typed), MsgButtons::Ok,
-               MsgIcon::None, QString(), 0, this);
+        MsgBox(QStringLiteral("The file %1 cannot be found.").arg(QuotedName(typed)),
+               MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
         return;
     }
     takeSource(typed);
@@ -311,7 +312,7 @@ void frmImportFromTallix::btnImport_Click()
         MsgBox(MaterialDatabaseErrorMessage(result.materials), MsgButtons::Ok, MsgIcon::None,
                QString(), 0, this);
     const QString complete =
-        QStringLiteral("Import from Tallix Project ") + source + QStringLiteral(" complete.");
+        QStringLiteral("Import from Tallix Project %1 complete.").arg(QuotedName(source));
     if (result.setAside.empty())
         MsgBox(complete, MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
     else

@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "settings/INIFileHandler.h"
 #include "ui/WindowPlacement.h"
+#include "values/MessageText.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -89,9 +90,9 @@ void frmUserCompany::cmdSave_Click()
     const UserCompanyFormat given = details();
     UserCompanyDetails = given;
     if (!WriteUserCompanyDetails(gvIniFileHandler(), given))
-        MsgBox(QStringLiteral("Your company's details could not be saved in \"%1\". The reports "
+        MsgBox(QStringLiteral("Your company's details could not be saved in %1. The reports "
                               "show them until the program ends.")
-                   .arg(gvIniFileHandler().appProfileFileName()),
+                   .arg(QuotedName(gvIniFileHandler().appProfileFileName())),
                MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
     close();
 }

@@ -1,6 +1,7 @@
 #include "values/FileReplace.h"
 
 #include "values/FileSystem.h"
+#include "values/MessageText.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,15 +62,16 @@ bool fail(QString* error, const QString& text)
 
 bool failWriting(QString* error, const QString& path, int errorNumber)
 {
-    return fail(error,
-                QStringLiteral("Cannot write %1: %2.").arg(path, FileErrorText(errorNumber)));
+    return fail(
+        error,
+        QStringLiteral("Cannot write %1: %2.").arg(QuotedName(path), FileErrorText(errorNumber)));
 }
 
 bool refuseReadOnly(const QString& path, QString* error)
 {
     if (!IsReadOnlyFile(path))
         return false;
-    fail(error, QStringLiteral("Cannot write %1: the file is read-only.").arg(path));
+    fail(error, QStringLiteral("Cannot write %1: the file is read-only.").arg(QuotedName(path)));
     return true;
 }
 
@@ -261,8 +263,8 @@ int copyInto(QFile& source, int fd, QString* readError)
     for (;;) {
         const qint64 n = source.read(buffer, sizeof buffer);
         if (n < 0) {
-            *readError =
-                QStringLiteral("Cannot read %1: %2.").arg(source.fileName(), source.errorString());
+            *readError = QStringLiteral("Cannot read %1: %2.")
+                             .arg(QuotedName(source.fileName()), source.errorString());
             return -1;
         }
         if (n == 0)
@@ -276,7 +278,9 @@ bool openSource(QFile& in, QString* error)
 {
     if (in.open(QIODevice::ReadOnly))
         return true;
-    return fail(error, QStringLiteral("Cannot read %1: %2.").arg(in.fileName(), in.errorString()));
+    return fail(
+        error,
+        QStringLiteral("Cannot read %1: %2.").arg(QuotedName(in.fileName()), in.errorString()));
 }
 
 using Fill = std::function<int(int fd, QString* readError)>;
@@ -466,8 +470,9 @@ bool RemoveFile(const QString& path, QString* error)
     if (!exists(path))
         return true;
     if (const int failed = Files().remove(path))
-        return fail(error,
-                    QStringLiteral("Cannot delete %1: %2.").arg(path, FileErrorText(failed)));
+        return fail(
+            error,
+            QStringLiteral("Cannot delete %1: %2.").arg(QuotedName(path), FileErrorText(failed)));
     SyncFolderAfterChange(folderOf(path), path);
     return true;
 }

@@ -581,6 +581,19 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
          "(cost %1)\nmaterial line 18 (cost %1)\nmaterial line 19 (cost %1)\nmaterial line 20 "
          "(cost %1)\nmaterial line 21 (cost %1)\nmaterial line 22 (cost %1)\nmaterial line 23 "
          "\"Last\" (cost %1)"},
+        // The DOS files pass control bytes through: a description is named on
+        // one line of the list all the same.
+        {"a description holding line breaks",
+         [](RecordWriter& dos) {
+             DosFixture::writeLine(dos, 3, false,
+                                   {1, 2,
+                                    "Pipe\r\nFlex\x1b"
+                                    "duct",
+                                    "Y", 3e38, 0, 0, 0, 3e38});
+         },
+         {"Install the systems 6 45 270 360"},
+         "These lines of the DOS TALLIX project hold an amount beyond $99,999,999.99 and were "
+         "converted at $0.00:\n\nmaterial line 2 \"Pipe  Flex duct\" (cost %1)"},
         {"a unit beyond the largest amount",
          [](RecordWriter& dos) {
              dos.real8(2, DosFixture::unitEntry(5004, 8, 1, 2), 2e8)
@@ -588,8 +601,8 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
          },
          {"Install the systems 6 45 270 360"},
          "These lines of the DOS TALLIX project hold an amount beyond $99,999,999.99 and were "
-         "converted at $0.00:\n\nthe cooling unit HP-0123456789-0123456789-0123456789 of "
-         "system 2 (sale price $200,000,000.00)\nthe cooling unit X3 of system 3 (dealer cost "
+         "converted at $0.00:\n\nthe cooling unit \"HP-0123456789-0123456789-0123456789\" of "
+         "system 2 (sale price $200,000,000.00)\nthe cooling unit \"X3\" of system 3 (dealer cost "
          "%1)"},
         {"the most hours a DOS labour line holds",
          [](RecordWriter& dos) { writeLaborLine(dos, 1, 32767, "Long job", 1, 32767, 32767); },
@@ -655,8 +668,8 @@ TEST_F(DosConversionWalk, ADosProjectWhoseTotalsPassTheLargestAmountIsNotConvert
     mdi->ActiveBar_Click("ToolOpen");
     settle();
     EXPECT_EQ(script.messages(),
-              QStringList{"The DOS TALLIX project " + projects("Tower.tlw") +
-                          " cannot be converted.  The sale price of the Taxable Materials row "
+              QStringList{"The DOS TALLIX project \"" + projects("Tower.tlw") +
+                          "\" cannot be converted.  The sale price of the Taxable Materials row "
                           "would be $120,000,100.00.  A total can be at most $99,999,999.99.  No "
                           "file was saved."});
     EXPECT_EQ(script.shown().size(), 2u) << "nothing else is asked";
@@ -736,8 +749,8 @@ QByteArray contents(const QString& path)
 // file that would be replaced is asked about by the name it has.
 TEST_F(DosConversionWalk, TheConvertedProjectIsNeverSavedOverItsDosFile)
 {
-    const QString refusal = "Saving the converted project as %1 would replace the DOS TALLIX "
-                            "project %2, which is kept as it is.  Choose another name.";
+    const QString refusal = "Saving the converted project as \"%1\" would replace the DOS "
+                            "TALLIX project \"%2\", which is kept as it is.  Choose another name.";
     struct Case
     {
         const char* name;
@@ -755,14 +768,14 @@ TEST_F(DosConversionWalk, TheConvertedProjectIsNeverSavedOverItsDosFile)
          {"HOSTILE.TLX", "Hostile 2"},
          {MsgResult::No},
          "Hostile 2.tlw",
-         {"HOSTILE.tlw already exists.  Do you want to replace it?"}},
+         {"\"HOSTILE.tlw\" already exists.  Do you want to replace it?"}},
         {"a project of that name replaced",
          "HOSTILE.TLX",
          "HOSTILE.tlw",
          {"HOSTILE"},
          {MsgResult::Yes},
          "HOSTILE.tlw",
-         {"HOSTILE.tlw already exists.  Do you want to replace it?"}},
+         {"\"HOSTILE.tlw\" already exists.  Do you want to replace it?"}},
         {"a DOS file named as a project",
          "OLDJOB.tlw",
          {},
@@ -832,8 +845,8 @@ TEST_F(DosConversionWalk, TheSaveDialogDoesNotOfferToReplaceTheDosFile)
 
     EXPECT_FALSE(answerer.stuck) << "a dialog answered came back";
     EXPECT_EQ(answerer.boxes,
-              QStringList{"Saving the converted project as OLDJOB.tlw would replace the "
-                          "DOS TALLIX project OLDJOB.tlw, which is kept as it is.  Choose "
+              QStringList{"Saving the converted project as \"OLDJOB.tlw\" would replace the "
+                          "DOS TALLIX project \"OLDJOB.tlw\", which is kept as it is.  Choose "
                           "another name."});
     EXPECT_TRUE(contents(oldJob) == dosBytes) << "the DOS file is left as it was";
     ASSERT_TRUE(gvProjectOpen);
@@ -863,7 +876,7 @@ TEST_F(DosConversionWalk, TheSaveDialogComesBackWithTheFolderAndNameNotReplaced)
     answerer.stop();
 
     EXPECT_FALSE(answerer.stuck) << "a dialog answered came back";
-    EXPECT_EQ(answerer.boxes, QStringList{"House.tlw already exists.  Do you want to replace it?"});
+    EXPECT_EQ(answerer.boxes, QStringList{"\"House.tlw\" already exists.  Do you want to replace it?"});
     EXPECT_EQ(answerer.fileDialogs,
               (QStringList{QDir(gvProjectsDirectory).absolutePath() + "|", jobs + "|House.tlw"}));
     EXPECT_TRUE(contents(jobs + "/House.tlw") == houseBytes);
@@ -881,7 +894,7 @@ TEST_F(DosConversionWalk, AProjectNotSavedUnderANameIsKeptAsTheUntitledProject)
         script.file(dos + "/missing.tlx");
         mdi->ActiveBar_Click("ToolOpenDOSTALLIXProject");
         settle();
-        EXPECT_TRUE(script.sawMessage("missing.tlx cannot be read"));
+        EXPECT_TRUE(script.sawMessage("missing.tlx\" cannot be read"));
         EXPECT_FALSE(gvProjectOpen);
         EXPECT_EQ(mdi->windowTitle(), "Tallix");
     }

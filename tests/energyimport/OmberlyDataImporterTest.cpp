@@ -343,11 +343,12 @@ TEST_F(OmberlyImportTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
         QString message;
     } cases[] = {
         {importer(dataRoot.file("missing.omb")),
-         "The OMBERLY project file " + dataRoot.file("missing.omb") + " was not found."},
-        {gone, "The OMBERLY project file " + plan + " was not found."},
-        {importer(later), later + " is not an OMBERLY project file of version 6 or 7. Later "
-                                  "OMBERLY files can be read only with the OMBERLY project "
-                                  "reader, which is not installed."},
+         "The OMBERLY project file \"" + dataRoot.file("missing.omb") + "\" was not found."},
+        {gone, "The OMBERLY project file \"" + plan + "\" was not found."},
+        {importer(later), "\"" + later +
+                              "\" is not an OMBERLY project file of version 6 or 7. Later "
+                              "OMBERLY files can be read only with the OMBERLY project "
+                              "reader, which is not installed."},
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -442,8 +443,8 @@ TEST_F(OmberlyImportTest, ALaterFileIsImportedThroughTheReader)
     const OmberlyImportResult failed = unknown.PerformImport();
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.error, "The project data, client data and company data could not be read "
-                            "from the OMBERLY project file " +
-                                other + ".");
+                            "from the OMBERLY project file \"" +
+                                other + "\".");
     EXPECT_FALSE(failed.changed);
     EXPECT_FALSE(gvProjectChanged);
 }

@@ -218,12 +218,12 @@ TEST_F(ProjectFileEditsTest, DeletingAProjectFileTakesItsJournalAndKeepsItsWorki
     EXPECT_TRUE(QFile::exists(project("Job.tmp")));
 
     EXPECT_FALSE(DeleteProjectFile(job, &error));
-    EXPECT_EQ(error, "Cannot delete " + job + ": the file does not exist.");
+    EXPECT_EQ(error, "Cannot delete \"" + job + "\": the file does not exist.");
     const QString locked = project("Locked.tlw");
     WriteProjectFile(locked);
     QFile::setPermissions(locked, QFile::ReadOwner);
     EXPECT_FALSE(DeleteProjectFile(locked, &error));
-    EXPECT_EQ(error, "Cannot delete " + locked + ": the file is read-only.");
+    EXPECT_EQ(error, "Cannot delete \"" + locked + "\": the file is read-only.");
     EXPECT_TRUE(QFile::exists(locked));
 }
 
@@ -282,8 +282,9 @@ TEST_F(ProjectFileEditsTest, APastedSystemArrivesWholeInTheFirstFreeSystemWithDe
     const QByteArray full = bytes(target);
     const FileEditResult refused = PasteSystem(source, 3, target);
     EXPECT_EQ(refused.status, FileEditResult::Status::Refused);
-    EXPECT_EQ(refused.message, "Target.tlw has no free system: a system is pasted into one whose "
-                               "sale prices are all 0.");
+    EXPECT_EQ(refused.message,
+              "\"Target.tlw\" has no free system: a system is pasted into one whose "
+              "sale prices are all 0.");
     EXPECT_EQ(bytes(target), full);
 }
 
@@ -298,7 +299,7 @@ TEST_F(ProjectFileEditsTest, ASystemThatCannotBeReadWholeIsNotPasted)
     RunOnFile(source, "DELETE FROM WHModelData WHERE SystemNumber = 3");
     FileEditResult result = PasteSystem(source, 3, target);
     EXPECT_EQ(result.status, FileEditResult::Status::Refused);
-    EXPECT_EQ(result.message, "System 3 is no longer in Source.tlw.");
+    EXPECT_EQ(result.message, "System 3 is no longer in \"Source.tlw\".");
 
     // A value the program cannot load stops the paste before the file is
     // replaced.
@@ -332,7 +333,7 @@ TEST_F(ProjectFileEditsTest, ATableThatCannotBeReadStopsAPasteOrDeleteNamingIt)
     const QByteArray shopBefore = bytes(shop);
     const QByteArray targetBefore = bytes(target);
     const auto unreadable = [](const QString& path, const char* table) {
-        return QStringLiteral("%1 cannot be read: the table %2 cannot be read: malformed JSON.")
+        return QStringLiteral("\"%1\" cannot be read: the table %2 cannot be read: malformed JSON.")
             .arg(path, QString::fromLatin1(table));
     };
 
@@ -399,7 +400,7 @@ TEST_F(ProjectFileEditsTest, AChangeThatFailsMidwayLeavesTheFileAsItWas)
         files.failOn("rename", "Office.tlw.partial", EIO);
         const FileEditResult result = ClearSystem(path, 1);
         EXPECT_EQ(result.status, FileEditResult::Status::Failed);
-        EXPECT_TRUE(result.message.startsWith("Cannot write " + path))
+        EXPECT_TRUE(result.message.startsWith("Cannot write \"" + path + "\""))
             << result.message.toStdString();
     }
     EXPECT_EQ(bytes(path), before);
@@ -415,7 +416,7 @@ TEST_F(ProjectFileEditsTest, AChangeThatFailsMidwayLeavesTheFileAsItWas)
     QFile::setPermissions(path, QFile::ReadOwner);
     const QByteArray cleared = bytes(path);
     const FileEditResult readOnly = ClearSystem(path, 2);
-    EXPECT_EQ(readOnly.message, "Cannot write " + path + ": the file is read-only.");
+    EXPECT_EQ(readOnly.message, "Cannot write \"" + path + "\": the file is read-only.");
     EXPECT_EQ(bytes(path), cleared);
 }
 
@@ -492,7 +493,7 @@ TEST_F(ProjectFileEditsTest, AStoredRowThatChangedIsFoundByItsDescriptionOrLeftA
     EXPECT_FALSE(EntryIsStored(EntryTable::Materials, pipe));
     const FileEditResult refused = DeleteEntry(EntryTable::Materials, pipe);
     EXPECT_EQ(refused.status, FileEditResult::Status::Refused);
-    EXPECT_EQ(refused.message, "The material entry \"Pipe\" is no longer in Shop.tlw.");
+    EXPECT_EQ(refused.message, "The material entry \"Pipe\" is no longer in \"Shop.tlw\".");
     EXPECT_EQ(bytes(shop), before);
 
     // Nothing of that description is left to paste.
@@ -625,10 +626,11 @@ TEST_F(ProjectFileEditsTest, APasteStopsAtTheLinesAProjectKeeps)
         const char* message;
     } cases[] = {
         {EntryTable::Materials, "Materials", "10 - Pipe", 1000,
-         "Full.tlw already holds 1000 material lines, as many as a project keeps: no line was "
+         "\"Full.tlw\" already holds 1000 material lines, as many as a project keeps: no line was "
          "pasted."},
         {EntryTable::Labor, "Labor", "Ductwork", 15,
-         "Full.tlw already holds 15 labor lines, as many as a project keeps: no line was pasted."},
+         "\"Full.tlw\" already holds 15 labor lines, as many as a project keeps: no line was "
+         "pasted."},
     };
     for (const auto& c : cases) {
         const QString full = project("Full.tlw");

@@ -228,7 +228,7 @@ TEST_F(BrantelImport, AFieldWithoutAValueImportsNothing)
         const LoadImportResult result = ImportFromBrantel(office, copy, request);
         EXPECT_FALSE(result);
         EXPECT_TRUE(result.error.startsWith("Nothing was imported from the Brantel project "
-                                            "Office.brn. The field "))
+                                            "\"Office.brn\". The field "))
             << result.error.toStdString();
         EXPECT_TRUE(result.error.contains(why)) << result.error.toStdString();
         EXPECT_TRUE(gvProject == before);
@@ -343,16 +343,17 @@ TEST_F(BrantelImport, APreviewThatCannotBeShownWhollySaysWhy)
          [](BrantelFile& f) {
              f.system({{"CoolingLoad", 36000.0}, {"HeatingLoad", QVariant()}});
          },
-         "TALLIX cannot show the Brantel project Office.brn. The field \"HeatingLoad\" in row 2 "
+         "TALLIX cannot show the Brantel project \"Office.brn\". The field \"HeatingLoad\" in row "
+         "2 "
          "of the table \"System\" has no value.",
          "", false},
         {"no System table", [](BrantelFile& f) { f.exec("DROP TABLE System"); },
-         "The file Office.brn is not a Brantel project file that TALLIX can read. The table "
+         "The file \"Office.brn\" is not a Brantel project file that TALLIX can read. The table "
          "\"System\" is missing.",
          "", false},
         {"no load field",
          [](BrantelFile& f) { f.exec("ALTER TABLE System DROP COLUMN HeatingLoad"); },
-         "TALLIX cannot show the Brantel project Office.brn. The table \"System\" has no field "
+         "TALLIX cannot show the Brantel project \"Office.brn\". The table \"System\" has no field "
          "\"HeatingLoad\".",
          "", false},
         {"no Version table", [](BrantelFile& f) { f.exec("DROP TABLE Version"); }, "",
@@ -376,7 +377,7 @@ TEST_F(BrantelImport, APreviewThatCannotBeShownWhollySaysWhy)
             continue;
         EXPECT_EQ(result.warning,
                   "TALLIX cannot show all of the project, client and company data of the "
-                  "Brantel project Office.brn. " +
+                  "Brantel project \"Office.brn\". " +
                       c.warning);
         EXPECT_EQ(result.preview.rows.size(), 1U);
         EXPECT_EQ(result.preview.project.isEmpty(), !c.projectLine);
@@ -405,8 +406,9 @@ TEST_F(BrantelImport, AJetFileIsReadThroughTheSourceTheImportUses)
               QStringLiteral("Chai"));
 
     const BrantelPreviewResult preview = PreviewBrantelFile(jet, copy);
-    EXPECT_EQ(preview.error, QStringLiteral("The file nwind.mdb is not a Brantel project file that "
-                                            "TALLIX can read. The table \"System\" is missing."));
+    EXPECT_EQ(preview.error,
+              QStringLiteral("The file \"nwind.mdb\" is not a Brantel project file that "
+                             "TALLIX can read. The table \"System\" is missing."));
     EXPECT_TRUE(copy.path().isEmpty());
     EXPECT_FALSE(QFile::exists(ImportWorkCopy::Folder() + "TALLIX.IMP"));
 
@@ -418,13 +420,13 @@ TEST_F(BrantelImport, AJetFileIsReadThroughTheSourceTheImportUses)
     file.write(QByteArray(4096, 'x'));
     file.close();
     EXPECT_EQ(PreviewBrantelFile(junk, copy).error,
-              QStringLiteral("The file junk.brn is not a Brantel project file that TALLIX can "
+              QStringLiteral("The file \"junk.brn\" is not a Brantel project file that TALLIX can "
                              "read."));
     const ProjectDocument before = gvProject;
     const LoadImportResult result = ImportFromBrantel(junk, copy, ImportEverything({}, {}));
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error,
-              QStringLiteral("Nothing was imported from the Brantel project junk.brn. "
+              QStringLiteral("Nothing was imported from the Brantel project \"junk.brn\". "
                              "It is not a Brantel project file that TALLIX can read."));
     EXPECT_TRUE(gvProject == before);
 }
@@ -449,7 +451,7 @@ TEST_F(BrantelImport, EachReadingTakesTheFileAsItIsThen)
     const LoadImportResult result = ImportFromBrantel(office, copy, ImportEverything({}, {}));
     EXPECT_FALSE(result);
     EXPECT_TRUE(result.error.startsWith(
-        "Nothing was imported from the Brantel project Office.brn. The file does not exist."))
+        "Nothing was imported from the Brantel project \"Office.brn\". The file does not exist."))
         << result.error.toStdString();
 }
 

@@ -221,12 +221,12 @@ TEST_F(HalvornImport, AFileOfNoGenerationIsNeitherPreviewedNorImported)
     const HalvornPreviewResult preview = ReadHalvornPreview(path);
     EXPECT_EQ(preview.generation, HalvornGeneration::None);
     EXPECT_EQ(preview.error,
-              QStringLiteral("The file other.hlv is not a Halvorn project file that TALLIX can "
+              QStringLiteral("The file \"other.hlv\" is not a Halvorn project file that TALLIX can "
                              "read."));
     const LoadImportResult result = ImportFromHalvorn(path, ImportEverything({}, {}));
     EXPECT_FALSE(result);
     EXPECT_TRUE(
-        result.error.startsWith("Nothing was imported from the Halvorn project other.hlv."));
+        result.error.startsWith("Nothing was imported from the Halvorn project \"other.hlv\"."));
     EXPECT_TRUE(gvProject == before);
     EXPECT_FALSE(gvProjectChanged);
 }

@@ -142,7 +142,7 @@ TEST_F(ImportFromBrantelDialog, FilesItCannotReadWhollyOrAtAllAreSaidSo)
     dialog->cmdSelect_Click();
     EXPECT_EQ(script.messages(),
               QStringList{"TALLIX cannot show all of the project, client and company data of the "
-                          "Brantel project Annex.brn. The table \"Version\" is missing."});
+                          "Brantel project \"Annex.brn\". The table \"Version\" is missing."});
     EXPECT_EQ(fileName(dialog), QStringLiteral("Annex.brn"));
     EXPECT_EQ(rows(dialog), 1);
     EXPECT_TRUE(control<QLabel>(dialog, "lblProject")->text().isEmpty());
@@ -153,7 +153,7 @@ TEST_F(ImportFromBrantelDialog, FilesItCannotReadWhollyOrAtAllAreSaidSo)
     script.file(junk);
     dialog->cmdSelect_Click();
     EXPECT_EQ(script.messages().last(),
-              QStringLiteral("The file Junk.brn is not a Brantel project file that TALLIX can "
+              QStringLiteral("The file \"Junk.brn\" is not a Brantel project file that TALLIX can "
                              "read."));
     EXPECT_EQ(fileName(dialog), QStringLiteral("(none)"));
     EXPECT_EQ(rows(dialog), 0);
@@ -191,7 +191,7 @@ TEST_F(ImportFromBrantelDialog, CompleteIsSaidOnlyOfAnImportThatCompleted)
     settle();
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].startsWith(
-        "Nothing was imported from the Brantel project Office.brn. The field \"ClientFax\""));
+        "Nothing was imported from the Brantel project \"Office.brn\". The field \"ClientFax\""));
     EXPECT_EQ(Forms::find<frmImportFromBrantel>(), dialog);
     EXPECT_FALSE(gvProjectChanged);
     EXPECT_TRUE(GPDProjectFormat.Title.isBlank());
@@ -203,7 +203,7 @@ TEST_F(ImportFromBrantelDialog, CompleteIsSaidOnlyOfAnImportThatCompleted)
     control<QPushButton>(dialog, "cmdImport")->click();
     settle();
     EXPECT_EQ(script.messages().last(),
-              QStringLiteral("Import from Brantel Project Office.brn complete."));
+              QStringLiteral("Import from Brantel Project \"Office.brn\" complete."));
     EXPECT_EQ(Forms::find<frmImportFromBrantel>(), nullptr);
     EXPECT_TRUE(gvProjectChanged);
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), QStringLiteral("Office"));

@@ -136,8 +136,9 @@ TEST_F(ImportFromHalvornDialog, AFileHandedByTheMainWindowAndTheNewerSettingsFil
     const QString project = save(RecordWriter(kRecord).reserve(1), "Job.tlw");
     MessageScript script;
     dialog = open(project);
-    EXPECT_EQ(script.messages(),
-              QStringList{"The file Job.tlw is not a Halvorn project file that TALLIX can read."});
+    EXPECT_EQ(
+        script.messages(),
+        QStringList{"The file \"Job.tlw\" is not a Halvorn project file that TALLIX can read."});
     EXPECT_EQ(fileName(dialog), QStringLiteral("(none)"));
 }
 
@@ -215,7 +216,7 @@ TEST_F(ImportFromHalvornDialog, AFileItCannotReadIsSaidSoAndLeavesNoFile)
     control<QPushButton>(dialog, "cmdSelect")->click();
     EXPECT_EQ(
         script.messages(),
-        QStringList{"The file Newer.hlv is not a Halvorn project file that TALLIX can read."});
+        QStringList{"The file \"Newer.hlv\" is not a Halvorn project file that TALLIX can read."});
     EXPECT_FALSE(QFile::exists(firstCopy));
     EXPECT_EQ(fileName(dialog), QStringLiteral("(none)"));
     EXPECT_EQ(control<QTableWidget>(dialog, "lstSystem")->rowCount(), 0);
@@ -224,7 +225,8 @@ TEST_F(ImportFromHalvornDialog, AFileItCannotReadIsSaidSoAndLeavesNoFile)
     EXPECT_TRUE(dialog->CopyFileName().isEmpty());
 
     control<QPushButton>(dialog, "cmdSelect")->click();
-    EXPECT_TRUE(script.sawMessage("TALLIX cannot read the file " + dataRoot.file("gone.hlv")));
+    EXPECT_TRUE(
+        script.sawMessage("TALLIX cannot read the file \"" + dataRoot.file("gone.hlv") + "\""));
     // Cancel in the file dialog changes nothing.
     const qsizetype shown = script.messages().size();
     control<QPushButton>(dialog, "cmdSelect")->click();

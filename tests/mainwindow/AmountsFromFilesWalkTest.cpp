@@ -5,7 +5,9 @@
 // and one message names each with what the file held. A job whose lines
 // alone add up beyond the limit opens as it is, the message naming the sum,
 // and can be lowered. The summary, the cost report, the proposal and the
-// saved file then agree with each other and with the job's lines.
+// saved file then agree with each other and with the job's lines. The
+// message, read from the box the user sees, shows the file's name and each
+// description as plain text, quoted on one line, and fits the screen.
 
 #include "../explorer/ExplorerFixtures.h"
 #include "DerivedTotals.h"
@@ -25,22 +27,28 @@
 #include "settings/Globals.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 namespace {
 
-const QString kBeyond =
-    QStringLiteral("The project %1 holds amounts beyond the largest amount, $99,999,999.99.\n\n");
+const QString kBeyond = QStringLiteral(
+    "The project \"%1\" holds amounts beyond the largest amount, $99,999,999.99.\n\n");
 const QString kKept =
     QStringLiteral("\n\nThe file keeps what it holds until you save the project.");
 const QString kLower =
     QStringLiteral(".  Lower or remove units and lines until it is at most $99,999,999.99.");
 const QString kHoursHead = QStringLiteral(
-    "The project %1 holds labor hours beyond the largest number of hours, 32,767.\n\n");
+    "The project \"%1\" holds labor hours beyond the largest number of hours, 32,767.\n\n");
 const QString kTaxRateHead =
-    QStringLiteral("The project %1 holds a tax rate that is not from 0% to less than 100%.\n\n");
+    QStringLiteral("The project \"%1\" holds a tax rate that is not from 0% to less than 100%.\n\n");
 
 // A unit of system `system` (0 to 4) priced at cost and sale, one of it.
 void putUnit(ProjectDocument& p, Rec::Unit unit, int system, const char* model, Money cost,
@@ -130,7 +138,7 @@ const OpenCase kOpenCases[] = {
          kKept,
      "$3,608.33", true},
     {"AUnitBeyond", twoUnits, "UPDATE ModelInfo SET CLGSalePrice = 5e8 WHERE SystemNumber = 1",
-     "These units and lines came in at $0.00:\nthe cooling unit AC-1 of system 1 (sale price "
+     "These units and lines came in at $0.00:\nthe cooling unit \"AC-1\" of system 1 (sale price "
      "$500,000,000.00)\n\nThe rows and totals were worked out again from what was taken:\nthe "
      "total sale price: $3,608.33 in the file, now $1,804.17" +
          kKept,
@@ -182,7 +190,7 @@ const OpenCase kOpenCases[] = {
     // The largest value the file's column holds is an amount like any other.
     {"AUnitAtTheLargestReal", twoUnits,
      "UPDATE ModelInfo SET CLGSalePrice = 1.7976931348623157e308 WHERE SystemNumber = 1",
-     "These units and lines came in at $0.00:\nthe cooling unit AC-1 of system 1 (sale price "
+     "These units and lines came in at $0.00:\nthe cooling unit \"AC-1\" of system 1 (sale price "
      "$179,769,313,486,231,570" +
          QStringLiteral(",000").repeated(97) +
          ".00)\n\nThe rows and totals were worked out again from what was taken:\nthe "
@@ -454,8 +462,8 @@ TEST_F(AmountsFromFilesMend, EveryFigureSetAsideIsNamedAndNoLineIsLost)
     const QString held = QStringLiteral(" (sale price $500,000,000.00)");
     QStringList named;
     for (int s = 1; s <= NumberOfSystems; ++s)
-        named << QStringLiteral("the cooling unit AC-1 of system %1").arg(s) + held
-              << QStringLiteral("the water heater WH-1 of system %1").arg(s) + held;
+        named << QStringLiteral("the cooling unit \"AC-1\" of system %1").arg(s) + held
+              << QStringLiteral("the water heater \"WH-1\" of system %1").arg(s) + held;
     for (int k = 1; k <= 3; ++k)
         named << QStringLiteral("material line %1 \"Pad %1\"").arg(k) + held;
     for (int k = 1; k <= 2; ++k)
@@ -560,10 +568,127 @@ TEST_F(AmountsFromFilesMend, AProfitAboveAHundredIsNamedWhenAUnitIsSetAside)
     ASSERT_EQ(script.messages().size(), 1);
     const QString message = script.messages()[0];
     for (const QString& part :
-         {QStringLiteral("\nthe cooling unit AC-1 of system 1 (sale price $500,000,000.00)\n"),
+         {QStringLiteral("\nthe cooling unit \"AC-1\" of system 1 (sale price $500,000,000.00)\n"),
           QStringLiteral("\n\n") + kProfitKeepsTheTotal + QStringLiteral("\n\n")})
         EXPECT_TRUE(message.contains(part)) << message.toStdString();
     EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
+}
+
+// A message box as the user saw it, read from the box the program showed.
+struct BoxAsShown
+{
+    QString text; // as its label shows it, without the breaks it may wrap at
+    Qt::TextFormat format = Qt::AutoText;
+    QSize size;
+    bool whole = false;          // every line of the text fits the label
+    bool buttonOnScreen = false; // its button lies on the screen
+};
+
+// Reads each message box the program shows for real, unscripted, and closes
+// it with its default button at once, so a walk cannot hang on it.
+class BoxReader : public QObject
+{
+public:
+    BoxReader()
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] { read(); });
+        m_poll.start(10);
+    }
+    std::vector<BoxAsShown> boxes;
+
+private:
+    void read()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        const auto* label = box ? box->findChild<QLabel*>("qt_msgbox_label") : nullptr;
+        if (!label || !box->isVisible())
+            return;
+        const QRect screen = box->screen()->availableGeometry();
+        QAbstractButton* button = box->defaultButton();
+        const QRect buttonArea =
+            button ? QRect(button->mapToGlobal(QPoint(0, 0)), button->size()) : QRect();
+        QString text = label->text();
+        text.remove(QChar(0x200B));
+        boxes.push_back({text, label->textFormat(), box->frameGeometry().size(),
+                         label->minimumSizeHint().width() <= label->contentsRect().width() &&
+                             label->heightForWidth(label->width()) <= label->height(),
+                         !buttonArea.isEmpty() && screen.contains(buttonArea)});
+        if (button)
+            button->click();
+        else
+            box->reject();
+    }
+    QTimer m_poll;
+};
+
+// A name from a file is text to the box, quoted on one line: a file named as
+// markup shows its name as it is, a description's line breaks and direction
+// override neither stretch the list nor turn the figures after it around,
+// and a name longer than a line is wrapped whole. Each box fits a 1280 x 1024
+// screen with its button on the screen.
+class FileOpenMessageWalk : public MainWindowWalk
+{
+};
+
+TEST_F(FileOpenMessageWalk, NamesShowAsTheyAre)
+{
+    // Eleven material lines beyond the limit: the first one's description
+    // turned right to left, the others' broken over eleven lines each.
+    const auto lines = [](ProjectDocument& p) {
+        twoUnits(p);
+        p.Materials[0].Description = QString(QChar(0x202E)) + QStringLiteral("Pipe");
+        for (int k = 1; k <= 10; ++k) {
+            QString broken;
+            for (int c = 0; c < 11; ++c)
+                broken += QChar('A' + c) + QStringLiteral("\n");
+            p.Materials[static_cast<std::size_t>(k)].Description = broken;
+        }
+        for (int k = 0; k <= 10; ++k)
+            p.Materials[static_cast<std::size_t>(k)].ItemQty = 1;
+    };
+    const QString described =
+        QStringLiteral("material line 1 \"Pipe\" (cost $500,000,000.00)\nmaterial line 2 "
+                       "\"A B C D E F G H I J K\" (cost $500,000,000.00)");
+    const char* unitBeyond = "UPDATE ModelInfo SET CLGSalePrice = 5e8 WHERE SystemNumber = 1";
+    const QString unitShown =
+        QStringLiteral("the cooling unit \"AC-1\" of system 1 (sale price $500,000,000.00)");
+    const struct
+    {
+        const char* name;
+        QString file;
+        std::function<void(ProjectDocument&)> job;
+        const char* sql;
+        QString shows; // besides the quoted path
+    } cases[] = {
+        {"markup", "<b>Bold &amp; Co.tlw", twoUnits, unitBeyond, unitShown},
+        {"a picture", "<img src=x.png width=3000 height=3000>.tlw", twoUnits, unitBeyond,
+         unitShown},
+        {"a link", "<a href=https:example.com>Smith.tlw", twoUnits, unitBeyond, unitShown},
+        {"a long name", QString(200, QLatin1Char('W')) + ".tlw", twoUnits, unitBeyond, unitShown},
+        {"descriptions", "Lines.tlw", lines, "UPDATE Materials SET UnitCst = 5e8", described},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        const QString path = gvProjectsDirectory + c.file;
+        WriteProjectFile(path, c.job);
+        RunOnFile(path, QString::fromLatin1(c.sql));
+        BoxReader reader;
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
+        ASSERT_EQ(reader.boxes.size(), 1u);
+        const BoxAsShown& box = reader.boxes.front();
+        EXPECT_EQ(box.format, Qt::PlainText);
+        EXPECT_TRUE(box.text.contains(" \"" + path + "\" ")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(c.shows)) << box.text.toStdString();
+        EXPECT_FALSE(box.text.contains(QChar(0x202E)));
+        EXPECT_TRUE(box.whole);
+        EXPECT_LE(box.size.width(), 1280);
+        EXPECT_LE(box.size.height(), 1024);
+        EXPECT_TRUE(box.buttonOnScreen);
+    }
 }
 
 } // namespace

@@ -347,26 +347,29 @@ const CommandCase kCases[] = {
      "can be at most $99,999,999.99.  The unit keeps its model."},
     {"EnergyAnalysisImport", taxedJob([](ProjectDocument&) {}), saveLargeComparison,
      importComparison,
-     "Nothing was imported from the OMBERLY project file %1/c/Plans/Tower.omb.  The sale price "
+     "Nothing was imported from the OMBERLY project file \"%1/c/Plans/Tower.omb\".  The sale price "
      "of the Model row would be $210,000,000.00." +
          kTotalLimit},
     {"ImportFromTallix", taxedJob(craneLabour), saveEarlierJob(ninetyMillionUnit),
      importEarlierSystems,
-     "Nothing was imported from %1/Earlier.tlw.  The total sale price would be "
+     "Nothing was imported from \"%1/Earlier.tlw\".  The total sale price would be "
      "$130,650,000.00." +
          kTotalLimit},
     {"ImportFromTallixOfAUnitsLine", taxedJob([](ProjectDocument&) {}),
      saveEarlierJob(twoUnitsOfSixtyMillion), importEarlierSystems,
-     "Nothing was imported from %1/Earlier.tlw.  The sale price of the cooling unit of system 1 "
+     "Nothing was imported from \"%1/Earlier.tlw\".  The sale price of the cooling unit of system "
+     "1 "
      "would be $120,000,000.00.  A line can be at most $99,999,999.99."},
     {"ResidentialImport", unitsOfLoadJob("AC-24", "FN-60"), installHouse,
      importLoadFile("ToolImportFromHalvorn", "frmImportFromHalvorn"),
-     "Nothing was imported from the Halvorn project House.hlv.  The sale price of the Model row "
+     "Nothing was imported from the Halvorn project \"House.hlv\".  The sale price of the Model "
+     "row "
      "would be $120,000,000.00." +
          kTotalLimit},
     {"CommercialImport", unitsOfLoadJob("RT-1", "GH-1"), installOffice,
      importLoadFile("ToolImportFromBrantel", "frmImportFromBrantel"),
-     "Nothing was imported from the Brantel project Office.brn.  The sale price of the Model row "
+     "Nothing was imported from the Brantel project \"Office.brn\".  The sale price of the Model "
+     "row "
      "would be $120,000,000.00." +
          kTotalLimit},
 };
@@ -407,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandLimitsWalk, ::testing::ValuesIn(kCases
 
 const QString kCameInAtZero =
     QStringLiteral("\n\nThese units and lines hold an amount beyond the largest amount, "
-                   "$99,999,999.99, and came in at $0.00:\n\nthe cooling unit %1 of system 1 "
+                   "$99,999,999.99, and came in at $0.00:\n\nthe cooling unit \"%1\" of system 1 "
                    "(sale price $150,000,000.00)");
 
 // The job's own cooling unit sells for $1,234.57.
@@ -481,7 +484,7 @@ void PrintTo(const SourceCase& c, std::ostream* os)
 
 const SourceCase kSourceCases[] = {
     {"ImportFromTallix", saveSourceBeyond, importSystemsTaken,
-     "Import from Tallix Project %1/Earlier.tlw complete." + kCameInAtZero.arg("CH-15000"),
+     "Import from Tallix Project \"%1/Earlier.tlw\" complete." + kCameInAtZero.arg("CH-15000"),
      "CH-15000"},
     {"EnergyAnalysisImport", saveComparisonBeyond, importComparisonTaken,
      "Import from Omberly Project %1/c/Plans/Tower.omb complete." + kCameInAtZero.arg("CH-1"),

@@ -69,7 +69,8 @@ TEST_F(CommercialImportWalk, SystemsImportedFromAnOfficeAreKeptWithTheProject)
     for (const int k : {2, 4, 8})
         ClickAndSettle(dialog, QStringLiteral("chkSystem_%1").arg(k).toLatin1().constData());
     ClickAndSettle(dialog, "cmdImport");
-    EXPECT_EQ(script.messages(), QStringList{"Import from Brantel Project Office.brn complete."});
+    EXPECT_EQ(script.messages(),
+              QStringList{"Import from Brantel Project \"Office.brn\" complete."});
     EXPECT_EQ(loadedWindow("frmImportFromBrantel"), nullptr);
     EXPECT_TRUE(gvProjectChanged);
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), QStringLiteral("Office"));

@@ -342,20 +342,21 @@ TEST_P(ExplorerCommandsWalk, ProjectFilesAreCopiedPastedAndDeleted)
     ASSERT_TRUE(QFile::remove(project("Duplex.tlw")));
     use("ToolPasteProject");
 
-    EXPECT_EQ(script.messages(),
-              (QStringList{"Duplex.tlw already exists. Do you want to replace it?",
-                           "Your filename cannot contain a period.",
-                           "A project file name cannot contain \"/\", \"\\\", \"..\" or control "
-                           "characters.",
-                           "Home.tlw is open in TALLIX and cannot be replaced from the explorer.",
-                           "Home.tlw is open in TALLIX and cannot be deleted from the explorer.",
-                           "Are you sure you want to delete the selected project file, Baker "
-                           "copy.tlw?",
-                           "Are you sure you want to delete the selected project file, Baker "
-                           "copy.tlw?",
-                           "The following error occurred in Sub ActiveBar_Click: The copied "
-                           "project file " +
-                               project("Duplex.tlw") + " does not exist any more."}));
+    EXPECT_EQ(
+        script.messages(),
+        (QStringList{"\"Duplex.tlw\" already exists. Do you want to replace it?",
+                     "Your filename cannot contain a period.",
+                     "A project file name cannot contain \"/\", \"\\\", \"..\" or control "
+                     "characters.",
+                     "\"Home.tlw\" is open in TALLIX and cannot be replaced from the explorer.",
+                     "\"Home.tlw\" is open in TALLIX and cannot be deleted from the explorer.",
+                     "Are you sure you want to delete the selected project file, \"Baker "
+                     "copy.tlw\"?",
+                     "Are you sure you want to delete the selected project file, \"Baker "
+                     "copy.tlw\"?",
+                     "The following error occurred in Sub ActiveBar_Click: The copied "
+                     "project file \"" +
+                         project("Duplex.tlw") + "\" does not exist any more."}));
 }
 
 TEST_P(ExplorerCommandsWalk, ASystemPastedAndDeletedOpensWithDerivedTotals)
@@ -417,8 +418,8 @@ TEST_P(ExplorerCommandsWalk, ASystemPastedAndDeletedOpensWithDerivedTotals)
     EXPECT_EQ(FileBytes(project("Clinic.tlw")), clinic);
     EXPECT_EQ(
         script.messages(),
-        (QStringList{"Are you sure you want to delete this system, System 1 of Clinic.tlw?",
-                     "Clinic.tlw is open in TALLIX and cannot be changed from the explorer."}));
+        (QStringList{"Are you sure you want to delete this system, System 1 of \"Clinic.tlw\"?",
+                     "\"Clinic.tlw\" is open in TALLIX and cannot be changed from the explorer."}));
 }
 
 TEST_P(ExplorerCommandsWalk, MaterialAndLaborLinesAreTheOnesShown)
@@ -463,11 +464,12 @@ TEST_P(ExplorerCommandsWalk, MaterialAndLaborLinesAreTheOnesShown)
     use("ToolDeleteSelectedLaborEntry");
     EXPECT_EQ(items(explorer), (QStringList{"Ductwork repair", "Owner's walkthrough", "Total:"}));
 
-    EXPECT_EQ(script.messages(),
-              (QStringList{"Are you sure you want to delete the material, 4 - Pipe?",
-                           "Full.tlw already holds 15 labor lines, as many as a project keeps: no "
-                           "line was pasted.",
-                           "Are you sure you want to delete the labor entry, Ductwork?"}));
+    EXPECT_EQ(
+        script.messages(),
+        (QStringList{"Are you sure you want to delete the material, \"4 - Pipe\"?",
+                     "\"Full.tlw\" already holds 15 labor lines, as many as a project keeps: no "
+                     "line was pasted.",
+                     "Are you sure you want to delete the labor entry, \"Ductwork\"?"}));
     for (int pass = 0; pass < 3; ++pass)
         settle();
     RenderWindow(explorer, "explorer_labor_after_delete.png");
@@ -486,7 +488,7 @@ TEST_P(ExplorerCommandsWalk, ALineDeletedAboveAnOldLineBeyondTheLargestIsDeleted
     script.answer(MsgResult::Yes);
     use("ToolDeleteSelectedMaterialEntry");
     EXPECT_EQ(script.messages(),
-              QStringList{"Are you sure you want to delete the material, 1 - Small?"});
+              QStringList{"Are you sure you want to delete the material, \"1 - Small\"?"});
     const ProjectDocument kept = load(project("Old line.tlw"));
     EXPECT_EQ(kept.Materials[0].Description.trimmed(), "Big");
     EXPECT_EQ(kept.Materials[1].ItemQty, 0);
@@ -596,7 +598,7 @@ TEST_P(ExplorerCommandsWalk, LinesPastedAndDeletedOpenWithTheTotalsTheirWindowsS
           std::tuple{"TotalLDPrice", stored.TotalLDPrice, SystemQuotes.TotalLDPrice}})
         EXPECT_EQ(FormatMoney(after), FormatMoney(before)) << name;
     EXPECT_EQ(script.messages(),
-              QStringList{"Are you sure you want to delete the material, 1 - Filter rack?"});
+              QStringList{"Are you sure you want to delete the material, \"1 - Filter rack\"?"});
     RenderWindow(summary, "explorer_pasted_lines_summary.png");
 }
 
@@ -678,19 +680,19 @@ TEST_P(ExplorerCommandsWalk, APasteThatWouldPassTheLargestAmountLeavesTheFileAsI
                                     << "System 1",
          nullptr, "ToolCopySelectedSystem", projectPath("Tower.tlw") << "Systems",
          "ToolPasteSelectedSystem",
-         "Nothing was pasted into Tower.tlw.  The total sale price would be $130,650,000.00." +
+         "Nothing was pasted into \"Tower.tlw\".  The total sale price would be $130,650,000.00." +
              total},
         {"material line", projectPath("Pad.tlw") << "Materials", "1 - Chiller pad",
          "ToolCopySelectedMaterialEntry", projectPath("Tower.tlw") << "Materials",
          "ToolPasteSelectedMaterialEntry",
-         "Nothing was pasted into Tower.tlw.  The total sale price would be $119,762,500.00." +
+         "Nothing was pasted into \"Tower.tlw\".  The total sale price would be $119,762,500.00." +
              total},
         {"system into a job with a profit",
          projectPath("Annex.tlw") << "Systems"
                                   << "System 1",
          nullptr, "ToolCopySelectedSystem", projectPath("Campus.tlw") << "Systems",
          "ToolPasteSelectedSystem",
-         "Nothing was pasted into Campus.tlw.  The total sale price would be $102,826,388.89." +
+         "Nothing was pasted into \"Campus.tlw\".  The total sale price would be $102,826,388.89." +
              total},
     };
     for (const Paste& c : cases) {
@@ -750,7 +752,7 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
                                     << "System 1",
          nullptr, "ToolCopySelectedSystem", projectPath("Tower.tlw") << "Systems",
          "ToolPasteSelectedSystem",
-         came + "the cooling unit CH-1 of system 2 (sale price $150,000,000.00)"},
+         came + "the cooling unit \"CH-1\" of system 2 (sale price $150,000,000.00)"},
         {"material line", projectPath("Chiller.tlw") << "Materials", "1 - Chiller pad",
          "ToolCopySelectedMaterialEntry", projectPath("Tower.tlw") << "Materials",
          "ToolPasteSelectedMaterialEntry",
@@ -835,7 +837,7 @@ TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
     use("ToolRefreshProjectList");
 
     const QString head = QStringLiteral(
-        "The project %1 holds amounts beyond the largest amount, $99,999,999.99.\n\nThe rows and "
+        "The project \"%1\" holds amounts beyond the largest amount, $99,999,999.99.\n\nThe rows and "
         "totals were worked out again from what was taken:\n");
     const struct
     {
@@ -859,7 +861,7 @@ TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
         // The unit alone, untaxed: the tax rate a file holds beyond what the
         // tax-rate box takes comes in at 0 %, as File > Open takes it.
         {"Rate.tlw", false,
-         "The project Rate.tlw holds a tax rate that is not from 0% to less than 100%.\n\nThe tax "
+         "The project \"Rate.tlw\" holds a tax rate that is not from 0% to less than 100%.\n\nThe tax "
          "rate, 1,000,000.0%, came in at 0%.\n\nThe rows and totals were worked out again from "
          "what was taken:\nthe total sale price: $1,639.99 in the file, now $1,500.00",
          "$1,500.00"},

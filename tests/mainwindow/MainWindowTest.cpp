@@ -411,7 +411,7 @@ TEST_F(MainWindowTest, AFolderNamedLikeAProjectIsToldAsAFolder)
     FakeProjectStore::writeProject(projects("House.tlw"), "house");
     const QString folder = projects("Folder.tlw");
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QString told = folder + " is a folder, not a project file.";
+    const QString told = "\"" + folder + "\" is a folder, not a project file.";
     for (const bool dropped : {true, false}) {
         SCOPED_TRACE(dropped ? "dropped" : "chosen");
         {

@@ -256,8 +256,8 @@ TEST_F(OmberlyImportWalk, AFileThatHoldsNothingSaysSo)
             ClickAndSettle(loadedWindow("frmImportFromOmberly6or7"), "cmdMain_1");
     });
     ASSERT_TRUE(shown);
-    EXPECT_EQ(script.messages(), QStringList{"The OMBERLY project file " + empty +
-                                             " holds no project data: nothing was imported."});
+    EXPECT_EQ(script.messages(), QStringList{"The OMBERLY project file \"" + empty +
+                                             "\" holds no project data: nothing was imported."});
     ExpectSameProject(gvProject, before);
 }
 

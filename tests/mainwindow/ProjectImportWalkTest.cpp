@@ -169,8 +169,9 @@ TEST_F(ProjectImportWalk, AnEarlierJobImportedIntoANewProjectIsKeptWithIt)
     settle();
     ASSERT_NE(loadedWindow("frmGPD"), nullptr);
     ClickAndSettle(dialog, "btnImport");
-    EXPECT_EQ(script.messages(),
-              QStringList{QStringLiteral("Import from Tallix Project %1 complete.").arg(earlier)});
+    EXPECT_EQ(
+        script.messages(),
+        QStringList{QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(earlier)});
     EXPECT_EQ(loadedWindow("frmImportFromTallix"), nullptr);
     EXPECT_EQ(loadedWindow("frmGPD"), nullptr);
     EXPECT_TRUE(gvProjectChanged);
@@ -216,8 +217,9 @@ TEST_F(ProjectImportWalk, AnEarlierJobImportedIntoANewProjectIsKeptWithIt)
     EXPECT_FALSE(gvProjectChanged);
     mdi->ActiveBar_Click("ToolClose");
     settle();
-    EXPECT_EQ(script.messages().mid(before.size()),
-              QStringList{QStringLiteral("Import from Tallix Project %1 complete.").arg(saved)});
+    EXPECT_EQ(
+        script.messages().mid(before.size()),
+        QStringList{QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(saved)});
 }
 
 // The earlier job's systems alone imported into a job already priced, whose
@@ -279,7 +281,7 @@ TEST_F(ProjectImportWalk, TheProjectBlocksTaxChoiceIsPricedAndTheJobKeepsItsProf
         ASSERT_NE(summary, nullptr);
         EXPECT_EQ(BoxText(summary, "txtTotalGrossMargin"), QStringLiteral("10.0"));
         EXPECT_EQ(script.messages(),
-                  QStringList{QStringLiteral("Import from Tallix Project %1 complete.").arg(earlier)});
+                  QStringList{QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(earlier)});
     }
 }
 
@@ -317,7 +319,7 @@ TEST_F(ProjectImportWalk, ABlockImportedIntoAJobOpenedBeyondTheLimitLeavesItsFig
         ClickAndSettle(dialog, choice);
     ClickAndSettle(dialog, "btnImport");
     EXPECT_EQ(script.messages().mid(1),
-              QStringList{QStringLiteral("Import from Tallix Project %1 complete.").arg(earlier)});
+              QStringList{QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(earlier)});
     EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Ann Smith"));
     EXPECT_EQ(FormatMoney(SystemQuotes.ModelSalePrice), sum);
     EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), sum);
@@ -446,7 +448,7 @@ TEST_F(ProjectImportWalk, APathTypedIntoTheSourceBoxIsTaken)
         {"no such file, left",
          missing,
          false,
-         {QStringLiteral("The file %1 cannot be found.").arg(missing)},
+         {QStringLiteral("The file \"%1\" cannot be found.").arg(missing)},
          0},
         {"no project, left", notes, false, {"This project file is corrupted and unusable."}, 0},
         {"a project, left", "  " + earlier, false, {}, 5},
@@ -466,7 +468,7 @@ TEST_F(ProjectImportWalk, APathTypedIntoTheSourceBoxIsTaken)
 
     ClickAndSettle(dialog, "btnImport");
     EXPECT_EQ(script.messages().last(),
-              QStringLiteral("Import from Tallix Project %1 complete.").arg(earlier));
+              QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(earlier));
     EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Ann Smith"));
 }
 

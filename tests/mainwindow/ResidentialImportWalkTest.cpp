@@ -65,7 +65,8 @@ TEST_F(ResidentialImportWalk, SystemsImportedFromAHouseAreKeptWithTheProject)
     settle();
     ASSERT_NE(loadedWindow("frmGPD"), nullptr);
     ClickAndSettle(dialog, "cmdImport");
-    EXPECT_EQ(script.messages(), QStringList{"Import from Halvorn Project House.hlv complete."});
+    EXPECT_EQ(script.messages(),
+              QStringList{"Import from Halvorn Project \"House.hlv\" complete."});
     EXPECT_EQ(loadedWindow("frmImportFromHalvorn"), nullptr);
     EXPECT_EQ(loadedWindow("frmGPD"), nullptr);
     EXPECT_TRUE(gvProjectChanged);
@@ -135,7 +136,7 @@ TEST_F(ResidentialImportWalk, TheFileImportedIsTheFileNamed)
     EXPECT_EQ(dialog->findChild<QTableWidget*>("lstSystem")->rowCount(), 3);
     ClickAndSettle(dialog, "cmdImport");
     EXPECT_EQ(script.messages(),
-              QStringList{"Import from Halvorn Project Smith.2024.hlv complete."});
+              QStringList{"Import from Halvorn Project \"Smith.2024.hlv\" complete."});
 }
 
 // Houses imported into a job that is already priced: each unit that takes
@@ -164,7 +165,8 @@ TEST_F(ResidentialImportWalk, ModelsImportedIntoAPricedJobCarryNothingOfTheUnits
     for (const int k : {2, 4, 8})
         ClickAndSettle(dialog, QStringLiteral("chkSystem_%1").arg(k).toLatin1().constData());
     ClickAndSettle(dialog, "cmdImport");
-    EXPECT_EQ(script.messages(), QStringList{"Import from Halvorn Project House.hlv complete."});
+    EXPECT_EQ(script.messages(),
+              QStringList{"Import from Halvorn Project \"House.hlv\" complete."});
 
     const CLGModelRec& cooling = CLGModelData[0];
     const HTGModelRec& heating = HTGModelData[0];
@@ -204,10 +206,10 @@ TEST_F(ResidentialImportWalk, TheNoteNamesWhereTheLastProjectLies)
         const char* recorded;
         const char* note;
     } cases[] = {
-        {"E:\\Jobs\\House.hlv", "Halvorn's last project E:\\Jobs\\House.hlv lies on a drive "
+        {"E:\\Jobs\\House.hlv", "Halvorn's last project \"E:\\Jobs\\House.hlv\" lies on a drive "
                                 "that the \"Drives\" section of WIN.INI does not map to a folder."},
         {"\\\\office\\jobs\\House.hlv",
-         "Halvorn's last project \\\\office\\jobs\\House.hlv lies on a network path, which "
+         "Halvorn's last project \"\\\\office\\jobs\\House.hlv\" lies on a network path, which "
          "cannot be opened from here."},
     };
     for (const auto& c : cases) {

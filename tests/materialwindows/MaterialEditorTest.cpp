@@ -340,7 +340,7 @@ TEST_F(MaterialEditorTest, CategoriesAndSearch)
     window->dbcmbCategory->setEditText("Pumps");
     script.answer(MsgResult::Yes);
     window->btnDeleteCategory_Click();
-    EXPECT_TRUE(script.sawMessage("Are you sure you want to delete the category Pumps?"));
+    EXPECT_TRUE(script.sawMessage("Are you sure you want to delete the category \"Pumps\"?"));
     EXPECT_EQ(column("SELECT Category FROM Materials WHERE [Part Number] = 'DT-4'"),
               QStringList({""}));
     EXPECT_EQ(window->dbcmbCategory->count(), 3);
@@ -391,13 +391,13 @@ TEST_F(MaterialEditorTest, SwitchingToAnotherDatabaseAndCreatingOne)
     // replaces another file.
     script.file(vendor);
     window->btnCreateNewDatabase_Click();
-    EXPECT_TRUE(script.sawMessage("Vendor.mdb is the material database you are editing."));
+    EXPECT_TRUE(script.sawMessage("\"Vendor.mdb\" is the material database you are editing."));
     EXPECT_EQ(window->model()->rowCount(), 4);
 
     script.file(notes);
     script.answer(MsgResult::No);
     window->btnCreateNewDatabase_Click();
-    EXPECT_TRUE(script.sawMessage("The file notes.mdb already exists."));
+    EXPECT_TRUE(script.sawMessage("The file \"notes.mdb\" already exists."));
     EXPECT_EQ(window->txtDBLocation->text(), vendor);
 
     script.file(notes);

@@ -65,7 +65,7 @@ TEST_F(AmountsFromFilesTest, EachUnitAndLineBeyondTheLimitComesInAtZeroNamed)
     ProjectDocument job = jobBeyondTheLimit();
     const std::vector<SetAsideAmount> amounts = SetAsideAmountsBeyondTheLimit(job);
     EXPECT_EQ(texts(amounts),
-              QStringList({"the cooling unit 4CX of system 2 (sale price $500,000,000.00)",
+              QStringList({"the cooling unit \"4CX\" of system 2 (sale price $500,000,000.00)",
                            "the heating unit of system 2 (list price $112,500,000.00)",
                            "the heating operating costs of system 3 (proposed cost "
                            "$600,000,000.00)",
@@ -113,7 +113,7 @@ TEST_F(AmountsFromFilesTest, OnlyThePartsAReaderTookAreLookedAt)
     parts.firstLaborLine = 2;
     parts.endLaborLine = 3;
     EXPECT_EQ(texts(SetAsideAmountsBeyondTheLimit(job, parts)),
-              QStringList({"the cooling unit 4CX of system 2 (sale price $500,000,000.00)",
+              QStringList({"the cooling unit \"4CX\" of system 2 (sale price $500,000,000.00)",
                            "the heating unit of system 2 (list price $112,500,000.00)",
                            "labor line 3 \"Start-up\" (price -$500,000,000.00)"}));
     EXPECT_EQ(job.Materials[4].UnitCst, 1.5e8);

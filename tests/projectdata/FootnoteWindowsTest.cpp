@@ -227,7 +227,7 @@ TEST_F(FootnoteWindows, LibraryRenameDeleteAndAdd)
         script.input(QStringLiteral("Warranty  "));
         form->btnRename_Click();
         EXPECT_TRUE(script.sawMessage(QStringLiteral(
-            "You are already using the name, Warranty  .  Please select another name")));
+            "You are already using the name, \"Warranty  \".  Please select another name")));
         // Its own name counts as in use too.
         script.input(QStringLiteral("Valves"));
         form->btnRename_Click();

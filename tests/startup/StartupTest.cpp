@@ -164,8 +164,8 @@ TEST_F(StartupTest, AFirstStartCopyThatFailsIsReportedAndLeavesNoHalfFile)
         MessageScript script;
         ScopedFileSystem inUse(files);
         ASSERT_TRUE(InitializeProgram());
-        EXPECT_EQ(script.messages(),
-                  QStringList{"Cannot write " + dataFile("tallix.mdb") + ": the disk is full."});
+        EXPECT_EQ(script.messages(), QStringList{"Cannot write \"" + dataFile("tallix.mdb") +
+                                                 "\": the disk is full."});
     }
     EXPECT_EQ(files.notDurable(), QStringList());
     EXPECT_FALSE(QFileInfo::exists(dataFile(QStringLiteral("tallix.mdb"))));

@@ -194,7 +194,7 @@ TEST_F(FileReplaceTest, ABatchChangesNoTargetBeforeItsCommitAndLeavesNoTemporary
         EXPECT_FALSE(batch.addContent(folder + "New.tlw", "written", &error));
         EXPECT_TRUE(batch.commit());
     }
-    EXPECT_EQ(error, "Cannot write " + folder + "New.tlw: the disk is full.");
+    EXPECT_EQ(error, "Cannot write \"" + folder + "New.tlw\": the disk is full.");
     EXPECT_EQ(read(target), "new content");
     EXPECT_EQ(filesIn(folder), QStringList({"Job.tlw", "Job.tmp"}));
 
@@ -206,7 +206,7 @@ TEST_F(FileReplaceTest, ABatchChangesNoTargetBeforeItsCommitAndLeavesNoTemporary
         EXPECT_TRUE(batch.addContent(target, "newer"));
         EXPECT_FALSE(batch.commit(&error));
     }
-    EXPECT_EQ(error, "Cannot write " + target + ": the disk could not be read or written.");
+    EXPECT_EQ(error, "Cannot write \"" + target + "\": the disk could not be read or written.");
     EXPECT_EQ(read(target), "new content");
     EXPECT_EQ(filesIn(folder), QStringList({"Job.tlw", "Job.tmp"}));
 }
@@ -233,7 +233,7 @@ TEST_F(FileReplaceTest, AFailureNamesTheFileAndItsCauseAndChangesNothing)
             ScopedFileSystem inUse(files);
             EXPECT_FALSE(ReplaceFileByCopy(source, target, &error));
         }
-        EXPECT_TRUE(error.startsWith("Cannot write " + target + ": ")) << error.toStdString();
+        EXPECT_TRUE(error.startsWith("Cannot write \"" + target + "\": ")) << error.toStdString();
         EXPECT_TRUE(error.contains(c.cause)) << error.toStdString();
         EXPECT_EQ(read(target), "old content");
         EXPECT_EQ(filesIn(folder), QStringList({"Job.tlw", "Job.tmp"}));
@@ -302,7 +302,7 @@ TEST_F(FileReplaceTest, AReadOnlyFileIsNeverReplacedAlsoForTheAdministrator)
     EXPECT_TRUE(IsReadOnlyFile(target));
     QString error;
     EXPECT_FALSE(ReplaceFileByCopy(source, target, &error));
-    EXPECT_EQ(error, "Cannot write " + target + ": the file is read-only.");
+    EXPECT_EQ(error, "Cannot write \"" + target + "\": the file is read-only.");
     EXPECT_FALSE(WriteFileReplacing(target, "bytes"));
     EXPECT_FALSE(MoveFileOver(source, target));
     EXPECT_EQ(read(target), "old content");

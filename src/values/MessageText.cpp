@@ -1,0 +1,67 @@
+#include "values/MessageText.h"
+
+#include <QTextBoundaryFinder>
+
+#include <vector>
+
+namespace {
+
+// The characters that set the direction of the text around them: the marks,
+// embeddings, overrides and isolates.
+bool setsDirection(char16_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+bool breaksLine(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
+} // namespace
+
+QString QuotedName(const QString& name)
+{
+    QString shown;
+    shown.reserve(name.size() + 2);
+    shown += QLatin1Char('"');
+    for (const QChar c : name) {
+        if (setsDirection(c.unicode()))
+            continue;
+        shown += breaksLine(c) ? QChar(QLatin1Char(' ')) : c;
+    }
+    shown += QLatin1Char('"');
+    return shown;
+}
+
+QString WrappableText(const QString& text, int longest)
+{
+    if (text.size() <= longest)
+        return text;
+    // Where the text may wrap already, by the rules of line breaking.
+    std::vector<bool> wraps(static_cast<std::size_t>(text.size()) + 1, false);
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = lines.toNextBoundary(); at > 0; at = lines.toNextBoundary())
+        wraps[static_cast<std::size_t>(at)] = true;
+
+    static const QChar kZeroWidthSpace(0x200B);
+    QString out;
+    out.reserve(text.size() + text.size() / longest + 1);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype from = 0;
+    int run = 0;
+    for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary()) {
+        out += QStringView(text).sliced(from, at - from);
+        from = at;
+        if (wraps[static_cast<std::size_t>(at)]) {
+            run = 0;
+        } else if (++run >= longest) {
+            out += kZeroWidthSpace;
+            run = 0;
+        }
+    }
+    return out;
+}

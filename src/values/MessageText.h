@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// A name or description as a message shows it: in double quotes and on one
+// line, each control character (a line break, a tab) and line or paragraph
+// separator shown as a blank and each direction mark, embedding, override or
+// isolate left out, so that a name from a file or typed by the user can
+// neither break the message's lines nor turn the text after it around.
+QString QuotedName(const QString& name);
+
+// The text with a place to wrap after every `longest` characters of a run
+// that offers none (a long file name without blanks), so that a box wraps it
+// rather than cutting it at its end. The places are zero-width spaces, which
+// show as nothing.
+QString WrappableText(const QString& text, int longest = 30);
