@@ -1,6 +1,7 @@
 #include "db/Database.h"
 
 #include "db/DurableFiles.h"
+#include "db/Schema.h"
 #include "db/Statement.h"
 
 #include "values/FileReplace.h"
@@ -11,6 +12,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <cfloat>
@@ -244,6 +247,49 @@ QStringList Database::damage(Check depth)
                         .problems;
     problems.removeDuplicates();
     return problems;
+}
+
+QString Database::longValue(const QString& table, std::optional<qint64> afterRow)
+{
+    const QString from = QuoteIdentifier(table);
+    const QString after = afterRow ? QStringLiteral(" WHERE rowid > ?") : QString();
+    // The rows are stepped until one cannot be read; the row after the last
+    // one read is the one that holds the long value.
+    std::optional<qint64> lastRead = afterRow;
+    QStringList names;
+    {
+        Statement rows(*this, QStringLiteral("SELECT rowid, * FROM %1%2 ORDER BY rowid").arg(from, after));
+        if (afterRow)
+            rows.bindInteger(1, *afterRow);
+        while (rows.next())
+            lastRead = rows.value(0).toLongLong();
+        if (!rows.valueTooLarge())
+            return QString();
+        for (int i = 1; i < rows.columnCount(); ++i)
+            names << rows.columnName(i);
+    }
+    const QString next = lastRead ? QStringLiteral(" WHERE rowid > ?") : QString();
+    for (const QString& column : std::as_const(names)) {
+        Statement cell(*this, QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid LIMIT 1")
+                                  .arg(QuoteIdentifier(column), from, next));
+        if (lastRead)
+            cell.bindInteger(1, *lastRead);
+        if (!cell.next() && cell.valueTooLarge())
+            return QStringLiteral("the column %1 of the table %2 holds more than %3 MB, more than "
+                                  "TALLIX keeps of any field")
+                .arg(column, table)
+                .arg(sqlite3_limit(handle(), SQLITE_LIMIT_LENGTH, -1) / (1024 * 1024));
+    }
+    return QString();
+}
+
+QString Database::longValue()
+{
+    for (const QString& table : tables()) {
+        if (QString found = longValue(table); !found.isEmpty())
+            return found;
+    }
+    return QString();
 }
 
 bool Database::hasTable(const QString& table)

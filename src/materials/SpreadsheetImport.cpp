@@ -1,6 +1,7 @@
 #include "materials/SpreadsheetImport.h"
 
 #include "db/Database.h"
+#include "materials/MaterialDatabase.h"
 #include "values/Values.h"
 
 #include <QSqlError>
@@ -22,7 +23,7 @@ bool ImportMaterials(const QString& databasePath, const std::vector<SpreadsheetM
         return false;
     };
     QString why;
-    std::unique_ptr<Database> db = Database::open(databasePath, Database::Mode::ReadWrite, &why);
+    std::unique_ptr<Database> db = OpenMaterialDatabase(databasePath, Database::Mode::ReadWrite, &why);
     if (!db)
         return fail(why);
     if (!db->hasTable(QStringLiteral("Materials")))
