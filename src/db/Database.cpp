@@ -242,8 +242,8 @@ QStringList Database::damage(Check depth)
     if (names.isEmpty())
         problems << QStringLiteral("The tables of the file cannot be listed.");
     for (const QString& table : names)
-        problems << runCheck(*this, pragma + QLatin1Char('(') + textLiteral(table) +
-                                        QLatin1Char(')'))
+        problems << runCheck(*this,
+                             pragma + QLatin1Char('(') + textLiteral(table) + QLatin1Char(')'))
                         .problems;
     problems.removeDuplicates();
     return problems;
@@ -258,7 +258,8 @@ QString Database::longValue(const QString& table, std::optional<qint64> afterRow
     std::optional<qint64> lastRead = afterRow;
     QStringList names;
     {
-        Statement rows(*this, QStringLiteral("SELECT rowid, * FROM %1%2 ORDER BY rowid").arg(from, after));
+        Statement rows(*this,
+                       QStringLiteral("SELECT rowid, * FROM %1%2 ORDER BY rowid").arg(from, after));
         if (afterRow)
             rows.bindInteger(1, *afterRow);
         while (rows.next())

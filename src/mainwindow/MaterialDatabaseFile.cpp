@@ -63,9 +63,9 @@ bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, 
         required = current->tables();
     for (const QString& table : std::as_const(required)) {
         if (!chosen->hasTable(table))
-            return fail(error,
-                        QStringLiteral("The file %1 is not a material database: it has no table %2.")
-                            .arg(candidate, table));
+            return fail(
+                error, QStringLiteral("The file %1 is not a material database: it has no table %2.")
+                           .arg(candidate, table));
     }
     // The file is taken only as the program can use it: sound, no value
     // longer than it reads, and materials it loads.

@@ -119,8 +119,7 @@ std::optional<MaterialLoadResult> longValueRefused(Database& db, const QString& 
 // The load refused at a cost of the current row (column 3 or 4) that the
 // program does not take: the row's line in stored order and its item, the
 // column, the figure and the largest amount.
-MaterialLoadResult costRefused(Database& db, const QString& path, const Statement& row,
-                               int column)
+MaterialLoadResult costRefused(Database& db, const QString& path, const Statement& row, int column)
 {
     qint64 line = 0;
     {
@@ -137,20 +136,19 @@ MaterialLoadResult costRefused(Database& db, const QString& path, const Statemen
     if (ok && std::isfinite(number)) {
         // A figure too large for any stored cost is not written out digit by
         // digit.
-        const QString amount =
-            std::fabs(number) > double(FLT_MAX)
-                ? QStringLiteral("more than any amount")
-                : FormatNumber(RoundMoney(SingleDecimalValue(number)),
-                               QStringLiteral("$#,###,##0.00"));
+        const QString amount = std::fabs(number) > double(FLT_MAX)
+                                   ? QStringLiteral("more than any amount")
+                                   : FormatNumber(RoundMoney(SingleDecimalValue(number)),
+                                                  QStringLiteral("$#,###,##0.00"));
         figure = QStringLiteral("is %1.  %2").arg(amount, RefusedAmount(number));
     }
-    return refused(MaterialLoadError::Overflow, path,
-                   QStringLiteral("the %1 of line %2 of the table Materials%3 %4")
-                       .arg(row.columnName(column))
-                       .arg(line)
-                       .arg(item.isBlank() ? QString()
-                                           : QStringLiteral(" (\"%1\")").arg(item.trimmed()),
-                            figure));
+    return refused(
+        MaterialLoadError::Overflow, path,
+        QStringLiteral("the %1 of line %2 of the table Materials%3 %4")
+            .arg(row.columnName(column))
+            .arg(line)
+            .arg(item.isBlank() ? QString() : QStringLiteral(" (\"%1\")").arg(item.trimmed()),
+                 figure));
 }
 
 // The current row's costs (columns 3 and 4), 0 for Null; the failure when

@@ -247,7 +247,8 @@ bool SameCategory(const QString& a, const QString& b)
 
 bool AddCategory(const QString& databasePath, const QString& name, QString* error)
 {
-    std::unique_ptr<Database> db = OpenMaterialDatabase(databasePath, Database::Mode::ReadWrite, error);
+    std::unique_ptr<Database> db =
+        OpenMaterialDatabase(databasePath, Database::Mode::ReadWrite, error);
     return db && db->exec(QStringLiteral("INSERT INTO [Categories] ([Category]) VALUES (?)"),
                           {name.trimmed().left(kTextWidth)}, error);
 }

@@ -128,9 +128,9 @@ ListResult selectRows(Database& db, ListTable table, const QString& wanted, Visi
 // the program does not take.
 QString listErrorText(const QString& table, const ListResult& result)
 {
-    const QString text =
-        QStringLiteral("Unable to Access %1 Table in tallix.mdb. Error: %2").arg(table).arg(
-            result.errorNumber);
+    const QString text = QStringLiteral("Unable to Access %1 Table in tallix.mdb. Error: %2")
+                             .arg(table)
+                             .arg(result.errorNumber);
     return result.refusal.isEmpty() ? text : text + QStringLiteral("\n\n") + result.refusal;
 }
 

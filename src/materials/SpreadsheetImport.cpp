@@ -23,7 +23,8 @@ bool ImportMaterials(const QString& databasePath, const std::vector<SpreadsheetM
         return false;
     };
     QString why;
-    std::unique_ptr<Database> db = OpenMaterialDatabase(databasePath, Database::Mode::ReadWrite, &why);
+    std::unique_ptr<Database> db =
+        OpenMaterialDatabase(databasePath, Database::Mode::ReadWrite, &why);
     if (!db)
         return fail(why);
     if (!db->hasTable(QStringLiteral("Materials")))

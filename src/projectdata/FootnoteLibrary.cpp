@@ -95,9 +95,9 @@ std::optional<std::vector<LibraryFootnote>> FootnoteLibrary::rows()
     // A row that cannot be read ends the library there: none of it is shown
     // as if it were all.
     if (query.lastError().isValid()) {
-        const QString longValue = db->longValue(QStringLiteral("FootNotes"),
-                                                result.empty() ? std::nullopt
-                                                               : std::optional(result.back().row));
+        const QString longValue =
+            db->longValue(QStringLiteral("FootNotes"),
+                          result.empty() ? std::nullopt : std::optional(result.back().row));
         m_error = longValue.isEmpty()
                       ? query.lastError().text()
                       : QStringLiteral("The footnote library \"%1\" cannot be read: %2.")

@@ -49,8 +49,18 @@ protected:
             last = q.value(0).toLongLong();
         }
         ASSERT_GT(last, 1);
-        StoreLongValue(path, QStringLiteral("Materials"), column,
-                       LargestMaterialDatabaseValue + 1, false, last);
+        StoreLongValue(path, QStringLiteral("Materials"), column, LargestMaterialDatabaseValue + 1,
+                       false, last);
+    }
+
+    // Clicks a tool of the main window and lets what it started run; SQLite
+    // holds none of a long value on the way.
+    void clickReadingNoLongValue(const char* tool)
+    {
+        const SqliteMemoryPeak peak;
+        mdi->ActiveBar_Click(tool);
+        settle();
+        EXPECT_LT(peak.bytes(), LargestMaterialDatabaseValue) << tool;
     }
 
     static QString cannotBeLoaded(const QString& path, const QString& why)
@@ -79,10 +89,7 @@ TEST_F(DamagedMaterialDatabaseWalk, StartUpAndFileOpenNameTheLongValueAndOpenThe
 
     MessageScript script;
     script.file(job);
-    const SqliteMemoryPeak peak;
-    mdi->ActiveBar_Click("ToolOpen");
-    settle();
-    EXPECT_LT(peak.bytes(), LargestMaterialDatabaseValue);
+    clickReadingNoLongValue("ToolOpen");
     EXPECT_EQ(script.messages(), QStringList{refusal});
     EXPECT_TRUE(gvProjectOpen);
     EXPECT_EQ(gvProjectFileName, job);
@@ -101,10 +108,7 @@ TEST_F(DamagedMaterialDatabaseWalk, TheMaterialWindowNamesTheLongValueWithoutRea
 
     MessageScript script;
     script.file(QString()); // the dialog to choose another database is cancelled
-    const SqliteMemoryPeak peak;
-    mdi->ActiveBar_Click("ToolMaterialDB");
-    settle();
-    EXPECT_LT(peak.bytes(), LargestMaterialDatabaseValue);
+    clickReadingNoLongValue("ToolMaterialDB");
     ASSERT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
     EXPECT_EQ(script.messages()[0],
               "This database does not contain valid Material records.  Please select another "
@@ -127,10 +131,7 @@ TEST_F(DamagedMaterialDatabaseWalk, RepairRefusesTheLongValueWithoutReadingItAnd
     const QByteArray before = FileBytes(gvMaterialDatabasePath);
 
     MessageScript script;
-    const SqliteMemoryPeak peak;
-    mdi->ActiveBar_Click("ToolRepairTallixDatabase");
-    settle();
-    EXPECT_LT(peak.bytes(), LargestMaterialDatabaseValue);
+    clickReadingNoLongValue("ToolRepairTallixDatabase");
     EXPECT_EQ(script.messages(),
               QStringList{QStringLiteral("Repair unsuccessful!\nThe file %1 cannot be used: %2.")
                               .arg(gvMaterialDatabasePath, kLongCost)});
@@ -169,8 +170,8 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
     }
 
     for (const auto& [backup, why] :
-         {std::pair{longBackup, QStringLiteral("The file %1 cannot be used: %2.")
-                                    .arg(longBackup, kLongCost)},
+         {std::pair{longBackup,
+                    QStringLiteral("The file %1 cannot be used: %2.").arg(longBackup, kLongCost)},
           std::pair{dearBackup,
                     cannotBeLoaded(dearBackup,
                                    QStringLiteral("the UnitCst of line 2 of the table Materials "
@@ -180,10 +181,7 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
         SCOPED_TRACE(backup.toStdString());
         MessageScript script;
         script.file(backup);
-        const SqliteMemoryPeak peak;
-        mdi->ActiveBar_Click("ToolImportTallixDatabaseFromDisk");
-        settle();
-        EXPECT_LT(peak.bytes(), LargestMaterialDatabaseValue);
+        clickReadingNoLongValue("ToolImportTallixDatabaseFromDisk");
         ASSERT_FALSE(script.messages().isEmpty());
         EXPECT_EQ(script.messages().last(), "Import failed.  " + why);
         EXPECT_TRUE(FileBytes(gvMaterialDatabasePath) == inUse);

@@ -47,6 +47,18 @@ protected:
         return path;
     }
 
+    // A database of one material loaded, as the last one that loaded; its
+    // records.
+    std::vector<MaterialRec> loadGoodDatabase()
+    {
+        gvMaterialDatabasePath =
+            makeDatabase(QStringLiteral("good.mdb"),
+                         {{QStringLiteral("Pipe"), QStringLiteral("P"), QVariant(), 1, 2}});
+        EXPECT_TRUE(LoadMaterialsDatabase());
+        gvLastGoodMaterialDatabasePath = gvMaterialDatabasePath;
+        return MaterialDatabaseRecords;
+    }
+
     static MaterialRec line(const QString& description, float unitCost, qint16 quantity)
     {
         MaterialRec rec;
@@ -204,12 +216,7 @@ TEST_F(MaterialDatabaseTest, LoadKeepsTheOrderSqliteGivesWithoutCase)
 
 TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
 {
-    gvMaterialDatabasePath =
-        makeDatabase(QStringLiteral("good.mdb"),
-                     {{QStringLiteral("Pipe"), QStringLiteral("P"), QVariant(), 1, 2}});
-    ASSERT_TRUE(LoadMaterialsDatabase());
-    gvLastGoodMaterialDatabasePath = gvMaterialDatabasePath;
-    const std::vector<MaterialRec> before = MaterialDatabaseRecords;
+    const std::vector<MaterialRec> before = loadGoodDatabase();
 
     const QString noTable = dataRoot.file(QStringLiteral("notable.mdb"));
     {
@@ -233,10 +240,8 @@ TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
         QString path;
         int location;
     };
-    const Case cases[] = {{dataRoot.file(QStringLiteral("missing.mdb")), 1},
-                          {text, 1},
-                          {noTable, 2},
-                          {noField, 2}};
+    const Case cases[] = {
+        {dataRoot.file(QStringLiteral("missing.mdb")), 1}, {text, 1}, {noTable, 2}, {noField, 2}};
     for (const Case& c : cases) {
         gvMaterialsLoaded = true;
         gvMaterialDatabasePath = c.path;
@@ -269,12 +274,7 @@ TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
 // cost, once ended the program.
 TEST_F(MaterialDatabaseTest, ARefusedLoadSaysWhatTheFileHoldsThatTheProgramDoesNotTake)
 {
-    gvMaterialDatabasePath =
-        makeDatabase(QStringLiteral("good.mdb"),
-                     {{QStringLiteral("Pipe"), QStringLiteral("P"), QVariant(), 1, 2}});
-    ASSERT_TRUE(LoadMaterialsDatabase());
-    gvLastGoodMaterialDatabasePath = gvMaterialDatabasePath;
-    const std::vector<MaterialRec> before = MaterialDatabaseRecords;
+    const std::vector<MaterialRec> before = loadGoodDatabase();
 
     const QVariantList pipe = {QStringLiteral("Pipe"), QStringLiteral("P"), QVariant(), 1, 2};
     // A category kept as a number leaves the order to SQLite's sort.
@@ -290,10 +290,12 @@ TEST_F(MaterialDatabaseTest, ARefusedLoadSaysWhatTheFileHoldsThatTheProgramDoesN
         QString says;
     };
     const Case cases[] = {
-        {{pipe, {QStringLiteral("Condensate Pump"), QStringLiteral("C"), QVariant(), 999999999.99, 1}},
+        {{pipe,
+          {QStringLiteral("Condensate Pump"), QStringLiteral("C"), QVariant(), 999999999.99, 1}},
          {},
          "the UnitCst of line 2 of the table Materials (\"Condensate Pump\") is "
-         "$999,999,999.99." + limit},
+         "$999,999,999.99." +
+             limit},
         {{valve, {QVariant(), QStringLiteral("C"), QVariant(), 1, 100000000}},
          {},
          "the ListCst of line 2 of the table Materials is $100,000,000.00." + limit},

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-
 // Every row of every table of a database file as text, in stored order, so
 // that two states of a file can be compared.
 inline QStringList DumpDatabase(const QString& path)
