@@ -245,7 +245,7 @@ std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, const QStri
     rows.reserve(expected);
     std::optional<qint64> lastRowId;
     while (query.next()) {
-        lastRowId = query.value(RowIdColumn).toLongLong();
+        lastRowId = qint64(query.number(RowIdColumn));
         if (rows.size() >= MaxMaterials)
             return std::nullopt;
         Row& row = rows.emplace_back();
