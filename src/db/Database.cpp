@@ -1,6 +1,7 @@
 #include "db/Database.h"
 
 #include "db/DurableFiles.h"
+#include "db/Schema.h"
 #include "db/Statement.h"
 
 #include "values/FileReplace.h"
@@ -11,6 +12,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <cfloat>
@@ -174,10 +177,13 @@ bool Database::exec(const QString& sql, const QVariantList& values, QString* err
 QStringList Database::tables()
 {
     QStringList names;
-    QSqlQuery q = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                       "name NOT LIKE 'sqlite_%' ORDER BY rowid"));
+    // Read straight through SQLite: Qt's driver hands SQLite the statement's
+    // text as UTF-16, which SQLite refuses when it is longer than the values
+    // the connection reads (LimitValueSize).
+    Statement q(*this, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                      "name NOT LIKE 'sqlite_%' ORDER BY rowid"));
     while (q.next())
-        names << q.value(0).toString();
+        names << q.text(0);
     return names;
 }
 
@@ -191,12 +197,10 @@ struct CheckLines
     bool stoppedAtLongValue = false;
 };
 
-CheckLines runCheck(Database& db, const QString& sql, const QString& table = QString())
+CheckLines runCheck(Database& db, const QString& sql)
 {
     CheckLines lines;
     Statement check(db, sql);
-    if (!table.isEmpty())
-        check.bindText(1, table);
     while (check.next()) {
         const QString line = check.text(0);
         if (line != QStringLiteral("ok"))
@@ -210,25 +214,83 @@ CheckLines runCheck(Database& db, const QString& sql, const QString& table = QSt
     return lines;
 }
 
+// A table name as an SQL text literal, its quotes doubled.
+QString textLiteral(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
 } // namespace
 
 QStringList Database::damage(Check depth)
 {
-    const QString pragma =
-        depth == Check::Quick ? QStringLiteral("quick_check") : QStringLiteral("integrity_check");
-    CheckLines whole = runCheck(*this, QStringLiteral("PRAGMA ") + pragma);
+    const QString pragma = depth == Check::Quick ? QStringLiteral("PRAGMA quick_check")
+                                                 : QStringLiteral("PRAGMA integrity_check");
+    CheckLines whole = runCheck(*this, pragma);
     if (!whole.stoppedAtLongValue)
         return whole.problems;
     // The check reads the texts of number columns, and stops at one longer
-    // than the connection reads. Each table is then checked on its own; one
-    // that holds such a value is left to its reader, which meets the value
-    // too and cannot read past it.
+    // than the connection reads, wherever that table comes in its order. Each
+    // table is then checked on its own; one that holds such a value is left
+    // to its reader, which meets the value too and cannot read past it. The
+    // pragma's own form takes the table's name: the table-valued form is
+    // refused by a connection that reads only short values.
     QStringList problems = whole.problems;
-    for (const QString& table : tables())
-        problems << runCheck(*this, QStringLiteral("SELECT * FROM pragma_%1(?)").arg(pragma), table)
+    const QStringList names = tables();
+    if (names.isEmpty())
+        problems << QStringLiteral("The tables of the file cannot be listed.");
+    for (const QString& table : names)
+        problems << runCheck(*this,
+                             pragma + QLatin1Char('(') + textLiteral(table) + QLatin1Char(')'))
                         .problems;
     problems.removeDuplicates();
     return problems;
+}
+
+QString Database::longValue(const QString& table, std::optional<qint64> afterRow)
+{
+    const QString from = QuoteIdentifier(table);
+    const QString after = afterRow ? QStringLiteral(" WHERE rowid > ?") : QString();
+    // The rows are stepped until one cannot be read; the row after the last
+    // one read is the one that holds the long value.
+    std::optional<qint64> lastRead = afterRow;
+    QStringList names;
+    {
+        Statement rows(*this,
+                       QStringLiteral("SELECT rowid, * FROM %1%2 ORDER BY rowid").arg(from, after));
+        if (afterRow)
+            rows.bindInteger(1, *afterRow);
+        while (rows.next())
+            lastRead = rows.value(0).toLongLong();
+        if (!rows.valueTooLarge())
+            return QString();
+        for (int i = 1; i < rows.columnCount(); ++i)
+            names << rows.columnName(i);
+    }
+    const QString next = lastRead ? QStringLiteral(" WHERE rowid > ?") : QString();
+    for (const QString& column : std::as_const(names)) {
+        Statement cell(*this, QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid LIMIT 1")
+                                  .arg(QuoteIdentifier(column), from, next));
+        if (lastRead)
+            cell.bindInteger(1, *lastRead);
+        if (!cell.next() && cell.valueTooLarge())
+            return QStringLiteral("the column %1 of the table %2 holds more than %3 MB, more than "
+                                  "TALLIX keeps of any field")
+                .arg(column, table)
+                .arg(sqlite3_limit(handle(), SQLITE_LIMIT_LENGTH, -1) / (1024 * 1024));
+    }
+    return QString();
+}
+
+QString Database::longValue()
+{
+    for (const QString& table : tables()) {
+        if (QString found = longValue(table); !found.isEmpty())
+            return found;
+    }
+    return QString();
 }
 
 bool Database::hasTable(const QString& table)

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 
@@ -69,6 +70,18 @@ public:
         Full
     };
     QStringList damage(Check depth = Check::Quick);
+
+    // Where a table holds a value longer than the connection reads
+    // (LimitValueSize), in the first row that holds one after the given row
+    // id (from the first row when none is given), as a sentence for the user
+    // without its capital and full stop: "the column UnitCst of the table
+    // Materials holds more than 16 MB, more than TALLIX keeps of any field".
+    // Empty when the table holds none there. Each row is read in turn, none
+    // of its values longer than the connection reads.
+    QString longValue(const QString& table, std::optional<qint64> afterRow = std::nullopt);
+    // The same for the first table of the file, in creation order, that
+    // holds such a value.
+    QString longValue();
 
     // Closes the connection early (before the file is renamed or removed).
     void close();

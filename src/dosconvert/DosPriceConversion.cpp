@@ -6,6 +6,7 @@
 #include "dosconvert/DosFolders.h"
 #include "foreign/DosPriceFiles.h"
 #include "values/Values.h"
+#include "materials/MaterialDatabase.h"
 #include "materials/MaterialSchema.h"
 #include "values/MessageText.h"
 
@@ -67,7 +68,7 @@ class TableWriter
 public:
     TableWriter(const QString& path, const QString& table, const QStringList& columns)
     {
-        m_db = Database::open(path, Database::Mode::ReadWrite, &m_error);
+        m_db = OpenMaterialDatabase(path, Database::Mode::ReadWrite, &m_error);
         if (!m_db)
             return;
         m_transaction = std::make_unique<Transaction>(*m_db);

@@ -4,6 +4,7 @@
 #include "settings/ProgramRegistrySettings.h"
 
 #include "settings/Globals.h"
+#include "values/MessageText.h"
 #include "values/Values.h"
 #include "db/Database.h"
 #include "db/Statement.h"
@@ -26,6 +27,30 @@ bool gvMaterialDatabaseInUse = false;
 qint16 gvNumOfMaterials = 0;
 bool gvMaterialsLoaded = false;
 QString gvLastGoodMaterialDatabasePath;
+
+std::unique_ptr<Database> OpenMaterialDatabase(const QString& path, Database::Mode mode,
+                                               QString* error)
+{
+    std::unique_ptr<Database> db = Database::open(path, mode, error);
+    if (db)
+        LimitValueSize(db->handle(), LargestMaterialDatabaseValue);
+    return db;
+}
+
+namespace {
+// The message that refuses the file at path for what it holds; `what` ends
+// the sentence.
+QString refusalOf(const QString& path, const QString& what)
+{
+    return QStringLiteral("The material database %1 cannot be loaded: %2").arg(QuotedName(path), what);
+}
+} // namespace
+
+QString MaterialsLongValue(Database& db, const QString& path, std::optional<qint64> afterRow)
+{
+    const QString longValue = db.longValue(QStringLiteral("Materials"), afterRow);
+    return longValue.isEmpty() ? longValue : refusalOf(path, longValue + QLatin1Char('.'));
+}
 
 namespace {
 
@@ -66,24 +91,80 @@ std::optional<Money> toMoney(const Statement& query, int column)
 
 constexpr std::size_t MaxMaterials = 32767;
 
+const QString MaterialsColumns =
+    QStringLiteral("SELECT [Description], [Category], [Part Number], [UnitCst], [ListCst], rowid "
+                   "FROM [Materials] ");
+constexpr int RowIdColumn = 5;
+
+// A load refused for what the file holds; `what` ends the sentence.
+MaterialLoadResult refused(int errorNumber, const QString& path, const QString& what)
+{
+    MaterialLoadResult result = failed(errorNumber, 5, what);
+    result.refusal = refusalOf(path, what);
+    return result;
+}
+
+// The load refused at a row of Materials that holds a value longer than the
+// connection reads; no value when none is found.
+std::optional<MaterialLoadResult> longValueRefused(Database& db, const QString& path,
+                                                   std::optional<qint64> afterRow)
+{
+    MaterialLoadResult result = failed(MaterialLoadError::ReadFailed, 5, QString());
+    result.refusal = MaterialsLongValue(db, path, afterRow);
+    if (result.refusal.isEmpty())
+        return std::nullopt;
+    result.detail = result.refusal;
+    return result;
+}
+
+// The load refused at a cost of the current row (column 3 or 4) that the
+// program does not take: the row's line in stored order and its item, the
+// column, the figure and the largest amount.
+MaterialLoadResult costRefused(Database& db, const QString& path, const Statement& row, int column)
+{
+    qint64 line = 0;
+    {
+        Statement count(db, QStringLiteral("SELECT count(*) FROM [Materials] WHERE rowid <= ?"));
+        count.bindInteger(1, row.value(RowIdColumn).toLongLong());
+        if (count.next())
+            line = qint64(count.number(0));
+    }
+    FixedText<22> item;
+    readText(row, 0, item);
+    bool ok = false;
+    const double number = row.number(column, &ok);
+    QString figure = QStringLiteral("is no amount.");
+    if (ok && std::isfinite(number)) {
+        // A figure too large for any stored cost is not written out digit by
+        // digit.
+        const QString amount = std::fabs(number) > double(FLT_MAX)
+                                   ? QStringLiteral("more than any amount")
+                                   : FormatNumber(RoundMoney(SingleDecimalValue(number)),
+                                                  QStringLiteral("$#,###,##0.00"));
+        figure = QStringLiteral("is %1.  %2").arg(amount, RefusedAmount(number));
+    }
+    return refused(
+        MaterialLoadError::Overflow, path,
+        QStringLiteral("the %1 of line %2 of the table Materials%3 %4")
+            .arg(row.columnName(column))
+            .arg(line)
+            .arg(item.isBlank() ? QString() : QStringLiteral(" (%1)").arg(QuotedName(item.trimmed())),
+                 figure));
+}
+
 // The current row's costs (columns 3 and 4), 0 for Null; the failure when
 // one is out of range.
-std::optional<MaterialLoadResult> readCosts(const Statement& query, Money& unitCost,
+std::optional<MaterialLoadResult> readCosts(Database& db, const QString& path,
+                                            const Statement& query, Money& unitCost,
                                             Money& listCost)
 {
-    if (!query.isNull(3)) {
-        const auto value = toMoney(query, 3);
+    for (const auto& [column, cost] : {std::pair{3, &unitCost}, std::pair{4, &listCost}}) {
+        if (query.isNull(column))
+            continue;
+        const auto value = toMoney(query, column);
         if (!value)
-            return failed(MaterialLoadError::Overflow, 5,
-                          QStringLiteral("A unit cost of the table Materials is out of range."));
-        unitCost = *value;
-    }
-    if (!query.isNull(4)) {
-        const auto value = toMoney(query, 4);
-        if (!value)
-            return failed(MaterialLoadError::Overflow, 5,
-                          QStringLiteral("A list cost of the table Materials is out of range."));
-        listCost = *value;
+            return costRefused(db, path, query, column);
+        *cost = *value;
     }
     return std::nullopt;
 }
@@ -109,17 +190,17 @@ int compareNoCase(std::string_view a, std::string_view b)
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-const QString MaterialsColumns = QStringLiteral(
-    "SELECT [Description], [Category], [Part Number], [UnitCst], [ListCst] FROM [Materials] ");
-
 // The rows in the order of ORDER BY [Category] COLLATE NOCASE, [Description]
 // COLLATE NOCASE, rowid, read in their rowid order and sorted here, which
 // takes a fraction of SQLite's sort, with the spare blank entry past the
 // last record. No value when the table holds what only SQL orders or reports
 // (a category, description or part number that is no text, a cost out of
 // range, too many rows, a failed read): the sorted query then reads it as
-// ever.
-std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, std::size_t expected)
+// ever. A cost out of range and a value longer than the connection reads
+// refuse the file: `refusal` then says why.
+std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, const QString& path,
+                                                       std::size_t expected,
+                                                       std::optional<MaterialLoadResult>& refusal)
 {
     Statement query(db, MaterialsColumns + QStringLiteral("ORDER BY rowid"));
     if (!query.isValid())
@@ -163,7 +244,9 @@ std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, std::size_t
     };
     std::vector<Row> rows;
     rows.reserve(expected);
+    std::optional<qint64> lastRowId;
     while (query.next()) {
+        lastRowId = qint64(query.number(RowIdColumn));
         if (rows.size() >= MaxMaterials)
             return std::nullopt;
         Row& row = rows.emplace_back();
@@ -182,8 +265,9 @@ std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, std::size_t
             return std::nullopt;
         }
         if (!keep(query, 0, row.description, row.descriptionSize) ||
-            !keep(query, 2, row.partNumber, row.partNumberSize) ||
-            readCosts(query, row.unitCost, row.listCost))
+            !keep(query, 2, row.partNumber, row.partNumberSize))
+            return std::nullopt;
+        if ((refusal = readCosts(db, path, query, row.unitCost, row.listCost)))
             return std::nullopt;
         if (row.description >= 0) {
             row.foldedDescription = qsizetype(folded.size());
@@ -194,6 +278,8 @@ std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, std::size_t
             }
         }
     }
+    if (query.valueTooLarge())
+        refusal = longValueRefused(db, path, lastRowId);
     if (!query.error().isEmpty())
         return std::nullopt;
 
@@ -274,7 +360,7 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
         return failed(MaterialLoadError::FileNotFound, 1,
                       QStringLiteral("The file \"%1\" does not exist.").arg(path));
     QString why;
-    auto db = Database::open(path, Database::Mode::ReadOnly, &why);
+    auto db = OpenMaterialDatabase(path, Database::Mode::ReadOnly, &why);
     if (!db)
         return failed(MaterialLoadError::NotADatabase, 1, why);
 
@@ -295,10 +381,14 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
         if (count.next())
             expected = std::size_t(std::clamp(count.number(0), 0.0, double(MaxMaterials)));
     }
-    if (std::optional<std::vector<MaterialRec>> sorted = readSortedHere(*db, expected)) {
+    std::optional<MaterialLoadResult> refusal;
+    if (std::optional<std::vector<MaterialRec>> sorted =
+            readSortedHere(*db, path, expected, refusal)) {
         records = std::move(*sorted);
         return {};
     }
+    if (refusal)
+        return *refusal;
 
     std::vector<MaterialRec> loaded;
     loaded.reserve(expected + 1);
@@ -331,10 +421,16 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
             readText(query, 0, record.Description);
             readText(query, 2, record.PartNumber);
             if (std::optional<MaterialLoadResult> failure =
-                    readCosts(query, record.UnitCst, record.ListCst))
+                    readCosts(*db, path, query, record.UnitCst, record.ListCst))
                 return *failure;
             record.SalePrice = record.ListCst;
         }
+        // The sort reads every row before the first comes back: the row
+        // holding a long value is looked for from the first on.
+        if (query.valueTooLarge())
+            refusal = longValueRefused(*db, path, std::nullopt);
+        if (refusal)
+            return *refusal;
         if (!query.error().isEmpty())
             return failed(MaterialLoadError::ReadFailed, 5, query.error());
     }
@@ -393,6 +489,8 @@ MaterialLoadResult loadMaterialsDatabase()
 
 QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result)
 {
+    if (!result.refusal.isEmpty())
+        return result.refusal;
     return QStringLiteral(
                "This material database is of the wrong format or is corrupted.  If you have the "
                "DOS "
@@ -452,7 +550,7 @@ bool ReadMaterialCategories(const QString& path, QStringList& categories)
     categories.clear();
     if (!QFileInfo(path).isFile())
         return false;
-    auto db = Database::open(path, Database::Mode::ReadOnly);
+    auto db = OpenMaterialDatabase(path, Database::Mode::ReadOnly);
     if (!db || !db->hasTable(QStringLiteral("Categories")))
         return false;
     QSqlQuery query = db->query(QStringLiteral(

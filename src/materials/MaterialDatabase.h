@@ -1,11 +1,14 @@
 #pragma once
 
+#include "db/Database.h"
 #include "materials/MaterialRec.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,6 +28,26 @@ extern bool gvMaterialDatabaseInUse;
 // a failed load falls back to it. Empty until then.
 extern QString gvLastGoodMaterialDatabasePath;
 
+// The longest value read from a material or footnote database, in bytes: as
+// long as the longest field the program keeps, a footnote's text. A file
+// holding a longer value is refused, the table and column that hold it named.
+constexpr int LargestMaterialDatabaseValue = 16 * 1024 * 1024;
+
+// Opens a material or footnote database (Database::open) whose connection
+// reads no value longer than LargestMaterialDatabaseValue (LimitValueSize),
+// before anything of the file is checked or read.
+std::unique_ptr<Database> OpenMaterialDatabase(const QString& path, Database::Mode mode,
+                                               QString* error = nullptr);
+
+// Where the Materials table of an open material database holds a value
+// longer than its connection reads, in the first row that holds one after
+// the given row id (from the first row when none is given), as the message
+// the user is shown: 'The material database "…" cannot be loaded: the column
+// UnitCst of the table Materials holds more than 16 MB, …'. Empty when it
+// holds none there.
+QString MaterialsLongValue(Database& db, const QString& path,
+                           std::optional<qint64> afterRow = std::nullopt);
+
 // What a material database load reports. errorNumber and location (the step
 // 1 to 7 that failed) go into the message the caller shows.
 struct MaterialLoadResult
@@ -33,6 +56,11 @@ struct MaterialLoadResult
     int errorNumber = 0;
     int location = 0;
     QString detail; // the underlying reason, for logs and tests
+    // What the file holds that the program does not take (a value longer
+    // than it reads, a cost beyond the largest amount), as the message the
+    // user is shown in place of the one with the error number; empty for
+    // every other failure.
+    QString refusal;
 
     explicit operator bool() const { return ok; }
 };
@@ -70,7 +98,8 @@ void SetMaterialDatabaseLoadObserver(std::function<void(bool loaded)> observer);
 // The same load from any file into the given records; touches no global.
 MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<MaterialRec>& records);
 
-// The message the caller shows for a failed load.
+// The message the caller shows for a failed load: the refusal when there is
+// one, else the error number and step.
 QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result);
 
 // Merges the project's material lines into the records: a line matching a

@@ -1,6 +1,7 @@
 #include "materials/MaterialEditing.h"
 
 #include "db/Database.h"
+#include "materials/MaterialDatabase.h"
 #include "values/Values.h"
 #include "materials/NamedLists.h"
 #include "settings/Globals.h"
@@ -28,7 +29,7 @@ bool setError(QString* error, const QString& text)
 
 std::unique_ptr<Database> openForWriting(const QString& path, QString* error)
 {
-    std::unique_ptr<Database> db = Database::open(path, Database::Mode::ReadWrite, error);
+    std::unique_ptr<Database> db = OpenMaterialDatabase(path, Database::Mode::ReadWrite, error);
     if (db && !db->hasTable(QStringLiteral("Materials"))) {
         setError(error, QStringLiteral("The database \"%1\" has no Materials table.").arg(path));
         return nullptr;
@@ -126,15 +127,23 @@ QString MaterialOrderClause(MaterialColumn column)
 bool ReadMaterialRows(const QString& databasePath, MaterialColumn order,
                       std::vector<MaterialRow>& rows, QString* error)
 {
-    std::unique_ptr<Database> db = Database::open(databasePath, Database::Mode::ReadOnly, error);
+    std::unique_ptr<Database> db =
+        OpenMaterialDatabase(databasePath, Database::Mode::ReadOnly, error);
     if (!db)
         return false;
     QSqlQuery query(db->connection());
     query.setForwardOnly(true);
+    // The sort reads every row before the first comes back: a row holding a
+    // value longer than the connection reads is looked for from the first on
+    // and named.
+    const auto failed = [&] {
+        const QString longValue = MaterialsLongValue(*db, databasePath);
+        return setError(error, longValue.isEmpty() ? query.lastError().text() : longValue);
+    };
     if (!query.exec(QStringLiteral("SELECT rowid, [Category], [Description], [Part Number], "
                                    "[UnitCst], [ListCst] FROM [Materials] ORDER BY ") +
                     MaterialOrderClause(order)))
-        return setError(error, query.lastError().text());
+        return failed();
     std::vector<MaterialRow> read;
     while (query.next()) {
         MaterialRow row;
@@ -147,7 +156,7 @@ bool ReadMaterialRows(const QString& databasePath, MaterialColumn order,
         read.push_back(std::move(row));
     }
     if (query.lastError().isValid())
-        return setError(error, query.lastError().text());
+        return failed();
     rows = std::move(read);
     return true;
 }
@@ -238,7 +247,8 @@ bool SameCategory(const QString& a, const QString& b)
 
 bool AddCategory(const QString& databasePath, const QString& name, QString* error)
 {
-    std::unique_ptr<Database> db = Database::open(databasePath, Database::Mode::ReadWrite, error);
+    std::unique_ptr<Database> db =
+        OpenMaterialDatabase(databasePath, Database::Mode::ReadWrite, error);
     return db && db->exec(QStringLiteral("INSERT INTO [Categories] ([Category]) VALUES (?)"),
                           {name.trimmed().left(kTextWidth)}, error);
 }
@@ -296,7 +306,7 @@ SwitchStep CheckEditableMaterialDatabase(const QString& path, QString* error)
         setError(error, QStringLiteral("The file \"%1\" does not exist.").arg(path));
         return SwitchStep::Open;
     }
-    std::unique_ptr<Database> db = Database::open(path, Database::Mode::ReadWrite, error);
+    std::unique_ptr<Database> db = OpenMaterialDatabase(path, Database::Mode::ReadWrite, error);
     if (!db)
         return SwitchStep::Open;
     for (const char* table : {"Materials", "Categories"}) {

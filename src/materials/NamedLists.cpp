@@ -1,6 +1,7 @@
 #include "materials/NamedLists.h"
 
 #include "db/Database.h"
+#include "materials/MaterialDatabase.h"
 #include "materials/RecordMatching.h"
 #include "settings/Globals.h"
 #include "values/Values.h"
@@ -64,7 +65,7 @@ std::unique_ptr<Database> openListTable(const QString& path, ListTable table, Da
         return nullptr;
     }
     QString why;
-    auto db = Database::open(path, mode, &why);
+    auto db = OpenMaterialDatabase(path, mode, &why);
     if (!db) {
         result = failed(ListError::NotADatabase, why);
         return nullptr;
@@ -102,8 +103,16 @@ ListResult selectRows(Database& db, ListTable table, const QString& wanted, Visi
 {
     QSqlQuery query = db.query(QStringLiteral("SELECT rowid, %1 FROM [%2] ORDER BY rowid")
                                    .arg(columnList(fieldsOf(table)), tableName(table)));
+    // A row holding a value longer than the connection reads ends the list
+    // there; the column is named.
+    const auto unreadable = [&] {
+        ListResult result = failed(ListError::TableMissing, query.lastError().text());
+        if (const QString longValue = db.longValue(tableName(table)); !longValue.isEmpty())
+            result.refusal = longValue.left(1).toUpper() + longValue.mid(1) + QLatin1Char('.');
+        return result;
+    };
     if (!query.isActive())
-        return failed(ListError::TableMissing, query.lastError().text());
+        return unreadable();
     while (query.next()) {
         const QString name = DbValue::text(query.value(1)).trimmed();
         if (!wanted.isNull() && name != wanted)
@@ -112,8 +121,18 @@ ListResult selectRows(Database& db, ListTable table, const QString& wanted, Visi
             break;
     }
     if (query.lastError().isValid())
-        return failed(ListError::TableMissing, query.lastError().text());
+        return unreadable();
     return {};
+}
+
+// The message of a failed list operation, with what the table holds that
+// the program does not take.
+QString listErrorText(const QString& table, const ListResult& result)
+{
+    const QString text = QStringLiteral("Unable to Access %1 Table in tallix.mdb. Error: %2")
+                             .arg(table)
+                             .arg(result.errorNumber);
+    return result.refusal.isEmpty() ? text : text + QStringLiteral("\n\n") + result.refusal;
 }
 
 LaborListItem clearedLaborRow(Money laborRate)
@@ -127,14 +146,12 @@ LaborListItem clearedLaborRow(Money laborRate)
 
 QString MaterialListsErrorText(const ListResult& result)
 {
-    return QStringLiteral("Unable to Access Material Lists Table in tallix.mdb. Error: ") +
-           QString::number(result.errorNumber);
+    return listErrorText(tableName(ListTable::Material), result);
 }
 
 QString LaborListsErrorText(const ListResult& result)
 {
-    return QStringLiteral("Unable to Access Labor Lists Table in tallix.mdb. Error: ") +
-           QString::number(result.errorNumber);
+    return listErrorText(tableName(ListTable::Labor), result);
 }
 
 QString PriceDatabasePath()

@@ -31,6 +31,10 @@ struct ListResult
     bool ok = true;
     int errorNumber = 0;
     QString detail; // the underlying reason, for tests
+    // Where the table holds a value longer than the program reads, as a
+    // sentence for the user ("The column … of the table … holds more than
+    // 16 MB, …"); empty for every other failure.
+    QString refusal;
 
     explicit operator bool() const { return ok; }
 };

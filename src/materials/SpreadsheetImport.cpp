@@ -1,6 +1,7 @@
 #include "materials/SpreadsheetImport.h"
 
 #include "db/Database.h"
+#include "materials/MaterialDatabase.h"
 #include "values/Values.h"
 #include "values/MessageText.h"
 
@@ -24,7 +25,8 @@ bool ImportMaterials(const QString& databasePath, const std::vector<SpreadsheetM
         return false;
     };
     QString why;
-    std::unique_ptr<Database> db = Database::open(databasePath, Database::Mode::ReadWrite, &why);
+    std::unique_ptr<Database> db =
+        OpenMaterialDatabase(databasePath, Database::Mode::ReadWrite, &why);
     if (!db)
         return fail(why);
     if (!db->hasTable(QStringLiteral("Materials")))

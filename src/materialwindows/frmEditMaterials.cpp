@@ -348,7 +348,8 @@ void frmEditMaterials::txtDBLocation_Change()
         return;
     m_switching = true;
     const QString chosen = txtDBLocation->text().trimmed();
-    const SwitchStep failed = switchDatabase(chosen);
+    QString why;
+    const SwitchStep failed = switchDatabase(chosen, &why);
     if (failed == SwitchStep::None) {
         m_switching = false;
         return;
@@ -356,7 +357,8 @@ void frmEditMaterials::txtDBLocation_Change()
     NormalCursor();
     MsgBox(QStringLiteral("This database does not contain valid Material records.  Please select "
                           "another database.") +
-               QChar(10) + QStringLiteral("Location = ") + QString::number(int(failed)),
+               QChar(10) + QStringLiteral("Location = ") + QString::number(int(failed)) +
+               (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why),
            MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
     // Back to the database that opened last; without one the grid stays
     // empty and the material database in use is not changed.
@@ -371,11 +373,11 @@ void frmEditMaterials::txtDBLocation_Change()
     btnChangeDB_Click();
 }
 
-SwitchStep frmEditMaterials::switchDatabase(const QString& path)
+SwitchStep frmEditMaterials::switchDatabase(const QString& path, QString* why)
 {
     if (const SwitchStep failed = CheckEditableMaterialDatabase(path); failed != SwitchStep::None)
         return failed;
-    if (!m_model->load(path, m_model->order()))
+    if (!m_model->load(path, m_model->order(), why))
         return SwitchStep::Open;
     gvMaterialDatabasePath = path;
     if (ProgramRegistrySettings::GetSetting(QStringLiteral("Settings"),

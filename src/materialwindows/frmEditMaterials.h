@@ -78,7 +78,9 @@ private:
     bool GridMatDB_MouseDown(QMouseEvent* event);
 
     // Shows the database at path; the step that failed, if any.
-    SwitchStep switchDatabase(const QString& path);
+    // why: the reason the rows could not be read, when that was the step
+    // that failed.
+    SwitchStep switchDatabase(const QString& path, QString* why = nullptr);
     void loadCategories();
     void enableCategoryCommands(int fewest);
     void reloadKeepingCurrent();

@@ -55,19 +55,10 @@ QString ProjectTableReader::failureOfRow() const
     if (m_rows->valueTooLarge()) {
         // The row that failed is the one after the last row read: the column
         // whose value alone cannot be read there is named.
-        for (qsizetype i = 0; i < m_columnNames.size(); ++i) {
-            Statement cell(m_db,
-                           QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid LIMIT 1")
-                               .arg(QuoteIdentifier(m_columnNames[i]), QuoteIdentifier(m_table),
-                                    m_anyRow ? QStringLiteral("WHERE rowid > ?") : QString()));
-            if (m_anyRow)
-                cell.bindInteger(1, m_lastRowId);
-            if (!cell.next() && cell.valueTooLarge())
-                return QStringLiteral("the column %1 of the table %2 holds more than %3 MB, more "
-                                      "than TALLIX keeps of any field")
-                    .arg(m_columnNames[i], m_table)
-                    .arg(LargestProjectCell / (1024 * 1024));
-        }
+        const QString longValue =
+            m_db.longValue(m_table, m_anyRow ? std::optional<qint64>(m_lastRowId) : std::nullopt);
+        if (!longValue.isEmpty())
+            return longValue;
     }
     return QStringLiteral("the table %1 cannot be read: %2").arg(m_table, m_rows->error());
 }

@@ -2,12 +2,17 @@
 
 #include "settings/Globals.h"
 #include "db/Database.h"
+#include "materials/MaterialDatabase.h"
+#include "project/Project.h"
 #include "values/MessageText.h"
 
 #include <QSqlError>
 
 #include <algorithm>
 #include <memory>
+
+// A footnote of the library becomes a footnote of a project whole.
+static_assert(LargestMaterialDatabaseValue >= FootnoteTextLimit);
 
 namespace {
 
@@ -57,9 +62,9 @@ namespace {
 std::unique_ptr<Database> openLibrary(const QString& path, Database::Mode mode, QString& error)
 {
     QString why;
-    auto db = Database::open(path, mode, &why);
+    auto db = OpenMaterialDatabase(path, mode, &why);
     if (!db) {
-        error = QStringLiteral("The footnote library \"%1\" cannot be opened: %2").arg(path, why);
+        error = QStringLiteral("The footnote library %1 cannot be opened: %2").arg(QuotedName(path), why);
         return nullptr;
     }
     if (!db->hasTable(QStringLiteral("FootNotes"))) {
@@ -87,6 +92,18 @@ std::optional<std::vector<LibraryFootnote>> FootnoteLibrary::rows()
     while (query.next()) {
         result.push_back({query.value(0).toLongLong(), DbValue::text(query.value(1)),
                           DbValue::text(query.value(2))});
+    }
+    // A row that cannot be read ends the library there: none of it is shown
+    // as if it were all.
+    if (query.lastError().isValid()) {
+        const QString longValue =
+            db->longValue(QStringLiteral("FootNotes"),
+                          result.empty() ? std::nullopt : std::optional(result.back().row));
+        m_error = longValue.isEmpty()
+                      ? query.lastError().text()
+                      : QStringLiteral("The footnote library %1 cannot be read: %2.")
+                            .arg(QuotedName(m_path), longValue);
+        return std::nullopt;
     }
     return result;
 }

@@ -127,41 +127,53 @@ TEST_F(DatabaseTest, FilesThatAreNotDatabasesAreRefused)
 
 // The damage check converts the texts of number columns, and once read each
 // whole, however long: it reads none longer than the connection reads
-// (LimitValueSize), and still finds what is wrong in the rest of the file.
+// (LimitValueSize), and still finds what is wrong in the rest of the file,
+// whichever table the check meets first.
 TEST_F(DatabaseTest, TheDamageCheckReadsNoValueLongerThanTheConnectionReads)
 {
-    const QString path = dataRoot.file(QStringLiteral("long.db"));
-    {
-        auto db = Database::create(path);
-        ASSERT_NE(db, nullptr);
-        ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE Prices (Cost REAL)")));
-        ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO Prices VALUES (?)"),
-                             {QString(1000, QLatin1Char('x'))}));
-        ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE Names (Name TEXT)")));
-        ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO Names VALUES (NULL)")));
-    }
-    const auto damage = [&path](Database::Check depth) {
-        auto db = Database::open(path, Database::Mode::ReadOnly);
-        EXPECT_NE(db, nullptr);
-        if (!db)
-            return QStringList{QStringLiteral("<unopened>")};
-        LimitValueSize(db->handle(), 100);
-        return db->damage(depth);
-    };
-    for (const Database::Check depth : {Database::Check::Quick, Database::Check::Full})
-        EXPECT_EQ(damage(depth), QStringList());
+    constexpr int limit = 100;
+    for (const bool longValueFirst : {true, false}) {
+        SCOPED_TRACE(longValueFirst ? "the long value's table first" : "the long value's last");
+        const QString path = dataRoot.file(QStringLiteral("long%1.db").arg(longValueFirst));
+        {
+            auto db = Database::create(path);
+            ASSERT_NE(db, nullptr);
+            const auto prices = [&db] {
+                ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE Prices (Cost REAL)")));
+                ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO Prices VALUES (?)"),
+                                     {QString(limit + 1, QLatin1Char('x'))}));
+            };
+            if (longValueFirst)
+                prices();
+            ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE Names (Name TEXT)")));
+            ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO Names VALUES (NULL)")));
+            if (!longValueFirst)
+                prices();
+        }
+        const auto damage = [&path](Database::Check depth) {
+            auto db = Database::open(path, Database::Mode::ReadOnly);
+            EXPECT_NE(db, nullptr);
+            if (!db)
+                return QStringList{QStringLiteral("<unopened>")};
+            LimitValueSize(db->handle(), limit);
+            return db->damage(depth);
+        };
+        for (const Database::Check depth : {Database::Check::Quick, Database::Check::Full})
+            EXPECT_EQ(damage(depth), QStringList());
 
-    // A rule the file breaks: a name that must be there is not.
-    {
-        auto db = Database::open(path, Database::Mode::ReadWrite);
-        ASSERT_NE(db, nullptr);
-        ASSERT_TRUE(db->exec(QStringLiteral("PRAGMA writable_schema = ON")));
-        ASSERT_TRUE(db->exec(QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE Names "
-                                            "(Name TEXT NOT NULL)' WHERE name = 'Names'")));
-        ASSERT_TRUE(db->exec(QStringLiteral("PRAGMA writable_schema = OFF")));
+        // A rule the file breaks: a name that must be there is not.
+        {
+            auto db = Database::open(path, Database::Mode::ReadWrite);
+            ASSERT_NE(db, nullptr);
+            ASSERT_TRUE(db->exec(QStringLiteral("PRAGMA writable_schema = ON")));
+            ASSERT_TRUE(db->exec(QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE "
+                                                "Names (Name TEXT NOT NULL)' WHERE name = "
+                                                "'Names'")));
+            ASSERT_TRUE(db->exec(QStringLiteral("PRAGMA writable_schema = OFF")));
+        }
+        for (const Database::Check depth : {Database::Check::Quick, Database::Check::Full})
+            EXPECT_EQ(damage(depth), QStringList{QStringLiteral("NULL value in Names.Name")});
     }
-    for (const Database::Check depth : {Database::Check::Quick, Database::Check::Full})
-        EXPECT_EQ(damage(depth), QStringList{QStringLiteral("NULL value in Names.Name")});
 }
 
 TEST_F(DatabaseTest, ConnectionsAreIndependentAndReleased)

@@ -114,15 +114,17 @@ TEST_F(MakerProgramsTest, TheResidentialProgramIsTheFirstExecutableThatExists)
 class MaterialDatabaseFileTest : public TallixTest
 {
 protected:
-    // A material database with the given tables.
+    // A material database with the given tables, each with the columns the
+    // material load reads.
     QString makeDatabase(const QString& name, const QStringList& tables)
     {
         const QString path = dataRoot.file(name);
         auto db = Database::create(path);
         for (const QString& table : tables)
-            db->exec(
-                QStringLiteral("CREATE TABLE \"%1\" (Category TEXT, Description TEXT)").arg(table));
-        db->exec("INSERT INTO Materials VALUES ('Duct', ?)", {name});
+            db->exec(QStringLiteral("CREATE TABLE \"%1\" (Category TEXT, Description TEXT, "
+                                    "[Part Number] TEXT, UnitCst REAL, ListCst REAL)")
+                         .arg(table));
+        db->exec("INSERT INTO Materials (Category, Description) VALUES ('Duct', ?)", {name});
         return path;
     }
     static QString firstDescription(const QString& path)

@@ -4,6 +4,7 @@
 #include "settings/Globals.h"
 #include "db/Database.h"
 
+#include "LongValues.h"
 #include "TestEnvironment.h"
 
 #include <QFile>
@@ -44,6 +45,18 @@ protected:
         }
         EXPECT_TRUE(transaction.commit(&error)) << error.toStdString();
         return path;
+    }
+
+    // A database of one material loaded, as the last one that loaded; its
+    // records.
+    std::vector<MaterialRec> loadGoodDatabase()
+    {
+        gvMaterialDatabasePath =
+            makeDatabase(QStringLiteral("good.mdb"),
+                         {{QStringLiteral("Pipe"), QStringLiteral("P"), QVariant(), 1, 2}});
+        EXPECT_TRUE(LoadMaterialsDatabase());
+        gvLastGoodMaterialDatabasePath = gvMaterialDatabasePath;
+        return MaterialDatabaseRecords;
     }
 
     static MaterialRec line(const QString& description, float unitCost, qint16 quantity)
@@ -203,12 +216,7 @@ TEST_F(MaterialDatabaseTest, LoadKeepsTheOrderSqliteGivesWithoutCase)
 
 TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
 {
-    gvMaterialDatabasePath =
-        makeDatabase(QStringLiteral("good.mdb"),
-                     {{QStringLiteral("Pipe"), QStringLiteral("P"), QVariant(), 1, 2}});
-    ASSERT_TRUE(LoadMaterialsDatabase());
-    gvLastGoodMaterialDatabasePath = gvMaterialDatabasePath;
-    const std::vector<MaterialRec> before = MaterialDatabaseRecords;
+    const std::vector<MaterialRec> before = loadGoodDatabase();
 
     const QString noTable = dataRoot.file(QStringLiteral("notable.mdb"));
     {
@@ -227,26 +235,13 @@ TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
     file.write(QByteArray("plain text, no database\n").repeated(100));
     file.close();
 
-    const QString tooDear =
-        makeDatabase(QStringLiteral("toodear.mdb"),
-                     {{QStringLiteral("Pipe"), QStringLiteral("P"), QVariant(), 1, 2},
-                      {QStringLiteral("Gold"), QStringLiteral("A"), QVariant(), 1, 1e300}});
-    // A cent beyond the largest amount a price may hold.
-    const QString beyondLargest =
-        makeDatabase(QStringLiteral("beyond.mdb"),
-                     {{QStringLiteral("Chiller"), QStringLiteral("C"), QVariant(), 100000000, 1}});
-
     struct Case
     {
         QString path;
         int location;
     };
-    const Case cases[] = {{dataRoot.file(QStringLiteral("missing.mdb")), 1},
-                          {text, 1},
-                          {noTable, 2},
-                          {noField, 2},
-                          {tooDear, 5},
-                          {beyondLargest, 5}};
+    const Case cases[] = {
+        {dataRoot.file(QStringLiteral("missing.mdb")), 1}, {text, 1}, {noTable, 2}, {noField, 2}};
     for (const Case& c : cases) {
         gvMaterialsLoaded = true;
         gvMaterialDatabasePath = c.path;
@@ -270,6 +265,74 @@ TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
     gvMaterialDatabasePath = noTable;
     EXPECT_FALSE(LoadMaterialsDatabase());
     EXPECT_EQ(gvMaterialDatabasePath, noTable);
+}
+
+// A file holding what the program does not take (a cost beyond the largest
+// amount or no amount at all, a value longer than any field it keeps) is
+// refused saying what it holds, where, and the limit; the records loaded
+// before stay. None of a long value is read: its text, converted whole to a
+// cost, once ended the program.
+TEST_F(MaterialDatabaseTest, ARefusedLoadSaysWhatTheFileHoldsThatTheProgramDoesNotTake)
+{
+    const std::vector<MaterialRec> before = loadGoodDatabase();
+
+    const QVariantList pipe = {QStringLiteral("Pipe"), QStringLiteral("P"), QVariant(), 1, 2};
+    // A category kept as a number leaves the order to SQLite's sort.
+    const QVariantList valve = {QStringLiteral("Valve"), 7, QVariant(), 1, 2};
+    const QString limit = QStringLiteral("  An amount can be at most $99,999,999.99.");
+    const QString longCost = QStringLiteral("the column UnitCst of the table Materials holds "
+                                            "more than 16 MB, more than TALLIX keeps of any "
+                                            "field.");
+    struct Case
+    {
+        QList<QVariantList> rows;
+        QString longColumn; // holds a long value from the second row on
+        QString says;
+    };
+    const Case cases[] = {
+        {{pipe,
+          {QStringLiteral("Condensate Pump"), QStringLiteral("C"), QVariant(), 999999999.99, 1}},
+         {},
+         "the UnitCst of line 2 of the table Materials (\"Condensate Pump\") is "
+         "$999,999,999.99." +
+             limit},
+        {{valve, {QVariant(), QStringLiteral("C"), QVariant(), 1, 100000000}},
+         {},
+         "the ListCst of line 2 of the table Materials is $100,000,000.00." + limit},
+        {{pipe, {QStringLiteral("Gold"), QStringLiteral("A"), QVariant(), 1, 1e300}},
+         {},
+         "the ListCst of line 2 of the table Materials (\"Gold\") is more than any amount." +
+             limit},
+        {{{QStringLiteral("Pipe"), QStringLiteral("P"), QVariant(), QStringLiteral("lots"), 2}},
+         {},
+         "the UnitCst of line 1 of the table Materials (\"Pipe\") is no amount."},
+        {{pipe, pipe}, QStringLiteral("UnitCst"), longCost},
+        {{valve, pipe}, QStringLiteral("UnitCst"), longCost},
+        {{valve, pipe},
+         QStringLiteral("Description"),
+         "the column Description of the table Materials holds more than 16 MB, more than "
+         "TALLIX keeps of any field."},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        const QString path = makeDatabase(QStringLiteral("refused%1.mdb").arg(++number), c.rows);
+        SCOPED_TRACE(path.toStdString());
+        if (!c.longColumn.isEmpty())
+            StoreLongValue(path, QStringLiteral("Materials"), c.longColumn,
+                           LargestMaterialDatabaseValue + 1, false, 2);
+        gvMaterialDatabasePath = path;
+        const SqliteMemoryPeak peak;
+        const MaterialLoadResult result = LoadMaterialsDatabase();
+        EXPECT_LT(peak.bytes(), LargestMaterialDatabaseValue);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.location, 5);
+        EXPECT_EQ(MaterialDatabaseErrorMessage(result),
+                  QStringLiteral("The material database \"%1\" cannot be loaded: ").arg(path) +
+                      c.says);
+        EXPECT_FALSE(gvMaterialsLoaded);
+        EXPECT_EQ(gvMaterialDatabasePath, gvLastGoodMaterialDatabasePath);
+        EXPECT_TRUE(MaterialDatabaseRecords == before);
+    }
 }
 
 // A stored cost with a fraction of a cent reads to the cent, as the windows

@@ -1,9 +1,11 @@
+#include "materials/MaterialDatabase.h"
 #include "materials/MaterialSchema.h"
 #include "materials/MaterialTotals.h"
 #include "materials/NamedLists.h"
 
 #include "db/Database.h"
 
+#include "LongValues.h"
 #include "TestEnvironment.h"
 
 #include <QSqlQuery>
@@ -138,6 +140,26 @@ TEST_F(NamedListsTest, ApplyingSetsMatchesOnceAndAppendsTheRest)
               "Unable to Access Material Lists Table in tallix.mdb. Error: 3078");
     EXPECT_EQ(records, before);
     EXPECT_EQ(count, 4);
+}
+
+// A list line holding a value longer than any field the program keeps is
+// never read: the list is refused, its message naming the table and column.
+TEST_F(NamedListsTest, AListHoldingALongValueIsRefusedNamingItsColumn)
+{
+    addMaterialRow(QStringLiteral("Rooftop"), QStringLiteral("Curb"), 1);
+    addMaterialRow(QStringLiteral("Rooftop"), QStringLiteral("Flashing"), 2);
+    StoreLongValue(path, QStringLiteral("Material Lists"), QStringLiteral("Description"),
+                   LargestMaterialDatabaseValue + 1, false, 2);
+    const SqliteMemoryPeak peak;
+    QStringList names;
+    const ListResult read = ReadListNames(path, ListTable::Material, names);
+    EXPECT_LT(peak.bytes(), LargestMaterialDatabaseValue);
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(names.isEmpty());
+    EXPECT_EQ(MaterialListsErrorText(read),
+              "Unable to Access Material Lists Table in tallix.mdb. Error: 3078\n\nThe column "
+              "Description of the table Material Lists holds more than 16 MB, more than TALLIX "
+              "keeps of any field.");
 }
 
 TEST_F(NamedListsTest, SavingReplacesTheListInOneTransaction)

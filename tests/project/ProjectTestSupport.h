@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LongValues.h"
 #include "TestEnvironment.h"
 
 #include "db/Database.h"
@@ -11,8 +12,6 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <sqlite3.h>
 
 // Every row of every table of a database file as text, in stored order, so
 // that two states of a file can be compared.
@@ -85,40 +84,6 @@ inline void MakeRowsUnreadable(const QString& path, const QString& table)
     ASSERT_TRUE(db->exec(QStringLiteral("PRAGMA writable_schema = OFF"), {}, &error))
         << error.toStdString();
 }
-
-// Stores a value of `bytes` bytes ("xxx…") in a column of every row of a
-// table, or of the rows from the given one on, as a text or as bytes.
-inline void StoreLongValue(const QString& path, const QString& table, const QString& column,
-                           qsizetype bytes, bool asBytes = false, qint64 fromRow = 0)
-{
-    auto db = Database::open(path, Database::Mode::ReadWrite);
-    ASSERT_TRUE(db) << path.toStdString();
-    QString error;
-    ASSERT_TRUE(db->exec(QStringLiteral("UPDATE [%1] SET [%2] = CAST(? AS %3) WHERE rowid >= ?")
-                             .arg(table, column, asBytes ? "BLOB" : "TEXT"),
-                         {QByteArray(bytes, 'x'), fromRow}, &error))
-        << error.toStdString();
-}
-
-// The most memory SQLite held at once from the start of the scope on: the
-// value of a cell read whole is among it.
-class SqliteMemoryPeak
-{
-public:
-    SqliteMemoryPeak()
-    {
-        sqlite3_int64 current = 0;
-        sqlite3_int64 highest = 0;
-        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &current, &highest, 1);
-    }
-    qint64 bytes() const
-    {
-        sqlite3_int64 current = 0;
-        sqlite3_int64 highest = 0;
-        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &current, &highest, 0);
-        return highest;
-    }
-};
 
 // Compares two projects record by record, naming the record that differs.
 inline void ExpectSameProject(const ProjectDocument& actual, const ProjectDocument& expected)

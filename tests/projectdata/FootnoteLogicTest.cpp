@@ -1,9 +1,11 @@
 #include "FootnoteTestSupport.h"
+#include "LongValues.h"
 #include "RecordingFileSystem.h"
 
 #include "settings/Globals.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
+#include "materials/MaterialDatabase.h"
 #include "materials/MaterialSchema.h"
 #include "projectdata/FootnoteLibrary.h"
 #include "projectdata/FootnoteLists.h"
@@ -228,6 +230,27 @@ TEST_F(FootnoteLogic, UnreadableLibraryIsReported)
     FootnoteLibrary broken;
     EXPECT_FALSE(broken.rows());
     EXPECT_EQ(broken.DeleteLibraryFootnotes(QStringLiteral("x")), -1);
+}
+
+// A library footnote longer than any footnote a project keeps is never read:
+// the library is refused, naming the table and column, rather than listed
+// as if it held the footnotes before it alone.
+TEST_F(FootnoteLogic, ALibraryHoldingALongValueIsRefusedNamingItsColumn)
+{
+    FootnoteLibrary library;
+    ASSERT_TRUE(library.addLibraryFootnote(QStringLiteral("Terms"), QStringLiteral("Net 30.")));
+    ASSERT_TRUE(library.addLibraryFootnote(QStringLiteral("Warranty"), QStringLiteral("1 year.")));
+    const qint64 last = library.rows().value().back().row;
+    StoreLongValue(FootnoteLibraryPath(), QStringLiteral("FootNotes"),
+                   QStringLiteral("Description"), LargestMaterialDatabaseValue + 1, false, last);
+    const SqliteMemoryPeak peak;
+    EXPECT_FALSE(library.ListLibraryFootnotes());
+    EXPECT_LT(peak.bytes(), LargestMaterialDatabaseValue);
+    EXPECT_EQ(library.errorString(),
+              QStringLiteral("The footnote library \"%1\" cannot be read: the column "
+                             "Description of the table FootNotes holds more than 16 MB, more "
+                             "than TALLIX keeps of any field.")
+                  .arg(FootnoteLibraryPath()));
 }
 
 TEST_F(FootnoteLogic, StartNameOfANewLibraryEntry)

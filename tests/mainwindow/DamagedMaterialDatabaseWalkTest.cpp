@@ -1,0 +1,192 @@
+// A material database holding a value longer than any field the program
+// keeps (a gigabyte in a cost ended the program at File > Open, the material
+// window's rows took twice that, Repair read it whole) is refused wherever the
+// user meets it, the table and column named, and none of the value is read;
+// nothing the user had is lost: the import from disk refuses such a file
+// before it replaces the database in use.
+
+#include "../explorer/ExplorerFixtures.h"
+#include "LongValues.h"
+#include "MainWindowSession.h"
+#include "QStringPrinter.h"
+
+#include "db/Database.h"
+#include "mainwindow/frmMDI.h"
+#include "materials/MaterialDatabase.h"
+#include "platform/MessageService.h"
+#include "settings/Globals.h"
+#include "settings/ProgramRegistrySettings.h"
+
+#include <QFile>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kLongCost = QStringLiteral("the column UnitCst of the table Materials holds more "
+                                         "than 16 MB, more than TALLIX keeps of any field");
+
+class DamagedMaterialDatabaseWalk : public MainWindowWalk
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowWalk::SetUp();
+        ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "0");
+        ProgramRegistrySettings::SaveSetting("Options", "Show Explorer at Startup", "0");
+        QFile::setPermissions(gvMaterialDatabasePath, QFile::ReadOwner | QFile::WriteOwner);
+        WriteProjectFile(job);
+    }
+
+    // Stores a long value in a column of the last material of a database.
+    static void storeLongValue(const QString& path, const QString& column)
+    {
+        qint64 last = 0;
+        {
+            auto db = Database::open(path, Database::Mode::ReadOnly);
+            ASSERT_NE(db, nullptr);
+            QSqlQuery q = db->query(QStringLiteral("SELECT max(rowid) FROM Materials"));
+            ASSERT_TRUE(q.next());
+            last = q.value(0).toLongLong();
+        }
+        ASSERT_GT(last, 1);
+        StoreLongValue(path, QStringLiteral("Materials"), column, LargestMaterialDatabaseValue + 1,
+                       false, last);
+    }
+
+    // Clicks a tool of the main window and lets what it started run; SQLite
+    // holds none of a long value on the way.
+    void clickReadingNoLongValue(const char* tool)
+    {
+        const SqliteMemoryPeak peak;
+        mdi->ActiveBar_Click(tool);
+        settle();
+        EXPECT_LT(peak.bytes(), LargestMaterialDatabaseValue) << tool;
+    }
+
+    static QString cannotBeLoaded(const QString& path, const QString& why)
+    {
+        return QStringLiteral("The material database \"%1\" cannot be loaded: %2.").arg(path, why);
+    }
+
+    const QString job = gvProjectsDirectory + "Job.tlw";
+};
+
+} // namespace
+
+TEST_F(DamagedMaterialDatabaseWalk, StartUpAndFileOpenNameTheLongValueAndOpenTheProject)
+{
+    storeLongValue(gvMaterialDatabasePath, QStringLiteral("UnitCst"));
+    const QString refusal = cannotBeLoaded(gvMaterialDatabasePath, kLongCost);
+    {
+        MessageScript script;
+        const SqliteMemoryPeak peak;
+        LoadMainWindow(*mdi);
+        settle();
+        EXPECT_LT(peak.bytes(), LargestMaterialDatabaseValue);
+        EXPECT_EQ(script.messages(), QStringList{refusal});
+    }
+    ASSERT_FALSE(gvMaterialsLoaded);
+
+    MessageScript script;
+    script.file(job);
+    clickReadingNoLongValue("ToolOpen");
+    EXPECT_EQ(script.messages(), QStringList{refusal});
+    EXPECT_TRUE(gvProjectOpen);
+    EXPECT_EQ(gvProjectFileName, job);
+}
+
+TEST_F(DamagedMaterialDatabaseWalk, TheMaterialWindowNamesTheLongValueWithoutReadingIt)
+{
+    {
+        MessageScript script;
+        LoadMainWindow(*mdi);
+        settle();
+    }
+    ASSERT_TRUE(gvMaterialsLoaded);
+    // The file changes under the running program.
+    storeLongValue(gvMaterialDatabasePath, QStringLiteral("UnitCst"));
+
+    MessageScript script;
+    script.file(QString()); // the dialog to choose another database is cancelled
+    clickReadingNoLongValue("ToolMaterialDB");
+    ASSERT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+    EXPECT_EQ(script.messages()[0],
+              "This database does not contain valid Material records.  Please select another "
+              "database.\nLocation = 3\n\n" +
+                  cannotBeLoaded(gvMaterialDatabasePath, kLongCost));
+    FormBase* editor = loadedWindow("frmEditMaterials");
+    ASSERT_NE(editor, nullptr);
+    editor->close();
+    settle();
+}
+
+TEST_F(DamagedMaterialDatabaseWalk, RepairRefusesTheLongValueWithoutReadingItAndChangesNothing)
+{
+    {
+        MessageScript script;
+        LoadMainWindow(*mdi);
+        settle();
+    }
+    storeLongValue(gvMaterialDatabasePath, QStringLiteral("UnitCst"));
+    const QByteArray before = FileBytes(gvMaterialDatabasePath);
+
+    MessageScript script;
+    clickReadingNoLongValue("ToolRepairTallixDatabase");
+    EXPECT_EQ(script.messages(),
+              QStringList{QStringLiteral("Repair unsuccessful!\nThe file %1 cannot be used: %2.")
+                              .arg(gvMaterialDatabasePath, kLongCost)});
+    EXPECT_TRUE(FileBytes(gvMaterialDatabasePath) == before);
+}
+
+// A backup the program could not load is refused before anything is
+// replaced: the database in use and its materials stay, and no safety copy
+// is made over the last one.
+TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannotLoad)
+{
+    {
+        MessageScript script;
+        LoadMainWindow(*mdi);
+        settle();
+    }
+    ASSERT_TRUE(gvMaterialsLoaded);
+    const QByteArray inUse = FileBytes(gvMaterialDatabasePath);
+    const qint16 materials = gvNumOfMaterials;
+    const QString safetyCopy = gvProgramDirectory + "tallixmdb.old";
+
+    const QString longBackup = dataRoot.file("long.baq");
+    ASSERT_TRUE(QFile::copy(gvMaterialDatabasePath, longBackup));
+    QFile::setPermissions(longBackup, QFile::ReadOwner | QFile::WriteOwner);
+    storeLongValue(longBackup, QStringLiteral("UnitCst"));
+    const QString dearBackup = dataRoot.file("dear.baq");
+    ASSERT_TRUE(QFile::copy(gvMaterialDatabasePath, dearBackup));
+    QFile::setPermissions(dearBackup, QFile::ReadOwner | QFile::WriteOwner);
+    RunOnFile(dearBackup, "UPDATE Materials SET UnitCst = 999999999.99 WHERE rowid = 2");
+    QString dearItem;
+    {
+        auto db = Database::open(dearBackup, Database::Mode::ReadOnly);
+        QSqlQuery q = db->query("SELECT Description FROM Materials WHERE rowid = 2");
+        ASSERT_TRUE(q.next());
+        dearItem = q.value(0).toString().trimmed();
+    }
+
+    for (const auto& [backup, why] :
+         {std::pair{longBackup,
+                    QStringLiteral("The file %1 cannot be used: %2.").arg(longBackup, kLongCost)},
+          std::pair{dearBackup,
+                    cannotBeLoaded(dearBackup,
+                                   QStringLiteral("the UnitCst of line 2 of the table Materials "
+                                                  "(\"%1\") is $999,999,999.99.  An amount can "
+                                                  "be at most $99,999,999.99")
+                                       .arg(dearItem))}}) {
+        SCOPED_TRACE(backup.toStdString());
+        MessageScript script;
+        script.file(backup);
+        clickReadingNoLongValue("ToolImportTallixDatabaseFromDisk");
+        ASSERT_FALSE(script.messages().isEmpty());
+        EXPECT_EQ(script.messages().last(), "Import failed.  " + why);
+        EXPECT_TRUE(FileBytes(gvMaterialDatabasePath) == inUse);
+        EXPECT_FALSE(QFile::exists(safetyCopy));
+        EXPECT_TRUE(gvMaterialsLoaded);
+        EXPECT_EQ(gvNumOfMaterials, materials);
+    }
+}
