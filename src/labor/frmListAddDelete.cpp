@@ -93,6 +93,7 @@ frmListAddDelete::frmListAddDelete(QWidget* parent) : FormBase(parent)
 
     lblListName = new QLabel(QStringLiteral("Select a Material List:"), this);
     lblListName->setObjectName(QStringLiteral("lblListName"));
+    lblListName->setTextFormat(Qt::PlainText); // the prompt can name a list
     Twips::place(lblListName, 120, 120, 4335, 285);
     ComboLists = new QComboBox(this);
     ComboLists->setObjectName(QStringLiteral("ComboLists"));

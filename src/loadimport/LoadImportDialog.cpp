@@ -57,10 +57,14 @@ LoadImportDialog::LoadImportDialog(const LoadImportDialogDesign& design, QWidget
                           QStringLiteral("lbl%1File").arg(design.programName));
     Twips::place(heading, 120, 120, 4800, 225);
     m_fileName = Named(new QLabel(QStringLiteral("(none)"), m_panel), design.fileNameName);
+    // The file's name, the note and the summaries show what the files hold,
+    // never as markup.
+    m_fileName->setTextFormat(Qt::PlainText);
     m_fileName->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_fileName->setIndent(4);
     Twips::place(m_fileName, 120, 360, 4800, 345);
     lblNote = Named(new QLabel(m_panel), QStringLiteral("lblNote"));
+    lblNote->setTextFormat(Qt::PlainText);
     lblNote->setWordWrap(true);
     Twips::place(lblNote, 120, 735, 6255, 450);
     lblNote->hide();
@@ -108,6 +112,7 @@ QCheckBox* LoadImportDialog::choiceBox(QWidget* parent, const char* name, const 
 QLabel* LoadImportDialog::summaryLabel(QWidget* parent, const char* name, int top)
 {
     auto* label = Named(new QLabel(parent), QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Twips::place(label, kSummaryLeft, top + 30, kSummaryWidth, 450);

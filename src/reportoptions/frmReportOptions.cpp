@@ -528,6 +528,7 @@ QGroupBox* frmReportOptions::buildProposalFormatsFrame(QWidget* parent)
     auto* label = Named(new QLabel(QStringLiteral("Current Format:"), frame),
                         QStringLiteral("lblCurrentFormatLabel"));
     lblCurrentFormat = Named(new QLabel(kCustomFormat, frame), QStringLiteral("lblCurrentFormat"));
+    lblCurrentFormat->setTextFormat(Qt::PlainText); // a format's name, never markup
     lblCurrentFormat->setAutoFillBackground(true);
     QPalette yellow = lblCurrentFormat->palette();
     yellow.setColor(QPalette::Window, WindowsColorToQColor(0xC0FFFF));
