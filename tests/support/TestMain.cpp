@@ -5,6 +5,28 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TALLIX_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TALLIX_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef TALLIX_ADDRESS_SANITIZER
+// The sanitizer runtime of GCC up to 13 (and LLVM up to 16) takes a block of
+// dynamic thread-local storage for one of a glibc older than 2.25 whenever
+// malloc happens to place it at a certain offset in its page, and reads a
+// length from the two words before it that is none: the leak check at the
+// test's exit then dies in its tracer though nothing leaked. That tracking is
+// left off; the leak check still reads every thread's stack and static
+// thread-local storage.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     // Tests draw offscreen; a walk that needs the program to draw on an X
