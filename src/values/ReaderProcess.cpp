@@ -1,5 +1,7 @@
 #include "values/ReaderProcess.h"
 
+#include "values/AddressSanitizer.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -12,14 +14,6 @@
 
 #include <algorithm>
 #include <climits>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TALLIX_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TALLIX_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 void LimitReaderProcess(long long memoryBytes, int cpuSeconds)
 {

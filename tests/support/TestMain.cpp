@@ -1,17 +1,10 @@
 #include "RecordingFileSystem.h"
 #include "platform/UnconfirmedChanges.h"
+#include "values/AddressSanitizer.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TALLIX_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TALLIX_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 #ifdef TALLIX_ADDRESS_SANITIZER
 // The sanitizer runtime of GCC up to 13 (and LLVM up to 16) takes a block of
