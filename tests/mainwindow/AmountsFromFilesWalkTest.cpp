@@ -77,16 +77,23 @@ void priced(ProjectDocument& p, double profit = 0.0)
         TypeProfitPercent(p, profit);
 }
 
+// The first `count` material lines, not taxed, one each of "<name> 1",
+// "<name> 2" ... at cost and sale.
+void putPads(ProjectDocument& p, std::size_t count, const char* name, Money cost, Money sale)
+{
+    for (std::size_t k = 0; k < count; ++k) {
+        MaterialRec& m = p.Materials[k];
+        m.ItemQty = 1;
+        m.Description = QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(k + 1);
+        m.UnitCst = cost;
+        m.SalePrice = sale;
+    }
+}
+
 // Two material pads, not taxed, each $60,000,000 sold at cost $50,000,000.
 void twoPads(ProjectDocument& p)
 {
-    for (std::size_t k = 0; k < 2; ++k) {
-        MaterialRec& m = p.Materials[k];
-        m.ItemQty = 1;
-        m.Description = QStringLiteral("Chiller pad %1").arg(k + 1);
-        m.UnitCst = 50000000;
-        m.SalePrice = 60000000;
-    }
+    putPads(p, 2, "Chiller pad", 50000000, 60000000);
 }
 
 // As the release before saved a job whose material rows passed the limit:
@@ -435,13 +442,7 @@ TEST_F(AmountsFromFilesMend, EveryFigureSetAsideIsNamedAndNoLineIsLost)
             putUnit(p, Rec::Unit::Cooling, s, "AC-1", 1000, 1500);
             putUnit(p, Rec::Unit::WaterHeater, s, "WH-1", 1000, 1500);
         }
-        for (std::size_t k = 0; k < 3; ++k) {
-            MaterialRec& m = p.Materials[k];
-            m.ItemQty = 1;
-            m.Description = QStringLiteral("Pad %1").arg(k + 1);
-            m.UnitCst = 100;
-            m.SalePrice = 150;
-        }
+        putPads(p, 3, "Pad", 100, 150);
         for (std::size_t k = 0; k < 2; ++k) {
             LaborListItem& l = p.Labor[k];
             l.QtyHrs = 2;
