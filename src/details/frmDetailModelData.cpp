@@ -381,7 +381,9 @@ void frmDetailModelData::Form_Load()
     m_unitTotals = ComputeEquipmentTotals();
     m_data.show(Rec::currentSystem());
     // An entry in another window is checked with the prices typed here.
-    KeepTypedPrices(&m_data, [this](ProjectDocument& job) { m_data.putTypedPrices(job); });
+    KeepTypedPrices(
+        &m_data, [this](ProjectDocument& job) { m_data.putTypedPrices(job); },
+        [this] { WriteBackFields(); });
 }
 
 void frmDetailModelData::Form_Unload(bool& cancel)
@@ -402,10 +404,16 @@ void frmDetailModelData::Form_Unload(bool& cancel)
     gvDetailModelDataLoaded = false;
 }
 
+quint64 frmDetailModelData::typedFiguresMoment() const
+{
+    return TypedPricesMoment(&m_data);
+}
+
 void frmDetailModelData::WriteBackFields()
 {
     if (m_closing)
         return;
+    StoredTypedPrices(&m_data);
     const ProjectDocument before = gvProject;
     finishEditing();
     m_data.store();
@@ -453,8 +461,14 @@ void frmDetailModelData::SetDetailedModelData()
 
 void frmDetailModelData::boxEdited(const QString& name, const QString& text)
 {
-    if (const auto box = DetailBoxNamed(name))
-        m_data.edit(*box, text);
+    const auto box = DetailBoxNamed(name);
+    if (!box)
+        return;
+    // A price or a quantity makes the Model row; the order it was typed in
+    // counts against what is typed in the price summary.
+    if (PriceCellOf(*box) || *box == DetailBox::txtCLGModelQty || *box == DetailBox::txtHTGModelQty)
+        NoteTypedPrices(&m_data);
+    m_data.edit(*box, text);
 }
 
 void frmDetailModelData::boxLeft(const QString& name)

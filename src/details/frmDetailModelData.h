@@ -29,6 +29,8 @@ public:
     // marks the project changed when that changed a value; the equipment
     // totals and the price summary follow a change of prices.
     void WriteBackFields() override;
+    WriteBackRank writeBackRank() const override { return WriteBackRank::UnitDetails; }
+    quint64 typedFiguresMoment() const override;
     void GetDetailedModelData() { WriteBackFields(); }
     // Stores what the user typed, the box being edited included, into the
     // records of the system shown, and leaves the totals and the summary to

@@ -34,6 +34,7 @@ public:
     // Stores what the user changed into the records of the system shown and
     // marks the project changed when that changed a value.
     void WriteBackFields() override;
+    WriteBackRank writeBackRank() const override { return WriteBackRank::MiscUnitDetails; }
     // The current system's models may have changed elsewhere: stores what
     // was typed (for a unit whose model changed only its notes) and shows
     // the current system again.

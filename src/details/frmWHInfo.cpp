@@ -208,7 +208,8 @@ void frmWHInfo::Form_Load()
     SetHelpContextIDs(this);
     show(Rec::currentSystem());
     // An entry in another window is checked with the prices typed here.
-    KeepTypedPrices(this, [this](ProjectDocument& job) { putTypedPrices(job); });
+    KeepTypedPrices(
+        this, [this](ProjectDocument& job) { putTypedPrices(job); }, [this] { WriteBackFields(); });
 }
 
 void frmWHInfo::Form_Unload(bool& cancel)
@@ -228,10 +229,16 @@ void frmWHInfo::Form_Unload(bool& cancel)
     NormalCursor();
 }
 
+quint64 frmWHInfo::typedFiguresMoment() const
+{
+    return TypedPricesMoment(this);
+}
+
 void frmWHInfo::WriteBackFields()
 {
     if (m_closing)
         return;
+    StoredTypedPrices(this);
     WriteBackMarkingChanges([this] {
         finishEditing();
         GetWHModelInfo();
@@ -386,6 +393,8 @@ void frmWHInfo::showOperatingCostSavings()
 
 void frmWHInfo::boxEdited(const QString& name, const QString& text)
 {
+    if (name == kCost || name == kPrice || name == kQuantity)
+        NoteTypedPrices(this);
     // A model database is stored as soon as it is entered.
     if (name != QLatin1String("txtWHDatabase") || text == m_shown[name])
         return;

@@ -126,8 +126,11 @@ LaborGridWidget::LaborGridWidget(LaborGrid& grid, QWidget* parent, int left, int
             edit->installEventFilter(this);
             const LaborField f = column.field;
             connect(edit, &QLineEdit::textChanged, this, [this, k, f](const QString& text) {
-                if (!m_mirroring)
-                    m_grid.editText(k, f, text);
+                if (m_mirroring)
+                    return;
+                if (f != LaborField::LaborDesc && onFigureEdited)
+                    onFigureEdited();
+                m_grid.editText(k, f, text);
             });
             m_fields[static_cast<std::size_t>(k)][static_cast<std::size_t>(f)] = edit;
             if (*column.button) {

@@ -46,6 +46,9 @@ public:
 
     // A help button was pressed; the window shows the request.
     std::function<void(QWidget* target, const HelpRequest& request)> onHelp;
+    // The user changed a figure of a line: its hours, rate, percentages or
+    // price.
+    std::function<void()> onFigureEdited;
 
     static HelpRequest FieldHelp(LaborField field);
 

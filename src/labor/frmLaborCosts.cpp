@@ -118,6 +118,7 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
     m_gridWidget->onHelp = [](QWidget* target, const HelpRequest& request) {
         ShowHelpInfo(target, request);
     };
+    m_gridWidget->onFigureEdited = [this] { NoteTypedPrices(&m_grid); };
     const int viewWidth = FitView(View, pnlFormPanel, m_gridWidget);
 
     auto* btnClear = FootCommand(pnlFormPanel, QStringLiteral("btnClear"), QStringLiteral("C&lear"),
@@ -146,7 +147,9 @@ void frmLaborCosts::Form_Load()
     SetComboList();
     SetLaborCosts();
     // An entry in another window is checked with the lines shown here.
-    KeepTypedPrices(&m_grid, [this](ProjectDocument& job) { putShownLines(job); });
+    KeepTypedPrices(
+        &m_grid, [this](ProjectDocument& job) { putShownLines(job); },
+        [this] { WriteBackFields(); });
     // The "Tax Labor?" choice made in the general data window shows here at
     // once.
     KeepLaborTaxView(this, [this] { showTaxLabor(); });
@@ -246,6 +249,7 @@ void frmLaborCosts::ComboSelectList_Click(const QString& name)
             }
             Labor = lines;
             SetLaborCosts();
+            NoteTypedPrices(&m_grid);
             gvProjectChanged = true;
         }
         if (!applied)
@@ -263,6 +267,7 @@ void frmLaborCosts::btnClear_Click()
     for (LaborListItem& line : Labor)
         ClearLaborLine(line);
     SetLaborCosts();
+    NoteTypedPrices(&m_grid);
     ComboSelectList->setCurrentText(NoListText());
     gvProjectChanged = true;
 }
@@ -297,14 +302,25 @@ void frmLaborCosts::OptTax_Click(bool taxed)
         ChooseLaborTax(taxed, this);
 }
 
+quint64 frmLaborCosts::typedFiguresMoment() const
+{
+    return TypedPricesMoment(&m_grid);
+}
+
 void frmLaborCosts::WriteBackFields()
 {
     // A box the user is in counts as left.
     m_gridWidget->leaveFocusedField();
+    const bool typed = TypedPricesMoment(&m_grid) != 0;
+    StoredTypedPrices(&m_grid);
     QString refusal;
     WriteBackMarkingChanges([&] {
         const std::array<LaborListItem, LaborRowCount> kept = Labor;
         GetLaborCosts();
+        // Lines as the job holds them leave its labour row as it is: one
+        // typed in the price summary after them stands.
+        if (!typed && Labor == kept)
+            return;
         // Lines whose totals the job cannot take are not stored.
         refusal = StoreLaborTotals().refusal;
         if (!refusal.isEmpty())

@@ -47,6 +47,8 @@ public:
     // The lines into the project, the labour totals and the summary views
     // refreshed; the window stays open.
     void WriteBackFields() override;
+    WriteBackRank writeBackRank() const override { return WriteBackRank::LaborLines; }
+    quint64 typedFiguresMoment() const override;
 
 protected:
     void Form_Load() override;

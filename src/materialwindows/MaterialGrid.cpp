@@ -255,8 +255,13 @@ void MaterialGrid::buildRow(int r)
             InstallDigitKeyFilter(edit, DigitKeyEventFilter::AllowMinus);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, [this, r, f](const QString& text) {
-            if (!m_mirroring)
-                m_page.editText(r, f, text);
+            if (m_mirroring)
+                return;
+            const bool figure =
+                f != MatField::ItemDesc && f != MatField::Category && f != MatField::PartNum;
+            if (figure && onFigureEdited)
+                onFigureEdited();
+            m_page.editText(r, f, text);
         });
         m_fields[static_cast<std::size_t>(r)][static_cast<int>(f)] = edit;
         return edit;
@@ -300,13 +305,19 @@ void MaterialGrid::buildRow(int r)
     // the accessory help writing it.
     connect(m_accessory[static_cast<std::size_t>(r)], &QCheckBox::stateChanged, this,
             [this, r](int state) {
-                if (!m_mirroring)
-                    m_page.setAccessory(r, state == Qt::Unchecked ? 0 : 1);
+                if (m_mirroring)
+                    return;
+                if (onFigureEdited)
+                    onFigureEdited();
+                m_page.setAccessory(r, state == Qt::Unchecked ? 0 : 1);
             });
     connect(m_tax[static_cast<std::size_t>(r)], &QCheckBox::stateChanged, this,
             [this, r](int state) {
-                if (!m_mirroring)
-                    m_page.setTax(r, state == Qt::Unchecked ? 0 : 1);
+                if (m_mirroring)
+                    return;
+                if (onFigureEdited)
+                    onFigureEdited();
+                m_page.setTax(r, state == Qt::Unchecked ? 0 : 1);
             });
 
     const auto wire = [this, r](QToolButton* button, MatField f) {

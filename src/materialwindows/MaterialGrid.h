@@ -74,6 +74,9 @@ public:
     std::function<void(QWidget* target, const HelpRequest& request)> onHelp;
     // The page's caption or scroll bar changed.
     std::function<void()> onPageChanged;
+    // The user changed a figure of a line: a quantity, cost, percentage or
+    // price, whether it is taxed or an accessory.
+    std::function<void()> onFigureEdited;
 
     // The field help of the line fields, shared by the two material windows.
     static HelpRequest FieldHelp(MatField field);

@@ -15,6 +15,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 bool gvMatCostsLoaded = false;
 
@@ -116,11 +118,36 @@ QString MaterialSelection::refusedByJob(std::span<const MaterialRec> lines) cons
         .refusal;
 }
 
-MaterialWriteBack MaterialSelection::WriteBack()
+namespace {
+
+// Whether two sets of project lines hold the same priced lines, in whatever
+// order.
+bool sameLines(std::span<const MaterialRec> a, std::span<const MaterialRec> b)
+{
+    const auto priced = [](std::span<const MaterialRec> lines) {
+        std::vector<MaterialRec> kept;
+        for (const MaterialRec& line : lines) {
+            if (line.ItemQty != 0)
+                kept.push_back(line);
+        }
+        return kept;
+    };
+    const std::vector<MaterialRec> first = priced(a);
+    const std::vector<MaterialRec> second = priced(b);
+    return std::is_permutation(first.begin(), first.end(), second.begin(), second.end());
+}
+
+} // namespace
+
+MaterialWriteBack MaterialSelection::WriteBack(bool typed)
 {
     const std::vector<MaterialRec> lines = m_page.ListWithEdits();
     const std::array<MaterialRec, MaterialLineCount> kept = Materials;
     const int overflow = SaveMaterialSelections(lines);
+    // The same lines, in the database's order or the file's, make the same
+    // rows.
+    if (!typed && sameLines(kept, Materials))
+        return {overflow, QString()};
     // Lines whose totals the job cannot take are not stored.
     if (const PriceChangeCheck check = StoreMaterialTotals(lines); check.refused()) {
         Materials = kept;

@@ -61,8 +61,11 @@ public:
     // refreshed. Returns how many selected lines did not fit the project.
     // Lines whose totals would take a figure of the job beyond the largest
     // amount are not written (StoreMaterialTotals): the project keeps its
-    // lines, and the refusal is returned.
-    MaterialWriteBack WriteBack();
+    // lines, and the refusal is returned. The totals are worked out from the
+    // lines only when the user changed a figure of them (`typed`) or the
+    // lines differ from those the project holds: a material row typed in the
+    // price summary after the lines were stored stands.
+    MaterialWriteBack WriteBack(bool typed = false);
 
     // The window closes: the full list back, the selections written back (a
     // selection beyond 1000 lines is told), the project saved into its

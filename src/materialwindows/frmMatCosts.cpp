@@ -59,6 +59,7 @@ frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
         ShowHelpInfo(target, request);
     };
     m_grid->onPageChanged = [this] { updateCaption(); };
+    m_grid->onFigureEdited = [this] { NoteTypedPrices(&m_selection); };
     m_viewPort = FinishWindowView(this, View, m_grid->entryFields(), View);
     // Maximised, the window gives the grid its width for the descriptions.
     m_grid->growWithWindow(this, [this] { layOutView(); });
@@ -223,7 +224,9 @@ void frmMatCosts::Form_Load()
     cmbCategory->addItems(m_selection.Categories());
     cmbCategory->setCurrentText(NoListText());
     // An entry in another window is checked with the lines shown here.
-    KeepTypedPrices(&m_selection, [this](ProjectDocument& job) { m_selection.putShownLines(job); });
+    KeepTypedPrices(
+        &m_selection, [this](ProjectDocument& job) { m_selection.putShownLines(job); },
+        [this] { WriteBackFields(); });
     NormalCursor();
 }
 
@@ -240,12 +243,19 @@ void frmMatCosts::Form_Unload(bool& cancel)
     m_selection.Close(this);
 }
 
+quint64 frmMatCosts::typedFiguresMoment() const
+{
+    return TypedPricesMoment(&m_selection);
+}
+
 void frmMatCosts::WriteBackFields()
 {
     // A field the user is in counts as left.
     m_grid->leaveFocusedField();
+    const bool typed = TypedPricesMoment(&m_selection) != 0;
+    StoredTypedPrices(&m_selection);
     QString refusal;
-    WriteBackMarkingChanges([&] { refusal = m_selection.WriteBack().refusal; });
+    WriteBackMarkingChanges([&] { refusal = m_selection.WriteBack(typed).refusal; });
     m_linesRefused =
         ShowRefusal(refusal, QStringLiteral("  The material lines are not stored."), this);
 }
@@ -311,6 +321,7 @@ void frmMatCosts::btnClear_Click()
                MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
         return;
     page().ClearSelections();
+    NoteTypedPrices(&m_selection);
     ComboSelectMatList->setCurrentText(NoListText());
 }
 
@@ -355,7 +366,8 @@ void frmMatCosts::ComboSelectMatList_Click(const QString& name)
         ComboSelectMatList->setCurrentText(NoListText());
         return;
     }
-    m_selection.ChooseList(name, this);
+    if (m_selection.ChooseList(name, this))
+        NoteTypedPrices(&m_selection);
     SaveMostRecentlyUsedFileList(ComboSelectMatList);
     QLineEdit* first = m_grid->field(0, MatField::ItemQty);
     if (first->isVisible())

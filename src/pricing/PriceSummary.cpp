@@ -175,8 +175,11 @@ void PriceSummary::setText(SumBox box, const QString& text)
 
 void PriceSummary::editText(SumBox box, const QString& text)
 {
-    if (text != this->text(box))
-        gvProjectChanged = true; // also for values chosen with the mouse alone
+    // Also for values chosen with the mouse alone. A tax rate counts as a
+    // change when it is left as another rate than the job holds (leave):
+    // retyping the same rate changes nothing.
+    if (text != this->text(box) && box != SumBox::txtTaxPercentage)
+        gvProjectChanged = true;
     write(box, text, Source::User);
 }
 
@@ -195,6 +198,8 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
     }
     current = text;
     m_enteredByUser[at] = source == Source::User;
+    if (source == Source::User)
+        m_typedAt[at] = NextTypingMoment();
     if (onTextChanged && !m_typingAside[at])
         onTextChanged(box);
     ++m_nesting;
@@ -540,9 +545,18 @@ bool PriceSummary::refusedEntry(int row, int field)
     const PricePercentage kind = field == FieldGrossMargin   ? PricePercentage::GrossMargin
                                  : field == FieldPriceMarkup ? PricePercentage::PriceMarkup
                                                              : PricePercentage::ListDiscount;
-    // "Profit (%)" prices the total from the subtotal with its tax.
-    const Money withTax =
-        RoundMoney(value(SumBox::txtSubTotalSalePrice) + value(SumBox::txtTaxSalePrice));
+    // "Profit (%)" prices the total from the subtotal with its tax, and
+    // names the total the job would then store: with the lines and prices
+    // the other windows hold typed, which the same write-back stores.
+    Money withTax = RowsWithTax();
+    if (row == RowTotal && m_project == &gvProject && AnyTypedPrices()) {
+        const auto rowsAndTax = [](const SystemQuotesRec& q) {
+            return RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice +
+                              q.LaborSalePrice + q.TaxSalePrice);
+        };
+        withTax = RoundMoney(withTax + rowsAndTax(PricedWithTypedPrices().SystemQuotes) -
+                             rowsAndTax(quotes()));
+    }
     if (!ShowRefusal(row == RowTotal
                          ? refusedProfit(entry, withTax)
                          : RefusedPercentage(kind, entry, rowListPrice(row), rowCost(row))))
@@ -693,6 +707,8 @@ void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw)
     // A redraw that refreshes the summary again (a detail window following
     // a unit the summary changed) leaves the boxes set aside here as they are.
     const std::array<bool, kSumBoxCount> outerAside = m_typingAside;
+    // Typed again below, the boxes keep the moments they were typed at.
+    const std::array<quint64, kSumBoxCount> typedAt = m_typedAt;
     std::vector<std::pair<SumBox, QString>> typed;
     for (int i = 0; i < kSumBoxCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
@@ -710,8 +726,10 @@ void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw)
     redraw();
     // Typed again over what the sheet now shows, as if typed after the
     // change: a refusal then gives way to the figures the job now holds.
-    for (const auto& [box, text] : typed)
+    for (const auto& [box, text] : typed) {
         write(box, text, Source::User);
+        m_typedAt[static_cast<std::size_t>(box)] = typedAt[static_cast<std::size_t>(box)];
+    }
     m_typingAside = outerAside;
 }
 
@@ -1252,6 +1270,14 @@ void PriceSummary::restore(const LeaveState& state, SumBox left)
 
 void PriceSummary::LostFocus(SumBox box)
 {
+    // What was typed in the other windows before this box is theirs to
+    // store first, as if each box had been left when the next was typed:
+    // then the figure typed here, the later one, stands over what they
+    // derive (a Model row over the unit prices it is made of, a material
+    // row over its lines), and one typed there after it gives way to theirs.
+    if (const auto at = static_cast<std::size_t>(box);
+        m_enteredByUser[at] && m_project == &gvProject)
+        StorePricesTypedBefore(m_typedAt[at]);
     // Whatever leaving a box works out, no line, row, tax or total of the job
     // may pass the largest amount: a leave that would take one there is undone
     // whole and refused aloud, and the box shows what it had.
@@ -1382,6 +1408,8 @@ void PriceSummary::leave(SumBox box)
         }
         if (ShowRefusal(RefusedTaxRate(value(box))))
             setText(box, FormatTaxRate(quotes().TaxPercentage));
+        else if (m_project == &gvProject)
+            gvProjectChanged = true;
         GetSystemQuotes();
         CalcSalesTax();
         RecalcTotalSalePrice();
@@ -1419,13 +1447,21 @@ QString PriceSummary::StoreShownQuotes()
 bool PriceSummary::LeaveEnteredBoxes()
 {
     bool left = false;
-    for (int i = 0; i < kSumBoxCount; ++i) {
-        if (m_enteredByUser[static_cast<std::size_t>(i)]) {
-            LostFocus(static_cast<SumBox>(i));
-            left = true;
+    // The box typed first is left first; a leave may take or refuse others.
+    for (;;) {
+        std::optional<SumBox> first;
+        for (int i = 0; i < kSumBoxCount; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            if (m_enteredByUser[at] &&
+                (!first || m_typedAt[at] < m_typedAt[static_cast<std::size_t>(*first)]))
+                first = static_cast<SumBox>(i);
         }
+        if (!first)
+            return left;
+        LostFocus(*first);
+        m_enteredByUser[static_cast<std::size_t>(*first)] = false;
+        left = true;
     }
-    return left;
 }
 
 std::optional<SumBox> PriceSummary::PassFocusTarget(SumBox box)

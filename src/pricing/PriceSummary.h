@@ -109,9 +109,12 @@ public:
     void RecalcSubTotalSalePrice();
 
     // Focus left a box: its leave handling (reformat, read back, recalculate).
+    // What the user typed into other windows before typing into the box is
+    // stored first (StorePricesTypedBefore), so the figure typed last stands.
     void LostFocus(SumBox box);
     // Runs the leave handling of every box the user entered a value in and
-    // has not left yet, wherever the focus is now; true when there was one.
+    // has not left yet, wherever the focus is now, in the order they were
+    // typed; true when there was one.
     bool LeaveEnteredBoxes();
     // The box a box that only shows a result hands the focus to, if any.
     static std::optional<SumBox> PassFocusTarget(SumBox box);
@@ -249,6 +252,9 @@ private:
     std::array<bool, kSumBoxCount> m_typingAside{};
     std::array<QString, kSumBoxCount> m_beforeTyping;
     std::array<double, kSumBoxCount> m_entryBeforeTyping{};
+    // When the user last typed into each box (NextTypingMoment): what other
+    // windows hold typed before it is stored before the box is left.
+    std::array<quint64, kSumBoxCount> m_typedAt{};
 
     int m_nesting = 0;
     int m_changeRuns = 0;

@@ -28,6 +28,7 @@ public:
     // project (GetSystemQuotes); an edit marked the project changed as it
     // was typed.
     void WriteBackFields() override;
+    WriteBackRank writeBackRank() const override { return WriteBackRank::PriceSummary; }
 
     // Command handlers (the prices-only view runs some of them too).
     void btnNextSystem_Click();

@@ -190,26 +190,26 @@ void frmSumRptData::boxFocusOut(SumBox which)
         return;
     // Reformatting what the box holds passes it on to the analysis view, as
     // typing does, but it is no edit: the project stays as changed as it was.
-    struct KeepChangedFlag
-    {
-        const bool was = gvProjectChanged;
-        ~KeepChangedFlag() { gvProjectChanged = was; }
-    } keep;
-    PriceSummary& sheet = analysisView()->sheet();
+    // Leaving the box then counts as the analysis view's leave does.
     QLineEdit* edit = box(which);
+    const auto reformat = [edit](const QString& text) {
+        const bool was = gvProjectChanged;
+        edit->setText(text);
+        gvProjectChanged = was;
+    };
+    PriceSummary& sheet = analysisView()->sheet();
     if (which == SumBox::txtTaxPercentage) {
         // Two decimals at least, and the third of a rate that has one.
-        edit->setText(
-            FormatNumber(SafeSingle(TaxRateText(edit->text())), QStringLiteral("##0.00#")));
+        reformat(FormatNumber(SafeSingle(TaxRateText(edit->text())), QStringLiteral("##0.00#")));
         sheet.LostFocus(which);
         SetSystemQuotes();
     } else if (isMoneyBox(which)) {
-        edit->setText(FormatNumber(SafeSingle(edit->text()), QStringLiteral("###0.00")));
-        edit->setText(FormatMoney(SafeSingle(edit->text())));
+        reformat(FormatNumber(SafeSingle(edit->text()), QStringLiteral("###0.00")));
+        reformat(FormatMoney(SafeSingle(edit->text())));
         sheet.LostFocus(which);
         SetSystemQuotes();
     } else if (which == SumBox::txtCLGModelQty || which == SumBox::txtHTGModelQty) {
-        edit->setText(WholeNumberText(edit->text()));
+        reformat(WholeNumberText(edit->text()));
         sheet.LostFocus(which);
         SetSystemQuotes();
     } else if (which == SumBox::txtCLGDB || which == SumBox::txtHTGDatabase ||

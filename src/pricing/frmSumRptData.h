@@ -19,6 +19,7 @@ public:
     void SetSystemQuotes();
     // The box being edited is left, which passes it on to the analysis view.
     void WriteBackFields() override { leaveFocusedBox(); }
+    WriteBackRank writeBackRank() const override { return WriteBackRank::PricesOnlySummary; }
 
     QLabel* Picture1 = nullptr;
 

@@ -471,8 +471,12 @@ void frmGPD::txtLaborRate_LostFocus()
 
 void frmGPD::leaveLaborRate()
 {
-    if (txtLaborRate->text() == m_laborRateKept)
+    // A rate left as it was shows as money too, with its thousands.
+    if (txtLaborRate->text() == m_laborRateKept) {
+        txtLaborRate->setText(EditedLaborRateText(m_laborRateKept));
+        m_laborRateKept = txtLaborRate->text();
         return;
+    }
     // A rate beyond the largest amount is refused as every amount box
     // refuses one: the box shows the rate it had.
     if (ShowRefusal(RefusedLaborRate(txtLaborRate->text()), QString(), this)) {

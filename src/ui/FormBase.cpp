@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -257,28 +258,15 @@ void store(std::type_index type, FormBase* form)
 
 namespace {
 
-// The order every write-back of the project windows keeps, and their
-// unloading with it. The price summary's views come first: what is typed
-// there and not left is priced by the summary itself against the figures it
-// shows, while every other window's store shows the records in it again and
-// prices the job with the "Profit (%)" it holds; so it is taken, or refused
-// aloud, before anything else is stored (the prices-only view hands what it
-// holds to the analysis view). Then the windows of the units, whose prices
-// make the Model row, then the material and labour lines; each store prices
-// the job anew from the records the ones before it left. The other windows
-// hold no prices and follow by name.
-const QStringList& writeBackOrder()
-{
-    static const QStringList order = {
-        QStringLiteral("frmSumRptData"),      QStringLiteral("frmSumModelData"),
-        QStringLiteral("frmDetailModelData"), QStringLiteral("frmMisModelData"),
-        QStringLiteral("frmWHInfo"),          QStringLiteral("frmMatCosts"),
-        QStringLiteral("frmLaborCosts"),
-    };
-    return order;
-}
-
-// The loaded windows that `take` accepts, in the order above.
+// The loaded windows that `take` accepts, in the order every write-back of
+// the project windows keeps, and their unloading with it. The price
+// summary's views come first: what is typed there and not left is priced by
+// the summary itself against the figures it shows, and leaving it stores
+// first what the other windows hold typed before it. Then the windows of the
+// units, whose prices make the Model row, then the material and labour
+// lines, each store pricing the job anew from the records the ones before it
+// left; those still holding figures typed after the summary's come last, in
+// the order they were typed, so that the one typed last stands.
 std::vector<QPointer<FormBase>> loadedFormsInOrder(const std::function<bool(FormBase*)>& take)
 {
     std::vector<FormBase*> forms;
@@ -287,14 +275,14 @@ std::vector<QPointer<FormBase>> loadedFormsInOrder(const std::function<bool(Form
             form && form->isFormLoaded() && take(form))
             forms.push_back(form);
     }
-    const QStringList& order = writeBackOrder();
-    const auto rank = [&order](const FormBase* form) {
-        const qsizetype at = order.indexOf(form->objectName());
-        return at < 0 ? order.size() : at;
+    const auto key = [](const FormBase* form) {
+        const FormBase::WriteBackRank rank = form->writeBackRank();
+        const bool summary = rank <= FormBase::WriteBackRank::PriceSummary;
+        return std::tuple(!summary, summary ? 0 : form->typedFiguresMoment(), rank,
+                          form->objectName());
     };
-    std::sort(forms.begin(), forms.end(), [&rank](const FormBase* a, const FormBase* b) {
-        return std::pair(rank(a), a->objectName()) < std::pair(rank(b), b->objectName());
-    });
+    std::stable_sort(forms.begin(), forms.end(),
+                     [&key](const FormBase* a, const FormBase* b) { return key(a) < key(b); });
     return {forms.begin(), forms.end()};
 }
 
@@ -319,6 +307,14 @@ void UnloadProjectWindows()
             form->Unload();
     }
     unloadingProjectWindows = false;
+}
+
+std::vector<FormBase*> ProjectWindowsInWriteBackOrder()
+{
+    std::vector<FormBase*> forms;
+    for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; }))
+        forms.push_back(form.data());
+    return forms;
 }
 
 void WriteBackProjectWindows()

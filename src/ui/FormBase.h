@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <typeindex>
+#include <vector>
 
 class QCloseEvent;
 class QPoint;
@@ -58,6 +59,26 @@ public:
     // it runs before the window unloads for any reason and before every
     // save, close, New, Open and exit of the project (WriteBackProjectWindows).
     virtual void WriteBackFields() {}
+
+    // Where the window comes in WriteBackProjectWindows: the price summary's
+    // views first, the windows of the units next, then the material and the
+    // labour windows, then every other window.
+    enum class WriteBackRank
+    {
+        PricesOnlySummary,
+        PriceSummary,
+        UnitDetails,
+        MiscUnitDetails,
+        WaterHeater,
+        MaterialLines,
+        LaborLines,
+        Other
+    };
+    virtual WriteBackRank writeBackRank() const { return WriteBackRank::Other; }
+    // When the user last typed a figure here that the window has not stored
+    // yet (a moment of NextTypingMoment, which the pricing code keeps); 0
+    // when it holds none.
+    virtual quint64 typedFiguresMoment() const { return 0; }
 
     // Esc (and the dialog's reject) clicks this button: by default the
     // window's Cancel button ("btnCancel", "cmdCancel", "cmdCancelButton")
@@ -185,9 +206,12 @@ void UnloadProjectWindows();
 bool ProjectWindowsUnloading();
 
 // Has every loaded window write its fields back into the open project
-// (WriteBackFields); the windows stay open. The order is always the same:
-// the price summary's views first, so that what is typed there and not left
-// is taken or refused before any other window stores anything, then the
-// windows of the units, the material and the labour windows, then the
-// others by object name.
+// (WriteBackFields); the windows stay open. The price summary's views come
+// first (by their WriteBackRank): leaving what is typed there and not left
+// stores first what the other windows hold typed before it (the summary's
+// own rule), so the figure typed last stands. The other windows follow:
+// those holding nothing typed by their rank and object name, then those
+// holding typed figures in the order they were typed.
 void WriteBackProjectWindows();
+// The loaded windows in the order WriteBackProjectWindows takes them.
+std::vector<FormBase*> ProjectWindowsInWriteBackOrder();

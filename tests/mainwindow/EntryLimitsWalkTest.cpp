@@ -693,9 +693,10 @@ TEST_F(EntryLimits, LinesTypedInTwoWindowsAreCheckedTogether)
     EXPECT_EQ(script.messages().size(), 1);
 }
 
-// The price summary counts the lines typed in an open material window too: a
-// labour price that would take the total beyond the largest amount with them
-// is refused, and the summary shows what it had.
+// The price summary counts the lines typed in an open material window too:
+// typed before the labour price, the line is stored first, and a labour price
+// that would take the total beyond the largest amount with it is refused; the
+// labour row keeps what it had.
 TEST_F(EntryLimits, ASummaryPriceCountsLinesTypedInAnOpenWindow)
 {
     openJob();
@@ -704,12 +705,14 @@ TEST_F(EntryLimits, ASummaryPriceCountsLinesTypedInAnOpenWindow)
     FormBase* sum = OpenPriceSummary(*mdi);
     ASSERT_NE(sum, nullptr);
     ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
-    const QStringList shown = BoxTexts(sum);
+    const QString labourRow = BoxText(sum, "txtLaborSalesPrice");
     TypeInto(sum, "txtLaborSalesPrice", "50000000");
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].startsWith(QStringLiteral("The total sale price would be ")));
     EXPECT_TRUE(script.messages()[0].endsWith(kTotal + kSaleKept));
-    EXPECT_EQ(BoxTexts(sum), shown);
+    EXPECT_EQ(BoxText(sum, "txtLaborSalesPrice"), labourRow);
+    EXPECT_EQ(BoxText(sum, "txtTaxMatSalePrice"), QStringLiteral("$60,000,000.00"));
+    EXPECT_EQ(SystemQuotes.LaborSalePrice, SafeSingle(labourRow));
     ClickAndSettle(matWindow, "btnClose");
     EXPECT_EQ(RefusedFigures(gvProject, {}), QString());
     EXPECT_EQ(script.messages().size(), 1);
