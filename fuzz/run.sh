@@ -15,9 +15,10 @@
 # the program survives: a finding of theirs is run once more to see where its
 # fault lies, and one that lies in the reading library (freexl, libmdb), at a
 # place seen before (fuzz/regressions/<kept folder>.places), is reported and
-# not counted, while one in the program's own code, or touching memory the
-# program allocated, or at a new place in the library, is. An input that is
-# only slow (slow-unit-*) is reported and not counted either.
+# not counted, while one in the program's own code, on memory the program
+# allocated or freed, at a new place in the library, or a timeout that a
+# shorter timeout stops in the program's code, is. An input that is only slow
+# (slow-unit-*) is reported and not counted either.
 # The exit status is 0 when no target stopped on a fault and none wrote a
 # counted finding in this run (the findings of earlier runs do not count, nor
 # a kept input found again), 1 when one did, 2 when the arguments or the build
@@ -195,10 +196,12 @@ seen_place() {
 # sanitizer's and fuzzer's runtime linked into it); the C library's, Qt's and
 # the runtime's are passed over. The fault is the program's when the first
 # frame that tells in the fault's stack (the report's first) is the program's,
-# and also when the memory it touched was the program's: the first frame that
-# tells where that block was allocated or freed, or the frame whose variable
-# it was, is the program's. A read past a block that the program allocated is
-# the program's fault, wherever the read was made.
+# and also when the first frame that tells where the block of memory it
+# touched was allocated or freed is the program's: a read past a block that
+# the program allocated is the program's fault, wherever the read was made.
+# The frame said to hold a stack variable the fault touched tells nothing: the
+# library's own stack has no bounds the sanitizer knows, so a read past a
+# buffer there is said to touch the variables of the program's frame above.
 # Prints one line of three fields, a tab between:
 #   program <frame>  <where in the report that frame is>
 #   library <place>  crash | timeout
@@ -257,12 +260,6 @@ fault_place() {
       /(allocated|freed) by thread .* here:/ {
         part = "block"
         how = $0 ~ /freed by/ ? "where the memory it touched was freed" : "where the memory it touched was allocated"
-        frames = 0
-        next
-      }
-      /is located in stack of thread/ {
-        part = "block"
-        how = "whose variable it touched"
         frames = 0
         next
       }
@@ -326,23 +323,16 @@ new_findings() {
         # The timer stops a timeout wherever it then is: in one call into
         # the library that never ends, or in a loop of the program that
         # calls the library over and over. Stopped at other moments, a loop
-        # shows the program's code too: the timeout is the library's only
-        # when every moment finds it there.
+        # shows the program's code too: the timeout is the library's unless
+        # one of them finds it there. (An input near the time limit may not
+        # be stopped at all: that tells nothing.)
         for seconds in 1 2 3; do
           sample="$(fault_place "$reader" "$finding" -timeout="$seconds")"
-          case "$sample" in
-            library*) ;;
-            program*)
-              where=loop
-              at="stopped after $seconds s at $(cut -f2 <<<"$sample")"
-              break
-              ;;
-            *)
-              where=loop
-              at="stopped after $seconds s, $([ "${sample%%$'\t'*}" = passed ] && echo "it did not fail" || echo "its stack shows no place")"
-              break
-              ;;
-          esac
+          if [ "${sample%%$'\t'*}" = program ]; then
+            where=loop
+            at="stopped by a timeout of $seconds s at $(cut -f2 <<<"$sample")"
+            break
+          fi
         done
       fi
       case "$where" in

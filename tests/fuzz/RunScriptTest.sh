@@ -260,7 +260,7 @@ while IFS=: read -r expected action what; do
   case "$action" in
     "find new-library") said="(in the reading library at libfreexl.so.1+0x2f0, a place not in fuzz/regressions/workbook.places: add it there to accept it)" ;;
     "find program-block") said="(at fuzz_workbookreader+0x101 ReadMaterialsWorkbookInProcess(QString const&), where the memory it touched was allocated)" ;;
-    "find loop-timeout") said="(a timeout not in the library alone: stopped after 1 s at fuzz_workbookreader+0x104 ReadMaterialsWorkbookInProcess(QString const&))" ;;
+    "find loop-timeout") said="(a timeout not in the library alone: stopped by a timeout of 1 s at fuzz_workbookreader+0x104 ReadMaterialsWorkbookInProcess(QString const&))" ;;
     *) said="" ;;
   esac
   [ -z "$said" ] || grep -qF "crash-" <(grep -F "$said" "$work/out") ||
