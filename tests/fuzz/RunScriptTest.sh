@@ -35,8 +35,10 @@ PLACES
 # file's bytes as a finding, as "find" ends).
 # Given a file to run once more, it prints the stack of the fault the file
 # holds as the sanitizer would with the ASAN_OPTIONS given (its
-# stack_trace_format): "library" (in freexl, under the sanitizer's iconv),
-# "new-library" (the same at another place in freexl), "library-timeout" (in
+# stack_trace_format): "library" (in freexl, under the sanitizer's iconv,
+# said to touch a variable of the program's frame above),
+# "new-library" (in freexl past a block it allocated, at a place not listed
+# as seen), "library-timeout" (in
 # freexl, under the fuzzer's alarm and the C library, whatever the timeout),
 # "loop-timeout" (so with the timeout of 5 s, but with any other stopped in
 # Qt's code under the program's loop), "program" (in the program's code,
@@ -124,10 +126,16 @@ if [ -f "$last" ]; then
       program_frames
       ;;
     library*)
+      # The library's stack has no bounds the sanitizer knows: the read is
+      # said to touch the frame of the program's code above it.
       echo "==1==ERROR: AddressSanitizer: stack-buffer-underflow on address 0x7fff"
       frame "$self" "__interceptor_iconv"
       frame "$freexl" "<null>"
       program_frames
+      echo
+      echo "Address 0x7fff is located in stack of thread T0 at offset 0 in frame"
+      n=0
+      frame "$self" "ReadMaterialsWorkbookInProcess(QString const&)"
       ;;
     new-library*)
       overflow "$freexl" "<null>" 0x2f0
