@@ -13,9 +13,12 @@
 # covered, "cov:") is kept in build-fuzz/logs/<reader>.log.
 # The workbook and Jet readers run in a reading process of their own, which
 # the program survives: a finding of theirs is run once more to see where its
-# fault lies, and one that lies in the reading library (freexl, libmdb) is
-# reported and not counted, while one in the program's own code is. An input
-# that is only slow (slow-unit-*) is reported and not counted either.
+# fault lies, and one that lies in the reading library (freexl, libmdb), at a
+# place seen before (fuzz/regressions/<kept folder>.places), is reported and
+# not counted, while one in the program's own code, on memory the program
+# allocated or freed, at a new place in the library, or a timeout that a
+# shorter timeout stops in the program's code, is. An input that is only slow
+# (slow-unit-*) is reported and not counted either.
 # The exit status is 0 when no target stopped on a fault and none wrote a
 # counted finding in this run (the findings of earlier runs do not count, nor
 # a kept input found again), 1 when one did, 2 when the arguments or the build
@@ -169,16 +172,48 @@ fuzz_one() {
   return "${PIPESTATUS[0]}"
 }
 
+# The file of the places in a reader's reading library where its faults were
+# seen before, beside its kept inputs (fuzz/regressions/workbook.places for
+# the workbook reader): a place a line, as "<library>+<offset>", then, after
+# a space, anything (the function, the input that found it); a line starting
+# with # is a note. A fault at a place not listed there counts.
+places_file() {
+  echo "$(kept_folder "$1").places"
+}
+
+# Whether the place "<library>+<offset>" is listed for the reader.
+seen_place() {
+  local file
+  file="$(places_file "$1")"
+  [ -f "$file" ] && awk -v place="$2" '$1 == place { seen = 1 } END { exit !seen }' "$file"
+}
+
 # Where the fault of a reading process's finding lies: the finding runs once
-# more through its target, the sanitizer printing each frame of the stacks as
-# "#<n>|<library or program>|<offset in it>|<function>". The first frame of
-# the fault's stack (the report's first) that is either the reading library's
-# or the program's own code (in the target, less the sanitizer's and fuzzer's
-# runtime linked into it) tells: "library", "program", "unknown" when no such
-# frame was printed, or "passed" when the input did not fail alone; then,
-# after a tab, that frame as "<library or program>+<offset> <function>".
+# more through its target (with the libFuzzer flags given after it), the
+# sanitizer printing each frame of its stacks as
+# "#<n>|<library or program>|<offset in it>|<function>". A frame tells when it
+# is the reading library's or the program's own code (in the target, less the
+# sanitizer's and fuzzer's runtime linked into it); the C library's, Qt's and
+# the runtime's are passed over. The fault is the program's when the first
+# frame that tells in the fault's stack (the report's first) is the program's,
+# and also when the first frame that tells where the block of memory it
+# touched was allocated or freed is the program's: a read past a block that
+# the program allocated is the program's fault, wherever the read was made.
+# The frame said to hold a stack variable the fault touched tells nothing: the
+# library's own stack has no bounds the sanitizer knows, so a read past a
+# buffer there is said to touch the variables of the program's frame above.
+# Prints one line of three fields, a tab between:
+#   program <frame>  <where in the report that frame is>
+#   library <place>  crash | timeout
+#   unknown -        -   (no frame tells)
+#   passed  -        -   (the input did not fail alone)
+# where a frame and a place are "<library or program>+<offset>", then the
+# function when it is known. The place of a crash is the library's frame that
+# failed; that of a timeout the library's frame that the program called, as
+# the instruction where the timer stopped it varies from run to run.
 fault_place() {
   local reader="$1" finding="$2"
+  shift 2
   local format="stack_trace_format='#%n|%m|%o|%f':symbolize=1"
   (
     status=0
@@ -186,28 +221,56 @@ fault_place() {
       ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}:$format" \
         UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:$format" \
         "$build/bin/fuzz_$reader" "${process_flags[@]}" -artifact_prefix="$scratch/" \
-        "${limit_flags[@]}" "$finding" 2>&1 || status=$?
+        "${limit_flags[@]}" "$@" "$finding" 2>&1 || status=$?
     echo "#exit $status"
   ) |
     awk -F'|' -v target="fuzz_$reader" -v library="$(reading_library "$reader")" '
-      function tell(where) {
-        print where "\t" name "+" $3 (function_name == "<null>" ? "" : " " function_name)
-        told = 1
-        exit
+      # "library", "program", or "" for a frame that does not tell.
+      function telling(name, function_name) {
+        if (index(name, library) == 1) return "library"
+        if (name == target && function_name !~ /^(__sanitizer|__asan|__ubsan|__lsan|_*interceptor_|__interception|fuzzer::|(main|malloc|calloc|realloc|free|posix_memalign|aligned_alloc|memalign)$|operator (new|delete))/) return "program"
+        return ""
       }
+      BEGIN { part = "fault" }
+      /ERROR: libFuzzer: timeout/ { timeout = 1 }
+      /^#exit / { status = substr($0, 7); next }
       /^#[0-9]+\|/ {
-        in_stack = 1
         function_name = $4
         for (i = 5; i <= NF; i++) function_name = function_name "|" $i
         name = $2
         sub(/.*\//, "", name)
-        if (index(name, library) == 1) tell("library")
-        if (name == target && function_name !~ /^(__sanitizer|__asan|__ubsan|__lsan|_*interceptor_|__interception|fuzzer::|(malloc|calloc|realloc|free)$|operator (new|delete))/) tell("program")
+        frame = name "+" $3 (function_name == "<null>" ? "" : " " function_name)
+        kind = telling(name, function_name)
+        frames++
+        if (part == "fault" && kind == "program") {
+          if (first == "") { first = "program"; program = frame }
+          part = "after"
+        } else if (part == "fault" && kind == "library") {
+          if (first == "") { first = "library"; failed = frame }
+          called = frame
+        } else if (part == "block" && kind != "") {
+          if (kind == "program" && block == "") block = frame
+          part = "after"
+        }
         next
       }
-      /^#exit / { print ($0 == "#exit 0" ? "passed" : "unknown"); told = 1; exit }
-      in_stack { print "unknown"; told = 1; exit } # the stacks after the fault'"'"'s tell of other things
-      END { if (!told) print "unknown" }' || true # awk may leave the run unread
+      # A line that is no frame ends the stack before it; the stacks of the
+      # memory the fault touched follow their own lines, those of other
+      # things (a thread'"'"'s start) tell nothing of the fault.
+      /(allocated|freed) by thread .* here:/ {
+        part = "block"
+        how = $0 ~ /freed by/ ? "where the memory it touched was freed" : "where the memory it touched was allocated"
+        frames = 0
+        next
+      }
+      frames > 0 { part = "after"; frames = 0 }
+      END {
+        if (status == "0") print "passed\t-\t-"
+        else if (first == "program") print "program\t" program "\tin the stack of the fault"
+        else if (block != "") print "program\t" block "\t" how
+        else if (first == "library") print "library\t" (timeout ? called "\ttimeout" : failed "\tcrash")
+        else print "unknown\t-\t-"
+      }' || true
 }
 
 # The findings of a reader, each with the time it was written, one a line.
@@ -225,14 +288,14 @@ written_findings() {
 # The findings written since the listing `before` was taken, less those that
 # are one of the reader's kept inputs, byte for byte, each on a line as
 # "<kind><tab><note><tab><file>": "slow" for an input that was only slow,
-# "library" for a reading process's fault in its library, with its place
-# there, and "found" for every other, with what the second run of a reading
-# process's finding showed.
+# "library" for a reading process's fault in its library at a place seen
+# before, with that place, and "found" for every other, with what the second
+# run of a reading process's finding showed.
 new_findings() {
   local reader="$1" before="$2"
   local kept
   kept="$(kept_folder "$reader")"
-  local finding input known place
+  local finding input known place where at kind seconds sample listed
   written_findings "$reader" "$before" |
     while read -r finding; do
       [ -n "$finding" ] || continue
@@ -250,14 +313,42 @@ new_findings() {
           continue
           ;;
       esac
-      place=""
-      [ -z "$(reading_library "$reader")" ] || place="$(fault_place "$reader" "$finding")"
-      case "$place" in
-        library*) printf '%s\t%s\n' "$place" "$finding" ;;
-        program*) printf 'found\tat %s\t%s\n' "${place#*$'\t'}" "$finding" ;;
+      if [ -z "$(reading_library "$reader")" ]; then
+        printf 'found\t\t%s\n' "$finding"
+        continue
+      fi
+      place="$(fault_place "$reader" "$finding")"
+      IFS=$'\t' read -r where at kind <<<"$place"
+      if [ "$where" = library ] && [ "$kind" = timeout ]; then
+        # The timer stops a timeout wherever it then is: in one call into
+        # the library that never ends, or in a loop of the program that
+        # calls the library over and over. Stopped at other moments, a loop
+        # shows the program's code too: the timeout is the library's unless
+        # one of them finds it there. (An input near the time limit may not
+        # be stopped at all: that tells nothing.)
+        for seconds in 1 2 3; do
+          sample="$(fault_place "$reader" "$finding" -timeout="$seconds")"
+          if [ "${sample%%$'\t'*}" = program ]; then
+            where=loop
+            at="stopped by a timeout of $seconds s at $(cut -f2 <<<"$sample")"
+            break
+          fi
+        done
+      fi
+      case "$where" in
+        library)
+          if seen_place "$reader" "${at%% *}"; then
+            printf 'library\t%s%s\t%s\n' "$at" "$([ "$kind" = timeout ] && echo ", a timeout")" "$finding"
+          else
+            listed="$(places_file "$reader")"
+            printf 'found\tin the reading library at %s, a place not in %s: add it there to accept it\t%s\n' \
+              "$at" "${listed#"$root"/}" "$finding"
+          fi
+          ;;
+        loop) printf 'found\ta timeout not in the library alone: %s\t%s\n' "$at" "$finding" ;;
+        program) printf 'found\tat %s, %s\t%s\n' "$at" "$kind" "$finding" ;;
         passed) printf 'found\tno fault when run alone\t%s\n' "$finding" ;;
-        unknown) printf 'found\tits stack shows no place\t%s\n' "$finding" ;;
-        *) printf 'found\t\t%s\n' "$finding" ;;
+        *) printf 'found\tits stack shows no place\t%s\n' "$finding" ;;
       esac
     done
 }

@@ -46,9 +46,9 @@ QString refusalOf(const QString& path, const QString& what)
 }
 } // namespace
 
-QString MaterialsLongValue(Database& db, const QString& path, std::optional<qint64> afterRow)
+QString MaterialsLongValue(Database& db, const QString& path)
 {
-    const QString longValue = db.longValue(QStringLiteral("Materials"), afterRow);
+    const QString longValue = db.longValue(QStringLiteral("Materials"));
     return longValue.isEmpty() ? longValue : refusalOf(path, longValue + QLatin1Char('.'));
 }
 
@@ -106,11 +106,10 @@ MaterialLoadResult refused(int errorNumber, const QString& path, const QString& 
 
 // The load refused at a row of Materials that holds a value longer than the
 // connection reads; no value when none is found.
-std::optional<MaterialLoadResult> longValueRefused(Database& db, const QString& path,
-                                                   std::optional<qint64> afterRow)
+std::optional<MaterialLoadResult> longValueRefused(Database& db, const QString& path)
 {
     MaterialLoadResult result = failed(MaterialLoadError::ReadFailed, 5, QString());
-    result.refusal = MaterialsLongValue(db, path, afterRow);
+    result.refusal = MaterialsLongValue(db, path);
     if (result.refusal.isEmpty())
         return std::nullopt;
     result.detail = result.refusal;
@@ -195,9 +194,9 @@ int compareNoCase(std::string_view a, std::string_view b)
 // takes a fraction of SQLite's sort, with the spare blank entry past the
 // last record. No value when the table holds what only SQL orders or reports
 // (a category, description or part number that is no text, a cost out of
-// range, too many rows, a failed read): the sorted query then reads it as
-// ever. A cost out of range and a value longer than the connection reads
-// refuse the file: `refusal` then says why.
+// range, too many rows, a failed read, a value longer than the connection
+// reads): the sorted query then reads it as ever. A cost out of range refuses
+// the file: `refusal` then says why.
 std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, const QString& path,
                                                        std::size_t expected,
                                                        std::optional<MaterialLoadResult>& refusal)
@@ -244,9 +243,7 @@ std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, const QStri
     };
     std::vector<Row> rows;
     rows.reserve(expected);
-    std::optional<qint64> lastRowId;
     while (query.next()) {
-        lastRowId = qint64(query.number(RowIdColumn));
         if (rows.size() >= MaxMaterials)
             return std::nullopt;
         Row& row = rows.emplace_back();
@@ -278,8 +275,8 @@ std::optional<std::vector<MaterialRec>> readSortedHere(Database& db, const QStri
             }
         }
     }
-    if (query.valueTooLarge())
-        refusal = longValueRefused(db, path, lastRowId);
+    // A value longer than the connection reads is met again by the sorted
+    // query, which names it.
     if (!query.error().isEmpty())
         return std::nullopt;
 
@@ -428,7 +425,7 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
         // The sort reads every row before the first comes back: the row
         // holding a long value is looked for from the first on.
         if (query.valueTooLarge())
-            refusal = longValueRefused(*db, path, std::nullopt);
+            refusal = longValueRefused(*db, path);
         if (refusal)
             return *refusal;
         if (!query.error().isEmpty())

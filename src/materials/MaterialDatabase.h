@@ -40,13 +40,11 @@ std::unique_ptr<Database> OpenMaterialDatabase(const QString& path, Database::Mo
                                                QString* error = nullptr);
 
 // Where the Materials table of an open material database holds a value
-// longer than its connection reads, in the first row that holds one after
-// the given row id (from the first row when none is given), as the message
-// the user is shown: 'The material database "…" cannot be loaded: the column
-// UnitCst of the table Materials holds more than 16 MB, …'. Empty when it
-// holds none there.
-QString MaterialsLongValue(Database& db, const QString& path,
-                           std::optional<qint64> afterRow = std::nullopt);
+// longer than its connection reads, in the first row that holds one, as the
+// message the user is shown: 'The material database "…" cannot be loaded:
+// the column UnitCst of the table Materials holds more than 16 MB, …'. Empty
+// when it holds none.
+QString MaterialsLongValue(Database& db, const QString& path);
 
 // What a material database load reports. errorNumber and location (the step
 // 1 to 7 that failed) go into the message the caller shows.

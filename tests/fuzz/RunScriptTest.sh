@@ -6,15 +6,25 @@
 # more, print the stack of its fault as the sanitizer does. The script must
 # fail when a run wrote a finding (not counting earlier runs' findings, a kept
 # input found again, a slow input, or a reading process's fault in its
-# library) and refuse wrong arguments before it runs anything.
+# library at a place seen before) and refuse wrong arguments before it runs
+# anything. The script runs from a copy of the repository's fuzz folder whose
+# places seen in the library are the stand-in's.
 #   RunScriptTest.sh <path of fuzz/run.sh>
 set -uo pipefail
 
-run_sh="$1"
-kept_workbook="$(cd "$(dirname "$run_sh")" && pwd)/regressions/workbook"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/bin"
+mkdir -p "$work/bin" "$work/tree/fuzz/regressions"
+run_sh="$work/tree/fuzz/run.sh"
+cp "$1" "$run_sh"
+kept_workbook="$work/tree/fuzz/regressions/workbook"
+cp -r "$(dirname "$1")/regressions/workbook" "$kept_workbook"
+cat >"$kept_workbook.places" <<'PLACES'
+# The places of the stand-in's faults in the library.
+libfreexl.so.1+0x100 the read past a block
+libfreexl.so.1+0x101 iconv
+libfreexl.so.1+0x103 the timeout
+PLACES
 
 # A stand-in target: notes its arguments, then does what $work/do-<reader>
 # says: "quiet" (nothing), "find [fault]" (writes a finding of that fault,
@@ -25,11 +35,17 @@ mkdir -p "$work/bin"
 # file's bytes as a finding, as "find" ends).
 # Given a file to run once more, it prints the stack of the fault the file
 # holds as the sanitizer would with the ASAN_OPTIONS given (its
-# stack_trace_format): "library" (in freexl, under the sanitizer's iconv),
-# "library-timeout" (in freexl, under the fuzzer's alarm and the C library),
-# "program" (in the program's code, under the C library, then the stack of
-# where the memory came from, in freexl), "no-stack" (none), "alone" (none,
-# and the file does not fail when run alone).
+# stack_trace_format): "library" (in freexl, under the sanitizer's iconv,
+# said to touch a variable of the program's frame above),
+# "new-library" (in freexl past a block it allocated, at a place not listed
+# as seen), "library-timeout" (in
+# freexl, under the fuzzer's alarm and the C library, whatever the timeout),
+# "loop-timeout" (so with the timeout of 5 s, but with any other stopped in
+# Qt's code under the program's loop), "program" (in the program's code,
+# under the C library, then the stack of where the memory came from, in
+# freexl), "program-block" (in freexl, then the stack of where the memory
+# came from, in the program's code), "no-stack" (none), "alone" (none, and
+# the file does not fail when run alone).
 cat >"$work/standin" <<'STANDIN'
 #!/usr/bin/env bash
 shopt -u patsub_replacement 2>/dev/null
@@ -37,8 +53,12 @@ reader="${0##*/fuzz_}"
 work="$(cd "$(dirname "$0")/.." && pwd)"
 self="$work/bin/fuzz_$reader"
 prefix=""
+timeout=1200
 for arg in "$@"; do
-  case "$arg" in -artifact_prefix=*) prefix="${arg#-artifact_prefix=}" ;; esac
+  case "$arg" in
+    -artifact_prefix=*) prefix="${arg#-artifact_prefix=}" ;;
+    -timeout=*) timeout="${arg#-timeout=}" ;;
+  esac
 done
 last="${*: -1}"
 if [ -f "$last" ]; then
@@ -48,12 +68,12 @@ if [ -f "$last" ]; then
   format="${format%\'}"
   [ -n "$format" ] || format='    #%n %p %F %L'
   n=0
-  frame() { # <library or program> <function>
+  frame() { # <library or program> <function> [offset]
     local line="$format"
     line="${line//%n/$n}"
     line="${line//%p/0x7f00000010$n}"
     line="${line//%m/$1}"
-    line="${line//%o/0x10$n}"
+    line="${line//%o/${3:-0x10$n}}"
     line="${line//%f/$2}"
     line="${line//%F/ in $2}"
     line="${line//%L/($1+0x10$n)}"
@@ -62,6 +82,7 @@ if [ -f "$last" ]; then
   }
   freexl=/usr/lib/x86_64-linux-gnu/libfreexl.so.1
   libc=/lib/x86_64-linux-gnu/libc.so.6
+  qt=/lib/x86_64-linux-gnu/libQt6Core.so.6
   program_frames() {
     frame "$self" "ReadMaterialsWorkbookInProcess(QString const&)"
     frame "$self" "LLVMFuzzerTestOneInput"
@@ -70,30 +91,68 @@ if [ -f "$last" ]; then
     frame "$libc" "__libc_start_main"
   }
   cp "$last" "${prefix}crash-replayed"
+  timed_out() {
+    echo "==1== ERROR: libFuzzer: timeout after $timeout seconds"
+    frame "$self" "__sanitizer_print_stack_trace"
+    frame "$self" "fuzzer::Fuzzer::StaticAlarmCallback()"
+    frame "$libc" "<null>"
+  }
+  overflow() { # <first frame's library or program> <its function> [offset]
+    echo "==1==ERROR: AddressSanitizer: heap-buffer-overflow on address 0x6020"
+    echo "READ of size 4 at 0x6020 thread T0"
+    frame "$@"
+  }
+  allocated() { # <library or program> <function>: where the block came from
+    echo
+    echo "0x6020 is located 0 bytes to the right of 4-byte region [0x6010,0x6020)"
+    echo "allocated by thread T0 here:"
+    n=0
+    frame "$self" "malloc"
+    frame "$@"
+  }
   case "$(cat "$last")" in
     library*timeout*)
-      echo "==1== ERROR: libFuzzer: timeout after 5 seconds"
-      frame "$self" "__sanitizer_print_stack_trace"
-      frame "$self" "fuzzer::Fuzzer::StaticAlarmCallback()"
-      frame "$libc" "<null>"
+      timed_out
       frame "$freexl" "<null>"
       program_frames
       ;;
+    loop-timeout*)
+      timed_out
+      if [ "$timeout" = 5 ]; then
+        frame "$freexl" "<null>"
+      else
+        frame "$qt" "QString::number(double, char, int)"
+      fi
+      program_frames
+      ;;
     library*)
+      # The library's stack has no bounds the sanitizer knows: the read is
+      # said to touch the frame of the program's code above it.
       echo "==1==ERROR: AddressSanitizer: stack-buffer-underflow on address 0x7fff"
       frame "$self" "__interceptor_iconv"
       frame "$freexl" "<null>"
       program_frames
+      echo
+      echo "Address 0x7fff is located in stack of thread T0 at offset 0 in frame"
+      n=0
+      frame "$self" "ReadMaterialsWorkbookInProcess(QString const&)"
+      ;;
+    new-library*)
+      overflow "$freexl" "<null>" 0x2f0
+      program_frames
+      allocated "$freexl" "<null>"
+      program_frames
+      ;;
+    program-block*)
+      overflow "$freexl" "<null>"
+      program_frames
+      allocated "$self" "ReadMaterialsWorkbookInProcess(QString const&)"
+      frame "$self" "LLVMFuzzerTestOneInput"
       ;;
     program*)
-      echo "==1==ERROR: AddressSanitizer: heap-buffer-overflow on address 0x6020"
-      frame "$libc" "__memmove_avx_unaligned_erms"
+      overflow "$libc" "__memmove_avx_unaligned_erms"
       program_frames
-      echo
-      echo "0x6020 is located 0 bytes to the right of 4-byte region"
-      n=0
-      frame "$self" "malloc"
-      frame "$freexl" "freexl_open"
+      allocated "$freexl" "freexl_open"
       program_frames
       ;;
     alone*) exit 0 ;;
@@ -195,7 +254,7 @@ while IFS=: read -r expected action what; do
   expect "$expected" "$what" -t 1 workbookreader
   case "$action" in
     find\ library*)
-      grep -q "not counted, in the reading library at libfreexl.so.1+0x10[0-9]: 1 input(s), as .*crash-" "$work/out" ||
+      grep -q "not counted, in the reading library at libfreexl.so.1+0x10[0-9]\(, a timeout\)\?: 1 input(s), as .*crash-" "$work/out" ||
         { echo "FAILED: $what: not reported" >&2; failures=$((failures + 1)); }
       grep -q -- "-artifact_prefix=$work/findings/" "$work/replay-args-workbookreader" &&
         { echo "FAILED: $what: run once more into the findings" >&2; failures=$((failures + 1)); }
@@ -205,10 +264,22 @@ while IFS=: read -r expected action what; do
         { echo "FAILED: $what: not reported" >&2; failures=$((failures + 1)); }
       ;;
   esac
+  # What a counted finding says of its place.
+  case "$action" in
+    "find new-library") said="(in the reading library at libfreexl.so.1+0x2f0, a place not in fuzz/regressions/workbook.places: add it there to accept it)" ;;
+    "find program-block") said="(at fuzz_workbookreader+0x101 ReadMaterialsWorkbookInProcess(QString const&), where the memory it touched was allocated)" ;;
+    "find loop-timeout") said="(a timeout not in the library alone: stopped by a timeout of 1 s at fuzz_workbookreader+0x104 ReadMaterialsWorkbookInProcess(QString const&))" ;;
+    *) said="" ;;
+  esac
+  [ -z "$said" ] || grep -qF "crash-" <(grep -F "$said" "$work/out") ||
+    { echo "FAILED: $what: does not say $said" >&2; sed 's/^/    /' "$work/out" >&2; failures=$((failures + 1)); }
 done <<'CASES'
-0:find library:a fault in the library
+0:find library:a fault in the library at a place seen before
 0:find library:the same fault in the library found again
-0:find library-timeout:a timeout in the library
+0:find library-timeout:a timeout in the library at a place seen before
+1:find new-library:a fault in the library at a new place
+1:find program-block:a read in the library past a block the program allocated
+1:find loop-timeout:a timeout over the program's loop, once stopped in the library at a place seen before
 1:find program:a fault in the program's code, the library beneath it
 1:find no-stack:a fault whose stack the replay does not show
 1:find alone:a fault that does not fail when run alone

@@ -310,6 +310,33 @@ TEST_F(TypedBoxes, ARefusedProfitKeepsTheOneHeld)
     EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
 }
 
+// The same with a Profit (%) read from the file: the box shows "10.0", and a
+// refusal keeps the 10 the job held, not the margin of the rounded $1,111.11.
+TEST_F(TypedBoxes, ARefusedProfitReadFromTheFileKeepsTheOneHeld)
+{
+    openLabourJob(1000, QStringLiteral("HeldRead.tlw"), [] {
+        SystemQuotes.TotalGrossMargin = 10;
+        SystemQuotes.TotalSalePrice = 1111.11;
+    });
+    FormBase* sum = OpenPriceSummary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    ASSERT_EQ(BoxText(sum, "txtTotalGrossMargin"), QStringLiteral("10.0"));
+    ASSERT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$1,111.11"));
+    TypeInto(sum, "txtTotalGrossMargin", "100");
+    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("A Profit (%) must be less than 100% "
+                                                            "(99.9% at most).  The Profit (%) is "
+                                                            "kept.")});
+    EXPECT_EQ(BoxText(sum, "txtTotalGrossMargin"), QStringLiteral("10.0"));
+    EXPECT_EQ(SystemQuotes.TotalGrossMargin, 10.0);
+    FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
+    ASSERT_NE(labour, nullptr);
+    TypeInto(labour, "txtLaborPrice_0", "9000000");
+    ClickAndSettle(labour, "btnClose");
+    EXPECT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$10,000,000.00"));
+    EXPECT_EQ(SystemQuotes.TotalSalePrice, 10000000.0);
+    EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+}
+
 // Leaving the tax rate as it was, entered or retyped alike, changes nothing:
 // the job keeps its Profit (%) and its total. A new rate prices the rows and
 // tax afresh, as it always has.

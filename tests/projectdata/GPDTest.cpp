@@ -367,6 +367,26 @@ TEST_F(GPDWindowTest, TimerInTheMainWindowWritesOnlyForTheActiveChild)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The timer fires while a labour rate beyond the largest amount is typed and
+// the box not yet left: the rest of the window is stored, the job keeps the
+// rate it had, and nothing is said until the box is left.
+TEST_F(GPDWindowTest, TheTimerLeavesATypedRateBeyondTheLargestOutOfTheJob)
+{
+    GPDProjectFormat.LaborRate = 45;
+    frmGPD* window = open();
+    auto* rate = control<QLineEdit>("txtLaborRate");
+    ASSERT_EQ(QStringLiteral("$45.00"), rate->text());
+    rate->setFocus();
+    rate->selectAll();
+    QTest::keyClicks(rate, QStringLiteral("150000000"));
+    control<QLineEdit>("txtProjectDesignedBy")->setText(QStringLiteral("R. Jones"));
+    window->tmrGPD_Timer();
+    EXPECT_EQ(45.0f, GPDProjectFormat.LaborRate);
+    EXPECT_EQ(QStringLiteral("R. Jones"), GPDProjectFormat.DesignedBy.trimmed());
+    EXPECT_EQ(QStringLiteral("150000000"), rate->text());
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
 TEST_F(GPDWindowTest, BlocksCarryTheirHelpTopics)
 {
     open();
