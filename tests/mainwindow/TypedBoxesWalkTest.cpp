@@ -96,13 +96,7 @@ protected:
         GPDProjectFormat.Title = QStringLiteral("Typed job");
         GPDProjectFormat.TaxLabor = true;
         SystemQuotes.TaxPercentage = 8.875;
-        const Rec::UnitPrices p = Rec::prices(Rec::Unit::Cooling, 0);
-        *p.dealerCost = 100000;
-        *p.salePrice = 150000;
-        *p.ldPrice = 150000;
-        *p.grossMargin = CalcGrossMargin(100000, 150000).value;
-        *p.priceMarkup = CalcPriceMarkup(100000, 150000).value;
-        Rec::quantity(Rec::Unit::Cooling, 0) = 1;
+        PriceFirstSystemUnit(Rec::Unit::Cooling, 100000, 150000);
         Rec::clg(0).ModelNum = QStringLiteral("AC-150");
         Rec::clg(0).ModelType = QStringLiteral("Air Conditioner");
         RecomputeEquipmentTotals();

@@ -5,6 +5,7 @@
 // price typed in the detail or water-heater window, a material row over a
 // material line typed in the material window, each typed first and last.
 
+#include "DerivedTotals.h"
 #include "MainWindowSession.h"
 #include "QStringPrinter.h"
 #include "WindowsByTool.h"
@@ -12,7 +13,6 @@
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
-#include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViewBase.h"
 #include "pricing/SummaryViews.h"
@@ -96,17 +96,8 @@ protected:
         InitializeProjectDocument(gvProject);
         GPDProjectFormat.Title = QStringLiteral("Typed last");
         SystemQuotes.TaxPercentage = 0;
-        const auto price = [](Rec::Unit unit, Money cost, Money sale) {
-            const Rec::UnitPrices p = Rec::prices(unit, 0);
-            *p.dealerCost = cost;
-            *p.salePrice = sale;
-            *p.ldPrice = sale;
-            *p.grossMargin = CalcGrossMargin(cost, sale).value;
-            *p.priceMarkup = CalcPriceMarkup(cost, sale).value;
-            Rec::quantity(unit, 0) = 1;
-        };
-        price(Rec::Unit::Cooling, 100000, 150000);
-        price(Rec::Unit::WaterHeater, 600, 1000);
+        PriceFirstSystemUnit(Rec::Unit::Cooling, 100000, 150000);
+        PriceFirstSystemUnit(Rec::Unit::WaterHeater, 600, 1000);
         Rec::clg(0).ModelNum = QStringLiteral("AC-150");
         Rec::clg(0).ModelType = QStringLiteral("Air Conditioner");
         Rec::wh(0).ModelNum = QStringLiteral("WH-40");

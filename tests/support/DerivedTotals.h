@@ -8,11 +8,25 @@
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "pricing/PricingFormulas.h"
+#include "pricing/PricingRecords.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+// One unit of system 1 of the open project at `cost` and `sale`, its list
+// price the sale price and its percentages those of the two.
+inline void PriceFirstSystemUnit(Rec::Unit unit, Money cost, Money sale)
+{
+    const Rec::UnitPrices p = Rec::prices(unit, 0);
+    *p.dealerCost = cost;
+    *p.salePrice = sale;
+    *p.ldPrice = sale;
+    *p.grossMargin = CalcGrossMargin(cost, sale).value;
+    *p.priceMarkup = CalcPriceMarkup(cost, sale).value;
+    Rec::quantity(unit, 0) = 1;
+}
 
 // The total a job's subtotal and tax give with its "Profit (%)": raised so
 // that the profit is that share of the total; subtotal plus tax for a job
