@@ -738,8 +738,8 @@ void frmEditMaterials::btnRenameCategory_Click()
     if (oldName.isEmpty())
         return;
     const QString newName =
-        askCategoryName(QStringLiteral("Please enter the new name for the category ") + oldName +
-                            QStringLiteral("."),
+        askCategoryName(QStringLiteral("Please enter the new name for the category ") +
+                            QuotedName(oldName) + QStringLiteral("."),
                         QStringLiteral("Rename Category"));
     if (newName.isEmpty())
         return;

@@ -16,8 +16,11 @@
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
 #include "settings/ProgramRegistrySettings.h"
+#include "ui/FormBase.h"
+#include "values/MessageText.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QSqlQuery>
 
 namespace {
@@ -132,9 +135,10 @@ TEST_F(DamagedMaterialDatabaseWalk, RepairRefusesTheLongValueWithoutReadingItAnd
 
     MessageScript script;
     clickReadingNoLongValue("ToolRepairTallixDatabase");
-    EXPECT_EQ(script.messages(),
-              QStringList{QStringLiteral("Repair unsuccessful!\nThe file %1 cannot be used: %2.")
-                              .arg(gvMaterialDatabasePath, kLongCost)});
+    EXPECT_EQ(
+        script.messages(),
+        QStringList{QStringLiteral("Repair unsuccessful!\nThe file \"%1\" cannot be used: %2.")
+                        .arg(gvMaterialDatabasePath, kLongCost)});
     EXPECT_TRUE(FileBytes(gvMaterialDatabasePath) == before);
 }
 
@@ -149,11 +153,18 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
         settle();
     }
     ASSERT_TRUE(gvMaterialsLoaded);
+    // The database in use holds a table whose name reads from right to left;
+    // a backup must hold it too.
+    const QString oddTable = QChar(0x202E) + QStringLiteral("Notes");
+    RunOnFile(gvMaterialDatabasePath, "CREATE TABLE [" + oddTable + "] (Note TEXT)");
     const QByteArray inUse = FileBytes(gvMaterialDatabasePath);
     const qint16 materials = gvNumOfMaterials;
     const QString safetyCopy = gvProgramDirectory + "tallixmdb.old";
 
-    const QString longBackup = dataRoot.file("long.baq");
+    // A name that turns the sentence after it around and breaks its line
+    // unless quoted.
+    const QString longBackup = dataRoot.file(QStringLiteral("long") + QChar(0x202E) +
+                                             QStringLiteral("x") + QChar(0x2028) + ".baq");
     ASSERT_TRUE(QFile::copy(gvMaterialDatabasePath, longBackup));
     QFile::setPermissions(longBackup, QFile::ReadOwner | QFile::WriteOwner);
     storeLongValue(longBackup, QStringLiteral("UnitCst"));
@@ -169,9 +180,18 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
         dearItem = q.value(0).toString().trimmed();
     }
 
+    const QString lackingBackup = dataRoot.file("lacking.baq");
+    ASSERT_TRUE(QFile::copy(gvMaterialDatabasePath, lackingBackup));
+    QFile::setPermissions(lackingBackup, QFile::ReadOwner | QFile::WriteOwner);
+    RunOnFile(lackingBackup, "DROP TABLE [" + oddTable + "]");
+
     for (const auto& [backup, why] :
-         {std::pair{longBackup,
-                    QStringLiteral("The file %1 cannot be used: %2.").arg(longBackup, kLongCost)},
+         {std::pair{longBackup, QStringLiteral("The file %1 cannot be used: %2.")
+                                    .arg(QuotedName(longBackup), kLongCost)},
+          std::pair{lackingBackup,
+                    QStringLiteral("The file \"%1\" is not a material database: it has no table "
+                                   "\"Notes\".")
+                        .arg(lackingBackup)},
           std::pair{dearBackup,
                     cannotBeLoaded(dearBackup,
                                    QStringLiteral("the UnitCst of line 2 of the table Materials "
