@@ -405,6 +405,7 @@ TEST_F(MaterialEditorTest, RenamingALongCategoryAsksInABoxOnTheScreen)
             format = label->textFormat();
         }
         box = dialog->frameGeometry();
+        dialog->grab().save(TestPngDirectory() + "RenameCategory-255.png");
         if (auto* row = dialog->findChild<QDialogButtonBox*>())
             buttons = QRect(row->mapToGlobal(QPoint()), row->size());
         dialog->reject();
