@@ -9,6 +9,7 @@
 #include "explorer/ProjectTree.h"
 #include "ui/FieldHelpers.h"
 #include "ui/Twips.h"
+#include "values/MessageText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -621,7 +622,7 @@ void frmExplorer::ShowNodeDetails()
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         auto* row = new QTreeWidgetItem({m_rows[i].item, m_rows[i].value});
         row->setData(0, kRowRole, int(i));
-        row->setToolTip(1, m_rows[i].value);
+        row->setToolTip(1, PlainToolTip(m_rows[i].value));
         items << row;
     }
     lvDetails->addTopLevelItems(items);

@@ -204,7 +204,7 @@ void LoadImportDialog::showPreview(const LoadPreview& preview)
          {std::pair{lblProject, preview.project}, std::pair{lblClient, preview.client},
           std::pair{lblCompany, preview.company}}) {
         label->setText(text);
-        label->setToolTip(text);
+        label->setToolTip(PlainToolTip(text));
     }
     m_view->sync();
     EnableImportButton();

@@ -1,6 +1,7 @@
 #include "mainwindow/MaterialDatabaseFile.h"
 
 #include "values/FileHelpers.h"
+#include "values/MessageText.h"
 #include "db/Database.h"
 #include "mainwindow/FileOps.h"
 #include "materials/MaterialDatabase.h"
@@ -27,7 +28,8 @@ QString unusable(Database& db, Database::Check depth)
     if (const QStringList problems = db.damage(depth); !problems.isEmpty())
         return problems.join(QLatin1Char('\n'));
     if (const QString longValue = db.longValue(); !longValue.isEmpty())
-        return QStringLiteral("The file %1 cannot be used: %2.").arg(db.path(), longValue);
+        return QStringLiteral("The file %1 cannot be used: %2.")
+            .arg(QuotedName(db.path()), longValue);
     return QString();
 }
 
@@ -65,7 +67,7 @@ bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, 
         if (!chosen->hasTable(table))
             return fail(
                 error, QStringLiteral("The file %1 is not a material database: it has no table %2.")
-                           .arg(candidate, table));
+                           .arg(QuotedName(candidate), QuotedName(table)));
     }
     // The file is taken only as the program can use it: sound, no value
     // longer than it reads, and materials it loads.

@@ -4,6 +4,7 @@
 #include "ui/FieldHelpers.h"
 #include "values/FileHelpers.h"
 #include "values/FileReplace.h"
+#include "values/MessageText.h"
 #include "ui/FormBase.h"
 #include "settings/Globals.h"
 #include "ui/HelpContext.h"
@@ -32,6 +33,7 @@
 #include "mainwindow/ToolIcons.h"
 #include "mainwindow/WindowCommands.h"
 #include "materials/MaterialDatabase.h"
+#include "projectdata/FootnoteLibrary.h"
 #include "projectdata/frmGPD.h"
 
 #include <QAction>
@@ -43,6 +45,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QLabel>
 #include <QLocale>
@@ -66,6 +69,32 @@
 
 namespace {
 frmMDI* g_instance = nullptr;
+
+// The start-up message over a material database that cannot be loaded: why,
+// what cannot be used until it is mended, and the commands that mend it.
+QString materialDatabaseNotLoaded(const MaterialLoadResult& refused)
+{
+    // The footnote library is the program folder's material database; it
+    // is named only where that is the database refused.
+    const bool footnotesOff =
+        FootnoteLibraryPath() == gvMaterialDatabasePath && !FootnoteLibrary().rows().has_value();
+    QString text = MaterialDatabaseErrorMessage(refused);
+    text += footnotesOff ? QStringLiteral("\n\nUntil it is mended, its materials, categories and "
+                                          "footnotes cannot be used: no material or footnote can "
+                                          "be chosen from it or edited.")
+                         : QStringLiteral("\n\nUntil it is mended, its materials and categories "
+                                          "cannot be used: no material can be chosen from it or "
+                                          "edited.");
+    text += QStringLiteral("\n\nTo mend it, choose Repair Material/Footnote Database on the "
+                           "Database menu.  If the database still cannot be loaded, choose Import "
+                           "TALLIX Material/Footnote Database From Disk there and pick a backup "
+                           "you exported");
+    const QString kept =
+        MaterialDatabaseFile::SafetyCopyPath(gvProgramDirectory, gvMaterialDatabasePath);
+    if (QFileInfo(kept).isFile())
+        text += QStringLiteral(" or the copy the last import kept, %1").arg(QuotedName(kept));
+    return text + QLatin1Char('.');
+}
 
 constexpr int kAutoSaveInterval = 65535;
 // How long the start-up waits for the window's first frame at most.
@@ -642,7 +671,7 @@ void frmMDI::MDIForm_LoadAfterFirstFrame()
     if (!m_materialsFailedInStartupOpen) {
         const MaterialLoadResult materials = LoadMaterialsDatabase();
         if (!materials.ok)
-            MsgBox(MaterialDatabaseErrorMessage(materials));
+            MsgBox(materialDatabaseNotLoaded(materials), MsgButtons::Ok, MsgIcon::Exclamation);
     }
     if (frmSplash* splash = Forms::find<frmSplash>())
         splash->Unload();

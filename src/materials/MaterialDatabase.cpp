@@ -542,22 +542,37 @@ void ClearMaterialSelections()
     }
 }
 
-bool ReadMaterialCategories(const QString& path, QStringList& categories)
+bool ReadMaterialCategories(const QString& path, QStringList& categories, QString* error)
 {
     categories.clear();
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error =
+                QStringLiteral("The categories of the material database %1 cannot be read: %2.")
+                    .arg(QuotedName(path), why);
+        return false;
+    };
     if (!QFileInfo(path).isFile())
-        return false;
-    auto db = OpenMaterialDatabase(path, Database::Mode::ReadOnly);
-    if (!db || !db->hasTable(QStringLiteral("Categories")))
-        return false;
+        return fail(QStringLiteral("the file does not exist"));
+    QString openError;
+    auto db = OpenMaterialDatabase(path, Database::Mode::ReadOnly, &openError);
+    if (!db)
+        return fail(openError);
+    if (!db->hasTable(QStringLiteral("Categories")))
+        return fail(QStringLiteral("it has no table Categories"));
     QSqlQuery query = db->query(QStringLiteral(
         "SELECT [Category] FROM [Categories] ORDER BY [Category] COLLATE NOCASE, rowid"));
-    if (!query.isActive())
-        return false;
-    while (query.next()) {
+    while (query.isActive() && query.next()) {
         const QString category = DbValue::text(query.value(0));
         if (!category.trimmed().isEmpty())
             categories << category;
     }
-    return !query.lastError().isValid();
+    if (!query.lastError().isValid())
+        return true;
+    // None of the list is shown as if it were all of it. The sort reads every
+    // row before the first comes back, so a long value stops the query at
+    // once; it is looked for from the first row on.
+    categories.clear();
+    const QString longValue = db->longValue(QStringLiteral("Categories"));
+    return fail(longValue.isEmpty() ? query.lastError().text() : longValue);
 }

@@ -116,5 +116,6 @@ void ClearMaterialSelections();
 // The category names of the Categories table in category order ("Select *
 // from Categories order by Category"); empty names are left out. False when
 // the file cannot be read or has no Categories table (categories then stays
-// empty).
-bool ReadMaterialCategories(const QString& path, QStringList& categories);
+// empty); the error text then names the file and, where a value longer than
+// the program keeps stood in the way, its column and table.
+bool ReadMaterialCategories(const QString& path, QStringList& categories, QString* error = nullptr);

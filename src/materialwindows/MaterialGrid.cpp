@@ -6,6 +6,7 @@
 #include "ui/BoxWidths.h"
 #include "ui/KeyboardNavigation.h"
 #include "ui/Twips.h"
+#include "values/MessageText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,10 +142,19 @@ constexpr Heading kSlidingHeadings[] = {
 };
 
 // A description of the 22 characters a line's description holds, each as
-// wide as a digit: the description column shows one whole.
+// wide as a capital O, one of the widest letters: a description in capitals,
+// its blanks and digits among them, shows whole. One of many Ws or Ms is
+// named in the box's tooltip.
 QString widestDescriptionText()
 {
-    return QString(22, QLatin1Char('0'));
+    return QString(22, QLatin1Char('O'));
+}
+
+// The longest category the shipped material database holds: the category
+// column shows every shipped category whole.
+QString widestCategoryText()
+{
+    return QStringLiteral("Water Heater Accessories");
 }
 
 const QColor kLockedBack(255, 224, 192);
@@ -188,6 +198,8 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
     m_widening = figures.widening();
     m_descriptionWidening =
         BoxTwipsToShow(this, widestDescriptionText(), kDescriptionWidth) - kDescriptionWidth;
+    m_categoryWidening =
+        BoxTwipsToShow(this, widestCategoryText(), kCategoryWidth) - kCategoryWidth;
 
     ColumnHeading(this, QStringLiteral("lblAccessory"), QStringLiteral("Acc- essory"), 60, 735);
     // The quantity's heading keeps its width, over the middle of the wider
@@ -358,12 +370,12 @@ int MaterialGrid::widthTwips() const
 
 int MaterialGrid::categoryExtra() const
 {
-    return m_spareWidth / 3;
+    return m_categoryWidening + m_spareWidth / 3;
 }
 
 int MaterialGrid::descriptionExtra() const
 {
-    return m_descriptionWidening + m_spareWidth - categoryExtra();
+    return m_descriptionWidening + m_spareWidth - m_spareWidth / 3;
 }
 
 int MaterialGrid::slidingWidening() const
@@ -507,8 +519,8 @@ void MaterialGrid::mirrorRow(int r)
         ShowLineText(m_fields[static_cast<std::size_t>(r)][static_cast<std::size_t>(f)],
                      row.text[static_cast<std::size_t>(f)]);
     }
-    field(r, MatField::ItemDesc)->setToolTip(row[MatField::ItemDesc]);
-    field(r, MatField::Category)->setToolTip(row[MatField::Category]);
+    field(r, MatField::ItemDesc)->setToolTip(PlainToolTip(row[MatField::ItemDesc]));
+    field(r, MatField::Category)->setToolTip(PlainToolTip(row[MatField::Category]));
     const auto checkState = [](int value) {
         return value == 0 ? Qt::Unchecked : (value == 1 ? Qt::Checked : Qt::PartiallyChecked);
     };

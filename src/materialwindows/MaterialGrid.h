@@ -122,8 +122,10 @@ private:
     std::array<int, 6> m_figureWidth{};
     std::array<int, 6> m_figureShift{};
     int m_widening = 0;
-    // How much wider the description column is to show a description whole,
-    // and the spare width the window gives, in twips.
+    // How much wider the category and description columns are to show a
+    // category and a description whole, and the spare width the window
+    // gives, in twips.
+    int m_categoryWidening = 0;
     int m_descriptionWidening = 0;
     int m_spareWidth = 0;
     std::array<QLabel*, 9> m_slidingHeadings{};

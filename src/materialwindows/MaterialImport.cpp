@@ -120,16 +120,19 @@ void ImportMaterialsFromExcel(QWidget* parent)
             return;
         }
     }
-    // The records in memory follow the table.
-    if (gvMaterialsLoaded) {
-        const MaterialLoadResult loaded = LoadMaterialsDatabase();
-        if (!loaded) {
-            NormalCursor();
-            MsgBox(MaterialDatabaseErrorMessage(loaded), MsgButtons::Ok, MsgIcon::None, QString(),
-                   0, parent);
-        }
-    }
+    // The records in memory follow the table. A database the program could
+    // not load before is loaded too: the import may have replaced what stood
+    // in the way, and one that still cannot be loaded is named, never
+    // reported as a complete import.
+    const MaterialLoadResult loaded = LoadMaterialsDatabase();
     NormalCursor();
+    if (!loaded) {
+        MsgBox(QStringLiteral("The materials were imported, but the material database cannot be "
+                              "loaded.\n\n") +
+                   MaterialDatabaseErrorMessage(loaded),
+               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
+        return;
+    }
     MsgBox(QStringLiteral("Import from Excel complete."), MsgButtons::Ok, MsgIcon::None, QString(),
            0, parent);
 }

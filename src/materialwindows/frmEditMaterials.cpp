@@ -684,7 +684,10 @@ bool frmEditMaterials::eventFilter(QObject* watched, QEvent* event)
 void frmEditMaterials::loadCategories()
 {
     QStringList names;
-    ReadMaterialCategories(m_model->databasePath(), names);
+    QString error;
+    const QString path = m_model->databasePath();
+    // Without a database the list is empty and nothing is wrong with it.
+    m_categoriesRead = ReadMaterialCategories(path, names, &error) || path.isEmpty();
     const QString shown = dbcmbCategory->currentText();
     dbcmbCategory->clear();
     dbcmbCategory->addItems(names);
@@ -692,11 +695,18 @@ void frmEditMaterials::loadCategories()
     dbcmbCategory->setEditText(shown);
     DBLstCategories->clear();
     DBLstCategories->addItems(names);
+    // A category added to a list that cannot be read would be written and
+    // never shown.
+    if (!m_categoriesRead)
+        MsgBox(error + QStringLiteral("\n\nNo category can be listed, added, renamed or deleted "
+                                      "until the database is mended."),
+               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
 }
 
 void frmEditMaterials::enableCategoryCommands(int fewest)
 {
-    const bool enough = dbcmbCategory->count() >= fewest;
+    const bool enough = m_categoriesRead && dbcmbCategory->count() >= fewest;
+    btnNewCategory->setEnabled(m_categoriesRead);
     btnDeleteCategory->setEnabled(enough);
     btnRenameCategory->setEnabled(enough);
 }
@@ -738,8 +748,8 @@ void frmEditMaterials::btnRenameCategory_Click()
     if (oldName.isEmpty())
         return;
     const QString newName =
-        askCategoryName(QStringLiteral("Please enter the new name for the category ") + oldName +
-                            QStringLiteral("."),
+        askCategoryName(QStringLiteral("Please enter the new name for the category ") +
+                            QuotedName(oldName) + QStringLiteral("."),
                         QStringLiteral("Rename Category"));
     if (newName.isEmpty())
         return;

@@ -81,6 +81,8 @@ private:
     // why: the reason the rows could not be read, when that was the step
     // that failed.
     SwitchStep switchDatabase(const QString& path, QString* why = nullptr);
+    // Lists the database's categories; says so when they cannot be read,
+    // and the category commands stay off until they can.
     void loadCategories();
     void enableCategoryCommands(int fewest);
     void reloadKeepingCurrent();
@@ -99,6 +101,7 @@ private:
     ViewPort* m_viewPort = nullptr;
     bool m_switching = false;
     bool m_rowSelection = false;
+    bool m_categoriesRead = true;
     std::vector<qint64> m_selectionSet; // rowids, in the order they were added
 };
 

@@ -204,6 +204,10 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title,
     box->setLabelText(WrappableText(prompt));
     box->setTextValue(defaultText);
     showAsPlainText(box);
+    // A prompt that names something long (a category of 255 characters)
+    // wraps, so the box and its buttons stay on the screen.
+    for (QLabel* label : box->findChildren<QLabel*>())
+        label->setWordWrap(true);
     const bool ok = box->exec() == QDialog::Accepted;
     if (!box)
         return std::nullopt;

@@ -327,7 +327,9 @@ bool SummaryViewBase::boxEvent(SumBox which, QLineEdit* edit, QEvent* event)
                 return false;
             }
         }
-        QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+        // Selected from its end back to its start, a figure too wide for the
+        // box shows from its first digit.
+        QTimer::singleShot(0, edit, [edit] { SelectWholeBoxText(edit); });
         return false;
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();

@@ -168,7 +168,9 @@ void frmFootnotes::Form_Load()
 {
     gvFootnotesFormLoaded = true;
     m_viewPort->InitViewPort();
-    fillLibraryList();
+    // A library that cannot be read is named as the window opens, not only
+    // once it is refreshed.
+    fillLibraryList(true);
     m_toolbar->setUp();
     refillSelectedFootnotes();
     updateBoxState();
@@ -191,7 +193,7 @@ void frmFootnotes::reportLibraryError(const FootnoteLibrary& library)
     MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
 }
 
-void frmFootnotes::fillLibraryList()
+void frmFootnotes::fillLibraryList(bool reportWhileHidden)
 {
     FootnoteLibrary library;
     const auto rows = library.rows();
@@ -205,7 +207,7 @@ void frmFootnotes::fillLibraryList()
     }
     DBLFootNoteName->setCurrentRow(-1);
     m_synchronising = false;
-    if (!rows && isVisible())
+    if (!rows && (reportWhileHidden || isVisible()))
         reportLibraryError(library);
 }
 

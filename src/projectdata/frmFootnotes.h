@@ -68,7 +68,9 @@ private:
     void rtxtFootnoteText_Change();
     void showInBox(const QString& rtf);
     void flushLibraryEdit();
-    void fillLibraryList();
+    // Lists the library's footnotes; a library that cannot be read is
+    // reported while the window shows, or at once with reportWhileHidden.
+    void fillLibraryList(bool reportWhileHidden = false);
     void moveSelected(int delta);
     void updateBoxState();
     void reportLibraryError(const FootnoteLibrary& library);

@@ -136,7 +136,11 @@ public:
                 SelectWholeBoxText(box);
                 break;
             default:
+                // The line edit scrolls its text only as it paints: painted
+                // now, with the caret at the start, the box shows the first
+                // digits before a click places the caret among them.
                 box->setCursorPosition(0);
+                box->repaint();
                 break;
             }
         }

@@ -65,3 +65,14 @@ QString WrappableText(const QString& text, int longest)
     }
     return out;
 }
+
+QString PlainToolTip(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    // A tooltip that does not read as rich text would be taken as markup
+    // whenever the text itself looks like it; escaped inside a paragraph it
+    // is always rich text, whose characters show as they are.
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}

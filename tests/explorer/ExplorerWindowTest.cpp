@@ -16,6 +16,7 @@
 #include "ExplorerTreeClicks.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
+#include "ToolTipShown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,6 +166,30 @@ TEST_F(ExplorerWindowTest, TheSelectedNodeGivesTheDetailsAndTheTools)
     WriteFile(gvProjectsDirectory + "c.tlw");
     clickNode(tree, folder);
     EXPECT_EQ(detailItems(*window), (QStringList{"a.tlw", "b.tlw", "c.tlw"}));
+}
+
+// A value read from the file shows in its row's tooltip as it is: a title
+// that reads as markup shows its characters, not a picture.
+TEST_F(ExplorerWindowTest, AValueShowsInItsTooltipAsItIs)
+{
+    const QString title = QStringLiteral("<img src=x width=2000>");
+    WriteProjectFile(gvProjectsDirectory + "t.tlw",
+                     [&title](ProjectDocument& p) { PricedProject(p, title); });
+    frmExplorer* window = open();
+    QTreeWidget* tree = window->projectTree();
+    QTreeWidgetItem* project = findNode(tree, projectPath("t.tlw"));
+    ASSERT_NE(project, nullptr);
+    clickNode(tree, project);
+    QTreeWidget* list = window->detailsList();
+    ASSERT_GE(list->topLevelItemCount(), 2);
+    QTreeWidgetItem* row = list->topLevelItem(1);
+    ASSERT_EQ(row->text(1), title);
+    const ToolTipShown tip =
+        ShowToolTip(list->viewport(), list->visualItemRect(row).topLeft() +
+                                          QPoint(list->columnViewportPosition(1) + 4, 4));
+    EXPECT_EQ(tip.text, title);
+    EXPECT_LT(tip.size.width(), 400);
+    EXPECT_LT(tip.size.height(), 100);
 }
 
 TEST_F(ExplorerWindowTest, ARightClickSelectsTheNodeUnderTheMouseAndPopsUpTheBand)

@@ -6,6 +6,7 @@
 #include "ImportDialogSupport.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
+#include "ToolTipShown.h"
 
 #include "loadimport/ImportWorkCopy.h"
 #include "loadimport/frmImportFromBrantel.h"
@@ -113,6 +114,28 @@ TEST_F(ImportFromBrantelDialog, ItProposesTheProgramsLastProjectAndShowsItThroug
     dialog = open();
     EXPECT_FALSE(control<QCheckBox>(dialog, "chkClient")->isChecked());
     EXPECT_TRUE(control<QCheckBox>(dialog, "chkContractor")->isChecked());
+}
+
+// The project, client and company read from the file show in their
+// tooltips as they are: a name that reads as markup shows its characters.
+TEST_F(ImportFromBrantelDialog, TheBlocksShowInTheirTooltipsAsTheyAre)
+{
+    QVariantMap general = OfficeGeneral();
+    general["ProjectTitle"] = QStringLiteral("<img src=x width=2000>");
+    general["ClientName"] = QStringLiteral("<b>Dunmore</b> & Sons");
+    general["CompanyName"] = QStringLiteral("<a href=\"x\">Keel</a> Mechanical");
+    BrantelFile(office).version().general(general).system(OfficeSystem(1));
+    frmImportFromBrantel* dialog = open();
+    for (const char* name : {"lblProject", "lblClient", "lblCompany"}) {
+        SCOPED_TRACE(name);
+        auto* label = control<QLabel>(dialog, name);
+        ASSERT_FALSE(label->text().isEmpty());
+        const ToolTipShown tip = ShowToolTip(label, QPoint(4, 4));
+        EXPECT_EQ(tip.text, label->text());
+        EXPECT_LT(tip.size.width(), 600);
+        EXPECT_LT(tip.size.height(), 100);
+    }
+    EXPECT_TRUE(control<QLabel>(dialog, "lblProject")->text().startsWith("<img src=x width=2000>"));
 }
 
 TEST_F(ImportFromBrantelDialog, TheImportButtonDependsOnTheChosenFileItself)

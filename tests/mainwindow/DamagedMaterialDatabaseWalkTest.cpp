@@ -16,8 +16,11 @@
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
 #include "settings/ProgramRegistrySettings.h"
+#include "ui/FormBase.h"
+#include "values/MessageText.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QSqlQuery>
 
 namespace {
@@ -37,20 +40,21 @@ protected:
         WriteProjectFile(job);
     }
 
-    // Stores a long value in a column of the last material of a database.
-    static void storeLongValue(const QString& path, const QString& column)
+    // Stores a long value in a column of the last row of a table of a
+    // database, by default the last material.
+    static void storeLongValue(const QString& path, const QString& column,
+                               const QString& table = QStringLiteral("Materials"))
     {
         qint64 last = 0;
         {
             auto db = Database::open(path, Database::Mode::ReadOnly);
             ASSERT_NE(db, nullptr);
-            QSqlQuery q = db->query(QStringLiteral("SELECT max(rowid) FROM Materials"));
+            QSqlQuery q = db->query(QStringLiteral("SELECT max(rowid) FROM [%1]").arg(table));
             ASSERT_TRUE(q.next());
             last = q.value(0).toLongLong();
         }
         ASSERT_GT(last, 1);
-        StoreLongValue(path, QStringLiteral("Materials"), column, LargestMaterialDatabaseValue + 1,
-                       false, last);
+        StoreLongValue(path, table, column, LargestMaterialDatabaseValue + 1, false, last);
     }
 
     // Clicks a tool of the main window and lets what it started run; SQLite
@@ -83,7 +87,18 @@ TEST_F(DamagedMaterialDatabaseWalk, StartUpAndFileOpenNameTheLongValueAndOpenThe
         LoadMainWindow(*mdi);
         settle();
         EXPECT_LT(peak.bytes(), LargestMaterialDatabaseValue);
-        EXPECT_EQ(script.messages(), QStringList{refusal});
+        // Said with its icon: what cannot be used now, and the commands
+        // that mend it as the Database menu names them.
+        EXPECT_EQ(script.messages(),
+                  QStringList{refusal +
+                              "\n\nUntil it is mended, its materials and categories cannot be "
+                              "used: no material can be chosen from it or edited."
+                              "\n\nTo mend it, choose Repair Material/Footnote Database on the "
+                              "Database menu.  If the database still cannot be loaded, choose "
+                              "Import TALLIX Material/Footnote Database From Disk there and pick a "
+                              "backup you exported."});
+        ASSERT_EQ(script.shown().size(), 1u);
+        EXPECT_EQ(script.shown()[0].icon, MsgIcon::Exclamation);
     }
     ASSERT_FALSE(gvMaterialsLoaded);
 
@@ -120,6 +135,82 @@ TEST_F(DamagedMaterialDatabaseWalk, TheMaterialWindowNamesTheLongValueWithoutRea
     settle();
 }
 
+// Over a long value among the categories or the footnotes, whose materials
+// load, the windows that show them open saying so, the value named; no
+// category is added to a list that cannot be read.
+TEST_F(DamagedMaterialDatabaseWalk, TheCategoryAndFootnoteWindowsNameALongValue)
+{
+    storeLongValue(gvMaterialDatabasePath, QStringLiteral("Category"),
+                   QStringLiteral("Categories"));
+    storeLongValue(gvMaterialDatabasePath, QStringLiteral("Description"),
+                   QStringLiteral("FootNotes"));
+    {
+        MessageScript script;
+        script.file(job);
+        LoadMainWindow(*mdi);
+        settle();
+        mdi->ActiveBar_Click("ToolOpen");
+        settle();
+    }
+    ASSERT_TRUE(gvMaterialsLoaded);
+    ASSERT_TRUE(gvProjectOpen);
+    const QString path = QuotedName(gvMaterialDatabasePath);
+    {
+        MessageScript script;
+        clickReadingNoLongValue("ToolMaterialDB");
+        EXPECT_EQ(script.messages(),
+                  QStringList{"The categories of the material database " + path +
+                              " cannot be read: the column Category of the table Categories "
+                              "holds more than 16 MB, more than TALLIX keeps of any field."
+                              "\n\nNo category can be listed, added, renamed or deleted until "
+                              "the database is mended."});
+        for (const ShownMessage& shown : script.shown())
+            EXPECT_EQ(shown.icon, MsgIcon::Exclamation);
+        FormBase* editor = loadedWindow("frmEditMaterials");
+        ASSERT_NE(editor, nullptr);
+        for (const char* command : {"btnNewCategory", "btnRenameCategory", "btnDeleteCategory"}) {
+            auto* button = editor->findChild<QPushButton*>(QString::fromLatin1(command));
+            ASSERT_NE(button, nullptr) << command;
+            EXPECT_FALSE(button->isEnabled()) << command;
+        }
+        editor->close();
+        settle();
+    }
+    {
+        MessageScript script;
+        clickReadingNoLongValue("ToolFootnotes");
+        EXPECT_EQ(script.messages(),
+                  QStringList{"The footnote library " + path +
+                              " cannot be read: the column Description of the table FootNotes "
+                              "holds more than 16 MB, more than TALLIX keeps of any field."});
+        EXPECT_NE(loadedWindow("frmFootnotes"), nullptr);
+    }
+}
+
+// Materials imported from a spreadsheet into a database the program cannot
+// load are not reported as a complete import: the long value is named.
+TEST_F(DamagedMaterialDatabaseWalk, TheSpreadsheetImportNamesTheLongValueItCannotLoad)
+{
+    storeLongValue(gvMaterialDatabasePath, QStringLiteral("UnitCst"));
+    {
+        MessageScript script;
+        LoadMainWindow(*mdi);
+        settle();
+    }
+    ASSERT_FALSE(gvMaterialsLoaded);
+    MessageScript script;
+    script.file(QStringLiteral(TALLIX_TEST_SOURCE_DIR "/../materials/fixtures/materials.xls"));
+    script.answer(MsgResult::No); // the materials are added to those there
+    clickReadingNoLongValue("ToolsConvertMaterialDBFromExcel");
+    ASSERT_FALSE(script.shown().empty());
+    EXPECT_EQ(script.messages().last(),
+              "The materials were imported, but the material database cannot be loaded.\n\n" +
+                  cannotBeLoaded(gvMaterialDatabasePath, kLongCost));
+    EXPECT_EQ(script.shown().back().icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(script.messages().contains("Import from Excel complete."));
+    EXPECT_FALSE(gvMaterialsLoaded);
+}
+
 TEST_F(DamagedMaterialDatabaseWalk, RepairRefusesTheLongValueWithoutReadingItAndChangesNothing)
 {
     {
@@ -132,9 +223,10 @@ TEST_F(DamagedMaterialDatabaseWalk, RepairRefusesTheLongValueWithoutReadingItAnd
 
     MessageScript script;
     clickReadingNoLongValue("ToolRepairTallixDatabase");
-    EXPECT_EQ(script.messages(),
-              QStringList{QStringLiteral("Repair unsuccessful!\nThe file %1 cannot be used: %2.")
-                              .arg(gvMaterialDatabasePath, kLongCost)});
+    EXPECT_EQ(
+        script.messages(),
+        QStringList{QStringLiteral("Repair unsuccessful!\nThe file \"%1\" cannot be used: %2.")
+                        .arg(gvMaterialDatabasePath, kLongCost)});
     EXPECT_TRUE(FileBytes(gvMaterialDatabasePath) == before);
 }
 
@@ -149,11 +241,18 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
         settle();
     }
     ASSERT_TRUE(gvMaterialsLoaded);
+    // The database in use holds a table whose name reads from right to left;
+    // a backup must hold it too.
+    const QString oddTable = QChar(0x202E) + QStringLiteral("Notes");
+    RunOnFile(gvMaterialDatabasePath, "CREATE TABLE [" + oddTable + "] (Note TEXT)");
     const QByteArray inUse = FileBytes(gvMaterialDatabasePath);
     const qint16 materials = gvNumOfMaterials;
     const QString safetyCopy = gvProgramDirectory + "tallixmdb.old";
 
-    const QString longBackup = dataRoot.file("long.baq");
+    // A name that turns the sentence after it around and breaks its line
+    // unless quoted.
+    const QString longBackup = dataRoot.file(QStringLiteral("long") + QChar(0x202E) +
+                                             QStringLiteral("x") + QChar(0x2028) + ".baq");
     ASSERT_TRUE(QFile::copy(gvMaterialDatabasePath, longBackup));
     QFile::setPermissions(longBackup, QFile::ReadOwner | QFile::WriteOwner);
     storeLongValue(longBackup, QStringLiteral("UnitCst"));
@@ -169,9 +268,18 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
         dearItem = q.value(0).toString().trimmed();
     }
 
+    const QString lackingBackup = dataRoot.file("lacking.baq");
+    ASSERT_TRUE(QFile::copy(gvMaterialDatabasePath, lackingBackup));
+    QFile::setPermissions(lackingBackup, QFile::ReadOwner | QFile::WriteOwner);
+    RunOnFile(lackingBackup, "DROP TABLE [" + oddTable + "]");
+
     for (const auto& [backup, why] :
-         {std::pair{longBackup,
-                    QStringLiteral("The file %1 cannot be used: %2.").arg(longBackup, kLongCost)},
+         {std::pair{longBackup, QStringLiteral("The file %1 cannot be used: %2.")
+                                    .arg(QuotedName(longBackup), kLongCost)},
+          std::pair{lackingBackup,
+                    QStringLiteral("The file \"%1\" is not a material database: it has no table "
+                                   "\"Notes\".")
+                        .arg(lackingBackup)},
           std::pair{dearBackup,
                     cannotBeLoaded(dearBackup,
                                    QStringLiteral("the UnitCst of line 2 of the table Materials "

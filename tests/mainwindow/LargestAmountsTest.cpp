@@ -575,6 +575,64 @@ TEST_P(FiguresTooWideForTheirBoxes, ShowWholeOrAsTheMark)
 INSTANTIATE_TEST_SUITE_P(Figures, FiguresTooWideForTheirBoxes, ::testing::ValuesIn(kFigureCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The widget Tab (forward) or Shift+Tab moves the focus from to `box`.
+QWidget* TabbingInto(QLineEdit* box, bool forward)
+{
+    for (QWidget* w = forward ? box->previousInFocusChain() : box->nextInFocusChain(); w != box;
+         w = forward ? w->previousInFocusChain() : w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+            return w;
+    }
+    return nullptr;
+}
+
+// Clicked, tabbed or shift-tabbed into, a summary box that shows the mark
+// in place of its figure shows the figure from its first digit, all of it
+// selected, as the detail and labour windows do.
+TEST_F(LargestAmounts, AMarkedSummaryBoxEnteredShowsItsFigureFromTheFirstDigit)
+{
+    openJob(pricesFarFromCosts);
+    FormBase* summary = OpenPriceSummary(*mdi);
+    ASSERT_NE(summary, nullptr);
+    QLineEdit* box = LineBox(summary, "txtModelPriceMarkup");
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->text(), QStringLiteral("666606560.0"));
+    ASSERT_FALSE(ShowsWhole(box, box->text()));
+    ExpectDrawnInStandIn(box);
+    QWidget* before = TabbingInto(box, true);
+    QWidget* after = TabbingInto(box, false);
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(after, nullptr);
+    const struct
+    {
+        const char* name;
+        QWidget* from;
+        std::function<void()> enter;
+    } ways[] = {
+        {"clicked", before,
+         [box] { QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center()); }},
+        {"tabbed into", before, [before] { QTest::keyClick(before, Qt::Key_Tab); }},
+        {"shift-tabbed into", after,
+         [after] { QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.from->setFocus(Qt::OtherFocusReason);
+        settle();
+        ASSERT_TRUE(way.from->hasFocus());
+        ASSERT_EQ(box->text(), QStringLiteral("666606560.0"));
+        way.enter();
+        settle();
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->selectedText(), box->text());
+        // Drawn as the screen shows it, the box's left edge holds the first
+        // digit.
+        box->grab();
+        EXPECT_EQ(box->cursorPositionAt(QPoint(box->contentsRect().left() + 4, box->height() / 2)),
+                  0);
+    }
+}
+
 // A machine without the small face the price summary and the equipment
 // windows ask for draws them in its sans-serif face, which is wider: the
 // window checks above run again in a child process whose font configuration
@@ -608,10 +666,12 @@ TEST(LargestAmountsInAStandInFace, ShowWhole)
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=Windows/LargestAmountsInWindows.*:"
-                                "LargestAmounts.ShowWholeInTheModelSelectionGrid:"
-                                "Figures/FiguresTooWideForTheirBoxes.*")});
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=Windows/LargestAmountsInWindows.*:"
+                        "LargestAmounts.ShowWholeInTheModelSelectionGrid:"
+                        "LargestAmounts.AMarkedSummaryBoxEnteredShowsItsFigureFromTheFirstDigit:"
+                        "Figures/FiguresTooWideForTheirBoxes.*")});
     ASSERT_TRUE(child.waitForStarted(10000));
     const bool ended = child.waitForFinished(300000);
     if (!ended) {
@@ -623,7 +683,7 @@ TEST(LargestAmountsInAStandInFace, ShowWhole)
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
     EXPECT_EQ(child.exitCode(), 0) << output;
     const QString passed = QStringLiteral("[  PASSED  ] %1 tests")
-                               .arg(std::size(kWindows) + 1 + std::size(kFigureCases));
+                               .arg(std::size(kWindows) + 2 + std::size(kFigureCases));
     EXPECT_NE(output.find(passed.toStdString()), std::string::npos) << output;
 }
 

@@ -13,9 +13,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include "RecordingFileSystem.h"
 
@@ -23,7 +26,9 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -364,6 +369,58 @@ TEST_F(MaterialEditorTest, CategoriesAndSearch)
     script.answer(MsgResult::Yes);
     window->btnSearch_Click();
     EXPECT_TRUE(script.sawMessage("No records found with *."));
+}
+
+// A category of 255 characters, typed through the program, is named in the
+// Rename Category prompt quoted and on one line, as plain text, wrapped so
+// that the box and its buttons stay on the screen.
+TEST_F(MaterialEditorTest, RenamingALongCategoryAsksInABoxOnTheScreen)
+{
+    const QString name =
+        QChar(0x202E) + QString(249, QLatin1Char('W')) + QChar(0x2028) + QStringLiteral("<b>x");
+    ASSERT_EQ(name.size(), 255);
+    open();
+    {
+        MessageScript script;
+        script.input(name);
+        window->btnNewCategory_Click();
+    }
+    ASSERT_EQ(column("SELECT Category FROM Categories WHERE length(Category) = 255"),
+              QStringList{name});
+    const int item = window->dbcmbCategory->findText(name);
+    ASSERT_GE(item, 0);
+    window->dbcmbCategory->setCurrentIndex(item);
+
+    QString prompt;
+    Qt::TextFormat format = Qt::AutoText;
+    QRect box;
+    QRect buttons;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            prompt = QString(label->text()).remove(QChar(0x200B));
+            format = label->textFormat();
+        }
+        box = dialog->frameGeometry();
+        dialog->grab().save(TestPngDirectory() + "RenameCategory-255.png");
+        if (auto* row = dialog->findChild<QDialogButtonBox*>())
+            buttons = QRect(row->mapToGlobal(QPoint()), row->size());
+        dialog->reject();
+    });
+    poll.start(10);
+    window->btnRenameCategory_Click();
+    poll.stop();
+
+    EXPECT_EQ(prompt, QStringLiteral("Please enter the new name for the category \"") +
+                          QString(249, QLatin1Char('W')) + QStringLiteral(" <b>x\"."));
+    EXPECT_EQ(format, Qt::PlainText);
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(box.width(), screen.width());
+    EXPECT_TRUE(screen.contains(buttons))
+        << buttons.x() << "," << buttons.y() << " " << buttons.width() << "x" << buttons.height();
 }
 
 TEST_F(MaterialEditorTest, SwitchingToAnotherDatabaseAndCreatingOne)

@@ -13,6 +13,8 @@
 
 #include "MaterialTestSupport.h"
 #include "TestEnvironment.h"
+#include "ShownWhole.h"
+#include "ToolTipShown.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -226,6 +228,69 @@ TEST_F(MaterialSelectionTest, DescriptionsShowWholeAndTheGridGrowsWithTheMaximis
     EXPECT_EQ(grid->width(), gridWidth);
     EXPECT_EQ(field(0, MatField::ItemDesc)->width(), descriptionWidth);
     EXPECT_EQ(view->width(), viewWidth);
+}
+
+// Every shipped category and a description of 22 capitals show whole in
+// their columns, at the window's default size and maximised in the main
+// window of a 1024 by 768 screen.
+TEST_F(MaterialSelectionTest, ShippedCategoriesAndCapitalDescriptionsShowWhole)
+{
+    QStringList categories;
+    ASSERT_TRUE(ReadMaterialCategories(gvMaterialDatabasePath, categories));
+    ASSERT_EQ(categories.size(), 19);
+    const QStringList descriptions = {QStringLiteral("DOWNFLOW BASE 24X48 WM"),
+                                      QStringLiteral("MOTOR MOUNT W/ BRACKET")};
+    // The main window's area on a 1024 by 768 screen: less the title, the
+    // menu, the toolbar and the status bar.
+    QMdiArea area;
+    area.resize(1024, 640);
+    area.show();
+    const auto showChild = MaterialHooks().showChild;
+    MaterialHooks().showChild = [&area](QWidget* child) { area.addSubWindow(child)->show(); };
+    open();
+    MaterialHooks().showChild = showChild;
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "default size");
+        if (maximised) {
+            frame->showMaximized();
+            QApplication::processEvents();
+        }
+        for (int r : {0, kMaterialPageRows - 1}) {
+            for (const QString& category : std::as_const(categories))
+                EXPECT_TRUE(ShowsWhole(field(r, MatField::Category), category));
+            for (const QString& description : descriptions)
+                EXPECT_TRUE(ShowsWhole(field(r, MatField::ItemDesc), description));
+        }
+        EXPECT_TRUE(
+            window->grab().save(TestPngDirectory() + (maximised ? "frmMatCosts-maximised-1024.png"
+                                                                : "frmMatCosts-default-size.png")));
+    }
+}
+
+// A description or category read from the file shows in its tooltip as it
+// is, never as markup.
+TEST_F(MaterialSelectionTest, ADescriptionAndACategoryShowInTheirTooltipsAsTheyAre)
+{
+    const QString description = QStringLiteral("<img src=x width=2000>");
+    const QString category = QStringLiteral("<b>Duct</b> & <i>Fittings</i>");
+    {
+        auto db = Database::open(gvMaterialDatabasePath, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec("DELETE FROM Materials"));
+        ASSERT_TRUE(
+            db->exec("INSERT INTO Materials VALUES (?, 1, 2, 'P-1', ?)", {description, category}));
+    }
+    open();
+    ASSERT_EQ(field(0, MatField::ItemDesc)->text().trimmed(), description);
+    for (const auto& [f, text] :
+         {std::pair{MatField::ItemDesc, description}, std::pair{MatField::Category, category}}) {
+        SCOPED_TRACE(text.toStdString());
+        const ToolTipShown tip = ShowToolTip(field(0, f), QPoint(4, 4));
+        EXPECT_EQ(tip.text.trimmed(), text);
+        EXPECT_LT(tip.size.width(), 400);
+        EXPECT_LT(tip.size.height(), 100);
+    }
 }
 
 TEST_F(MaterialSelectionTest, AMaterialWithoutADescriptionIsKeptLikeAnyOther)

@@ -110,24 +110,34 @@ TEST(FigureMark, ABoxNamesTheFigureItMarksAndShowsItWhileEdited)
     EXPECT_EQ(FigureShownIn(box), box->text());
 }
 
-// Clicked or tabbed into, a box showing the mark shows the figure from its
-// first digit, whether or not the box selects its text on focus; a text that
-// fits keeps the caret at its end.
+// Clicked, tabbed or moved into, a box showing the mark shows the figure
+// from its first digit, whether or not the box selects its text on focus,
+// also when it was left scrolled to its end; a text that fits keeps the
+// caret at its end.
 TEST(FigureMark, ABoxEnteredShowsTheFigureFromItsFirstDigit)
 {
+    enum class Entry
+    {
+        Click,
+        Tab,
+        Move // the focus given by the window, as the arrow keys move it
+    };
     struct Case
     {
         const char* name;
         bool selectAll;
-        bool click;
+        Entry entry;
+        bool leftAtItsEnd; // edited before, the caret at its end
         const char* text;
         int caret; // -1: at the start of the room, the first digit shown
     } cases[] = {
-        {"clicked, selecting all", true, true, "714214185.7", -1},
-        {"tabbed into, selecting all", true, false, "714214185.7", -1},
-        {"clicked", false, true, "714214185.7", -1},
-        {"tabbed into", false, false, "714214185.7", -1},
-        {"a figure that fits", true, false, "99.9", 4},
+        {"clicked, selecting all", true, Entry::Click, false, "714214185.7", -1},
+        {"tabbed into, selecting all", true, Entry::Tab, false, "714214185.7", -1},
+        {"clicked", false, Entry::Click, false, "714214185.7", -1},
+        {"clicked again after an edit", false, Entry::Click, true, "714214185.7", -1},
+        {"tabbed into", false, Entry::Tab, false, "714214185.7", -1},
+        {"moved into", false, Entry::Move, false, "714214185.7", -1},
+        {"a figure that fits", true, Entry::Tab, false, "99.9", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,17 +153,33 @@ TEST(FigureMark, ABoxEnteredShowsTheFigureFromItsFirstDigit)
         box->setText(QString::fromLatin1(c.text));
         window.show();
         window.activateWindow();
+        if (c.leftAtItsEnd) {
+            QCoreApplication::processEvents();
+            box->setFocus();
+            ASSERT_TRUE(box->hasFocus());
+            QTest::keyClick(box, Qt::Key_End);
+            box->grab();
+        }
         before->setFocus();
         QCoreApplication::processEvents();
-        if (c.click)
+        switch (c.entry) {
+        case Entry::Click:
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(30, 9));
-        else
+            break;
+        case Entry::Tab:
             box->setFocus(Qt::TabFocusReason);
+            break;
+        case Entry::Move:
+            box->setFocus(Qt::OtherFocusReason);
+            break;
+        }
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         ASSERT_TRUE(box->hasFocus());
         if (c.selectAll)
             EXPECT_EQ(box->selectedText(), box->text());
+        // Drawn, the box has scrolled its text as the screen shows it.
+        box->grab();
         const int atLeft = box->cursorPositionAt(QPoint(box->contentsRect().left() + 4, 9));
         if (c.caret < 0)
             EXPECT_EQ(atLeft, 0) << "the first digit is shown";
