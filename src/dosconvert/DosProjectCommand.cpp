@@ -3,7 +3,7 @@
 #include "dosconvert/DosFolders.h"
 #include "dosconvert/DosProjectConversion.h"
 #include "foreign/DosPriceFiles.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "platform/MessageService.h"
 #include "pricing/AmountsFromFiles.h"
 #include "pricing/EquipmentTotals.h"

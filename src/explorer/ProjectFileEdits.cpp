@@ -2,8 +2,8 @@
 
 #include "db/Database.h"
 #include "db/Schema.h"
-#include "materialwindows/QuoteCalcs.h"
-#include "materialwindows/TotalsFromFiles.h"
+#include "pricing/JobTotals.h"
+#include "pricing/ReadJob.h"
 #include "pricing/AmountsFromFiles.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/SummaryViews.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/ProgramProjectStore.h"
 
-#include "mainwindow/ReadJobLimits.h"
+#include "pricing/ReadJob.h"
 
 #include "platform/MessageService.h"
 #include "equipment/ModelSelection.h"
@@ -25,7 +25,7 @@ void reportMaterials(const LoadProjectDataResult& result)
 }
 
 // The project just read holds only amounts the program takes, and the user
-// is told of any it did not take (ReadJobLimits.h). A project it changed
+// is told of any it did not take (pricing/ReadJob.h). A project it changed
 // counts as changed until it is saved.
 void bringWithinLimit(const QString& fileName)
 {

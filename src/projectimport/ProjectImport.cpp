@@ -3,7 +3,7 @@
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "labor/LaborWindowLayout.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "pricing/AmountsFromFiles.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"

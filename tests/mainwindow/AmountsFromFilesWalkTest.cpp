@@ -17,7 +17,7 @@
 #include "WindowsByTool.h"
 
 #include "mainwindow/frmMDI.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"

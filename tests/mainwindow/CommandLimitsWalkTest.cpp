@@ -21,7 +21,7 @@
 #include "equipment/ModelDatabaseFormat.h"
 #include "equipment/ModelQueries.h"
 #include "equipment/frmModelSelection.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
 #include "project/Project.h"

@@ -20,7 +20,7 @@
 #include "explorer/ExplorerTools.h"
 #include "explorer/frmExplorer.h"
 #include "mainwindow/ProgramProjectStore.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
 #include "project/Project.h"

@@ -19,7 +19,7 @@
 #include "db/Database.h"
 #include "equipment/ModelQueries.h"
 #include "labor/frmListAddDelete.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"

@@ -14,7 +14,7 @@
 #include "../project/ProjectTestSupport.h"
 
 #include "mainwindow/ProgramProjectStore.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"

@@ -1,7 +1,7 @@
-#include "materialwindows/TotalsFromFiles.h"
+#include "pricing/ReadJob.h"
 
-#include "materialwindows/QuoteCalcs.h"
 #include "platform/MessageService.h"
+#include "pricing/JobTotals.h"
 #include "pricing/PriceLimits.h"
 #include "values/MessageText.h"
 #include "values/Values.h"
@@ -95,4 +95,30 @@ QStringList ReadTotalsParagraphs(const ProjectDocument& project, const ReadTotal
         parts << QStringLiteral("%1.  Lower or remove units and lines until it is at most %2.")
                      .arg(beyond, LargestAmountText());
     return parts;
+}
+
+ReadJobMend BringReadJobWithinLimit(ProjectDocument& project)
+{
+    ReadJobMend mend;
+    const SystemQuotesRec stored = project.SystemQuotes;
+    mend.setAside = SetAsideAmountsBeyondTheLimit(project);
+    mend.totals = WorkOutReadTotals(project, !mend.setAside.empty());
+    mend.changed = !mend.setAside.empty() || !(project.SystemQuotes == stored);
+    return mend;
+}
+
+QString ReadJobMessage(const QString& fileName, const ProjectDocument& project,
+                       const ReadJobMend& mend)
+{
+    const QString head = ReadJobHead(fileName, project, mend.setAside, mend.totals);
+    if (head.isEmpty())
+        return QString();
+    QStringList parts{head};
+    if (!mend.setAside.empty())
+        parts << QStringLiteral("These units and lines came in at $0.00:\n%1")
+                     .arg(SetAsideList(mend.setAside));
+    parts << ReadTotalsParagraphs(project, mend.totals);
+    if (mend.changed)
+        parts << QStringLiteral("The file keeps what it holds until you save the project.");
+    return parts.join(QStringLiteral("\n\n"));
 }
