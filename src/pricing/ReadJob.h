@@ -4,85 +4,85 @@
 #include "project/Project.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <vector>
 
-// The price totals of a job read from a file (opened, recovered, or changed
-// by the explorer's commands) that cannot stand as the file holds them: a tax
-// rate the program does not take, a stored row or total beyond the largest
-// amount, or stored rows that do not follow lines adding up beyond it (the
-// release before wrote such rows as $0.00). Each is worked out again from
-// the job's units and lines, the job keeping its "Profit (%)", so that every
-// later step is checked against the figures the lines make.
-struct ReadTotalsMend
-{
-    // The tax rate the file held (TaxRateInMessage), when the job came in at
-    // 0 % (SetAsideTaxRate).
-    std::optional<QString> taxRate;
-    // A stored row or total lay beyond the largest amount.
-    bool storedBeyond = false;
-    // The stored rows did not follow lines that add up beyond the largest
-    // amount.
-    bool rowsBehindLines = false;
-    // The stored rows and totals that were beyond the limit, and the total
-    // sale price, as the file held them and as they are now
-    // (StoredTotalsWorkedOutAgain); whether the total sale price is among
-    // them.
-    QStringList redone;
-    bool totalRedone = false;
-    // The job's "Profit (%)" could not price its new figures (ProfitNote).
-    QString profitNote;
+// What happens to a job's figures when it is read from a file. Every way into
+// a job hands the job it read to ReadJob and tells the user what
+// ReadJobMessage makes of the result: File > Open, the working copy
+// recovered, a new project made from the template, and the explorer's
+// changes to a file and its details pane read a file whole; Import from
+// TALLIX, the energy-analysis import and the DOS conversion read the parts
+// they took into the job they took them into.
+//
+// What the program does not take does not come in as the file holds it:
+// - a unit or line (or the labour rate) of the parts read that holds an
+//   amount beyond the largest amount, or labour hours beyond the largest
+//   hours, comes in at $0.00 (SetAsideAmountsBeyondTheLimit);
+// - a tax rate the price summary's tax-rate box does not take comes in at
+//   0 % (SetAsideTaxRate);
+// - of a file read whole, a stored row or total beyond the largest amount
+//   comes in at $0.00, and the rows and totals are worked out again from the
+//   units and lines, the job keeping its "Profit (%)" (StoreJobTotals), when
+//   anything above came in so or when the stored rows do not follow lines
+//   that add up beyond the limit (the release before wrote such rows as
+//   $0.00). A job whose lines still add up beyond the limit stays so, to be
+//   lowered;
+// - of an import, a stored row or total it brought beyond the limit is set
+//   to 0 where it is not the job's own, and the importer works out the
+//   totals of what it took: the job's own figures stay.
+// Nothing of it changes without the user being told.
 
-    bool worked() const { return taxRate || storedBeyond || rowsBehindLines; }
-};
-
-// Brings the job's tax rate and stored totals to what the program takes, as
-// above. With `workOutAgain` its totals are worked out again whatever they
-// hold: its units or lines were brought in at $0.00
-// (SetAsideAmountsBeyondTheLimit), or the file it was changed from needed
-// the mend. The figures are stored whatever they come to: a job whose lines
-// add up beyond the limit stays so, to be lowered.
-ReadTotalsMend WorkOutReadTotals(ProjectDocument& project, bool workOutAgain);
-
-// Names in `mend` the stored totals of `held` that were worked out again to
-// `now` (a later step may have changed them again).
-void NameTotalsWorkedOut(ReadTotalsMend& mend, const SystemQuotesRec& held,
-                         const SystemQuotesRec& now);
-
-// The first paragraph of what the user is told of the job read from
-// `fileName`: the limits its figures passed ("The project Job.tlw holds
-// amounts beyond the largest amount, $99,999,999.99."); empty when none did.
-QString ReadJobHead(const QString& fileName, const ProjectDocument& project,
-                    const std::vector<SetAsideAmount>& setAside, const ReadTotalsMend& mend);
-
-// The paragraphs that tell the user of the mend: the tax rate that came in at
-// 0 %, the totals worked out again, the job's "Profit (%)", and the figure
-// still beyond the limit (FigureBeyondTheLimit), the total sale price named
-// once.
-QStringList ReadTotalsParagraphs(const ProjectDocument& project, const ReadTotalsMend& mend);
-
-// A project read from a file (opened, recovered from its working copy, or a
-// new one made from the template) may hold amounts beyond the largest amount,
-// written by another program or an earlier release. Each unit or line that
-// holds one comes in at $0.00 (SetAsideAmountsBeyondTheLimit); a tax rate the
-// program does not take comes in at 0 %; and when any did, a stored row or
-// total lies beyond the limit, or the stored rows do not follow lines that
-// add up beyond it, the rows and totals are worked out again from the lines,
-// the job keeping its "Profit (%)" (WorkOutReadTotals). A job whose lines
-// still add up beyond the limit stays as it is, so that the user can lower
-// it. Nothing of it changes without the user being told.
+// What the read changed, for ReadJobMessage.
 struct ReadJobMend
 {
+    // The units and lines that came in at $0.00.
     std::vector<SetAsideAmount> setAside;
-    ReadTotalsMend totals;
+    // The tax rate the file held (TaxRateInMessage), when it came in at 0 %.
+    std::optional<QString> taxRate;
+    // The job held an amount beyond the largest amount, or holds one still.
+    bool heldBeyond = false;
+    // The rows and totals were worked out again: `held` holds them as the
+    // file held them, and `told` names those the user is told of where the
+    // job now differs (those beyond the limit, and the total sale price).
+    bool workedOut = false;
+    SystemQuotesRec held;
+    std::vector<Money SystemQuotesRec::*> told;
+    // The job's "Profit (%)" could not price its new figures (ProfitNote).
+    QString profitNote;
     // Whether anything of the job changed.
     bool changed = false;
 };
-ReadJobMend BringReadJobWithinLimit(ProjectDocument& project);
 
-// What the user is told of the mend of the project file `fileName`, which
-// made `project`; empty when there is nothing to tell.
-QString ReadJobMessage(const QString& fileName, const ProjectDocument& project,
-                       const ReadJobMend& mend);
+// A file read whole: the job it made comes back as the program holds it.
+ReadJobMend ReadJob(ProjectDocument& job);
+// Parts of a file taken into the job that was `into`: only those parts are
+// looked at (their units and lines, and the tax rate when they include it),
+// and `job`'s rows and totals are left to the importer.
+ReadJobMend ReadJob(ProjectDocument& job, const ReadParts& taken, const ProjectDocument& into);
+
+// A job's file as the message names it.
+struct ReadFile
+{
+    enum class Kind
+    {
+        Project,               // "The project "Job.tlw""
+        DosProject,            // "The DOS TALLIX project "JOB.TLX""
+        EnergyAnalysisProject, // "The OMBERLY project file "Plan.omb""
+    };
+    Kind kind = Kind::Project;
+    QString name;
+    // The job is the open project, and the file keeps what it holds until
+    // the project is saved (File > Open, the working copy, the template).
+    bool keptUntilSaved = false;
+};
+
+// What the user is told of the job read from `file` with `mend`, which is
+// now `job`: what the file holds that the program did not take ("The project
+// "Job.tlw" holds amounts beyond the largest amount, $99,999,999.99."), the
+// units and lines that came in at $0.00, the tax rate that came in at 0 %,
+// the rows and totals worked out again as the file held them and as `job`
+// holds them, the job's "Profit (%)", and the figure still beyond the limit.
+// Empty when there is nothing to tell.
+QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const ReadJobMend& mend);
