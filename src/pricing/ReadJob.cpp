@@ -1,12 +1,19 @@
 #include "pricing/ReadJob.h"
 
+#include "materials/MaterialTotals.h"
 #include "platform/MessageService.h"
+#include "pricing/EquipmentTotals.h"
 #include "pricing/JobTotals.h"
 #include "pricing/PriceLimits.h"
+#include "pricing/PricingFormulas.h"
 #include "values/MessageText.h"
 #include "values/Values.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 namespace {
 
@@ -44,17 +51,81 @@ constexpr StoredFigure kStoredFigures[] = {
     {"the total list price", &SystemQuotesRec::TotalLDPrice},
 };
 
-// Whether the totals the job's units and lines make take a figure beyond the
-// largest amount that its stored rows and totals do not take as far: rows
-// that do not follow the lines. Every later step is checked against the
-// stored figures, so such rows would refuse each one, even one that lowers
-// the job.
-bool rowsBehindLinesBeyond(const ProjectDocument& project)
+// A row of the price summary: its stored figures, and the cost and sale
+// price its units or lines add up to.
+struct SummaryRow
 {
-    ProjectDocument derived = project;
-    StoreJobTotals(derived);
-    return !RefusedFigures(derived, JobFigures(project)).isEmpty();
+    Money SystemQuotesRec::*dealerCost;
+    Money SystemQuotesRec::*dealerOverride;
+    Money SystemQuotesRec::*salePrice;
+    double SystemQuotesRec::*grossMargin;
+    Money linesCost = 0.0;
+    Money linesSale = 0.0;
+};
+
+// Two amounts no more than a cent apart. Amounts that are not finite are
+// never alike.
+bool withinACent(Money a, Money b)
+{
+    return std::fabs(RoundMoney(a) - RoundMoney(b)) <= 0.0100001;
 }
+
+// Whether the stored row follows what its units or lines add up to: its
+// dealer cost is their costs, and its sale price theirs or one the row's
+// gross margin keeps, as the price summary keeps a price typed into the row
+// or priced from a margin typed: the summary stores the margin as it shows
+// it, so either the margin prices the row's cost to that sale price, or the
+// margin of that price over the cost shows as the one stored.
+bool rowFollows(const SystemQuotesRec& q, const SummaryRow& row)
+{
+    if (!withinACent(q.*row.dealerCost, row.linesCost))
+        return false;
+    const Money sale = q.*row.salePrice;
+    if (withinACent(sale, row.linesSale))
+        return true;
+    const Money cost = q.*row.dealerOverride != 0.0 ? q.*row.dealerOverride : q.*row.dealerCost;
+    const double margin = q.*row.grossMargin;
+    const FormulaResult priced = PriceFromGrossMargin(cost, margin);
+    if (priced.ok() && withinACent(priced.value, sale))
+        return true;
+    const FormulaResult shown = CalcGrossMargin(cost, sale);
+    return std::isfinite(sale) && shown.ok() && FormatPercent(shown.value) == FormatPercent(margin);
+}
+
+// Whether a row of the job's price summary does not follow its units and
+// lines.
+bool anyRowAstray(const ProjectDocument& job)
+{
+    const EquipmentTotals units = ComputeEquipmentTotals(job);
+    const MaterialGroupTotals materials =
+        ComputeMaterialTotals(std::span<const MaterialRec>(job.Materials));
+    const LaborGroupTotals labor =
+        ComputeLaborTotals(std::span<const LaborListItem>(job.Labor.data(), SavedLaborRowCount));
+    using Q = SystemQuotesRec;
+    const SummaryRow rows[] = {
+        {&Q::ModelDealerCost, &Q::ModelDealerOverride, &Q::ModelSalePrice, &Q::ModelGrossMargin,
+         units.dealerCost, units.salePrice},
+        {&Q::TaxMatDealerCost, &Q::TaxMatDealerOverride, &Q::TaxMatSalePrice, &Q::TaxMatGrossMargin,
+         materials.taxableCost, materials.taxableSale},
+        {&Q::NonTaxDealerCost, &Q::NonTaxDealerOverride, &Q::NonTaxSalePrice, &Q::NonTaxGrossMargin,
+         materials.nonTaxableCost, materials.nonTaxableSale},
+        {&Q::LaborDealerCost, &Q::LaborDealerOverride, &Q::LaborSalePrice, &Q::LaborGrossMargin,
+         labor.cost, labor.sale},
+    };
+    return std::any_of(std::begin(rows), std::end(rows),
+                       [&](const SummaryRow& row) { return !rowFollows(job.SystemQuotes, row); });
+}
+
+// The figures of the rows of the price summary that working them out again
+// can change.
+constexpr Money SystemQuotesRec::*kRowFigures[] = {
+    &SystemQuotesRec::ModelDealerCost,      &SystemQuotesRec::ModelDealerOverride,
+    &SystemQuotesRec::ModelSalePrice,       &SystemQuotesRec::TaxMatDealerCost,
+    &SystemQuotesRec::TaxMatDealerOverride, &SystemQuotesRec::TaxMatSalePrice,
+    &SystemQuotesRec::NonTaxDealerCost,     &SystemQuotesRec::NonTaxDealerOverride,
+    &SystemQuotesRec::NonTaxSalePrice,      &SystemQuotesRec::LaborDealerCost,
+    &SystemQuotesRec::LaborDealerOverride,  &SystemQuotesRec::LaborSalePrice,
+};
 
 bool anyAmountBeyond(const std::vector<SetAsideAmount>& setAside)
 {
@@ -63,7 +134,7 @@ bool anyAmountBeyond(const std::vector<SetAsideAmount>& setAside)
     });
 }
 
-bool told(const ReadJobMend& mend, Money SystemQuotesRec::*field)
+bool isTold(const ReadJobMend& mend, Money SystemQuotesRec::*field)
 {
     return std::find(mend.told.begin(), mend.told.end(), field) != mend.told.end();
 }
@@ -74,6 +145,7 @@ ReadJobMend ReadJob(ProjectDocument& job)
 {
     ReadJobMend mend;
     mend.held = job.SystemQuotes;
+    const bool figureBeyond = !FigureBeyondTheLimit(job).isEmpty();
     mend.setAside = SetAsideAmountsBeyondTheLimit(job);
     mend.taxRate = SetAsideTaxRate(job.SystemQuotes);
     // A stored row or total beyond the limit is no figure to keep: it comes
@@ -88,17 +160,27 @@ ReadJobMend ReadJob(ProjectDocument& job)
         storedBeyond = true;
         mend.told.push_back(figure.field);
     }
+    mend.heldBeyond = figureBeyond || storedBeyond || anyAmountBeyond(mend.setAside);
+    // Rows that do not follow the units and lines are worked out again on
+    // their own: every later step is checked and priced against the stored
+    // rows, so figures the user never saw would move the total, or refuse
+    // a step that lowers the job.
     bool workOut = !mend.setAside.empty() || mend.taxRate || storedBeyond;
-    bool rowsBehind = false;
     if (!workOut)
-        workOut = rowsBehind = rowsBehindLinesBeyond(job);
-    if (workOut) {
-        mend.told.push_back(&SystemQuotesRec::TotalSalePrice);
-        mend.workedOut = true;
-        mend.profitNote = StoreJobTotals(job);
+        workOut = mend.rowsAstray = anyRowAstray(job);
+    if (!workOut) {
+        mend.changed = !(job.SystemQuotes == mend.held);
+        return mend;
     }
-    mend.heldBeyond = storedBeyond || rowsBehind || anyAmountBeyond(mend.setAside) ||
-                      !FigureBeyondTheLimit(job).isEmpty();
+    mend.profitNote = StoreJobTotals(job);
+    mend.told.push_back(&SystemQuotesRec::TotalSalePrice);
+    if (mend.rowsAstray) {
+        for (Money SystemQuotesRec::*figure : kRowFigures) {
+            if (AmountInMessage(mend.held.*figure) != AmountInMessage(job.SystemQuotes.*figure))
+                mend.told.push_back(figure);
+        }
+    }
+    mend.sumBeyond = !mend.heldBeyond && !FigureBeyondTheLimit(job).isEmpty();
     mend.changed = !mend.setAside.empty() || !(job.SystemQuotes == mend.held);
     return mend;
 }
@@ -150,6 +232,11 @@ QString readJobHead(const ReadFile& file, const ReadJobMend& mend)
     QStringList held;
     if (amounts)
         held << QStringLiteral("amounts beyond the largest amount, %1").arg(LargestAmountText());
+    if (mend.rowsAstray)
+        held << QStringLiteral("rows that do not follow its units and lines");
+    if (mend.sumBeyond)
+        held << QStringLiteral("units and lines that add up beyond the largest amount, %1")
+                    .arg(LargestAmountText());
     if (hours)
         held << QStringLiteral("labor hours beyond the largest number of hours, %1")
                     .arg(FormatNumber(LargestHours, QStringLiteral("#,##0")));
@@ -181,7 +268,7 @@ QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const R
     for (const StoredFigure& figure : kStoredFigures) {
         const QString was = AmountInMessage(mend.held.*figure.field);
         const QString now = AmountInMessage(job.SystemQuotes.*figure.field);
-        if (told(mend, figure.field) && was != now)
+        if (isTold(mend, figure.field) && was != now)
             redone << QStringLiteral("%1: %2 in the file, now %3")
                           .arg(QLatin1String(figure.name), was, now);
     }
@@ -193,7 +280,7 @@ QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const R
         parts << mend.profitNote;
     if (const QString beyond = FigureBeyondTheLimit(job); !beyond.isEmpty()) {
         // The list above already names the total the job now comes to.
-        const bool totalNamed = told(mend, &SystemQuotesRec::TotalSalePrice) &&
+        const bool totalNamed = isTold(mend, &SystemQuotesRec::TotalSalePrice) &&
                                 AmountInMessage(mend.held.TotalSalePrice) !=
                                     AmountInMessage(job.SystemQuotes.TotalSalePrice);
         if (totalNamed && !AmountInRange(job.SystemQuotes.TotalSalePrice))

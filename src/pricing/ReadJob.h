@@ -25,10 +25,14 @@
 // - of a file read whole, a stored row or total beyond the largest amount
 //   comes in at $0.00, and the rows and totals are worked out again from the
 //   units and lines, the job keeping its "Profit (%)" (StoreJobTotals), when
-//   anything above came in so or when the stored rows do not follow lines
-//   that add up beyond the limit (the release before wrote such rows as
-//   $0.00). A job whose lines still add up beyond the limit stays so, to be
-//   lowered;
+//   anything above came in so or when the stored rows do not follow the
+//   units and lines. A row follows when its dealer cost is the sum of its
+//   units' or lines' costs, and its sale price the sum of their sale prices
+//   or one the price summary keeps through the row's gross margin (a price
+//   typed into the row, or priced from a margin typed: the margin stored
+//   prices the row's cost to it, or is its margin as the summary shows it),
+//   each to the cent. A job whose lines still add up beyond the limit stays
+//   so, to be lowered;
 // - of an import, a stored row or total it brought beyond the limit is set
 //   to 0 where it is not the job's own, and the importer works out the
 //   totals of what it took: the job's own figures stay.
@@ -41,12 +45,18 @@ struct ReadJobMend
     std::vector<SetAsideAmount> setAside;
     // The tax rate the file held (TaxRateInMessage), when it came in at 0 %.
     std::optional<QString> taxRate;
-    // The job held an amount beyond the largest amount, or holds one still.
+    // The job as read held an amount beyond the largest amount.
     bool heldBeyond = false;
-    // The rows and totals were worked out again: `held` holds them as the
-    // file held them, and `told` names those the user is told of where the
-    // job now differs (those beyond the limit, and the total sale price).
-    bool workedOut = false;
+    // Its stored rows did not follow its units and lines.
+    bool rowsAstray = false;
+    // Its units and lines add up beyond the largest amount, though no
+    // figure it held lay beyond it.
+    bool sumBeyond = false;
+    // The rows and totals as the file held them, and those the user is told
+    // of where the job now differs, once they were worked out again: those
+    // beyond the limit, the total sale price, and for rows that did not
+    // follow, every row's dealer cost, override and sale price the read
+    // changed.
     SystemQuotesRec held;
     std::vector<Money SystemQuotesRec::*> told;
     // The job's "Profit (%)" could not price its new figures (ProfitNote).

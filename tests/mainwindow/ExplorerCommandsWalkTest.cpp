@@ -15,6 +15,7 @@
 #include "OldLineJob.h"
 #include "ProposalOutputs.h"
 #include "QStringPrinter.h"
+#include "RowsAstrayJob.h"
 #include "TestEnvironment.h"
 
 #include "explorer/ExplorerTools.h"
@@ -141,6 +142,8 @@ protected:
                 p.Labor[i].LaborPrice = 180;
                 p.Labor[i++].LaborDescription = QString::fromLatin1(description);
             }
+            // Its totals as the program stores them for its units and lines.
+            StoreJobTotals(p);
         });
         // A priced job with "Profit (%)" 10 typed into its summary.
         WriteProjectFile(project("Clinic.tlw"), [](ProjectDocument& p) {
@@ -500,7 +503,10 @@ TEST_P(ExplorerCommandsWalk, MaterialAndLaborLinesAreTheOnesShown)
 TEST_P(ExplorerCommandsWalk, ALineDeletedAboveAnOldLineBeyondTheLargestIsDeleted)
 {
     MessageScript script;
-    WriteProjectFile(project("Old line.tlw"), PutSmallLineAboveAnOldLine);
+    WriteProjectFile(project("Old line.tlw"), [](ProjectDocument& p) {
+        PutSmallLineAboveAnOldLine(p);
+        StoreJobTotals(p);
+    });
     use("ToolRefreshProjectList");
     select(projectPath("Old line.tlw") << "Materials");
     selectRow("1 - Small");
@@ -769,6 +775,7 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
         p.CLGModelData[0].ModelQty = 1;
         p.ModelInfo[0].CLGModelDealerCost = 800;
         p.ModelInfo[0].CLGSalePrice = 1200;
+        StoreJobTotals(p);
     });
     use("ToolRefreshProjectList");
 
@@ -882,10 +889,16 @@ TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
         QString message;
         const char* total;
     } cases[] = {
+        // Every amount within the limit, only their sum beyond it.
         {"Stale.tlw", false,
-         head.arg("Stale.tlw") +
-             "the total sale price: $80.38 in the file, now $120,000,064.14\n\nLower or remove "
-             "units and lines until the total sale price is at most $99,999,999.99.",
+         "The project \"Stale.tlw\" holds rows that do not follow its units and lines, and units "
+         "and lines that add up beyond the largest amount, $99,999,999.99.\n\nThe rows and "
+         "totals were worked out again from what was taken:\nthe total sale price: $80.38 in "
+         "the file, now $120,000,064.14\nthe dealer cost of the Non-Tax Materials row: $0.00 in "
+         "the file, now $100,000,000.00\nthe dealer override of the Non-Tax Materials row: $0.00 "
+         "in the file, now $100,000,000.00\nthe sale price of the Non-Tax Materials row: $0.00 in "
+         "the file, now $120,000,000.00\n\nLower or remove units and lines until the total sale "
+         "price is at most $99,999,999.99.",
          "$120,000,064.14"},
         // Baker's labour line of $180.00 pasted beside the unit and the line,
         // all taxed: $1,695.00 and $139.84.
@@ -953,6 +966,71 @@ TEST_P(ExplorerCommandsWalk, APasteThatKeepsTheTotalOfTheJobSaysSo)
         "$5,000.00, a Profit (%) of "))
         << script.messages()[0].toStdString();
     EXPECT_EQ(load(project("Gift.tlw")).SystemQuotes.TotalSalePrice, 5000.0);
+}
+
+// Files whose rows do not follow their lines, every figure within the
+// largest amount (RowsAstrayJob.h): the explorer's Delete of a line and a
+// paste onto them read them as File > Open does, working the rows and
+// totals out again and naming them, the job keeping its "Profit (%)"; the
+// file written then opens without a word.
+TEST_P(ExplorerCommandsWalk, RowsThatDoNotFollowTheLinesAreWorkedOutAgainWithAWord)
+{
+    MessageScript script;
+    const struct
+    {
+        const char* file;
+        RowsAstray kind;
+        bool paste; // else the filter is deleted
+    } cases[] = {
+        {"Lowered delete.tlw", RowsAstray::Lowered, false},
+        {"Lowered paste.tlw", RowsAstray::Lowered, true},
+        {"Raised delete.tlw", RowsAstray::Raised, false},
+        {"Raised paste.tlw", RowsAstray::Raised, true},
+    };
+    for (const auto& c : cases)
+        WriteRowsAstrayJob(project(QString::fromLatin1(c.file)), c.kind);
+    use("ToolRefreshProjectList");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = QString::fromLatin1(c.file);
+        const qsizetype shown = script.messages().size();
+        if (c.paste) {
+            select(projectPath("Baker.tlw") << "Labor");
+            selectRow("Ductwork");
+            use("ToolCopySelectedLaborEntry");
+            select(projectPath(file) << "Labor");
+            use("ToolPasteSelectedLaborEntry");
+        } else {
+            select(projectPath(file) << "Materials");
+            selectRow("1 - Filter");
+            script.answer(MsgResult::Yes);
+            use("ToolDeleteSelectedMaterialEntry");
+        }
+        QStringList messages = script.messages().mid(shown);
+        if (!c.paste && !messages.isEmpty())
+            messages.removeFirst(); // the question
+        const ProjectDocument saved = load(project(file));
+        const SystemQuotesRec& q = saved.SystemQuotes;
+        ExpectTotalsDerivedFromLines(saved, c.file, 10.0);
+        EXPECT_EQ(messages,
+                  QStringList{QStringLiteral("The project \"%1\" holds rows that do not follow its "
+                                             "units and lines.\n\nThe rows and totals were worked "
+                                             "out again from what was taken:\nthe total sale "
+                                             "price: $5,555,632.38 in the file, now %2\n")
+                                  .arg(file, FormatMoney(q.TotalSalePrice)) +
+                              RowsAstrayRedone(c.kind, FormatMoney(q.NonTaxDealerCost),
+                                               FormatMoney(q.NonTaxSalePrice))});
+
+        const qsizetype before = script.messages().size();
+        mdi->FileToOpen() = project(file);
+        mdi->mnuFileOpen_Click();
+        settle();
+        ASSERT_EQ(gvProjectFileName, project(file));
+        EXPECT_EQ(script.messages().mid(before), QStringList());
+        EXPECT_EQ(SystemQuotes, q);
+        mdi->ActiveBar_Click("ToolClose");
+        settle();
+    }
 }
 
 // Files holding an amount beyond the largest amount: a cooling unit of

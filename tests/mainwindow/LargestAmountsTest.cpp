@@ -767,6 +767,8 @@ TEST_F(LargestAmounts, QuantitiesAndHoursPrintOnOneLine)
         labour.LaborPerHour = 1;
         labour.LaborCost = 32766.9;
         labour.LaborPrice = 32766.9;
+        // The totals as the program stores them for these lines.
+        StoreJobTotals(gvProject);
     });
     for (const auto& [points, bold] : {std::pair<qint16, bool>{10, false}, {12, true}}) {
         SCOPED_TRACE(points);
