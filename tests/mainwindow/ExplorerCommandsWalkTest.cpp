@@ -1124,6 +1124,11 @@ TEST_P(ExplorerCommandsWalk, AFileBeyondTheLimitIsReadAsFileOpenReadsIt)
                   (QStringList{FormatMoney(opened.Materials[0].SalePrice),
                                FormatMoney(opened.Materials[1].SalePrice),
                                FormatMoney(opened.SystemQuotes.NonTaxSalePrice)}));
+        if (!c.paste) {
+            for (int pass = 0; pass < 3; ++pass)
+                settle();
+            RenderWindow(explorer, QStringLiteral("explorer_%1_materials.png").arg(file));
+        }
 
         const qsizetype shown = script.messages().size();
         if (c.paste) {
