@@ -156,9 +156,9 @@ std::vector<UnitRow> modelRows(const char* modelLabel, const char* sizeLabel, co
 }
 
 // The entry lines of Materials or Labor with their total; of a table that
-// cannot be read, only the total's label.
-// A line's price is the one the job as read holds for it (`line` is given
-// the line's place in the table, counting every row), else the stored one.
+// cannot be read, only the total's label. A line's price is the one the job
+// as read holds for it (`line` is given the line's place in the table,
+// counting every row), else the stored one.
 template <typename Line>
 std::vector<DetailRow> entryRows(const QString& path, const QString& table, Line line,
                                  QString* failure)
