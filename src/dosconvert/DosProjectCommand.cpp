@@ -3,11 +3,11 @@
 #include "dosconvert/DosFolders.h"
 #include "dosconvert/DosProjectConversion.h"
 #include "foreign/DosPriceFiles.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "platform/MessageService.h"
-#include "pricing/AmountsFromFiles.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PriceLimits.h"
+#include "pricing/ReadJob.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "project/ProjectSchema.h"
@@ -138,12 +138,12 @@ QString askProjectName(const QString& dosFile, QWidget* parent)
         request.directory = given.absolutePath();
         request.fileName = given.fileName();
         if (SameFile(name, dosFile) || SameFile(WorkingCopyName(name), dosFile)) {
-            MsgBox(QStringLiteral("Saving the converted project as %1 would replace the DOS "
-                                  "TALLIX project %2, which is kept as it is.  Choose another "
-                                  "name.")
-                       .arg(QuotedName(given.fileName()),
-                            QuotedName(QFileInfo(dosFile).fileName())),
-                   MsgButtons::Ok, MsgIcon::Exclamation, request.title, 0, parent);
+            MsgBox(
+                QStringLiteral("Saving the converted project as %1 would replace the DOS "
+                               "TALLIX project %2, which is kept as it is.  Choose another "
+                               "name.")
+                    .arg(QuotedName(given.fileName()), QuotedName(QFileInfo(dosFile).fileName())),
+                MsgButtons::Ok, MsgIcon::Exclamation, request.title, 0, parent);
             continue;
         }
         if (QFileInfo::exists(name) &&
@@ -174,36 +174,6 @@ QString deriveTotals()
     return StoreLaborTotals().refusal;
 }
 
-// An amount of the DOS file beyond the largest amount is out of range, as an
-// amount is in any file the program reads: its unit or line is brought in at
-// $0.00 (SetAsideAmountsBeyondTheLimit), and the user is told which, with
-// what the file held, the first of them by name when there are many.
-void zeroAmountsOutOfRange(QWidget* parent)
-{
-    const std::vector<SetAsideAmount> zeroed = SetAsideAmountsBeyondTheLimit(gvProject);
-    if (zeroed.empty())
-        return;
-    MsgBox(QStringLiteral("These lines of the DOS TALLIX project hold an amount beyond %1 and were "
-                          "converted at $0.00:\n\n%2")
-               .arg(LargestAmountText(), SetAsideList(zeroed)),
-           MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
-}
-
-// A tax rate the program cannot price with (below 0 %, 100 % or more) is
-// not converted: the project comes in with a rate of 0 % (SetAsideTaxRate)
-// and the user is told which rate it was, so no line is brought in at $0.00
-// for it.
-void refuseTaxRate(QWidget* parent)
-{
-    const std::optional<QString> rate = SetAsideTaxRate(SystemQuotes);
-    if (!rate)
-        return;
-    MsgBox(QStringLiteral("The tax rate of the DOS TALLIX project, %1, is not a rate from 0% to "
-                          "less than 100%. The project is converted with a tax rate of 0%.")
-               .arg(*rate),
-           MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
-}
-
 } // namespace
 
 DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* parent)
@@ -220,8 +190,12 @@ DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* pa
 
     const ProjectDocument before = gvProject;
     ApplyDosProject(gvProject, *dos, UserCompanyDetails);
-    refuseTaxRate(parent);
-    zeroAmountsOutOfRange(parent);
+    // What the DOS file holds passes the rule every reader of a project file
+    // keeps: a unit or line holding an amount beyond the largest amount is
+    // brought in at $0.00, and a tax rate the program cannot price with
+    // (below 0 %, 100 % or more) at 0 %, so no line is brought in at $0.00
+    // for it.
+    const ReadJobMend read = ReadJob(gvProject, ReadParts{}, before);
     // The price totals are the program's own for what was converted, not
     // the DOS edition's totals of its first system. They are in place
     // before the first save, so the file holds what the windows show. A
@@ -237,6 +211,10 @@ DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* pa
                MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
         return result;
     }
+    if (const QString told =
+            ReadJobMessage({ReadFile::Kind::DosProject, dosFile.trimmed()}, gvProject, read);
+        !told.isEmpty())
+        MsgBox(told, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
     buildFootnotes(dos->project, parent);
 
     const QString chosen = askProjectName(dosFile.trimmed(), parent);

@@ -9,6 +9,7 @@
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PriceLimits.h"
+#include "pricing/ReadJob.h"
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "settings/Globals.h"
@@ -45,7 +46,7 @@ void storeReal(float& field, std::optional<float> value)
 // An amount the component hands over is taken to the cent as it is read; one
 // that is not finite reads as 0, as every real out of range does. One beyond
 // the largest amount is taken as it is and its unit brought in at $0.00 with
-// the others (SetAsideAmountsBeyondTheLimit), so the user is told.
+// the others (ReadJob), so the user is told.
 void storeMoney(Money& field, std::optional<Money> value)
 {
     if (value)
@@ -299,7 +300,7 @@ OmberlyImportResult OmberlyDataImporter::PerformImport()
         ReadParts parts = ReadParts::none();
         for (const int t : targets)
             parts.systems[static_cast<std::size_t>(t)] = true;
-        result.setAside = SetAsideAmountsBeyondTheLimit(gvProject, parts);
+        const ReadJobMend read = ReadJob(gvProject, parts, before);
         // The records the file gave are priced on a copy first: an import
         // that would take a figure of the job beyond the largest amount is
         // taken back whole before any window shows it.
@@ -316,6 +317,8 @@ OmberlyImportResult OmberlyDataImporter::PerformImport()
         }
         // The store the copy took: it is not refused.
         StoreEquipmentTotals();
+        result.read =
+            ReadJobMessage({ReadFile::Kind::EnergyAnalysisProject, m_fileName}, gvProject, read);
     }
     result.changed = gvProject != before;
     if (result.changed)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "pricing/AmountsFromFiles.h"
-
 #include <QString>
 #include <QtGlobal>
 
@@ -26,9 +24,10 @@ struct OmberlyImportResult
     QString error;
     // The open project differs from what it was before the import.
     bool changed = false;
-    // The units and operating costs of the file that held an amount beyond
-    // the largest amount and came in at $0.00.
-    std::vector<SetAsideAmount> setAside;
+    // What the user is told of the units and operating costs of the file
+    // that held an amount beyond the largest amount and came in at $0.00
+    // (ReadJobMessage); empty when there is nothing to tell.
+    QString read;
 
     explicit operator bool() const { return ok; }
 };

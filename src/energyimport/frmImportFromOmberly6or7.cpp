@@ -325,9 +325,8 @@ void frmImportFromOmberly6or7::DoOmberlyImport()
         result = ImportOmberlyProject(txtFileNameOmberly->text(), blocks, m_choices);
     }
     // What came in at $0.00 is told with what was imported.
-    const QString setAside = result.changed && !result.setAside.empty()
-                                 ? QStringLiteral("\n\n") + SetAsideMessage(result.setAside)
-                                 : QString();
+    const QString setAside =
+        result.changed && !result.read.isEmpty() ? QStringLiteral("\n\n") + result.read : QString();
     if (!result) {
         MsgBox(result.error + setAside, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
         // Nothing was taken: the user may pick another file.

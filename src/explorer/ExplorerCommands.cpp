@@ -33,12 +33,10 @@ void report(const FileEditResult& result)
         MsgBox(result.message, MsgButtons::Ok, MsgIcon::Exclamation);
     else if (result.status == FileEditResult::Status::Failed)
         reportError(result.message);
-    else if (!result.setAside.isEmpty() || !result.readTotals.isEmpty()) {
-        QStringList told;
-        for (const QString& part : {result.readTotals, result.setAside, result.note}) {
-            if (!part.isEmpty())
-                told << part;
-        }
+    else if (!result.read.isEmpty()) {
+        QStringList told{result.read};
+        if (!result.note.isEmpty())
+            told << result.note;
         MsgBox(told.join(QStringLiteral("\n\n")), MsgButtons::Ok, MsgIcon::Exclamation);
     } else if (!result.note.isEmpty())
         MsgBox(result.note, MsgButtons::Ok, MsgIcon::Information);

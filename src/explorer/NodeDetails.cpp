@@ -3,6 +3,9 @@
 #include "explorer/SiblingFiles.h"
 #include "explorer/StoredRows.h"
 #include "pricing/PricingFormulas.h"
+#include "pricing/ReadJob.h"
+#include "project/Project.h"
+#include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
 #include "values/FileHelpers.h"
 #include "values/Values.h"
@@ -11,6 +14,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -80,6 +84,25 @@ std::optional<QString> countText(const QVariant& value)
     return number ? std::optional<QString>(FormatNumber(*number, kCount)) : std::nullopt;
 }
 
+// The job of a project file as File > Open reads it (pricing/ReadJob.h), so
+// that the figures shown are those the program holds for it; nothing when
+// the file cannot be read as a project, whose rows then show what can be
+// read of its tables.
+std::unique_ptr<ProjectDocument> jobAsRead(const QString& path)
+{
+    auto job = std::make_unique<ProjectDocument>();
+    InitializeProjectDocument(*job);
+    if (!LoadProject(*job, path).loaded())
+        return nullptr;
+    ReadJob(*job);
+    return job;
+}
+
+QString moneyText(Money amount)
+{
+    return FormatNumber(amount, kMoney);
+}
+
 // "Modified:", "Size:" of a file on disk; empty values when it is gone.
 void addFileRows(Rows& rows, const QString& path)
 {
@@ -133,17 +156,20 @@ std::vector<UnitRow> modelRows(const char* modelLabel, const char* sizeLabel, co
 }
 
 // The entry lines of Materials or Labor with their total; of a table that
-// cannot be read, only the total's label.
+// cannot be read, only the total's label. A line's price is the one the job
+// as read holds for it (`line` is given the line's place in the table,
+// counting every row), else the stored one.
 template <typename Line>
 std::vector<DetailRow> entryRows(const QString& path, const QString& table, Line line,
                                  QString* failure)
 {
     Rows rows;
     Money total = 0.0;
+    const std::unique_ptr<ProjectDocument> job = jobAsRead(path);
     const StoredFile file(path);
     StoredRows stored(file, table);
-    while (stored.next())
-        line(rows, stored, total);
+    for (std::size_t k = 0; stored.next(); ++k)
+        line(rows, stored, job.get(), k, total);
     if (noteFailure(failure, path, stored)) {
         Rows label;
         label.add(QStringLiteral("Total:"));
@@ -231,8 +257,15 @@ std::vector<DetailRow> ProjectFileRows(const QString& path, const QString& openP
         StoredRows quotes(file, QStringLiteral("SystemQuotes"));
         quotes.next();
         noteFailure(failure, path, quotes);
-        rows.add(QStringLiteral("Total Sales Price:"), moneyText(quotes.value("TotalSalePrice")));
-        rows.add(QStringLiteral("Total Profit:"), moneyText(quotes.value("Profit")));
+        if (const std::unique_ptr<ProjectDocument> job = jobAsRead(path)) {
+            rows.add(QStringLiteral("Total Sales Price:"),
+                     moneyText(job->SystemQuotes.TotalSalePrice));
+            rows.add(QStringLiteral("Total Profit:"), moneyText(job->SystemQuotes.Profit));
+        } else {
+            rows.add(QStringLiteral("Total Sales Price:"),
+                     moneyText(quotes.value("TotalSalePrice")));
+            rows.add(QStringLiteral("Total Profit:"), moneyText(quotes.value("Profit")));
+        }
     }
     addFileRows(rows, path);
     const bool open = !openProjectFile.isEmpty() && openProjectFile == path;
@@ -248,22 +281,32 @@ std::vector<DetailRow> SystemsRows(const QString& path, QString* failure)
     StoredRows quotes(file, QStringLiteral("SystemQuotes"));
     quotes.next();
     noteFailure(failure, path, quotes);
+    using Q = SystemQuotesRec;
     const struct
     {
         const char* label;
         const char* field;
-        bool money; // else a percentage
+        Money Q::*amount; // else a percentage
+        double Q::*percentage;
     } totals[] = {
-        {"Total Cost of All Models:", "ModelDealerCost", true},
-        {"Total Override of All Models:", "ModelDealerOverride", true},
-        {"Total Gross Margin of All Models:", "ModelGrossMargin", false},
-        {"Total Price Markup of All Models:", "ModelPriceMarkup", false},
-        {"Total List Discount of All Models:", "ModelListDiscount", false},
-        {"Total Sales Price of All Models:", "ModelSalePrice", true},
+        {"Total Cost of All Models:", "ModelDealerCost", &Q::ModelDealerCost, nullptr},
+        {"Total Override of All Models:", "ModelDealerOverride", &Q::ModelDealerOverride, nullptr},
+        {"Total Gross Margin of All Models:", "ModelGrossMargin", nullptr, &Q::ModelGrossMargin},
+        {"Total Price Markup of All Models:", "ModelPriceMarkup", nullptr, &Q::ModelPriceMarkup},
+        {"Total List Discount of All Models:", "ModelListDiscount", nullptr, &Q::ModelListDiscount},
+        {"Total Sales Price of All Models:", "ModelSalePrice", &Q::ModelSalePrice, nullptr},
     };
-    for (const auto& total : totals)
-        rows.add(QLatin1String(total.label), total.money ? moneyText(quotes.value(total.field))
-                                                         : percentText(quotes.value(total.field)));
+    const std::unique_ptr<ProjectDocument> job = jobAsRead(path);
+    for (const auto& total : totals) {
+        const QVariant stored = quotes.value(total.field);
+        if (job)
+            rows.add(QLatin1String(total.label),
+                     total.amount ? moneyText(job->SystemQuotes.*total.amount)
+                                  : FormatPercent(job->SystemQuotes.*total.percentage));
+        else
+            rows.add(QLatin1String(total.label),
+                     total.amount ? moneyText(stored) : percentText(stored));
+    }
     return rows.take();
 }
 
@@ -295,7 +338,8 @@ std::vector<DetailRow> MaterialRows(const QString& path, QString* failure)
 {
     return entryRows(
         path, QStringLiteral("Materials"),
-        [](Rows& rows, StoredRows& stored, Money& total) {
+        [](Rows& rows, StoredRows& stored, const ProjectDocument* job, std::size_t k,
+           Money& total) {
             // Optional accessories are neither listed nor counted.
             if (StoredValue::integer(stored.value("Accessory")) == 1)
                 return;
@@ -303,7 +347,9 @@ std::vector<DetailRow> MaterialRows(const QString& path, QString* failure)
             const QString item = (quantity ? QString::number(*quantity) : QString()) +
                                  QStringLiteral(" - ") +
                                  trimmedText(stored, "Description").value_or(QString());
-            const std::optional<Money> price = StoredValue::money(stored.value("SalePrice"));
+            const std::optional<Money> price = job && k < job->Materials.size()
+                                                   ? job->Materials[k].SalePrice
+                                                   : StoredValue::money(stored.value("SalePrice"));
             DetailRow& row = rows.add(
                 item, price ? std::optional<QString>(FormatNumber(*price, kMoney)) : std::nullopt);
             row.rowId = stored.rowId();
@@ -317,8 +363,11 @@ std::vector<DetailRow> LaborRows(const QString& path, QString* failure)
 {
     return entryRows(
         path, QStringLiteral("Labor"),
-        [](Rows& rows, StoredRows& stored, Money& total) {
-            const std::optional<Money> price = StoredValue::money(stored.value("LaborPrice"));
+        [](Rows& rows, StoredRows& stored, const ProjectDocument* job, std::size_t k,
+           Money& total) {
+            const std::optional<Money> price = job && k < job->Labor.size()
+                                                   ? job->Labor[k].LaborPrice
+                                                   : StoredValue::money(stored.value("LaborPrice"));
             DetailRow& row = rows.add(trimmedText(stored, "LaborDescription").value_or(QString()),
                                       price ? std::optional<QString>(FormatNumber(*price, kMoney))
                                             : std::nullopt);

@@ -2,9 +2,8 @@
 
 #include "db/Database.h"
 #include "db/Schema.h"
-#include "materialwindows/QuoteCalcs.h"
-#include "materialwindows/TotalsFromFiles.h"
-#include "pricing/AmountsFromFiles.h"
+#include "pricing/JobTotals.h"
+#include "pricing/ReadJob.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"
@@ -80,6 +79,11 @@ public:
     ProjectFileEdit(const ProjectFileEdit&) = delete;
     ProjectFileEdit& operator=(const ProjectFileEdit&) = delete;
 
+    // Copies the file and opens the copy for the change. The file is read as
+    // File > Open reads it (ReadJob): what the program does not take as the
+    // file holds it comes into the copy as the program takes it, before the
+    // change, so that the change is made to the job the program holds and
+    // checked against the figures it makes.
     bool begin(QString* error)
     {
         if (IsReadOnlyFile(m_path)) {
@@ -88,13 +92,20 @@ public:
                              .arg(QuotedName(m_path));
             return false;
         }
+        InitializeProjectDocument(m_held);
+        if (const LoadProjectResult loaded = LoadProject(m_held, m_path); !loaded.loaded()) {
+            if (error)
+                *error = loaded.error;
+            return false;
+        }
+        m_read = ReadJob(m_held);
         RemoveDatabaseFile(m_copy);
         if (!CopyFileData(m_path, m_copy, error)) {
             named(error);
             return false;
         }
         m_db = Database::open(m_copy, Database::Mode::ReadWrite, error);
-        if (!m_db) {
+        if (!m_db || (m_read.changed && !writeRead(*m_db, m_held, m_read.setAside, error))) {
             named(error);
             return false;
         }
@@ -109,39 +120,31 @@ public:
     // figure beyond the largest amount (further than the file as it was
     // took it) is refused: `undone` says what did not happen ("Nothing was
     // pasted into Job.tlw.") and the file stays as it was.
-    // `pasted` names the parts of the file a paste brought: a unit or line
-    // among them holding an amount the program does not take comes in at
-    // $0.00 (SetAsideAmountsBeyondTheLimit), in the file as in the totals,
-    // and the result's note names it.
+    // `pasted` names the parts of the file a paste brought: they pass the
+    // rule File > Open reads a file by, in the file as in the totals (a unit
+    // or line holding an amount the program does not take comes in at
+    // $0.00), and the result's message names them with what the file was
+    // read with.
     FileEditResult publish(Totals totals, const QString& undone,
                            const ReadParts& pasted = ReadParts::none())
     {
         m_db.reset();
         QString why;
-        ProjectDocument before;
-        InitializeProjectDocument(before);
         ProjectDocument project;
         InitializeProjectDocument(project);
-        if (const LoadProjectResult loaded = LoadProject(before, m_path); !loaded.loaded())
-            return failed(loaded.error);
         if (const LoadProjectResult loaded = LoadProject(project, m_copy); !loaded.loaded())
             return failed(named(loaded.error));
-        const std::vector<SetAsideAmount> setAside = SetAsideAmountsBeyondTheLimit(project, pasted);
-        // The file is read as File > Open reads it: totals it holds that
-        // cannot stand are worked out again from its lines, before the
-        // change as after it, so that the change is checked against the
-        // figures its lines make.
-        const SystemQuotesRec held = project.SystemQuotes;
-        ReadTotalsMend read = WorkOutReadTotals(before, false);
-        if (read.worked())
-            read.profitNote = WorkOutReadTotals(project, true).profitNote;
+        const ReadJobMend brought = ReadJob(project, pasted, m_held);
         PriceChangeCheck check = deriveTotals(project, totals);
         if (!check.refused())
-            check.refusal = CheckPriceChange(before, project).refusal;
+            check.refusal = CheckPriceChange(m_held, project).refusal;
         if (check.refused())
             return refused(undone + QStringLiteral("  ") + check.refusal);
-        if (!writeTotals(project, setAside, &why))
-            return failed(named(why));
+        {
+            auto db = Database::open(m_copy, Database::Mode::ReadWrite, &why);
+            if (!db || !writeRead(*db, project, brought.setAside, &why))
+                return failed(named(why));
+        }
         // The file keeps its permissions.
         QFile::setPermissions(m_copy, QFileInfo(m_path).permissions());
         if (!MoveFileOver(m_copy, m_path, &why))
@@ -149,15 +152,15 @@ public:
         m_published = true;
         FileEditResult result = done();
         result.note = check.note;
-        result.setAside = SetAsideMessage(setAside);
-        if (read.worked()) {
-            NameTotalsWorkedOut(read, held, project.SystemQuotes);
-            const QStringList told = QStringList{ReadJobHead(QFileInfo(m_path).fileName(), project, {}, read)}
-                                     << ReadTotalsParagraphs(project, read);
-            result.readTotals = told.join(QStringLiteral("\n\n"));
-            if (result.note == read.profitNote)
-                result.note.clear();
-        }
+        // One message for the file as it was read and what was pasted into
+        // it.
+        ReadJobMend read = m_read;
+        read.setAside.insert(read.setAside.end(), brought.setAside.begin(), brought.setAside.end());
+        read.heldBeyond = read.heldBeyond || brought.heldBeyond;
+        result.read =
+            ReadJobMessage({ReadFile::Kind::Project, QFileInfo(m_path).fileName()}, project, read);
+        if (!result.read.isEmpty() && result.note == read.profitNote)
+            result.note.clear();
         return result;
     }
 
@@ -180,18 +183,17 @@ private:
         return {};
     }
 
-    bool writeTotals(const ProjectDocument& project, const std::vector<SetAsideAmount>& setAside,
-                     QString* error)
+    // Writes what `project` holds of the units and lines that came in at
+    // $0.00, and its price totals, into the open file.
+    static bool writeRead(Database& db, const ProjectDocument& project,
+                          const std::vector<SetAsideAmount>& setAside, QString* error)
     {
-        auto db = Database::open(m_copy, Database::Mode::ReadWrite, error);
-        if (!db)
-            return false;
-        Transaction transaction(*db);
+        Transaction transaction(db);
         for (const SetAsideAmount& amount : setAside) {
-            if (!zeroInFile(*db, project, amount, error))
+            if (!zeroInFile(db, project, amount, error))
                 return false;
         }
-        return StoreSystemQuotes(*db, project.SystemQuotes, error) && transaction.commit(error);
+        return StoreSystemQuotes(db, project.SystemQuotes, error) && transaction.commit(error);
     }
 
     // Writes the amounts a unit or line came in with, $0.00, into its row; a
@@ -268,6 +270,9 @@ private:
     QString m_copy;
     std::unique_ptr<Database> m_db;
     bool m_published = false;
+    // The file as File > Open reads it, and what that read changed.
+    ProjectDocument m_held;
+    ReadJobMend m_read;
 };
 
 // The first row of a query's result as a number; 0 without one.

@@ -10,7 +10,9 @@
 // changed in a copy beside it, in one transaction, and the copy is moved over
 // the file (values/FileReplace.h) only once the program loads it as a
 // project. So a change is all there or not at all, even when the file is open
-// in another window or the program stops midway. A change whose totals,
+// in another window or the program stops midway. The file is read as File >
+// Open reads it (pricing/ReadJob.h), and what it brings in so is written with
+// the change. A change whose totals,
 // worked out as the program works them out for the open project, would take
 // a line, a row, the tax or a total of the file beyond the largest amount is
 // refused, naming the file and the figure, and the file stays as it was.
@@ -32,14 +34,10 @@ struct FileEditResult
     // For a change made: what the user is told of it (the file's "Profit
     // (%)" could not price its new figures, so its total was kept), or empty.
     QString note;
-    // For a paste: what the user is told of the units and lines it brought
-    // in at $0.00 because they held an amount beyond the largest amount
-    // (SetAsideMessage), or empty.
-    QString setAside;
-    // For a change made to a file whose tax rate or stored totals could not
-    // stand as it held them: what the user is told of the totals worked out
-    // again from its lines, as File > Open tells it, or empty.
-    QString readTotals;
+    // For a change made to a file that held what the program does not take
+    // as it held it, or a paste that brought such: what the user is told of
+    // it, as File > Open tells it (ReadJobMessage), or empty.
+    QString read;
 
     bool done() const { return status == Status::Done; }
 };

@@ -8,7 +8,7 @@
 #include "materials/NamedLists.h"
 #include "materialwindows/MaterialSelection.h"
 #include "materialwindows/MaterialWindowHooks.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "materialwindows/WindowControls.h"
 #include "materialwindows/frmMatCosts.h"
 #include "platform/MessageService.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/ProgramProjectStore.h"
 
-#include "mainwindow/ReadJobLimits.h"
+#include "pricing/ReadJob.h"
 
 #include "platform/MessageService.h"
 #include "equipment/ModelSelection.h"
@@ -24,14 +24,14 @@ void reportMaterials(const LoadProjectDataResult& result)
         MsgBox(MaterialDatabaseErrorMessage(result.materials));
 }
 
-// The project just read holds only amounts the program takes, and the user
-// is told of any it did not take (ReadJobLimits.h). A project it changed
-// counts as changed until it is saved.
+// The project just read is the job as the program holds it, and the user is
+// told of anything it did not take as the file holds it (pricing/ReadJob.h).
+// A project it changed counts as changed until it is saved.
 void bringWithinLimit(const QString& fileName)
 {
     ProjectDocument mended = gvProject;
-    const ReadJobMend mend = BringReadJobWithinLimit(mended);
-    const QString message = ReadJobMessage(fileName, mended, mend);
+    const ReadJobMend mend = ReadJob(mended);
+    const QString message = ReadJobMessage({ReadFile::Kind::Project, fileName, true}, mended, mend);
     if (mend.changed) {
         gvProject = std::move(mended);
         gvProjectChanged = true;

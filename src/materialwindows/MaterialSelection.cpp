@@ -3,7 +3,7 @@
 #include "dialogs/WorkingCopySave.h"
 #include "materials/MaterialDatabase.h"
 #include "materials/NamedLists.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "pricing/TypedPrices.h"
 #include "platform/MessageService.h"
 #include "project/Project.h"

@@ -1,71 +1,14 @@
 #include "materialwindows/QuoteCalcs.h"
 
 #include "materials/MaterialDatabase.h"
-#include "materials/MaterialTotals.h"
-#include "pricing/EquipmentTotals.h"
-#include "pricing/SummaryViews.h"
+#include "pricing/JobTotals.h"
 
 #include <algorithm>
+#include <span>
 
 void SumMaterialTotals()
 {
     const auto count = static_cast<std::size_t>(
         std::clamp<int>(gvNumOfMaterials, 0, static_cast<int>(MaterialDatabaseRecords.size())));
     SumMaterialTotals(std::span<const MaterialRec>(MaterialDatabaseRecords.data(), count));
-}
-
-void SumMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
-{
-    const MaterialGroupTotals totals = ComputeMaterialTotals(lines);
-    SystemQuotesRec& q = project.SystemQuotes;
-    q.TaxMatDealerCost = totals.taxableCost;
-    q.TaxMatDealerOverride = totals.taxableCost;
-    q.TaxMatSalePrice = totals.taxableSale;
-    q.NonTaxDealerCost = totals.nonTaxableCost;
-    q.NonTaxDealerOverride = totals.nonTaxableCost;
-    q.NonTaxSalePrice = totals.nonTaxableSale;
-}
-
-void SumLaborTotals(ProjectDocument& project)
-{
-    const LaborGroupTotals totals = ComputeLaborTotals(
-        std::span<const LaborListItem>(project.Labor.data(), SavedLaborRowCount));
-    SystemQuotesRec& q = project.SystemQuotes;
-    q.LaborDealerCost = totals.cost;
-    q.LaborDealerOverride = totals.cost;
-    q.LaborSalePrice = totals.sale;
-}
-
-void PutMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
-{
-    SumMaterialTotals(lines, project);
-    SystemQuotesRec& q = project.SystemQuotes;
-    q.TaxMatLDPrice = q.TaxMatSalePrice;
-    q.NonTaxLDPrice = q.NonTaxSalePrice;
-}
-
-void PutLaborTotals(ProjectDocument& project)
-{
-    SumLaborTotals(project);
-    project.SystemQuotes.LaborLDPrice = project.SystemQuotes.LaborDealerOverride;
-}
-
-PriceChangeCheck StoreMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
-{
-    return StoreDerivedFigures(
-        project, [lines](ProjectDocument& job) { PutMaterialTotals(lines, job); },
-        PriceChangeSource::MaterialsOrLabor);
-}
-
-PriceChangeCheck StoreLaborTotals(ProjectDocument& project)
-{
-    return StoreDerivedFigures(project, PutLaborTotals, PriceChangeSource::MaterialsOrLabor);
-}
-
-QString StoreJobTotals(ProjectDocument& project)
-{
-    RecomputeEquipmentTotals(project);
-    PutMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
-    PutLaborTotals(project);
-    return FollowPriceChange(project, PriceChangeSource::MaterialsOrLabor);
 }

@@ -17,6 +17,7 @@ ReadParts ReadParts::none()
     parts.endMaterialLine = 0;
     parts.endLaborLine = 0;
     parts.laborRate = false;
+    parts.taxRate = false;
     return parts;
 }
 
@@ -158,40 +159,6 @@ void setAsideLaborLine(ProjectDocument& project, int line, std::vector<SetAsideA
          hoursBeyond ? SetAsideAmount::Limit::Hours : SetAsideAmount::Limit::Amount});
 }
 
-// The stored rows and totals of a job, by the names the price summary gives
-// them.
-struct StoredFigure
-{
-    const char* name;
-    Money SystemQuotesRec::*field;
-};
-constexpr StoredFigure kStoredFigures[] = {
-    {"the total sale price", &SystemQuotesRec::TotalSalePrice},
-    {"the dealer cost of the Model row", &SystemQuotesRec::ModelDealerCost},
-    {"the dealer override of the Model row", &SystemQuotesRec::ModelDealerOverride},
-    {"the sale price of the Model row", &SystemQuotesRec::ModelSalePrice},
-    {"the list price of the Model row", &SystemQuotesRec::ModelLDPrice},
-    {"the dealer cost of the Taxable Materials row", &SystemQuotesRec::TaxMatDealerCost},
-    {"the dealer override of the Taxable Materials row", &SystemQuotesRec::TaxMatDealerOverride},
-    {"the sale price of the Taxable Materials row", &SystemQuotesRec::TaxMatSalePrice},
-    {"the list price of the Taxable Materials row", &SystemQuotesRec::TaxMatLDPrice},
-    {"the dealer cost of the Non-Tax Materials row", &SystemQuotesRec::NonTaxDealerCost},
-    {"the dealer override of the Non-Tax Materials row", &SystemQuotesRec::NonTaxDealerOverride},
-    {"the sale price of the Non-Tax Materials row", &SystemQuotesRec::NonTaxSalePrice},
-    {"the list price of the Non-Tax Materials row", &SystemQuotesRec::NonTaxLDPrice},
-    {"the dealer cost of the Labor row", &SystemQuotesRec::LaborDealerCost},
-    {"the dealer override of the Labor row", &SystemQuotesRec::LaborDealerOverride},
-    {"the sale price of the Labor row", &SystemQuotesRec::LaborSalePrice},
-    {"the list price of the Labor row", &SystemQuotesRec::LaborLDPrice},
-    {"the tax on the dealer costs", &SystemQuotesRec::TaxDealerCost},
-    {"the tax on the dealer overrides", &SystemQuotesRec::TaxDealerOverride},
-    {"the tax", &SystemQuotesRec::TaxSalePrice},
-    {"the pretax subtotal of the dealer costs", &SystemQuotesRec::TotalDealerCost},
-    {"the pretax subtotal of the dealer overrides", &SystemQuotesRec::TotalDealerOverride},
-    {"Profit ($)", &SystemQuotesRec::Profit},
-    {"the total list price", &SystemQuotesRec::TotalLDPrice},
-};
-
 } // namespace
 
 std::vector<SetAsideAmount> SetAsideAmountsBeyondTheLimit(ProjectDocument& project,
@@ -227,15 +194,6 @@ QString SetAsideList(const std::vector<SetAsideAmount>& amounts)
     for (const SetAsideAmount& amount : amounts)
         texts << amount.text;
     return ListedLines(texts);
-}
-
-QString SetAsideMessage(const std::vector<SetAsideAmount>& amounts)
-{
-    if (amounts.empty())
-        return QString();
-    return QStringLiteral("These units and lines hold an amount beyond the largest amount, %1, "
-                          "and came in at $0.00:\n\n%2")
-        .arg(LargestAmountText(), SetAsideList(amounts));
 }
 
 QString UnitName(const ProjectDocument& project, Rec::Unit unit, int system)
@@ -282,43 +240,4 @@ QString TaxRateInMessage(double rate)
     if (std::isfinite(rate) && std::fabs(rate) < 1e9)
         return FormatNumber(rate, QStringLiteral("#,##0.0##")) + QLatin1Char('%');
     return QString::number(rate, 'g', 7) + QLatin1Char('%');
-}
-
-bool SetAsideStoredTotalsBeyondTheLimit(SystemQuotesRec& quotes)
-{
-    bool any = false;
-    for (const StoredFigure& figure : kStoredFigures) {
-        if (!AmountInRange(quotes.*figure.field)) {
-            quotes.*figure.field = 0.0;
-            any = true;
-        }
-    }
-    return any;
-}
-
-bool SetAsideBroughtTotalsBeyondTheLimit(SystemQuotesRec& quotes, const SystemQuotesRec& own)
-{
-    bool any = false;
-    for (const StoredFigure& figure : kStoredFigures) {
-        Money& brought = quotes.*figure.field;
-        if (!AmountInRange(brought) && brought != own.*figure.field) {
-            brought = 0.0;
-            any = true;
-        }
-    }
-    return any;
-}
-
-QStringList StoredTotalsWorkedOutAgain(const SystemQuotesRec& held, const SystemQuotesRec& now)
-{
-    QStringList changed;
-    for (const StoredFigure& figure : kStoredFigures) {
-        const Money was = held.*figure.field;
-        const bool told = !AmountInRange(was) || figure.field == &SystemQuotesRec::TotalSalePrice;
-        if (told && AmountInMessage(was) != AmountInMessage(now.*figure.field))
-            changed << QStringLiteral("%1: %2 in the file, now %3")
-                           .arg(QLatin1String(figure.name), AmountInMessage(was),
-                                AmountInMessage(now.*figure.field));
-    }
-    return changed;
 }

@@ -14,8 +14,8 @@
 // cost beyond LargestAmount, or labour hours beyond LargestHours. The unit or
 // line that holds it comes in at $0.00 (all its prices and percentages 0; a
 // labour line keeps its hours unless they are the figure beyond the limit),
-// and the reader's caller tells the user which,
-// with what the file held. The rows and totals are then worked out again from
+// and the reader tells the user which, with what the file held
+// (pricing/ReadJob.h). The rows and totals are then worked out again from
 // what was taken.
 
 // One unit, line or general amount brought in at $0.00.
@@ -55,6 +55,8 @@ struct ReadParts
     int firstLaborLine = 0;
     int endLaborLine = SavedLaborRowCount;
     bool laborRate = true;
+    // The tax rate of the price totals.
+    bool taxRate = true;
 
     // Nothing: a reader names what it took.
     static ReadParts none();
@@ -77,26 +79,8 @@ std::optional<QString> SetAsideTaxRate(SystemQuotesRec& quotes);
 // A tax rate as a message names it: "1,000,000.0%", "-6.25%", "3e+38%".
 QString TaxRateInMessage(double rate);
 
-// The stored rows and totals of a job's price summary (the Model, material
-// and labour rows, the tax, the subtotals, the profit and the totals): each
-// one beyond the largest amount is set to 0, so that it is worked out again
-// from the job's lines rather than kept. True when there was one.
-bool SetAsideStoredTotalsBeyondTheLimit(SystemQuotesRec& quotes);
-// The same for the stored rows and totals a reader brought into a job that
-// held `own`: only those beyond the limit that differ from the job's own are
-// set to 0; the job's own figures stay as they were.
-bool SetAsideBroughtTotalsBeyondTheLimit(SystemQuotesRec& quotes, const SystemQuotesRec& own);
-// The stored rows and totals that were beyond the limit in `held`, and the
-// total sale price, where `now` differs: "the total sale price:
-// $500,000,000.00 in the file, now $8,457.06".
-QStringList StoredTotalsWorkedOutAgain(const SystemQuotesRec& held, const SystemQuotesRec& now);
-
 // The texts of the amounts, listed so that a message stays on the screen.
 QString SetAsideList(const std::vector<SetAsideAmount>& amounts);
-
-// "These units and lines hold an amount beyond the largest amount,
-// $99,999,999.99, and came in at $0.00:" and the list; empty for none.
-QString SetAsideMessage(const std::vector<SetAsideAmount>& amounts);
 
 // The names of a unit, and of a line as the user finds it in its window, each
 // name from the job quoted on one line (QuotedName): "the cooling unit "4CX"

@@ -261,8 +261,9 @@ ProjectDocument PricedCopy(const ProjectDocument& project,
         if (const std::optional<double> shown = ShownProfitPercent())
             trial.SystemQuotes.TotalGrossMargin = *shown;
     }
+    const Money rowsBefore = StoredRowsWithTax(trial.SystemQuotes);
     change(trial);
-    const QString told = RecalculateProjectPrices(trial);
+    const QString told = RecalculateProjectPrices(trial, rowsBefore);
     RecomputeTotalListPrice(trial);
     if (note)
         *note = told;

@@ -94,11 +94,11 @@ void tellProfitNote(const QString& note)
 
 } // namespace
 
-void RefreshSummaryViews(PriceChangeSource source)
+void RefreshSummaryViews(PriceChangeSource source, std::optional<Money> rowsBefore)
 {
     if (!gvSumModelDataLoaded) {
         if (source != PriceChangeSource::ModelSelection)
-            tellProfitNote(RecalculateProjectPrices());
+            tellProfitNote(RecalculateProjectPrices(gvProject, rowsBefore));
         return;
     }
     frmSumModelData* analysis = Forms::get<frmSumModelData>();
@@ -205,12 +205,21 @@ Money storedRowsWithTax(const SystemQuotesRec& q)
 
 } // namespace
 
-QString RecalculateProjectPrices(ProjectDocument& project)
+Money StoredRowsWithTax(const SystemQuotesRec& q)
+{
+    return RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice +
+                      q.TaxSalePrice);
+}
+
+QString RecalculateProjectPrices(ProjectDocument& project, std::optional<Money> rowsBefore)
 {
     const SystemQuotesRec& q = project.SystemQuotes;
     const double profit = q.TotalGrossMargin;
     const Money storedTotal = q.TotalSalePrice;
-    const QString before = FormatMoney(storedRowsWithTax(q));
+    // Rows the change moved are rows the total no longer stands over, even
+    // where the stored profit and cost, which a file can hold apart from its
+    // rows, make the same figure.
+    const QString before = FormatMoney(rowsBefore.value_or(storedRowsWithTax(q)));
     PriceSummary sheet(project);
     // Opening keeps the stored total as if typed.
     sheet.Load();
@@ -225,14 +234,15 @@ QString RecalculateProjectPrices(ProjectDocument& project)
     return kept ? QString() : ProfitNote(profit, q);
 }
 
-QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source)
+QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source,
+                          std::optional<Money> rowsBefore)
 {
     RecomputeTotalListPrice(project);
     QString note;
     if (&project == &gvProject)
-        RefreshSummaryViews(source);
+        RefreshSummaryViews(source, rowsBefore);
     else
-        note = RecalculateProjectPrices(project);
+        note = RecalculateProjectPrices(project, rowsBefore);
     // The tax follows the new totals; the list-price total takes the tax as
     // it now is.
     RecomputeTotalListPrice(project);
@@ -246,8 +256,9 @@ PriceChangeCheck StoreDerivedFigures(ProjectDocument& project,
     PriceChangeCheck check = TryPriceChange(project, derive);
     if (check.refused())
         return check;
+    const Money rowsBefore = StoredRowsWithTax(project.SystemQuotes);
     derive(project);
-    check.note = FollowPriceChange(project, source);
+    check.note = FollowPriceChange(project, source, rowsBefore);
     return check;
 }
 

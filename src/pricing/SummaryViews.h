@@ -63,7 +63,10 @@ enum class PriceChangeSource
     EquipmentDetail, // detailed model data and water-heater windows
     MaterialsOrLabor // material costs and labour costs windows
 };
-void RefreshSummaryViews(PriceChangeSource source);
+// `rowsBefore` is what the job's rows and tax came to before the change
+// (StoredRowsWithTax), when the caller knows it: RecalculateProjectPrices
+// compares with it while the views are not loaded.
+void RefreshSummaryViews(PriceChangeSource source, std::optional<Money> rowsBefore = std::nullopt);
 // The "Profit (%)" the loaded summary views price the open project with
 // after a change made outside them (RefreshSummaryViews): the one they hold,
 // not one typed and not left yet. None while they are not loaded.
@@ -75,11 +78,19 @@ std::optional<double> ShownProfitPercent();
 // without saving. The job keeps its stored "Profit (%)": the total is worked
 // out from it as a "Profit (%)" typed into the summary works it out, and is
 // subtotal plus tax for a job without a profit. A change that moved neither
-// the subtotal nor the tax leaves the stored total. Works on the open project
-// unless given another document. Returns what the user is to be told when the
-// job's "Profit (%)" could not price its new rows (see ProfitNote), else an
-// empty text.
-QString RecalculateProjectPrices(ProjectDocument& project = gvProject);
+// the subtotal nor the tax leaves the stored total: `rowsBefore` is what the
+// job's rows and tax came to before the change, as it stored them
+// (StoredRowsWithTax); without it, the subtotal and tax the stored total was
+// last worked out over (its stored profit and dealer cost, and its tax).
+// Works on the open project unless given another document. Returns what the
+// user is to be told when the job's "Profit (%)" could not price its new rows
+// (see ProfitNote), else an empty text.
+QString RecalculateProjectPrices(ProjectDocument& project = gvProject,
+                                 std::optional<Money> rowsBefore = std::nullopt);
+
+// The job's rows and tax as it stores them: the sale prices of its Model,
+// material and labour rows and its tax.
+Money StoredRowsWithTax(const SystemQuotesRec& quotes);
 
 // What follows a change made outside the price summary (the units, a
 // material or labour group, the labour tax), as the price summary works it
@@ -88,8 +99,9 @@ QString RecalculateProjectPrices(ProjectDocument& project = gvProject);
 // the new figures (RefreshSummaryViews: they tell the user when the job's
 // "Profit (%)" could not be kept); another document is recalculated as if
 // they were closed, and what the user is to be told of its profit is
-// returned (RecalculateProjectPrices).
-QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source);
+// returned (RecalculateProjectPrices, given `rowsBefore`).
+QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source,
+                          std::optional<Money> rowsBefore = std::nullopt);
 
 // A step that stores figures a job derives from its units or lines
 // (`derive`: the equipment totals, a material or labour group, the labour

@@ -3,11 +3,11 @@
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "labor/LaborWindowLayout.h"
-#include "materialwindows/QuoteCalcs.h"
-#include "pricing/AmountsFromFiles.h"
+#include "pricing/JobTotals.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PriceLimits.h"
+#include "pricing/ReadJob.h"
 #include "pricing/SummaryViews.h"
 #include "project/ModelDatabaseName.h"
 #include "project/Project.h"
@@ -293,6 +293,8 @@ ReadParts readParts(const ImportChoices& choices)
     if (choices.labor)
         parts.endLaborLine = SavedLaborRowCount;
     parts.laborRate = choices.project;
+    // The tax rate comes with the systems' price totals.
+    parts.taxRate = choices.systems;
     return parts;
 }
 
@@ -318,12 +320,9 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
             result.error = UnreadableSourceMessage(failure);
             return result;
         }
-        result.setAside = SetAsideAmountsBeyondTheLimit(imported, readParts(choices));
-        // The totals are worked out again below; one the source brought
-        // beyond the largest amount is no figure to keep. The job's own stay
-        // as they were: a job opened as it is beyond the limit keeps its
-        // figures until the user lowers them.
-        SetAsideBroughtTotalsBeyondTheLimit(imported.SystemQuotes, before.SystemQuotes);
+        // What the source brought passes the rule every reader keeps; the
+        // totals are worked out again below.
+        const ReadJobMend read = ReadJob(imported, readParts(choices), before);
         // Priced on a copy first: an import that would take a figure of the
         // job beyond the largest amount changes nothing.
         ProjectDocument priced = imported;
@@ -344,6 +343,8 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
         }
         result.imported = true;
         result.changed = !(gvProject == before);
+        result.read =
+            ReadJobMessage({ReadFile::Kind::Project, fileName.trimmed()}, gvProject, read);
     }
     if (result.changed)
         gvProjectChanged = true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "materials/MaterialDatabase.h"
-#include "pricing/AmountsFromFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,9 +38,11 @@ struct ImportResult
     bool refused = false;
     // The open project differs from what it was before the import.
     bool changed = false;
-    // The units and lines of the source that held an amount the program
-    // does not take and came in at $0.00 (SetAsideAmountsBeyondTheLimit).
-    std::vector<SetAsideAmount> setAside;
+    // What the user is told of what the source held that the program does
+    // not take as it held it (ReadJobMessage): the units and lines that came
+    // in at $0.00, the tax rate that came in at 0 %. Empty when there is
+    // nothing to tell.
+    QString read;
     // The material database was not loaded and a load of it was tried.
     bool materialsAttempted = false;
     MaterialLoadResult materials;
@@ -72,10 +73,12 @@ struct ImportResult
 // - Labour: lines 0 to 14 the same way; the labour group of the totals.
 // - Footnotes, accessory footnotes: the source's footnotes, the count being
 //   the number of rows.
-// A table the source lacks contributes nothing. A unit or line of a chosen
-// block that holds an amount beyond the largest amount (or hours beyond the
-// largest hours) comes in at $0.00 and is named in setAside, the totals
-// following what was taken. An import that would take a
+// A table the source lacks contributes nothing. What a chosen block brings
+// passes the rule every reader of a project file keeps (ReadJob): a unit or
+// line that holds an amount beyond the largest amount (or hours beyond the
+// largest hours) comes in at $0.00, and a tax rate the summary does not take
+// at 0 %, named in `read`, the totals following what was taken. An import
+// that would take a
 // line, a row, the tax or a total of the project beyond the largest amount,
 // the project keeping its "Profit (%)", changes nothing and gives a message
 // that names the source and the figure. When the project changed,

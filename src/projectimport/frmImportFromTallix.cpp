@@ -313,10 +313,10 @@ void frmImportFromTallix::btnImport_Click()
                QString(), 0, this);
     const QString complete =
         QStringLiteral("Import from Tallix Project %1 complete.").arg(QuotedName(source));
-    if (result.setAside.empty())
+    if (result.read.isEmpty())
         MsgBox(complete, MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
     else
-        MsgBox(complete + QStringLiteral("\n\n") + SetAsideMessage(result.setAside), MsgButtons::Ok,
+        MsgBox(complete + QStringLiteral("\n\n") + result.read, MsgButtons::Ok,
                MsgIcon::Exclamation, QString(), 0, this);
     Unload();
 }

@@ -558,8 +558,9 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
          // reads, and named by its number in the converted project: its sale
          // price alone is enough.
          {"Install the systems 6 45 270 360", "Crane 1 0 0 0", "Rigging 1 0 0 0"},
-         "These lines of the DOS TALLIX project hold an amount beyond $99,999,999.99 and were "
-         "converted at $0.00:\n\nmaterial line 2 \"Huge duct\" (cost %1)\nmaterial line 4 "
+         "The DOS TALLIX project \"%2\" holds amounts beyond the largest amount, "
+         "$99,999,999.99.\n\nThese units and lines came in at $0.00:\nmaterial line 2 \"Huge "
+         "duct\" (cost %1)\nmaterial line 4 "
          "\"Dear pipe\" (sale price $150,000,000.00)\nmaterial line 7 \"Huge spare\" (cost "
          "%1)\nlabor line 2 \"Crane\" (rate %1)\nlabor line 3 \"Rigging\" (rate "
          "$100,000,000.00)"},
@@ -572,8 +573,9 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
          {"Install the systems 6 45 270 360"},
          // Every line, named: a long message shows them in a pane that
          // scrolls.
-         "These lines of the DOS TALLIX project hold an amount beyond $99,999,999.99 and were "
-         "converted at $0.00:\n\nmaterial line 3 (cost %1)\nmaterial line 4 (cost %1)\nmaterial "
+         "The DOS TALLIX project \"%2\" holds amounts beyond the largest amount, "
+         "$99,999,999.99.\n\nThese units and lines came in at $0.00:\nmaterial line 3 (cost "
+         "%1)\nmaterial line 4 (cost %1)\nmaterial "
          "line 5 (cost %1)\nmaterial line 6 (cost %1)\nmaterial line 7 (cost %1)\nmaterial line 8 "
          "(cost %1)\nmaterial line 9 (cost %1)\nmaterial line 10 (cost %1)\nmaterial line 11 "
          "(cost %1)\nmaterial line 12 (cost %1)\nmaterial line 13 (cost %1)\nmaterial line 14 "
@@ -592,16 +594,18 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
                                     "Y", 3e38, 0, 0, 0, 3e38});
          },
          {"Install the systems 6 45 270 360"},
-         "These lines of the DOS TALLIX project hold an amount beyond $99,999,999.99 and were "
-         "converted at $0.00:\n\nmaterial line 2 \"Pipe  Flex duct\" (cost %1)"},
+         "The DOS TALLIX project \"%2\" holds amounts beyond the largest amount, "
+         "$99,999,999.99.\n\nThese units and lines came in at $0.00:\nmaterial line 2 \"Pipe  Flex "
+         "duct\" (cost %1)"},
         {"a unit beyond the largest amount",
          [](RecordWriter& dos) {
              dos.real8(2, DosFixture::unitEntry(5004, 8, 1, 2), 2e8)
                  .real8(2, DosFixture::unitEntry(4428, 8, 1, 3), 3e38);
          },
          {"Install the systems 6 45 270 360"},
-         "These lines of the DOS TALLIX project hold an amount beyond $99,999,999.99 and were "
-         "converted at $0.00:\n\nthe cooling unit \"HP-0123456789-0123456789-0123456789\" of "
+         "The DOS TALLIX project \"%2\" holds amounts beyond the largest amount, "
+         "$99,999,999.99.\n\nThese units and lines came in at $0.00:\nthe cooling unit "
+         "\"HP-0123456789-0123456789-0123456789\" of "
          "system 2 (sale price $200,000,000.00)\nthe cooling unit \"X3\" of system 3 (dealer cost "
          "%1)"},
         {"the most hours a DOS labour line holds",
@@ -611,13 +615,13 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
         {"a tax rate of 3e38 %",
          [](RecordWriter& dos) { dos.single(1, 213, 3e38F); },
          {"Install the systems 6 45 270 360"},
-         "The tax rate of the DOS TALLIX project, 3e+38%, is not a rate from 0% to less than "
-         "100%. The project is converted with a tax rate of 0%."},
+         "The DOS TALLIX project \"%2\" holds a tax rate that is not from 0% to less than "
+         "100%.\n\nThe tax rate, 3e+38%, came in at 0%."},
         {"a tax rate below 0 %",
          [](RecordWriter& dos) { dos.single(1, 213, -6.25F); },
          {"Install the systems 6 45 270 360"},
-         "The tax rate of the DOS TALLIX project, -6.25%, is not a rate from 0% to less than "
-         "100%. The project is converted with a tax rate of 0%."},
+         "The DOS TALLIX project \"%2\" holds a tax rate that is not from 0% to less than "
+         "100%.\n\nThe tax rate, -6.25%, came in at 0%."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -633,9 +637,12 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
         settle();
         ASSERT_TRUE(gvProjectOpen);
         EXPECT_EQ(gvProjectFileName, projects("Smith.tlw"));
-        // "%1" stands for 3e38 as the message names what the file held.
-        const QString message = QString(c.message).replace(
-            "%1", "$300,000,000,000,000,000,000,000,000,000,000,000,000.00");
+        // "%1" stands for 3e38 as the message names what the file held, "%2"
+        // for the file.
+        const QString message =
+            QString(c.message)
+                .replace("%1", "$300,000,000,000,000,000,000,000,000,000,000,000,000.00")
+                .replace("%2", dos + "/SMITH.TLX");
         EXPECT_EQ(script.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
 
         const ProjectDocument p = loaded(projects("Smith.tlw"));
@@ -876,7 +883,8 @@ TEST_F(DosConversionWalk, TheSaveDialogComesBackWithTheFolderAndNameNotReplaced)
     answerer.stop();
 
     EXPECT_FALSE(answerer.stuck) << "a dialog answered came back";
-    EXPECT_EQ(answerer.boxes, QStringList{"\"House.tlw\" already exists.  Do you want to replace it?"});
+    EXPECT_EQ(answerer.boxes,
+              QStringList{"\"House.tlw\" already exists.  Do you want to replace it?"});
     EXPECT_EQ(answerer.fileDialogs,
               (QStringList{QDir(gvProjectsDirectory).absolutePath() + "|", jobs + "|House.tlw"}));
     EXPECT_TRUE(contents(jobs + "/House.tlw") == houseBytes);

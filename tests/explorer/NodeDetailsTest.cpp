@@ -332,6 +332,10 @@ TEST_F(NodeDetailsTest, TheSystemsNodeShowsTheEquipmentTotals)
 {
     const QString path = project("house.tlw");
     WriteProjectFile(path, [](ProjectDocument& p) {
+        // The unit the totals are those of.
+        p.CLGModelData[0].ModelQty = 1;
+        p.ModelInfo[0].CLGModelDealerCost = 12345.6F;
+        p.ModelInfo[0].CLGSalePrice = 16460.8F;
         p.SystemQuotes.ModelDealerCost = 12345.6F;
         p.SystemQuotes.ModelDealerOverride = 12345.6F;
         p.SystemQuotes.ModelGrossMargin = 25;
@@ -378,9 +382,14 @@ TEST_F(NodeDetailsTest, AmountsAndTheirTotalsKeepEveryCentAtAnySize)
               "UPDATE Labor SET LaborPrice = 131072.03 WHERE rtrim(LaborDescription) = 'Rigging'");
     RunOnFile(path,
               "UPDATE Labor SET LaborPrice = 412345.67 WHERE rtrim(LaborDescription) = 'Piping'");
+    // The rows those of the lines and of a unit, the total typed.
+    RunOnFile(path, "UPDATE ModelInfo SET CLGModelDealerCost = 412345.67, CLGModelDealerOverride "
+                    "= 16777217.01, CLGSalePrice = 1234567.89 WHERE SystemNumber = 1");
+    RunOnFile(path, "UPDATE CLGModelData SET ModelQty = 1 WHERE SystemNumber = 1");
     RunOnFile(path, "UPDATE SystemQuotes SET TotalSalePrice = 2000000.01, Profit = 199999.99, "
                     "ModelDealerCost = 412345.67, ModelDealerOverride = 16777217.01, "
-                    "ModelSalePrice = 1234567.89");
+                    "ModelSalePrice = 1234567.89, NonTaxSalePrice = 441850.41, LaborSalePrice = "
+                    "543417.70");
 
     EXPECT_EQ(values(MaterialRows(path)),
               (QStringList{"$241,850.41", "$199,999.99", "$0.01", "$441,850.41"}));

@@ -336,12 +336,20 @@ TEST_F(ProjectFileEditsTest, ATableThatCannotBeReadStopsAPasteOrDeleteNamingIt)
         return QStringLiteral("\"%1\" cannot be read: the table %2 cannot be read: malformed JSON.")
             .arg(path, QString::fromLatin1(table));
     };
+    // The file changed is read as File > Open reads it, and refused as File >
+    // Open refuses it.
+    const auto unopened = [](const QString& path, const char* table) {
+        return QStringLiteral("The file \"%1\" cannot be opened as a TALLIX project: the table "
+                              "%2 cannot be read: malformed JSON.")
+            .arg(path, QString::fromLatin1(table));
+    };
 
-    for (const FileEditResult& result : {PasteEntry(EntryTable::Materials, pipe, target),
-                                         DeleteEntry(EntryTable::Materials, pipe)}) {
-        EXPECT_EQ(result.status, FileEditResult::Status::Failed);
-        EXPECT_EQ(result.message, unreadable(shop, "Materials"));
-    }
+    FileEditResult pasted = PasteEntry(EntryTable::Materials, pipe, target);
+    EXPECT_EQ(pasted.status, FileEditResult::Status::Failed);
+    EXPECT_EQ(pasted.message, unreadable(shop, "Materials"));
+    FileEditResult deleted = DeleteEntry(EntryTable::Materials, pipe);
+    EXPECT_EQ(deleted.status, FileEditResult::Status::Failed);
+    EXPECT_EQ(deleted.message, unopened(shop, "Materials"));
     MakeRowsUnreadable(source, "HTGModelData");
     FileEditResult result = PasteSystem(source, 3, target);
     EXPECT_EQ(result.status, FileEditResult::Status::Failed);
@@ -354,7 +362,7 @@ TEST_F(ProjectFileEditsTest, ATableThatCannotBeReadStopsAPasteOrDeleteNamingIt)
     const QByteArray brokenTarget = bytes(target);
     result = PasteSystem(source, 3, target);
     EXPECT_EQ(result.status, FileEditResult::Status::Failed);
-    EXPECT_EQ(result.message, unreadable(target, "ModelInfo"));
+    EXPECT_EQ(result.message, unopened(target, "ModelInfo"));
     EXPECT_EQ(bytes(target), brokenTarget);
     EXPECT_EQ(bytes(shop), shopBefore);
 }

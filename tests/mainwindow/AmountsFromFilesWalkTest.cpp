@@ -14,10 +14,11 @@
 #include "MainWindowSession.h"
 #include "ProposalOutputs.h"
 #include "QStringPrinter.h"
+#include "RowsAstrayJob.h"
 #include "WindowsByTool.h"
 
 #include "mainwindow/frmMDI.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
@@ -47,8 +48,11 @@ const QString kLower =
     QStringLiteral(".  Lower or remove units and lines until it is at most $99,999,999.99.");
 const QString kHoursHead = QStringLiteral(
     "The project \"%1\" holds labor hours beyond the largest number of hours, 32,767.\n\n");
-const QString kTaxRateHead =
-    QStringLiteral("The project \"%1\" holds a tax rate that is not from 0% to less than 100%.\n\n");
+const QString kTaxRateHead = QStringLiteral(
+    "The project \"%1\" holds a tax rate that is not from 0% to less than 100%.\n\n");
+const QString kAstrayBeyondHead = QStringLiteral(
+    "The project \"%1\" holds rows that do not follow its units and lines, and units and lines "
+    "that add up beyond the largest amount, $99,999,999.99.\n\n");
 
 // A unit of system `system` (0 to 4) priced at cost and sale, one of it.
 void putUnit(ProjectDocument& p, Rec::Unit unit, int system, const char* model, Money cost,
@@ -201,16 +205,20 @@ const OpenCase kOpenCases[] = {
      "$179,769,313,486,231,570" +
          QStringLiteral(",000").repeated(97) +
          ".00)\n\nThe rows and totals were worked out again from what was taken:\nthe "
-     "total sale price: $3,608.33 in the file, now $1,804.17" +
+         "total sale price: $3,608.33 in the file, now $1,804.17" +
          kKept,
      "$1,804.17", true},
-    // The sum is named once.
+    // Every amount lies within the limit and only their sum passes it. The
+    // sum is named once.
     {"RowsThatDoNotFollowLinesBeyond", rowsThatDoNotFollowTheLines, nullptr,
      "The rows and totals were worked out again from what was taken:\nthe total sale price: "
-     "$64.14 in the file, now $120,000,064.14\n\nLower or remove units and lines until the "
-     "total sale price is at most $99,999,999.99." +
+     "$64.14 in the file, now $120,000,064.14\nthe dealer cost of the Non-Tax Materials row: "
+     "$0.00 in the file, now $100,000,000.00\nthe dealer override of the Non-Tax Materials row: "
+     "$0.00 in the file, now $100,000,000.00\nthe sale price of the Non-Tax Materials row: $0.00 "
+     "in the file, now $120,000,000.00\n\nLower or remove units and lines until the total sale "
+     "price is at most $99,999,999.99." +
          kKept,
-     "$120,000,064.14", true},
+     "$120,000,064.14", true, kAstrayBeyondHead},
     {"ATaxRateBeyond", oneUnit, "UPDATE SystemQuotes SET TaxPercentage = 1e6",
      "The tax rate, 1,000,000.0%, came in at 0%.\n\nThe rows and totals were worked out again "
      "from what was taken:\nthe total sale price: $1,623.75 in the file, now $1,500.00" +
@@ -469,8 +477,8 @@ TEST_F(AmountsFromFilesMend, EveryFigureSetAsideIsNamedAndNoLineIsLost)
         named << QStringLiteral("material line %1 \"Pad %1\"").arg(k) + held;
     for (int k = 1; k <= 2; ++k)
         named << QStringLiteral("labor line %1 \"Crane %1\" (40,000.0 hours)").arg(k);
-    EXPECT_TRUE(script.messages()[0].contains(
-        QStringLiteral("came in at $0.00:\n") + named.join(QLatin1Char('\n')) + "\n\n"))
+    EXPECT_TRUE(script.messages()[0].contains(QStringLiteral("came in at $0.00:\n") +
+                                              named.join(QLatin1Char('\n')) + "\n\n"))
         << script.messages()[0].toStdString();
 
     FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
@@ -574,6 +582,78 @@ TEST_F(AmountsFromFilesMend, AProfitAboveAHundredIsNamedWhenAUnitIsSetAside)
         EXPECT_TRUE(message.contains(part)) << message.toStdString();
     EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
 }
+
+struct RowsAstrayCase
+{
+    const char* name;
+    RowsAstray kind;
+};
+
+void PrintTo(const RowsAstrayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const RowsAstrayCase kRowsAstray[] = {{"ALoweredLine", RowsAstray::Lowered},
+                                      {"ARaisedRow", RowsAstray::Raised}};
+
+class RowsAstrayWalk : public AmountsFromFilesMend,
+                       public ::testing::WithParamInterface<RowsAstrayCase>
+{
+};
+
+// A file whose rows do not follow its lines (RowsAstrayJob.h), opened: the
+// rows and totals are worked out again from the lines and named, the job
+// keeping its "Profit (%)". The material window closed untouched then
+// changes nothing, and the cost report's totals are those of the lines.
+TEST_P(RowsAstrayWalk, RowsThatDoNotFollowTheLinesAreWorkedOutAgainWithAWord)
+{
+    const RowsAstrayCase& c = GetParam();
+    const QString path = gvProjectsDirectory + "Astray.tlw";
+    WriteRowsAstrayJob(path, c.kind);
+    mdi->FileToOpen() = path;
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_EQ(script.messages(),
+              QStringList{QStringLiteral("The project \"%1\" holds rows that do not follow its "
+                                         "units and lines.\n\nThe rows and totals were worked out "
+                                         "again from what was taken:\nthe total sale price: "
+                                         "$5,555,632.38 in the file, now $137.93\n")
+                              .arg(path) +
+                          RowsAstrayRedone(c.kind, "$54.00", "$60.00") + kKept});
+    EXPECT_TRUE(gvProjectChanged);
+    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$137.93"));
+    ExpectTotalsDerivedFromLines(gvProject, c.name, 10.0);
+
+    const SystemQuotesRec opened = SystemQuotes;
+    FormBase* window = OpenByTool(*mdi, "ToolMaterialCosts", "frmMatCosts");
+    ASSERT_NE(window, nullptr);
+    ClickAndSettle(window, "btnClose");
+    EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+    EXPECT_EQ(SystemQuotes, opened);
+    EXPECT_EQ(SystemQuotes.TotalGrossMargin, 10.0);
+
+    const QStringList report = CostReportCells();
+    const qsizetype materials = report.indexOf(QStringLiteral("Material Totals:"));
+    ASSERT_GE(materials, 0);
+    EXPECT_TRUE(report.mid(materials).contains(QStringLiteral("$60.00")))
+        << report.join("|").toStdString();
+    const qsizetype totals = report.indexOf(QStringLiteral("Totals:"));
+    ASSERT_GE(totals, 0);
+    EXPECT_EQ(report.value(totals + 1), QStringLiteral("$137.93"))
+        << report.join("|").toStdString();
+
+    // Saved, the file opens without a word.
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    CloseAndOpen(*mdi, path);
+    EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+    EXPECT_EQ(SystemQuotes, opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RowsAstrayWalk, ::testing::ValuesIn(kRowsAstray),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A message box as the user saw it, read from the box the program showed.
 struct BoxAsShown

@@ -21,7 +21,7 @@
 #include "equipment/ModelDatabaseFormat.h"
 #include "equipment/ModelQueries.h"
 #include "equipment/frmModelSelection.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
 #include "project/Project.h"
@@ -408,10 +408,11 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandLimitsWalk, ::testing::ValuesIn(kCases
 
 // ---- A source holding an amount beyond the largest amount ----------------
 
+// After the file as the message names it.
 const QString kCameInAtZero =
-    QStringLiteral("\n\nThese units and lines hold an amount beyond the largest amount, "
-                   "$99,999,999.99, and came in at $0.00:\n\nthe cooling unit \"%1\" of system 1 "
-                   "(sale price $150,000,000.00)");
+    QStringLiteral(" holds amounts beyond the largest amount, $99,999,999.99.\n\nThese units and "
+                   "lines came in at $0.00:\nthe cooling unit \"%1\" of system 1 (sale price "
+                   "$150,000,000.00)");
 
 // The job's own cooling unit sells for $1,234.57.
 void ownUnit(ProjectDocument& p)
@@ -484,10 +485,14 @@ void PrintTo(const SourceCase& c, std::ostream* os)
 
 const SourceCase kSourceCases[] = {
     {"ImportFromTallix", saveSourceBeyond, importSystemsTaken,
-     "Import from Tallix Project \"%1/Earlier.tlw\" complete." + kCameInAtZero.arg("CH-15000"),
+     "Import from Tallix Project \"%1/Earlier.tlw\" complete.\n\nThe project "
+     "\"%1/Earlier.tlw\"" +
+         kCameInAtZero.arg("CH-15000"),
      "CH-15000"},
     {"EnergyAnalysisImport", saveComparisonBeyond, importComparisonTaken,
-     "Import from Omberly Project %1/c/Plans/Tower.omb complete." + kCameInAtZero.arg("CH-1"),
+     "Import from Omberly Project %1/c/Plans/Tower.omb complete.\n\nThe OMBERLY project file "
+     "\"%1/c/Plans/Tower.omb\"" +
+         kCameInAtZero.arg("CH-1"),
      "CH-1"},
 };
 

@@ -17,7 +17,7 @@
 
 #include "db/Database.h"
 #include "labor/frmListAddDelete.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"

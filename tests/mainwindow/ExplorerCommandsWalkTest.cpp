@@ -15,12 +15,13 @@
 #include "OldLineJob.h"
 #include "ProposalOutputs.h"
 #include "QStringPrinter.h"
+#include "RowsAstrayJob.h"
 #include "TestEnvironment.h"
 
 #include "explorer/ExplorerTools.h"
 #include "explorer/frmExplorer.h"
 #include "mainwindow/ProgramProjectStore.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
 #include "project/Project.h"
@@ -56,6 +57,24 @@ QStringList items(const frmExplorer* explorer)
     QStringList result;
     for (const DetailRow& row : explorer->rows())
         result << row.item;
+    return result;
+}
+
+// The value of the details row the item names; empty when there is none.
+QString valueOf(const frmExplorer* explorer, const QString& item)
+{
+    for (const DetailRow& row : explorer->rows()) {
+        if (row.item == item)
+            return row.value;
+    }
+    return {};
+}
+
+QStringList values(const frmExplorer* explorer)
+{
+    QStringList result;
+    for (const DetailRow& row : explorer->rows())
+        result << row.value;
     return result;
 }
 
@@ -123,6 +142,8 @@ protected:
                 p.Labor[i].LaborPrice = 180;
                 p.Labor[i++].LaborDescription = QString::fromLatin1(description);
             }
+            // Its totals as the program stores them for its units and lines.
+            StoreJobTotals(p);
         });
         // A priced job with "Profit (%)" 10 typed into its summary.
         WriteProjectFile(project("Clinic.tlw"), [](ProjectDocument& p) {
@@ -477,18 +498,26 @@ TEST_P(ExplorerCommandsWalk, MaterialAndLaborLinesAreTheOnesShown)
 
 // A project read with a material line beyond the largest amount (two of
 // $60,000,000, an accessory): deleting the small line above it, which moves
-// it up, is no reason to refuse, and the file keeps the old line.
+// it up, is no reason to refuse, and the file keeps the old line. The user is
+// told of the line, as File > Open tells of it.
 TEST_P(ExplorerCommandsWalk, ALineDeletedAboveAnOldLineBeyondTheLargestIsDeleted)
 {
     MessageScript script;
-    WriteProjectFile(project("Old line.tlw"), PutSmallLineAboveAnOldLine);
+    WriteProjectFile(project("Old line.tlw"), [](ProjectDocument& p) {
+        PutSmallLineAboveAnOldLine(p);
+        StoreJobTotals(p);
+    });
     use("ToolRefreshProjectList");
     select(projectPath("Old line.tlw") << "Materials");
     selectRow("1 - Small");
     script.answer(MsgResult::Yes);
     use("ToolDeleteSelectedMaterialEntry");
     EXPECT_EQ(script.messages(),
-              QStringList{"Are you sure you want to delete the material, \"1 - Small\"?"});
+              (QStringList{"Are you sure you want to delete the material, \"1 - Small\"?",
+                           "The project \"Old line.tlw\" holds amounts beyond the largest "
+                           "amount, $99,999,999.99.\n\nThe cost of material line 1 is "
+                           "$120,000,000.00.  Lower or remove units and lines until it is at most "
+                           "$99,999,999.99."}));
     const ProjectDocument kept = load(project("Old line.tlw"));
     EXPECT_EQ(kept.Materials[0].Description.trimmed(), "Big");
     EXPECT_EQ(kept.Materials[1].ItemQty, 0);
@@ -723,29 +752,36 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
         m.Description = QStringLiteral("Chiller pad");
         m.UnitCst = 1000;
         m.SalePrice = 1500;
-        LaborListItem& l = p.Labor[0];
-        l.QtyHrs = 6;
-        l.LaborDescription = QStringLiteral("Crane lift");
-        l.LaborPerHour = 40;
-        l.LaborCost = 240;
-        l.LaborPrice = 300;
+        for (const char* description : {"Crane lift", "Overtime"}) {
+            LaborListItem& l = p.Labor[description[0] == 'C' ? 0 : 1];
+            l.QtyHrs = 6;
+            l.LaborDescription = QString::fromLatin1(description);
+            l.LaborPerHour = 40;
+            l.LaborCost = 240;
+            l.LaborPrice = 300;
+        }
     });
     RunOnFile(project("Chiller.tlw"),
               QStringLiteral("UPDATE ModelInfo SET CLGSalePrice = 1.5e8 WHERE SystemNumber = 1"));
     RunOnFile(project("Chiller.tlw"), QStringLiteral("UPDATE Materials SET SalePrice = 1.5e8"));
-    RunOnFile(project("Chiller.tlw"), QStringLiteral("UPDATE Labor SET LaborPerHour = 1.5e8"));
+    RunOnFile(project("Chiller.tlw"),
+              QStringLiteral("UPDATE Labor SET LaborPerHour = 1.5e8 "
+                             "WHERE trim(LaborDescription) = 'Crane lift'"));
+    RunOnFile(project("Chiller.tlw"), QStringLiteral("UPDATE Labor SET QtyHrs = 40000 "
+                                                     "WHERE trim(LaborDescription) = 'Overtime'"));
     // The tower's first system is priced: the system pasted fills its second.
     WriteProjectFile(project("Tower.tlw"), [](ProjectDocument& p) {
         p.CLGModelData[0].ModelNum = QStringLiteral("AC-1");
         p.CLGModelData[0].ModelQty = 1;
         p.ModelInfo[0].CLGModelDealerCost = 800;
         p.ModelInfo[0].CLGSalePrice = 1200;
+        StoreJobTotals(p);
     });
     use("ToolRefreshProjectList");
 
     const QString came = QStringLiteral(
-        "These units and lines hold an amount beyond the largest amount, $99,999,999.99, and "
-        "came in at $0.00:\n\n");
+        "The project \"Tower.tlw\" holds amounts beyond the largest amount, $99,999,999.99.\n\n"
+        "These units and lines came in at $0.00:\n");
     const Paste cases[] = {
         {"system",
          projectPath("Chiller.tlw") << "Systems"
@@ -761,6 +797,13 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
          "ToolCopySelectedLaborEntry", projectPath("Tower.tlw") << "Labor",
          "ToolPasteSelectedLaborEntry",
          came + "labor line 1 \"Crane lift\" (rate $150,000,000.00)"},
+        // Set aside for its hours alone: the message names the hours' limit.
+        {"labour hours", projectPath("Chiller.tlw") << "Labor", "Overtime",
+         "ToolCopySelectedLaborEntry", projectPath("Tower.tlw") << "Labor",
+         "ToolPasteSelectedLaborEntry",
+         "The project \"Tower.tlw\" holds labor hours beyond the largest number of hours, "
+         "32,767.\n\nThese units and lines came in at $0.00:\nlabor line 2 \"Overtime\" "
+         "(40,000.0 hours)"},
     };
     for (const Paste& c : cases) {
         SCOPED_TRACE(c.name);
@@ -837,8 +880,8 @@ TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
     use("ToolRefreshProjectList");
 
     const QString head = QStringLiteral(
-        "The project \"%1\" holds amounts beyond the largest amount, $99,999,999.99.\n\nThe rows and "
-        "totals were worked out again from what was taken:\n");
+        "The project \"%1\" holds amounts beyond the largest amount, $99,999,999.99.\n\nThe "
+        "rows and totals were worked out again from what was taken:\n");
     const struct
     {
         const char* file;
@@ -846,10 +889,16 @@ TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
         QString message;
         const char* total;
     } cases[] = {
+        // Every amount within the limit, only their sum beyond it.
         {"Stale.tlw", false,
-         head.arg("Stale.tlw") +
-             "the total sale price: $80.38 in the file, now $120,000,064.14\n\nLower or remove "
-             "units and lines until the total sale price is at most $99,999,999.99.",
+         "The project \"Stale.tlw\" holds rows that do not follow its units and lines, and units "
+         "and lines that add up beyond the largest amount, $99,999,999.99.\n\nThe rows and "
+         "totals were worked out again from what was taken:\nthe total sale price: $80.38 in "
+         "the file, now $120,000,064.14\nthe dealer cost of the Non-Tax Materials row: $0.00 in "
+         "the file, now $100,000,000.00\nthe dealer override of the Non-Tax Materials row: $0.00 "
+         "in the file, now $100,000,000.00\nthe sale price of the Non-Tax Materials row: $0.00 in "
+         "the file, now $120,000,000.00\n\nLower or remove units and lines until the total sale "
+         "price is at most $99,999,999.99.",
          "$120,000,064.14"},
         // Baker's labour line of $180.00 pasted beside the unit and the line,
         // all taxed: $1,695.00 and $139.84.
@@ -861,9 +910,10 @@ TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
         // The unit alone, untaxed: the tax rate a file holds beyond what the
         // tax-rate box takes comes in at 0 %, as File > Open takes it.
         {"Rate.tlw", false,
-         "The project \"Rate.tlw\" holds a tax rate that is not from 0% to less than 100%.\n\nThe tax "
-         "rate, 1,000,000.0%, came in at 0%.\n\nThe rows and totals were worked out again from "
-         "what was taken:\nthe total sale price: $1,639.99 in the file, now $1,500.00",
+         "The project \"Rate.tlw\" holds a tax rate that is not from 0% to less than "
+         "100%.\n\nThe tax rate, 1,000,000.0%, came in at 0%.\n\nThe rows and totals were "
+         "worked out again from what was taken:\nthe total sale price: $1,639.99 in the file, "
+         "now $1,500.00",
          "$1,500.00"},
     };
     for (const auto& c : cases) {
@@ -916,6 +966,209 @@ TEST_P(ExplorerCommandsWalk, APasteThatKeepsTheTotalOfTheJobSaysSo)
         "$5,000.00, a Profit (%) of "))
         << script.messages()[0].toStdString();
     EXPECT_EQ(load(project("Gift.tlw")).SystemQuotes.TotalSalePrice, 5000.0);
+}
+
+// Files whose rows do not follow their lines, every figure within the
+// largest amount (RowsAstrayJob.h): the explorer's Delete of a line and a
+// paste onto them read them as File > Open does, working the rows and
+// totals out again and naming them, the job keeping its "Profit (%)"; the
+// file written then opens without a word.
+TEST_P(ExplorerCommandsWalk, RowsThatDoNotFollowTheLinesAreWorkedOutAgainWithAWord)
+{
+    MessageScript script;
+    const struct
+    {
+        const char* file;
+        RowsAstray kind;
+        bool paste; // else the filter is deleted
+    } cases[] = {
+        {"Lowered delete.tlw", RowsAstray::Lowered, false},
+        {"Lowered paste.tlw", RowsAstray::Lowered, true},
+        {"Raised delete.tlw", RowsAstray::Raised, false},
+        {"Raised paste.tlw", RowsAstray::Raised, true},
+    };
+    for (const auto& c : cases)
+        WriteRowsAstrayJob(project(QString::fromLatin1(c.file)), c.kind);
+    use("ToolRefreshProjectList");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = QString::fromLatin1(c.file);
+        const qsizetype shown = script.messages().size();
+        if (c.paste) {
+            select(projectPath("Baker.tlw") << "Labor");
+            selectRow("Ductwork");
+            use("ToolCopySelectedLaborEntry");
+            select(projectPath(file) << "Labor");
+            use("ToolPasteSelectedLaborEntry");
+        } else {
+            select(projectPath(file) << "Materials");
+            selectRow("1 - Filter");
+            script.answer(MsgResult::Yes);
+            use("ToolDeleteSelectedMaterialEntry");
+        }
+        QStringList messages = script.messages().mid(shown);
+        if (!c.paste && !messages.isEmpty())
+            messages.removeFirst(); // the question
+        const ProjectDocument saved = load(project(file));
+        const SystemQuotesRec& q = saved.SystemQuotes;
+        ExpectTotalsDerivedFromLines(saved, c.file, 10.0);
+        EXPECT_EQ(messages,
+                  QStringList{QStringLiteral("The project \"%1\" holds rows that do not follow its "
+                                             "units and lines.\n\nThe rows and totals were worked "
+                                             "out again from what was taken:\nthe total sale "
+                                             "price: $5,555,632.38 in the file, now %2\n")
+                                  .arg(file, FormatMoney(q.TotalSalePrice)) +
+                              RowsAstrayRedone(c.kind, FormatMoney(q.NonTaxDealerCost),
+                                               FormatMoney(q.NonTaxSalePrice))});
+
+        const qsizetype before = script.messages().size();
+        mdi->FileToOpen() = project(file);
+        mdi->mnuFileOpen_Click();
+        settle();
+        ASSERT_EQ(gvProjectFileName, project(file));
+        EXPECT_EQ(script.messages().mid(before), QStringList());
+        EXPECT_EQ(SystemQuotes, q);
+        mdi->ActiveBar_Click("ToolClose");
+        settle();
+    }
+}
+
+// Files holding an amount beyond the largest amount: a cooling unit of
+// $500,000,000, or a material line of $1,420,000,000, beside the line
+// "Washer" of $12. The explorer's details pane shows the figures File > Open
+// gives the job, and its Delete of the washer and a paste onto the file set
+// aside what File > Open sets aside, in the file they write as in its
+// totals, and say so as File > Open does: opened, the file written says
+// nothing more.
+TEST_P(ExplorerCommandsWalk, AFileBeyondTheLimitIsReadAsFileOpenReadsIt)
+{
+    MessageScript script;
+    const struct
+    {
+        const char* file;
+        const char* sql;
+        const char* setAside;
+        bool paste; // else the washer is deleted
+    } cases[] = {
+        {"Big unit.tlw", "UPDATE ModelInfo SET CLGSalePrice = 5e8 WHERE SystemNumber = 1",
+         "the cooling unit \"AC-1\" of system 1 (sale price $500,000,000.00)", false},
+        {"Big unit.tlw", "UPDATE ModelInfo SET CLGSalePrice = 5e8 WHERE SystemNumber = 1",
+         "the cooling unit \"AC-1\" of system 1 (sale price $500,000,000.00)", true},
+        {"Big line.tlw",
+         "UPDATE Materials SET SalePrice = 1.42e9 WHERE trim(Description) = 'Chiller pad'",
+         "material line 2 \"Chiller pad\" (sale price $1,420,000,000.00)", false},
+        {"Big line.tlw",
+         "UPDATE Materials SET SalePrice = 1.42e9 WHERE trim(Description) = 'Chiller pad'",
+         "material line 2 \"Chiller pad\" (sale price $1,420,000,000.00)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.paste ? " paste" : " delete"));
+        const QString file = QString::fromLatin1(c.file);
+        const QString path = project(file);
+        QFile::remove(path);
+        // A unit of $1,500 and lines of $12 and $1,500, untaxed: $3,012.00.
+        WriteProjectFile(path, [](ProjectDocument& p) {
+            p.SystemQuotes.TaxPercentage = 0;
+            p.CLGModelData[0].ModelNum = QStringLiteral("AC-1");
+            p.CLGModelData[0].ModelQty = 1;
+            p.ModelInfo[0].CLGModelDealerCost = 1000;
+            p.ModelInfo[0].CLGSalePrice = 1500;
+            CalcModelLDPrices(p.ModelInfo[0]);
+            const struct
+            {
+                const char* description;
+                Money cost;
+                Money sale;
+            } lines[] = {{"Washer", 10, 12}, {"Chiller pad", 1000, 1500}};
+            for (std::size_t k = 0; k < 2; ++k) {
+                p.Materials[k].ItemQty = 1;
+                p.Materials[k].Description = QString::fromLatin1(lines[k].description);
+                p.Materials[k].UnitCst = lines[k].cost;
+                p.Materials[k].SalePrice = lines[k].sale;
+            }
+            StoreJobTotals(p);
+        });
+        RunOnFile(path, QString::fromLatin1(c.sql));
+        use("ToolRefreshProjectList");
+
+        // What File > Open makes of the file, and says.
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        ASSERT_EQ(gvProjectFileName, path);
+        const ProjectDocument opened = gvProject;
+        ASSERT_FALSE(script.messages().isEmpty());
+        const QString read = QStringLiteral("holds amounts beyond the largest amount, "
+                                            "$99,999,999.99.\n\nThese units and lines came in at "
+                                            "$0.00:\n%1\n\nThe rows and totals were worked out "
+                                            "again from what was taken:\nthe total sale price: "
+                                            "$3,012.00 in the file, now ")
+                                 .arg(QLatin1String(c.setAside));
+        EXPECT_EQ(script.messages().last(),
+                  QStringLiteral("The project \"%1\" ").arg(path) + read + "$1,512.00" +
+                      "\n\nThe file keeps what it holds until you save the project.");
+        script.answer(MsgResult::No);
+        mdi->ActiveBar_Click("ToolClose");
+        settle();
+        ASSERT_FALSE(gvProjectOpen);
+
+        // The details pane shows the job File > Open gives.
+        select(projectPath(file));
+        EXPECT_EQ(valueOf(explorer, "Total Sales Price:"), QStringLiteral("$1,512.00"));
+        EXPECT_EQ(valueOf(explorer, "Total Profit:"), FormatMoney(opened.SystemQuotes.Profit));
+        select(projectPath(file) << "Systems");
+        EXPECT_EQ(valueOf(explorer, "Total Sales Price of All Models:"),
+                  FormatMoney(opened.SystemQuotes.ModelSalePrice));
+        select(projectPath(file) << "Materials");
+        EXPECT_EQ(values(explorer),
+                  (QStringList{FormatMoney(opened.Materials[0].SalePrice),
+                               FormatMoney(opened.Materials[1].SalePrice),
+                               FormatMoney(opened.SystemQuotes.NonTaxSalePrice)}));
+        if (!c.paste) {
+            for (int pass = 0; pass < 3; ++pass)
+                settle();
+            RenderWindow(explorer, QStringLiteral("explorer_%1_materials.png").arg(file));
+        }
+
+        const qsizetype shown = script.messages().size();
+        if (c.paste) {
+            select(projectPath("Baker.tlw") << "Labor");
+            selectRow("Ductwork");
+            use("ToolCopySelectedLaborEntry");
+            select(projectPath(file) << "Labor");
+            use("ToolPasteSelectedLaborEntry");
+        } else {
+            select(projectPath(file) << "Materials");
+            selectRow("1 - Washer");
+            script.answer(MsgResult::Yes);
+            use("ToolDeleteSelectedMaterialEntry");
+        }
+        QStringList messages = script.messages().mid(shown);
+        if (!c.paste && !messages.isEmpty())
+            messages.removeFirst(); // the question
+        const ProjectDocument saved = load(path);
+        // Baker's labour line of $180.00 pasted, or the washer deleted.
+        const QString total = c.paste ? QStringLiteral("$1,692.00") : QStringLiteral("$1,500.00");
+        EXPECT_EQ(FormatMoney(saved.SystemQuotes.TotalSalePrice), total);
+        EXPECT_EQ(messages,
+                  QStringList{QStringLiteral("The project \"%1\" ").arg(file) + read + total});
+        ExpectTotalsDerivedFromLines(saved, c.file);
+        EXPECT_EQ(saved.ModelInfo[0].CLGSalePrice, opened.ModelInfo[0].CLGSalePrice);
+        for (const MaterialRec& line : saved.Materials) {
+            if (line.Description.trimmed() == QLatin1String("Chiller pad"))
+                EXPECT_EQ(line.SalePrice, opened.Materials[1].SalePrice);
+        }
+
+        const qsizetype before = script.messages().size();
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        ASSERT_EQ(gvProjectFileName, path);
+        EXPECT_EQ(script.messages().mid(before), QStringList());
+        EXPECT_EQ(SystemQuotes, saved.SystemQuotes);
+        mdi->ActiveBar_Click("ToolClose");
+        settle();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, ExplorerCommandsWalk, ::testing::Values(Band::Toolbar, Band::Popup),

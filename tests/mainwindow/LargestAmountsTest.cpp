@@ -19,7 +19,7 @@
 #include "db/Database.h"
 #include "equipment/ModelQueries.h"
 #include "labor/frmListAddDelete.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
@@ -827,6 +827,8 @@ TEST_F(LargestAmounts, QuantitiesAndHoursPrintOnOneLine)
         labour.LaborPerHour = 1;
         labour.LaborCost = 32766.9;
         labour.LaborPrice = 32766.9;
+        // The totals as the program stores them for these lines.
+        StoreJobTotals(gvProject);
     });
     for (const auto& [points, bold] : {std::pair<qint16, bool>{10, false}, {12, true}}) {
         SCOPED_TRACE(points);

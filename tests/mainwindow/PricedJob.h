@@ -10,7 +10,7 @@
 #include "MainWindowSession.h"
 #include "ProposalOutputs.h"
 
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"

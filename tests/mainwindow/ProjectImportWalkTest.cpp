@@ -14,7 +14,7 @@
 #include "../project/ProjectTestSupport.h"
 
 #include "mainwindow/ProgramProjectStore.h"
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"
@@ -281,7 +281,72 @@ TEST_F(ProjectImportWalk, TheProjectBlocksTaxChoiceIsPricedAndTheJobKeepsItsProf
         ASSERT_NE(summary, nullptr);
         EXPECT_EQ(BoxText(summary, "txtTotalGrossMargin"), QStringLiteral("10.0"));
         EXPECT_EQ(script.messages(),
-                  QStringList{QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(earlier)});
+                  QStringList{
+                      QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(earlier)});
+    }
+}
+
+// The systems of a source bring its tax rate, which passes the rule File >
+// Open reads a file by: a rate the summary's tax-rate box does not take
+// comes in at 0 % and the import's message names it; one it takes is the
+// job's rate. Saved and opened again, the job opens without a word, taxed
+// as it was imported.
+TEST_F(ProjectImportWalk, TheSourcesTaxRatePassesTheRuleFileOpenReadsBy)
+{
+    const struct
+    {
+        const char* name;
+        const char* rate; // as the source holds it
+        double taken;
+        const char* named; // the rate as the message names it, or none
+    } cases[] = {
+        {"a million percent", "1e6", 0.0, "1,000,000.0%"},
+        {"below 0 %", "-5", 0.0, "-5.0%"},
+        {"150 %", "150", 0.0, "150.0%"},
+        {"5 %", "5", 5.0, nullptr},
+    };
+    const QString source = gvProjectsDirectory + "Small.tlw";
+    const QString job = gvProjectsDirectory + "Job.tlw";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        QFile::remove(source);
+        QFile::remove(job);
+        // One small cooling unit, so that even a rate of a million percent
+        // taxes the job within the largest amount.
+        WriteProjectFile(source, [](ProjectDocument& p) {
+            p.CLGModelData[0].ModelNum = QStringLiteral("AC-S");
+            p.CLGModelData[0].ModelQty = 1;
+            p.ModelInfo[0].CLGModelDealerCost = 100;
+            p.ModelInfo[0].CLGSalePrice = 150;
+            CalcModelLDPrices(p.ModelInfo[0]);
+            StoreJobTotals(p);
+        });
+        RunOnFile(source, QStringLiteral("UPDATE SystemQuotes SET TaxPercentage = %1").arg(c.rate));
+        MessageScript script;
+        FormBase* dialog = importIntoPricedJob(source, script);
+        ASSERT_NE(dialog, nullptr);
+        for (const char* choice : {"chkProject", "chkClient", "chkCompany", "chkMaterials",
+                                   "chkLabor", "chkFootnotes", "chkAccessoryFootnotes"})
+            ClickAndSettle(dialog, choice);
+        ClickAndSettle(dialog, "btnImport");
+        QString told = QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(source);
+        if (c.named)
+            told += QStringLiteral("\n\nThe project \"%1\" holds a tax rate that is not from 0% "
+                                   "to less than 100%.\n\nThe tax rate, %2, came in at 0%.")
+                        .arg(source, QLatin1String(c.named));
+        EXPECT_EQ(script.messages(), QStringList{told});
+        EXPECT_EQ(CLGModelData[0].ModelNum.trimmed(), QStringLiteral("AC-S"));
+        EXPECT_EQ(SystemQuotes.TaxPercentage, c.taken);
+        ExpectTotalsDerivedFromLines(gvProject, c.name);
+        const SystemQuotesRec imported = SystemQuotes;
+
+        script.file(job);
+        mdi->ActiveBar_Click("ToolSave");
+        settle();
+        CloseAndOpen(*mdi, job);
+        EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+        EXPECT_EQ(SystemQuotes, imported);
     }
 }
 
@@ -318,8 +383,9 @@ TEST_F(ProjectImportWalk, ABlockImportedIntoAJobOpenedBeyondTheLimitLeavesItsFig
                                "chkFootnotes", "chkAccessoryFootnotes", "chkSystems"})
         ClickAndSettle(dialog, choice);
     ClickAndSettle(dialog, "btnImport");
-    EXPECT_EQ(script.messages().mid(1),
-              QStringList{QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(earlier)});
+    EXPECT_EQ(
+        script.messages().mid(1),
+        QStringList{QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(earlier)});
     EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Ann Smith"));
     EXPECT_EQ(FormatMoney(SystemQuotes.ModelSalePrice), sum);
     EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), sum);

@@ -7,6 +7,7 @@
 
 #include "pricing/AmountsFromFiles.h"
 #include "pricing/PricingRecords.h"
+#include "pricing/ReadJob.h"
 
 #include <gtest/gtest.h>
 
@@ -130,14 +131,17 @@ TEST_F(AmountsFromFilesTest, TheMessageListsEveryLine)
         job.Materials[static_cast<std::size_t>(k)].Description = QStringLiteral("Part %1").arg(k);
         job.Materials[static_cast<std::size_t>(k)].SalePrice = 2e8;
     }
-    const QString message = SetAsideMessage(SetAsideAmountsBeyondTheLimit(job));
+    const ReadJobMend mend = ReadJob(job);
+    const QString message = ReadJobMessage({ReadFile::Kind::Project, "Job.tlw"}, job, mend);
     EXPECT_TRUE(message.startsWith(QStringLiteral(
-        "These units and lines hold an amount beyond the largest amount, $99,999,999.99, and "
-        "came in at $0.00:\n\nmaterial line 1 \"Part 0\" (sale price $200,000,000.00)\n")))
+        "The project \"Job.tlw\" holds amounts beyond the largest amount, $99,999,999.99.\n\n"
+        "These units and lines came in at $0.00:\nmaterial line 1 \"Part 0\" (sale price "
+        "$200,000,000.00)\n")))
         << message.toStdString();
     EXPECT_TRUE(message.endsWith(QStringLiteral("\nmaterial line 30 \"Part 29\" (sale price "
                                                 "$200,000,000.00)")))
         << message.toStdString();
-    EXPECT_EQ(message.count(QLatin1Char('\n')), 31);
-    EXPECT_EQ(SetAsideMessage({}), QString());
+    EXPECT_EQ(message.count(QLatin1Char('\n')), 32);
+    // Read again, the job has nothing to tell.
+    EXPECT_EQ(ReadJobMessage({ReadFile::Kind::Project, "Job.tlw"}, job, ReadJob(job)), QString());
 }

@@ -601,6 +601,9 @@ TEST_F(ProjectImportTest, ImportingAProjectsOwnSavedFileChangesNothingAndNeverWr
     // the largest amount, which no project the program keeps holds.
     for (WHModelRec& heater : doc.WHModelData)
         heater.ModelQty = 3;
+    // A tax rate the summary takes, as every project the program keeps holds
+    // one.
+    doc.SystemQuotes.TaxPercentage = 7.375;
     gvProject = doc;
     // Saved as the program keeps a project: each unit with a model counted,
     // the totals those of its units and lines.

@@ -4,7 +4,7 @@
 // derives from its own units and lines: every total, to the cent, and every
 // row's percentages as the price summary shows them.
 
-#include "materialwindows/QuoteCalcs.h"
+#include "pricing/JobTotals.h"
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "pricing/PricingFormulas.h"
