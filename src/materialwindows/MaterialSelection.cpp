@@ -104,7 +104,9 @@ void MaterialSelection::PutMaterialLines(std::span<const MaterialRec> lines,
                                          ProjectDocument& project)
 {
     SaveMaterialSelections(lines, project);
-    PutMaterialTotals(lines, project);
+    // The rows are those of the lines the project keeps: a selection beyond
+    // its last line is not kept, nor priced.
+    PutMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
 }
 
 void MaterialSelection::putShownLines(ProjectDocument& project) const
@@ -149,7 +151,8 @@ MaterialWriteBack MaterialSelection::WriteBack(bool typed)
     if (!typed && sameLines(kept, Materials))
         return {overflow, QString()};
     // Lines whose totals the job cannot take are not stored.
-    if (const PriceChangeCheck check = StoreMaterialTotals(lines); check.refused()) {
+    if (const PriceChangeCheck check = StoreMaterialTotals(std::span<const MaterialRec>(Materials));
+        check.refused()) {
         Materials = kept;
         return {0, check.refusal};
     }

@@ -10,6 +10,7 @@
 #include "project/ProjectSchema.h"
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"
+#include "values/Values.h"
 
 #include "MaterialTestSupport.h"
 #include "TestEnvironment.h"
@@ -411,6 +412,8 @@ TEST_F(MaterialSelectionTest, MoreThanAThousandSelectedLinesAreTold)
     EXPECT_TRUE(script.sawMessage("The 1 selected lines after the first 1000 were not kept"));
     EXPECT_EQ(Materials[999].Description.trimmed(), "Part 0999");
     EXPECT_EQ(Materials[1000].ItemQty, 0);
+    // The rows are those of the lines kept: 1000 lines at a cost of $1.00.
+    EXPECT_EQ(RoundMoney(SystemQuotes.TaxMatDealerCost + SystemQuotes.NonTaxDealerCost), 1000.0);
 }
 
 TEST_F(MaterialSelectionTest, TheWindowDrivenByKeysKeepsWhatWasTyped)
