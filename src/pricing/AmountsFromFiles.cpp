@@ -138,11 +138,17 @@ void setAsideLaborLine(ProjectDocument& project, int line, std::vector<SetAsideA
     LaborListItem& l = project.Labor[static_cast<std::size_t>(line)];
     std::optional<QString> held;
     const bool hoursBeyond = !RefusedHours(l.QtyHrs).isEmpty();
-    if (hoursBeyond)
+    if (hoursBeyond) {
         held = QStringLiteral("%1 hours").arg(FormatNumber(l.QtyHrs, QStringLiteral("#,##0.0")));
-    else
+        // The line comes in without its rate, which the window would price
+        // the most hours a line holds at: the message keeps it for the user
+        // who corrects the hours.
+        if (l.LaborPerHour != 0.0 && AmountInRange(l.LaborPerHour))
+            *held += QStringLiteral(" at %1 an hour").arg(AmountInMessage(l.LaborPerHour));
+    } else {
         held =
             firstBeyond({{"rate", l.LaborPerHour}, {"cost", l.LaborCost}, {"price", l.LaborPrice}});
+    }
     if (!held)
         return;
     // Hours within the limit stay, so the line stays in the job with its

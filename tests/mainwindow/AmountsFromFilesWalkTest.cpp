@@ -164,7 +164,8 @@ const OpenCase kOpenCases[] = {
          twoUnits(p);
      },
      "UPDATE Labor SET QtyHrs = 40000",
-     "These units and lines came in at $0.00:\nlabor line 1 \"Install\" (40,000.0 hours)\n\nThe "
+     "These units and lines came in at $0.00:\nlabor line 1 \"Install\" (40,000.0 hours at $40.00 "
+     "an hour)\n\nThe "
      "rows and totals were worked out again from what was taken:\nthe total sale price: "
      "$3,704.56 in the file, now $3,608.33" +
          kKept,
@@ -476,7 +477,8 @@ TEST_F(AmountsFromFilesMend, EveryFigureSetAsideIsNamedAndNoLineIsLost)
     for (int k = 1; k <= 3; ++k)
         named << QStringLiteral("material line %1 \"Pad %1\"").arg(k) + held;
     for (int k = 1; k <= 2; ++k)
-        named << QStringLiteral("labor line %1 \"Crane %1\" (40,000.0 hours)").arg(k);
+        named << QStringLiteral("labor line %1 \"Crane %1\" (40,000.0 hours at $40.00 an hour)")
+                     .arg(k);
     EXPECT_TRUE(script.messages()[0].contains(QStringLiteral("came in at $0.00:\n") +
                                               named.join(QLatin1Char('\n')) + "\n\n"))
         << script.messages()[0].toStdString();

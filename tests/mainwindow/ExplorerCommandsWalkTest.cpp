@@ -803,7 +803,7 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
          "ToolPasteSelectedLaborEntry",
          "The project \"Tower.tlw\" holds labor hours beyond the largest number of hours, "
          "32,767.\n\nThese units and lines came in at $0.00:\nlabor line 2 \"Overtime\" "
-         "(40,000.0 hours)"},
+         "(40,000.0 hours at $40.00 an hour)"},
     };
     for (const Paste& c : cases) {
         SCOPED_TRACE(c.name);

@@ -73,7 +73,7 @@ TEST_F(AmountsFromFilesTest, EachUnitAndLineBeyondTheLimitComesInAtZeroNamed)
                            "the water heating operating costs of system 4 (savings "
                            "$200,000,000.00)",
                            "material line 5 \"Copper pipe\" (cost $150,000,000.00)",
-                           "labor line 1 \"Install\" (40,000.0 hours)",
+                           "labor line 1 \"Install\" (40,000.0 hours at $40.00 an hour)",
                            "labor line 3 \"Start-up\" (price -$500,000,000.00)",
                            "the labor rate ($200,000,000.00 an hour)"}));
 
