@@ -222,6 +222,17 @@ TEST_P(TypedInTwoWindows, TheFigureTypedLastStands)
     }
     EXPECT_EQ(q.TotalSalePrice, RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice +
                                            q.NonTaxSalePrice + q.LaborSalePrice));
+    // The file opens again as it was saved, without a word.
+    const qsizetype told = script.messages().size();
+    if (c.taker == Taker::Save)
+        CloseAndOpen(*mdi, path);
+    else {
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+    }
+    EXPECT_EQ(script.messages().mid(told), QStringList{});
+    EXPECT_EQ(SystemQuotes, q);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TypedInTwoWindows, ::testing::ValuesIn(kTypedCases),
