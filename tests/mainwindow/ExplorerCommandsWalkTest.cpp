@@ -224,6 +224,31 @@ protected:
         use(c.paste);
     }
 
+    // The labour line "Ductwork" of Baker.tlw pasted into `file`, or else its
+    // material line `deleted` deleted (answering Yes), and the messages that
+    // followed but the question.
+    QStringList pasteDuctworkOrDelete(MessageScript& script, const QString& file, bool paste,
+                                      const QString& deleted)
+    {
+        const qsizetype shown = script.messages().size();
+        if (paste) {
+            select(projectPath("Baker.tlw") << "Labor");
+            selectRow("Ductwork");
+            use("ToolCopySelectedLaborEntry");
+            select(projectPath(file) << "Labor");
+            use("ToolPasteSelectedLaborEntry");
+        } else {
+            select(projectPath(file) << "Materials");
+            selectRow(deleted);
+            script.answer(MsgResult::Yes);
+            use("ToolDeleteSelectedMaterialEntry");
+        }
+        QStringList messages = script.messages().mid(shown);
+        if (!paste && !messages.isEmpty())
+            messages.removeFirst(); // the question
+        return messages;
+    }
+
     // Clicks the tool on the band of the run, or on the other band when the
     // tool is not there: the toolbar's button, or the pop-up band's entry
     // after a right click on the selected node.
@@ -919,22 +944,7 @@ TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const QString file = QString::fromLatin1(c.file);
-        const qsizetype shown = script.messages().size();
-        if (c.paste) {
-            select(projectPath("Baker.tlw") << "Labor");
-            selectRow("Ductwork");
-            use("ToolCopySelectedLaborEntry");
-            select(projectPath(file) << "Labor");
-            use("ToolPasteSelectedLaborEntry");
-        } else {
-            select(projectPath(file) << "Materials");
-            selectRow("1 - Small");
-            script.answer(MsgResult::Yes);
-            use("ToolDeleteSelectedMaterialEntry");
-        }
-        QStringList messages = script.messages().mid(shown);
-        if (!c.paste && !messages.isEmpty())
-            messages.removeFirst(); // the question
+        const QStringList messages = pasteDuctworkOrDelete(script, file, c.paste, "1 - Small");
         EXPECT_EQ(messages, QStringList{c.message});
         const ProjectDocument saved = load(project(file));
         EXPECT_EQ(FormatMoney(saved.SystemQuotes.TotalSalePrice), QLatin1String(c.total));
@@ -993,22 +1003,7 @@ TEST_P(ExplorerCommandsWalk, RowsThatDoNotFollowTheLinesAreWorkedOutAgainWithAWo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const QString file = QString::fromLatin1(c.file);
-        const qsizetype shown = script.messages().size();
-        if (c.paste) {
-            select(projectPath("Baker.tlw") << "Labor");
-            selectRow("Ductwork");
-            use("ToolCopySelectedLaborEntry");
-            select(projectPath(file) << "Labor");
-            use("ToolPasteSelectedLaborEntry");
-        } else {
-            select(projectPath(file) << "Materials");
-            selectRow("1 - Filter");
-            script.answer(MsgResult::Yes);
-            use("ToolDeleteSelectedMaterialEntry");
-        }
-        QStringList messages = script.messages().mid(shown);
-        if (!c.paste && !messages.isEmpty())
-            messages.removeFirst(); // the question
+        const QStringList messages = pasteDuctworkOrDelete(script, file, c.paste, "1 - Filter");
         const ProjectDocument saved = load(project(file));
         const SystemQuotesRec& q = saved.SystemQuotes;
         ExpectTotalsDerivedFromLines(saved, c.file, 10.0);
