@@ -549,14 +549,9 @@ bool PriceSummary::refusedEntry(int row, int field)
     // names the total the job would then store: with the lines and prices
     // the other windows hold typed, which the same write-back stores.
     Money withTax = RowsWithTax();
-    if (row == RowTotal && m_project == &gvProject && AnyTypedPrices()) {
-        const auto rowsAndTax = [](const SystemQuotesRec& q) {
-            return RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice +
-                              q.LaborSalePrice + q.TaxSalePrice);
-        };
-        withTax = RoundMoney(withTax + rowsAndTax(PricedWithTypedPrices().SystemQuotes) -
-                             rowsAndTax(quotes()));
-    }
+    if (row == RowTotal && m_project == &gvProject && AnyTypedPrices())
+        withTax = RoundMoney(withTax + StoredRowsWithTax(PricedWithTypedPrices().SystemQuotes) -
+                             StoredRowsWithTax(quotes()));
     if (!ShowRefusal(row == RowTotal
                          ? refusedProfit(entry, withTax)
                          : RefusedPercentage(kind, entry, rowListPrice(row), rowCost(row))))
@@ -1274,7 +1269,8 @@ void PriceSummary::LostFocus(SumBox box)
     // store first, as if each box had been left when the next was typed:
     // then the figure typed here, the later one, stands over what they
     // derive (a Model row over the unit prices it is made of, a material
-    // row over its lines), and one typed there after it gives way to theirs.
+    // row over its lines), and one typed there after it is stored after it
+    // and stands in turn.
     if (const auto at = static_cast<std::size_t>(box);
         m_enteredByUser[at] && m_project == &gvProject)
         StorePricesTypedBefore(m_typedAt[at]);

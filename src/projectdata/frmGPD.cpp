@@ -471,20 +471,16 @@ void frmGPD::txtLaborRate_LostFocus()
 
 void frmGPD::leaveLaborRate()
 {
-    // A rate left as it was shows as money too, with its thousands.
-    if (txtLaborRate->text() == m_laborRateKept) {
-        txtLaborRate->setText(EditedLaborRateText(m_laborRateKept));
-        m_laborRateKept = txtLaborRate->text();
+    // A rate beyond the largest amount is refused as every amount box
+    // refuses one: the box shows the rate it had. A rate taken, or left as
+    // it was, shows as money with its thousands.
+    if (txtLaborRate->text() != m_laborRateKept &&
+        ShowRefusal(RefusedLaborRate(txtLaborRate->text()), QString(), this)) {
+        txtLaborRate->setText(m_laborRateKept);
         return;
     }
-    // A rate beyond the largest amount is refused as every amount box
-    // refuses one: the box shows the rate it had.
-    if (ShowRefusal(RefusedLaborRate(txtLaborRate->text()), QString(), this)) {
-        txtLaborRate->setText(m_laborRateKept);
-    } else {
-        txtLaborRate->setText(EditedLaborRateText(txtLaborRate->text()));
-        m_laborRateKept = txtLaborRate->text();
-    }
+    txtLaborRate->setText(EditedLaborRateText(txtLaborRate->text()));
+    m_laborRateKept = txtLaborRate->text();
 }
 
 void frmGPD::setTaxLabor(bool yes)

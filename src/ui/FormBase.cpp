@@ -275,11 +275,10 @@ std::vector<QPointer<FormBase>> loadedFormsInOrder(const std::function<bool(Form
             form && form->isFormLoaded() && take(form))
             forms.push_back(form);
     }
+    // The summary's views hold no typed moment of their own (their boxes
+    // keep theirs) and rank first among the windows that hold none.
     const auto key = [](const FormBase* form) {
-        const FormBase::WriteBackRank rank = form->writeBackRank();
-        const bool summary = rank <= FormBase::WriteBackRank::PriceSummary;
-        return std::tuple(!summary, summary ? 0 : form->typedFiguresMoment(), rank,
-                          form->objectName());
+        return std::tuple(form->typedFiguresMoment(), form->writeBackRank(), form->objectName());
     };
     std::stable_sort(forms.begin(), forms.end(),
                      [&key](const FormBase* a, const FormBase* b) { return key(a) < key(b); });

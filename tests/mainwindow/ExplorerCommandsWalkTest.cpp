@@ -1125,22 +1125,7 @@ TEST_P(ExplorerCommandsWalk, AFileBeyondTheLimitIsReadAsFileOpenReadsIt)
             RenderWindow(explorer, QStringLiteral("explorer_%1_materials.png").arg(file));
         }
 
-        const qsizetype shown = script.messages().size();
-        if (c.paste) {
-            select(projectPath("Baker.tlw") << "Labor");
-            selectRow("Ductwork");
-            use("ToolCopySelectedLaborEntry");
-            select(projectPath(file) << "Labor");
-            use("ToolPasteSelectedLaborEntry");
-        } else {
-            select(projectPath(file) << "Materials");
-            selectRow("1 - Washer");
-            script.answer(MsgResult::Yes);
-            use("ToolDeleteSelectedMaterialEntry");
-        }
-        QStringList messages = script.messages().mid(shown);
-        if (!c.paste && !messages.isEmpty())
-            messages.removeFirst(); // the question
+        const QStringList messages = pasteDuctworkOrDelete(script, file, c.paste, "1 - Washer");
         const ProjectDocument saved = load(path);
         // Baker's labour line of $180.00 pasted, or the washer deleted.
         const QString total = c.paste ? QStringLiteral("$1,692.00") : QStringLiteral("$1,500.00");
