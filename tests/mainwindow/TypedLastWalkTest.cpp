@@ -43,7 +43,8 @@ enum class Maker
 enum class Taker
 {
     Save,
-    CloseSaving // Close, answering Yes to saving the changes
+    CloseSaving,    // Close, answering Yes to saving the changes
+    CloseDiscarding // Close, answering No: the file keeps what it held
 };
 
 struct TypedCase
@@ -72,6 +73,8 @@ const TypedCase kTypedCases[] = {
     {"WaterHeaterLastUnderModelRowClose", Maker::WaterHeater, false, Taker::CloseSaving},
     {"MaterialRowLastOverLineClose", Maker::Materials, true, Taker::CloseSaving},
     {"LineLastUnderMaterialRowClose", Maker::Materials, false, Taker::CloseSaving},
+    {"ModelRowLastOverDetailDiscarded", Maker::Detail, true, Taker::CloseDiscarding},
+    {"MaterialRowLastOverLineDiscarded", Maker::Materials, true, Taker::CloseDiscarding},
 };
 
 ProjectDocument jobSavedIn(const QString& path)
@@ -166,7 +169,7 @@ protected:
         if (taker == Taker::Save) {
             mdi->ActiveBar_Click("ToolSave");
         } else {
-            script.answer(MsgResult::Yes);
+            script.answer(taker == Taker::CloseSaving ? MsgResult::Yes : MsgResult::No);
             mdi->ActiveBar_Click("ToolClose");
         }
         settle();
@@ -199,26 +202,29 @@ TEST_P(TypedInTwoWindows, TheFigureTypedLastStands)
     ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
     take(c.taker);
     // Close asks whether to save the changes, and nothing else is said.
-    ASSERT_EQ(script.messages().size(), c.taker == Taker::CloseSaving ? 1u : 0u)
+    ASSERT_EQ(script.messages().size(), c.taker == Taker::Save ? 0u : 1u)
         << script.messages().join("|").toStdString();
-    if (c.taker == Taker::CloseSaving)
+    if (c.taker != Taker::Save)
         EXPECT_FALSE(gvProjectOpen);
 
     const SystemQuotesRec q = jobSavedIn(path).SystemQuotes;
-    switch (c.maker) {
-    case Maker::Detail:
-        EXPECT_EQ(q.ModelSalePrice, c.summaryLast ? 160000.0 : 152000.0);
-        break;
-    case Maker::WaterHeater:
-        EXPECT_EQ(q.ModelSalePrice, c.summaryLast ? 160000.0 : 152000.0);
-        break;
-    case Maker::Materials:
-        if (c.summaryLast)
-            EXPECT_EQ(taxed ? q.TaxMatSalePrice : q.NonTaxSalePrice, 5000.0);
-        else
-            EXPECT_EQ(RoundMoney(q.TaxMatSalePrice + q.NonTaxSalePrice), 1000.0);
+    if (c.taker == Taker::CloseDiscarding) {
         EXPECT_EQ(q.ModelSalePrice, 151000.0);
-        break;
+        EXPECT_EQ(RoundMoney(q.TaxMatSalePrice + q.NonTaxSalePrice), 0.0);
+    } else {
+        switch (c.maker) {
+        case Maker::Detail:
+        case Maker::WaterHeater:
+            EXPECT_EQ(q.ModelSalePrice, c.summaryLast ? 160000.0 : 152000.0);
+            break;
+        case Maker::Materials:
+            if (c.summaryLast)
+                EXPECT_EQ(taxed ? q.TaxMatSalePrice : q.NonTaxSalePrice, 5000.0);
+            else
+                EXPECT_EQ(RoundMoney(q.TaxMatSalePrice + q.NonTaxSalePrice), 1000.0);
+            EXPECT_EQ(q.ModelSalePrice, 151000.0);
+            break;
+        }
     }
     EXPECT_EQ(q.TotalSalePrice, RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice +
                                            q.NonTaxSalePrice + q.LaborSalePrice));
