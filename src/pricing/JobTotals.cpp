@@ -54,9 +54,9 @@ PriceChangeCheck StoreLaborTotals(ProjectDocument& project)
 
 QString StoreJobTotals(ProjectDocument& project)
 {
-    const Money rowsBefore = StoredRowsWithTax(project.SystemQuotes);
     RecomputeEquipmentTotals(project);
-    PutMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
+    PutMaterialTotals(std::span<const MaterialRec>(project.Materials.data(), SavedMaterialLineCount),
+                      project);
     PutLaborTotals(project);
-    return FollowPriceChange(project, PriceChangeSource::MaterialsOrLabor, rowsBefore);
+    return FollowPriceChange(project, PriceChangeSource::MaterialsOrLabor);
 }

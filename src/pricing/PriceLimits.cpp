@@ -1,6 +1,7 @@
 #include "pricing/PriceLimits.h"
 
 #include "pricing/EquipmentTotals.h"
+#include "pricing/JobPrices.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"
@@ -261,10 +262,8 @@ ProjectDocument PricedCopy(const ProjectDocument& project,
         if (const std::optional<double> shown = ShownProfitPercent())
             trial.SystemQuotes.TotalGrossMargin = *shown;
     }
-    const Money rowsBefore = StoredRowsWithTax(trial.SystemQuotes);
     change(trial);
-    const QString told = RecalculateProjectPrices(trial, rowsBefore);
-    RecomputeTotalListPrice(trial);
+    const QString told = WorkOutJobPrices(trial);
     if (note)
         *note = told;
     return trial;

@@ -75,13 +75,13 @@ struct PriceChangeCheck
     bool refused() const { return !refusal.isEmpty(); }
 };
 // Compares a job before a change made outside the price summary with the job
-// after it, its prices worked out again (RecalculateProjectPrices and the
+// after it, its prices worked out again (WorkOutJobPrices and the
 // functions that call it, which give the note); only the refusal is set. A
 // material or labour line is compared with the same line before, wherever
 // the change moved it (a line removed above it moves it up).
 PriceChangeCheck CheckPriceChange(const ProjectDocument& before, const ProjectDocument& after);
 // A copy of `project` with `change` made to it and its prices worked out as
-// after any change made outside the price summary (RecalculateProjectPrices:
+// after any change made outside the price summary (WorkOutJobPrices:
 // the job keeps its "Profit (%)", for the open project the one its loaded
 // summary views hold, ShownProfitPercent); what the user would be told of
 // its profit goes into `note` when given.
@@ -91,7 +91,7 @@ ProjectDocument PricedCopy(const ProjectDocument& project,
 // Why the prices `change` would give a job cannot be taken, and what the user
 // is told when they are: the change is made to a copy of `project`, whose
 // prices are then worked out as after any change made outside the price
-// summary (RecalculateProjectPrices: the job keeps its "Profit (%)").
+// summary (WorkOutJobPrices: the job keeps its "Profit (%)").
 // `project` itself is left as it is.
 PriceChangeCheck TryPriceChange(const ProjectDocument& project,
                                 const std::function<void(ProjectDocument&)>& change);

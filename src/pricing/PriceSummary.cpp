@@ -7,6 +7,7 @@
 #include "values/Values.h"
 #include "pricing/EfficiencyUnits.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/JobPrices.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
@@ -535,7 +536,7 @@ void PriceSummary::showWorkedOutProfit(double margin)
 
 bool PriceSummary::pricesShownTotal(double margin) const
 {
-    const FormulaResult total = PriceFromGrossMargin(RowsWithTax(), margin);
+    const FormulaResult total = PriceFromGrossMargin(ShownRowsWithTax(), margin);
     return total.ok() && FormatMoney(total.value) == FormatMoney(value(SumBox::txtTotalSalePrice));
 }
 
@@ -548,10 +549,10 @@ bool PriceSummary::refusedEntry(int row, int field)
     // "Profit (%)" prices the total from the subtotal with its tax, and
     // names the total the job would then store: with the lines and prices
     // the other windows hold typed, which the same write-back stores.
-    Money withTax = RowsWithTax();
+    Money withTax = ShownRowsWithTax();
     if (row == RowTotal && m_project == &gvProject && AnyTypedPrices())
-        withTax = RoundMoney(withTax + StoredRowsWithTax(PricedWithTypedPrices().SystemQuotes) -
-                             StoredRowsWithTax(quotes()));
+        withTax = RoundMoney(withTax + RowsWithTax(PricedWithTypedPrices().SystemQuotes) -
+                             RowsWithTax(quotes()));
     if (!ShowRefusal(row == RowTotal
                          ? refusedProfit(entry, withTax)
                          : RefusedPercentage(kind, entry, rowListPrice(row), rowCost(row))))
@@ -728,7 +729,7 @@ void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw)
     m_typingAside = outerAside;
 }
 
-Money PriceSummary::RowsWithTax() const
+Money PriceSummary::ShownRowsWithTax() const
 {
     return RoundMoney(value(SumBox::txtSubTotalSalePrice) + value(SumBox::txtTaxSalePrice));
 }
@@ -738,7 +739,7 @@ bool PriceSummary::KeepProfitPercent(double profit, Money keptTotal)
     // Rows plus tax first, so that a total is present for the profit to
     // raise.
     RecalcTotalSalePrice();
-    const Money withTax = RowsWithTax();
+    const Money withTax = ShownRowsWithTax();
     // Any margin the summary took prices the total again: a "Profit (%)"
     // typed (99.9 at most) or one worked out from a typed total (below 100).
     const bool prices =
@@ -871,6 +872,31 @@ void PriceSummary::SetSystemQuotes()
     // follow the sale prices just shown.
     RecalcSubTotalSalePrice();
     QuoteCalculations(FieldNone, RowNone);
+}
+
+void PriceSummary::ShowJob()
+{
+    if (!ValuesChanged)
+        return;
+    // Showing the rows runs the subtotal's chain, which stores rows plus tax
+    // as the total; the records keep the figures the job worked out.
+    const SystemQuotesRec q = quotes();
+    SetSystemQuotes();
+    quotes() = q;
+    // The rows' percentages and the total as the job worked them out: the
+    // "Profit (%)" exactly as it holds it, which prices its total again.
+    for (QuoteRow row : kQuoteRows) {
+        const QuoteRowFields f = FieldsOf(row);
+        const int r = static_cast<int>(row) + RowModel;
+        show(GridBox(r, FieldGrossMargin), q.*f.grossMargin, false);
+        show(GridBox(r, FieldPriceMarkup), q.*f.priceMarkup, false);
+        show(GridBox(r, FieldListDiscount), q.*f.listDiscount, false);
+    }
+    m_totalGrossMarginEntry = q.TotalGrossMargin;
+    show(SumBox::txtTotalGrossMargin, q.TotalGrossMargin, false);
+    show(SumBox::txtTotalSalePrice, q.TotalSalePrice, true);
+    RefreshProfitAndTotals();
+    ValuesChanged = false;
 }
 
 void PriceSummary::GetSystemQuotes()

@@ -83,7 +83,7 @@ public:
     // never shows anything else in them meanwhile.
     void WithTypedBoxesAside(const std::function<void()>& redraw);
     // Subtotal plus tax as the boxes show them.
-    Money RowsWithTax() const;
+    Money ShownRowsWithTax() const;
     // The total after a change made outside the summary: the rows and tax as
     // they now stand, raised by the job's "Profit (%)" exactly as a
     // "Profit (%)" typed with a total present raises them, and the box shows
@@ -96,6 +96,11 @@ public:
     // Shows the project records (only while ValuesChanged is set), the
     // units of the current system.
     void SetSystemQuotes();
+    // Shows the records as a change made outside the summary left them,
+    // every figure worked out (WorkOutJobPrices): the rows' percentages, the
+    // total and the "Profit (%)" as the records hold them (only while
+    // ValuesChanged is set).
+    void ShowJob();
     // Reads the boxes back into the project records, the units into the
     // system the boxes show.
     void GetSystemQuotes();

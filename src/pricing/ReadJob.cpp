@@ -3,6 +3,7 @@
 #include "materials/MaterialTotals.h"
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/JobPrices.h"
 #include "pricing/JobTotals.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
@@ -17,115 +18,13 @@
 
 namespace {
 
-// The stored rows and totals of a job, by the names the price summary gives
-// them.
-struct StoredFigure
-{
-    const char* name;
-    Money SystemQuotesRec::*field;
-};
-constexpr StoredFigure kStoredFigures[] = {
-    {"the total sale price", &SystemQuotesRec::TotalSalePrice},
-    {"the dealer cost of the Model row", &SystemQuotesRec::ModelDealerCost},
-    {"the dealer override of the Model row", &SystemQuotesRec::ModelDealerOverride},
-    {"the sale price of the Model row", &SystemQuotesRec::ModelSalePrice},
-    {"the list price of the Model row", &SystemQuotesRec::ModelLDPrice},
-    {"the dealer cost of the Taxable Materials row", &SystemQuotesRec::TaxMatDealerCost},
-    {"the dealer override of the Taxable Materials row", &SystemQuotesRec::TaxMatDealerOverride},
-    {"the sale price of the Taxable Materials row", &SystemQuotesRec::TaxMatSalePrice},
-    {"the list price of the Taxable Materials row", &SystemQuotesRec::TaxMatLDPrice},
-    {"the dealer cost of the Non-Tax Materials row", &SystemQuotesRec::NonTaxDealerCost},
-    {"the dealer override of the Non-Tax Materials row", &SystemQuotesRec::NonTaxDealerOverride},
-    {"the sale price of the Non-Tax Materials row", &SystemQuotesRec::NonTaxSalePrice},
-    {"the list price of the Non-Tax Materials row", &SystemQuotesRec::NonTaxLDPrice},
-    {"the dealer cost of the Labor row", &SystemQuotesRec::LaborDealerCost},
-    {"the dealer override of the Labor row", &SystemQuotesRec::LaborDealerOverride},
-    {"the sale price of the Labor row", &SystemQuotesRec::LaborSalePrice},
-    {"the list price of the Labor row", &SystemQuotesRec::LaborLDPrice},
-    {"the tax on the dealer costs", &SystemQuotesRec::TaxDealerCost},
-    {"the tax on the dealer overrides", &SystemQuotesRec::TaxDealerOverride},
-    {"the tax", &SystemQuotesRec::TaxSalePrice},
-    {"the pretax subtotal of the dealer costs", &SystemQuotesRec::TotalDealerCost},
-    {"the pretax subtotal of the dealer overrides", &SystemQuotesRec::TotalDealerOverride},
-    {"Profit ($)", &SystemQuotesRec::Profit},
-    {"the total list price", &SystemQuotesRec::TotalLDPrice},
-};
-
-// A row of the price summary: its stored figures, and the cost and sale
-// price its units or lines add up to.
-struct SummaryRow
-{
-    Money SystemQuotesRec::*dealerCost;
-    Money SystemQuotesRec::*dealerOverride;
-    Money SystemQuotesRec::*salePrice;
-    double SystemQuotesRec::*grossMargin;
-    Money linesCost = 0.0;
-    Money linesSale = 0.0;
-};
-
-// Two amounts no more than a cent apart. Amounts that are not finite are
-// never alike.
-bool withinACent(Money a, Money b)
-{
-    return std::fabs(RoundMoney(a) - RoundMoney(b)) <= 0.0100001;
-}
-
-// Whether the stored row follows what its units or lines add up to: its
-// dealer cost is their costs, and its sale price theirs or one the row's
-// gross margin keeps, as the price summary keeps a price typed into the row
-// or priced from a margin typed: the summary stores the margin as it shows
-// it, so either the margin prices the row's cost to that sale price, or the
-// margin of that price over the cost shows as the one stored.
-bool rowFollows(const SystemQuotesRec& q, const SummaryRow& row)
-{
-    if (!withinACent(q.*row.dealerCost, row.linesCost))
-        return false;
-    const Money sale = q.*row.salePrice;
-    if (withinACent(sale, row.linesSale))
-        return true;
-    const Money cost = q.*row.dealerOverride != 0.0 ? q.*row.dealerOverride : q.*row.dealerCost;
-    const double margin = q.*row.grossMargin;
-    const FormulaResult priced = PriceFromGrossMargin(cost, margin);
-    if (priced.ok() && withinACent(priced.value, sale))
-        return true;
-    const FormulaResult shown = CalcGrossMargin(cost, sale);
-    return std::isfinite(sale) && shown.ok() && FormatPercent(shown.value) == FormatPercent(margin);
-}
-
 // Whether a row of the job's price summary does not follow its units and
 // lines.
 bool anyRowAstray(const ProjectDocument& job)
 {
-    const EquipmentTotals units = ComputeEquipmentTotals(job);
-    const MaterialGroupTotals materials =
-        ComputeMaterialTotals(std::span<const MaterialRec>(job.Materials));
-    const LaborGroupTotals labor =
-        ComputeLaborTotals(std::span<const LaborListItem>(job.Labor.data(), SavedLaborRowCount));
-    using Q = SystemQuotesRec;
-    const SummaryRow rows[] = {
-        {&Q::ModelDealerCost, &Q::ModelDealerOverride, &Q::ModelSalePrice, &Q::ModelGrossMargin,
-         units.dealerCost, units.salePrice},
-        {&Q::TaxMatDealerCost, &Q::TaxMatDealerOverride, &Q::TaxMatSalePrice, &Q::TaxMatGrossMargin,
-         materials.taxableCost, materials.taxableSale},
-        {&Q::NonTaxDealerCost, &Q::NonTaxDealerOverride, &Q::NonTaxSalePrice, &Q::NonTaxGrossMargin,
-         materials.nonTaxableCost, materials.nonTaxableSale},
-        {&Q::LaborDealerCost, &Q::LaborDealerOverride, &Q::LaborSalePrice, &Q::LaborGrossMargin,
-         labor.cost, labor.sale},
-    };
-    return std::any_of(std::begin(rows), std::end(rows),
-                       [&](const SummaryRow& row) { return !rowFollows(job.SystemQuotes, row); });
+    return std::any_of(std::begin(kQuoteRows), std::end(kQuoteRows),
+                       [&](QuoteRow row) { return !RowFollowsItsLines(job, row); });
 }
-
-// The figures of the rows of the price summary that working them out again
-// can change.
-constexpr Money SystemQuotesRec::*kRowFigures[] = {
-    &SystemQuotesRec::ModelDealerCost,      &SystemQuotesRec::ModelDealerOverride,
-    &SystemQuotesRec::ModelSalePrice,       &SystemQuotesRec::TaxMatDealerCost,
-    &SystemQuotesRec::TaxMatDealerOverride, &SystemQuotesRec::TaxMatSalePrice,
-    &SystemQuotesRec::NonTaxDealerCost,     &SystemQuotesRec::NonTaxDealerOverride,
-    &SystemQuotesRec::NonTaxSalePrice,      &SystemQuotesRec::LaborDealerCost,
-    &SystemQuotesRec::LaborDealerOverride,  &SystemQuotesRec::LaborSalePrice,
-};
 
 bool anyAmountBeyond(const std::vector<SetAsideAmount>& setAside)
 {
@@ -134,9 +33,51 @@ bool anyAmountBeyond(const std::vector<SetAsideAmount>& setAside)
     });
 }
 
+// A total typed into the summary is kept with the "Profit (%)" it makes, in
+// full. One kept to a tenth (by an earlier edition, say) prices the rows to
+// another total: the total stands, and the "Profit (%)" is the one it makes
+// exactly, which shows alike. Nothing the user sees changes.
+void takeTypedTotal(ProjectDocument& job)
+{
+    SystemQuotesRec& q = job.SystemQuotes;
+    ProjectDocument worked = job;
+    WorkOutJobTotals(worked);
+    if (FormatMoney(worked.SystemQuotes.TotalSalePrice) == FormatMoney(q.TotalSalePrice))
+        return;
+    const Money withTax = RowsWithTax(worked.SystemQuotes);
+    const FormulaResult made = CalcGrossMargin(withTax, q.TotalSalePrice);
+    if (!made.ok() || !std::isfinite(q.TotalGrossMargin) ||
+        FormatPercent(made.value) != FormatPercent(q.TotalGrossMargin))
+        return;
+    const std::optional<Money> again = TotalFromProfit(withTax, made.value);
+    if (again && FormatMoney(*again) == FormatMoney(q.TotalSalePrice))
+        q.TotalGrossMargin = made.value;
+}
+
 bool isTold(const ReadJobMend& mend, Money SystemQuotesRec::*field)
 {
     return std::find(mend.told.begin(), mend.told.end(), field) != mend.told.end();
+}
+
+// The figures the user is told of: each row's figures, the tax and the
+// total that now show otherwise than the file held them, and any figure the
+// file held beyond the largest amount. The sums they make follow them, and
+// are told of only where nothing else is: a sum the file held wrong.
+void tellChangedFigures(ReadJobMend& mend, const SystemQuotesRec& now)
+{
+    const auto changed = [&](const PriceFigure& figure) {
+        return AmountInMessage(mend.held.*figure.field) != AmountInMessage(now.*figure.field);
+    };
+    for (const PriceFigure& figure : PriceFigures()) {
+        if ((!figure.followsOthers || !AmountInRange(mend.held.*figure.field)) && changed(figure))
+            mend.told.push_back(figure.field);
+    }
+    if (!mend.told.empty() || mend.profitTold)
+        return;
+    for (const PriceFigure& figure : PriceFigures()) {
+        if (changed(figure))
+            mend.told.push_back(figure.field);
+    }
 }
 
 } // namespace
@@ -152,36 +93,38 @@ ReadJobMend ReadJob(ProjectDocument& job)
     // in at $0.00 too, so that the total is priced again from the rows with
     // the job's "Profit (%)" rather than kept.
     bool storedBeyond = false;
-    for (const StoredFigure& figure : kStoredFigures) {
+    for (const PriceFigure& figure : PriceFigures()) {
         Money& stored = job.SystemQuotes.*figure.field;
         if (AmountInRange(stored))
             continue;
         stored = 0.0;
         storedBeyond = true;
-        mend.told.push_back(figure.field);
     }
     mend.heldBeyond = figureBeyond || storedBeyond || anyAmountBeyond(mend.setAside);
-    // Rows that do not follow the units and lines are worked out again on
-    // their own: every later step is checked and priced against the stored
-    // rows, so figures the user never saw would move the total, or refuse
-    // a step that lowers the job.
-    bool workOut = !mend.setAside.empty() || mend.taxRate || storedBeyond;
-    if (!workOut)
-        workOut = mend.rowsAstray = anyRowAstray(job);
-    if (!workOut) {
-        mend.changed = !(job.SystemQuotes == mend.held);
-        return mend;
+    // Rows that do not follow the units and lines are worked out again from
+    // them: every later step is checked and priced against the stored rows,
+    // so figures the user never saw would move the total, or refuse a step
+    // that lowers the job. Rows that follow keep what the user typed into
+    // them, and the totals are worked out over them.
+    const bool rowsAgain =
+        !mend.setAside.empty() || storedBeyond || (mend.rowsAstray = anyRowAstray(job));
+    if (rowsAgain) {
+        mend.profitNote = StoreJobTotals(job);
+    } else {
+        // The job's own rows stand: a "Profit (%)" that cannot price them
+        // (100 or more) is no note of new figures but one the file held,
+        // told as such.
+        takeTypedTotal(job);
+        WorkOutJobTotals(job);
     }
-    mend.profitNote = StoreJobTotals(job);
-    mend.told.push_back(&SystemQuotesRec::TotalSalePrice);
-    if (mend.rowsAstray) {
-        for (Money SystemQuotesRec::*figure : kRowFigures) {
-            if (AmountInMessage(mend.held.*figure) != AmountInMessage(job.SystemQuotes.*figure))
-                mend.told.push_back(figure);
-        }
-    }
+    const SystemQuotesRec& q = job.SystemQuotes;
+    // A "Profit (%)" told of by the note is not told twice.
+    mend.profitTold = mend.profitNote.isEmpty() &&
+                      FormatPercent(mend.held.TotalGrossMargin) != FormatPercent(q.TotalGrossMargin);
+    tellChangedFigures(mend, q);
+    mend.figuresAstray = !rowsAgain && !mend.taxRate && (!mend.told.empty() || mend.profitTold);
     mend.sumBeyond = !mend.heldBeyond && !FigureBeyondTheLimit(job).isEmpty();
-    mend.changed = !mend.setAside.empty() || !(job.SystemQuotes == mend.held);
+    mend.changed = !mend.setAside.empty() || !(q == mend.held);
     return mend;
 }
 
@@ -196,7 +139,7 @@ ReadJobMend ReadJob(ProjectDocument& job, const ReadParts& taken, const ProjectD
     // the largest amount is no figure to keep. The job's own stay as they
     // were: a job opened as it is beyond the limit keeps its figures until
     // the user lowers them.
-    for (const StoredFigure& figure : kStoredFigures) {
+    for (const PriceFigure& figure : PriceFigures()) {
         Money& brought = job.SystemQuotes.*figure.field;
         if (!AmountInRange(brought) && brought != into.SystemQuotes.*figure.field)
             brought = 0.0;
@@ -234,6 +177,8 @@ QString readJobHead(const ReadFile& file, const ReadJobMend& mend)
         held << QStringLiteral("amounts beyond the largest amount, %1").arg(LargestAmountText());
     if (mend.rowsAstray)
         held << QStringLiteral("rows that do not follow its units and lines");
+    if (mend.figuresAstray)
+        held << QStringLiteral("a tax, total or profit that does not follow its rows");
     if (mend.sumBeyond)
         held << QStringLiteral("units and lines that add up beyond the largest amount, %1")
                     .arg(LargestAmountText());
@@ -265,13 +210,17 @@ QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const R
     if (mend.taxRate)
         parts << QStringLiteral("The tax rate, %1, came in at 0%.").arg(*mend.taxRate);
     QStringList redone;
-    for (const StoredFigure& figure : kStoredFigures) {
+    for (const PriceFigure& figure : PriceFigures()) {
         const QString was = AmountInMessage(mend.held.*figure.field);
         const QString now = AmountInMessage(job.SystemQuotes.*figure.field);
         if (isTold(mend, figure.field) && was != now)
             redone << QStringLiteral("%1: %2 in the file, now %3")
                           .arg(QLatin1String(figure.name), was, now);
     }
+    if (mend.profitTold)
+        redone << QStringLiteral("the Profit (%): %1 in the file, now %2")
+                      .arg(FormatPercent(mend.held.TotalGrossMargin),
+                           FormatPercent(job.SystemQuotes.TotalGrossMargin));
     if (!redone.isEmpty())
         parts << QStringLiteral("The rows and totals were worked out again from what was "
                                 "taken:\n%1")

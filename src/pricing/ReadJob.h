@@ -26,17 +26,17 @@
 //   comes in at $0.00, and the rows and totals are worked out again from the
 //   units and lines, the job keeping its "Profit (%)" (StoreJobTotals), when
 //   anything above came in so or when the stored rows do not follow the
-//   units and lines. A row follows when its dealer cost is the sum of its
-//   units' or lines' costs, and its sale price the sum of their sale prices
-//   or one the price summary keeps through the row's gross margin (a price
-//   typed into the row, or priced from a margin typed: the margin stored
-//   prices the row's cost to it, or is its margin as the summary shows it),
-//   each to the cent. A job whose lines still add up beyond the limit stays
-//   so, to be lowered;
+//   units and lines (RowFollowsItsLines). Rows that follow are the user's
+//   and stay; every other figure is worked out over them (WorkOutJobTotals):
+//   the tax from the rate and the taxable rows, the total from the rows, the
+//   tax and the "Profit (%)" (one kept to a tenth with a total typed stands
+//   for the total, as it shows alike), Profit ($) and the subtotals. A job
+//   whose lines still add up beyond the limit stays so, to be lowered;
 // - of an import, a stored row or total it brought beyond the limit is set
 //   to 0 where it is not the job's own, and the importer works out the
 //   totals of what it took: the job's own figures stay.
-// Nothing of it changes without the user being told.
+// Nothing of it changes without the user being told: each figure that now
+// differs is named with what the file held.
 
 // What the read changed, for ReadJobMessage.
 struct ReadJobMend
@@ -49,16 +49,17 @@ struct ReadJobMend
     bool heldBeyond = false;
     // Its stored rows did not follow its units and lines.
     bool rowsAstray = false;
+    // Its rows followed, but its tax, total or profit did not follow them.
+    bool figuresAstray = false;
     // Its units and lines add up beyond the largest amount, though no
     // figure it held lay beyond it.
     bool sumBeyond = false;
-    // The rows and totals as the file held them, and those the user is told
-    // of where the job now differs, once they were worked out again: those
-    // beyond the limit, the total sale price, and for rows that did not
-    // follow, every row's dealer cost, override and sale price the read
-    // changed.
+    // The rows and totals as the file held them, and the amounts of them the
+    // user is told of: each one that now shows otherwise.
     SystemQuotesRec held;
     std::vector<Money SystemQuotesRec::*> told;
+    // The "Profit (%)" now shows otherwise than the file held it.
+    bool profitTold = false;
     // The job's "Profit (%)" could not price its new figures (ProfitNote).
     QString profitNote;
     // Whether anything of the job changed.

@@ -1,6 +1,7 @@
 #include "pricing/SummaryViews.h"
 
 #include "pricing/EquipmentTotals.h"
+#include "pricing/JobPrices.h"
 #include "ui/FormBase.h"
 #include "settings/ProgramRegistrySettings.h"
 #include "pricing/PriceLimits.h"
@@ -94,51 +95,36 @@ void tellProfitNote(const QString& note)
 
 } // namespace
 
-void RefreshSummaryViews(PriceChangeSource source, std::optional<Money> rowsBefore)
+void RefreshSummaryViews(PriceChangeSource source)
 {
+    // The selection's own refresh follows a change already worked out when
+    // the model was applied (ModelApplied): the views only show it.
+    const bool workOut = source != PriceChangeSource::ModelSelection;
     if (!gvSumModelDataLoaded) {
-        if (source != PriceChangeSource::ModelSelection)
-            tellProfitNote(RecalculateProjectPrices(gvProject, rowsBefore));
+        if (workOut)
+            tellProfitNote(WorkOutJobPrices(gvProject));
         return;
     }
     frmSumModelData* analysis = Forms::get<frmSumModelData>();
     PriceSummary& sheet = analysis->sheet();
-    bool kept = true;
-    double profit = 0.0;
+    QString note;
     // What the user is typing in the summary and has not left is not the
     // job's yet: the change is priced with what the job holds, as it was
     // tried (TryPriceChange), and the boxes keep what was typed, to be taken
     // or refused when they are left.
     sheet.WithTypedBoxesAside([&] {
-        // The change was made in another window: the job keeps the "Profit
-        // (%)" the summary shows.
-        profit = sheet.ProfitPercent();
-        const Money total = SafeSingle(sheet.text(SumBox::txtTotalSalePrice));
-        const QString before = FormatMoney(sheet.RowsWithTax());
-        if (source != PriceChangeSource::ModelSelection)
+        if (workOut) {
+            // The change was made in another window: the job keeps the
+            // "Profit (%)" the summary holds.
+            gvProject.SystemQuotes.TotalGrossMargin = sheet.ProfitPercent();
+            note = WorkOutJobPrices(gvProject);
             sheet.ValuesChanged = true;
-        sheet.SetSystemQuotes();
-        if (source == PriceChangeSource::MaterialsOrLabor) {
-            sheet.GetSystemQuotes();
-            sheet.RecalcSubTotalSalePrice();
-            // The material and labour rows show the percentages of the prices
-            // they now show.
-            for (int row = RowTaxMat; row <= RowLabor; ++row) {
-                sheet.ValuesChanged = true;
-                sheet.QuoteCalculations(FieldSalePrice, row);
-            }
-        } else {
-            // The model row's percentages follow its new prices.
-            sheet.ValuesChanged = true;
-            sheet.QuoteCalculations(FieldSalePrice, RowModel);
         }
-        kept = FormatMoney(sheet.RowsWithTax()) == before || sheet.KeepProfitPercent(profit, total);
-        sheet.GetSystemQuotes();
+        sheet.ShowJob();
     });
     if (gvSumRptDataLoaded)
         Forms::get<frmSumRptData>()->SetSystemQuotes();
-    if (!kept)
-        tellProfitNote(ProfitNote(profit, gvProject.SystemQuotes));
+    tellProfitNote(note);
 }
 
 std::optional<double> ShownProfitPercent()
@@ -191,62 +177,13 @@ void ChangeCurrentSystem(int system)
     RefreshSystemViews();
 }
 
-namespace {
-
-// The subtotal and tax the stored total was last worked out over. The stored
-// profit is that subtotal less the rows' cost, which is stored as the total
-// override, so the subtotal is the two together; the tax is stored as it
-// was.
-Money storedRowsWithTax(const SystemQuotesRec& q)
+QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source)
 {
-    const Money cost = q.TotalDealerOverride != 0.0 ? q.TotalDealerOverride : q.TotalDealerCost;
-    return RoundMoney(q.Profit + cost + q.TaxSalePrice);
-}
-
-} // namespace
-
-Money StoredRowsWithTax(const SystemQuotesRec& q)
-{
-    return RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice +
-                      q.TaxSalePrice);
-}
-
-QString RecalculateProjectPrices(ProjectDocument& project, std::optional<Money> rowsBefore)
-{
-    const SystemQuotesRec& q = project.SystemQuotes;
-    const double profit = q.TotalGrossMargin;
-    const Money storedTotal = q.TotalSalePrice;
-    // Rows the change moved are rows the total no longer stands over, even
-    // where the stored profit and cost, which a file can hold apart from its
-    // rows, make the same figure.
-    const QString before = FormatMoney(rowsBefore.value_or(storedRowsWithTax(q)));
-    PriceSummary sheet(project);
-    // Opening keeps the stored total as if typed.
-    sheet.Load();
-    // A change that moved neither the rows nor the tax leaves the total as
-    // it was; otherwise the job keeps its "Profit (%)".
-    bool kept = true;
-    if (storedTotal == 0.0 || FormatMoney(sheet.RowsWithTax()) != before)
-        kept = sheet.KeepProfitPercent(profit, storedTotal);
-    else
-        sheet.RefreshProfitAndTotals();
-    sheet.GetSystemQuotes();
-    return kept ? QString() : ProfitNote(profit, q);
-}
-
-QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source,
-                          std::optional<Money> rowsBefore)
-{
-    RecomputeTotalListPrice(project);
-    QString note;
-    if (&project == &gvProject)
-        RefreshSummaryViews(source, rowsBefore);
-    else
-        note = RecalculateProjectPrices(project, rowsBefore);
-    // The tax follows the new totals; the list-price total takes the tax as
-    // it now is.
-    RecomputeTotalListPrice(project);
-    return note;
+    if (&project == &gvProject) {
+        RefreshSummaryViews(source);
+        return QString();
+    }
+    return WorkOutJobPrices(project);
 }
 
 PriceChangeCheck StoreDerivedFigures(ProjectDocument& project,
@@ -256,9 +193,8 @@ PriceChangeCheck StoreDerivedFigures(ProjectDocument& project,
     PriceChangeCheck check = TryPriceChange(project, derive);
     if (check.refused())
         return check;
-    const Money rowsBefore = StoredRowsWithTax(project.SystemQuotes);
     derive(project);
-    check.note = FollowPriceChange(project, source, rowsBefore);
+    check.note = FollowPriceChange(project, source);
     return check;
 }
 

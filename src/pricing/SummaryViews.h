@@ -52,10 +52,9 @@ SummaryWindowHooks& SummaryHooks();
 
 // What a window that changed prices does when it closes, so that the summary
 // shows the new prices and the project's subtotal, tax, total and profit
-// follow; the job keeps the "Profit (%)" the summary shows, as
-// RecalculateProjectPrices does, and the user is told when it could not. When
-// the views are not loaded the totals of the records are recalculated without
-// a window.
+// follow; the job keeps the "Profit (%)" the summary shows, and the user is
+// told when it could not. When the views are not loaded the figures of the
+// records are worked out without a window.
 enum class PriceChangeSource
 {
     ModelSelection,  // the selection's own refresh: the views' model commands armed it
@@ -63,45 +62,21 @@ enum class PriceChangeSource
     EquipmentDetail, // detailed model data and water-heater windows
     MaterialsOrLabor // material costs and labour costs windows
 };
-// `rowsBefore` is what the job's rows and tax came to before the change
-// (StoredRowsWithTax), when the caller knows it: RecalculateProjectPrices
-// compares with it while the views are not loaded.
-void RefreshSummaryViews(PriceChangeSource source, std::optional<Money> rowsBefore = std::nullopt);
+// The open project's figures are worked out again (WorkOutJobPrices, the job
+// keeping the "Profit (%)" the summary holds) and the views show them.
+void RefreshSummaryViews(PriceChangeSource source);
 // The "Profit (%)" the loaded summary views price the open project with
 // after a change made outside them (RefreshSummaryViews): the one they hold,
 // not one typed and not left yet. None while they are not loaded.
 std::optional<double> ShownProfitPercent();
 
-// Recomputes the project's price totals from the records after a change made
-// outside the price summary, as opening the analysis view and refreshing it
-// would (the rows' percentages, subtotal, tax, profit), without a window and
-// without saving. The job keeps its stored "Profit (%)": the total is worked
-// out from it as a "Profit (%)" typed into the summary works it out, and is
-// subtotal plus tax for a job without a profit. A change that moved neither
-// the subtotal nor the tax leaves the stored total: `rowsBefore` is what the
-// job's rows and tax came to before the change, as it stored them
-// (StoredRowsWithTax); without it, the subtotal and tax the stored total was
-// last worked out over (its stored profit and dealer cost, and its tax).
-// Works on the open project unless given another document. Returns what the
-// user is to be told when the job's "Profit (%)" could not price its new rows
-// (see ProfitNote), else an empty text.
-QString RecalculateProjectPrices(ProjectDocument& project = gvProject,
-                                 std::optional<Money> rowsBefore = std::nullopt);
-
-// The job's rows and tax as it stores them: the sale prices of its Model,
-// material and labour rows and its tax.
-Money StoredRowsWithTax(const SystemQuotesRec& quotes);
-
 // What follows a change made outside the price summary (the units, a
-// material or labour group, the labour tax), as the price summary works it
-// out: the rows' percentages, tax, subtotal, total, profit, and the total
-// list price, which holds the tax. The open project's summary views show
-// the new figures (RefreshSummaryViews: they tell the user when the job's
-// "Profit (%)" could not be kept); another document is recalculated as if
-// they were closed, and what the user is to be told of its profit is
-// returned (RecalculateProjectPrices, given `rowsBefore`).
-QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source,
-                          std::optional<Money> rowsBefore = std::nullopt);
+// material or labour group, the labour tax): every figure the job works out
+// from them (WorkOutJobPrices). The open project's summary views show the
+// new figures (RefreshSummaryViews: they tell the user when the job's
+// "Profit (%)" could not be kept); for another document, what the user is to
+// be told of its profit is returned.
+QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source);
 
 // A step that stores figures a job derives from its units or lines
 // (`derive`: the equipment totals, a material or labour group, the labour

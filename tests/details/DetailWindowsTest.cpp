@@ -9,6 +9,7 @@
 #include "dialogs/frmHelpInfo.h"
 #include "equipment/ModelSelection.h"
 #include "platform/MessageService.h"
+#include "pricing/JobPrices.h"
 #include "pricing/SummaryViews.h"
 #include "pricing/frmSumModelData.h"
 #include "project/ProjectStore.h"
@@ -40,7 +41,7 @@
 TEST_F(DetailWindowsTest, ShowingEverySystemInEveryWindowChangesNothing)
 {
     PriceFiveSystems();
-    RecalculateProjectPrices();
+    WorkOutJobPrices();
     ASSERT_TRUE(SaveCurrentProject());
     gvProject = savedWorkingCopy(); // as opening the project reads it
 

@@ -1,5 +1,6 @@
 #include "explorer/NodeDetails.h"
 
+#include "pricing/JobTotals.h"
 #include "project/ProjectFields.h"
 #include "settings/Globals.h"
 
@@ -136,8 +137,12 @@ TEST_F(NodeDetailsTest, AProjectFileShowsItsSummary)
         p.GPDProjectFormat.Title = QStringLiteral("Smith residence");
         p.GPDProjectFormat.DesignedBy = QStringLiteral("J. Doe");
         p.GPDProjectFormat.Date = QStringLiteral("03/14/2024");
-        p.SystemQuotes.TotalSalePrice = 1234567.5F;
-        p.SystemQuotes.Profit = -12.5F;
+        // A unit sold $12.50 below its cost, untaxed.
+        p.SystemQuotes.TaxPercentage = 0;
+        p.CLGModelData[0].ModelQty = 1;
+        p.ModelInfo[0].CLGModelDealerCost = 1234580;
+        p.ModelInfo[0].CLGSalePrice = 1234567.5;
+        StoreJobTotals(p);
     });
     RunOnFile(path, "UPDATE GPDProjectFormat SET ProgramVersion = ' 2.1 '");
     WriteFile(project("Smith house.tmp"));
@@ -384,23 +389,27 @@ TEST_F(NodeDetailsTest, AmountsAndTheirTotalsKeepEveryCentAtAnySize)
               "UPDATE Labor SET LaborPrice = 412345.67 WHERE rtrim(LaborDescription) = 'Piping'");
     // The rows those of the lines and of a unit, the total typed.
     RunOnFile(path, "UPDATE ModelInfo SET CLGModelDealerCost = 412345.67, CLGModelDealerOverride "
-                    "= 16777217.01, CLGSalePrice = 1234567.89 WHERE SystemNumber = 1");
+                    "= 2019836.01, CLGSalePrice = 1234567.89 WHERE SystemNumber = 1");
     RunOnFile(path, "UPDATE CLGModelData SET ModelQty = 1 WHERE SystemNumber = 1");
-    RunOnFile(path, "UPDATE SystemQuotes SET TotalSalePrice = 2000000.01, Profit = 199999.99, "
-                    "ModelDealerCost = 412345.67, ModelDealerOverride = 16777217.01, "
-                    "ModelSalePrice = 1234567.89, NonTaxSalePrice = 441850.41, LaborSalePrice = "
-                    "543417.70");
+    // Untaxed, at a "Profit (%)" of 0: the total is the rows, $2,219,836.00,
+    // and the profit the rows over the unit's override.
+    RunOnFile(path, "UPDATE SystemQuotes SET TaxPercentage = 0, TotalGrossMargin = 0, "
+                    "TotalSalePrice = 2219836, Profit = 199999.99, ModelDealerCost = 412345.67, "
+                    "ModelDealerOverride = 2019836.01, ModelSalePrice = 1234567.89, "
+                    "NonTaxSalePrice = 441850.41, LaborSalePrice = 543417.70, TotalDealerCost = "
+                    "412345.67, TotalDealerOverride = 2019836.01, TaxSalePrice = 0, TaxDealerCost "
+                    "= 0");
 
     EXPECT_EQ(values(MaterialRows(path)),
               (QStringList{"$241,850.41", "$199,999.99", "$0.01", "$441,850.41"}));
     EXPECT_EQ(values(LaborRows(path)), (QStringList{"$131,072.03", "$412,345.67", "$543,417.70"}));
     const QStringList systems = values(SystemsRows(path));
-    EXPECT_EQ(systems.mid(0, 2), (QStringList{"$412,345.67", "$16,777,217.01"}));
+    EXPECT_EQ(systems.mid(0, 2), (QStringList{"$412,345.67", "$2,019,836.01"}));
     EXPECT_EQ(systems.last(), "$1,234,567.89");
     const DetailsContext context{ExplorerFolders::FromGlobals(), path};
     const QStringList summary =
         values(ShowNodeDetails(SelectedNode{"big.tlw", "TALLIX Projects", path, 4}, context).rows);
-    EXPECT_EQ(summary.mid(5, 2), (QStringList{"$2,000,000.01", "$199,999.99"}));
+    EXPECT_EQ(summary.mid(5, 2), (QStringList{"$2,219,836.00", "$199,999.99"}));
 }
 
 TEST_F(NodeDetailsTest, MaterialsLaborAndFootnotesListTheirLines)

@@ -46,6 +46,13 @@ const QString kKept =
     QStringLiteral("\n\nThe file keeps what it holds until you save the project.");
 const QString kLower =
     QStringLiteral(".  Lower or remove units and lines until it is at most $99,999,999.99.");
+// The Model row of two units, $3,000, once the one of $1,500 came in at
+// $0.00, and the tax on it.
+const QString kModelRowHalved = QStringLiteral(
+    "\nthe dealer cost of the Model row: $2,000.00 in the file, now $1,000.00\nthe dealer "
+    "override of the Model row: $2,000.00 in the file, now $1,000.00\nthe sale price of the "
+    "Model row: $3,000.00 in the file, now $1,500.00\nthe list price of the Model row: "
+    "$3,000.00 in the file, now $1,500.00\nthe tax: $247.50 in the file, now $123.75");
 const QString kHoursHead = QStringLiteral(
     "The project \"%1\" holds labor hours beyond the largest number of hours, 32,767.\n\n");
 const QString kTaxRateHead = QStringLiteral(
@@ -151,7 +158,7 @@ const OpenCase kOpenCases[] = {
     {"AUnitBeyond", twoUnits, "UPDATE ModelInfo SET CLGSalePrice = 5e8 WHERE SystemNumber = 1",
      "These units and lines came in at $0.00:\nthe cooling unit \"AC-1\" of system 1 (sale price "
      "$500,000,000.00)\n\nThe rows and totals were worked out again from what was taken:\nthe "
-     "total sale price: $3,608.33 in the file, now $1,804.17" +
+     "total sale price: $3,608.33 in the file, now $1,804.17" + kModelRowHalved +
          kKept,
      "$1,804.17", true},
     {"HoursBeyond",
@@ -167,7 +174,11 @@ const OpenCase kOpenCases[] = {
      "These units and lines came in at $0.00:\nlabor line 1 \"Install\" (40,000.0 hours at $40.00 "
      "an hour)\n\nThe "
      "rows and totals were worked out again from what was taken:\nthe total sale price: "
-     "$3,704.56 in the file, now $3,608.33" +
+     "$3,704.56 in the file, now $3,608.33\nthe dealer cost of the Labor row: $80.00 in the "
+     "file, now $0.00\nthe dealer override of the Labor row: $80.00 in the file, now "
+     "$0.00\nthe sale price of the Labor row: $80.00 in the file, now $0.00\nthe list price "
+     "of the Labor row: $80.00 in the file, now $0.00\nthe tax: $254.10 in the file, now "
+     "$247.50" +
          kKept,
      "$3,608.33", true, kHoursHead},
     // Saved so by an earlier release from the detail window: the unit within
@@ -207,7 +218,7 @@ const OpenCase kOpenCases[] = {
          QStringLiteral(",000").repeated(97) +
          ".00)\n\nThe rows and totals were worked out again from what was taken:\nthe "
          "total sale price: $3,608.33 in the file, now $1,804.17" +
-         kKept,
+         kModelRowHalved + kKept,
      "$1,804.17", true},
     // Every amount lies within the limit and only their sum passes it. The
     // sum is named once.
@@ -216,18 +227,21 @@ const OpenCase kOpenCases[] = {
      "$64.14 in the file, now $120,000,064.14\nthe dealer cost of the Non-Tax Materials row: "
      "$0.00 in the file, now $100,000,000.00\nthe dealer override of the Non-Tax Materials row: "
      "$0.00 in the file, now $100,000,000.00\nthe sale price of the Non-Tax Materials row: $0.00 "
-     "in the file, now $120,000,000.00\n\nLower or remove units and lines until the total sale "
+     "in the file, now $120,000,000.00\nthe list price of the Non-Tax Materials row: $0.00 in "
+     "the file, now $120,000,000.00\n\nLower or remove units and lines until the total sale "
      "price is at most $99,999,999.99." +
          kKept,
      "$120,000,064.14", true, kAstrayBeyondHead},
     {"ATaxRateBeyond", oneUnit, "UPDATE SystemQuotes SET TaxPercentage = 1e6",
      "The tax rate, 1,000,000.0%, came in at 0%.\n\nThe rows and totals were worked out again "
-     "from what was taken:\nthe total sale price: $1,623.75 in the file, now $1,500.00" +
+     "from what was taken:\nthe total sale price: $1,623.75 in the file, now $1,500.00\nthe tax: "
+     "$123.75 in the file, now $0.00" +
          kKept,
      "$1,500.00", true, kTaxRateHead},
     {"ATaxRateBelowZero", oneUnit, "UPDATE SystemQuotes SET TaxPercentage = -5",
      "The tax rate, -5.0%, came in at 0%.\n\nThe rows and totals were worked out again from "
-     "what was taken:\nthe total sale price: $1,623.75 in the file, now $1,500.00" +
+     "what was taken:\nthe total sale price: $1,623.75 in the file, now $1,500.00\nthe tax: "
+     "$123.75 in the file, now $0.00" +
          kKept,
      "$1,500.00", true, kTaxRateHead},
 };
@@ -533,10 +547,12 @@ const QString kProfitKeepsTheTotal =
     QStringLiteral("The job's Profit (%) of 150.0 cannot price its new figures.  The total sale "
                    "price stays $5,000.00, a Profit (%) of 80.0.");
 
-// A "Profit (%)" above 100 in a file prices nothing: the next change made
-// outside the summary keeps the job's total, and the user is told so. Looking
-// at the job first (the price summary, open or closed again, or the Quick
-// Preview) changes neither its profit nor what the change does.
+// A "Profit (%)" above 100 in a file prices nothing: the job keeps its
+// total, at the "Profit (%)" that total makes over its rows, and File > Open
+// names the one the file held. Looking at the job (the price summary, open
+// or closed again, or the Quick Preview) changes nothing, and the next
+// change made outside the summary is priced with the "Profit (%)" the job
+// now holds.
 TEST_F(AmountsFromFilesMend, AProfitAboveAHundredKeepsTheTotalAndSaysSo)
 {
     const struct
@@ -555,19 +571,26 @@ TEST_F(AmountsFromFilesMend, AProfitAboveAHundredKeepsTheTotalAndSaysSo)
         SCOPED_TRACE(l.name);
         restart();
         QFile::remove(gvProjectsDirectory + "Gift.tlw");
+        const qsizetype before = script.messages().size();
         openGift(*mdi, false);
+        EXPECT_EQ(script.messages().mid(before),
+                  QStringList{QStringLiteral("The project \"%1\" holds a tax, total or profit "
+                                             "that does not follow its rows.\n\nThe rows and "
+                                             "totals were worked out again from what was taken:"
+                                             "\nthe Profit (%): 150.0 in the file, now 80.0")
+                                      .arg(gvProjectsDirectory + "Gift.tlw") +
+                              kKept});
         const qsizetype opened = script.messages().size();
         l.look(*mdi);
-        EXPECT_EQ(SystemQuotes.TotalGrossMargin, 150.0);
+        EXPECT_EQ(SystemQuotes.TotalGrossMargin, 80.0);
         EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
         FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
         ASSERT_NE(labour, nullptr);
         TypeInto(labour, "txtLaborPrice_0", "1001");
         ClickAndSettle(labour, "btnClose");
-        EXPECT_EQ(script.messages().mid(opened), QStringList{kProfitKeepsTheTotal});
-        EXPECT_EQ(SystemQuotes.TotalSalePrice, 5000.0);
+        EXPECT_EQ(script.messages().mid(opened), QStringList{});
+        EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), "$5,005.00");
     }
-    EXPECT_EQ(script.messages().size(), 4) << script.messages().join("|").toStdString();
 }
 
 // The same "Profit (%)" in a file with a unit set aside: the total is worked

@@ -12,6 +12,7 @@
 
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
+#include "pricing/JobPrices.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
@@ -216,7 +217,7 @@ protected:
         Rec::wh(0).ModelType = QStringLiteral("Water Heater");
         SystemQuotes.TaxPercentage = taxRate;
         RecomputeEquipmentTotals();
-        RecalculateProjectPrices();
+        WorkOutJobPrices();
         const QString path = gvProjectsDirectory + QStringLiteral("Commercial.tlw");
         SaveToNewFileAndOpen(*mdi, path);
     }

@@ -10,6 +10,7 @@
 #include "ProposalOutputs.h"
 
 #include "mainwindow/ProgramProjectStore.h"
+#include "pricing/JobPrices.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
@@ -58,7 +59,7 @@ protected:
         if (adjust)
             adjust();
         RecomputeEquipmentTotals();
-        RecalculateProjectPrices();
+        WorkOutJobPrices();
         const QString path = gvProjectsDirectory + "Documents.tlw";
         SaveToNewFileAndOpen(*mdi, path);
     }

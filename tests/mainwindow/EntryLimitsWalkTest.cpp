@@ -17,6 +17,7 @@
 
 #include "db/Database.h"
 #include "labor/frmListAddDelete.h"
+#include "pricing/JobPrices.h"
 #include "pricing/JobTotals.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
@@ -465,7 +466,7 @@ protected:
         Rec::wh(0).ModelNum = QStringLiteral("WH-1");
         Rec::wh(0).ModelType = QStringLiteral("Water Heater");
         RecomputeEquipmentTotals();
-        RecalculateProjectPrices();
+        WorkOutJobPrices();
         SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + name);
     }
 

@@ -13,6 +13,7 @@
 
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
+#include "pricing/JobPrices.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
@@ -341,7 +342,7 @@ protected:
             }
         }
         RecomputeEquipmentTotals();
-        RecalculateProjectPrices();
+        WorkOutJobPrices();
         const QString path = gvProjectsDirectory + QStringLiteral("Exact%1.tlw").arg(round);
         SaveToNewFileAndOpen(*mdi, path);
     }

@@ -922,6 +922,7 @@ TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
          "the file, now $120,000,064.14\nthe dealer cost of the Non-Tax Materials row: $0.00 in "
          "the file, now $100,000,000.00\nthe dealer override of the Non-Tax Materials row: $0.00 "
          "in the file, now $100,000,000.00\nthe sale price of the Non-Tax Materials row: $0.00 in "
+         "the file, now $120,000,000.00\nthe list price of the Non-Tax Materials row: $0.00 in "
          "the file, now $120,000,000.00\n\nLower or remove units and lines until the total sale "
          "price is at most $99,999,999.99.",
          "$120,000,064.14"},
@@ -938,7 +939,7 @@ TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
          "The project \"Rate.tlw\" holds a tax rate that is not from 0% to less than "
          "100%.\n\nThe tax rate, 1,000,000.0%, came in at 0%.\n\nThe rows and totals were "
          "worked out again from what was taken:\nthe total sale price: $1,639.99 in the file, "
-         "now $1,500.00",
+         "now $1,500.00\nthe tax: $124.99 in the file, now $0.00",
          "$1,500.00"},
     };
     for (const auto& c : cases) {
@@ -1044,17 +1045,39 @@ TEST_P(ExplorerCommandsWalk, AFileBeyondTheLimitIsReadAsFileOpenReadsIt)
         const char* sql;
         const char* setAside;
         bool paste; // else the washer is deleted
+        // The row the set-aside unit or line made: its cost and price in the
+        // file, as File > Open reads it, and after the command.
+        const char* row;
+        const char* held[2];
+        const char* read[2];
+        const char* edited[2];
     } cases[] = {
         {"Big unit.tlw", "UPDATE ModelInfo SET CLGSalePrice = 5e8 WHERE SystemNumber = 1",
-         "the cooling unit \"AC-1\" of system 1 (sale price $500,000,000.00)", false},
+         "the cooling unit \"AC-1\" of system 1 (sale price $500,000,000.00)", false, "Model",
+         {"$1,000.00", "$1,500.00"}, {"$0.00", "$0.00"}, {"$0.00", "$0.00"}},
         {"Big unit.tlw", "UPDATE ModelInfo SET CLGSalePrice = 5e8 WHERE SystemNumber = 1",
-         "the cooling unit \"AC-1\" of system 1 (sale price $500,000,000.00)", true},
+         "the cooling unit \"AC-1\" of system 1 (sale price $500,000,000.00)", true, "Model",
+         {"$1,000.00", "$1,500.00"}, {"$0.00", "$0.00"}, {"$0.00", "$0.00"}},
         {"Big line.tlw",
          "UPDATE Materials SET SalePrice = 1.42e9 WHERE trim(Description) = 'Chiller pad'",
-         "material line 2 \"Chiller pad\" (sale price $1,420,000,000.00)", false},
+         "material line 2 \"Chiller pad\" (sale price $1,420,000,000.00)", false,
+         "Non-Tax Materials", {"$1,010.00", "$1,512.00"}, {"$10.00", "$12.00"},
+         {"$0.00", "$0.00"}},
         {"Big line.tlw",
          "UPDATE Materials SET SalePrice = 1.42e9 WHERE trim(Description) = 'Chiller pad'",
-         "material line 2 \"Chiller pad\" (sale price $1,420,000,000.00)", true},
+         "material line 2 \"Chiller pad\" (sale price $1,420,000,000.00)", true,
+         "Non-Tax Materials", {"$1,010.00", "$1,512.00"}, {"$10.00", "$12.00"},
+         {"$10.00", "$12.00"}},
+    };
+    // The lines naming the row the set-aside unit or line made, as it is now.
+    const auto rowLines = [](const char* row, const char* const held[2],
+                             const char* const now[2]) {
+        return QStringLiteral("\nthe dealer cost of the %1 row: %2 in the file, now %4\nthe "
+                              "dealer override of the %1 row: %2 in the file, now %4\nthe sale "
+                              "price of the %1 row: %3 in the file, now %5\nthe list price of "
+                              "the %1 row: %3 in the file, now %5")
+            .arg(QLatin1String(row), QLatin1String(held[0]), QLatin1String(held[1]),
+                 QLatin1String(now[0]), QLatin1String(now[1]));
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.paste ? " paste" : " delete"));
@@ -1101,6 +1124,7 @@ TEST_P(ExplorerCommandsWalk, AFileBeyondTheLimitIsReadAsFileOpenReadsIt)
                                  .arg(QLatin1String(c.setAside));
         EXPECT_EQ(script.messages().last(),
                   QStringLiteral("The project \"%1\" ").arg(path) + read + "$1,512.00" +
+                      rowLines(c.row, c.held, c.read) +
                       "\n\nThe file keeps what it holds until you save the project.");
         script.answer(MsgResult::No);
         mdi->ActiveBar_Click("ToolClose");
@@ -1131,7 +1155,8 @@ TEST_P(ExplorerCommandsWalk, AFileBeyondTheLimitIsReadAsFileOpenReadsIt)
         const QString total = c.paste ? QStringLiteral("$1,692.00") : QStringLiteral("$1,500.00");
         EXPECT_EQ(FormatMoney(saved.SystemQuotes.TotalSalePrice), total);
         EXPECT_EQ(messages,
-                  QStringList{QStringLiteral("The project \"%1\" ").arg(file) + read + total});
+                  QStringList{QStringLiteral("The project \"%1\" ").arg(file) + read + total +
+                              rowLines(c.row, c.held, c.edited)});
         ExpectTotalsDerivedFromLines(saved, c.file);
         EXPECT_EQ(saved.ModelInfo[0].CLGSalePrice, opened.ModelInfo[0].CLGSalePrice);
         for (const MaterialRec& line : saved.Materials) {

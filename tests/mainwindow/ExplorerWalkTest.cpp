@@ -15,6 +15,7 @@
 #include "explorer/frmExplorer.h"
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/frmMDI.h"
+#include "pricing/JobTotals.h"
 #include "platform/MessageService.h"
 #include "project/Project.h"
 #include "settings/Globals.h"
@@ -74,8 +75,6 @@ protected:
             PricedProject(p, QStringLiteral("Baker Street Retrofit"));
             p.GPDProjectFormat.DesignedBy = QStringLiteral("M. Hudson");
             p.GPDProjectFormat.Date = QStringLiteral("3/14/2024");
-            p.SystemQuotes.TotalSalePrice = 12840.5F;
-            p.SystemQuotes.Profit = 3120.25F;
             p.CLGModelData[1].Manuf = QStringLiteral("Frostel");
             p.CLGModelData[1].ModelType = QStringLiteral("Heat Pump");
             p.CLGModelData[1].ModelQty = 1;
@@ -115,6 +114,7 @@ protected:
             p.Labor[0].QtyHrs = 6;
             p.Labor[0].LaborDescription = QStringLiteral("Install heat pump");
             p.Labor[0].LaborPrice = 540;
+            StoreJobTotals(p);
         });
         WriteProjectFile(gvProjectsDirectory + "Clinic.tlw", [](ProjectDocument& p) {
             p.GPDProjectFormat.Title = QStringLiteral("Clinic annex");

@@ -19,6 +19,7 @@
 #include "db/Database.h"
 #include "equipment/ModelQueries.h"
 #include "labor/frmListAddDelete.h"
+#include "pricing/JobPrices.h"
 #include "pricing/JobTotals.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
@@ -448,7 +449,7 @@ void pricesFarFromCosts()
     line.LaborPrice = 1;
     RecomputeEquipmentTotals();
     StoreLaborTotals();
-    RecalculateProjectPrices();
+    WorkOutJobPrices();
 }
 
 // The materials of the price database cost $12.50.
@@ -526,7 +527,7 @@ const FigureCase kFigureCases[] = {
              Rec::clg(s).ModelNum = QStringLiteral("AC-%1").arg(s + 1);
          }
          RecomputeEquipmentTotals();
-         RecalculateProjectPrices();
+         WorkOutJobPrices();
      },
      OpenPriceSummary,
      {},

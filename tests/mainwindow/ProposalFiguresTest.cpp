@@ -14,6 +14,7 @@
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
+#include "pricing/JobPrices.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
@@ -109,7 +110,7 @@ protected:
         if (adjust)
             adjust();
         RecomputeEquipmentTotals();
-        RecalculateProjectPrices();
+        WorkOutJobPrices();
         const QString path = projects(name);
         SaveToNewFileAndOpen(*mdi, path);
     }

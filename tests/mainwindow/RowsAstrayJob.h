@@ -71,6 +71,7 @@ inline QString RowsAstrayRedone(RowsAstray kind, const QString& dealerCost,
     return QStringLiteral("the dealer cost of the Non-Tax Materials row: $4,000,004.00 in the "
                           "file, now %1\nthe dealer override of the Non-Tax Materials row: "
                           "$4,000,004.00 in the file, now %1\nthe sale price of the Non-Tax "
-                          "Materials row: $5,000,005.00 in the file, now %2")
+                          "Materials row: $5,000,005.00 in the file, now %2\nthe list price of "
+                          "the Non-Tax Materials row: $5,000,005.00 in the file, now %2")
         .arg(dealerCost, salePrice);
 }

@@ -12,6 +12,7 @@
 
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
+#include "pricing/JobPrices.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
@@ -100,7 +101,7 @@ protected:
         Rec::clg(0).ModelNum = QStringLiteral("AC-150");
         Rec::clg(0).ModelType = QStringLiteral("Air Conditioner");
         RecomputeEquipmentTotals();
-        RecalculateProjectPrices();
+        WorkOutJobPrices();
         QFile::remove(gvProjectsDirectory + name);
         SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + name);
         EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$163,312.50"));
@@ -247,24 +248,20 @@ TEST_F(TypedBoxes, EverySaveWritesTheWindowsBackAlike)
     }
 }
 
-// A file whose Profit (%) does not price its total: the summary, opened,
-// holds the margin of the total, 50 %, and the labour window's line is tried
-// with it when the window stores it, as the summary then prices it, not with
-// the 10 % the file held. $60,000,000 of rows would make $120,000,000.00:
-// refused, and nothing beyond the largest amount is stored.
+// A Profit (%) of 50 typed into the summary over rows of $40,000,000 makes
+// a total of $80,000,000, and a labour line typed afterwards is tried with
+// it: $60,000,000 of rows would make $120,000,000.00, refused as the line is
+// left, and nothing beyond the largest amount is stored.
 TEST_F(TypedBoxes, AChangeIsTriedWithTheProfitTheSummaryPricesItWith)
 {
-    openLabourJob(40000000, QStringLiteral("Margin.tlw"), [] {
-        SystemQuotes.TotalSalePrice = 80000000;
-        SystemQuotes.TotalGrossMargin = 10;
-    });
+    openLabourJob(40000000, QStringLiteral("Margin.tlw"));
+    FormBase* sum = OpenPriceSummary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    TypeInto(sum, "txtTotalGrossMargin", "50");
+    ASSERT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$80,000,000.00"));
     FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
     ASSERT_NE(labour, nullptr);
     TypeInto(labour, "txtLaborPrice_0", "60000000");
-    ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
-    FormBase* sum = OpenPriceSummary(*mdi);
-    ASSERT_NE(sum, nullptr);
-    ASSERT_EQ(BoxText(sum, "txtTotalGrossMargin"), QStringLiteral("50.0"));
     ClickAndSettle(labour, "btnClose");
     ASSERT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
     EXPECT_TRUE(script.messages()[0].startsWith(

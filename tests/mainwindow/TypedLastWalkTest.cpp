@@ -12,6 +12,7 @@
 
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
+#include "pricing/JobPrices.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViewBase.h"
@@ -105,7 +106,7 @@ protected:
         Rec::clg(0).ModelType = QStringLiteral("Air Conditioner");
         Rec::wh(0).ModelNum = QStringLiteral("WH-40");
         RecomputeEquipmentTotals();
-        RecalculateProjectPrices();
+        WorkOutJobPrices();
         QFile::remove(gvProjectsDirectory + name);
         SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + name);
         EXPECT_EQ(SystemQuotes.TotalSalePrice, 151000.0);

@@ -3,6 +3,7 @@
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
 #include "platform/MessageService.h"
+#include "pricing/JobPrices.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PriceLimits.h"
 #include "values/Values.h"
@@ -690,7 +691,7 @@ TEST_F(PricingTest, AMarginATypedTotalMadeIsAppliedAgain)
                 EXPECT_FALSE(check.refused()) << check.refusal.toStdString();
                 EXPECT_EQ(check.note, c.note);
                 laborRowBecomes(gvProject, c.labor);
-                EXPECT_EQ(RecalculateProjectPrices(), c.note);
+                EXPECT_EQ(WorkOutJobPrices(), c.note);
             }
             EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), c.newTotal);
             EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), c.profit);
@@ -775,7 +776,7 @@ TEST_F(PricingTest, AStoreStepStoresNoFigureBeyondTheLargest)
     GPDProjectFormat.TaxLabor = true;
     SystemQuotes.TaxPercentage = 0;
     SystemQuotes.LaborDealerCost = SystemQuotes.LaborSalePrice = 95000000;
-    RecalculateProjectPrices();
+    WorkOutJobPrices();
     ASSERT_EQ(SystemQuotes.TotalSalePrice, 95000000.0);
     SystemQuotes.TaxPercentage = 8.25F;
     const ProjectDocument before = gvProject;
