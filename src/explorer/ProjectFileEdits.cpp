@@ -158,7 +158,7 @@ public:
         read.setAside.insert(read.setAside.end(), brought.setAside.begin(), brought.setAside.end());
         read.heldBeyond = read.heldBeyond || brought.heldBeyond;
         result.read =
-            ReadJobMessage({ReadFile::Kind::Project, QFileInfo(m_path).fileName()}, project, read);
+            ReadJobMessage({ReadFile::Kind::Project, m_path}, project, read);
         if (!result.read.isEmpty() && result.note == read.profitNote)
             result.note.clear();
         return result;

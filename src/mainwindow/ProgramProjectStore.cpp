@@ -27,11 +27,11 @@ void reportMaterials(const LoadProjectDataResult& result)
 // The project just read is the job as the program holds it, and the user is
 // told of anything it did not take as the file holds it (pricing/ReadJob.h).
 // A project it changed counts as changed until it is saved.
-void bringWithinLimit(const QString& fileName)
+void bringWithinLimit(const ReadFile& file)
 {
     ProjectDocument mended = gvProject;
     const ReadJobMend mend = ReadJob(mended);
-    const QString message = ReadJobMessage({ReadFile::Kind::Project, fileName, true}, mended, mend);
+    const QString message = ReadJobMessage(file, mended, mend);
     if (mend.changed) {
         gvProject = std::move(mended);
         gvProjectChanged = true;
@@ -64,7 +64,8 @@ bool ProgramProjectStore::LoadProjectData(const QString& path, QString* error)
             *error = result.error;
         return false;
     }
-    bringWithinLimit(path);
+    // Only a new project is made from a project file read so: the template.
+    bringWithinLimit({ReadFile::Kind::Template, path});
     reportMaterials(result);
     return true;
 }
@@ -87,7 +88,7 @@ bool ProgramProjectStore::LoadCurrentProject(QString* error)
         return false;
     }
     // The user knows the project by its own file, not by its working copy.
-    bringWithinLimit(gvProjectFileName);
+    bringWithinLimit({ReadFile::Kind::Project, gvProjectFileName, true});
     reportMaterials(result);
     return true;
 }

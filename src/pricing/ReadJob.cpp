@@ -157,6 +157,8 @@ QString heldBy(const ReadFile& file)
     switch (file.kind) {
     case ReadFile::Kind::Project:
         break;
+    case ReadFile::Kind::Template:
+        return QStringLiteral("The template %1").arg(name);
     case ReadFile::Kind::DosProject:
         return QStringLiteral("The DOS TALLIX project %1").arg(name);
     case ReadFile::Kind::EnergyAnalysisProject:
@@ -240,7 +242,10 @@ QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const R
             parts << QStringLiteral("%1.  Lower or remove units and lines until it is at most %2.")
                          .arg(beyond, LargestAmountText());
     }
-    if (file.keptUntilSaved && mend.changed)
+    if (file.kind == ReadFile::Kind::Template && mend.changed)
+        parts << QStringLiteral("The new project holds the figures worked out; the template "
+                                "keeps what it holds.");
+    else if (file.keptUntilSaved && mend.changed)
         parts << QStringLiteral("The file keeps what it holds until you save the project.");
     return parts.join(QStringLiteral("\n\n"));
 }

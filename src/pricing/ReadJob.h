@@ -78,14 +78,18 @@ struct ReadFile
 {
     enum class Kind
     {
-        Project,               // "The project "Job.tlw""
-        DosProject,            // "The DOS TALLIX project "JOB.TLX""
-        EnergyAnalysisProject, // "The OMBERLY project file "Plan.omb""
+        Project,               // "The project "/home/me/Job.tlw""
+        Template,              // "The template "/home/me/AUTOLOAD.TLW"": a new project's
+        DosProject,            // "The DOS TALLIX project "/home/me/JOB.TLX""
+        EnergyAnalysisProject, // "The OMBERLY project file "/home/me/Plan.omb""
     };
     Kind kind = Kind::Project;
+    // The file's whole path, as every message names it.
     QString name;
     // The job is the open project, and the file keeps what it holds until
-    // the project is saved (File > Open, the working copy, the template).
+    // the project is saved (File > Open, the working copy). A new project
+    // made from the template never writes the template: the template keeps
+    // what it holds, and the message says so.
     bool keptUntilSaved = false;
 };
 

@@ -13,6 +13,7 @@
 #include "project/Project.h"
 #include "project/ProjectFields.h"
 #include "project/ProjectSchema.h"
+#include "project/ProjectStore.h"
 #include "settings/Globals.h"
 #include "settings/IniFunctions.h"
 #include "values/FileHelpers.h"
@@ -24,6 +25,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 QString gvImportSourcePath;
 
@@ -103,10 +105,14 @@ void takeDatabaseThatExists(FixedText<255>& database, const QString& own)
 
 void importSystems(Database& db, ProjectDocument& doc, ImportFailure& failure)
 {
+    // The systems bring the source's "Profit (%)" and tax rate; the rows,
+    // tax and totals are worked out for what the job then holds, never
+    // taken from the source, whose totals are those of its own lines.
     importFirstRow(
         db, QStringLiteral("SystemQuotes"), doc.SystemQuotes,
         [](const TolerantFieldReader& read, SystemQuotesRec& q) {
-            ReadEquipmentQuoteFields(read, q);
+            read("TotalGrossMargin", q.TotalGrossMargin);
+            read("TaxPercentage", q.TaxPercentage);
         },
         failure);
     importPerSystem(
@@ -211,24 +217,12 @@ QString importBlocks(Database& db, ProjectDocument& doc, const ImportChoices& ch
                 ReadMaterialLineFields(read, m);
             },
             [](MaterialRec& m) { m = MaterialRec{}; }, failure);
-        importFirstRow(
-            db, QStringLiteral("SystemQuotes"), doc.SystemQuotes,
-            [](const TolerantFieldReader& read, SystemQuotesRec& q) {
-                ReadMaterialQuoteFields(read, q);
-            },
-            failure);
     }
     if (choices.labor) {
         importLines(
             db, QStringLiteral("Labor"), doc.Labor, SavedLaborRowCount,
             [](const TolerantFieldReader& read, LaborListItem& l) { ReadLaborLineFields(read, l); },
             [](LaborListItem& l) { ClearLaborLine(l); }, failure);
-        importFirstRow(
-            db, QStringLiteral("SystemQuotes"), doc.SystemQuotes,
-            [](const TolerantFieldReader& read, SystemQuotesRec& q) {
-                ReadLaborQuoteFields(read, q);
-            },
-            failure);
     }
     if (choices.footnotes)
         importFootnotes(db, QStringLiteral("FootNotes"), doc.FootNotes, doc.NumOfFootnotes,
@@ -282,6 +276,20 @@ void deriveImportedTotals(ProjectDocument& copy, const ImportChoices& choices)
     FollowPriceChange(copy, PriceChangeSource::MaterialsOrLabor);
 }
 
+// The "Profit (%)" File > Open gives the source's job: the one it stores, or
+// the one its total makes where the read works that out again (a "Profit
+// (%)" of 100 or more, which prices nothing). None when the source cannot be
+// read whole; the one it stores then comes as it is.
+std::optional<double> profitAsOpened(const QString& fileName)
+{
+    ProjectDocument source;
+    InitializeProjectDocument(source);
+    if (!LoadProject(source, fileName).loaded())
+        return std::nullopt;
+    ReadJob(source);
+    return source.SystemQuotes.TotalGrossMargin;
+}
+
 // The parts of the project the chosen blocks take from the source.
 ReadParts readParts(const ImportChoices& choices)
 {
@@ -319,6 +327,10 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
         if (const QString failure = importBlocks(*db, imported, choices); !failure.isEmpty()) {
             result.error = UnreadableSourceMessage(failure);
             return result;
+        }
+        if (choices.systems) {
+            if (const std::optional<double> profit = profitAsOpened(fileName.trimmed()))
+                imported.SystemQuotes.TotalGrossMargin = *profit;
         }
         // What the source brought passes the rule every reader keeps; the
         // totals are worked out again below.

@@ -539,10 +539,11 @@ TEST_P(ExplorerCommandsWalk, ALineDeletedAboveAnOldLineBeyondTheLargestIsDeleted
     use("ToolDeleteSelectedMaterialEntry");
     EXPECT_EQ(script.messages(),
               (QStringList{"Are you sure you want to delete the material, \"1 - Small\"?",
-                           "The project \"Old line.tlw\" holds amounts beyond the largest "
-                           "amount, $99,999,999.99.\n\nThe cost of material line 1 is "
-                           "$120,000,000.00.  Lower or remove units and lines until it is at most "
-                           "$99,999,999.99."}));
+                           QStringLiteral("The project \"%1\" holds amounts beyond the "
+                                          "largest amount, $99,999,999.99.\n\nThe cost of "
+                                          "material line 1 is $120,000,000.00.  Lower or remove "
+                                          "units and lines until it is at most $99,999,999.99.")
+                               .arg(project("Old line.tlw"))}));
     const ProjectDocument kept = load(project("Old line.tlw"));
     EXPECT_EQ(kept.Materials[0].Description.trimmed(), "Big");
     EXPECT_EQ(kept.Materials[1].ItemQty, 0);
@@ -805,8 +806,8 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
     use("ToolRefreshProjectList");
 
     const QString came = QStringLiteral(
-        "The project \"Tower.tlw\" holds amounts beyond the largest amount, $99,999,999.99.\n\n"
-        "These units and lines came in at $0.00:\n");
+        "The project \"%1\" holds amounts beyond the largest amount, $99,999,999.99.\n\n"
+        "These units and lines came in at $0.00:\n").arg(project("Tower.tlw"));
     const Paste cases[] = {
         {"system",
          projectPath("Chiller.tlw") << "Systems"
@@ -826,9 +827,10 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
         {"labour hours", projectPath("Chiller.tlw") << "Labor", "Overtime",
          "ToolCopySelectedLaborEntry", projectPath("Tower.tlw") << "Labor",
          "ToolPasteSelectedLaborEntry",
-         "The project \"Tower.tlw\" holds labor hours beyond the largest number of hours, "
-         "32,767.\n\nThese units and lines came in at $0.00:\nlabor line 2 \"Overtime\" "
-         "(40,000.0 hours at $40.00 an hour)"},
+         QStringLiteral("The project \"%1\" holds labor hours beyond the largest number of "
+                        "hours, 32,767.\n\nThese units and lines came in at $0.00:\nlabor line 2 "
+                        "\"Overtime\" (40,000.0 hours at $40.00 an hour)")
+             .arg(project("Tower.tlw"))},
     };
     for (const Paste& c : cases) {
         SCOPED_TRACE(c.name);
@@ -916,7 +918,7 @@ TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
     } cases[] = {
         // Every amount within the limit, only their sum beyond it.
         {"Stale.tlw", false,
-         "The project \"Stale.tlw\" holds rows that do not follow its units and lines, and units "
+         "The project \"" + project("Stale.tlw") + "\" holds rows that do not follow its units and lines, and units "
          "and lines that add up beyond the largest amount, $99,999,999.99.\n\nThe rows and "
          "totals were worked out again from what was taken:\nthe total sale price: $80.38 in "
          "the file, now $120,000,064.14\nthe dealer cost of the Non-Tax Materials row: $0.00 in "
@@ -929,14 +931,14 @@ TEST_P(ExplorerCommandsWalk, AFileWhoseRowsCannotStandIsWorkedOutAgainWithAWord)
         // Baker's labour line of $180.00 pasted beside the unit and the line,
         // all taxed: $1,695.00 and $139.84.
         {"Unit.tlw", true,
-         head.arg("Unit.tlw") +
+         head.arg(project("Unit.tlw")) +
              "the total sale price: $500,000,000.00 in the file, now $1,834.84\nthe sale price of "
              "the Model row: $500,000,000.00 in the file, now $1,500.00",
          "$1,834.84"},
         // The unit alone, untaxed: the tax rate a file holds beyond what the
         // tax-rate box takes comes in at 0 %, as File > Open takes it.
         {"Rate.tlw", false,
-         "The project \"Rate.tlw\" holds a tax rate that is not from 0% to less than "
+         "The project \"" + project("Rate.tlw") + "\" holds a tax rate that is not from 0% to less than "
          "100%.\n\nThe tax rate, 1,000,000.0%, came in at 0%.\n\nThe rows and totals were "
          "worked out again from what was taken:\nthe total sale price: $1,639.99 in the file, "
          "now $1,500.00\nthe tax: $124.99 in the file, now $0.00",
@@ -979,6 +981,101 @@ TEST_P(ExplorerCommandsWalk, APasteThatKeepsTheTotalOfTheJobSaysSo)
     EXPECT_EQ(load(project("Gift.tlw")).SystemQuotes.TotalSalePrice, 5000.0);
 }
 
+// A file whose rows follow its lines but whose tax, total or "Profit (%)"
+// do not follow the rows (a total raised by $5,000,000, a tax raised by as
+// much at a rate of 0 %, a "Profit (%)" of 50 over a total that is the rows)
+// is read one way whichever way it comes in: File > Open, the explorer's
+// Delete of a line and Import from TALLIX give the job the same figures, the
+// tax from the rate, the total from the rows, tax and "Profit (%)", and the
+// first two name each figure they changed.
+TEST_P(ExplorerCommandsWalk, ATaxTotalOrProfitThatDoesNotFollowTheRowsIsReadOneWay)
+{
+    const struct
+    {
+        const char* name;
+        const char* sql;
+        const char* told;
+    } cases[] = {
+        {"a raised total", "UPDATE SystemQuotes SET TotalSalePrice = 5000060",
+         "the total sale price: $5,000,060.00 in the file, now $60.00"},
+        {"a raised tax",
+         "UPDATE SystemQuotes SET TaxSalePrice = 5000000, TaxDealerCost = 5000000, "
+         "TotalSalePrice = 5000060, TotalLDPrice = 5000060",
+         "the total sale price: $5,000,060.00 in the file, now $60.00\nthe tax: $5,000,000.00 in "
+         "the file, now $0.00"},
+        {"a dropped profit", "UPDATE SystemQuotes SET TotalGrossMargin = 50",
+         "the total sale price: $60.00 in the file, now $120.00"},
+    };
+    const QString path = project("Raised.tlw");
+    // A taxed pad of $60 (cost $50) at a rate of 0 %, and a note of $0.00
+    // to delete, at a "Profit (%)" of 0: $60.00.
+    const auto write = [&](const char* sql) {
+        QFile::remove(path);
+        WriteProjectFile(path, [](ProjectDocument& p) {
+            p.SystemQuotes.TaxPercentage = 0;
+            const char* lines[] = {"Pad", "Note"};
+            for (std::size_t k = 0; k < 2; ++k) {
+                MaterialRec& m = p.Materials[k];
+                m.ItemQty = 1;
+                m.Tax = 1;
+                m.Description = QString::fromLatin1(lines[k]);
+            }
+            p.Materials[0].UnitCst = 50;
+            p.Materials[0].SalePrice = 60;
+            StoreJobTotals(p);
+        });
+        RunOnFile(path, QString::fromLatin1(sql));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageScript script;
+        const QString told = QStringLiteral("The project \"%1\" holds a tax, total or profit that "
+                                            "does not follow its rows.\n\nThe rows and totals "
+                                            "were worked out again from what was taken:\n%2")
+                                 .arg(path, QLatin1String(c.told));
+
+        write(c.sql);
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        ASSERT_EQ(gvProjectFileName, path);
+        EXPECT_EQ(script.messages(),
+                  QStringList{told + "\n\nThe file keeps what it holds until you save the "
+                                     "project."});
+        const SystemQuotesRec opened = SystemQuotes;
+        EXPECT_TRUE(gvProjectChanged);
+        script.answer(MsgResult::No);
+        mdi->ActiveBar_Click("ToolClose");
+        settle();
+        ASSERT_FALSE(gvProjectOpen);
+
+        use("ToolRefreshProjectList");
+        EXPECT_EQ(pasteDuctworkOrDelete(script, "Raised.tlw", false, "1 - Note"),
+                  QStringList{told});
+        EXPECT_EQ(load(path).SystemQuotes, opened);
+
+        write(c.sql);
+        const qsizetype before = script.messages().size();
+        mdi->ActiveBar_Click("ToolNew");
+        settle();
+        mdi->ActiveBar_Click("ToolImportFromTallix");
+        settle();
+        FormBase* dialog = loadedWindow("frmImportFromTallix");
+        ASSERT_NE(dialog, nullptr);
+        script.file(path);
+        ClickAndSettle(dialog, "btnSelectProject");
+        ClickAndSettle(dialog, "btnImport");
+        EXPECT_EQ(script.messages().mid(before),
+                  QStringList{
+                      QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(path)});
+        EXPECT_EQ(SystemQuotes, opened);
+        script.answer(MsgResult::No);
+        mdi->ActiveBar_Click("ToolClose");
+        settle();
+        ASSERT_FALSE(gvProjectOpen);
+    }
+}
+
 // Files whose rows do not follow their lines, every figure within the
 // largest amount (RowsAstrayJob.h): the explorer's Delete of a line and a
 // paste onto them read them as File > Open does, working the rows and
@@ -1013,7 +1110,7 @@ TEST_P(ExplorerCommandsWalk, RowsThatDoNotFollowTheLinesAreWorkedOutAgainWithAWo
                                              "units and lines.\n\nThe rows and totals were worked "
                                              "out again from what was taken:\nthe total sale "
                                              "price: $5,555,632.38 in the file, now %2\n")
-                                  .arg(file, FormatMoney(q.TotalSalePrice)) +
+                                  .arg(project(file), FormatMoney(q.TotalSalePrice)) +
                               RowsAstrayRedone(c.kind, FormatMoney(q.NonTaxDealerCost),
                                                FormatMoney(q.NonTaxSalePrice))});
 
@@ -1155,7 +1252,7 @@ TEST_P(ExplorerCommandsWalk, AFileBeyondTheLimitIsReadAsFileOpenReadsIt)
         const QString total = c.paste ? QStringLiteral("$1,692.00") : QStringLiteral("$1,500.00");
         EXPECT_EQ(FormatMoney(saved.SystemQuotes.TotalSalePrice), total);
         EXPECT_EQ(messages,
-                  QStringList{QStringLiteral("The project \"%1\" ").arg(file) + read + total +
+                  QStringList{QStringLiteral("The project \"%1\" ").arg(path) + read + total +
                               rowLines(c.row, c.held, c.edited)});
         ExpectTotalsDerivedFromLines(saved, c.file);
         EXPECT_EQ(saved.ModelInfo[0].CLGSalePrice, opened.ModelInfo[0].CLGSalePrice);

@@ -16,6 +16,7 @@
 #include "mainwindow/ProgramProjectStore.h"
 #include "pricing/JobTotals.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/PricingFormulas.h"
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
@@ -342,6 +343,111 @@ TEST_F(ProjectImportWalk, TheSourcesTaxRatePassesTheRuleFileOpenReadsBy)
         const SystemQuotesRec imported = SystemQuotes;
 
         script.file(job);
+        mdi->ActiveBar_Click("ToolSave");
+        settle();
+        CloseAndOpen(*mdi, job);
+        EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+        EXPECT_EQ(SystemQuotes, imported);
+    }
+}
+
+// A job of one cooling unit of $1,234.57 and a labour line of $260, with
+// labour untaxed and a tax of 8.875 % on the unit: $1,604.14 at a
+// "Profit (%)" of 0. A source holds the same and more.
+void smallJob(ProjectDocument& p)
+{
+    p.SystemQuotes.TaxPercentage = 8.875;
+    p.GPDProjectFormat.TaxLabor = false;
+    p.CLGModelData[0].ModelNum = QStringLiteral("AC-12");
+    p.CLGModelData[0].ModelQty = 1;
+    p.ModelInfo[0].CLGModelDealerCost = 900;
+    p.ModelInfo[0].CLGSalePrice = 1234.57;
+    CalcModelLDPrices(p.ModelInfo[0]);
+    LaborListItem& l = p.Labor[0];
+    l.LaborDescription = QStringLiteral("Install");
+    l.QtyHrs = 4;
+    l.LaborPerHour = 50;
+    l.LaborCost = 200;
+    l.LaborPrice = 260;
+    StoreJobTotals(p);
+}
+
+// The systems alone of a source that holds more than the job (a $50,000
+// material line, other units, rows a save cut short left astray) bring the
+// units and the source's "Profit (%)", as File > Open reads it, and the job's
+// total is the one those make of what the job now holds: never the source's
+// total, nor the margin the source's total would make over the job's rows.
+// The import says only that it is complete; saved and opened again, the job
+// opens without a word.
+TEST_F(ProjectImportWalk, SystemsAloneBringTheSourcesProfitNeverItsTotal)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(ProjectDocument&)> source;
+        const char* sql; // run on the source, or none
+        const char* total;
+        const char* profit;
+    } cases[] = {
+        {"a material line more",
+         [](ProjectDocument& p) {
+             smallJob(p);
+             p.Materials[0].Description = QStringLiteral("Chiller pad");
+             p.Materials[0].ItemQty = 1;
+             p.Materials[0].UnitCst = 40000;
+             p.Materials[0].SalePrice = 50000;
+             StoreJobTotals(p);
+         },
+         nullptr, "$1,604.14", "0.0"},
+        // A unit of $1,500 at a "Profit (%)" of 10: $1,500 + $133.13 + $260
+        // over 0.9.
+        {"another unit and a profit",
+         [](ProjectDocument& p) {
+             smallJob(p);
+             p.ModelInfo[0].CLGSalePrice = 1500;
+             CalcModelLDPrices(p.ModelInfo[0]);
+             StoreJobTotals(p);
+             TypeProfitPercent(p, 10);
+         },
+         nullptr, "$2,103.48", "10.0"},
+        // Its labour row raised in the file: the rows do not follow its
+        // lines, and its total is no "Profit (%)" of the job's rows.
+        {"rows astray",
+         [](ProjectDocument& p) {
+             smallJob(p);
+             TypeProfitPercent(p, 5);
+         },
+         "UPDATE SystemQuotes SET LaborSalePrice = 5260, TotalSalePrice = 6951.73",
+         "$1,688.57", "5.0"},
+    };
+    const QString source = gvProjectsDirectory + "More.tlw";
+    const QString job = gvProjectsDirectory + "Small.tlw";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        QFile::remove(source);
+        QFile::remove(job);
+        WriteProjectFile(source, c.source);
+        if (c.sql)
+            RunOnFile(source, QString::fromLatin1(c.sql));
+        WriteProjectFile(job, smallJob);
+        MessageScript script;
+        openProject(job);
+        ASSERT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), "$1,604.14");
+        FormBase* dialog = importDialog(source, script);
+        ASSERT_NE(dialog, nullptr);
+        for (const char* choice : {"chkProject", "chkClient", "chkCompany", "chkMaterials",
+                                   "chkLabor", "chkFootnotes", "chkAccessoryFootnotes"})
+            ClickAndSettle(dialog, choice);
+        ClickAndSettle(dialog, "btnImport");
+        EXPECT_EQ(script.messages(),
+                  QStringList{
+                      QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(source)});
+        EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QLatin1String(c.total));
+        EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), QLatin1String(c.profit));
+        EXPECT_EQ(Materials[0].Description.trimmed(), QString());
+        const SystemQuotesRec imported = SystemQuotes;
+
         mdi->ActiveBar_Click("ToolSave");
         settle();
         CloseAndOpen(*mdi, job);

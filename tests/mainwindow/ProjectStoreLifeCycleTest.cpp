@@ -96,6 +96,40 @@ TEST_F(ProjectStoreLifeCycleTest, NewStartsFromAutoloadTemplate)
     EXPECT_EQ(titleIn(projects("Untitled.tmp")), "Company template");
 }
 
+// A template whose total does not follow its rows makes a new project with
+// the total worked out, and says so of the template: saving the new project
+// never writes the template, which keeps what it holds.
+TEST_F(ProjectStoreLifeCycleTest, ATemplateReadWithAWordKeepsWhatItHolds)
+{
+    QString error;
+    ASSERT_EQ(CreateProjectFile(projects("AUTOLOAD.TLW"), &error), CreateProjectResult::Created);
+    ProjectDocument templ;
+    InitializeProjectDocument(templ);
+    templ.SystemQuotes.TotalSalePrice = 5000;
+    ASSERT_TRUE(SaveProject(templ, projects("AUTOLOAD.TLW")).ok);
+    ini.MyWriteAppProfileString("Options", "NewProjectsCopyAutoload", "1");
+
+    MessageScript script;
+    ASSERT_TRUE(life.mnuFileNew_Click());
+    EXPECT_EQ(SystemQuotes.TotalSalePrice, 0.0);
+    EXPECT_EQ(script.messages(),
+              QStringList{QStringLiteral(
+                              "The template \"%1\" holds a tax, total or profit that does not "
+                              "follow its rows.\n\nThe rows and totals were worked out again from "
+                              "what was taken:\nthe total sale price: $5,000.00 in the file, now "
+                              "$0.00\n\nThe new project holds the figures worked out; the "
+                              "template keeps what it holds.")
+                              .arg(projects("AUTOLOAD.TLW"))});
+    script.file(projects("Job"));
+    ASSERT_EQ(life.mnuFileSave_Click(), SaveResult::Saved);
+    ProjectDocument saved;
+    InitializeProjectDocument(saved);
+    ASSERT_TRUE(LoadProject(saved, projects("AUTOLOAD.TLW")).loaded());
+    EXPECT_EQ(saved.SystemQuotes.TotalSalePrice, 5000.0);
+    ASSERT_TRUE(LoadProject(saved, projects("Job.tlw")).loaded());
+    EXPECT_EQ(saved.SystemQuotes.TotalSalePrice, 0.0);
+}
+
 TEST_F(ProjectStoreLifeCycleTest, AMissingWorkingCopyFailsTheAutosaveAndIsMadeAnewBySave)
 {
     QString error;
