@@ -9,7 +9,7 @@
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
-#include "pricing/TypedPrices.h"
+#include "pricing/TypedFigures.h"
 #include "values/NumberHelpers.h"
 #include "values/Values.h"
 
@@ -356,11 +356,43 @@ bool DetailedModelData::writeUnitPrices(DetailUnit unit, ProjectDocument& projec
 
 void DetailedModelData::storeUnitPrices(DetailUnit unit)
 {
+    FigureTaken(this, PricesKey(unit));
     if (!writeUnitPrices(unit, gvProject))
         return;
     for (int m = 1; m < kPriceMeasureCount; ++m)
         markShown(PriceBox(unit, static_cast<PriceMeasure>(m)));
     m_pricesChanged = true;
+}
+
+std::optional<int> DetailedModelData::FigureKeyOf(DetailBox box)
+{
+    if (const auto cell = PriceCellOf(box))
+        return PricesKey(cell->unit);
+    if (box == DetailBox::txtCLGModelQty)
+        return QuantityKey(DetailUnit::Cooling);
+    if (box == DetailBox::txtHTGModelQty)
+        return QuantityKey(DetailUnit::Heating);
+    return std::nullopt;
+}
+
+void DetailedModelData::takeFigure(int key)
+{
+    for (int u = 0; u < kDetailUnitCount; ++u) {
+        const auto unit = static_cast<DetailUnit>(u);
+        if (key == PricesKey(unit))
+            storeUnitPrices(unit);
+        else if (key == QuantityKey(unit))
+            leaveQuantity(unit);
+    }
+}
+
+void DetailedModelData::putFigure(ProjectDocument& project, int key) const
+{
+    for (int u = 0; u < kDetailUnitCount; ++u) {
+        const auto unit = static_cast<DetailUnit>(u);
+        if (key == PricesKey(unit) && writeUnitPrices(unit, project))
+            RecomputeEquipmentTotals(project);
+    }
 }
 
 void DetailedModelData::putTypedPrices(ProjectDocument& project) const
@@ -382,6 +414,12 @@ void DetailedModelData::leaveQuantity(DetailUnit unit)
 {
     const DetailBox box =
         unit == DetailUnit::Cooling ? DetailBox::txtCLGModelQty : DetailBox::txtHTGModelQty;
+    // A quantity is taken as its box is left: what was typed in any window
+    // before it is taken first, so that the one typed last stands.
+    if (const quint64 typed = TypedMoment(this, QuantityKey(unit))) {
+        FigureTaken(this, QuantityKey(unit));
+        TakeFiguresTypedBefore(typed);
+    }
     const std::optional<double> typed = ParseNumberText(text(box));
     write(box, WholeNumberText(text(box)));
     if (!changedSinceShown(box))
@@ -417,6 +455,7 @@ void DetailedModelData::leaveQuantity(DetailUnit unit)
 
 void DetailedModelData::store()
 {
+    FiguresTaken(this);
     // A quantity typed and not yet left counts as left.
     leaveQuantity(DetailUnit::Cooling);
     leaveQuantity(DetailUnit::Heating);

@@ -150,6 +150,19 @@ public:
     // totals again when there were any.
     void putTypedPrices(ProjectDocument& project) const;
 
+    // The figures typed here, as the job's record of typed figures knows
+    // them (TypedFigures.h): each unit's price row, and the cooling and
+    // heating units' quantities.
+    static int PricesKey(DetailUnit unit) { return static_cast<int>(unit); }
+    static int QuantityKey(DetailUnit unit) { return 10 + static_cast<int>(unit); }
+    // The figure of a box, if it is one.
+    static std::optional<int> FigureKeyOf(DetailBox box);
+    // Stores the figure `key` typed here (a unit's prices, or its quantity,
+    // as leaving the box does), leaving the others as they are.
+    void takeFigure(int key);
+    // What storing the figure `key` puts into `project`.
+    void putFigure(ProjectDocument& project, int key) const;
+
     // True when a price, quantity or model was changed in the records since
     // the last call (the equipment totals and the summary are to follow).
     bool takePricesChanged() { return std::exchange(m_pricesChanged, false); }

@@ -8,7 +8,7 @@
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
-#include "pricing/TypedPrices.h"
+#include "pricing/TypedFigures.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
 #include "settings/Globals.h"
@@ -139,7 +139,7 @@ frmDetailModelData::frmDetailModelData(QWidget* parent)
 
 frmDetailModelData::~frmDetailModelData()
 {
-    DropTypedPrices(&m_data);
+    ReleaseTypedFigures(&m_data);
     gvDetailModelDataLoaded = false;
 }
 
@@ -380,10 +380,13 @@ void frmDetailModelData::Form_Load()
     m_viewPort->InitViewPort();
     m_unitTotals = ComputeEquipmentTotals();
     m_data.show(Rec::currentSystem());
-    // An entry in another window is checked with the prices typed here.
-    KeepTypedPrices(
-        &m_data, [this](ProjectDocument& job) { m_data.putTypedPrices(job); },
-        [this] { WriteBackFields(); });
+    // The prices and quantities typed here are taken in the order typed with
+    // the figures typed in the other windows; an entry in another window is
+    // checked with the prices typed here.
+    HoldTypedFigures(&m_data, {[this](int key) { takeFigure(key); },
+                               [this](ProjectDocument& job, int key) {
+                                   m_data.putFigure(job, key);
+                               }});
 }
 
 void frmDetailModelData::Form_Unload(bool& cancel)
@@ -392,7 +395,7 @@ void frmDetailModelData::Form_Unload(bool& cancel)
     if (m_closing)
         return;
     m_closing = true;
-    DropTypedPrices(&m_data);
+    ReleaseTypedFigures(&m_data);
     // The fields were written back as the window began to close. The
     // equipment totals are derived from the records of all systems when a
     // unit changed here; the summary follows when they moved.
@@ -404,16 +407,29 @@ void frmDetailModelData::Form_Unload(bool& cancel)
     gvDetailModelDataLoaded = false;
 }
 
-quint64 frmDetailModelData::typedFiguresMoment() const
+void frmDetailModelData::takeFigure(int key)
 {
-    return TypedPricesMoment(&m_data);
+    if (m_closing)
+        return;
+    const ProjectDocument before = gvProject;
+    // A box of the figure the user is still in counts as left: a price the
+    // job cannot take is refused then.
+    if (QWidget* focused = focusWidget(); focused && isAncestorOf(focused)) {
+        if (const auto box = DetailBoxNamed(focused->objectName());
+            box && DetailedModelData::FigureKeyOf(*box) == key)
+            m_data.leave(*box);
+    }
+    m_data.takeFigure(key);
+    const bool changed = !(gvProject == before);
+    if (changed)
+        gvProjectChanged = true;
+    followChanges(changed);
 }
 
 void frmDetailModelData::WriteBackFields()
 {
     if (m_closing)
         return;
-    StoredTypedPrices(&m_data);
     const ProjectDocument before = gvProject;
     finishEditing();
     m_data.store();
@@ -466,8 +482,8 @@ void frmDetailModelData::boxEdited(const QString& name, const QString& text)
         return;
     // A price or a quantity makes the Model row; the order it was typed in
     // counts against what is typed in the price summary.
-    if (PriceCellOf(*box) || *box == DetailBox::txtCLGModelQty || *box == DetailBox::txtHTGModelQty)
-        NoteTypedPrices(&m_data);
+    if (const std::optional<int> key = DetailedModelData::FigureKeyOf(*box))
+        FigureTyped(&m_data, *key);
     m_data.edit(*box, text);
 }
 

@@ -30,7 +30,6 @@ public:
     // totals and the price summary follow a change of prices.
     void WriteBackFields() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::UnitDetails; }
-    quint64 typedFiguresMoment() const override;
     void GetDetailedModelData() { WriteBackFields(); }
     // Stores what the user typed, the box being edited included, into the
     // records of the system shown, and leaves the totals and the summary to
@@ -80,6 +79,10 @@ private:
     // Derives the equipment totals and refreshes the summary after the
     // records changed (changed: also values the summary shows).
     void followChanges(bool changed);
+    // Stores the figure typed here that the job's record of typed figures
+    // takes (DetailedModelData::takeFigure), and what follows.
+    void takeFigure(int key);
+
     // Stores the fields, then opens another window through its hook.
     void storeAndOpen(const std::function<void()>& show);
 

@@ -12,7 +12,7 @@
 #include "pricing/ModelClearing.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
-#include "pricing/TypedPrices.h"
+#include "pricing/TypedFigures.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
 #include "settings/Globals.h"
@@ -185,7 +185,7 @@ frmWHInfo::frmWHInfo(QWidget* parent)
 
 frmWHInfo::~frmWHInfo()
 {
-    DropTypedPrices(this);
+    ReleaseTypedFigures(this);
     gvWHInfoLoaded = false;
 }
 
@@ -207,9 +207,17 @@ void frmWHInfo::Form_Load()
     m_viewPort->InitViewPort();
     SetHelpContextIDs(this);
     show(Rec::currentSystem());
-    // An entry in another window is checked with the prices typed here.
-    KeepTypedPrices(
-        this, [this](ProjectDocument& job) { putTypedPrices(job); }, [this] { WriteBackFields(); });
+    // The prices typed here (key 0) are taken in the order typed with the
+    // figures typed in the other windows, and an entry in another window is
+    // checked with them; the quantity (key 1) is taken as its box is left.
+    HoldTypedFigures(this, {[this](int key) {
+                                if (key == 0)
+                                    WriteBackFields();
+                            },
+                            [this](ProjectDocument& job, int key) {
+                                if (key == 0)
+                                    putTypedPrices(job);
+                            }});
 }
 
 void frmWHInfo::Form_Unload(bool& cancel)
@@ -218,7 +226,7 @@ void frmWHInfo::Form_Unload(bool& cancel)
     if (m_closing)
         return;
     m_closing = true;
-    DropTypedPrices(this);
+    ReleaseTypedFigures(this);
     BusyCursor();
     // The fields were written back as the window began to close.
     if (frmDetailModelData* detail = Forms::find<frmDetailModelData>();
@@ -229,16 +237,11 @@ void frmWHInfo::Form_Unload(bool& cancel)
     NormalCursor();
 }
 
-quint64 frmWHInfo::typedFiguresMoment() const
-{
-    return TypedPricesMoment(this);
-}
-
 void frmWHInfo::WriteBackFields()
 {
     if (m_closing)
         return;
-    StoredTypedPrices(this);
+    FiguresTaken(this);
     WriteBackMarkingChanges([this] {
         finishEditing();
         GetWHModelInfo();
@@ -324,6 +327,12 @@ void frmWHInfo::SetWHModelInfo()
 
 void frmWHInfo::leaveQuantity()
 {
+    // A quantity is taken as its box is left: what was typed in any window
+    // before it is taken first, so that the one typed last stands.
+    if (const quint64 typed = TypedMoment(this, 1)) {
+        FigureTaken(this, 1);
+        TakeFiguresTypedBefore(typed);
+    }
     QLineEdit* box = lineBox(kQuantity);
     const std::optional<double> typed = ParseNumberText(box->text());
     // A quantity the water heater cannot hold is refused aloud; the box shows
@@ -393,8 +402,10 @@ void frmWHInfo::showOperatingCostSavings()
 
 void frmWHInfo::boxEdited(const QString& name, const QString& text)
 {
-    if (name == kCost || name == kPrice || name == kQuantity)
-        NoteTypedPrices(this);
+    if (name == kCost || name == kPrice)
+        FigureTyped(this, 0);
+    else if (name == kQuantity)
+        FigureTyped(this, 1);
     // A model database is stored as soon as it is entered.
     if (name != QLatin1String("txtWHDatabase") || text == m_shown[name])
         return;

@@ -31,7 +31,6 @@ public:
     // marks the project changed when that changed a value.
     void WriteBackFields() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::WaterHeater; }
-    quint64 typedFiguresMoment() const override;
     // Stores what the user typed into the records of the system shown, and
     // leaves the totals and the summary to whoever changes the records next.
     void StoreTyped();

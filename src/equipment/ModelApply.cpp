@@ -7,7 +7,7 @@
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PriceLimits.h"
-#include "pricing/TypedPrices.h"
+#include "pricing/TypedFigures.h"
 #include "project/Project.h"
 
 namespace {

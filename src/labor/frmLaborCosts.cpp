@@ -13,7 +13,7 @@
 #include "materialwindows/frmMatCosts.h"
 #include "platform/MessageService.h"
 #include "pricing/LaborTax.h"
-#include "pricing/TypedPrices.h"
+#include "pricing/TypedFigures.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"
@@ -118,7 +118,7 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
     m_gridWidget->onHelp = [](QWidget* target, const HelpRequest& request) {
         ShowHelpInfo(target, request);
     };
-    m_gridWidget->onFigureEdited = [this] { NoteTypedPrices(&m_grid); };
+    m_gridWidget->onFigureEdited = [this] { FigureTyped(&m_grid); };
     const int viewWidth = FitView(View, pnlFormPanel, m_gridWidget);
 
     auto* btnClear = FootCommand(pnlFormPanel, QStringLiteral("btnClear"), QStringLiteral("C&lear"),
@@ -133,7 +133,7 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
 
 frmLaborCosts::~frmLaborCosts()
 {
-    DropTypedPrices(&m_grid);
+    ReleaseTypedFigures(&m_grid);
     DropLaborTaxView(this);
     gvLaborCostsLoaded = false;
 }
@@ -146,10 +146,11 @@ void frmLaborCosts::Form_Load()
     SetHelpContextIDs(this);
     SetComboList();
     SetLaborCosts();
-    // An entry in another window is checked with the lines shown here.
-    KeepTypedPrices(
-        &m_grid, [this](ProjectDocument& job) { putShownLines(job); },
-        [this] { WriteBackFields(); });
+    // The lines typed here are taken in the order typed with the figures
+    // typed in the other windows; an entry in another window is checked with
+    // the lines shown here.
+    HoldTypedFigures(&m_grid, {[this](int) { WriteBackFields(); },
+                               [this](ProjectDocument& job, int) { putShownLines(job); }});
     // The "Tax Labor?" choice made in the general data window shows here at
     // once.
     KeepLaborTaxView(this, [this] { showTaxLabor(); });
@@ -249,7 +250,7 @@ void frmLaborCosts::ComboSelectList_Click(const QString& name)
             }
             Labor = lines;
             SetLaborCosts();
-            NoteTypedPrices(&m_grid);
+            FigureTyped(&m_grid);
             gvProjectChanged = true;
         }
         if (!applied)
@@ -267,7 +268,7 @@ void frmLaborCosts::btnClear_Click()
     for (LaborListItem& line : Labor)
         ClearLaborLine(line);
     SetLaborCosts();
-    NoteTypedPrices(&m_grid);
+    FigureTyped(&m_grid);
     ComboSelectList->setCurrentText(NoListText());
     gvProjectChanged = true;
 }
@@ -302,17 +303,12 @@ void frmLaborCosts::OptTax_Click(bool taxed)
         ChooseLaborTax(taxed, this);
 }
 
-quint64 frmLaborCosts::typedFiguresMoment() const
-{
-    return TypedPricesMoment(&m_grid);
-}
-
 void frmLaborCosts::WriteBackFields()
 {
     // A box the user is in counts as left.
     m_gridWidget->leaveFocusedField();
-    const bool typed = TypedPricesMoment(&m_grid) != 0;
-    StoredTypedPrices(&m_grid);
+    const bool typed = LatestTypedMoment(&m_grid) != 0;
+    FiguresTaken(&m_grid);
     QString refusal;
     WriteBackMarkingChanges([&] {
         const std::array<LaborListItem, LaborRowCount> kept = Labor;
@@ -339,7 +335,7 @@ void frmLaborCosts::Form_Unload(bool& cancel)
         return;
     }
     CloseHelpInfoWindow();
-    DropTypedPrices(&m_grid);
+    ReleaseTypedFigures(&m_grid);
     DropLaborTaxView(this);
     // Only a project that has a working copy is saved into it.
     if (!gvWorkingFileName.isEmpty() && QFile::exists(gvWorkingFileName))

@@ -48,7 +48,6 @@ public:
     // refreshed; the window stays open.
     void WriteBackFields() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::LaborLines; }
-    quint64 typedFiguresMoment() const override;
 
 protected:
     void Form_Load() override;

@@ -4,7 +4,7 @@
 #include "materials/MaterialDatabase.h"
 #include "materials/NamedLists.h"
 #include "pricing/JobTotals.h"
-#include "pricing/TypedPrices.h"
+#include "pricing/TypedFigures.h"
 #include "platform/MessageService.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"

@@ -8,7 +8,7 @@
 #include "materialwindows/MaterialWindowHooks.h"
 #include "materialwindows/WindowControls.h"
 #include "platform/MessageService.h"
-#include "pricing/TypedPrices.h"
+#include "pricing/TypedFigures.h"
 #include "settings/Globals.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
@@ -59,7 +59,7 @@ frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
         ShowHelpInfo(target, request);
     };
     m_grid->onPageChanged = [this] { updateCaption(); };
-    m_grid->onFigureEdited = [this] { NoteTypedPrices(&m_selection); };
+    m_grid->onFigureEdited = [this] { FigureTyped(&m_selection); };
     m_viewPort = FinishWindowView(this, View, m_grid->entryFields(), View);
     // Maximised, the window gives the grid its width for the descriptions.
     m_grid->growWithWindow(this, [this] { layOutView(); });
@@ -67,7 +67,7 @@ frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
 
 frmMatCosts::~frmMatCosts()
 {
-    DropTypedPrices(&m_selection);
+    ReleaseTypedFigures(&m_selection);
     gvMatCostsLoaded = false;
 }
 
@@ -223,10 +223,12 @@ void frmMatCosts::Form_Load()
         txtDBLocation->setText(gvMaterialDatabasePath);
     cmbCategory->addItems(m_selection.Categories());
     cmbCategory->setCurrentText(NoListText());
-    // An entry in another window is checked with the lines shown here.
-    KeepTypedPrices(
-        &m_selection, [this](ProjectDocument& job) { m_selection.putShownLines(job); },
-        [this] { WriteBackFields(); });
+    // The lines typed here are taken in the order typed with the figures
+    // typed in the other windows; an entry in another window is checked with
+    // the lines shown here.
+    HoldTypedFigures(&m_selection,
+                     {[this](int) { WriteBackFields(); },
+                      [this](ProjectDocument& job, int) { m_selection.putShownLines(job); }});
     NormalCursor();
 }
 
@@ -239,21 +241,16 @@ void frmMatCosts::Form_Unload(bool& cancel)
         return;
     }
     CloseHelpInfoWindow();
-    DropTypedPrices(&m_selection);
+    ReleaseTypedFigures(&m_selection);
     m_selection.Close(this);
-}
-
-quint64 frmMatCosts::typedFiguresMoment() const
-{
-    return TypedPricesMoment(&m_selection);
 }
 
 void frmMatCosts::WriteBackFields()
 {
     // A field the user is in counts as left.
     m_grid->leaveFocusedField();
-    const bool typed = TypedPricesMoment(&m_selection) != 0;
-    StoredTypedPrices(&m_selection);
+    const bool typed = LatestTypedMoment(&m_selection) != 0;
+    FiguresTaken(&m_selection);
     QString refusal;
     WriteBackMarkingChanges([&] { refusal = m_selection.WriteBack(typed).refusal; });
     m_linesRefused =
@@ -321,7 +318,7 @@ void frmMatCosts::btnClear_Click()
                MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
         return;
     page().ClearSelections();
-    NoteTypedPrices(&m_selection);
+    FigureTyped(&m_selection);
     ComboSelectMatList->setCurrentText(NoListText());
 }
 
@@ -367,7 +364,7 @@ void frmMatCosts::ComboSelectMatList_Click(const QString& name)
         return;
     }
     if (m_selection.ChooseList(name, this))
-        NoteTypedPrices(&m_selection);
+        FigureTyped(&m_selection);
     SaveMostRecentlyUsedFileList(ComboSelectMatList);
     QLineEdit* first = m_grid->field(0, MatField::ItemQty);
     if (first->isVisible())

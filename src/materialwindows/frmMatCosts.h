@@ -48,7 +48,6 @@ public:
     // The selections into the project, the window staying open.
     void WriteBackFields() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::MaterialLines; }
-    quint64 typedFiguresMoment() const override;
 
 protected:
     void Form_Load() override;

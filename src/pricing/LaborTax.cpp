@@ -2,7 +2,7 @@
 
 #include "pricing/PriceLimits.h"
 #include "pricing/SummaryViews.h"
-#include "pricing/TypedPrices.h"
+#include "pricing/TypedFigures.h"
 #include "project/Project.h"
 #include "settings/Globals.h"
 

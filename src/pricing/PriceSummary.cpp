@@ -13,7 +13,7 @@
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
-#include "pricing/TypedPrices.h"
+#include "pricing/TypedFigures.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -184,6 +184,15 @@ void PriceSummary::editText(SumBox box, const QString& text)
     write(box, text, Source::User);
 }
 
+void PriceSummary::reformatTyped(SumBox box, const QString& text)
+{
+    if (!m_enteredByUser[static_cast<std::size_t>(box)])
+        return;
+    const bool outerRetyping = std::exchange(m_retyping, true);
+    write(box, text, Source::User);
+    m_retyping = outerRetyping;
+}
+
 void PriceSummary::write(SumBox box, const QString& text, Source source)
 {
     QString& current = m_text[static_cast<std::size_t>(box)];
@@ -197,10 +206,15 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
         if (const double* entry = percentageEntryOf(box))
             m_entryBeforeTyping[at] = *entry;
     }
+    // The program writing over a box the user typed into ends the typing.
+    if (source == Source::Program && m_enteredByUser[at] && m_project == &gvProject)
+        FigureTaken(this, static_cast<int>(box));
     current = text;
     m_enteredByUser[at] = source == Source::User;
-    if (source == Source::User)
-        m_typedAt[at] = NextTypingMoment();
+    // Typed now, the box is taken after every figure typed before it; one
+    // typed again over a refresh keeps the moment it was typed at.
+    if (source == Source::User && !m_retyping && m_project == &gvProject)
+        FigureTyped(this, static_cast<int>(box));
     if (onTextChanged && !m_typingAside[at])
         onTextChanged(box);
     ++m_nesting;
@@ -550,8 +564,8 @@ bool PriceSummary::refusedEntry(int row, int field)
     // names the total the job would then store: with the lines and prices
     // the other windows hold typed, which the same write-back stores.
     Money withTax = ShownRowsWithTax();
-    if (row == RowTotal && m_project == &gvProject && AnyTypedPrices())
-        withTax = RoundMoney(withTax + RowsWithTax(PricedWithTypedPrices().SystemQuotes) -
+    if (row == RowTotal && m_project == &gvProject && AnyTypedFigures())
+        withTax = RoundMoney(withTax + RowsWithTax(PricedWithTypedFigures().SystemQuotes) -
                              RowsWithTax(quotes()));
     if (!ShowRefusal(row == RowTotal
                          ? refusedProfit(entry, withTax)
@@ -703,8 +717,6 @@ void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw)
     // A redraw that refreshes the summary again (a detail window following
     // a unit the summary changed) leaves the boxes set aside here as they are.
     const std::array<bool, kSumBoxCount> outerAside = m_typingAside;
-    // Typed again below, the boxes keep the moments they were typed at.
-    const std::array<quint64, kSumBoxCount> typedAt = m_typedAt;
     std::vector<std::pair<SumBox, QString>> typed;
     for (int i = 0; i < kSumBoxCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
@@ -722,10 +734,10 @@ void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw)
     redraw();
     // Typed again over what the sheet now shows, as if typed after the
     // change: a refusal then gives way to the figures the job now holds.
-    for (const auto& [box, text] : typed) {
+    const bool outerRetyping = std::exchange(m_retyping, true);
+    for (const auto& [box, text] : typed)
         write(box, text, Source::User);
-        m_typedAt[static_cast<std::size_t>(box)] = typedAt[static_cast<std::size_t>(box)];
-    }
+    m_retyping = outerRetyping;
     m_typingAside = outerAside;
 }
 
@@ -1297,9 +1309,10 @@ void PriceSummary::LostFocus(SumBox box)
     // derive (a Model row over the unit prices it is made of, a material
     // row over its lines), and one typed there after it is stored after it
     // and stands in turn.
-    if (const auto at = static_cast<std::size_t>(box);
-        m_enteredByUser[at] && m_project == &gvProject)
-        StorePricesTypedBefore(m_typedAt[at]);
+    if (const quint64 typed = TypedMoment(this, static_cast<int>(box))) {
+        FigureTaken(this, static_cast<int>(box));
+        TakeFiguresTypedBefore(typed);
+    }
     // Whatever leaving a box works out, no line, row, tax or total of the job
     // may pass the largest amount: a leave that would take one there is undone
     // whole and refused aloud, and the box shows what it had.
@@ -1312,11 +1325,11 @@ void PriceSummary::LostFocus(SumBox box)
     // A leave that changed the job is checked with it, what it would take
     // beyond the limit compared with what it took before the leave; one that
     // changed nothing gives no reason.
-    if (refusal.isEmpty() && m_project == &gvProject && AnyTypedPrices() &&
+    if (refusal.isEmpty() && m_project == &gvProject && AnyTypedFigures() &&
         (m_project->SystemQuotes != before.quotes || unitsChangedSince(before))) {
         ProjectDocument job = *m_project;
         putRecords(before, job);
-        refusal = RefusedWithTypedPrices(job);
+        refusal = RefusedWithTypedFigures(job);
     }
     if (refusal.isEmpty())
         return;
@@ -1475,7 +1488,7 @@ bool PriceSummary::LeaveEnteredBoxes()
         for (int i = 0; i < kSumBoxCount; ++i) {
             const auto at = static_cast<std::size_t>(i);
             if (m_enteredByUser[at] &&
-                (!first || m_typedAt[at] < m_typedAt[static_cast<std::size_t>(*first)]))
+                (!first || TypedMoment(this, i) < TypedMoment(this, static_cast<int>(*first))))
                 first = static_cast<SumBox>(i);
         }
         if (!first)

@@ -45,6 +45,10 @@ public:
     // A value the user entered: typed, chosen in the help dialog or forwarded
     // from the prices-only view. A percentage entered so is taken exactly.
     void editText(SumBox box, const QString& text);
+    // The prices-only view reformats a box it leaves: what the user typed
+    // there is taken as reformatted, still as typed when it was typed; a box
+    // the user did not type into keeps its figure.
+    void reformatTyped(SumBox box, const QString& text);
 
     // "Model Information for System N  " and the labour row's label.
     const QString& fraBottomCaption() const { return m_fraBottomCaption; }
@@ -115,7 +119,7 @@ public:
 
     // Focus left a box: its leave handling (reformat, read back, recalculate).
     // What the user typed into other windows before typing into the box is
-    // stored first (StorePricesTypedBefore), so the figure typed last stands.
+    // taken first (TakeFiguresTypedBefore), so the figure typed last stands.
     void LostFocus(SumBox box);
     // Runs the leave handling of every box the user entered a value in and
     // has not left yet, wherever the focus is now, in the order they were
@@ -257,9 +261,9 @@ private:
     std::array<bool, kSumBoxCount> m_typingAside{};
     std::array<QString, kSumBoxCount> m_beforeTyping;
     std::array<double, kSumBoxCount> m_entryBeforeTyping{};
-    // When the user last typed into each box (NextTypingMoment): what other
-    // windows hold typed before it is stored before the box is left.
-    std::array<quint64, kSumBoxCount> m_typedAt{};
+    // While the typing set aside by WithTypedBoxesAside is typed again: it
+    // keeps the moment it was typed at in the job's record of typed figures.
+    bool m_retyping = false;
 
     int m_nesting = 0;
     int m_changeRuns = 0;

@@ -13,6 +13,7 @@
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricing/SummaryViews.h"
+#include "pricing/TypedFigures.h"
 #include "pricing/SummaryWindowFrame.h"
 #include "pricing/frmSumRptData.h"
 
@@ -205,6 +206,10 @@ void frmSumModelData::Form_Load()
     gvSumModelDataLoaded = true;
     viewPort()->InitViewPort();
     m_sheet.Load();
+    // A box typed into is taken in the order typed with the figures typed in
+    // the other windows: as it is left, or when a figure typed after it is
+    // taken first.
+    HoldTypedFigures(&m_sheet, {[this](int key) { takeTypedBox(static_cast<SumBox>(key)); }, {}});
     SetHelpContextIDs(this);
     // The other view is loaded with this one, hidden.
     Forms::get<frmSumRptData>()->Load();
@@ -216,6 +221,7 @@ void frmSumModelData::Form_Unload(bool& cancel)
     if (m_closing)
         return;
     m_closing = true;
+    ReleaseTypedFigures(&m_sheet);
     storeShownQuotes();
     SaveWorkingCopyReportingFailure(this);
     gvSumModelDataLoaded = false;
@@ -232,6 +238,15 @@ void frmSumModelData::WriteBackFields()
     if (m_sheet.LeaveEnteredBoxes() && gvSumRptDataLoaded)
         Forms::get<frmSumRptData>()->SetSystemQuotes();
     storeShownQuotes();
+}
+
+void frmSumModelData::takeTypedBox(SumBox which)
+{
+    if (m_closing)
+        return;
+    m_sheet.LostFocus(which);
+    if (gvSumRptDataLoaded)
+        Forms::get<frmSumRptData>()->SetSystemQuotes();
 }
 
 void frmSumModelData::storeShownQuotes()

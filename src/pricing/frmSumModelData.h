@@ -60,6 +60,9 @@ private:
     // The boxes into the records (PriceSummary::StoreShownQuotes), a refusal
     // shown.
     void storeShownQuotes();
+    // Takes a box the user typed into, as leaving it does (the job's record
+    // of typed figures takes it in the order typed).
+    void takeTypedBox(SumBox which);
     void buildTopFrame();
     void showCaptions();
     void openOther(const std::function<void()>& show, bool armRefresh, bool recalcAfter);

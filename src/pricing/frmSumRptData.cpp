@@ -168,18 +168,20 @@ void frmSumRptData::SetSystemQuotes()
         analysis->Load();
     PriceSummary& sheet = analysis->sheet();
     for (SumBox which : kCopied)
-        box(which)->setText(sheet.text(which));
+        mirrorText(which, sheet.text(which));
     fraBottom->setTitle(sheet.fraBottomCaption());
     chkHideInfo->setChecked(analysis->chkHideInfo->isChecked());
     for (SumBox which : kModelBoxes)
-        box(which)->setText(sheet.text(which));
+        mirrorText(which, sheet.text(which));
 }
 
 void frmSumRptData::boxTextChanged(SumBox which, const QString& text)
 {
-    if (which == SumBox::txtSuperProfit)
+    if (which == SumBox::txtSuperProfit || mirroring())
         return;
-    // Every change goes at once into the analysis view's box of that name.
+    // Every change the user makes goes at once into the analysis view's box
+    // of that name; what the program writes here (the analysis view's
+    // figures, a box reformatted as it is left) is no typing.
     if (gvSumModelDataLoaded)
         analysisView()->sheet().editText(which, text);
 }
@@ -188,14 +190,13 @@ void frmSumRptData::boxFocusOut(SumBox which)
 {
     if (m_closing || !gvSumModelDataLoaded)
         return;
-    // Reformatting what the box holds passes it on to the analysis view, as
-    // typing does, but it is no edit: the project stays as changed as it was.
-    // Leaving the box then counts as the analysis view's leave does.
+    // Reformatting what the box holds is no typing: what the user typed is
+    // taken as reformatted, and a box only clicked into keeps the figure it
+    // showed. Leaving the box then counts as the analysis view's leave.
     QLineEdit* edit = box(which);
-    const auto reformat = [edit](const QString& text) {
-        const bool was = gvProjectChanged;
-        edit->setText(text);
-        gvProjectChanged = was;
+    const auto reformat = [this, which](const QString& text) {
+        mirrorText(which, text);
+        analysisView()->sheet().reformatTyped(which, text);
     };
     PriceSummary& sheet = analysisView()->sheet();
     if (which == SumBox::txtTaxPercentage) {

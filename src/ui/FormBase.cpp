@@ -259,14 +259,10 @@ void store(std::type_index type, FormBase* form)
 namespace {
 
 // The loaded windows that `take` accepts, in the order every write-back of
-// the project windows keeps, and their unloading with it. The price
-// summary's views come first: what is typed there and not left is priced by
-// the summary itself against the figures it shows, and leaving it stores
-// first what the other windows hold typed before it. Then the windows of the
-// units, whose prices make the Model row, then the material and labour
-// lines, each store pricing the job anew from the records the ones before it
-// left; those still holding figures typed after the summary's come last, in
-// the order they were typed, so that the one typed last stands.
+// the project windows keeps, and their unloading with it: the price
+// summary's views, the windows of the units, whose prices make the Model
+// row, then the material and labour lines, then every other window. The
+// figures typed into them were taken before, in the order typed.
 std::vector<QPointer<FormBase>> loadedFormsInOrder(const std::function<bool(FormBase*)>& take)
 {
     std::vector<FormBase*> forms;
@@ -275,14 +271,24 @@ std::vector<QPointer<FormBase>> loadedFormsInOrder(const std::function<bool(Form
             form && form->isFormLoaded() && take(form))
             forms.push_back(form);
     }
-    // The summary's views hold no typed moment of their own (their boxes
-    // keep theirs) and rank first among the windows that hold none.
     const auto key = [](const FormBase* form) {
-        return std::tuple(form->typedFiguresMoment(), form->writeBackRank(), form->objectName());
+        return std::tuple(form->writeBackRank(), form->objectName());
     };
     std::stable_sort(forms.begin(), forms.end(),
                      [&key](const FormBase* a, const FormBase* b) { return key(a) < key(b); });
     return {forms.begin(), forms.end()};
+}
+
+std::function<void()>& takeTypedFigures()
+{
+    static std::function<void()> take;
+    return take;
+}
+
+void runTakeTypedFigures()
+{
+    if (const std::function<void()> take = takeTypedFigures())
+        take();
 }
 
 bool unloadingProjectWindows = false;
@@ -298,6 +304,7 @@ void UnloadProjectWindows()
 {
     static const QStringList spared = {QStringLiteral("frmMDI"), QStringLiteral("frmPrint"),
                                        QStringLiteral("frmExplorer")};
+    runTakeTypedFigures();
     const std::vector<QPointer<FormBase>> forms =
         loadedFormsInOrder([](FormBase* form) { return !spared.contains(form->objectName()); });
     unloadingProjectWindows = true;
@@ -316,8 +323,14 @@ std::vector<FormBase*> ProjectWindowsInWriteBackOrder()
     return forms;
 }
 
+void SetTakeTypedFigures(std::function<void()> take)
+{
+    takeTypedFigures() = std::move(take);
+}
+
 void WriteBackProjectWindows()
 {
+    runTakeTypedFigures();
     for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; })) {
         if (form && form->isFormLoaded())
             form->WriteBackFields();

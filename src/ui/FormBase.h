@@ -75,10 +75,6 @@ public:
         Other
     };
     virtual WriteBackRank writeBackRank() const { return WriteBackRank::Other; }
-    // When the user last typed a figure here that the window has not stored
-    // yet (a moment of NextTypingMoment, which the pricing code keeps); 0
-    // when it holds none.
-    virtual quint64 typedFiguresMoment() const { return 0; }
 
     // Esc (and the dialog's reject) clicks this button: by default the
     // window's Cancel button ("btnCancel", "cmdCancel", "cmdCancelButton")
@@ -206,12 +202,14 @@ void UnloadProjectWindows();
 bool ProjectWindowsUnloading();
 
 // Has every loaded window write its fields back into the open project
-// (WriteBackFields); the windows stay open. The price summary's views come
-// first (by their WriteBackRank): leaving what is typed there and not left
-// stores first what the other windows hold typed before it (the summary's
-// own rule), so the figure typed last stands. The other windows follow:
-// those holding nothing typed by their rank and object name, then those
-// holding typed figures in the order they were typed.
+// (WriteBackFields); the windows stay open. The figures typed into them and
+// not taken yet are taken first, in the order they were typed, whatever the
+// window (TakeTypedFigures), so the figure typed last stands; then every
+// window writes back what else it holds, by its WriteBackRank and object
+// name.
 void WriteBackProjectWindows();
+// What every write-back and unloading of the project windows runs first:
+// set by the pricing code, which keeps the job's record of typed figures.
+void SetTakeTypedFigures(std::function<void()> take);
 // The loaded windows in the order WriteBackProjectWindows takes them.
 std::vector<FormBase*> ProjectWindowsInWriteBackOrder();

@@ -279,8 +279,8 @@ TEST_F(TypedLast, AQuantityLeftInTheSummaryKeepsTheFigureTypedLast)
 
 // The write-back order is the windows' own, not their names': the price
 // summary's views, the unit windows, the material and the labour windows,
-// then the rest; a window holding figures typed after the summary's comes
-// after every other, in the order they were typed.
+// then the rest. Figures typed into them do not change it: they are taken
+// before, in the order typed.
 TEST_F(TypedLast, TheWindowsAreWrittenBackInTheirOrder)
 {
     FormBase* sum = openJob(QStringLiteral("Order.tlw"));
@@ -308,19 +308,13 @@ TEST_F(TypedLast, TheWindowsAreWrittenBackInTheirOrder)
         }
         return names;
     };
-    EXPECT_EQ(order(), (QStringList{"frmSumRptData", "frmSumModelData", "frmDetailModelData",
-                                    "frmMisModelData", "frmWHInfo", "frmMatCosts", "frmLaborCosts",
-                                    "frmGPD"}));
+    const QStringList ranked = {"frmSumRptData", "frmSumModelData", "frmDetailModelData",
+                                "frmMisModelData", "frmWHInfo", "frmMatCosts", "frmLaborCosts",
+                                "frmGPD"};
+    EXPECT_EQ(order(), ranked);
     TypeInto(labour, "txtQtyHrs_0", "1");
     TypeInto(detail, "txtCLGSalePrice", "151000");
-    EXPECT_EQ(order(),
-              (QStringList{"frmSumRptData", "frmSumModelData", "frmMisModelData", "frmWHInfo",
-                           "frmMatCosts", "frmGPD", "frmLaborCosts", "frmDetailModelData"}));
-    mdi->ActiveBar_Click("ToolSave");
-    settle();
-    EXPECT_EQ(order().mid(0, 6),
-              (QStringList{"frmSumRptData", "frmSumModelData", "frmDetailModelData",
-                           "frmMisModelData", "frmWHInfo", "frmMatCosts"}));
+    EXPECT_EQ(order(), ranked);
 }
 
 // A Profit (%) refused names the total the same write-back would store:
