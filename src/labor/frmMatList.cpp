@@ -10,6 +10,7 @@
 #include "settings/Globals.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
+#include "ui/SmallFace.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
 
@@ -62,7 +63,10 @@ frmMatList::frmMatList(QWidget* parent) : FormBase(parent), m_page(listEditorOpt
     // editor is opened again goes on after the line found last.
     static MaterialSearchState search;
     m_page.keepSearchIn(&search);
-    View = new QWidget;
+    // The window was designed for a small 8-point face; its lines are
+    // measured in it as they are built, inside the window.
+    setStyleSheet(SmallFaceStyleRule());
+    View = new QWidget(this);
     View->setObjectName(QStringLiteral("View"));
     m_grid = new MaterialGrid(m_page, View, 0, 0);
     buildCommands();
@@ -178,8 +182,9 @@ void frmMatList::buildCommands()
 
 void frmMatList::layOutView()
 {
-    View->setFixedSize(TwipsToPixelsX(std::max(m_grid->widthTwips(), 10815) + 120),
-                       TwipsToPixelsY(kViewHeight));
+    View->setFixedSize(
+        TwipsToPixelsX(std::max(m_grid->widthTwips(), 10815) + MaterialGrid::kRightMarginTwips),
+        TwipsToPixelsY(kViewHeight));
 }
 
 void frmMatList::Form_Load()

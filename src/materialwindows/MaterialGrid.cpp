@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -157,6 +158,20 @@ QString widestCategoryText()
     return QStringLiteral("Water Heater Accessories");
 }
 
+// The smallest screen the program is made for is 1024 pixels wide, and so is
+// the main window's area there. A child window that fills the area has room
+// for a grid that wide less the window's frame on either side, the view
+// port's set-up margin of 10 twips, the grid's right margin in its window
+// and a pixel for each rounding of twips to pixels.
+constexpr int kSmallestScreenPixels = 1024;
+
+int widestGridTwips()
+{
+    const int frame = QApplication::style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return PixelsToTwipsX(kSmallestScreenPixels - 2 * frame - 3) - 10 -
+           MaterialGrid::kRightMarginTwips;
+}
+
 const QColor kLockedBack(255, 224, 192);
 const QColor kFoundBack(0, 255, 0);
 
@@ -200,6 +215,7 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
         BoxTwipsToShow(this, widestDescriptionText(), kDescriptionWidth) - kDescriptionWidth;
     m_categoryWidening =
         BoxTwipsToShow(this, widestCategoryText(), kCategoryWidth) - kCategoryWidth;
+    m_widestTwips = widestGridTwips();
 
     ColumnHeading(this, QStringLiteral("lblAccessory"), QStringLiteral("Acc- essory"), 60, 735);
     // The quantity's heading keeps its width, over the middle of the wider
@@ -368,14 +384,23 @@ int MaterialGrid::widthTwips() const
     return (m_partNumbersShown ? 12135 : 10800) + m_quantityWidening + slidingWidening();
 }
 
+int MaterialGrid::textWideningRoom() const
+{
+    const int fixed = (m_partNumbersShown ? 12135 : 10800) + m_quantityWidening + m_widening;
+    return std::max(m_widestTwips - fixed, 0);
+}
+
 int MaterialGrid::categoryExtra() const
 {
-    return m_categoryWidening + m_spareWidth / 3;
+    return std::min(m_categoryWidening, textWideningRoom()) + m_spareWidth / 3;
 }
 
 int MaterialGrid::descriptionExtra() const
 {
-    return m_descriptionWidening + m_spareWidth - m_spareWidth / 3;
+    // The category keeps its widening first: a description cut short still
+    // shows whole in its tooltip.
+    const int room = textWideningRoom() - std::min(m_categoryWidening, textWideningRoom());
+    return std::min(m_descriptionWidening, room) + m_spareWidth - m_spareWidth / 3;
 }
 
 int MaterialGrid::slidingWidening() const
@@ -475,6 +500,8 @@ void MaterialGrid::fitToWindow()
 void MaterialGrid::setPartNumbersShown(bool shown)
 {
     m_partNumbersShown = shown;
+    // The part numbers take room the text columns may have had.
+    placeSlidingColumns();
     layOutSlider();
     lblPartNum->setVisible(shown);
     for (int r = 0; r < kMaterialPageRows; ++r)

@@ -43,8 +43,15 @@ public:
     // Shows or hides the part-number column (the slider panels move).
     void setPartNumbersShown(bool shown);
     bool partNumbersShown() const { return m_partNumbersShown; }
-    // Width of the grid in twips as laid out now.
+    // Width of the grid in twips as laid out now. The grid lays itself out
+    // no wider than a child window filling the main window of the smallest
+    // screen (1024 pixels wide) shows whole, with the grid's right margin in
+    // its window beside it: the description column, then the category column
+    // give up their widening (never their designed width) to stay inside;
+    // the figure columns always show the largest figure.
     int widthTwips() const;
+    // The room the windows keep right of the grid.
+    static constexpr int kRightMarginTwips = 120;
 
     // The width beyond its layout the grid is given, in twips: a third widens
     // the category column, the rest the description column, and the columns
@@ -91,6 +98,9 @@ private:
     void mirrorPage();
     void layOutSlider();
     void placeSlidingColumns();
+    // How much of their widening the category and description columns may
+    // take in the widest the grid may be.
+    int textWideningRoom() const;
     int categoryExtra() const;
     int descriptionExtra() const;
     // How much wider the sliding columns are than designed.
@@ -128,6 +138,8 @@ private:
     int m_categoryWidening = 0;
     int m_descriptionWidening = 0;
     int m_spareWidth = 0;
+    // The widest the grid lays itself out without spare width, in twips.
+    int m_widestTwips = 0;
     std::array<QLabel*, 9> m_slidingHeadings{};
     QPointer<QWidget> m_form;
     std::function<void()> m_layOutView;

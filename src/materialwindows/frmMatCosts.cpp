@@ -13,6 +13,7 @@
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
 #include "ui/RecentlyUsedList.h"
+#include "ui/SmallFace.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
 
@@ -47,8 +48,11 @@ frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
     setObjectName(QStringLiteral("frmMatCosts"));
     setWindowTitle(QStringLiteral("Select Material Costs"));
     setPlacementSection(QStringLiteral("frmMatCosts"), PlacementRestore::PositionOnly);
+    // The window was designed for a small 8-point face; its lines are
+    // measured in it as they are built, inside the window.
+    setStyleSheet(SmallFaceStyleRule());
 
-    View = new QWidget;
+    View = new QWidget(this);
     View->setObjectName(QStringLiteral("View"));
     buildOptions();
     m_grid = new MaterialGrid(page(), View, 0, kCostsGridTop);
@@ -207,7 +211,7 @@ void frmMatCosts::buildCommands(int top)
 
 void frmMatCosts::layOutView()
 {
-    View->setFixedSize(TwipsToPixelsX(m_grid->widthTwips() + 120),
+    View->setFixedSize(TwipsToPixelsX(m_grid->widthTwips() + MaterialGrid::kRightMarginTwips),
                        TwipsToPixelsY(kCostsViewHeight));
 }
 
