@@ -1115,7 +1115,8 @@ void PriceSummary::quantityLeave()
         // What was typed into the model row was priced for the quantities
         // shown so far: it is stored per unit first, so that the new quantity
         // multiplies it instead of replacing it. What was typed in the
-        // detail windows goes into the units before that.
+        // detail windows before the quantity went into the units before
+        // (LostFocus); what was typed there after it is stored after it.
         const Money override = text(SumBox::txtModelDealerOverride) == kSameText
                                    ? value(SumBox::txtModelDealerCost)
                                    : value(SumBox::txtModelDealerOverride);
@@ -1123,7 +1124,6 @@ void PriceSummary::quantityLeave()
         const EquipmentTotals derived = ComputeEquipmentTotals(*m_project);
         const bool rowTyped = FormatMoney(override) != FormatMoney(derived.dealerOverride) ||
                               FormatMoney(sale) != FormatMoney(derived.salePrice);
-        StoreSystemViews();
         if (rowTyped)
             SpreadEquipmentTotals(override, sale, *m_project);
     }

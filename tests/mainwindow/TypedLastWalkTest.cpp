@@ -25,34 +25,51 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// The window whose typed figure the summary's row is made of.
+// The window whose typed figure the summary's box is made of, and the figure.
 enum class Maker
 {
-    Detail,      // the cooling unit's sale price, $151,000: a Model row of $151,000
-    WaterHeater, // the water heater's price, $2,000: a Model row of $152,000
-    Materials    // a material line of $1,000: the material rows
+    Detail,         // the cooling unit's sale price, $151,000: a Model row of $152,000
+    DetailQuantity, // the cooling unit's quantity, 2, left: a Model row of $301,000
+    WaterHeater,    // the water heater's price, $2,000: a Model row of $152,000
+    Materials,      // a material line of $1,000: the material rows
+    Labour          // a labour line of $1,000: the Labor row
+};
+
+// The summary's box typed before the other window's figure, after it, or only
+// clicked into before it.
+enum class Order
+{
+    SummaryFirst,
+    SummaryLast,
+    OnlyClicked
 };
 
 // What takes the two typed figures.
 enum class Taker
 {
     Save,
-    CloseSaving,    // Close, answering Yes to saving the changes
-    CloseDiscarding // Close, answering No: the file keeps what it held
+    CloseSaving,     // Close, answering Yes to saving the changes
+    CloseDiscarding, // Close, answering No: the file keeps what it held
+    ExitSaving       // Exit, answering Yes to saving the changes
 };
 
 struct TypedCase
 {
-    const char* name;
+    std::string name;
+    bool pricesOnly; // the prices-only face of the summary, else the analysis face
     Maker maker;
-    bool summaryLast; // the summary's row typed after the other window's figure
+    Order order;
     Taker taker;
 };
 
@@ -61,22 +78,33 @@ void PrintTo(const TypedCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const TypedCase kTypedCases[] = {
-    {"ModelRowLastOverDetailSave", Maker::Detail, true, Taker::Save},
-    {"DetailLastUnderModelRowSave", Maker::Detail, false, Taker::Save},
-    {"ModelRowLastOverWaterHeaterSave", Maker::WaterHeater, true, Taker::Save},
-    {"WaterHeaterLastUnderModelRowSave", Maker::WaterHeater, false, Taker::Save},
-    {"MaterialRowLastOverLineSave", Maker::Materials, true, Taker::Save},
-    {"LineLastUnderMaterialRowSave", Maker::Materials, false, Taker::Save},
-    {"ModelRowLastOverDetailClose", Maker::Detail, true, Taker::CloseSaving},
-    {"DetailLastUnderModelRowClose", Maker::Detail, false, Taker::CloseSaving},
-    {"ModelRowLastOverWaterHeaterClose", Maker::WaterHeater, true, Taker::CloseSaving},
-    {"WaterHeaterLastUnderModelRowClose", Maker::WaterHeater, false, Taker::CloseSaving},
-    {"MaterialRowLastOverLineClose", Maker::Materials, true, Taker::CloseSaving},
-    {"LineLastUnderMaterialRowClose", Maker::Materials, false, Taker::CloseSaving},
-    {"ModelRowLastOverDetailDiscarded", Maker::Detail, true, Taker::CloseDiscarding},
-    {"MaterialRowLastOverLineDiscarded", Maker::Materials, true, Taker::CloseDiscarding},
-};
+std::vector<TypedCase> typedCases()
+{
+    const std::pair<Maker, const char*> makers[] = {{Maker::Detail, "DetailPrice"},
+                                                    {Maker::DetailQuantity, "DetailQuantity"},
+                                                    {Maker::WaterHeater, "WaterHeater"},
+                                                    {Maker::Materials, "MaterialLine"},
+                                                    {Maker::Labour, "LabourLine"}};
+    const std::pair<Order, const char*> orders[] = {{Order::SummaryFirst, "SummaryFirst"},
+                                                    {Order::SummaryLast, "SummaryLast"},
+                                                    {Order::OnlyClicked, "OnlyClicked"}};
+    const std::pair<Taker, const char*> takers[] = {{Taker::Save, "Save"},
+                                                    {Taker::CloseSaving, "CloseYes"},
+                                                    {Taker::CloseDiscarding, "CloseNo"},
+                                                    {Taker::ExitSaving, "Exit"}};
+    std::vector<TypedCase> cases;
+    for (const bool pricesOnly : {false, true}) {
+        for (const auto& [maker, makerName] : makers) {
+            for (const auto& [order, orderName] : orders) {
+                for (const auto& [taker, takerName] : takers)
+                    cases.push_back({std::string(pricesOnly ? "PricesOnly_" : "Analysis_") +
+                                         makerName + "_" + orderName + "_" + takerName,
+                                     pricesOnly, maker, order, taker});
+            }
+        }
+    }
+    return cases;
+}
 
 ProjectDocument jobSavedIn(const QString& path)
 {
@@ -119,10 +147,13 @@ protected:
     {
         switch (maker) {
         case Maker::Detail:
+        case Maker::DetailQuantity:
             ClickAndSettle(sum, "btnDetailedModelData");
             return loadedWindow("frmDetailModelData");
         case Maker::WaterHeater:
             return OpenByTool(*mdi, "ToolHotWater", "frmWHInfo");
+        case Maker::Labour:
+            return OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
         case Maker::Materials:
             break;
         }
@@ -133,12 +164,16 @@ protected:
         return materials;
     }
 
-    // The other window's figure typed and left, not stored.
+    // The other window's figure typed and left: a quantity is stored as it
+    // is left, the others are held until the window stores them.
     static void typeMakersFigure(Maker maker, FormBase* window)
     {
         switch (maker) {
         case Maker::Detail:
             TypeInto(window, "txtCLGSalePrice", "151000");
+            break;
+        case Maker::DetailQuantity:
+            TypeInto(window, "txtCLGModelQty", "2");
             break;
         case Maker::WaterHeater:
             TypeInto(window, "txtPrice", "2000");
@@ -147,14 +182,43 @@ protected:
             TypeInto(window, "txtItemQty_0", "1");
             TypeInto(window, "txtSalePrice_0", "1000");
             break;
+        case Maker::Labour:
+            TypeInto(window, "txtQtyHrs_0", "1");
+            TypeInto(window, "txtLaborPrice_0", "1000");
+            break;
         }
     }
 
+    // The summary's box the other window's figure makes, and what is typed
+    // into it.
     static const char* summaryBox(Maker maker, bool taxed)
     {
-        if (maker != Maker::Materials)
+        switch (maker) {
+        case Maker::Detail:
+        case Maker::WaterHeater:
             return "txtModelSalePrice";
+        case Maker::DetailQuantity:
+            return "txtCLGModelQty";
+        case Maker::Labour:
+            return "txtLaborSalesPrice";
+        case Maker::Materials:
+            break;
+        }
         return taxed ? "txtTaxMatSalePrice" : "txtNonTaxSalePrice";
+    }
+    static const char* summaryFigure(Maker maker)
+    {
+        switch (maker) {
+        case Maker::Detail:
+        case Maker::WaterHeater:
+            return "160000";
+        case Maker::DetailQuantity:
+            return "3";
+        case Maker::Materials:
+        case Maker::Labour:
+            break;
+        }
+        return "5000";
     }
 
     // The user goes to another window, the summary's box not left: a window
@@ -165,13 +229,30 @@ protected:
         settle();
     }
 
+    // The user clicks into the summary's box and types nothing.
+    static void clickInto(FormBase* sum, const char* box)
+    {
+        QLineEdit* edit = LineBox(sum, QString::fromLatin1(box));
+        ASSERT_NE(edit, nullptr) << box;
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        settle();
+    }
+
     void take(Taker taker)
     {
-        if (taker == Taker::Save) {
+        switch (taker) {
+        case Taker::Save:
             mdi->ActiveBar_Click("ToolSave");
-        } else {
+            break;
+        case Taker::CloseSaving:
+        case Taker::CloseDiscarding:
             script.answer(taker == Taker::CloseSaving ? MsgResult::Yes : MsgResult::No);
             mdi->ActiveBar_Click("ToolClose");
+            break;
+        case Taker::ExitSaving:
+            script.answer(MsgResult::Yes);
+            mdi->close();
+            break;
         }
         settle();
     }
@@ -181,6 +262,10 @@ class TypedInTwoWindows : public TypedLast, public ::testing::WithParamInterface
 {
 };
 
+// Both faces of the price summary, each window whose figure makes one of its
+// boxes, the box typed before, after or only clicked into, and every way the
+// two are taken: the file holds the figure typed last and agrees with
+// itself, and it opens again without a word.
 TEST_P(TypedInTwoWindows, TheFigureTypedLastStands)
 {
     const TypedCase& c = GetParam();
@@ -190,47 +275,77 @@ TEST_P(TypedInTwoWindows, TheFigureTypedLastStands)
     bool taxed = false;
     FormBase* maker = openMaker(c.maker, sum, &taxed);
     ASSERT_NE(maker, nullptr);
+    if (c.pricesOnly) {
+        ClickAndSettle(sum, "chkHideInfo");
+        sum = loadedWindow("frmSumRptData");
+        ASSERT_NE(sum, nullptr);
+        ASSERT_TRUE(sum->isVisible());
+    }
     const char* box = summaryBox(c.maker, taxed);
-    const char* row = c.maker == Maker::Materials ? "5000" : "160000";
-    if (c.summaryLast) {
-        typeMakersFigure(c.maker, maker);
-        TypeInto(sum, box, row, false);
-    } else {
-        TypeInto(sum, box, row, false);
+    switch (c.order) {
+    case Order::SummaryFirst:
+        TypeInto(sum, box, summaryFigure(c.maker), false);
         switchAway(sum);
         typeMakersFigure(c.maker, maker);
+        break;
+    case Order::SummaryLast:
+        typeMakersFigure(c.maker, maker);
+        TypeInto(sum, box, summaryFigure(c.maker), false);
+        break;
+    case Order::OnlyClicked:
+        clickInto(sum, box);
+        switchAway(sum);
+        typeMakersFigure(c.maker, maker);
+        break;
     }
     ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
     take(c.taker);
-    // Close asks whether to save the changes, and nothing else is said.
+    // Close and Exit ask whether to save the changes, and nothing else is
+    // said.
     ASSERT_EQ(script.messages().size(), c.taker == Taker::Save ? 0u : 1u)
         << script.messages().join("|").toStdString();
-    if (c.taker != Taker::Save)
-        EXPECT_FALSE(gvProjectOpen);
 
-    const SystemQuotesRec q = jobSavedIn(path).SystemQuotes;
+    const ProjectDocument saved = jobSavedIn(path);
+    const SystemQuotesRec& q = saved.SystemQuotes;
+    const bool summaryStands = c.order == Order::SummaryLast;
     if (c.taker == Taker::CloseDiscarding) {
         EXPECT_EQ(q.ModelSalePrice, 151000.0);
-        EXPECT_EQ(RoundMoney(q.TaxMatSalePrice + q.NonTaxSalePrice), 0.0);
+        EXPECT_EQ(saved.CLGModelData[0].ModelQty, 1);
+        EXPECT_EQ(RoundMoney(q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice), 0.0);
     } else {
         switch (c.maker) {
         case Maker::Detail:
         case Maker::WaterHeater:
-            EXPECT_EQ(q.ModelSalePrice, c.summaryLast ? 160000.0 : 152000.0);
+            EXPECT_EQ(q.ModelSalePrice, summaryStands ? 160000.0 : 152000.0);
+            break;
+        case Maker::DetailQuantity:
+            EXPECT_EQ(saved.CLGModelData[0].ModelQty, summaryStands ? 3 : 2);
+            EXPECT_EQ(q.ModelSalePrice, ComputeEquipmentTotals(saved).salePrice);
             break;
         case Maker::Materials:
-            if (c.summaryLast)
+            if (summaryStands)
                 EXPECT_EQ(taxed ? q.TaxMatSalePrice : q.NonTaxSalePrice, 5000.0);
             else
                 EXPECT_EQ(RoundMoney(q.TaxMatSalePrice + q.NonTaxSalePrice), 1000.0);
             EXPECT_EQ(q.ModelSalePrice, 151000.0);
             break;
+        case Maker::Labour:
+            EXPECT_EQ(q.LaborSalePrice, summaryStands ? 5000.0 : 1000.0);
+            EXPECT_EQ(q.ModelSalePrice, 151000.0);
+            break;
         }
     }
+    // The file agrees with itself: every figure is the one its units, lines
+    // and typed rows make.
+    ProjectDocument worked = saved;
+    WorkOutJobPrices(worked);
+    EXPECT_EQ(worked.SystemQuotes, q);
     EXPECT_EQ(q.TotalSalePrice, RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice +
                                            q.NonTaxSalePrice + q.LaborSalePrice));
     // The file opens again as it was saved, without a word.
     const qsizetype told = script.messages().size();
+    if (c.taker == Taker::ExitSaving)
+        restart();
     if (c.taker == Taker::Save)
         CloseAndOpen(*mdi, path);
     else {
@@ -242,8 +357,8 @@ TEST_P(TypedInTwoWindows, TheFigureTypedLastStands)
     EXPECT_EQ(SystemQuotes, q);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TypedInTwoWindows, ::testing::ValuesIn(kTypedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, TypedInTwoWindows, ::testing::ValuesIn(typedCases()),
+                         [](const auto& info) { return info.param.name; });
 
 // A quantity left in the summary prices the Model row typed before it and the
 // unit price typed in the detail window by the same rule: the one typed
