@@ -712,7 +712,8 @@ double PriceSummary::HeldProfitPercent() const
                                : ProfitPercent();
 }
 
-void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw)
+void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw,
+                                       std::optional<SumBox> keep)
 {
     // A redraw that refreshes the summary again (a detail window following
     // a unit the summary changed) leaves the boxes set aside here as they are.
@@ -720,7 +721,7 @@ void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw)
     std::vector<std::pair<SumBox, QString>> typed;
     for (int i = 0; i < kSumBoxCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        if (!m_enteredByUser[at])
+        if (!m_enteredByUser[at] || static_cast<SumBox>(i) == keep)
             continue;
         typed.emplace_back(static_cast<SumBox>(i), m_text[at]);
         // Typing changed nothing but the box and the percentage it stands
@@ -1317,7 +1318,10 @@ void PriceSummary::LostFocus(SumBox box)
     // may pass the largest amount: a leave that would take one there is undone
     // whole and refused aloud, and the box shows what it had.
     const LeaveState before = leaveState();
-    leave(box);
+    // The other boxes typed and not left yet are the user's figures still,
+    // typed after this one: they are set aside while this box is left and
+    // typed again over what it works out, to be taken in their turn.
+    WithTypedBoxesAside([&] { leave(box); }, box);
     // A leave here moves no material or labour line.
     QString refusal = RefusedFigures(*m_project, before.figures, JobFigureSet::LinesAside);
     // What the detail, material and labour windows hold typed and not yet

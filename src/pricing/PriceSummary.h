@@ -85,7 +85,9 @@ public:
     // and not left: the change is priced with what the job holds. Those
     // boxes then hold what was typed again, still to be left, and the window
     // never shows anything else in them meanwhile.
-    void WithTypedBoxesAside(const std::function<void()>& redraw);
+    // The box `keep`, when given, is not set aside (the box being left).
+    void WithTypedBoxesAside(const std::function<void()>& redraw,
+                             std::optional<SumBox> keep = std::nullopt);
     // Subtotal plus tax as the boxes show them.
     Money ShownRowsWithTax() const;
     // The total after a change made outside the summary: the rows and tax as

@@ -419,6 +419,9 @@ TEST_F(ProjectImportWalk, SystemsAloneBringTheSourcesProfitNeverItsTotal)
          },
          "UPDATE SystemQuotes SET LaborSalePrice = 5260, TotalSalePrice = 6951.73",
          "$1,688.57", "5.0"},
+        // Its total beyond the largest amount, its lines within it.
+        {"a total beyond the limit", smallJob, "UPDATE SystemQuotes SET TotalSalePrice = 5e8",
+         "$1,604.14", "0.0"},
     };
     const QString source = gvProjectsDirectory + "More.tlw";
     const QString job = gvProjectsDirectory + "Small.tlw";
@@ -443,8 +446,8 @@ TEST_F(ProjectImportWalk, SystemsAloneBringTheSourcesProfitNeverItsTotal)
         EXPECT_EQ(script.messages(),
                   QStringList{
                       QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(source)});
-        EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QLatin1String(c.total));
-        EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), QLatin1String(c.profit));
+        EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QString::fromLatin1(c.total));
+        EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), QString::fromLatin1(c.profit));
         EXPECT_EQ(Materials[0].Description.trimmed(), QString());
         const SystemQuotesRec imported = SystemQuotes;
 

@@ -15,6 +15,9 @@
 #include "pricing/JobPrices.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingRecords.h"
+#include "pricing/SummaryBoxes.h"
+#include "pricing/frmSumModelData.h"
+#include "pricing/PriceSummary.h"
 #include "pricing/SummaryViewBase.h"
 #include "pricing/SummaryViews.h"
 #include "project/Project.h"
@@ -228,6 +231,15 @@ protected:
         static_cast<SummaryViewBase*>(sum)->chkHideInfo->setFocus(Qt::ActiveWindowFocusReason);
         settle();
     }
+    // The same, the box keeping the focus within the summary's window: the
+    // other window is activated.
+    static void switchTo(FormBase* window)
+    {
+        auto* box = window ? window->findChild<QLineEdit*>() : nullptr;
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::ActiveWindowFocusReason);
+        settle();
+    }
 
     // The user clicks into the summary's box and types nothing.
     static void clickInto(FormBase* sum, const char* box)
@@ -285,7 +297,7 @@ TEST_P(TypedInTwoWindows, TheFigureTypedLastStands)
     switch (c.order) {
     case Order::SummaryFirst:
         TypeInto(sum, box, summaryFigure(c.maker), false);
-        switchAway(sum);
+        switchTo(maker);
         typeMakersFigure(c.maker, maker);
         break;
     case Order::SummaryLast:
@@ -294,7 +306,7 @@ TEST_P(TypedInTwoWindows, TheFigureTypedLastStands)
         break;
     case Order::OnlyClicked:
         clickInto(sum, box);
-        switchAway(sum);
+        switchTo(maker);
         typeMakersFigure(c.maker, maker);
         break;
     }
@@ -475,6 +487,203 @@ TEST_F(TypedLast, BoxesLeftAsTheJobHoldsThemChangeNothing)
     settle();
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
     EXPECT_FALSE(gvProjectOpen);
+}
+
+// A new tax rate typed into the summary is a change of the job: Close asks
+// whether to save it, and Yes saves it.
+TEST_F(TypedLast, ANewTaxRateIsAChangeCloseAsksAbout)
+{
+    gvProject = ProjectDocument{};
+    InitializeProjectDocument(gvProject);
+    SystemQuotes.TaxPercentage = 7.25;
+    const QString path = gvProjectsDirectory + QStringLiteral("Rate.tlw");
+    QFile::remove(path);
+    SaveToNewFileAndOpen(*mdi, path);
+    FormBase* sum = OpenPriceSummary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    TypeInto(sum, "txtTaxPercentage", "8.25");
+    script.answer(MsgResult::Yes);
+    mdi->ActiveBar_Click("ToolClose");
+    settle();
+    EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+    EXPECT_FALSE(gvProjectOpen);
+    EXPECT_EQ(jobSavedIn(path).SystemQuotes.TaxPercentage, 8.25);
+}
+
+// The detail window and the water-heater window both hold the water heater's
+// price: typed into both and stored by neither, the one typed last is the
+// one a refusal prices the job with, and the one Save stores.
+TEST_F(TypedLast, OneFigureTypedInTwoWindowsIsTakenInTheOrderTyped)
+{
+    for (const bool waterHeaterWindowLast : {false, true}) {
+        SCOPED_TRACE(waterHeaterWindowLast ? "water-heater window last" : "detail window last");
+        restart();
+        const qsizetype before = script.messages().size();
+        FormBase* sum = openJob(QStringLiteral("Heater.tlw"));
+        ASSERT_NE(sum, nullptr);
+        bool taxed = false;
+        FormBase* detail = openMaker(Maker::Detail, sum, &taxed);
+        FormBase* heater = openMaker(Maker::WaterHeater, sum, &taxed);
+        ASSERT_NE(detail, nullptr);
+        ASSERT_NE(heater, nullptr);
+        if (waterHeaterWindowLast) {
+            TypeInto(detail, "txtWHSalesPrice", "2000");
+            TypeInto(heater, "txtPrice", "3000");
+        } else {
+            TypeInto(heater, "txtPrice", "3000");
+            TypeInto(detail, "txtWHSalesPrice", "2000");
+        }
+        const Money heaterPrice = waterHeaterWindowLast ? 3000 : 2000;
+        // A Profit (%) of 99.9 over rows of $150,000 and the price typed last.
+        switchTo(sum);
+        TypeInto(sum, "txtTotalGrossMargin", "99.9");
+        const QStringList told = script.messages().mid(before);
+        ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
+        EXPECT_TRUE(told[0].startsWith(
+            QStringLiteral("A Profit (%) of 99.9 would make the total sale price %1.")
+                .arg(FormatMoney(1000 * (150000 + heaterPrice)))))
+            << told[0].toStdString();
+        mdi->ActiveBar_Click("ToolSave");
+        settle();
+        EXPECT_EQ(script.messages().size(), before + 1) << script.messages().join("|").toStdString();
+        const ProjectDocument saved = jobSavedIn(gvProjectFileName);
+        EXPECT_EQ(saved.ModelInfo[0].WHSalePrice, heaterPrice);
+        EXPECT_EQ(saved.SystemQuotes.ModelSalePrice, 150000 + heaterPrice);
+    }
+}
+
+// Two boxes of the summary typed and not left are taken in the order typed:
+// a total typed after the Profit (%) stands, and a Profit (%) typed after the
+// total prices the total.
+TEST_F(TypedLast, TwoSummaryBoxesAreTakenInTheOrderTyped)
+{
+    for (const bool totalLast : {false, true}) {
+        SCOPED_TRACE(totalLast ? "total last" : "Profit (%) last");
+        restart();
+        const qsizetype before = script.messages().size();
+        FormBase* sum = openJob(QStringLiteral("Boxes.tlw"));
+        ASSERT_NE(sum, nullptr);
+        PriceSummary& sheet = static_cast<frmSumModelData*>(sum)->sheet();
+        if (totalLast) {
+            sheet.editText(SumBox::txtTotalGrossMargin, QStringLiteral("10"));
+            sheet.editText(SumBox::txtTotalSalePrice, QStringLiteral("200000"));
+        } else {
+            sheet.editText(SumBox::txtTotalSalePrice, QStringLiteral("200000"));
+            sheet.editText(SumBox::txtTotalGrossMargin, QStringLiteral("10"));
+        }
+        mdi->ActiveBar_Click("ToolSave");
+        settle();
+        EXPECT_EQ(script.messages().size(), before) << script.messages().join("|").toStdString();
+        // Rows of $151,000: at 10 %, $167,777.78.
+        EXPECT_EQ(FormatMoney(jobSavedIn(gvProjectFileName).SystemQuotes.TotalSalePrice),
+                  totalLast ? QStringLiteral("$200,000.00") : QStringLiteral("$167,777.78"));
+    }
+}
+
+// A box typed into the summary and set aside while the summary shows a
+// change made elsewhere (a labour line stored as its window closes) keeps
+// the moment it was typed at: the unit price typed after it stands.
+TEST_F(TypedLast, ATypedBoxKeepsItsMomentOverARefresh)
+{
+    FormBase* sum = openJob(QStringLiteral("Refresh.tlw"));
+    ASSERT_NE(sum, nullptr);
+    bool taxed = false;
+    FormBase* detail = openMaker(Maker::Detail, sum, &taxed);
+    ASSERT_NE(detail, nullptr);
+    switchTo(sum);
+    TypeInto(sum, "txtModelSalePrice", "160000", false);
+    switchTo(detail);
+    TypeInto(detail, "txtCLGSalePrice", "151000");
+    FormBase* labour = openMaker(Maker::Labour, sum, &taxed);
+    ASSERT_NE(labour, nullptr);
+    typeMakersFigure(Maker::Labour, labour);
+    ClickAndSettle(labour, "btnClose");
+    ASSERT_EQ(loadedWindow("frmLaborCosts"), nullptr);
+    EXPECT_EQ(BoxText(sum, "txtModelSalePrice"), QStringLiteral("160000"));
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    const SystemQuotesRec q = jobSavedIn(gvProjectFileName).SystemQuotes;
+    EXPECT_EQ(q.ModelSalePrice, 152000.0);
+    EXPECT_EQ(q.LaborSalePrice, 1000.0);
+}
+
+// A quantity typed into the detail window and not left is a figure typed
+// like any other: a Model row typed after it in the summary stands over the
+// units it multiplies.
+TEST_F(TypedLast, AQuantityTypedAndNotLeftIsTakenInItsOrder)
+{
+    FormBase* sum = openJob(QStringLiteral("NotLeft.tlw"));
+    ASSERT_NE(sum, nullptr);
+    bool taxed = false;
+    FormBase* detail = openMaker(Maker::DetailQuantity, sum, &taxed);
+    ASSERT_NE(detail, nullptr);
+    TypeInto(detail, "txtCLGModelQty", "2", false);
+    switchTo(sum);
+    TypeInto(sum, "txtModelSalePrice", "160000", false);
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    const ProjectDocument saved = jobSavedIn(gvProjectFileName);
+    EXPECT_EQ(saved.CLGModelData[0].ModelQty, 2);
+    EXPECT_EQ(saved.SystemQuotes.ModelSalePrice, 160000.0);
+}
+
+// The material window shows the job's lines in the order of the material
+// database, the job may hold them in another: the same lines leave a
+// material row typed in the summary after them as typed.
+TEST_F(TypedLast, TheSameLinesInAnotherOrderLeaveATypedRow)
+{
+    FormBase* sum = openJob(QStringLiteral("Order.tlw"));
+    ASSERT_NE(sum, nullptr);
+    bool taxed = false;
+    FormBase* materials = openMaker(Maker::Materials, sum, &taxed);
+    ASSERT_NE(materials, nullptr);
+    TypeInto(materials, "txtItemQty_0", "1");
+    TypeInto(materials, "txtItemQty_1", "1");
+    ClickAndSettle(materials, "btnClose");
+    ASSERT_EQ(loadedWindow("frmMatCosts"), nullptr);
+    ASSERT_FALSE(Materials[1].Description.isBlank());
+    // The job holds the two lines the other way round.
+    std::swap(Materials[0], Materials[1]);
+    materials = openMaker(Maker::Materials, sum, &taxed);
+    ASSERT_NE(materials, nullptr);
+    switchTo(sum);
+    TypeInto(sum, "txtTaxMatSalePrice", "5000", false);
+    TypeInto(sum, "txtNonTaxSalePrice", "6000", false);
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    const SystemQuotesRec q = jobSavedIn(gvProjectFileName).SystemQuotes;
+    EXPECT_EQ(q.TaxMatSalePrice, 5000.0);
+    EXPECT_EQ(q.NonTaxSalePrice, 6000.0);
+}
+
+// A row priced from a margin typed into the summary keeps its price: a cost
+// of $1.00 at 45.5 % sells for $1.83, whose margin shows as 45.4, and the
+// file opens again without a word, the row as it was typed.
+TEST_F(TypedLast, ARowPricedFromATypedMarginOpensAgainAsTyped)
+{
+    gvProject = ProjectDocument{};
+    InitializeProjectDocument(gvProject);
+    SystemQuotes.TaxPercentage = 0;
+    PriceFirstSystemUnit(Rec::Unit::Cooling, 1, 2);
+    Rec::clg(0).ModelNum = QStringLiteral("AC-1");
+    RecomputeEquipmentTotals();
+    WorkOutJobPrices();
+    const QString path = gvProjectsDirectory + QStringLiteral("Margin.tlw");
+    QFile::remove(path);
+    SaveToNewFileAndOpen(*mdi, path);
+    FormBase* sum = OpenPriceSummary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    TypeInto(sum, "txtModelGrossMargin", "45.5");
+    ASSERT_EQ(BoxText(sum, "txtModelSalePrice"), QStringLiteral("$1.83"));
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    CloseAndOpen(*mdi, path);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    EXPECT_EQ(SystemQuotes.ModelSalePrice, 1.83);
+    EXPECT_EQ(SystemQuotes.TotalSalePrice, 1.83);
 }
 
 } // namespace
