@@ -26,6 +26,7 @@
 #include "ui/FormBase.h"
 #include "values/Values.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -235,10 +236,18 @@ protected:
     // other window is activated.
     static void switchTo(FormBase* window)
     {
-        auto* box = window ? window->findChild<QLineEdit*>() : nullptr;
+        ASSERT_NE(window, nullptr);
+        QLineEdit* box = nullptr;
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+            if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()) {
+                box = edit;
+                break;
+            }
+        }
         ASSERT_NE(box, nullptr);
         box->setFocus(Qt::ActiveWindowFocusReason);
         settle();
+        ASSERT_TRUE(window->isAncestorOf(QApplication::focusWidget()));
     }
 
     // The user clicks into the summary's box and types nothing.
@@ -511,8 +520,9 @@ TEST_F(TypedLast, ANewTaxRateIsAChangeCloseAsksAbout)
 }
 
 // The detail window and the water-heater window both hold the water heater's
-// price: typed into both and stored by neither, the one typed last is the
-// one a refusal prices the job with, and the one Save stores.
+// price: typed into both after a Profit (%) typed into the summary, the one
+// typed last is the one the Profit (%)'s refusal prices the job with, and the
+// one Save stores.
 TEST_F(TypedLast, OneFigureTypedInTwoWindowsIsTakenInTheOrderTyped)
 {
     for (const bool waterHeaterWindowLast : {false, true}) {
@@ -526,26 +536,29 @@ TEST_F(TypedLast, OneFigureTypedInTwoWindowsIsTakenInTheOrderTyped)
         FormBase* heater = openMaker(Maker::WaterHeater, sum, &taxed);
         ASSERT_NE(detail, nullptr);
         ASSERT_NE(heater, nullptr);
+        switchTo(sum);
+        TypeInto(sum, "txtTotalGrossMargin", "99.9", false);
         if (waterHeaterWindowLast) {
+            switchTo(detail);
             TypeInto(detail, "txtWHSalesPrice", "2000");
+            switchTo(heater);
             TypeInto(heater, "txtPrice", "3000");
         } else {
+            switchTo(heater);
             TypeInto(heater, "txtPrice", "3000");
+            switchTo(detail);
             TypeInto(detail, "txtWHSalesPrice", "2000");
         }
         const Money heaterPrice = waterHeaterWindowLast ? 3000 : 2000;
+        mdi->ActiveBar_Click("ToolSave");
+        settle();
         // A Profit (%) of 99.9 over rows of $150,000 and the price typed last.
-        switchTo(sum);
-        TypeInto(sum, "txtTotalGrossMargin", "99.9");
         const QStringList told = script.messages().mid(before);
         ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
         EXPECT_TRUE(told[0].startsWith(
             QStringLiteral("A Profit (%) of 99.9 would make the total sale price %1.")
                 .arg(FormatMoney(1000 * (150000 + heaterPrice)))))
             << told[0].toStdString();
-        mdi->ActiveBar_Click("ToolSave");
-        settle();
-        EXPECT_EQ(script.messages().size(), before + 1) << script.messages().join("|").toStdString();
         const ProjectDocument saved = jobSavedIn(gvProjectFileName);
         EXPECT_EQ(saved.ModelInfo[0].WHSalePrice, heaterPrice);
         EXPECT_EQ(saved.SystemQuotes.ModelSalePrice, 150000 + heaterPrice);
