@@ -1,6 +1,5 @@
 #include "mainwindow/MaterialDatabaseFile.h"
 
-#include "values/FileHelpers.h"
 #include "values/MessageText.h"
 #include "db/Database.h"
 #include "mainwindow/FileOps.h"
@@ -78,11 +77,6 @@ bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, 
     if (const MaterialLoadResult loaded = ReadMaterialsDatabase(candidate, records); !loaded)
         return fail(error, MaterialDatabaseErrorMessage(loaded));
     return true;
-}
-
-QString SafetyCopyPath(const QString& programDirectory, const QString& databasePath)
-{
-    return programDirectory + ExtractBaseName(databasePath) + QStringLiteral("mdb.old");
 }
 
 bool Import(const QString& backupPath, const QString& databasePath, const QString& safetyCopyPath,

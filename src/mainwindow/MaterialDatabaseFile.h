@@ -20,10 +20,6 @@ bool Export(const QString& databasePath, const QString& backupPath, QString* err
 // database in use cannot be read).
 bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, QString* error);
 
-// The safety copy made before an import: the program folder, the base name
-// of the database in use (up to its first "."), then "mdb.old".
-QString SafetyCopyPath(const QString& programDirectory, const QString& databasePath);
-
 // Replaces the database in use by the backup file: the safety copy first,
 // then the backup copied into place atomically. On failure the database in
 // use is unchanged.

@@ -221,7 +221,7 @@ void frmMatCosts::Form_Load()
         txtDBLocation_Change();
     else
         txtDBLocation->setText(gvMaterialDatabasePath);
-    cmbCategory->addItems(m_selection.Categories());
+    cmbCategory->addItems(m_selection.Categories(this));
     cmbCategory->setCurrentText(NoListText());
     // An entry in another window is checked with the lines shown here.
     KeepTypedPrices(

@@ -3,11 +3,14 @@
 // window's rows took twice that, Repair read it whole) is refused wherever the
 // user meets it, the table and column named, and none of the value is read;
 // nothing the user had is lost: the import from disk refuses such a file
-// before it replaces the database in use.
+// before it replaces the database in use. A table that cannot be read (a
+// long first row, a column renamed, the table gone) is named the same way by
+// every window that reads it, with the commands that mend the database.
 
 #include "../explorer/ExplorerFixtures.h"
 #include "LongValues.h"
 #include "MainWindowSession.h"
+#include "WindowsByTool.h"
 #include "QStringPrinter.h"
 
 #include "db/Database.h"
@@ -23,10 +26,43 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
+#include <functional>
+
 namespace {
 
 const QString kLongCost = QStringLiteral("the column UnitCst of the table Materials holds more "
                                          "than 16 MB, more than TALLIX keeps of any field");
+
+// The commands that mend the material database in use, as the messages over
+// it name them.
+const QString kMend =
+    QStringLiteral("To mend it, choose Repair Material/Footnote Database on the Database menu.  If "
+                   "the database still cannot be loaded, choose Import TALLIX Material/Footnote "
+                   "Database From Disk there and pick a backup you exported.");
+// What the windows say of a table they cannot read; %1 is the quoted file.
+const QString kCategoriesLong = QStringLiteral(
+    "The categories of the material database %1 cannot be read: the column Category of the table "
+    "Categories holds more than 16 MB, more than TALLIX keeps of any field.");
+const QString kCategoriesColumn =
+    QStringLiteral("The categories of the material database %1 cannot be read: the field "
+                   "Category of the table Categories is missing.");
+const QString kCategoriesTable = QStringLiteral(
+    "The categories of the material database %1 cannot be read: it has no table Categories.");
+const QString kFootnotesLong = QStringLiteral(
+    "The footnote library %1 cannot be read: the column FootNoteName of the table FootNotes holds "
+    "more than 16 MB, more than TALLIX keeps of any field.");
+const QString kFootnotesColumn = QStringLiteral("The footnote library %1 cannot be read: the field "
+                                                "FootNoteName of the table FootNotes is missing.");
+const QString kFootnotesTable = QStringLiteral("The footnote library %1 has no table FootNotes.");
+
+// How a table of a database is damaged: its first row holds a value longer
+// than the program reads, a column it reads is renamed, or the table is gone.
+enum class Damage
+{
+    LongFirstRow,
+    RenamedColumn,
+    MissingTable
+};
 
 class DamagedMaterialDatabaseWalk : public MainWindowWalk
 {
@@ -40,21 +76,58 @@ protected:
         WriteProjectFile(job);
     }
 
+    // The row id of the first ("min") or last ("max") row of a table.
+    static qint64 rowOf(const QString& path, const QString& table, const char* which)
+    {
+        auto db = Database::open(path, Database::Mode::ReadOnly);
+        EXPECT_NE(db, nullptr);
+        if (!db)
+            return 0;
+        QSqlQuery q = db->query(QStringLiteral("SELECT %1(rowid) FROM [%2]").arg(which, table));
+        EXPECT_TRUE(q.next());
+        return q.value(0).toLongLong();
+    }
+
     // Stores a long value in a column of the last row of a table of a
     // database, by default the last material.
     static void storeLongValue(const QString& path, const QString& column,
                                const QString& table = QStringLiteral("Materials"))
     {
-        qint64 last = 0;
-        {
-            auto db = Database::open(path, Database::Mode::ReadOnly);
-            ASSERT_NE(db, nullptr);
-            QSqlQuery q = db->query(QStringLiteral("SELECT max(rowid) FROM [%1]").arg(table));
-            ASSERT_TRUE(q.next());
-            last = q.value(0).toLongLong();
-        }
+        const qint64 last = rowOf(path, table, "max");
         ASSERT_GT(last, 1);
         StoreLongValue(path, table, column, LargestMaterialDatabaseValue + 1, false, last);
+    }
+
+    static void damageTable(const QString& path, const QString& table, const QString& column,
+                            Damage damage)
+    {
+        switch (damage) {
+        case Damage::LongFirstRow: {
+            const qint64 first = rowOf(path, table, "min");
+            StoreLongValue(path, table, column, LargestMaterialDatabaseValue + 1, false, first,
+                           first);
+            break;
+        }
+        case Damage::RenamedColumn:
+            RunOnFile(path, QStringLiteral("ALTER TABLE [%1] RENAME COLUMN [%2] TO [%2 Old]")
+                                .arg(table, column));
+            break;
+        case Damage::MissingTable:
+            RunOnFile(path, QStringLiteral("DROP TABLE [%1]").arg(table));
+            break;
+        }
+    }
+
+    // Starts the program over its database and opens the job.
+    void startWithJob()
+    {
+        MessageScript script;
+        script.file(job);
+        LoadMainWindow(*mdi);
+        settle();
+        mdi->ActiveBar_Click("ToolOpen");
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
     }
 
     // Clicks a tool of the main window and lets what it started run; SQLite
@@ -92,11 +165,8 @@ TEST_F(DamagedMaterialDatabaseWalk, StartUpAndFileOpenNameTheLongValueAndOpenThe
         EXPECT_EQ(script.messages(),
                   QStringList{refusal +
                               "\n\nUntil it is mended, its materials and categories cannot be "
-                              "used: no material can be chosen from it or edited."
-                              "\n\nTo mend it, choose Repair Material/Footnote Database on the "
-                              "Database menu.  If the database still cannot be loaded, choose "
-                              "Import TALLIX Material/Footnote Database From Disk there and pick a "
-                              "backup you exported."});
+                              "used: no material can be chosen from it or edited.\n\n" +
+                              kMend});
         ASSERT_EQ(script.shown().size(), 1u);
         EXPECT_EQ(script.shown()[0].icon, MsgIcon::Exclamation);
     }
@@ -128,7 +198,7 @@ TEST_F(DamagedMaterialDatabaseWalk, TheMaterialWindowNamesTheLongValueWithoutRea
     EXPECT_EQ(script.messages()[0],
               "This database does not contain valid Material records.  Please select another "
               "database.\nLocation = 3\n\n" +
-                  cannotBeLoaded(gvMaterialDatabasePath, kLongCost));
+                  cannotBeLoaded(gvMaterialDatabasePath, kLongCost) + "\n\n" + kMend);
     FormBase* editor = loadedWindow("frmEditMaterials");
     ASSERT_NE(editor, nullptr);
     editor->close();
@@ -163,7 +233,8 @@ TEST_F(DamagedMaterialDatabaseWalk, TheCategoryAndFootnoteWindowsNameALongValue)
                               " cannot be read: the column Category of the table Categories "
                               "holds more than 16 MB, more than TALLIX keeps of any field."
                               "\n\nNo category can be listed, added, renamed or deleted until "
-                              "the database is mended."});
+                              "the database is mended.\n\n" +
+                              kMend});
         for (const ShownMessage& shown : script.shown())
             EXPECT_EQ(shown.icon, MsgIcon::Exclamation);
         FormBase* editor = loadedWindow("frmEditMaterials");
@@ -182,7 +253,8 @@ TEST_F(DamagedMaterialDatabaseWalk, TheCategoryAndFootnoteWindowsNameALongValue)
         EXPECT_EQ(script.messages(),
                   QStringList{"The footnote library " + path +
                               " cannot be read: the column Description of the table FootNotes "
-                              "holds more than 16 MB, more than TALLIX keeps of any field."});
+                              "holds more than 16 MB, more than TALLIX keeps of any field.\n\n" +
+                              kMend});
         EXPECT_NE(loadedWindow("frmFootnotes"), nullptr);
     }
 }
@@ -297,4 +369,134 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
         EXPECT_TRUE(gvMaterialsLoaded);
         EXPECT_EQ(gvNumOfMaterials, materials);
     }
+}
+
+namespace {
+
+// A window that reads a table of the material database in use, opened over
+// the table damaged: what it says.
+struct UnreadableTableCase
+{
+    const char* name;
+    const char* table;
+    const char* column;
+    Damage damage;
+    std::function<FormBase*(frmMDI&)> open;
+    QString says;        // %1 is the quoted file
+    QString consequence; // what cannot be done until it is mended; may be empty
+};
+
+FormBase* materialListEditor(frmMDI& mdi)
+{
+    return OpenListEditor(mdi, "ToolMaterialLists", "Split System Changeout", "frmMatList");
+}
+FormBase* materialSelection(frmMDI& mdi)
+{
+    return OpenByTool(mdi, "ToolMaterialCosts", "frmMatCosts");
+}
+FormBase* materialEditor(frmMDI& mdi)
+{
+    return OpenByTool(mdi, "ToolMaterialDB", "frmEditMaterials");
+}
+FormBase* footnotes(frmMDI& mdi)
+{
+    return OpenByTool(mdi, "ToolFootnotes", "frmFootnotes");
+}
+
+const QString kNotListed =
+    QStringLiteral("No category can be listed until the database is mended.");
+const QString kNotEdited = QStringLiteral(
+    "No category can be listed, added, renamed or deleted until the database is mended.");
+
+const UnreadableTableCase kUnreadableTables[] = {
+    {"MaterialListsLongFirstCategory", "Categories", "Category", Damage::LongFirstRow,
+     materialListEditor, kCategoriesLong, kNotListed},
+    {"MaterialListsRenamedCategory", "Categories", "Category", Damage::RenamedColumn,
+     materialListEditor, kCategoriesColumn, kNotListed},
+    {"MaterialListsNoCategories", "Categories", "Category", Damage::MissingTable,
+     materialListEditor, kCategoriesTable, kNotListed},
+    {"MaterialsLongFirstCategory", "Categories", "Category", Damage::LongFirstRow,
+     materialSelection, kCategoriesLong, kNotListed},
+    {"MaterialsRenamedCategory", "Categories", "Category", Damage::RenamedColumn, materialSelection,
+     kCategoriesColumn, kNotListed},
+    {"MaterialsNoCategories", "Categories", "Category", Damage::MissingTable, materialSelection,
+     kCategoriesTable, kNotListed},
+    {"EditorLongFirstCategory", "Categories", "Category", Damage::LongFirstRow, materialEditor,
+     kCategoriesLong, kNotEdited},
+    {"EditorRenamedCategory", "Categories", "Category", Damage::RenamedColumn, materialEditor,
+     kCategoriesColumn, kNotEdited},
+    {"FootnotesLongFirstName", "FootNotes", "FootNoteName", Damage::LongFirstRow, footnotes,
+     kFootnotesLong, QString()},
+    {"FootnotesRenamedName", "FootNotes", "FootNoteName", Damage::RenamedColumn, footnotes,
+     kFootnotesColumn, QString()},
+    {"FootnotesNoTable", "FootNotes", "FootNoteName", Damage::MissingTable, footnotes,
+     kFootnotesTable, QString()},
+};
+
+void PrintTo(const UnreadableTableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnreadableTableWalk : public DamagedMaterialDatabaseWalk,
+                            public ::testing::WithParamInterface<UnreadableTableCase>
+{
+};
+
+} // namespace
+
+// The window opens saying which file, table and column it cannot read and
+// how to mend the database, instead of showing an empty list without a word
+// or the database engine's own error.
+TEST_P(UnreadableTableWalk, TheWindowNamesTheTableAndTheWayToMendIt)
+{
+    const UnreadableTableCase& c = GetParam();
+    startWithJob();
+    // The file changes under the running program.
+    damageTable(gvMaterialDatabasePath, c.table, c.column, c.damage);
+
+    MessageScript script;
+    FormBase* window = c.open(*mdi);
+    EXPECT_NE(window, nullptr);
+    const QString says = c.says.arg(QuotedName(gvMaterialDatabasePath));
+    EXPECT_EQ(script.messages(),
+              QStringList{says + (c.consequence.isEmpty() ? QString() : "\n\n" + c.consequence) +
+                          "\n\n" + kMend});
+    for (const ShownMessage& shown : script.shown())
+        EXPECT_EQ(shown.icon, MsgIcon::Exclamation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, UnreadableTableWalk, ::testing::ValuesIn(kUnreadableTables),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The material database editor refusing a database without categories keeps
+// the reason in its message; with the choice of another database cancelled it
+// holds no file, and no command that needs one can be given.
+TEST_F(DamagedMaterialDatabaseWalk, TheEditorNamesAMissingTableAndOffersNoCommandWithoutAFile)
+{
+    damageTable(gvMaterialDatabasePath, "Categories", "Category", Damage::MissingTable);
+    {
+        MessageScript script;
+        LoadMainWindow(*mdi);
+        settle();
+    }
+    ASSERT_TRUE(gvMaterialsLoaded);
+
+    MessageScript script;
+    script.file(QString()); // the dialog to choose another database is cancelled
+    FormBase* editor = materialEditor(*mdi);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(
+        script.messages(),
+        QStringList{"This database does not contain valid Material records.  Please select "
+                    "another database.\nLocation = 3\n\nThe table Categories is missing.\n\n" +
+                    kMend});
+    for (const char* command : {"btnNewCategory", "btnRenameCategory", "btnDeleteCategory",
+                                "btnAddMaterial", "btnDeleteMaterial"}) {
+        auto* button = editor->findChild<QPushButton*>(QString::fromLatin1(command));
+        ASSERT_NE(button, nullptr) << command;
+        EXPECT_FALSE(button->isEnabled()) << command;
+    }
+    editor->close();
+    settle();
 }
