@@ -1065,21 +1065,31 @@ void frmMDI::mnuConvertMaterialsFromExcelToAccess_Click()
 
 void frmMDI::mnuRepairTallixDatabase_Click()
 {
+    // A reload that fails goes back to the database loaded before: what is
+    // still wrong is told of the file repaired.
+    const QString path = gvMaterialDatabasePath;
     QString error;
     bool repaired;
+    bool mended = false;
     {
         BusyCursorScope busy;
-        repaired = MaterialDatabaseFile::Repair(gvMaterialDatabasePath, &error);
+        repaired = MaterialDatabaseFile::Repair(path, &error, &mended);
     }
     if (!repaired) {
-        // The cause as the database gives it; it has no error number.
-        MsgBox(QStringLiteral("Repair unsuccessful!\n") + error);
+        // The cause as the database gives it; it has no error number. A
+        // backup can take the place only of a file that is there.
+        MsgBox(QStringLiteral("Repair unsuccessful!\n") + error +
+               (QFileInfo(path).isFile()
+                    ? QStringLiteral("\n\n") + MaterialDatabaseImportMending(path)
+                    : QString()));
         return;
     }
     const MaterialLoadResult reload = LoadMaterialsDatabase();
+    QStringList stillWrong;
     if (!reload.ok)
-        MsgBox(MaterialDatabaseErrorMessage(reload));
-    MsgBox(QStringLiteral("Database repaired."));
+        stillWrong << (reload.refusal.isEmpty() ? reload.detail : reload.refusal);
+    stillWrong << MaterialDatabaseFile::UnreadableParts(path, true, IsFootnoteLibrary(path));
+    MsgBox(MaterialDatabaseFile::RepairReport(path, mended, stillWrong));
 }
 
 void frmMDI::mnuExportTallixDatabaseToDisk_Click()

@@ -5,7 +5,8 @@
 // nothing the user had is lost: the import from disk refuses such a file
 // before it replaces the database in use. A table that cannot be read (a
 // long first row, a column renamed, the table gone) is named the same way by
-// every window that reads it, with the commands that mend the database.
+// every window that reads it, with the commands that mend the database, and
+// Repair says what it mended and what it could not.
 
 #include "../explorer/ExplorerFixtures.h"
 #include "LongValues.h"
@@ -34,11 +35,15 @@ const QString kLongCost = QStringLiteral("the column UnitCst of the table Materi
                                          "than 16 MB, more than TALLIX keeps of any field");
 
 // The commands that mend the material database in use, as the messages over
-// it name them.
+// it name them; after Repair, the import alone.
 const QString kMend =
     QStringLiteral("To mend it, choose Repair Material/Footnote Database on the Database menu.  If "
                    "the database still cannot be loaded, choose Import TALLIX Material/Footnote "
                    "Database From Disk there and pick a backup you exported.");
+const QString kImportMend =
+    QStringLiteral("To mend it, choose Import TALLIX Material/Footnote Database From Disk on the "
+                   "Database menu and pick a backup you exported.");
+
 // What the windows say of a table they cannot read; %1 is the quoted file.
 const QString kCategoriesLong = QStringLiteral(
     "The categories of the material database %1 cannot be read: the column Category of the table "
@@ -297,8 +302,9 @@ TEST_F(DamagedMaterialDatabaseWalk, RepairRefusesTheLongValueWithoutReadingItAnd
     clickReadingNoLongValue("ToolRepairTallixDatabase");
     EXPECT_EQ(
         script.messages(),
-        QStringList{QStringLiteral("Repair unsuccessful!\nThe file \"%1\" cannot be used: %2.")
-                        .arg(gvMaterialDatabasePath, kLongCost)});
+        QStringList{QStringLiteral("Repair unsuccessful!\nThe file \"%1\" cannot be used: %2.\n\n")
+                        .arg(gvMaterialDatabasePath, kLongCost) +
+                    kImportMend});
     EXPECT_TRUE(FileBytes(gvMaterialDatabasePath) == before);
 }
 
@@ -499,4 +505,138 @@ TEST_F(DamagedMaterialDatabaseWalk, TheEditorNamesAMissingTableAndOffersNoComman
     }
     editor->close();
     settle();
+}
+
+namespace {
+
+// A material database damaged before the program starts, and what Repair
+// then says of it; %1 is the quoted file.
+struct RepairCase
+{
+    const char* name;
+    std::function<void(const QString& path)> damage;
+    QString says;
+};
+
+// An index whose entries no longer match its table, as a write cut off part
+// way leaves it.
+void mismatchIndex(const QString& path)
+{
+    auto db = Database::open(path, Database::Mode::ReadWrite);
+    ASSERT_NE(db, nullptr);
+    QString error;
+    ASSERT_TRUE(db->exec("PRAGMA writable_schema = ON", {}, &error)) << error.toStdString();
+    ASSERT_TRUE(db->exec("UPDATE sqlite_master SET sql = 'CREATE INDEX [Materials.Key] ON "
+                         "[Materials] ([Part Number])' WHERE name = 'Materials.Key'",
+                         {}, &error))
+        << error.toStdString();
+}
+
+const QString kNoDamage = QStringLiteral(
+    "Repair found no damage to mend in the database %1: it rebuilt its indexes and compacted it.");
+const QString kStillWrong = kNoDamage + "\n\nRepair cannot mend what is still wrong:\n\n";
+
+const RepairCase kRepairCases[] = {
+    {"ASoundFile", [](const QString&) {}, kNoDamage},
+    {"AnIndexThatNoLongerMatchesItsTable", mismatchIndex,
+     "Database repaired.\n\nRepair rebuilt the indexes of the database %1 that did not match its "
+     "tables, and compacted it."},
+    {"NoCategories", [](const QString& path) { RunOnFile(path, "DROP TABLE [Categories]"); },
+     kStillWrong + kCategoriesTable + "\n\n" + kImportMend},
+    {"ARenamedFootnoteName",
+     [](const QString& path) {
+         RunOnFile(path, "ALTER TABLE [FootNotes] RENAME COLUMN [FootNoteName] TO [Name]");
+     },
+     kStillWrong + kFootnotesColumn + "\n\n" + kImportMend},
+    {"NoMaterials", [](const QString& path) { RunOnFile(path, "DROP TABLE [Materials]"); },
+     kStillWrong + "The table Materials is missing.\n\n" + kImportMend},
+    {"ALongFirstCategory",
+     [](const QString& path) {
+         StoreLongValue(path, "Categories", "Category", LargestMaterialDatabaseValue + 1, false, 0,
+                        1);
+     },
+     "Repair unsuccessful!\nThe file %1 cannot be used: the column Category of the table "
+     "Categories holds more than 16 MB, more than TALLIX keeps of any field.\n\n" +
+         kImportMend},
+};
+
+void PrintTo(const RepairCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RepairWalk : public DamagedMaterialDatabaseWalk,
+                   public ::testing::WithParamInterface<RepairCase>
+{
+};
+
+} // namespace
+
+// Repair says what it mended, and what it found no way to mend together with
+// the way that is left; "Database repaired." only when it mended something
+// and the program reads the whole database again.
+TEST_P(RepairWalk, SaysWhatItMendedAndWhatIsStillWrong)
+{
+    const RepairCase& c = GetParam();
+    c.damage(gvMaterialDatabasePath);
+    {
+        MessageScript script;
+        LoadMainWindow(*mdi);
+        settle();
+    }
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolRepairTallixDatabase");
+    settle();
+    EXPECT_EQ(script.messages(), QStringList{c.says.arg(QuotedName(gvMaterialDatabasePath))});
+    auto db = Database::open(gvMaterialDatabasePath, Database::Mode::ReadOnly);
+    ASSERT_NE(db, nullptr);
+    // The file holds no damage that Repair could have mended.
+    if (!c.says.startsWith("Repair unsuccessful!"))
+        EXPECT_EQ(db->damage(Database::Check::Full), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, RepairWalk, ::testing::ValuesIn(kRepairCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The footnote library beside another material database in use: its message
+// names the way to make it the database that Repair and the import act on,
+// and that way leads to Repair naming what it cannot mend there.
+TEST_F(DamagedMaterialDatabaseWalk, AFootnoteLibraryNotInUseNamesTheWayToMendIt)
+{
+    const QString library = gvMaterialDatabasePath;
+    const QString prices = dataRoot.file("Prices.mdb");
+    ASSERT_TRUE(QFile::copy(library, prices));
+    QFile::setPermissions(prices, QFile::ReadOwner | QFile::WriteOwner);
+    damageTable(library, "FootNotes", "FootNoteName", Damage::RenamedColumn);
+    gvMaterialDatabasePath = prices;
+    startWithJob();
+    {
+        MessageScript script;
+        EXPECT_NE(footnotes(*mdi), nullptr);
+        EXPECT_EQ(script.messages(),
+                  QStringList{kFootnotesColumn.arg(QuotedName(library)) +
+                              "\n\nTo mend it, first make it the material database in use: "
+                              "choose Edit Material Database on the Database menu and pick it "
+                              "with the button beside the Material Database box.  Then choose "
+                              "Repair Material/Footnote Database on the Database menu.  If the "
+                              "database still cannot be loaded, choose Import TALLIX "
+                              "Material/Footnote Database From Disk there and pick a backup you "
+                              "exported."});
+    }
+    {
+        MessageScript script;
+        script.file(library);
+        FormBase* editor = materialEditor(*mdi);
+        ClickAndSettle(editor, "btnChangeDB");
+        EXPECT_EQ(script.messages(), QStringList());
+        ASSERT_EQ(gvMaterialDatabasePath, library);
+        editor->close();
+        settle();
+    }
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolRepairTallixDatabase");
+    settle();
+    EXPECT_EQ(script.messages(),
+              QStringList{kStillWrong.arg(QuotedName(library)) +
+                          kFootnotesColumn.arg(QuotedName(library)) + "\n\n" + kImportMend});
 }
