@@ -112,13 +112,20 @@ bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, 
                            .arg(QuotedName(candidate), QuotedName(table)));
     }
     // The file is taken only as the program can use it: sound, no value
-    // longer than it reads, and materials it loads.
+    // longer than it reads, materials it loads, and the categories and
+    // footnotes it reads from the database in use.
     if (const QString why = unusable(*chosen, Database::Check::Quick); !why.isEmpty())
         return fail(error, why);
     chosen.reset();
     std::vector<MaterialRec> records;
     if (const MaterialLoadResult loaded = ReadMaterialsDatabase(candidate, records); !loaded)
         return fail(error, MaterialDatabaseErrorMessage(loaded));
+    const QStringList unreadable = UnreadableParts(
+        candidate, required.contains(QStringLiteral("Categories"), Qt::CaseInsensitive),
+        required.contains(QStringLiteral("FootNotes"), Qt::CaseInsensitive) &&
+            IsFootnoteLibrary(databaseInUse));
+    if (!unreadable.isEmpty())
+        return fail(error, unreadable.first());
     return true;
 }
 

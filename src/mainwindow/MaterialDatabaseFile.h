@@ -31,7 +31,8 @@ bool Export(const QString& databasePath, const QString& backupPath, QString* err
 
 // Whether the file is a material database holding every table of the
 // database in use (an SQLite file with at least a "Materials" table when the
-// database in use cannot be read).
+// database in use cannot be read), whose materials load and whose categories
+// and, where the database in use is the footnote library, footnotes are read.
 bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, QString* error);
 
 // Replaces the database in use by the backup file: the safety copy first,

@@ -351,6 +351,17 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
     QFile::setPermissions(lackingBackup, QFile::ReadOwner | QFile::WriteOwner);
     RunOnFile(lackingBackup, "DROP TABLE [" + oddTable + "]");
 
+    // Backups holding every table, one of whose columns cannot be read.
+    const auto renamed = [&](const char* name, const QString& table, const QString& column) {
+        const QString backup = dataRoot.file(name);
+        EXPECT_TRUE(QFile::copy(gvMaterialDatabasePath, backup));
+        QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner);
+        damageTable(backup, table, column, Damage::RenamedColumn);
+        return backup;
+    };
+    const QString categoriesBackup = renamed("categories.baq", "Categories", "Category");
+    const QString footnotesBackup = renamed("footnotes.baq", "FootNotes", "FootNoteName");
+
     for (const auto& [backup, why] :
          {std::pair{longBackup, QStringLiteral("The file %1 cannot be used: %2.")
                                     .arg(QuotedName(longBackup), kLongCost)},
@@ -363,7 +374,9 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
                                    QStringLiteral("the UnitCst of line 2 of the table Materials "
                                                   "(\"%1\") is $999,999,999.99.  An amount can "
                                                   "be at most $99,999,999.99")
-                                       .arg(dearItem))}}) {
+                                       .arg(dearItem))},
+          std::pair{categoriesBackup, kCategoriesColumn.arg(QuotedName(categoriesBackup))},
+          std::pair{footnotesBackup, kFootnotesColumn.arg(QuotedName(footnotesBackup))}}) {
         SCOPED_TRACE(backup.toStdString());
         MessageScript script;
         script.file(backup);
