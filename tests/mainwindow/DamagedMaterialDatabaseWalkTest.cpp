@@ -28,6 +28,7 @@
 #include <QSqlQuery>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -219,16 +220,8 @@ TEST_F(DamagedMaterialDatabaseWalk, TheCategoryAndFootnoteWindowsNameALongValue)
                    QStringLiteral("Categories"));
     storeLongValue(gvMaterialDatabasePath, QStringLiteral("Description"),
                    QStringLiteral("FootNotes"));
-    {
-        MessageScript script;
-        script.file(job);
-        LoadMainWindow(*mdi);
-        settle();
-        mdi->ActiveBar_Click("ToolOpen");
-        settle();
-    }
+    startWithJob();
     ASSERT_TRUE(gvMaterialsLoaded);
-    ASSERT_TRUE(gvProjectOpen);
     const QString path = QuotedName(gvMaterialDatabasePath);
     {
         MessageScript script;
@@ -392,64 +385,55 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
 
 namespace {
 
-// A window that reads a table of the material database in use, opened over
-// the table damaged: what it says.
+// A window that reads a table of the material database in use, opened by its
+// tool over the table damaged (the list editor through the list manager, on
+// the list named): what it says.
 struct UnreadableTableCase
 {
     const char* name;
     const char* table;
     const char* column;
     Damage damage;
-    std::function<FormBase*(frmMDI&)> open;
+    const char* tool;
+    const char* window;
     QString says;        // %1 is the quoted file
     QString consequence; // what cannot be done until it is mended; may be empty
+    const char* list = nullptr;
 };
-
-FormBase* materialListEditor(frmMDI& mdi)
-{
-    return OpenListEditor(mdi, "ToolMaterialLists", "Split System Changeout", "frmMatList");
-}
-FormBase* materialSelection(frmMDI& mdi)
-{
-    return OpenByTool(mdi, "ToolMaterialCosts", "frmMatCosts");
-}
-FormBase* materialEditor(frmMDI& mdi)
-{
-    return OpenByTool(mdi, "ToolMaterialDB", "frmEditMaterials");
-}
-FormBase* footnotes(frmMDI& mdi)
-{
-    return OpenByTool(mdi, "ToolFootnotes", "frmFootnotes");
-}
 
 const QString kNotListed =
     QStringLiteral("No category can be listed until the database is mended.");
 const QString kNotEdited = QStringLiteral(
     "No category can be listed, added, renamed or deleted until the database is mended.");
 
+const char* const kLists = "ToolMaterialLists";
+const char* const kMaterials = "ToolMaterialCosts";
+const char* const kEditor = "ToolMaterialDB";
+const char* const kFootnotes = "ToolFootnotes";
+
 const UnreadableTableCase kUnreadableTables[] = {
-    {"MaterialListsLongFirstCategory", "Categories", "Category", Damage::LongFirstRow,
-     materialListEditor, kCategoriesLong, kNotListed},
-    {"MaterialListsRenamedCategory", "Categories", "Category", Damage::RenamedColumn,
-     materialListEditor, kCategoriesColumn, kNotListed},
-    {"MaterialListsNoCategories", "Categories", "Category", Damage::MissingTable,
-     materialListEditor, kCategoriesTable, kNotListed},
-    {"MaterialsLongFirstCategory", "Categories", "Category", Damage::LongFirstRow,
-     materialSelection, kCategoriesLong, kNotListed},
-    {"MaterialsRenamedCategory", "Categories", "Category", Damage::RenamedColumn, materialSelection,
-     kCategoriesColumn, kNotListed},
-    {"MaterialsNoCategories", "Categories", "Category", Damage::MissingTable, materialSelection,
-     kCategoriesTable, kNotListed},
-    {"EditorLongFirstCategory", "Categories", "Category", Damage::LongFirstRow, materialEditor,
-     kCategoriesLong, kNotEdited},
-    {"EditorRenamedCategory", "Categories", "Category", Damage::RenamedColumn, materialEditor,
-     kCategoriesColumn, kNotEdited},
-    {"FootnotesLongFirstName", "FootNotes", "FootNoteName", Damage::LongFirstRow, footnotes,
-     kFootnotesLong, QString()},
-    {"FootnotesRenamedName", "FootNotes", "FootNoteName", Damage::RenamedColumn, footnotes,
-     kFootnotesColumn, QString()},
-    {"FootnotesNoTable", "FootNotes", "FootNoteName", Damage::MissingTable, footnotes,
-     kFootnotesTable, QString()},
+    {"MaterialListsLongFirstCategory", "Categories", "Category", Damage::LongFirstRow, kLists,
+     "frmMatList", kCategoriesLong, kNotListed, "Split System Changeout"},
+    {"MaterialListsRenamedCategory", "Categories", "Category", Damage::RenamedColumn, kLists,
+     "frmMatList", kCategoriesColumn, kNotListed, "Split System Changeout"},
+    {"MaterialListsNoCategories", "Categories", "Category", Damage::MissingTable, kLists,
+     "frmMatList", kCategoriesTable, kNotListed, "Split System Changeout"},
+    {"MaterialsLongFirstCategory", "Categories", "Category", Damage::LongFirstRow, kMaterials,
+     "frmMatCosts", kCategoriesLong, kNotListed},
+    {"MaterialsRenamedCategory", "Categories", "Category", Damage::RenamedColumn, kMaterials,
+     "frmMatCosts", kCategoriesColumn, kNotListed},
+    {"MaterialsNoCategories", "Categories", "Category", Damage::MissingTable, kMaterials,
+     "frmMatCosts", kCategoriesTable, kNotListed},
+    {"EditorLongFirstCategory", "Categories", "Category", Damage::LongFirstRow, kEditor,
+     "frmEditMaterials", kCategoriesLong, kNotEdited},
+    {"EditorRenamedCategory", "Categories", "Category", Damage::RenamedColumn, kEditor,
+     "frmEditMaterials", kCategoriesColumn, kNotEdited},
+    {"FootnotesLongFirstName", "FootNotes", "FootNoteName", Damage::LongFirstRow, kFootnotes,
+     "frmFootnotes", kFootnotesLong, QString()},
+    {"FootnotesRenamedName", "FootNotes", "FootNoteName", Damage::RenamedColumn, kFootnotes,
+     "frmFootnotes", kFootnotesColumn, QString()},
+    {"FootnotesNoTable", "FootNotes", "FootNoteName", Damage::MissingTable, kFootnotes,
+     "frmFootnotes", kFootnotesTable, QString()},
 };
 
 void PrintTo(const UnreadableTableCase& c, std::ostream* os)
@@ -457,10 +441,18 @@ void PrintTo(const UnreadableTableCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class UnreadableTableWalk : public DamagedMaterialDatabaseWalk,
-                            public ::testing::WithParamInterface<UnreadableTableCase>
+// A table of cases, each in a program started anew and named by its name.
+template <class Case>
+class DamagedDatabaseCases : public DamagedMaterialDatabaseWalk,
+                             public ::testing::WithParamInterface<Case>
 {
+public:
+    static std::string nameOf(const ::testing::TestParamInfo<Case>& info)
+    {
+        return info.param.name;
+    }
 };
+using UnreadableTableWalk = DamagedDatabaseCases<UnreadableTableCase>;
 
 } // namespace
 
@@ -475,7 +467,8 @@ TEST_P(UnreadableTableWalk, TheWindowNamesTheTableAndTheWayToMendIt)
     damageTable(gvMaterialDatabasePath, c.table, c.column, c.damage);
 
     MessageScript script;
-    FormBase* window = c.open(*mdi);
+    FormBase* window = c.list ? OpenListEditor(*mdi, c.tool, c.list, c.window)
+                              : OpenByTool(*mdi, c.tool, c.window);
     EXPECT_NE(window, nullptr);
     const QString says = c.says.arg(QuotedName(gvMaterialDatabasePath));
     EXPECT_EQ(script.messages(),
@@ -486,7 +479,7 @@ TEST_P(UnreadableTableWalk, TheWindowNamesTheTableAndTheWayToMendIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, UnreadableTableWalk, ::testing::ValuesIn(kUnreadableTables),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         UnreadableTableWalk::nameOf);
 
 // The material database editor refusing a database without categories keeps
 // the reason in its message; with the choice of another database cancelled it
@@ -503,7 +496,7 @@ TEST_F(DamagedMaterialDatabaseWalk, TheEditorNamesAMissingTableAndOffersNoComman
 
     MessageScript script;
     script.file(QString()); // the dialog to choose another database is cancelled
-    FormBase* editor = materialEditor(*mdi);
+    FormBase* editor = OpenByTool(*mdi, kEditor, "frmEditMaterials");
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(
         script.messages(),
@@ -578,10 +571,7 @@ void PrintTo(const RepairCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class RepairWalk : public DamagedMaterialDatabaseWalk,
-                   public ::testing::WithParamInterface<RepairCase>
-{
-};
+using RepairWalk = DamagedDatabaseCases<RepairCase>;
 
 } // namespace
 
@@ -609,7 +599,7 @@ TEST_P(RepairWalk, SaysWhatItMendedAndWhatIsStillWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, RepairWalk, ::testing::ValuesIn(kRepairCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RepairWalk::nameOf);
 
 // The footnote library beside another material database in use: its message
 // names the way to make it the database that Repair and the import act on,
@@ -625,7 +615,7 @@ TEST_F(DamagedMaterialDatabaseWalk, AFootnoteLibraryNotInUseNamesTheWayToMendIt)
     startWithJob();
     {
         MessageScript script;
-        EXPECT_NE(footnotes(*mdi), nullptr);
+        EXPECT_NE(OpenByTool(*mdi, kFootnotes, "frmFootnotes"), nullptr);
         EXPECT_EQ(script.messages(),
                   QStringList{kFootnotesColumn.arg(QuotedName(library)) +
                               "\n\nTo mend it, first make it the material database in use: "
@@ -639,7 +629,7 @@ TEST_F(DamagedMaterialDatabaseWalk, AFootnoteLibraryNotInUseNamesTheWayToMendIt)
     {
         MessageScript script;
         script.file(library);
-        FormBase* editor = materialEditor(*mdi);
+        FormBase* editor = OpenByTool(*mdi, kEditor, "frmEditMaterials");
         ClickAndSettle(editor, "btnChangeDB");
         EXPECT_EQ(script.messages(), QStringList());
         ASSERT_EQ(gvMaterialDatabasePath, library);
