@@ -5,6 +5,7 @@
 #include "materials/MaterialDatabase.h"
 #include "materials/NamedLists.h"
 #include "materialwindows/MaterialGrid.h"
+#include "materialwindows/MaterialWindowHooks.h"
 #include "materialwindows/WindowControls.h"
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
@@ -213,9 +214,8 @@ void frmMatList::Form_Load()
     m_list = std::move(records);
     m_count = static_cast<qint16>(materials);
     m_page.Restart();
-    QStringList categories;
-    ReadMaterialCategories(gvMaterialDatabasePath.trimmed(), categories);
-    cmbCategory->addItems(categories);
+    cmbCategory->addItems(ReadCategoriesSayingWhyNot(gvMaterialDatabasePath.trimmed(), false, this)
+                              .value_or(QStringList()));
     cmbCategory->setCurrentText(NoListText());
     m_listSaved = false;
     NormalCursor();

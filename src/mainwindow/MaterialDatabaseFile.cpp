@@ -1,10 +1,10 @@
 #include "mainwindow/MaterialDatabaseFile.h"
 
-#include "values/FileHelpers.h"
 #include "values/MessageText.h"
 #include "db/Database.h"
 #include "mainwindow/FileOps.h"
 #include "materials/MaterialDatabase.h"
+#include "projectdata/FootnoteLibrary.h"
 
 #include <QDir>
 #include <QSqlError>
@@ -35,18 +35,60 @@ QString unusable(Database& db, Database::Check depth)
 
 } // namespace
 
-bool Repair(const QString& path, QString* error)
+bool Repair(const QString& path, QString* error, bool* mended)
 {
+    if (mended)
+        *mended = false;
     QString openError;
     auto db = OpenMaterialDatabase(path, Database::Mode::ReadWrite, &openError);
     if (!db)
         return fail(error, openError);
-    // A long value is no damage that rebuilding can mend; it would stop the
-    // rebuild part-way.
-    if (const QString why = unusable(*db, Database::Check::Full); !why.isEmpty())
+    // Pages that do not read as a database are no damage that rebuilding can
+    // mend, and a long value would stop the rebuild part-way.
+    if (const QString why = unusable(*db, Database::Check::Quick); !why.isEmpty())
         return fail(error, why);
-    return db->exec(QStringLiteral("REINDEX"), {}, error) &&
-           db->exec(QStringLiteral("VACUUM"), {}, error);
+    // What the whole check finds beyond the quick one lies in the indexes,
+    // which are rebuilt from their tables.
+    const bool indexesWrong = !db->damage(Database::Check::Full).isEmpty();
+    if (!db->exec(QStringLiteral("REINDEX"), {}, error) ||
+        !db->exec(QStringLiteral("VACUUM"), {}, error))
+        return false;
+    if (const QStringList left = db->damage(Database::Check::Full); !left.isEmpty())
+        return fail(error, left.join(QLatin1Char('\n')));
+    if (mended)
+        *mended = indexesWrong;
+    return true;
+}
+
+QStringList UnreadableParts(const QString& path, bool categories, bool footnotes)
+{
+    QStringList problems;
+    QStringList names;
+    QString why;
+    if (categories && !ReadMaterialCategories(path, names, &why))
+        problems << why;
+    if (footnotes) {
+        FootnoteLibrary library(path);
+        if (!library.rows())
+            problems << library.errorString();
+    }
+    return problems;
+}
+
+QString RepairReport(const QString& path, bool mended, const QStringList& stillWrong)
+{
+    const QString did =
+        mended ? QStringLiteral("Repair rebuilt the indexes of the database %1 that did not match "
+                                "its tables, and compacted it.")
+                     .arg(QuotedName(path))
+               : QStringLiteral("Repair found no damage to mend in the database %1: it rebuilt "
+                                "its indexes and compacted it.")
+                     .arg(QuotedName(path));
+    if (stillWrong.isEmpty())
+        return mended ? QStringLiteral("Database repaired.\n\n") + did : did;
+    return did + QStringLiteral("\n\nRepair cannot mend what is still wrong:\n\n") +
+           stillWrong.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n") +
+           MaterialDatabaseImportMending(path);
 }
 
 bool Export(const QString& databasePath, const QString& backupPath, QString* error)
@@ -70,19 +112,21 @@ bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, 
                            .arg(QuotedName(candidate), QuotedName(table)));
     }
     // The file is taken only as the program can use it: sound, no value
-    // longer than it reads, and materials it loads.
+    // longer than it reads, materials it loads, and the categories and
+    // footnotes it reads from the database in use.
     if (const QString why = unusable(*chosen, Database::Check::Quick); !why.isEmpty())
         return fail(error, why);
     chosen.reset();
     std::vector<MaterialRec> records;
     if (const MaterialLoadResult loaded = ReadMaterialsDatabase(candidate, records); !loaded)
         return fail(error, MaterialDatabaseErrorMessage(loaded));
+    const QStringList unreadable = UnreadableParts(
+        candidate, required.contains(QStringLiteral("Categories"), Qt::CaseInsensitive),
+        required.contains(QStringLiteral("FootNotes"), Qt::CaseInsensitive) &&
+            IsFootnoteLibrary(databaseInUse));
+    if (!unreadable.isEmpty())
+        return fail(error, unreadable.first());
     return true;
-}
-
-QString SafetyCopyPath(const QString& programDirectory, const QString& databasePath)
-{
-    return programDirectory + ExtractBaseName(databasePath) + QStringLiteral("mdb.old");
 }
 
 bool Import(const QString& backupPath, const QString& databasePath, const QString& safetyCopyPath,

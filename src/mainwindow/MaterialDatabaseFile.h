@@ -1,15 +1,29 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Upkeep of the material database file: repair in place, a backup copy, and
 // replacing it by a backup copy. Nothing here shows a message.
 namespace MaterialDatabaseFile {
 
-// Checks the SQLite file's integrity, then rebuilds its indexes and compacts
-// it. Returns false and the error text when the file is damaged or cannot be
-// opened.
-bool Repair(const QString& path, QString* error);
+// Checks the SQLite file, rebuilds its indexes and compacts it, then checks
+// it whole again. An index that no longer matches its table is mended so
+// (mended then says so); any other damage, and a value longer than the
+// program reads, is not: Repair then returns false and the error text, as it
+// does when the file cannot be opened or the damage is still there after the
+// rebuild.
+bool Repair(const QString& path, QString* error, bool* mended = nullptr);
+
+// What the program cannot read of the material database at path beside its
+// materials: its categories and, with footnotes, its footnote library; one
+// message each, naming the file, table and field. Empty when all are read.
+QStringList UnreadableParts(const QString& path, bool categories, bool footnotes);
+
+// What Repair of the material database at path says once it rebuilt the
+// file: whether it mended an index, and what is still wrong (the materials
+// that do not load, UnreadableParts) with the way to mend it that is left.
+QString RepairReport(const QString& path, bool mended, const QStringList& stillWrong);
 
 // Copies the database to the backup file, replacing it only once the copy is
 // complete.
@@ -17,12 +31,9 @@ bool Export(const QString& databasePath, const QString& backupPath, QString* err
 
 // Whether the file is a material database holding every table of the
 // database in use (an SQLite file with at least a "Materials" table when the
-// database in use cannot be read).
+// database in use cannot be read), whose materials load and whose categories
+// and, where the database in use is the footnote library, footnotes are read.
 bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, QString* error);
-
-// The safety copy made before an import: the program folder, the base name
-// of the database in use (up to its first "."), then "mdb.old".
-QString SafetyCopyPath(const QString& programDirectory, const QString& databasePath);
 
 // Replaces the database in use by the backup file: the safety copy first,
 // then the backup copied into place atomically. On failure the database in

@@ -77,7 +77,7 @@ QString materialDatabaseNotLoaded(const MaterialLoadResult& refused)
     // The footnote library is the program folder's material database; it
     // is named only where that is the database refused.
     const bool footnotesOff =
-        FootnoteLibraryPath() == gvMaterialDatabasePath && !FootnoteLibrary().rows().has_value();
+        IsFootnoteLibrary(gvMaterialDatabasePath) && !FootnoteLibrary().rows().has_value();
     QString text = MaterialDatabaseErrorMessage(refused);
     text += footnotesOff ? QStringLiteral("\n\nUntil it is mended, its materials, categories and "
                                           "footnotes cannot be used: no material or footnote can "
@@ -85,15 +85,7 @@ QString materialDatabaseNotLoaded(const MaterialLoadResult& refused)
                          : QStringLiteral("\n\nUntil it is mended, its materials and categories "
                                           "cannot be used: no material can be chosen from it or "
                                           "edited.");
-    text += QStringLiteral("\n\nTo mend it, choose Repair Material/Footnote Database on the "
-                           "Database menu.  If the database still cannot be loaded, choose Import "
-                           "TALLIX Material/Footnote Database From Disk there and pick a backup "
-                           "you exported");
-    const QString kept =
-        MaterialDatabaseFile::SafetyCopyPath(gvProgramDirectory, gvMaterialDatabasePath);
-    if (QFileInfo(kept).isFile())
-        text += QStringLiteral(" or the copy the last import kept, %1").arg(QuotedName(kept));
-    return text + QLatin1Char('.');
+    return text + QStringLiteral("\n\n") + MaterialDatabaseMending(gvMaterialDatabasePath);
 }
 
 constexpr int kAutoSaveInterval = 65535;
@@ -1073,21 +1065,31 @@ void frmMDI::mnuConvertMaterialsFromExcelToAccess_Click()
 
 void frmMDI::mnuRepairTallixDatabase_Click()
 {
+    // A reload that fails goes back to the database loaded before: what is
+    // still wrong is told of the file repaired.
+    const QString path = gvMaterialDatabasePath;
     QString error;
     bool repaired;
+    bool mended = false;
     {
         BusyCursorScope busy;
-        repaired = MaterialDatabaseFile::Repair(gvMaterialDatabasePath, &error);
+        repaired = MaterialDatabaseFile::Repair(path, &error, &mended);
     }
     if (!repaired) {
-        // The cause as the database gives it; it has no error number.
-        MsgBox(QStringLiteral("Repair unsuccessful!\n") + error);
+        // The cause as the database gives it; it has no error number. A
+        // backup can take the place only of a file that is there.
+        MsgBox(QStringLiteral("Repair unsuccessful!\n") + error +
+               (QFileInfo(path).isFile()
+                    ? QStringLiteral("\n\n") + MaterialDatabaseImportMending(path)
+                    : QString()));
         return;
     }
     const MaterialLoadResult reload = LoadMaterialsDatabase();
+    QStringList stillWrong;
     if (!reload.ok)
-        MsgBox(MaterialDatabaseErrorMessage(reload));
-    MsgBox(QStringLiteral("Database repaired."));
+        stillWrong << (reload.refusal.isEmpty() ? reload.detail : reload.refusal);
+    stillWrong << MaterialDatabaseFile::UnreadableParts(path, true, IsFootnoteLibrary(path));
+    MsgBox(MaterialDatabaseFile::RepairReport(path, mended, stillWrong));
 }
 
 void frmMDI::mnuExportTallixDatabaseToDisk_Click()
@@ -1148,8 +1150,7 @@ void frmMDI::mnuImportTallixDatabaseFromDisk_Click()
         BusyCursorScope busy;
         ok = MaterialDatabaseFile::Import(
             chosen, gvMaterialDatabasePath,
-            MaterialDatabaseFile::SafetyCopyPath(gvProgramDirectory, gvMaterialDatabasePath),
-            &error);
+            MaterialDatabaseSafetyCopyPath(gvProgramDirectory, gvMaterialDatabasePath), &error);
     }
     if (!ok) {
         MsgBox(QStringLiteral("Import failed.  ") + error +

@@ -4,6 +4,7 @@
 #include "settings/ProgramRegistrySettings.h"
 
 #include "settings/Globals.h"
+#include "values/FileHelpers.h"
 #include "values/MessageText.h"
 #include "values/Values.h"
 #include "db/Database.h"
@@ -560,6 +561,9 @@ bool ReadMaterialCategories(const QString& path, QStringList& categories, QStrin
         return fail(openError);
     if (!db->hasTable(QStringLiteral("Categories")))
         return fail(QStringLiteral("it has no table Categories"));
+    if (!db->columns(QStringLiteral("Categories"))
+             .contains(QStringLiteral("Category"), Qt::CaseInsensitive))
+        return fail(QStringLiteral("the field Category of the table Categories is missing"));
     QSqlQuery query = db->query(QStringLiteral(
         "SELECT [Category] FROM [Categories] ORDER BY [Category] COLLATE NOCASE, rowid"));
     while (query.isActive() && query.next()) {
@@ -575,4 +579,58 @@ bool ReadMaterialCategories(const QString& path, QStringList& categories, QStrin
     categories.clear();
     const QString longValue = db->longValue(QStringLiteral("Categories"));
     return fail(longValue.isEmpty() ? query.lastError().text() : longValue);
+}
+
+QString UnreadableCategoriesMessage(const QString& path, const QString& error, bool edited)
+{
+    const QString what =
+        edited ? QStringLiteral("listed, added, renamed or deleted") : QStringLiteral("listed");
+    return error +
+           QStringLiteral("\n\nNo category can be %1 until the database is mended.").arg(what) +
+           QStringLiteral("\n\n") + MaterialDatabaseMending(path);
+}
+
+QString MaterialDatabaseSafetyCopyPath(const QString& programDirectory, const QString& databasePath)
+{
+    return programDirectory + ExtractBaseName(databasePath) + QStringLiteral("mdb.old");
+}
+
+namespace {
+
+// The backup the import takes in place of the database at path, ending the
+// sentence.
+QString backupToPick(const QString& path)
+{
+    QString text = QStringLiteral("pick a backup you exported");
+    const QString kept = MaterialDatabaseSafetyCopyPath(gvProgramDirectory, path);
+    if (QFileInfo(kept).isFile())
+        text += QStringLiteral(" or the copy the last import kept, %1").arg(QuotedName(kept));
+    return text + QLatin1Char('.');
+}
+
+} // namespace
+
+QString MaterialDatabaseMending(const QString& path)
+{
+    const bool inUse = QFileInfo(path).absoluteFilePath() ==
+                       QFileInfo(gvMaterialDatabasePath.trimmed()).absoluteFilePath();
+    const QString repair =
+        inUse ? QStringLiteral("To mend it, choose Repair Material/Footnote Database on the "
+                               "Database menu.")
+              : QStringLiteral("To mend it, first make it the material database in use: choose "
+                               "Edit Material Database on the Database menu and pick it with the "
+                               "button beside the Material Database box.  Then choose Repair "
+                               "Material/Footnote Database on the Database menu.");
+    return repair +
+           QStringLiteral("  If the database still cannot be loaded, choose Import TALLIX "
+                          "Material/Footnote Database From Disk there and ") +
+           backupToPick(path);
+}
+
+QString MaterialDatabaseImportMending(const QString& path)
+{
+    return QStringLiteral(
+               "To mend it, choose Import TALLIX Material/Footnote Database From Disk on "
+               "the Database menu and ") +
+           backupToPick(path);
 }

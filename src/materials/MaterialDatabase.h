@@ -115,7 +115,28 @@ void ClearMaterialSelections();
 
 // The category names of the Categories table in category order ("Select *
 // from Categories order by Category"); empty names are left out. False when
-// the file cannot be read or has no Categories table (categories then stays
-// empty); the error text then names the file and, where a value longer than
-// the program keeps stood in the way, its column and table.
+// the file cannot be read, has no Categories table or no field Category in it
+// (categories then stays empty); the error text then names the file and,
+// where a field is missing or a value longer than the program keeps stood in
+// the way, its column and table.
 bool ReadMaterialCategories(const QString& path, QStringList& categories, QString* error = nullptr);
+
+// The message over categories that cannot be read: ReadMaterialCategories's
+// error, what cannot be done with them until the database at path is mended
+// (listing them and, where they are edited, adding, renaming and deleting
+// them), and the commands that mend it (MaterialDatabaseMending).
+QString UnreadableCategoriesMessage(const QString& path, const QString& error, bool edited);
+
+// The safety copy made before an import: the program folder, the base name
+// of the database in use (up to its first "."), then "mdb.old".
+QString MaterialDatabaseSafetyCopyPath(const QString& programDirectory,
+                                       const QString& databasePath);
+
+// The end of a message over a material or footnote database at path that
+// cannot be used as it is: the commands of the Database menu that mend it,
+// Repair, then a backup imported (the copy the last import kept named when
+// there is one). Repair and the import act on the material database in use:
+// any other file is to be made the material database in use first.
+QString MaterialDatabaseMending(const QString& path);
+// The same once Repair has been tried: a backup imported.
+QString MaterialDatabaseImportMending(const QString& path);

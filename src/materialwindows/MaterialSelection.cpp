@@ -3,6 +3,7 @@
 #include "dialogs/WorkingCopySave.h"
 #include "materials/MaterialDatabase.h"
 #include "materials/NamedLists.h"
+#include "materialwindows/MaterialWindowHooks.h"
 #include "pricing/JobTotals.h"
 #include "pricing/TypedFigures.h"
 #include "platform/MessageService.h"
@@ -253,9 +254,8 @@ std::optional<QStringList> MaterialSelection::ListNames(QWidget* parent) const
     return trimmed;
 }
 
-QStringList MaterialSelection::Categories() const
+QStringList MaterialSelection::Categories(QWidget* parent) const
 {
-    QStringList categories;
-    ReadMaterialCategories(gvMaterialDatabasePath.trimmed(), categories);
-    return categories;
+    return ReadCategoriesSayingWhyNot(gvMaterialDatabasePath.trimmed(), false, parent)
+        .value_or(QStringList());
 }

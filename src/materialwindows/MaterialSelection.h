@@ -88,8 +88,9 @@ public:
     // The material list names of the material database in use, trimmed and
     // sorted; no value (after the message) when they cannot be read.
     std::optional<QStringList> ListNames(QWidget* parent = nullptr) const;
-    // The categories of the material database in use.
-    QStringList Categories() const;
+    // The categories of the material database in use; none, after the
+    // message, when they cannot be read.
+    QStringList Categories(QWidget* parent = nullptr) const;
 
 private:
     MaterialPage m_page;

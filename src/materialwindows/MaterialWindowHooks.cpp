@@ -68,3 +68,15 @@ bool RefuseWhileMaterialDatabaseInUse(QWidget* parent)
            0, parent);
     return true;
 }
+
+std::optional<QStringList> ReadCategoriesSayingWhyNot(const QString& path, bool edited,
+                                                      QWidget* parent)
+{
+    QStringList categories;
+    QString error;
+    if (ReadMaterialCategories(path, categories, &error))
+        return categories;
+    MsgBox(UnreadableCategoriesMessage(path, error, edited), MsgButtons::Ok, MsgIcon::Exclamation,
+           QString(), 0, parent);
+    return std::nullopt;
+}

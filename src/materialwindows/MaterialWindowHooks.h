@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -39,3 +41,10 @@ void RunMaterialHook(const std::function<void()>& hook, QWidget* parent = nullpt
 // has the material database (gvMaterialDatabaseInUse), shows "Database
 // already open elsewhere" and returns true; otherwise returns false.
 bool RefuseWhileMaterialDatabaseInUse(QWidget* parent = nullptr);
+
+// The categories of the material database at path (ReadMaterialCategories);
+// when they cannot be read, says why, what cannot be done with them (with
+// edited, adding, renaming and deleting them too) and the commands that mend
+// the database (UnreadableCategoriesMessage), and returns no value.
+std::optional<QStringList> ReadCategoriesSayingWhyNot(const QString& path, bool edited,
+                                                      QWidget* parent);

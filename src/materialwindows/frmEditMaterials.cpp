@@ -355,18 +355,24 @@ void frmEditMaterials::txtDBLocation_Change()
         return;
     }
     NormalCursor();
+    // Without a database that opened before, the file refused stays the
+    // material database in use: the commands that mend it are named.
+    const QString good = gvLastGoodMaterialDatabasePath.trimmed();
+    const bool staysInUse =
+        chosen == gvMaterialDatabasePath.trimmed() && (good.isEmpty() || good == chosen);
     MsgBox(QStringLiteral("This database does not contain valid Material records.  Please select "
                           "another database.") +
                QChar(10) + QStringLiteral("Location = ") + QString::number(int(failed)) +
-               (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why),
+               (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why) +
+               (staysInUse ? QStringLiteral("\n\n") + MaterialDatabaseMending(chosen) : QString()),
            MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
     // Back to the database that opened last; without one the grid stays
     // empty and the material database in use is not changed.
-    const QString good = gvLastGoodMaterialDatabasePath.trimmed();
     txtDBLocation->setText(good);
     if (good.isEmpty() || good == chosen || switchDatabase(good) != SwitchStep::None) {
         m_model->load(QString(), MaterialColumn::Description);
         loadCategories();
+        enableFileCommands();
         showPositionCaption();
     }
     m_switching = false;
@@ -375,7 +381,8 @@ void frmEditMaterials::txtDBLocation_Change()
 
 SwitchStep frmEditMaterials::switchDatabase(const QString& path, QString* why)
 {
-    if (const SwitchStep failed = CheckEditableMaterialDatabase(path); failed != SwitchStep::None)
+    if (const SwitchStep failed = CheckEditableMaterialDatabase(path, why);
+        failed != SwitchStep::None)
         return failed;
     if (!m_model->load(path, m_model->order(), why))
         return SwitchStep::Open;
@@ -386,7 +393,7 @@ SwitchStep frmEditMaterials::switchDatabase(const QString& path, QString* why)
                                              QStringLiteral("MaterialDatabase"), path);
     gvLastGoodMaterialDatabasePath = path;
     loadCategories();
-    enableCategoryCommands(2);
+    enableFileCommands();
     moveTo(m_model->rowCount() > 0 ? 0 : -1);
     showPositionCaption();
     return SwitchStep::None;
@@ -683,11 +690,14 @@ bool frmEditMaterials::eventFilter(QObject* watched, QEvent* event)
 
 void frmEditMaterials::loadCategories()
 {
-    QStringList names;
-    QString error;
     const QString path = m_model->databasePath();
-    // Without a database the list is empty and nothing is wrong with it.
-    m_categoriesRead = ReadMaterialCategories(path, names, &error) || path.isEmpty();
+    // Without a database the list is empty and nothing is wrong with it, but
+    // there is no file to add a category to. A category added to a list that
+    // cannot be read would be written and never shown.
+    const std::optional<QStringList> read =
+        path.isEmpty() ? std::nullopt : ReadCategoriesSayingWhyNot(path, true, this);
+    m_categoriesRead = read.has_value();
+    const QStringList names = read.value_or(QStringList());
     const QString shown = dbcmbCategory->currentText();
     dbcmbCategory->clear();
     dbcmbCategory->addItems(names);
@@ -695,12 +705,6 @@ void frmEditMaterials::loadCategories()
     dbcmbCategory->setEditText(shown);
     DBLstCategories->clear();
     DBLstCategories->addItems(names);
-    // A category added to a list that cannot be read would be written and
-    // never shown.
-    if (!m_categoriesRead)
-        MsgBox(error + QStringLiteral("\n\nNo category can be listed, added, renamed or deleted "
-                                      "until the database is mended."),
-               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
 }
 
 void frmEditMaterials::enableCategoryCommands(int fewest)
@@ -709,6 +713,14 @@ void frmEditMaterials::enableCategoryCommands(int fewest)
     btnNewCategory->setEnabled(m_categoriesRead);
     btnDeleteCategory->setEnabled(enough);
     btnRenameCategory->setEnabled(enough);
+}
+
+void frmEditMaterials::enableFileCommands()
+{
+    const bool held = !m_model->databasePath().isEmpty();
+    btnAddMaterial->setEnabled(held);
+    btnDeleteMaterial->setEnabled(held);
+    enableCategoryCommands(2);
 }
 
 QString frmEditMaterials::askCategoryName(const QString& prompt, const QString& title)

@@ -78,13 +78,16 @@ private:
     bool GridMatDB_MouseDown(QMouseEvent* event);
 
     // Shows the database at path; the step that failed, if any.
-    // why: the reason the rows could not be read, when that was the step
-    // that failed.
+    // why: the reason the file was refused or its rows could not be read.
     SwitchStep switchDatabase(const QString& path, QString* why = nullptr);
     // Lists the database's categories; says so when they cannot be read,
-    // and the category commands stay off until they can.
+    // and the category commands stay off until they can (and while the
+    // editor holds no database).
     void loadCategories();
     void enableCategoryCommands(int fewest);
+    // The commands that change the database are off while the editor holds
+    // none.
+    void enableFileCommands();
     void reloadKeepingCurrent();
     void search(bool partNumbers);
     int currentRow() const;

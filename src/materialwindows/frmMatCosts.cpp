@@ -225,7 +225,7 @@ void frmMatCosts::Form_Load()
         txtDBLocation_Change();
     else
         txtDBLocation->setText(gvMaterialDatabasePath);
-    cmbCategory->addItems(m_selection.Categories());
+    cmbCategory->addItems(m_selection.Categories(this));
     cmbCategory->setCurrentText(NoListText());
     // The lines typed here are taken in the order typed with the figures
     // typed in the other windows; an entry in another window is checked with

@@ -6,6 +6,7 @@
 #include "project/Project.h"
 #include "values/MessageText.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 
 #include <algorithm>
@@ -54,11 +55,18 @@ QString FootnoteLibraryPath()
     return gvProgramDirectory + QStringLiteral("tallix.mdb");
 }
 
+bool IsFootnoteLibrary(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath() ==
+           QFileInfo(FootnoteLibraryPath()).absoluteFilePath();
+}
+
 FootnoteLibrary::FootnoteLibrary(QString path) : m_path(std::move(path)) {}
 
 namespace {
 
-// Opens the library and checks its table; nullptr and the error otherwise.
+// Opens the library and checks its table and fields; nullptr and the error
+// otherwise.
 std::unique_ptr<Database> openLibrary(const QString& path, Database::Mode mode, QString& error)
 {
     QString why;
@@ -71,25 +79,39 @@ std::unique_ptr<Database> openLibrary(const QString& path, Database::Mode mode, 
         error = kMissingTable.arg(QuotedName(path));
         return nullptr;
     }
+    const QStringList columns = db->columns(QStringLiteral("FootNotes"));
+    for (const QString& field : {QStringLiteral("FootNoteName"), QStringLiteral("Description")}) {
+        if (!columns.contains(field, Qt::CaseInsensitive)) {
+            error = QStringLiteral("The footnote library %1 cannot be read: the field %2 of the "
+                                   "table FootNotes is missing.")
+                        .arg(QuotedName(path), field);
+            return nullptr;
+        }
+    }
     return db;
 }
 
 } // namespace
 
-std::optional<std::vector<LibraryFootnote>> FootnoteLibrary::rows()
+std::unique_ptr<Database> FootnoteLibrary::open(Database::Mode mode)
 {
     m_error.clear();
-    auto db = openLibrary(m_path, Database::Mode::ReadOnly, m_error);
+    auto db = openLibrary(m_path, mode, m_error);
+    m_fileAtFault = !db;
+    return db;
+}
+
+std::optional<std::vector<LibraryFootnote>> FootnoteLibrary::rows()
+{
+    auto db = open(Database::Mode::ReadOnly);
     if (!db)
         return std::nullopt;
+    // The first row is read as the query starts: one that cannot be read
+    // leaves the query inactive.
     QSqlQuery query = db->query(QStringLiteral(
         "SELECT rowid, [FootNoteName], [Description] FROM [FootNotes] ORDER BY rowid"));
-    if (!query.isActive()) {
-        m_error = query.lastError().text();
-        return std::nullopt;
-    }
     std::vector<LibraryFootnote> result;
-    while (query.next()) {
+    while (query.isActive() && query.next()) {
         result.push_back({query.value(0).toLongLong(), DbValue::text(query.value(1)),
                           DbValue::text(query.value(2))});
     }
@@ -99,13 +121,19 @@ std::optional<std::vector<LibraryFootnote>> FootnoteLibrary::rows()
         const QString longValue =
             db->longValue(QStringLiteral("FootNotes"),
                           result.empty() ? std::nullopt : std::optional(result.back().row));
-        m_error = longValue.isEmpty()
-                      ? query.lastError().text()
-                      : QStringLiteral("The footnote library %1 cannot be read: %2.")
-                            .arg(QuotedName(m_path), longValue);
+        m_error = QStringLiteral("The footnote library %1 cannot be read: %2.")
+                      .arg(QuotedName(m_path),
+                           longValue.isEmpty() ? query.lastError().text() : longValue);
+        m_fileAtFault = true;
         return std::nullopt;
     }
     return result;
+}
+
+QString FootnoteLibrary::errorMessage() const
+{
+    return m_fileAtFault ? m_error + QStringLiteral("\n\n") + MaterialDatabaseMending(m_path)
+                         : m_error;
 }
 
 std::optional<QStringList> FootnoteLibrary::ListLibraryFootnotes()
@@ -145,8 +173,7 @@ std::optional<LibraryFootnote> FootnoteLibrary::readRow(qint64 row)
 
 bool FootnoteLibrary::WriteLibraryFootnote(qint64 row, const QString& rtf)
 {
-    m_error.clear();
-    auto db = openLibrary(m_path, Database::Mode::ReadWrite, m_error);
+    auto db = open(Database::Mode::ReadWrite);
     return db &&
            db->exec(QStringLiteral("UPDATE [FootNotes] SET [Description] = ? WHERE rowid = ?"),
                     {notNull(rtf), row}, &m_error);
@@ -164,8 +191,7 @@ std::optional<bool> FootnoteLibrary::LibraryFootnoteNameInUse(const QString& nam
 
 bool FootnoteLibrary::RenameLibraryFootnote(qint64 row, const QString& name)
 {
-    m_error.clear();
-    auto db = openLibrary(m_path, Database::Mode::ReadWrite, m_error);
+    auto db = open(Database::Mode::ReadWrite);
     return db &&
            db->exec(QStringLiteral("UPDATE [FootNotes] SET [FootNoteName] = ? WHERE rowid = ?"),
                     {storedName(name), row}, &m_error);
@@ -173,8 +199,7 @@ bool FootnoteLibrary::RenameLibraryFootnote(qint64 row, const QString& name)
 
 int FootnoteLibrary::DeleteLibraryFootnotes(const QString& name)
 {
-    m_error.clear();
-    auto db = openLibrary(m_path, Database::Mode::ReadWrite, m_error);
+    auto db = open(Database::Mode::ReadWrite);
     if (!db)
         return -1;
     // The stored name is compared as stored, letter case counting: SQLite's
@@ -193,8 +218,7 @@ int FootnoteLibrary::DeleteLibraryFootnotes(const QString& name)
 
 std::optional<qint64> FootnoteLibrary::addLibraryFootnote(const QString& name, const QString& rtf)
 {
-    m_error.clear();
-    auto db = openLibrary(m_path, Database::Mode::ReadWrite, m_error);
+    auto db = open(Database::Mode::ReadWrite);
     if (!db)
         return std::nullopt;
     QSqlQuery query = db->query(
@@ -209,8 +233,7 @@ std::optional<qint64> FootnoteLibrary::addLibraryFootnote(const QString& name, c
 
 bool FootnoteLibrary::deleteRow(qint64 row)
 {
-    m_error.clear();
-    auto db = openLibrary(m_path, Database::Mode::ReadWrite, m_error);
+    auto db = open(Database::Mode::ReadWrite);
     return db &&
            db->exec(QStringLiteral("DELETE FROM [FootNotes] WHERE rowid = ?"), {row}, &m_error);
 }

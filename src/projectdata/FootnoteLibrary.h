@@ -1,8 +1,11 @@
 #pragma once
 
+#include "db/Database.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +20,8 @@
 
 // gvProgramDirectory + "tallix.mdb".
 QString FootnoteLibraryPath();
+// Whether the file at path is the footnote library.
+bool IsFootnoteLibrary(const QString& path);
 
 // Library names are at most this long.
 inline constexpr int kLibraryNameWidth = 255;
@@ -38,6 +43,10 @@ public:
 
     const QString& path() const { return m_path; }
     const QString& errorString() const { return m_error; }
+    // The error text for the user: where the file itself is at fault (it
+    // cannot be opened, lacks the table FootNotes or a field of it, or holds
+    // a row that cannot be read), followed by the commands that mend it.
+    QString errorMessage() const;
 
     // Every row in stored order.
     std::optional<std::vector<LibraryFootnote>> rows();
@@ -60,8 +69,13 @@ public:
     bool deleteRow(qint64 row);
 
 private:
+    // Opens the file, clearing the last error; nullptr, the error and the
+    // file at fault when it cannot be opened or lacks the table or a field.
+    std::unique_ptr<Database> open(Database::Mode mode);
+
     QString m_path;
     QString m_error;
+    bool m_fileAtFault = false;
 };
 
 // The comparison the library's name rules use: equal texts, letter case

@@ -120,7 +120,8 @@ void frmFootnoteNew::lblCommandDispatcher_Change(const QString& word)
         const auto row = names ? library.addLibraryFootnote(start, QString()) : std::nullopt;
         if (!row) {
             lblCommandDispatcher->setText(QStringLiteral("Command Dispatcher"));
-            MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+            MsgBox(library.errorMessage(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0,
+                   this);
             return;
         }
         m_row = row;
@@ -165,7 +166,7 @@ void frmFootnoteNew::writeLibraryEntry()
     FootnoteLibrary library;
     const auto stored = library.readRow(*m_row);
     if (!stored && !library.errorString().isEmpty()) {
-        MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+        MsgBox(library.errorMessage(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
         return;
     }
     if (!stored) {
@@ -181,13 +182,14 @@ void frmFootnoteNew::writeLibraryEntry()
             return;
         const auto row = library.addLibraryFootnote(name, rtf);
         if (!row) {
-            MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+            MsgBox(library.errorMessage(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0,
+                   this);
             return;
         }
         m_row = row;
     } else if (!library.WriteLibraryFootnote(*m_row, rtf) ||
                !library.RenameLibraryFootnote(*m_row, name)) {
-        MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+        MsgBox(library.errorMessage(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
         return;
     }
     m_libraryName = name;
@@ -246,7 +248,7 @@ void frmFootnoteNew::storeDatabaseEntry()
     const QString typed = txtNewFootNoteName->text();
     const auto rows = library.rows();
     if (!rows) {
-        MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+        MsgBox(library.errorMessage(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
         return;
     }
     QStringList otherNames;
@@ -258,7 +260,7 @@ void frmFootnoteNew::storeDatabaseEntry()
     for (const QString& message : final.messages)
         MsgBox(message, MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
     if (!library.RenameLibraryFootnote(*m_row, final.name))
-        MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+        MsgBox(library.errorMessage(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
 }
 
 void frmFootnoteNew::askToCopyIntoLibrary()
@@ -272,7 +274,7 @@ void frmFootnoteNew::askToCopyIntoLibrary()
     FootnoteLibrary library;
     const FootnoteRec& entry = AccRptFootNotes[static_cast<size_t>(position)];
     if (!library.addLibraryFootnote(entry.Name.trimmed(), entry.Description.trimmed()))
-        MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+        MsgBox(library.errorMessage(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
 }
 
 void frmFootnoteNew::Form_Unload(bool& cancel)

@@ -190,7 +190,7 @@ void frmFootnotes::Form_Unload(bool& cancel)
 
 void frmFootnotes::reportLibraryError(const FootnoteLibrary& library)
 {
-    MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+    MsgBox(library.errorMessage(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
 }
 
 void frmFootnotes::fillLibraryList(bool reportWhileHidden)

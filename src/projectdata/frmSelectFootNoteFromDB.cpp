@@ -104,7 +104,7 @@ void frmSelectFootNoteFromDB::Form_Load()
     FootnoteLibrary library;
     const auto rows = library.rows();
     if (!rows) {
-        MsgBox(library.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
+        MsgBox(library.errorMessage(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
         return;
     }
     m_rows = *rows;

@@ -3,11 +3,15 @@
 // window's rows took twice that, Repair read it whole) is refused wherever the
 // user meets it, the table and column named, and none of the value is read;
 // nothing the user had is lost: the import from disk refuses such a file
-// before it replaces the database in use.
+// before it replaces the database in use. A table that cannot be read (a
+// long first row, a column renamed, the table gone) is named the same way by
+// every window that reads it, with the commands that mend the database, and
+// Repair says what it mended and what it could not.
 
 #include "../explorer/ExplorerFixtures.h"
 #include "LongValues.h"
 #include "MainWindowSession.h"
+#include "WindowsByTool.h"
 #include "QStringPrinter.h"
 
 #include "db/Database.h"
@@ -23,10 +27,48 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 const QString kLongCost = QStringLiteral("the column UnitCst of the table Materials holds more "
                                          "than 16 MB, more than TALLIX keeps of any field");
+
+// The commands that mend the material database in use, as the messages over
+// it name them; after Repair, the import alone.
+const QString kMend =
+    QStringLiteral("To mend it, choose Repair Material/Footnote Database on the Database menu.  If "
+                   "the database still cannot be loaded, choose Import TALLIX Material/Footnote "
+                   "Database From Disk there and pick a backup you exported.");
+const QString kImportMend =
+    QStringLiteral("To mend it, choose Import TALLIX Material/Footnote Database From Disk on the "
+                   "Database menu and pick a backup you exported.");
+
+// What the windows say of a table they cannot read; %1 is the quoted file.
+const QString kCategoriesLong = QStringLiteral(
+    "The categories of the material database %1 cannot be read: the column Category of the table "
+    "Categories holds more than 16 MB, more than TALLIX keeps of any field.");
+const QString kCategoriesColumn =
+    QStringLiteral("The categories of the material database %1 cannot be read: the field "
+                   "Category of the table Categories is missing.");
+const QString kCategoriesTable = QStringLiteral(
+    "The categories of the material database %1 cannot be read: it has no table Categories.");
+const QString kFootnotesLong = QStringLiteral(
+    "The footnote library %1 cannot be read: the column FootNoteName of the table FootNotes holds "
+    "more than 16 MB, more than TALLIX keeps of any field.");
+const QString kFootnotesColumn = QStringLiteral("The footnote library %1 cannot be read: the field "
+                                                "FootNoteName of the table FootNotes is missing.");
+const QString kFootnotesTable = QStringLiteral("The footnote library %1 has no table FootNotes.");
+
+// How a table of a database is damaged: its first row holds a value longer
+// than the program reads, a column it reads is renamed, or the table is gone.
+enum class Damage
+{
+    LongFirstRow,
+    RenamedColumn,
+    MissingTable
+};
 
 class DamagedMaterialDatabaseWalk : public MainWindowWalk
 {
@@ -40,21 +82,58 @@ protected:
         WriteProjectFile(job);
     }
 
+    // The row id of the first ("min") or last ("max") row of a table.
+    static qint64 rowOf(const QString& path, const QString& table, const char* which)
+    {
+        auto db = Database::open(path, Database::Mode::ReadOnly);
+        EXPECT_NE(db, nullptr);
+        if (!db)
+            return 0;
+        QSqlQuery q = db->query(QStringLiteral("SELECT %1(rowid) FROM [%2]").arg(which, table));
+        EXPECT_TRUE(q.next());
+        return q.value(0).toLongLong();
+    }
+
     // Stores a long value in a column of the last row of a table of a
     // database, by default the last material.
     static void storeLongValue(const QString& path, const QString& column,
                                const QString& table = QStringLiteral("Materials"))
     {
-        qint64 last = 0;
-        {
-            auto db = Database::open(path, Database::Mode::ReadOnly);
-            ASSERT_NE(db, nullptr);
-            QSqlQuery q = db->query(QStringLiteral("SELECT max(rowid) FROM [%1]").arg(table));
-            ASSERT_TRUE(q.next());
-            last = q.value(0).toLongLong();
-        }
+        const qint64 last = rowOf(path, table, "max");
         ASSERT_GT(last, 1);
         StoreLongValue(path, table, column, LargestMaterialDatabaseValue + 1, false, last);
+    }
+
+    static void damageTable(const QString& path, const QString& table, const QString& column,
+                            Damage damage)
+    {
+        switch (damage) {
+        case Damage::LongFirstRow: {
+            const qint64 first = rowOf(path, table, "min");
+            StoreLongValue(path, table, column, LargestMaterialDatabaseValue + 1, false, first,
+                           first);
+            break;
+        }
+        case Damage::RenamedColumn:
+            RunOnFile(path, QStringLiteral("ALTER TABLE [%1] RENAME COLUMN [%2] TO [%2 Old]")
+                                .arg(table, column));
+            break;
+        case Damage::MissingTable:
+            RunOnFile(path, QStringLiteral("DROP TABLE [%1]").arg(table));
+            break;
+        }
+    }
+
+    // Starts the program over its database and opens the job.
+    void startWithJob()
+    {
+        MessageScript script;
+        script.file(job);
+        LoadMainWindow(*mdi);
+        settle();
+        mdi->ActiveBar_Click("ToolOpen");
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
     }
 
     // Clicks a tool of the main window and lets what it started run; SQLite
@@ -92,11 +171,8 @@ TEST_F(DamagedMaterialDatabaseWalk, StartUpAndFileOpenNameTheLongValueAndOpenThe
         EXPECT_EQ(script.messages(),
                   QStringList{refusal +
                               "\n\nUntil it is mended, its materials and categories cannot be "
-                              "used: no material can be chosen from it or edited."
-                              "\n\nTo mend it, choose Repair Material/Footnote Database on the "
-                              "Database menu.  If the database still cannot be loaded, choose "
-                              "Import TALLIX Material/Footnote Database From Disk there and pick a "
-                              "backup you exported."});
+                              "used: no material can be chosen from it or edited.\n\n" +
+                              kMend});
         ASSERT_EQ(script.shown().size(), 1u);
         EXPECT_EQ(script.shown()[0].icon, MsgIcon::Exclamation);
     }
@@ -128,7 +204,7 @@ TEST_F(DamagedMaterialDatabaseWalk, TheMaterialWindowNamesTheLongValueWithoutRea
     EXPECT_EQ(script.messages()[0],
               "This database does not contain valid Material records.  Please select another "
               "database.\nLocation = 3\n\n" +
-                  cannotBeLoaded(gvMaterialDatabasePath, kLongCost));
+                  cannotBeLoaded(gvMaterialDatabasePath, kLongCost) + "\n\n" + kMend);
     FormBase* editor = loadedWindow("frmEditMaterials");
     ASSERT_NE(editor, nullptr);
     editor->close();
@@ -144,16 +220,8 @@ TEST_F(DamagedMaterialDatabaseWalk, TheCategoryAndFootnoteWindowsNameALongValue)
                    QStringLiteral("Categories"));
     storeLongValue(gvMaterialDatabasePath, QStringLiteral("Description"),
                    QStringLiteral("FootNotes"));
-    {
-        MessageScript script;
-        script.file(job);
-        LoadMainWindow(*mdi);
-        settle();
-        mdi->ActiveBar_Click("ToolOpen");
-        settle();
-    }
+    startWithJob();
     ASSERT_TRUE(gvMaterialsLoaded);
-    ASSERT_TRUE(gvProjectOpen);
     const QString path = QuotedName(gvMaterialDatabasePath);
     {
         MessageScript script;
@@ -163,7 +231,8 @@ TEST_F(DamagedMaterialDatabaseWalk, TheCategoryAndFootnoteWindowsNameALongValue)
                               " cannot be read: the column Category of the table Categories "
                               "holds more than 16 MB, more than TALLIX keeps of any field."
                               "\n\nNo category can be listed, added, renamed or deleted until "
-                              "the database is mended."});
+                              "the database is mended.\n\n" +
+                              kMend});
         for (const ShownMessage& shown : script.shown())
             EXPECT_EQ(shown.icon, MsgIcon::Exclamation);
         FormBase* editor = loadedWindow("frmEditMaterials");
@@ -182,7 +251,8 @@ TEST_F(DamagedMaterialDatabaseWalk, TheCategoryAndFootnoteWindowsNameALongValue)
         EXPECT_EQ(script.messages(),
                   QStringList{"The footnote library " + path +
                               " cannot be read: the column Description of the table FootNotes "
-                              "holds more than 16 MB, more than TALLIX keeps of any field."});
+                              "holds more than 16 MB, more than TALLIX keeps of any field.\n\n" +
+                              kMend});
         EXPECT_NE(loadedWindow("frmFootnotes"), nullptr);
     }
 }
@@ -225,8 +295,9 @@ TEST_F(DamagedMaterialDatabaseWalk, RepairRefusesTheLongValueWithoutReadingItAnd
     clickReadingNoLongValue("ToolRepairTallixDatabase");
     EXPECT_EQ(
         script.messages(),
-        QStringList{QStringLiteral("Repair unsuccessful!\nThe file \"%1\" cannot be used: %2.")
-                        .arg(gvMaterialDatabasePath, kLongCost)});
+        QStringList{QStringLiteral("Repair unsuccessful!\nThe file \"%1\" cannot be used: %2.\n\n")
+                        .arg(gvMaterialDatabasePath, kLongCost) +
+                    kImportMend});
     EXPECT_TRUE(FileBytes(gvMaterialDatabasePath) == before);
 }
 
@@ -273,6 +344,17 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
     QFile::setPermissions(lackingBackup, QFile::ReadOwner | QFile::WriteOwner);
     RunOnFile(lackingBackup, "DROP TABLE [" + oddTable + "]");
 
+    // Backups holding every table, one of whose columns cannot be read.
+    const auto renamed = [&](const char* name, const QString& table, const QString& column) {
+        const QString backup = dataRoot.file(name);
+        EXPECT_TRUE(QFile::copy(gvMaterialDatabasePath, backup));
+        QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner);
+        damageTable(backup, table, column, Damage::RenamedColumn);
+        return backup;
+    };
+    const QString categoriesBackup = renamed("categories.baq", "Categories", "Category");
+    const QString footnotesBackup = renamed("footnotes.baq", "FootNotes", "FootNoteName");
+
     for (const auto& [backup, why] :
          {std::pair{longBackup, QStringLiteral("The file %1 cannot be used: %2.")
                                     .arg(QuotedName(longBackup), kLongCost)},
@@ -285,7 +367,9 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
                                    QStringLiteral("the UnitCst of line 2 of the table Materials "
                                                   "(\"%1\") is $999,999,999.99.  An amount can "
                                                   "be at most $99,999,999.99")
-                                       .arg(dearItem))}}) {
+                                       .arg(dearItem))},
+          std::pair{categoriesBackup, kCategoriesColumn.arg(QuotedName(categoriesBackup))},
+          std::pair{footnotesBackup, kFootnotesColumn.arg(QuotedName(footnotesBackup))}}) {
         SCOPED_TRACE(backup.toStdString());
         MessageScript script;
         script.file(backup);
@@ -297,4 +381,265 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
         EXPECT_TRUE(gvMaterialsLoaded);
         EXPECT_EQ(gvNumOfMaterials, materials);
     }
+}
+
+namespace {
+
+// A window that reads a table of the material database in use, opened by its
+// tool over the table damaged (the list editor through the list manager, on
+// the list named): what it says.
+struct UnreadableTableCase
+{
+    const char* name;
+    const char* table;
+    const char* column;
+    Damage damage;
+    const char* tool;
+    const char* window;
+    QString says;        // %1 is the quoted file
+    QString consequence; // what cannot be done until it is mended; may be empty
+    const char* list = nullptr;
+};
+
+const QString kNotListed =
+    QStringLiteral("No category can be listed until the database is mended.");
+const QString kNotEdited = QStringLiteral(
+    "No category can be listed, added, renamed or deleted until the database is mended.");
+
+const char* const kLists = "ToolMaterialLists";
+const char* const kMaterials = "ToolMaterialCosts";
+const char* const kEditor = "ToolMaterialDB";
+const char* const kFootnotes = "ToolFootnotes";
+
+const UnreadableTableCase kUnreadableTables[] = {
+    {"MaterialListsLongFirstCategory", "Categories", "Category", Damage::LongFirstRow, kLists,
+     "frmMatList", kCategoriesLong, kNotListed, "Split System Changeout"},
+    {"MaterialListsRenamedCategory", "Categories", "Category", Damage::RenamedColumn, kLists,
+     "frmMatList", kCategoriesColumn, kNotListed, "Split System Changeout"},
+    {"MaterialListsNoCategories", "Categories", "Category", Damage::MissingTable, kLists,
+     "frmMatList", kCategoriesTable, kNotListed, "Split System Changeout"},
+    {"MaterialsLongFirstCategory", "Categories", "Category", Damage::LongFirstRow, kMaterials,
+     "frmMatCosts", kCategoriesLong, kNotListed},
+    {"MaterialsRenamedCategory", "Categories", "Category", Damage::RenamedColumn, kMaterials,
+     "frmMatCosts", kCategoriesColumn, kNotListed},
+    {"MaterialsNoCategories", "Categories", "Category", Damage::MissingTable, kMaterials,
+     "frmMatCosts", kCategoriesTable, kNotListed},
+    {"EditorLongFirstCategory", "Categories", "Category", Damage::LongFirstRow, kEditor,
+     "frmEditMaterials", kCategoriesLong, kNotEdited},
+    {"EditorRenamedCategory", "Categories", "Category", Damage::RenamedColumn, kEditor,
+     "frmEditMaterials", kCategoriesColumn, kNotEdited},
+    {"FootnotesLongFirstName", "FootNotes", "FootNoteName", Damage::LongFirstRow, kFootnotes,
+     "frmFootnotes", kFootnotesLong, QString()},
+    {"FootnotesRenamedName", "FootNotes", "FootNoteName", Damage::RenamedColumn, kFootnotes,
+     "frmFootnotes", kFootnotesColumn, QString()},
+    {"FootnotesNoTable", "FootNotes", "FootNoteName", Damage::MissingTable, kFootnotes,
+     "frmFootnotes", kFootnotesTable, QString()},
+};
+
+void PrintTo(const UnreadableTableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A table of cases, each in a program started anew and named by its name.
+template <class Case>
+class DamagedDatabaseCases : public DamagedMaterialDatabaseWalk,
+                             public ::testing::WithParamInterface<Case>
+{
+public:
+    static std::string nameOf(const ::testing::TestParamInfo<Case>& info)
+    {
+        return info.param.name;
+    }
+};
+using UnreadableTableWalk = DamagedDatabaseCases<UnreadableTableCase>;
+
+} // namespace
+
+// The window opens saying which file, table and column it cannot read and
+// how to mend the database, instead of showing an empty list without a word
+// or the database engine's own error.
+TEST_P(UnreadableTableWalk, TheWindowNamesTheTableAndTheWayToMendIt)
+{
+    const UnreadableTableCase& c = GetParam();
+    startWithJob();
+    // The file changes under the running program.
+    damageTable(gvMaterialDatabasePath, c.table, c.column, c.damage);
+
+    MessageScript script;
+    FormBase* window = c.list ? OpenListEditor(*mdi, c.tool, c.list, c.window)
+                              : OpenByTool(*mdi, c.tool, c.window);
+    EXPECT_NE(window, nullptr);
+    const QString says = c.says.arg(QuotedName(gvMaterialDatabasePath));
+    EXPECT_EQ(script.messages(),
+              QStringList{says + (c.consequence.isEmpty() ? QString() : "\n\n" + c.consequence) +
+                          "\n\n" + kMend});
+    for (const ShownMessage& shown : script.shown())
+        EXPECT_EQ(shown.icon, MsgIcon::Exclamation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, UnreadableTableWalk, ::testing::ValuesIn(kUnreadableTables),
+                         UnreadableTableWalk::nameOf);
+
+// The material database editor refusing a database without categories keeps
+// the reason in its message; with the choice of another database cancelled it
+// holds no file, and no command that needs one can be given.
+TEST_F(DamagedMaterialDatabaseWalk, TheEditorNamesAMissingTableAndOffersNoCommandWithoutAFile)
+{
+    damageTable(gvMaterialDatabasePath, "Categories", "Category", Damage::MissingTable);
+    {
+        MessageScript script;
+        LoadMainWindow(*mdi);
+        settle();
+    }
+    ASSERT_TRUE(gvMaterialsLoaded);
+
+    MessageScript script;
+    script.file(QString()); // the dialog to choose another database is cancelled
+    FormBase* editor = OpenByTool(*mdi, kEditor, "frmEditMaterials");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(
+        script.messages(),
+        QStringList{"This database does not contain valid Material records.  Please select "
+                    "another database.\nLocation = 3\n\nThe table Categories is missing.\n\n" +
+                    kMend});
+    for (const char* command : {"btnNewCategory", "btnRenameCategory", "btnDeleteCategory",
+                                "btnAddMaterial", "btnDeleteMaterial"}) {
+        auto* button = editor->findChild<QPushButton*>(QString::fromLatin1(command));
+        ASSERT_NE(button, nullptr) << command;
+        EXPECT_FALSE(button->isEnabled()) << command;
+    }
+    editor->close();
+    settle();
+}
+
+namespace {
+
+// A material database damaged before the program starts, and what Repair
+// then says of it; %1 is the quoted file.
+struct RepairCase
+{
+    const char* name;
+    std::function<void(const QString& path)> damage;
+    QString says;
+};
+
+// An index whose entries no longer match its table, as a write cut off part
+// way leaves it.
+void mismatchIndex(const QString& path)
+{
+    auto db = Database::open(path, Database::Mode::ReadWrite);
+    ASSERT_NE(db, nullptr);
+    QString error;
+    ASSERT_TRUE(db->exec("PRAGMA writable_schema = ON", {}, &error)) << error.toStdString();
+    ASSERT_TRUE(db->exec("UPDATE sqlite_master SET sql = 'CREATE INDEX [Materials.Key] ON "
+                         "[Materials] ([Part Number])' WHERE name = 'Materials.Key'",
+                         {}, &error))
+        << error.toStdString();
+}
+
+const QString kNoDamage = QStringLiteral(
+    "Repair found no damage to mend in the database %1: it rebuilt its indexes and compacted it.");
+const QString kStillWrong = kNoDamage + "\n\nRepair cannot mend what is still wrong:\n\n";
+
+const RepairCase kRepairCases[] = {
+    {"ASoundFile", [](const QString&) {}, kNoDamage},
+    {"AnIndexThatNoLongerMatchesItsTable", mismatchIndex,
+     "Database repaired.\n\nRepair rebuilt the indexes of the database %1 that did not match its "
+     "tables, and compacted it."},
+    {"NoCategories", [](const QString& path) { RunOnFile(path, "DROP TABLE [Categories]"); },
+     kStillWrong + kCategoriesTable + "\n\n" + kImportMend},
+    {"ARenamedFootnoteName",
+     [](const QString& path) {
+         RunOnFile(path, "ALTER TABLE [FootNotes] RENAME COLUMN [FootNoteName] TO [Name]");
+     },
+     kStillWrong + kFootnotesColumn + "\n\n" + kImportMend},
+    {"NoMaterials", [](const QString& path) { RunOnFile(path, "DROP TABLE [Materials]"); },
+     kStillWrong + "The table Materials is missing.\n\n" + kImportMend},
+    {"ALongFirstCategory",
+     [](const QString& path) {
+         StoreLongValue(path, "Categories", "Category", LargestMaterialDatabaseValue + 1, false, 0,
+                        1);
+     },
+     "Repair unsuccessful!\nThe file %1 cannot be used: the column Category of the table "
+     "Categories holds more than 16 MB, more than TALLIX keeps of any field.\n\n" +
+         kImportMend},
+};
+
+void PrintTo(const RepairCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+using RepairWalk = DamagedDatabaseCases<RepairCase>;
+
+} // namespace
+
+// Repair says what it mended, and what it found no way to mend together with
+// the way that is left; "Database repaired." only when it mended something
+// and the program reads the whole database again.
+TEST_P(RepairWalk, SaysWhatItMendedAndWhatIsStillWrong)
+{
+    const RepairCase& c = GetParam();
+    c.damage(gvMaterialDatabasePath);
+    {
+        MessageScript script;
+        LoadMainWindow(*mdi);
+        settle();
+    }
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolRepairTallixDatabase");
+    settle();
+    EXPECT_EQ(script.messages(), QStringList{c.says.arg(QuotedName(gvMaterialDatabasePath))});
+    auto db = Database::open(gvMaterialDatabasePath, Database::Mode::ReadOnly);
+    ASSERT_NE(db, nullptr);
+    // The file holds no damage that Repair could have mended.
+    if (!c.says.startsWith("Repair unsuccessful!"))
+        EXPECT_EQ(db->damage(Database::Check::Full), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, RepairWalk, ::testing::ValuesIn(kRepairCases),
+                         RepairWalk::nameOf);
+
+// The footnote library beside another material database in use: its message
+// names the way to make it the database that Repair and the import act on,
+// and that way leads to Repair naming what it cannot mend there.
+TEST_F(DamagedMaterialDatabaseWalk, AFootnoteLibraryNotInUseNamesTheWayToMendIt)
+{
+    const QString library = gvMaterialDatabasePath;
+    const QString prices = dataRoot.file("Prices.mdb");
+    ASSERT_TRUE(QFile::copy(library, prices));
+    QFile::setPermissions(prices, QFile::ReadOwner | QFile::WriteOwner);
+    damageTable(library, "FootNotes", "FootNoteName", Damage::RenamedColumn);
+    gvMaterialDatabasePath = prices;
+    startWithJob();
+    {
+        MessageScript script;
+        EXPECT_NE(OpenByTool(*mdi, kFootnotes, "frmFootnotes"), nullptr);
+        EXPECT_EQ(script.messages(),
+                  QStringList{kFootnotesColumn.arg(QuotedName(library)) +
+                              "\n\nTo mend it, first make it the material database in use: "
+                              "choose Edit Material Database on the Database menu and pick it "
+                              "with the button beside the Material Database box.  Then choose "
+                              "Repair Material/Footnote Database on the Database menu.  If the "
+                              "database still cannot be loaded, choose Import TALLIX "
+                              "Material/Footnote Database From Disk there and pick a backup you "
+                              "exported."});
+    }
+    {
+        MessageScript script;
+        script.file(library);
+        FormBase* editor = OpenByTool(*mdi, kEditor, "frmEditMaterials");
+        ClickAndSettle(editor, "btnChangeDB");
+        EXPECT_EQ(script.messages(), QStringList());
+        ASSERT_EQ(gvMaterialDatabasePath, library);
+        editor->close();
+        settle();
+    }
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolRepairTallixDatabase");
+    settle();
+    EXPECT_EQ(script.messages(),
+              QStringList{kStillWrong.arg(QuotedName(library)) +
+                          kFootnotesColumn.arg(QuotedName(library)) + "\n\n" + kImportMend});
 }

@@ -21,6 +21,7 @@
 #include "reportoptions/ProposalFormats.h"
 #include "settings/INIFileHandler.h"
 #include "settings/ProgramRegistrySettings.h"
+#include "values/MessageText.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -359,7 +360,7 @@ TEST_F(DurableSaveTest, AFailedSaveChecksTheWorkingCopyWithoutReadingALongValue)
 
 // The material database's Repair rebuilds the indexes and the file, each a
 // commit of its own; "Database repaired." comes only once both are on the disk.
-TEST_F(DurableSaveTest, RepairSaysRepairedOnlyOnceItsCommitsAreOnTheDisk)
+TEST_F(DurableSaveTest, RepairSaysWhatItDidOnlyOnceItsCommitsAreOnTheDisk)
 {
     ASSERT_TRUE(QFileInfo::exists(gvMaterialDatabasePath));
     RecordingFileSystem files;
@@ -368,7 +369,10 @@ TEST_F(DurableSaveTest, RepairSaysRepairedOnlyOnceItsCommitsAreOnTheDisk)
         ScopedFileSystem recording(files);
         run("ToolRepairTallixDatabase");
     }
-    const size_t repaired = messageIndex(script, "Database repaired.");
+    const size_t repaired =
+        messageIndex(script, QStringLiteral("Repair found no damage to mend in the database %1: it "
+                                            "rebuilt its indexes and compacted it.")
+                                 .arg(QuotedName(gvMaterialDatabasePath)));
     const QString journal = "remove " + QFileInfo(gvMaterialDatabasePath).fileName() + "-journal";
     EXPECT_GE(files.log().count(journal), 2) << files.log().join("\n").toStdString();
     const size_t durable = files.durableCommitEnd(gvMaterialDatabasePath);

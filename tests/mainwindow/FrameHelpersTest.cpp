@@ -6,6 +6,7 @@
 #include "mainwindow/Background.h"
 #include "mainwindow/ExternalPrograms.h"
 #include "mainwindow/MaterialDatabaseFile.h"
+#include "materials/MaterialDatabase.h"
 
 #include "db/Database.h"
 
@@ -163,7 +164,7 @@ TEST_F(MaterialDatabaseFileTest, ImportChecksTheTablesAndKeepsASafetyCopy)
         MaterialDatabaseFile::IsMaterialDatabase(dataRoot.file("none.baq"), inUse, &error));
     EXPECT_TRUE(MaterialDatabaseFile::IsMaterialDatabase(good, inUse, &error));
 
-    const QString safety = MaterialDatabaseFile::SafetyCopyPath(gvProgramDirectory, inUse);
+    const QString safety = MaterialDatabaseSafetyCopyPath(gvProgramDirectory, inUse);
     EXPECT_EQ(safety, gvProgramDirectory + "Pricesmdb.old");
     ASSERT_TRUE(MaterialDatabaseFile::Import(good, inUse, safety, &error));
     EXPECT_EQ(firstDescription(inUse), "good.baq");

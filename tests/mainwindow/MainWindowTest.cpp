@@ -20,6 +20,7 @@
 #include "startup/frmTip.h"
 #include "pricing/SummaryViews.h"
 #include "projectdata/frmGPD.h"
+#include "values/MessageText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -247,6 +248,16 @@ TEST_F(MainWindowTest, StartUpWithoutProjectOrMaterialDatabase)
     EXPECT_TRUE(window->action("ToolMaterialDB")->isEnabled());
 }
 
+namespace {
+// What Repair says of a sound material database in use.
+QString repairedSound()
+{
+    return QStringLiteral("Repair found no damage to mend in the database %1: it rebuilt its "
+                          "indexes and compacted it.")
+        .arg(QuotedName(gvMaterialDatabasePath));
+}
+} // namespace
+
 TEST_F(MainWindowTest, MaterialCommandsFollowTheDatabaseAfterRepairAndImport)
 {
     ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "0");
@@ -273,7 +284,7 @@ TEST_F(MainWindowTest, MaterialCommandsFollowTheDatabaseAfterRepairAndImport)
     {
         MessageScript script;
         window->ActiveBar_Click("ToolRepairTallixDatabase");
-        EXPECT_EQ(script.messages().last(), "Database repaired.");
+        EXPECT_EQ(script.messages().last(), repairedSound());
     }
     EXPECT_EQ(enabled(), 3);
 
@@ -348,7 +359,7 @@ TEST_F(MainWindowTest, MaterialDatabaseExportAndImport)
     }
     MessageScript script;
     window->ActiveBar_Click("ToolRepairTallixDatabase");
-    EXPECT_EQ(script.messages(), QStringList{"Database repaired."});
+    EXPECT_EQ(script.messages(), QStringList{repairedSound()});
 }
 
 TEST_F(MainWindowTest, ChildWindowsLiveInTheFrameAndGoWhenUnloaded)

@@ -13,17 +13,22 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 // Stores a value of `bytes` bytes ("xxx…") in a column of every row of a
-// table, or of the rows from the given one on, as a text or as bytes.
+// table, or of the rows from the given one on (up to the other given one), as
+// a text or as bytes.
 inline void StoreLongValue(const QString& path, const QString& table, const QString& column,
-                           qsizetype bytes, bool asBytes = false, qint64 fromRow = 0)
+                           qsizetype bytes, bool asBytes = false, qint64 fromRow = 0,
+                           qint64 toRow = std::numeric_limits<qint64>::max())
 {
     auto db = Database::open(path, Database::Mode::ReadWrite);
     ASSERT_TRUE(db) << path.toStdString();
     QString error;
-    ASSERT_TRUE(db->exec(QStringLiteral("UPDATE [%1] SET [%2] = CAST(? AS %3) WHERE rowid >= ?")
-                             .arg(table, column, asBytes ? "BLOB" : "TEXT"),
-                         {QByteArray(bytes, 'x'), fromRow}, &error))
+    ASSERT_TRUE(db->exec(
+        QStringLiteral("UPDATE [%1] SET [%2] = CAST(? AS %3) WHERE rowid >= ? AND rowid <= ?")
+            .arg(table, column, asBytes ? "BLOB" : "TEXT"),
+        {QByteArray(bytes, 'x'), fromRow, toRow}, &error))
         << error.toStdString();
 }
 
