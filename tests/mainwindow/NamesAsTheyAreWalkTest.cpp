@@ -4,15 +4,22 @@
 
 #include "../explorer/ExplorerFixtures.h"
 #include "MainWindowSession.h"
+#include "ToolTipShown.h"
+#include "WindowsByTool.h"
 
 #include "project/Project.h"
 #include "settings/INIFileHandler.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -177,4 +184,98 @@ TEST_F(NamesAsTheyAreWalk, AProjectWithTheLongestNameIsSavedAndOpened)
         EXPECT_EQ(FilesIn(gvProjectsDirectory), QStringList{c.file});
         ASSERT_TRUE(QFile::remove(path));
     }
+}
+
+// The smallest screen the program is made for.
+const QRect kSmallestScreen(0, 0, 1024, 768);
+
+// A category of 255 letters without a place to break, written into the
+// material database from outside, shows whole in its tooltip in the
+// material window, wrapped within the smallest screen.
+TEST_F(NamesAsTheyAreWalk, ALongCategoryWrapsInItsTooltipWithinTheScreen)
+{
+    restart();
+    const QString category(255, QLatin1Char('W'));
+    RunOnFile(gvMaterialDatabasePath,
+              QStringLiteral("UPDATE Materials SET Category = '%1'").arg(category));
+    MessageScript script;
+    LoadMainWindow(*mdi);
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    FormBase* window = OpenByTool(*mdi, "ToolMaterialCosts", "frmMatCosts");
+    ASSERT_NE(window, nullptr);
+    QLineEdit* box = LineBox(window, "txtCategory_0");
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->text().trimmed(), category);
+    const ToolTipShown tip = ShowToolTip(box, QPoint(4, 4));
+    EXPECT_EQ(tip.text.trimmed(), category);
+    EXPECT_LE(tip.size.width(), kSmallestScreen.width());
+    EXPECT_LE(tip.size.height(), kSmallestScreen.height());
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+// A category of 10,000 letters written from outside is named in the Rename
+// prompt of the material database window: the box moves the prompt into a
+// pane that scrolls, as a long message does, so that the box, its text box
+// and its OK and Cancel buttons stay on the smallest screen.
+TEST_F(NamesAsTheyAreWalk, ALongPromptScrollsInItsBoxOnTheScreen)
+{
+    restart();
+    const QString category(10000, QLatin1Char('W'));
+    RunOnFile(gvMaterialDatabasePath,
+              QStringLiteral("INSERT INTO Categories (Category) VALUES ('%1')").arg(category));
+    {
+        MessageScript script;
+        LoadMainWindow(*mdi);
+    }
+    FormBase* editor = OpenByTool(*mdi, "ToolMaterialDB", "frmEditMaterials");
+    ASSERT_NE(editor, nullptr);
+    auto* categories = editor->findChild<QComboBox*>(QStringLiteral("dbcmbCategory"));
+    ASSERT_NE(categories, nullptr);
+    const int item = categories->findText(category);
+    ASSERT_GE(item, 0);
+    categories->setCurrentIndex(item);
+    settle();
+
+    QString shown;
+    QSize size;
+    QStringList buttonsOff;
+    bool inputOn = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            shown += label->text();
+        if (const auto* pane = dialog->findChild<QPlainTextEdit*>())
+            shown += pane->toPlainText();
+        shown.remove(QChar(0x200B));
+        size = dialog->frameGeometry().size();
+        // Where the box stands on the smallest screen, centred as on any.
+        const QPoint placed = kSmallestScreen.center() - dialog->rect().center();
+        const auto onScreen = [&](const QWidget* widget) {
+            return kSmallestScreen.contains(
+                QRect(widget->mapTo(dialog, QPoint(0, 0)) + placed, widget->size()));
+        };
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (!onScreen(button) || !dialog->screen()->availableGeometry().contains(
+                                         QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                buttonsOff << button->text();
+        if (const QLineEdit* input = dialog->findChild<QLineEdit*>())
+            inputOn = onScreen(input);
+        dialog->grab().save(TestPngDirectory() + "InputBox-10000.png");
+        dialog->reject();
+    });
+    poll.start(10);
+    ClickAndSettle(editor, "btnRenameCategory");
+    poll.stop();
+
+    EXPECT_EQ(shown, QStringLiteral("Please enter the new name for the category \"") + category +
+                         QStringLiteral("\"."));
+    EXPECT_LE(size.width(), kSmallestScreen.width());
+    EXPECT_LE(size.height(), kSmallestScreen.height());
+    EXPECT_EQ(buttonsOff, QStringList());
+    EXPECT_TRUE(inputOn);
 }
