@@ -7,7 +7,10 @@
 #include "ToolTipShown.h"
 #include "WindowsByTool.h"
 
+#include "equipment/frmModelSelection.h"
 #include "project/Project.h"
+#include "projectdata/RichTextToolbarWidget.h"
+#include "projectdata/frmFootnoteNew.h"
 #include "settings/INIFileHandler.h"
 
 #include <QComboBox>
@@ -20,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 
 namespace {
 
@@ -278,4 +282,83 @@ TEST_F(NamesAsTheyAreWalk, ALongPromptScrollsInItsBoxOnTheScreen)
     EXPECT_LE(size.height(), kSmallestScreen.height());
     EXPECT_EQ(buttonsOff, QStringList());
     EXPECT_TRUE(inputOn);
+}
+
+// What the user typed into a search or a cost, a direction override before
+// it: each window's message names it quoted as every message names a name,
+// the override left out, so that it cannot turn the message around.
+TEST_F(NamesAsTheyAreWalk, WhatTheUserTypedIsNamedQuoted)
+{
+    const QString typed = QChar(0x202E) + QStringLiteral("ZZZ<b>");
+    const QString quoted = QStringLiteral("\"ZZZ<b>\"");
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+
+    // The material database window: the question, then none found at all.
+    FormBase* editor = OpenByTool(*mdi, "ToolMaterialDB", "frmEditMaterials");
+    ASSERT_NE(editor, nullptr);
+    LineBox(editor, "txtSearch")->setText(typed);
+    script.answer(MsgResult::Yes);
+    ClickAndSettle(editor, "btnSearch");
+    EXPECT_EQ(script.messages(),
+              QStringList({"No more records found with " + quoted +
+                               ".  Restart search from the beginning?",
+                           "No records found with " + quoted + "."}));
+    // A cost that is no amount; the unit cost is the fourth column.
+    QAbstractItemModel* costs = editor->findChild<QTableView*>()->model();
+    EXPECT_FALSE(costs->setData(costs->index(0, 3), typed, Qt::EditRole));
+    EXPECT_EQ(script.messages().last(), quoted + " is not an amount.  The cost is kept.");
+    ClickAndSettle(editor, "btnClose");
+
+    // The project's material window: the question, answered No.
+    FormBase* materials = OpenByTool(*mdi, "ToolMaterialCosts", "frmMatCosts");
+    ASSERT_NE(materials, nullptr);
+    qsizetype before = script.messages().size();
+    LineBox(materials, "txtSearch")->setText(typed);
+    settle();
+    EXPECT_EQ(script.messages().mid(before),
+              QStringList{"No more records found with " + quoted +
+                          ".  Restart search from the beginning?"});
+    ClickAndSettle(materials, "btnClose");
+
+    // The model selection of the price summary: the question, then none.
+    FormBase* summary = OpenPriceSummary(*mdi);
+    ASSERT_NE(summary, nullptr);
+    before = script.messages().size();
+    WithModelSelection([&] { ClickAndSettle(summary, "btnSelectCLGModel"); },
+                       [&](frmModelSelection* selection) {
+                           QPointer<frmModelSelection> window = selection;
+                           script.answer(MsgResult::Yes);
+                           LineBox(window, "txtSearch")->setText(typed);
+                           settle();
+                           if (window)
+                               ClickAndSettle(window, "btnClose");
+                       });
+    EXPECT_EQ(script.messages().mid(before),
+              QStringList({"No more records found with " + quoted +
+                               ".  Do you wish to search again from the beginning?",
+                           "No more records found with " + quoted + "."}));
+}
+
+// A text file chosen for a footnote that cannot be read is named quoted,
+// without the direction override in its name.
+TEST_F(NamesAsTheyAreWalk, AFootnoteFileThatCannotBeReadIsNamedQuoted)
+{
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    FormBase* footnotes = OpenByTool(*mdi, "ToolFootnotes", "frmFootnotes");
+    ASSERT_NE(footnotes, nullptr);
+    ClickAndSettle(footnotes, "btnSelectedNew");
+    auto* editor = qobject_cast<frmFootnoteNew*>(loadedWindow("frmFootnoteNew"));
+    ASSERT_NE(editor, nullptr);
+    const QString missing = gvProjectsDirectory + QChar(0x202E) + "txt.smreT";
+    script.file(missing);
+    script.answer(MsgResult::Yes);
+    editor->toolbar()->ActiveBar_Click(QStringLiteral("ToolImportTextFile"));
+    settle();
+    ASSERT_EQ(script.messages().size(), 2) << script.messages().join("|").toStdString();
+    EXPECT_EQ(script.messages()[1], "The file \"" + gvProjectsDirectory +
+                                        "txt.smreT\" cannot be read: No such file or directory");
 }
