@@ -1,6 +1,8 @@
 // Names as the user gave them, through the main window: a recent file shows
-// in the File menu as it is named, and a project whose name is as long as the
-// file system allows is saved and opened like any other.
+// in the File menu as it is named, a message names what the user typed or
+// chose quoted, a long name wraps in its tooltip and scrolls in its input box
+// on the smallest screen, and a project whose name is as long as the file
+// system allows is saved and opened like any other.
 
 #include "../explorer/ExplorerFixtures.h"
 #include "MainWindowSession.h"
@@ -11,10 +13,8 @@
 #include "project/Project.h"
 #include "projectdata/RichTextToolbarWidget.h"
 #include "projectdata/frmFootnoteNew.h"
-#include "settings/INIFileHandler.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QKeySequence>
@@ -36,6 +36,16 @@ protected:
         MessageScript script;
         LoadMainWindow(*mdi);
         settle();
+    }
+
+    // Starts the program again over its material database changed from
+    // outside by `sql`.
+    void restartWithMaterials(const QString& sql)
+    {
+        restart();
+        RunOnFile(gvMaterialDatabasePath, sql);
+        MessageScript script;
+        LoadMainWindow(*mdi);
     }
 };
 
@@ -100,12 +110,14 @@ TEST_F(NamesAsTheyAreWalk, TheFileMenuListsRecentFilesAsTheyAreNamed)
 {
     const QString ampersand = gvProjectsDirectory + "R&D.tlw";
     const QString turned = gvProjectsDirectory + QChar(0x202E) + "Boiler.tlw";
-    for (const QString& path : {ampersand, turned})
+    MessageScript script;
+    for (const QString& path : {ampersand, turned}) {
         WriteProjectFile(path);
-    INIFileHandler& ini = gvIniFileHandler();
-    ini.MyWriteAppProfileString("RecentFiles", "File0", ampersand);
-    ini.MyWriteAppProfileString("RecentFiles", "File1", turned);
-    mdi->BuildRecentFilesMenu();
+        script.file(path);
+        mdi->ActiveBar_Click("ToolOpen");
+        settle();
+        ASSERT_EQ(gvProjectFileName, path);
+    }
 
     QMenu* menu = FileMenu(*mdi);
     ASSERT_NE(menu, nullptr);
@@ -115,8 +127,8 @@ TEST_F(NamesAsTheyAreWalk, TheFileMenuListsRecentFilesAsTheyAreNamed)
         QString shows;
         QKeySequence key;
     } entries[] = {
-        {"RecentFile1", "1: \"" + gvProjectsDirectory + "R&D.tlw\"", QKeySequence("Alt+1")},
-        {"RecentFile2", "2: \"" + gvProjectsDirectory + "Boiler.tlw\"", QKeySequence("Alt+2")},
+        {"RecentFile1", "1: \"" + gvProjectsDirectory + "Boiler.tlw\"", QKeySequence("Alt+1")},
+        {"RecentFile2", "2: \"" + gvProjectsDirectory + "R&D.tlw\"", QKeySequence("Alt+2")},
     };
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.tool);
@@ -131,8 +143,7 @@ TEST_F(NamesAsTheyAreWalk, TheFileMenuListsRecentFilesAsTheyAreNamed)
     EXPECT_TRUE(menu->grab().save(TestPngDirectory() + "FileMenu-recent-files.png"));
     menu->hide();
 
-    MessageScript script;
-    mdi->action("RecentFile1")->trigger();
+    mdi->action("RecentFile2")->trigger();
     settle();
     EXPECT_EQ(gvProjectFileName, ampersand);
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
@@ -198,12 +209,9 @@ const QRect kSmallestScreen(0, 0, 1024, 768);
 // material window, wrapped within the smallest screen.
 TEST_F(NamesAsTheyAreWalk, ALongCategoryWrapsInItsTooltipWithinTheScreen)
 {
-    restart();
     const QString category(255, QLatin1Char('W'));
-    RunOnFile(gvMaterialDatabasePath,
-              QStringLiteral("UPDATE Materials SET Category = '%1'").arg(category));
+    restartWithMaterials(QStringLiteral("UPDATE Materials SET Category = '%1'").arg(category));
     MessageScript script;
-    LoadMainWindow(*mdi);
     mdi->ActiveBar_Click("ToolNew");
     settle();
     FormBase* window = OpenByTool(*mdi, "ToolMaterialCosts", "frmMatCosts");
@@ -224,14 +232,9 @@ TEST_F(NamesAsTheyAreWalk, ALongCategoryWrapsInItsTooltipWithinTheScreen)
 // and its OK and Cancel buttons stay on the smallest screen.
 TEST_F(NamesAsTheyAreWalk, ALongPromptScrollsInItsBoxOnTheScreen)
 {
-    restart();
     const QString category(10000, QLatin1Char('W'));
-    RunOnFile(gvMaterialDatabasePath,
-              QStringLiteral("INSERT INTO Categories (Category) VALUES ('%1')").arg(category));
-    {
-        MessageScript script;
-        LoadMainWindow(*mdi);
-    }
+    restartWithMaterials(
+        QStringLiteral("INSERT INTO Categories (Category) VALUES ('%1')").arg(category));
     FormBase* editor = OpenByTool(*mdi, "ToolMaterialDB", "frmEditMaterials");
     ASSERT_NE(editor, nullptr);
     auto* categories = editor->findChild<QComboBox*>(QStringLiteral("dbcmbCategory"));
@@ -301,10 +304,9 @@ TEST_F(NamesAsTheyAreWalk, WhatTheUserTypedIsNamedQuoted)
     LineBox(editor, "txtSearch")->setText(typed);
     script.answer(MsgResult::Yes);
     ClickAndSettle(editor, "btnSearch");
-    EXPECT_EQ(script.messages(),
-              QStringList({"No more records found with " + quoted +
-                               ".  Restart search from the beginning?",
-                           "No records found with " + quoted + "."}));
+    EXPECT_EQ(script.messages(), QStringList({"No more records found with " + quoted +
+                                                  ".  Restart search from the beginning?",
+                                              "No records found with " + quoted + "."}));
     // A cost that is no amount; the unit cost is the fourth column.
     QAbstractItemModel* costs = editor->findChild<QTableView*>()->model();
     EXPECT_FALSE(costs->setData(costs->index(0, 3), typed, Qt::EditRole));
@@ -317,9 +319,8 @@ TEST_F(NamesAsTheyAreWalk, WhatTheUserTypedIsNamedQuoted)
     qsizetype before = script.messages().size();
     LineBox(materials, "txtSearch")->setText(typed);
     settle();
-    EXPECT_EQ(script.messages().mid(before),
-              QStringList{"No more records found with " + quoted +
-                          ".  Restart search from the beginning?"});
+    EXPECT_EQ(script.messages().mid(before), QStringList{"No more records found with " + quoted +
+                                                         ".  Restart search from the beginning?"});
     ClickAndSettle(materials, "btnClose");
 
     // The model selection of the price summary: the question, then none.
