@@ -152,7 +152,7 @@ TEST_F(NamesAsTheyAreWalk, TheFileMenuListsRecentFilesAsTheyAreNamed)
 // A project named with the most bytes the file system takes is saved through
 // File > Save, closed, opened through File > Open, changed and saved again;
 // nothing is said, each save is in the file, and nothing is left beside it
-// once it is closed.
+// once it is closed. One byte more is refused as too long.
 TEST_F(NamesAsTheyAreWalk, AProjectWithTheLongestNameIsSavedAndOpened)
 {
     const struct
@@ -199,6 +199,23 @@ TEST_F(NamesAsTheyAreWalk, AProjectWithTheLongestNameIsSavedAndOpened)
         EXPECT_EQ(FilesIn(gvProjectsDirectory), QStringList{c.file});
         ASSERT_TRUE(QFile::remove(path));
     }
+
+    // A name longer than any file can have is refused saying so, and the
+    // project stays open, unsaved.
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    const QString tooLong = gvProjectsDirectory + NameOfBytes(256);
+    script.file(tooLong);
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].endsWith(
+        QStringLiteral("Cannot write \"%1\": file name too long.").arg(tooLong)))
+        << script.messages()[0].toStdString();
+    EXPECT_TRUE(gvProjectOpen);
+    EXPECT_TRUE(gvProjectFileName.endsWith("Untitled.hid"));
+    EXPECT_EQ(FilesIn(gvProjectsDirectory), QStringList());
 }
 
 // The smallest screen the program is made for.
