@@ -6,6 +6,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 #include "values/FileHelpers.h"
+#include "values/MessageText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -335,8 +336,8 @@ void frmImportFromOmberly6or7::DoOmberlyImport()
     } else if (std::find(blocks.begin(), blocks.end(), true) != blocks.end() || anySystemChosen()) {
         // An import that took something says it is complete; OK with nothing
         // ticked imports nothing and says nothing.
-        MsgBox(QStringLiteral("Import from Omberly Project ") + txtFileNameOmberly->text() +
-                   QStringLiteral(" complete.") + setAside,
+        MsgBox(QStringLiteral("Import from Omberly Project ") +
+                   QuotedName(txtFileNameOmberly->text()) + QStringLiteral(" complete.") + setAside,
                MsgButtons::Ok, setAside.isEmpty() ? MsgIcon::None : MsgIcon::Exclamation, QString(),
                0, this);
     }

@@ -8,6 +8,7 @@
 #include "ui/HelpContext.h"
 #include "platform/MessageService.h"
 #include "settings/ProgramRegistrySettings.h"
+#include "values/MessageText.h"
 #include "values/Values.h"
 #include "ui/WindowPlacement.h"
 #include "dialogs/ModelDatabaseDialog.h"
@@ -916,7 +917,7 @@ void frmModelSelection::txtSearch_Change()
         const int found = ModelSearch::find(models, currentRow(t) + 1, text);
         if (found >= 0) {
             setCurrentRow(t, found);
-        } else if (MsgBox(QStringLiteral("No more records found with ") + text +
+        } else if (MsgBox(QStringLiteral("No more records found with ") + QuotedName(text) +
                               QStringLiteral(".  Do you wish to search again from the beginning?"),
                           MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) == MsgResult::Yes) {
             if (!models.isEmpty())
@@ -925,7 +926,8 @@ void frmModelSelection::txtSearch_Change()
             if (first >= 0)
                 setCurrentRow(t, first);
             else
-                MsgBox(QStringLiteral("No more records found with ") + text + QStringLiteral("."),
+                MsgBox(QStringLiteral("No more records found with ") + QuotedName(text) +
+                           QStringLiteral("."),
                        MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
         }
     }

@@ -15,6 +15,7 @@
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
 #include "ui/Twips.h"
+#include "values/MessageText.h"
 #include "values/NumberHelpers.h"
 
 #include <QComboBox>
@@ -56,8 +57,8 @@ bool refuseReservedName(const QString& name, QWidget* parent)
 {
     if (!IsReservedListName(name))
         return false;
-    MsgBox(QStringLiteral("\"") + name.trimmed() +
-               QStringLiteral("\" cannot be the name of a list.  Please choose another name."),
+    MsgBox(QuotedName(name.trimmed()) +
+               QStringLiteral(" cannot be the name of a list.  Please choose another name."),
            MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
     return true;
 }
@@ -307,8 +308,8 @@ bool AcceptListName(const QString& name, QWidget* editor)
         return false;
     }
     if (IsReservedListName(name)) {
-        MsgBox(QStringLiteral("\"") + name.trimmed() +
-                   QStringLiteral("\" cannot be the name of a list.  Please specify another List "
+        MsgBox(QuotedName(name.trimmed()) +
+                   QStringLiteral(" cannot be the name of a list.  Please specify another List "
                                   "name."),
                MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, editor);
         return false;

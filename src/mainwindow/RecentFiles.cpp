@@ -3,6 +3,8 @@
 #include "settings/INIFileHandler.h"
 #include "settings/OptionsSettings.h"
 #include "mainwindow/CommandTable.h"
+#include "values/FileHelpers.h"
+#include "values/MessageText.h"
 
 namespace {
 const QString kRecentSection = QStringLiteral("RecentFiles");
@@ -48,8 +50,10 @@ std::vector<RecentFiles::MenuEntry> RecentFiles::menuEntries() const
         if (path.isEmpty())
             continue;
         menu[i].visible = true;
-        menu[i].caption =
-            QStringLiteral("&") + QString::number(i + 1) + QStringLiteral(": ") + path;
+        // The number is the access key; the path is shown as it is, quoted
+        // as every message quotes a name.
+        menu[i].caption = QStringLiteral("&") + QString::number(i + 1) + QStringLiteral(": ") +
+                          DoubleAmpersands(QuotedName(path));
     }
     return menu;
 }

@@ -34,7 +34,7 @@ public:
     struct MenuEntry
     {
         bool visible = false;
-        QString caption; // "&1: path"
+        QString caption; // "&1: \"path\"", the path quoted (QuotedName), "&" in it doubled
     };
     std::vector<MenuEntry> menuEntries() const;
 

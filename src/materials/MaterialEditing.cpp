@@ -7,6 +7,7 @@
 #include "settings/Globals.h"
 #include "values/FileHelpers.h"
 #include "values/FileReplace.h"
+#include "values/MessageText.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -167,7 +168,7 @@ QString RefusedMaterialField(MaterialColumn column, const QString& text)
         return QString();
     const std::optional<Money> cost = costFromText(text);
     QString refusal =
-        cost ? RefusedAmount(*cost) : QStringLiteral("\"%1\" is not an amount.").arg(text);
+        cost ? RefusedAmount(*cost) : QStringLiteral("%1 is not an amount.").arg(QuotedName(text));
     return refusal.isEmpty() ? refusal : refusal + QStringLiteral("  The cost is kept.");
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "pricing/PricingFormulas.h"
+#include "values/MessageText.h"
 #include "values/Values.h"
 
 #include <algorithm>
@@ -597,7 +598,7 @@ void MaterialPage::Search(const QString& text)
             return;
         }
         const MsgResult answer =
-            MsgBox(QStringLiteral("No more records found with ") + text.trimmed() +
+            MsgBox(QStringLiteral("No more records found with ") + QuotedName(text.trimmed()) +
                        QStringLiteral(".  Restart search from the beginning?"),
                    MsgButtons::YesNo, MsgIcon::None, QString(), 1);
         if (answer != MsgResult::Yes) {

@@ -862,13 +862,14 @@ void frmEditMaterials::search(bool partNumbers)
     if (found < 0 && partNumbers)
         found = FindMaterial(rows, currentRow(), text, true);
     if (found < 0) {
-        if (MsgBox(QStringLiteral("No more records found with ") + text +
+        if (MsgBox(QStringLiteral("No more records found with ") + QuotedName(text) +
                        QStringLiteral(".  Restart search from the beginning?"),
                    MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
             return;
         found = FindMaterial(rows, -1, text, false);
         if (found < 0) {
-            MsgBox(QStringLiteral("No records found with ") + text + QStringLiteral("."),
+            MsgBox(QStringLiteral("No records found with ") + QuotedName(text) +
+                       QStringLiteral("."),
                    MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
             return;
         }

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 MessageScript* g_script = nullptr;
 
@@ -87,30 +89,51 @@ QWidget* dialogParent(QWidget* parent)
     return parent ? parent : QApplication::activeWindow();
 }
 
-// A text longer than the screen holds: its first paragraph stays the box's
-// text, and the rest (the whole text when it has no first paragraph) goes
-// into a read-only pane that scrolls, above the buttons.
-void showLongText(QMessageBox& box, const QString& text)
+// A text longer than the screen holds (IsLongMessage) in a box: its first
+// paragraph stays the box's text (returned), and the rest (the whole text
+// when it has no first paragraph) goes into a read-only pane that scrolls,
+// made in the box for the caller to place in its layout.
+QString splitLongText(QWidget& box, const QString& text, QPlainTextEdit*& pane)
 {
     const qsizetype paragraph = text.indexOf(QStringLiteral("\n\n"));
-    box.setText(paragraph > 0 ? WrappableText(text.left(paragraph)) : QString());
-    auto* pane = new QPlainTextEdit(paragraph > 0 ? text.mid(paragraph + 2) : text, &box);
+    pane = new QPlainTextEdit(paragraph > 0 ? text.mid(paragraph + 2) : text, &box);
     pane->setObjectName(QStringLiteral("txtLongMessage"));
     pane->setReadOnly(true);
     const QFontMetrics metrics(pane->font());
-    pane->setMinimumSize(metrics.averageCharWidth() * 72,
+    pane->setMinimumSize(metrics.averageCharWidth() * LongMessageLineLength,
                          metrics.lineSpacing() * LongMessageLines);
+    return paragraph > 0 ? WrappableText(text.left(paragraph)) : QString();
+}
+
+// A message box's pane goes into its grid, above its buttons.
+void showLongText(QMessageBox& box, const QString& text)
+{
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     auto* buttons = box.findChild<QDialogButtonBox*>();
-    if (!grid || !buttons) {
-        box.setText(WrappableText(text));
-        delete pane;
+    if (!grid || !buttons)
         return;
-    }
+    QPlainTextEdit* pane = nullptr;
+    box.setText(splitLongText(box, text, pane));
     grid->removeWidget(buttons);
     const int row = grid->rowCount();
     grid->addWidget(pane, row, 0, 1, grid->columnCount());
     grid->addWidget(buttons, row + 1, 0, 1, grid->columnCount());
+}
+
+// An input box's pane goes under its prompt, above the text box.
+void showLongText(QInputDialog& box, const QString& text)
+{
+    // The box makes its layout when it is first measured.
+    box.sizeHint();
+    auto* column = qobject_cast<QBoxLayout*>(box.layout());
+    auto* prompt = box.findChild<QLabel*>();
+    if (!column || !prompt || column->indexOf(prompt) < 0)
+        return;
+    QPlainTextEdit* pane = nullptr;
+    const QString head = splitLongText(box, text, pane);
+    box.setLabelText(head);
+    prompt->setVisible(!head.isEmpty());
+    column->insertWidget(column->indexOf(prompt) + 1, pane);
 }
 
 // Every text of a box is shown as it is: a file name or a description that
@@ -171,13 +194,22 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
         standard |= b;
     box->setStandardButtons(standard);
     box->setDefaultButton(list.at(defaultIndex));
-    if (text.count(QLatin1Char('\n')) >= LongMessageLines)
+    if (IsLongMessage(text))
         showLongText(*box, text);
     showAsPlainText(box);
     const int shown = box->exec();
     const MsgResult result = toResult(static_cast<QMessageBox::StandardButton>(shown));
     delete box.data();
     return result;
+}
+
+bool IsLongMessage(const QString& text)
+{
+    qsizetype lines = 0;
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n')))
+        lines += std::max<qsizetype>(1, (line.size() + LongMessageLineLength - 1) /
+                                            LongMessageLineLength);
+    return lines > LongMessageLines;
 }
 
 QString ListedLines(const QStringList& lines)
@@ -205,9 +237,12 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title,
     box->setTextValue(defaultText);
     showAsPlainText(box);
     // A prompt that names something long (a category of 255 characters)
-    // wraps, so the box and its buttons stay on the screen.
+    // wraps, so the box and its buttons stay on the screen; one longer than
+    // the screen holds scrolls.
     for (QLabel* label : box->findChildren<QLabel*>())
         label->setWordWrap(true);
+    if (IsLongMessage(prompt))
+        showLongText(*box, prompt);
     const bool ok = box->exec() == QDialog::Accepted;
     if (!box)
         return std::nullopt;

@@ -54,11 +54,12 @@ struct FileDialogRequest
 // A box without a title of its own shows the application title "TALLIX".
 // Its text is shown as plain text, never as markup, and a run of text too
 // long for a line of the box (a long file name) is wrapped, not cut.
-// defaultButton: 0 = first button, 1 = second, 2 = third. A text of more
-// than LongMessageLines lines shows its first paragraph as the box's text
-// and the rest in a read-only pane that scrolls, so that the box stays on
-// the screen and every line can be read.
+// defaultButton: 0 = first button, 1 = second, 2 = third. A text longer than
+// the screen holds (IsLongMessage) shows its first paragraph as the box's
+// text and the rest in a read-only pane that scrolls, so that the box stays
+// on the screen and every line can be read.
 constexpr int LongMessageLines = 20;
+constexpr int LongMessageLineLength = 72;
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = QString(),
                  int defaultButton = 0, QWidget* parent = nullptr);
@@ -83,7 +84,12 @@ private:
 // (MsgBox).
 QString ListedLines(const QStringList& lines);
 
-// Returns no value when the user cancelled.
+// True when the text has more than LongMessageLines lines, a line longer
+// than LongMessageLineLength characters counting as the lines it wraps to.
+bool IsLongMessage(const QString& text);
+
+// Returns no value when the user cancelled. A prompt longer than the screen
+// holds shows as a long message does (MsgBox).
 std::optional<QString> InputBox(const QString& prompt, const QString& title = QString(),
                                 const QString& defaultText = QString(), QWidget* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include "project/ProjectFields.h"
 #include "project/ProjectSchema.h"
 #include "settings/Globals.h"
+#include "values/FileHelpers.h"
 #include "values/FileReplace.h"
 
 #include <QFileInfo>
@@ -17,7 +18,9 @@ QString WorkingCopyName(const QString& projectFileName)
     const qsizetype slash = projectFileName.lastIndexOf(QLatin1Char('/'));
     const qsizetype dot = projectFileName.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot > slash ? projectFileName.left(dot) : projectFileName;
-    return stem + QStringLiteral(".tmp");
+    const QString extension = QStringLiteral(".tmp");
+    return stem.left(slash + 1) + FittingFileName(stem.mid(slash + 1), int(extension.size())) +
+           extension;
 }
 
 LoadProjectDataResult LoadCurrentProject()

@@ -6,7 +6,9 @@
 
 // The working copy that belongs to a project file: the path with the
 // extension of its file name (from the last ".") replaced by ".tmp", so
-// "my.job.tlw" has "my.job.tmp"; a name without "." gets ".tmp" added. The
+// "my.job.tlw" has "my.job.tmp"; a name without "." gets ".tmp" added. A
+// name so long that the working copy's SQLite journal would pass the file
+// system's limit has its part before ".tmp" shortened (FittingFileName). The
 // main window names its working copies by this rule and the explorer looks
 // for them by it.
 QString WorkingCopyName(const QString& projectFileName);

@@ -6,6 +6,7 @@
 #include "platform/MessageService.h"
 #include "richtext/RtfReader.h"
 #include "projectdata/RichTextToolbar.h"
+#include "values/MessageText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -407,7 +408,8 @@ void RichTextToolbarWidget::importTextFile()
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        MsgBox(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, file.errorString()),
+        MsgBox(QStringLiteral("The file %1 cannot be read: %2")
+                   .arg(QuotedName(path), file.errorString()),
                MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }

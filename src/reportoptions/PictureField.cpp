@@ -4,6 +4,7 @@
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
 #include "values/FileHelpers.h"
+#include "values/MessageText.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -26,8 +27,8 @@ void ShowPictureFile(QLabel* box, const QString& name, bool quiet, QWidget* pare
     const QImage image = LoadPictureFile(file);
     if (image.isNull()) {
         if (!quiet)
-            MsgBox(QStringLiteral("The picture \"%1\" cannot be read.").arg(file), MsgButtons::Ok,
-                   MsgIcon::Exclamation, QString(), 0, parent);
+            MsgBox(QStringLiteral("The picture %1 cannot be read.").arg(QuotedName(file)),
+                   MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
         return;
     }
     box->setPixmap(QPixmap::fromImage(image).scaled(box->size() - QSize(4, 4), Qt::KeepAspectRatio,

@@ -16,6 +16,7 @@
 #include "ui/ViewPort.h"
 #include "ui/WindowPlacement.h"
 #include "values/FileHelpers.h"
+#include "values/MessageText.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -208,8 +209,8 @@ void frmBanner::SaveBannerOptions()
         m_saveFailureShown = false;
     } else if (!m_saveFailureShown) {
         m_saveFailureShown = true;
-        MsgBox(QStringLiteral("The banner options could not be saved in \"%1\".")
-                   .arg(gvIniFileHandler().appProfileFileName()),
+        MsgBox(QStringLiteral("The banner options could not be saved in %1.")
+                   .arg(QuotedName(gvIniFileHandler().appProfileFileName())),
                MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
     }
 }

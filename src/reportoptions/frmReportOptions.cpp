@@ -29,6 +29,7 @@
 #include "reports/frmPreview.h"
 #include "wordproposal/WordProposalCommand.h"
 #include "values/FileHelpers.h"
+#include "values/MessageText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -664,9 +665,9 @@ void frmReportOptions::SaveReportOptions()
         m_saveFailureShown = false;
     } else if (!m_saveFailureShown) {
         m_saveFailureShown = true;
-        MsgBox(QStringLiteral("The report options could not be saved in \"%1\". The reports use "
+        MsgBox(QStringLiteral("The report options could not be saved in %1. The reports use "
                               "the options shown here until the program ends.")
-                   .arg(gvIniFileHandler().appProfileFileName()),
+                   .arg(QuotedName(gvIniFileHandler().appProfileFileName())),
                MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
     }
 }
@@ -1206,7 +1207,7 @@ bool frmReportOptions::saveFormat(const QString& name, bool makeCurrent)
     }
     if (!saved) {
         MsgBox(QStringLiteral("The proposal format %1 was not saved: %2")
-                   .arg(name, store.errorString()),
+                   .arg(QuotedName(name), store.errorString()),
                MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
         return false;
     }
@@ -1214,8 +1215,8 @@ bool frmReportOptions::saveFormat(const QString& name, bool makeCurrent)
     InitializeFootnotes();
     if (makeCurrent)
         setCurrentFormat(name);
-    MsgBox(name + QStringLiteral(" successfully saved."), MsgButtons::Ok, MsgIcon::None, QString(),
-           0, this);
+    MsgBox(QuotedName(name) + QStringLiteral(" successfully saved."), MsgButtons::Ok, MsgIcon::None,
+           QString(), 0, this);
     return true;
 }
 
@@ -1230,7 +1231,7 @@ void frmReportOptions::btnSaveFormat_Click()
     }
     if (MsgBox(
             QStringLiteral("Do you wish to save all Selected Report Items as proposal format:  ") +
-                name,
+                QuotedName(name),
             MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
         return;
     saveFormat(name);
@@ -1253,7 +1254,7 @@ void frmReportOptions::btnSaveNewFormat_Click()
     if (exists && *exists &&
         MsgBox(QStringLiteral("A proposal format named %1 already exists.  Do you want to replace "
                               "it?")
-                   .arg(name),
+                   .arg(QuotedName(name)),
                MsgButtons::YesNo, MsgIcon::Question, QString(), 1, this) != MsgResult::Yes)
         return;
     saveFormat(name, true);
@@ -1264,7 +1265,8 @@ void frmReportOptions::btnDeleteFormat_Click()
     const QString name = lblCurrentFormat->text().trimmed();
     if (name.isEmpty() || name == kCustomFormat)
         return;
-    if (MsgBox(QStringLiteral("Are you sure you want to delete proposal format:  ") + name,
+    if (MsgBox(QStringLiteral("Are you sure you want to delete proposal format:  ") +
+                   QuotedName(name),
                MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
         return;
     BusyCursor();
@@ -1273,13 +1275,14 @@ void frmReportOptions::btnDeleteFormat_Click()
     NormalCursor();
     if (!removed) {
         MsgBox(QStringLiteral("The proposal format %1 was not deleted: %2")
-                   .arg(name, store.errorString()),
+                   .arg(QuotedName(name), store.errorString()),
                MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
         return;
     }
     FillProposalFormatList();
     InitializeFootnotes();
-    MsgBox(name + QStringLiteral(" successfully deleted.  New proposal format is Custom Format."),
+    MsgBox(QuotedName(name) +
+               QStringLiteral(" successfully deleted.  New proposal format is Custom Format."),
            MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
     setCurrentFormat(kCustomFormat);
 }

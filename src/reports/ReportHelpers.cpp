@@ -5,6 +5,7 @@
 #include "report/ReportPrimitives.h"
 #include "reportdata/ReportFormats.h"
 #include "settings/ReportStyleSettings.h"
+#include "values/MessageText.h"
 #include "values/Values.h"
 
 #include <QDir>
@@ -111,9 +112,9 @@ QImage ReportPicture(ReportCanvas& canvas, const QString& path)
         return QImage();
     const QImage picture = LoadPictureFile(path);
     if (picture.isNull())
-        canvas.addWarning(QStringLiteral("The picture \"%1\" could not be read; the report is "
+        canvas.addWarning(QStringLiteral("The picture %1 could not be read; the report is "
                                          "printed without it.")
-                              .arg(QDir::toNativeSeparators(file)));
+                              .arg(QuotedName(QDir::toNativeSeparators(file))));
     return picture;
 }
 

@@ -1,5 +1,6 @@
 #include "values/FileHelpers.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -105,6 +106,33 @@ QString DoubleAmpersands(const QString& text)
     QString doubled = text;
     doubled.replace(QLatin1Char('&'), QLatin1String("&&"));
     return doubled;
+}
+
+QString FittingFileName(const QString& name, int moreBytes)
+{
+    // SQLite names a database's companions by adding at most this many bytes.
+    constexpr int companionBytes = 8; // "-journal"
+    const int room = LongestFileNameBytes - companionBytes - moreBytes;
+    const QByteArray bytes = QFile::encodeName(name);
+    if (bytes.size() <= room)
+        return name;
+    const QString mark =
+        QLatin1Char('~') +
+        QString::fromLatin1(
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16));
+    // Whole characters only, so the name stays one the user can read.
+    QString kept;
+    qsizetype keptBytes = 0;
+    for (qsizetype at = 0; at < name.size();) {
+        const qsizetype length = name.at(at).isHighSurrogate() && at + 1 < name.size() ? 2 : 1;
+        const qsizetype characterBytes = QFile::encodeName(name.mid(at, length)).size();
+        if (keptBytes + characterBytes + mark.size() > room)
+            break;
+        kept += name.mid(at, length);
+        keptBytes += characterBytes;
+        at += length;
+    }
+    return kept + mark;
 }
 
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes)

@@ -60,6 +60,17 @@ QString BlankIfEmpty(QString& text);
 // The text with every "&" doubled, so a caption shows it literally.
 QString DoubleAmpersands(const QString& text);
 
+// The most bytes a file name (one part of a path) may have.
+inline constexpr int LongestFileNameBytes = 255;
+
+// A name the program derives from `name` for a file of its own beside it
+// (a working copy, a file being built), `moreBytes` to be added to it: `name`
+// itself when the whole, with room left for an SQLite companion's suffix
+// ("-journal"), fits a file name; otherwise the part of `name` that fits,
+// followed by "~" and a hash of the whole name, so that two long names that
+// differ only past the cut never share a file.
+QString FittingFileName(const QString& name, int moreBytes);
+
 // The content of a regular file, at most maxBytes of it; no value when the
 // path names no regular file or it cannot be read. A FIFO, a device or a
 // folder of that name is never waited for, so it cannot hold the program up.

@@ -1,5 +1,6 @@
 #include "values/FileReplace.h"
 
+#include "values/FileHelpers.h"
 #include "values/FileSystem.h"
 #include "values/MessageText.h"
 
@@ -19,18 +20,13 @@
 
 namespace {
 
-// A file beside target that belongs to its replacement: hidden, and named
-// after target so that the next replacement of the same target finds it.
-QString sideName(const QString& target, const char* tag)
-{
-    const QFileInfo info(target);
-    return info.path() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
-           QLatin1String(tag);
-}
-
+// The old file, set aside while the new one takes its name together with its
+// companions: hidden, and named after target so that a replacement cut short
+// is found by the next one.
 QString setAsideName(const QString& target)
 {
-    return sideName(target, "replaced");
+    const QFileInfo info(target);
+    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".replaced");
 }
 
 QString folderOf(const QString& path)
@@ -330,7 +326,15 @@ bool replaceWith(const QString& target, const Fill& fill, QString* error)
 
 QString CopyTemporaryFile(const QString& target)
 {
-    return sideName(resolvedTarget(target), "partial");
+    // Hidden and named after target, so one left by a replacement cut short
+    // is reused; a name the file system takes, SQLite's journal beside it
+    // too, however long the target's name is. (An old file is set aside
+    // under its whole name: only a target that has a journal beside it, and
+    // so a shorter name, is ever set aside.)
+    const QFileInfo info(resolvedTarget(target));
+    constexpr int tagBytes = 9; // "." before, ".partial" after
+    return info.path() + QStringLiteral("/.") + FittingFileName(info.fileName(), tagBytes) +
+           QStringLiteral(".partial");
 }
 
 bool CopyFileData(const QString& source, const QString& destination, QString* error)

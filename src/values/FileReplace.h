@@ -38,7 +38,9 @@ bool WriteFileReplacing(const QString& target, const QByteArray& bytes, QString*
 
 // The temporary file beside target in which its new content is built: a
 // fixed, hidden name, so one left by an interrupted replacement is reused and
-// goes with the next successful replacement of the same target.
+// goes with the next successful replacement of the same target. A target
+// whose name is near the file system's limit gets a shorter one
+// (FittingFileName), so the file and its SQLite journal can be made.
 QString CopyTemporaryFile(const QString& target);
 
 // Several files replaced together, for the price of two syncs however many

@@ -72,7 +72,8 @@ QString PlainToolTip(const QString& text)
         return text;
     // A tooltip that does not read as rich text would be taken as markup
     // whenever the text itself looks like it; escaped inside a paragraph it
-    // is always rich text, whose characters show as they are.
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
-           QStringLiteral("</p>");
+    // is always rich text, whose characters show as they are. A run without
+    // a place to break gets places, so it wraps within the screen.
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") +
+           WrappableText(text).toHtmlEscaped() + QStringLiteral("</p>");
 }

@@ -18,5 +18,6 @@ QString WrappableText(const QString& text, int longest = 30);
 // A tooltip that shows text (a name or a description read from a file)
 // literally: the text is escaped and handed over as rich text, so a text that
 // reads as markup ("<img ...>", "<b>") shows its characters, and a long one
-// wraps. An empty text gives no tooltip.
+// wraps, a run without blanks too (WrappableText). An empty text gives no
+// tooltip.
 QString PlainToolTip(const QString& text);

@@ -8,6 +8,7 @@
 #include "startup/frmTempFile.h"
 #include "ui/FieldHelpers.h"
 #include "ui/FormBase.h"
+#include "values/MessageText.h"
 #include "wordproposal/WordProposal.h"
 
 #include <QLabel>
@@ -61,9 +62,9 @@ QString CreateWordSalesProposal(QWidget* parent)
     // Where no program opens the document (no word processor installed),
     // the user learns where it is.
     if (!OpenWithAssociatedProgram(path)) {
-        MsgBox(QStringLiteral("The sales proposal was saved as \"%1\", but no program to open it "
+        MsgBox(QStringLiteral("The sales proposal was saved as %1, but no program to open it "
                               "was found.")
-                   .arg(path),
+                   .arg(QuotedName(path)),
                MsgButtons::Ok, MsgIcon::Information, QString(), 0, parent);
     }
     return path;

@@ -236,8 +236,9 @@ TEST_F(ImportDialogTest, OkImportsTheChoicesAndCancelNothing)
     open();
     click("cmdMain_0");
     EXPECT_FALSE(dialog && dialog->isFormLoaded());
-    EXPECT_EQ(script.messages(),
-              QStringList{QStringLiteral("Import from Omberly Project %1 complete.").arg(plan)});
+    EXPECT_EQ(
+        script.messages(),
+        QStringList{QStringLiteral("Import from Omberly Project \"%1\" complete.").arg(plan)});
     EXPECT_TRUE(gvProjectChanged);
     EXPECT_EQ(CLGModelData[0].ModelNum.trimmed(), QStringLiteral("AC-6"));
     EXPECT_EQ(CLGModelData[1].ModelNum.trimmed(), QStringLiteral("AC-2"));

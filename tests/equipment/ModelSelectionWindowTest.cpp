@@ -291,7 +291,8 @@ TEST_F(ModelSelectionWindowTest, SearchContinuesAndOffersRestart)
     window->btnRepeatSearch_Click();
     EXPECT_EQ(1, window->currentRow(0));
     ASSERT_EQ(2, script.messages().size());
-    EXPECT_EQ("No more records found with ab-24.  Do you wish to search again from the beginning?",
+    EXPECT_EQ("No more records found with \"ab-24\".  Do you wish to search again from the "
+              "beginning?",
               script.messages().at(0));
 
     // Quotes and pattern characters are searched as text.
@@ -309,7 +310,7 @@ TEST_F(ModelSelectionWindowTest, SearchContinuesAndOffersRestart)
     script.answer(MsgResult::Yes);
     search->setText("ZZZ");
     EXPECT_EQ(0, window->currentRow(0));
-    EXPECT_EQ("No more records found with ZZZ.", script.messages().last());
+    EXPECT_EQ("No more records found with \"ZZZ\".", script.messages().last());
 }
 
 TEST_F(ModelSelectionWindowTest, FileThatIsNoModelDatabaseIsRefused)

@@ -490,7 +490,7 @@ const SourceCase kSourceCases[] = {
          kCameInAtZero.arg("CH-15000"),
      "CH-15000"},
     {"EnergyAnalysisImport", saveComparisonBeyond, importComparisonTaken,
-     "Import from Omberly Project %1/c/Plans/Tower.omb complete.\n\nThe OMBERLY project file "
+     "Import from Omberly Project \"%1/c/Plans/Tower.omb\" complete.\n\nThe OMBERLY project file "
      "\"%1/c/Plans/Tower.omb\"" +
          kCameInAtZero.arg("CH-1"),
      "CH-1"},

@@ -553,7 +553,7 @@ TEST_F(DurableSaveTest, AProposalFormatsDatabaseOfAnotherLayoutIsReportedAndNotW
 
     script.input(QStringLiteral("Mine"));
     ClickAndSettle(options, "btnSaveNewFormat");
-    EXPECT_EQ(script.messages().last(), "The proposal format Mine was not saved: " + refusal);
+    EXPECT_EQ(script.messages().last(), "The proposal format \"Mine\" was not saved: " + refusal);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
 }

@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, RecentFileToolsOpenTheirEntry)
     window->BuildRecentFilesMenu();
     EXPECT_TRUE(window->action("RecentFile3")->isVisible());
     EXPECT_FALSE(window->action("RecentFile4")->isVisible());
-    EXPECT_EQ(window->action("RecentFile2")->text(), "&2: " + projects("P1.tlw"));
+    EXPECT_EQ(window->action("RecentFile2")->text(), "&2: \"" + projects("P1.tlw") + "\"");
 
     MessageScript script;
     window->action("RecentFile3")->trigger();
@@ -628,7 +628,7 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowWithAProjectAndTheRecentFiles)
     const QString path = TestPngDirectory() + "frmMDI_project_and_recent_files.png";
     ASSERT_TRUE(picture.save(path));
     EXPECT_EQ(window->windowTitle(), "Tallix - WAREHOUSE 12.TLW");
-    EXPECT_EQ(window->action("RecentFile1")->text(), "&1: " + projects("Warehouse 12.tlw"));
+    EXPECT_EQ(window->action("RecentFile1")->text(), "&1: \"" + projects("Warehouse 12.tlw") + "\"");
     window->hide();
 }
 

@@ -107,7 +107,7 @@ TEST_F(OmberlyImportWalk, AComparisonImportedIntoANewJobIsKeptWithIt)
     ASSERT_TRUE(shown);
     EXPECT_EQ(loadedWindow("frmImportFromOmberly6or7"), nullptr);
     const QStringList complete{
-        QStringLiteral("Import from Omberly Project %1 complete.").arg(comparison)};
+        QStringLiteral("Import from Omberly Project \"%1\" complete.").arg(comparison)};
     EXPECT_EQ(script.messages(), complete);
     EXPECT_TRUE(gvProjectChanged);
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), QStringLiteral("Smith residence"));
@@ -168,6 +168,24 @@ TEST_F(OmberlyImportWalk, AComparisonImportedIntoANewJobIsKeptWithIt)
     EXPECT_EQ(CLGModelData[0].Cap, 36.0F);
     EXPECT_EQ(CLGModelData[0].HeatingCapacity, 60.0F);
     EXPECT_EQ(HTGModelData[0].Cap, 60.0F);
+}
+
+// The file the user typed is named quoted in the message that the import is
+// complete, without the direction override in its name.
+TEST_F(OmberlyImportWalk, TheImportNamesTheFileTypedQuoted)
+{
+    const QString drive = dataRoot.file("c/");
+    const QString typed = drive + "Plans/" + QChar(0x202E) + "bmo.htimS";
+    ASSERT_TRUE(QFile::copy(SaveComparison(drive), typed));
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    ASSERT_TRUE(importAnswering([&](FormBase* dialog) {
+        LineBox(dialog, "txtFileNameOmberly")->setText(typed);
+        ClickAndSettle(dialog, "cmdMain_0");
+    }));
+    EXPECT_EQ(script.messages(), QStringList{"Import from Omberly Project \"" + drive +
+                                             "Plans/bmo.htimS\" complete."});
 }
 
 // A file that cannot be read is refused with the reason alone: the import

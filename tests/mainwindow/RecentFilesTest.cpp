@@ -33,8 +33,8 @@ TEST_F(RecentFilesTest, TheMenuShowsTheNewestEntriesFirst)
         recent.Add(QStringLiteral("/jobs/House%1.tlw").arg(i));
     const QStringList captions = visibleCaptions();
     ASSERT_EQ(captions.size(), 8);
-    EXPECT_EQ(captions.first(), "&1: /jobs/House10.tlw");
-    EXPECT_EQ(captions.last(), "&8: /jobs/House3.tlw");
+    EXPECT_EQ(captions.first(), "&1: \"/jobs/House10.tlw\"");
+    EXPECT_EQ(captions.last(), "&8: \"/jobs/House3.tlw\"");
 }
 
 TEST_F(RecentFilesTest, AnEntryAlreadyListedKeepsItsPlace)
@@ -45,7 +45,8 @@ TEST_F(RecentFilesTest, AnEntryAlreadyListedKeepsItsPlace)
     // The third is "/j/a.tlw"; letter case and blanks do not make a new entry.
     for (const char* again : {"/j/a.tlw", "  /J/A.TLW  ", "/j/A.tlw"})
         recent.Add(again);
-    EXPECT_EQ(visibleCaptions(), QStringList({"&1: /j/c.tlw", "&2: /j/b.tlw", "&3: /j/a.tlw"}));
+    EXPECT_EQ(visibleCaptions(),
+              QStringList({"&1: \"/j/c.tlw\"", "&2: \"/j/b.tlw\"", "&3: \"/j/a.tlw\""}));
 }
 
 TEST_F(RecentFilesTest, TheCountLimitsWhatIsShownButKeepsTheKeys)
@@ -57,7 +58,7 @@ TEST_F(RecentFilesTest, TheCountLimitsWhatIsShownButKeepsTheKeys)
     EXPECT_EQ(visibleCaptions().size(), 4);
     setCount("8");
     EXPECT_EQ(visibleCaptions().size(), 8);
-    EXPECT_EQ(visibleCaptions().last(), "&8: /p/1.tlw");
+    EXPECT_EQ(visibleCaptions().last(), "&8: \"/p/1.tlw\"");
 
     setCount("25");
     EXPECT_EQ(recent.count(), 20);

@@ -12,11 +12,14 @@
 #include "RecordingFileSystem.h"
 #include "TestEnvironment.h"
 
+#include "db/Database.h"
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/frmMDI.h"
+#include "platform/DocumentOpener.h"
 #include "platform/MessageService.h"
 #include "project/Project.h"
 #include "reportdata/ReportOptionsSettings.h"
+#include "reportoptions/ProposalFormats.h"
 #include "reportoptions/frmReportOptions.h"
 #include "reports/PageFrame.h"
 #include "reports/ReportPrinting.h"
@@ -189,7 +192,7 @@ TEST_F(ReportOptionsWalk, FromANewProjectToTheWordProposalAndBack)
     // A proposal format saved under a new name, then chosen again.
     script.input(QStringLiteral("Retrofit"));
     child<QAbstractButton>(form, QStringLiteral("btnSaveNewFormat"))->click();
-    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("Retrofit successfully saved.")});
+    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("\"Retrofit\" successfully saved.")});
     weight->click();
     auto* formats = child<QComboBox>(form, QStringLiteral("cmbProposalFormats"));
     ASSERT_EQ(formats->count(), 1);
@@ -247,7 +250,7 @@ TEST_F(ReportOptionsWalk, FromANewProjectToTheWordProposalAndBack)
     EXPECT_EQ(child<QCheckBox>(form, QStringLiteral("chkWeight"))->isChecked(), !weightWas);
     // The current format is the dialog's own: a new dialog starts without one.
     EXPECT_EQ(form->currentFormat(), QStringLiteral("Custom Format"));
-    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("Retrofit successfully saved.")});
+    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("\"Retrofit\" successfully saved.")});
 
     // A picture of the dialog as the user sees it.
     for (int tab = 0; tab < 4; ++tab) {
@@ -369,4 +372,100 @@ TEST_F(ReportOptionsWalk, EveryOutputFollowsTheOptionsShownWhileTheWindowStaysOp
     form->btnLogoFileBrowse_Click();
     EXPECT_TRUE(showsBadge());
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+// Every message of the report options that names what the user gave, a
+// proposal format's name, a picture or a document chosen, names it quoted as
+// every message names a name: the Part's words around it, and a direction
+// override in the name left out.
+TEST_F(ReportOptionsWalk, TheMessagesNameFormatsAndFilesQuoted)
+{
+    const QString mark(QChar(0x202E));
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    frmReportOptions* form = openOptions();
+    ASSERT_NE(form, nullptr);
+    const auto said = [&script](const std::function<void()>& act) {
+        const qsizetype before = script.messages().size();
+        act();
+        settle();
+        return script.messages().mid(before);
+    };
+    const auto click = [form](const char* button) {
+        child<QAbstractButton>(form, QString::fromLatin1(button))->click();
+    };
+
+    // A proposal format saved under a new name, saved again under it, and
+    // deleted.
+    const QString name = mark + QStringLiteral("Retrofit");
+    const QString quoted = QStringLiteral("\"Retrofit\"");
+    script.input(name);
+    EXPECT_EQ(said([&] { click("btnSaveNewFormat"); }),
+              QStringList{quoted + " successfully saved."});
+    script.input(name);
+    script.answer(MsgResult::Yes);
+    EXPECT_EQ(said([&] { click("btnSaveNewFormat"); }),
+              QStringList({"A proposal format named " + quoted +
+                               " already exists.  Do you want to replace it?",
+                           quoted + " successfully saved."}));
+    ASSERT_EQ(form->currentFormat(), name);
+    script.answer(MsgResult::Yes);
+    EXPECT_EQ(
+        said([&] { click("btnSaveFormat"); }),
+        QStringList({"Do you wish to save all Selected Report Items as proposal format:  " + quoted,
+                     quoted + " successfully saved."}));
+
+    // The formats database turned into another layout: neither a save nor
+    // a delete can go through, and each says which format it could not store.
+    const QString formats = ProposalFormatsPath();
+    const QFileInfo formatsFile(formats);
+    {
+        auto db = Database::open(formats, Database::Mode::ReadWrite);
+        ASSERT_NE(db, nullptr);
+        ASSERT_TRUE(db->exec("ALTER TABLE [Formats-Footnotes] DROP COLUMN [Description]"));
+    }
+    const QString refusal = "\"" + formats +
+                            "\" is not a proposal formats database: the table Formats-Footnotes "
+                            "has no column Description.";
+    script.answer(MsgResult::Yes);
+    EXPECT_EQ(
+        said([&] { click("btnSaveFormat"); }),
+        QStringList({"Do you wish to save all Selected Report Items as proposal format:  " + quoted,
+                     "The proposal format " + quoted + " was not saved: " + refusal}));
+    script.answer(MsgResult::Yes);
+    EXPECT_EQ(said([&] { click("btnDeleteFormat"); }),
+              QStringList({"Are you sure you want to delete proposal format:  " + quoted,
+                           "The proposal format " + quoted + " was not deleted: " + refusal}));
+    ASSERT_TRUE(QFile::remove(formats));
+    ASSERT_TRUE(QFile::copy(TestShippedDirectory() + "Proposals.mdb", formats));
+    QFile::setPermissions(formats, QFile::ReadOwner | QFile::WriteOwner);
+    script.input(name);
+    EXPECT_EQ(said([&] { click("btnSaveNewFormat"); }),
+              QStringList{quoted + " successfully saved."});
+    script.answer(MsgResult::Yes);
+    EXPECT_EQ(said([&] { click("btnDeleteFormat"); }),
+              QStringList({"Are you sure you want to delete proposal format:  " + quoted,
+                           quoted + " successfully deleted.  New proposal format is Custom "
+                                    "Format."}));
+
+    // A picture chosen for the title page that cannot be read, and the
+    // preview printed without it.
+    const QString picture = gvProjectsDirectory + mark + QStringLiteral("gnp.ogol");
+    WriteFile(picture, "not a picture");
+    script.file(picture);
+    const QString shownPicture = "\"" + gvProjectsDirectory + "gnp.ogol\"";
+    EXPECT_EQ(said([&] { click("btnLogoFileBrowse"); }),
+              QStringList({"The picture " + shownPicture + " cannot be read.",
+                           "The picture " + shownPicture +
+                               " could not be read; the report is printed without it."}));
+
+    // The proposal for the word processor, saved where no program opens it.
+    SetAssociationLookup([](const QString&) { return QString(); });
+    const QString docx = gvProjectsDirectory + mark + QStringLiteral("xcod.lasoporP");
+    script.file(docx);
+    const QStringList proposal = said([&] { click("imgCreateWord97SalesReport"); });
+    SetAssociationLookup({});
+    EXPECT_EQ(proposal, QStringList{"The sales proposal was saved as \"" + gvProjectsDirectory +
+                                    "xcod.lasoporP\", but no program to open it was found."});
 }

@@ -362,13 +362,13 @@ TEST_F(MaterialEditorTest, CategoriesAndSearch)
     window->txtSearch->setText("ball");
     script.answer(MsgResult::Yes);
     window->btnSearchAgain_Click();
-    EXPECT_TRUE(
-        script.sawMessage("No more records found with ball.  Restart search from the beginning?"));
+    EXPECT_TRUE(script.sawMessage("No more records found with \"ball\".  Restart search from the "
+                                  "beginning?"));
     EXPECT_EQ(window->GridMatDB->currentIndex().row(), 0);
     window->txtSearch->setText("*");
     script.answer(MsgResult::Yes);
     window->btnSearch_Click();
-    EXPECT_TRUE(script.sawMessage("No records found with *."));
+    EXPECT_TRUE(script.sawMessage("No records found with \"*\"."));
 }
 
 // A category of 255 characters, typed through the program, is named in the

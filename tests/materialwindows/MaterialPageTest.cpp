@@ -244,7 +244,7 @@ TEST_F(MaterialPageTest, SearchAndCategoryJumpPlaceTheLineOnThePage)
     script.answer(MsgResult::No);
     page.RepeatSearch();
     EXPECT_EQ(script.messages().back(),
-              "No more records found with Item 19.  Restart search from the beginning?");
+              "No more records found with \"Item 19\".  Restart search from the beginning?");
     EXPECT_EQ(page.scrollValue(), 185);
 
     struct Jump

@@ -79,6 +79,8 @@ TEST(LongMessage, ShowsEveryLineInAPaneThatScrolls)
         {"long", QStringLiteral("Fifteen figures came in at $0.00:\n\n") + list,
          QStringLiteral("Fifteen figures came in at $0.00:"), list},
         {"long without a heading", list, QString(), list},
+        {"one line longer than the screen holds", QString(10000, QLatin1Char('W')), QString(),
+         QString(10000, QLatin1Char('W'))},
         {"short", QStringLiteral("Two lines:\n\nline 1\nline 2"),
          QStringLiteral("Two lines:\n\nline 1\nline 2"), QString()},
     };

@@ -385,7 +385,7 @@ TEST_F(ReportOptionsDialogTest, ProposalFormatsFromTheDialog)
     script.input(QStringLiteral("  Residential "));
     form->btnSaveNewFormat_Click();
     EXPECT_EQ(form->currentFormat(), QStringLiteral("Residential"));
-    EXPECT_TRUE(script.sawMessage(QStringLiteral("Residential successfully saved.")));
+    EXPECT_TRUE(script.sawMessage(QStringLiteral("\"Residential\" successfully saved.")));
     auto* formats = child<QComboBox>(form, QStringLiteral("cmbProposalFormats"));
     ASSERT_EQ(formats->count(), 1);
     EXPECT_EQ(formats->currentIndex(), -1);
@@ -421,7 +421,7 @@ TEST_F(ReportOptionsDialogTest, ProposalFormatsFromTheDialog)
     ASSERT_TRUE(QFile::remove(ProposalFormatsPath()));
     script.input(QStringLiteral("Other"));
     form->btnSaveNewFormat_Click();
-    EXPECT_FALSE(script.sawMessage(QStringLiteral("Other successfully saved.")));
+    EXPECT_FALSE(script.sawMessage(QStringLiteral("\"Other\" successfully saved.")));
     EXPECT_TRUE(script.sawMessage(QStringLiteral("cannot be found")));
     EXPECT_EQ(form->currentFormat(), kCustomFormat);
 }

@@ -16,7 +16,7 @@
 
 struct ToolTipShown
 {
-    QString text; // the characters drawn; a picture shows as U+FFFC
+    QString text; // the characters drawn; a picture shows as U+FFFC, a place to wrap as nothing
     QSize size;   // the tooltip window's size; empty when none showed
 };
 
@@ -41,6 +41,7 @@ inline ToolTipShown ShowToolTip(QWidget* widget, QPoint at)
         } else {
             shown.text = tip->text();
         }
+        shown.text.remove(QChar(0x200B));
         shown.size = tip->size();
     }
     QToolTip::hideText();

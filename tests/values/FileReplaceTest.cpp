@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -309,6 +310,45 @@ TEST_F(FileReplaceTest, AReadOnlyFileIsNeverReplacedAlsoForTheAdministrator)
     EXPECT_EQ(filesIn(folder), QStringList({"Job.tlw", "Job.tmp"}));
     EXPECT_FALSE(IsReadOnlyFile(source));
     EXPECT_FALSE(IsReadOnlyFile(folder + "Missing.tlw"));
+}
+
+// A target whose name has as many bytes as the file system takes is built
+// under a shorter name that leaves room for SQLite's journal; two such names
+// that differ only at their end never share it, and what a replacement cut
+// short left under it goes at the start.
+TEST_F(FileReplaceTest, ATargetWithTheLongestNameIsReplacedLikeAnyOther)
+{
+    const auto named = [this](const QString& letter, const QString& last) {
+        const QString stem = letter.repeated((255 - 4 - 1) / int(letter.toUtf8().size()));
+        const QString name =
+            stem + QString(255 - 4 - 1 - int(stem.toUtf8().size()), QLatin1Char('j'));
+        return folder + name + last + ".tlw";
+    };
+    const QStringList targets = {named("J", "a"), named("J", "b"), named("\u00e9", "a"),
+                                 named("\u20ac", "a"), named("\U0001F600", "a")};
+    QStringList building;
+    for (const QString& longest : targets) {
+        SCOPED_TRACE(longest.toStdString());
+        ASSERT_EQ(QFile::encodeName(QFileInfo(longest).fileName()).size(), 255);
+        const QString partial = CopyTemporaryFile(longest);
+        EXPECT_EQ(QFileInfo(partial).path() + "/", folder);
+        EXPECT_LE(QFile::encodeName(QFileInfo(partial).fileName() + "-journal").size(), 255);
+        EXPECT_FALSE(building.contains(partial));
+        building << partial;
+
+        QString error;
+        ASSERT_TRUE(ReplaceFileByCopy(source, longest, &error)) << error.toStdString();
+        ASSERT_TRUE(WriteFileReplacing(longest, "written", &error)) << error.toStdString();
+        EXPECT_EQ(read(longest), "written");
+    }
+    for (const QString& partial : building)
+        write(partial, "half a co");
+    RemoveReplacementLeftovers(folder);
+    QStringList expected = QStringList{"Job.tlw"};
+    for (const QString& longest : targets)
+        expected << QFileInfo(longest).fileName();
+    expected.sort();
+    EXPECT_EQ(filesIn(folder), expected);
 }
 
 TEST_F(FileReplaceTest, TheStartClearsOnlyTheProgramsOwnLeftovers)
