@@ -25,12 +25,13 @@ void reportMaterials(const LoadProjectDataResult& result)
 }
 
 // The project just read is the job as the program holds it, and the user is
-// told of anything it did not take as the file holds it (pricing/ReadJob.h).
-// A project it changed counts as changed until it is saved.
-void bringWithinLimit(const QString& fileName)
+// told of anything it did not take as the file holds it (pricing/ReadJob.h),
+// the lines the read left unread among them. A project it changed counts as
+// changed until it is saved.
+void bringWithinLimit(const QString& fileName, const LinesLeftUnread& unread)
 {
     ProjectDocument mended = gvProject;
-    const ReadJobMend mend = ReadJob(mended);
+    const ReadJobMend mend = ReadJob(mended, unread);
     const QString message = ReadJobMessage({ReadFile::Kind::Project, fileName, true}, mended, mend);
     if (mend.changed) {
         gvProject = std::move(mended);
@@ -64,7 +65,7 @@ bool ProgramProjectStore::LoadProjectData(const QString& path, QString* error)
             *error = result.error;
         return false;
     }
-    bringWithinLimit(path);
+    bringWithinLimit(path, result.unread);
     reportMaterials(result);
     return true;
 }
@@ -87,7 +88,7 @@ bool ProgramProjectStore::LoadCurrentProject(QString* error)
         return false;
     }
     // The user knows the project by its own file, not by its working copy.
-    bringWithinLimit(gvProjectFileName);
+    bringWithinLimit(gvProjectFileName, result.unread);
     reportMaterials(result);
     return true;
 }

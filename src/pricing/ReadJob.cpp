@@ -13,7 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
+#include <utility>
 
 namespace {
 
@@ -97,10 +97,8 @@ bool rowFollows(const SystemQuotesRec& q, const SummaryRow& row)
 bool anyRowAstray(const ProjectDocument& job)
 {
     const EquipmentTotals units = ComputeEquipmentTotals(job);
-    const MaterialGroupTotals materials =
-        ComputeMaterialTotals(std::span<const MaterialRec>(job.Materials));
-    const LaborGroupTotals labor =
-        ComputeLaborTotals(std::span<const LaborListItem>(job.Labor.data(), SavedLaborRowCount));
+    const MaterialGroupTotals materials = ComputeMaterialTotals(KeptMaterialLines(job));
+    const LaborGroupTotals labor = ComputeLaborTotals(KeptLaborLines(job));
     using Q = SystemQuotesRec;
     const SummaryRow rows[] = {
         {&Q::ModelDealerCost, &Q::ModelDealerOverride, &Q::ModelSalePrice, &Q::ModelGrossMargin,
@@ -141,9 +139,10 @@ bool isTold(const ReadJobMend& mend, Money SystemQuotesRec::*field)
 
 } // namespace
 
-ReadJobMend ReadJob(ProjectDocument& job)
+ReadJobMend ReadJob(ProjectDocument& job, LinesLeftUnread unread)
 {
     ReadJobMend mend;
+    mend.unread = std::move(unread);
     mend.held = job.SystemQuotes;
     const bool figureBeyond = !FigureBeyondTheLimit(job).isEmpty();
     mend.setAside = SetAsideAmountsBeyondTheLimit(job);
@@ -169,7 +168,7 @@ ReadJobMend ReadJob(ProjectDocument& job)
     if (!workOut)
         workOut = mend.rowsAstray = anyRowAstray(job);
     if (!workOut) {
-        mend.changed = !(job.SystemQuotes == mend.held);
+        mend.changed = !mend.unread.empty() || !(job.SystemQuotes == mend.held);
         return mend;
     }
     mend.profitNote = StoreJobTotals(job);
@@ -181,13 +180,16 @@ ReadJobMend ReadJob(ProjectDocument& job)
         }
     }
     mend.sumBeyond = !mend.heldBeyond && !FigureBeyondTheLimit(job).isEmpty();
-    mend.changed = !mend.setAside.empty() || !(job.SystemQuotes == mend.held);
+    mend.changed =
+        !mend.unread.empty() || !mend.setAside.empty() || !(job.SystemQuotes == mend.held);
     return mend;
 }
 
-ReadJobMend ReadJob(ProjectDocument& job, const ReadParts& taken, const ProjectDocument& into)
+ReadJobMend ReadJob(ProjectDocument& job, const ReadParts& taken, const ProjectDocument& into,
+                    LinesLeftUnread unread)
 {
     ReadJobMend mend;
+    mend.unread = std::move(unread);
     mend.held = job.SystemQuotes;
     mend.setAside = SetAsideAmountsBeyondTheLimit(job, taken);
     if (taken.taxRate)
@@ -202,7 +204,8 @@ ReadJobMend ReadJob(ProjectDocument& job, const ReadParts& taken, const ProjectD
             brought = 0.0;
     }
     mend.heldBeyond = anyAmountBeyond(mend.setAside);
-    mend.changed = !mend.setAside.empty() || !(job.SystemQuotes == mend.held);
+    mend.changed =
+        !mend.unread.empty() || !mend.setAside.empty() || !(job.SystemQuotes == mend.held);
     return mend;
 }
 
@@ -230,6 +233,14 @@ QString readJobHead(const ReadFile& file, const ReadJobMend& mend)
     for (const SetAsideAmount& amount : mend.setAside)
         (amount.passed == SetAsideAmount::Limit::Hours ? hours : amounts) = true;
     QStringList held;
+    const auto more = [&held](const char* kind, int kept) {
+        held << QStringLiteral("more %1 lines than a project keeps, %2")
+                    .arg(QLatin1String(kind), FormatNumber(kept, QStringLiteral("#,##0")));
+    };
+    if (!mend.unread.materials.empty())
+        more("material", SavedMaterialLineCount);
+    if (!mend.unread.labor.empty())
+        more("labor", SavedLaborRowCount);
     if (amounts)
         held << QStringLiteral("amounts beyond the largest amount, %1").arg(LargestAmountText());
     if (mend.rowsAstray)
@@ -259,6 +270,9 @@ QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const R
     if (head.isEmpty())
         return QString();
     QStringList parts{head};
+    if (!mend.unread.empty())
+        parts << QStringLiteral("These lines were left unread:\n%1")
+                     .arg(UnreadLinesList(mend.unread));
     if (!mend.setAside.empty())
         parts << QStringLiteral("These units and lines came in at $0.00:\n%1")
                      .arg(SetAsideList(mend.setAside));
