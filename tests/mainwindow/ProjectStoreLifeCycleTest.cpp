@@ -1,4 +1,5 @@
 #include "LifeCycleFakes.h"
+#include "LinesBeyondKeptJob.h"
 #include "TestEnvironment.h"
 
 #include "settings/Globals.h"
@@ -94,6 +95,46 @@ TEST_F(ProjectStoreLifeCycleTest, NewStartsFromAutoloadTemplate)
     EXPECT_EQ(gvWorkingFileName, projects("Untitled.tmp"));
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "Company template");
     EXPECT_EQ(titleIn(projects("Untitled.tmp")), "Company template");
+}
+
+// A template, or a working copy recovered, holding a material line more than
+// a project keeps (LinesBeyondKeptJob.h) is read as File > Open reads a
+// file: the job holds the lines it keeps, and the message names the line
+// left unread.
+TEST_F(ProjectStoreLifeCycleTest, TheTemplateAndAWorkingCopyLeaveLinesBeyondUnread)
+{
+    const QString kept =
+        QStringLiteral("\n\nThe file keeps what it holds until you save the project.");
+    {
+        SCOPED_TRACE("the template");
+        WriteLinesBeyondKeptJob(projects("AUTOLOAD.TLW"), LinesBeyond::Materials);
+        ini.MyWriteAppProfileString("Options", "NewProjectsCopyAutoload", "1");
+        MessageScript script;
+        ASSERT_TRUE(life.mnuFileNew_Click());
+        EXPECT_EQ(script.messages(), QStringList{LinesBeyondKeptMessage(projects("AUTOLOAD.TLW"),
+                                                                        LinesBeyond::Materials) +
+                                                 kept});
+        EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice),
+                  LinesBeyondKeptTotal(LinesBeyond::Materials));
+        ini.MyWriteAppProfileString("Options", "NewProjectsCopyAutoload", "0");
+        script.answer(MsgResult::No);
+        EXPECT_TRUE(life.mnuFileClose_Click());
+    }
+    {
+        SCOPED_TRACE("a working copy recovered");
+        WriteLinesBeyondKeptJob(projects("House.tlw"), LinesBeyond::Labor, false);
+        WriteLinesBeyondKeptJob(projects("House.tmp"), LinesBeyond::Labor);
+        MessageScript script;
+        view.tempChoices = {TempFileChoice::Recover};
+        script.file(projects("House.tlw"));
+        ASSERT_TRUE(life.mnuFileOpen_Click()) << script.messages().join("|").toStdString();
+        EXPECT_EQ(
+            script.messages(),
+            QStringList{LinesBeyondKeptMessage(projects("House.tlw"), LinesBeyond::Labor) + kept});
+        EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice),
+                  LinesBeyondKeptTotal(LinesBeyond::Labor));
+        EXPECT_TRUE(gvProjectChanged);
+    }
 }
 
 TEST_F(ProjectStoreLifeCycleTest, AMissingWorkingCopyFailsTheAutosaveAndIsMadeAnewBySave)
