@@ -263,6 +263,39 @@ protected:
         return messages;
     }
 
+    // What File > Open makes of the file: the job and the messages it gives.
+    // The project is then closed without saving what the read changed.
+    struct Opened
+    {
+        ProjectDocument job;
+        QStringList messages;
+    };
+    Opened openAndClose(MessageScript& script, const QString& path)
+    {
+        const qsizetype before = script.messages().size();
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        EXPECT_EQ(gvProjectFileName, path);
+        Opened opened{gvProject, script.messages().mid(before)};
+        if (gvProjectChanged)
+            script.answer(MsgResult::No);
+        mdi->ActiveBar_Click("ToolClose");
+        settle();
+        EXPECT_FALSE(gvProjectOpen);
+        return opened;
+    }
+
+    // A file the explorer wrote opens through File > Open without a word,
+    // with the totals it holds.
+    void expectOpensWithoutAWord(MessageScript& script, const QString& path,
+                                 const SystemQuotesRec& held)
+    {
+        const Opened opened = openAndClose(script, path);
+        EXPECT_EQ(opened.messages, QStringList());
+        EXPECT_EQ(opened.job.SystemQuotes, held);
+    }
+
     // Clicks the tool on the band of the run, or on the other band when the
     // tool is not there: the toolbar's button, or the pop-up band's entry
     // after a right click on the selected node.
@@ -1030,15 +1063,7 @@ TEST_P(ExplorerCommandsWalk, RowsThatDoNotFollowTheLinesAreWorkedOutAgainWithAWo
                               RowsAstrayRedone(c.kind, FormatMoney(q.NonTaxDealerCost),
                                                FormatMoney(q.NonTaxSalePrice))});
 
-        const qsizetype before = script.messages().size();
-        mdi->FileToOpen() = project(file);
-        mdi->mnuFileOpen_Click();
-        settle();
-        ASSERT_EQ(gvProjectFileName, project(file));
-        EXPECT_EQ(script.messages().mid(before), QStringList());
-        EXPECT_EQ(SystemQuotes, q);
-        mdi->ActiveBar_Click("ToolClose");
-        settle();
+        expectOpensWithoutAWord(script, project(file), q);
     }
 }
 
@@ -1101,25 +1126,16 @@ TEST_P(ExplorerCommandsWalk, AFileBeyondTheLimitIsReadAsFileOpenReadsIt)
         use("ToolRefreshProjectList");
 
         // What File > Open makes of the file, and says.
-        mdi->FileToOpen() = path;
-        mdi->mnuFileOpen_Click();
-        settle();
-        ASSERT_EQ(gvProjectFileName, path);
-        const ProjectDocument opened = gvProject;
-        ASSERT_FALSE(script.messages().isEmpty());
+        const auto [opened, said] = openAndClose(script, path);
         const QString read = QStringLiteral("holds amounts beyond the largest amount, "
                                             "$99,999,999.99.\n\nThese units and lines came in at "
                                             "$0.00:\n%1\n\nThe rows and totals were worked out "
                                             "again from what was taken:\nthe total sale price: "
                                             "$3,012.00 in the file, now ")
                                  .arg(QLatin1String(c.setAside));
-        EXPECT_EQ(script.messages().last(),
-                  QStringLiteral("The project \"%1\" ").arg(path) + read + "$1,512.00" +
-                      "\n\nThe file keeps what it holds until you save the project.");
-        script.answer(MsgResult::No);
-        mdi->ActiveBar_Click("ToolClose");
-        settle();
-        ASSERT_FALSE(gvProjectOpen);
+        EXPECT_EQ(said,
+                  QStringList{QStringLiteral("The project \"%1\" ").arg(path) + read + "$1,512.00" +
+                              "\n\nThe file keeps what it holds until you save the project."});
 
         // The details pane shows the job File > Open gives.
         select(projectPath(file));
@@ -1153,15 +1169,7 @@ TEST_P(ExplorerCommandsWalk, AFileBeyondTheLimitIsReadAsFileOpenReadsIt)
                 EXPECT_EQ(line.SalePrice, opened.Materials[1].SalePrice);
         }
 
-        const qsizetype before = script.messages().size();
-        mdi->FileToOpen() = path;
-        mdi->mnuFileOpen_Click();
-        settle();
-        ASSERT_EQ(gvProjectFileName, path);
-        EXPECT_EQ(script.messages().mid(before), QStringList());
-        EXPECT_EQ(SystemQuotes, saved.SystemQuotes);
-        mdi->ActiveBar_Click("ToolClose");
-        settle();
+        expectOpensWithoutAWord(script, path, saved.SystemQuotes);
     }
 }
 
@@ -1185,20 +1193,11 @@ TEST_P(ExplorerCommandsWalk, LinesBeyondThoseAProjectKeepsAreLeftUnreadWithAWord
         use("ToolRefreshProjectList");
 
         // What File > Open makes of the file, and says.
-        mdi->FileToOpen() = path;
-        mdi->mnuFileOpen_Click();
-        settle();
-        ASSERT_EQ(gvProjectFileName, path);
-        const SystemQuotesRec opened = SystemQuotes;
-        ASSERT_FALSE(script.messages().isEmpty());
-        EXPECT_EQ(script.messages().last(),
-                  LinesBeyondKeptMessage(path, kind) +
-                      "\n\nThe file keeps what it holds until you save the project.");
-        if (gvProjectChanged)
-            script.answer(MsgResult::No);
-        mdi->ActiveBar_Click("ToolClose");
-        settle();
-        ASSERT_FALSE(gvProjectOpen);
+        const Opened read = openAndClose(script, path);
+        const SystemQuotesRec& opened = read.job.SystemQuotes;
+        EXPECT_EQ(read.messages,
+                  QStringList{LinesBeyondKeptMessage(path, kind) +
+                              "\n\nThe file keeps what it holds until you save the project."});
 
         // The details pane shows the job File > Open gives.
         select(projectPath(file));
@@ -1228,15 +1227,7 @@ TEST_P(ExplorerCommandsWalk, LinesBeyondThoseAProjectKeepsAreLeftUnreadWithAWord
                   materials ? QStringLiteral("$1,188.81") : QStringLiteral("$56.00"));
         ExpectTotalsDerivedFromLines(saved, "Lines.tlw");
 
-        const qsizetype before = script.messages().size();
-        mdi->FileToOpen() = path;
-        mdi->mnuFileOpen_Click();
-        settle();
-        ASSERT_EQ(gvProjectFileName, path);
-        EXPECT_EQ(script.messages().mid(before), QStringList());
-        EXPECT_EQ(SystemQuotes, saved.SystemQuotes);
-        mdi->ActiveBar_Click("ToolClose");
-        settle();
+        expectOpensWithoutAWord(script, path, saved.SystemQuotes);
     }
 }
 
