@@ -98,8 +98,9 @@ struct ReadFile
 // What the user is told of the job read from `file` with `mend`, which is
 // now `job`: what the file holds that the program did not take ("The project
 // "Job.tlw" holds amounts beyond the largest amount, $99,999,999.99."), the
-// lines left unread, the units and lines that came in at $0.00, the tax rate that came in at 0 %,
-// the rows and totals worked out again as the file held them and as `job`
-// holds them, the job's "Profit (%)", and the figure still beyond the limit.
+// lines left unread, the units and lines that came in at $0.00, the tax rate
+// that came in at 0 %, the rows and totals worked out again as the file held
+// them and as `job` holds them, the job's "Profit (%)", and the figure still
+// beyond the limit.
 // Empty when there is nothing to tell.
 QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const ReadJobMend& mend);
