@@ -9,6 +9,7 @@
 #include "equipment/ModelSelection.h"
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/RecentFiles.h"
+#include "pricing/PricingFormulas.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
