@@ -167,8 +167,7 @@ QString deriveTotals()
     for (ModelInfoRec& prices : ModelInfo)
         CalcModelLDPrices(prices);
     RecomputeEquipmentTotals();
-    if (const PriceChangeCheck check =
-            StoreMaterialTotals(std::span<const MaterialRec>(gvProject.Materials));
+    if (const PriceChangeCheck check = StoreMaterialTotals(KeptMaterialLines(gvProject));
         check.refused())
         return check.refusal;
     return StoreLaborTotals().refusal;
@@ -194,8 +193,11 @@ DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* pa
     // keeps: a unit or line holding an amount beyond the largest amount is
     // brought in at $0.00, and a tax rate the program cannot price with
     // (below 0 %, 100 % or more) at 0 %, so no line is brought in at $0.00
-    // for it.
-    const ReadJobMend read = ReadJob(gvProject, ReadParts{}, before);
+    // for it. A DOS project holds fewer lines than a project keeps: none is
+    // left unread.
+    static_assert(DosSystemRec::LineCount + DosProjectRec::LineCount <= SavedMaterialLineCount &&
+                  DosSystemRec::LaborCount <= SavedLaborRowCount);
+    const ReadJobMend read = ReadJob(gvProject, ReadParts{}, before, {});
     // The price totals are the program's own for what was converted, not
     // the DOS edition's totals of its first system. They are in place
     // before the first save, so the file holds what the windows show. A

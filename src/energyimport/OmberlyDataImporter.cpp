@@ -300,7 +300,8 @@ OmberlyImportResult OmberlyDataImporter::PerformImport()
         ReadParts parts = ReadParts::none();
         for (const int t : targets)
             parts.systems[static_cast<std::size_t>(t)] = true;
-        const ReadJobMend read = ReadJob(gvProject, parts, before);
+        // The file brings units only: no line is left unread.
+        const ReadJobMend read = ReadJob(gvProject, parts, before, {});
         // The records the file gave are priced on a copy first: an import
         // that would take a figure of the job beyond the largest amount is
         // taken back whole before any window shows it.

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -92,9 +93,10 @@ std::unique_ptr<ProjectDocument> jobAsRead(const QString& path)
 {
     auto job = std::make_unique<ProjectDocument>();
     InitializeProjectDocument(*job);
-    if (!LoadProject(*job, path).loaded())
+    LoadProjectResult loaded = LoadProject(*job, path);
+    if (!loaded.loaded())
         return nullptr;
-    ReadJob(*job);
+    ReadJob(*job, std::move(loaded.unread));
     return job;
 }
 
@@ -156,19 +158,20 @@ std::vector<UnitRow> modelRows(const char* modelLabel, const char* sizeLabel, co
 }
 
 // The entry lines of Materials or Labor with their total; of a table that
-// cannot be read, only the total's label. A line's price is the one the job
+// cannot be read, only the total's label. Only the `kept` lines a job keeps
+// are listed, as every reader reads them. A line's price is the one the job
 // as read holds for it (`line` is given the line's place in the table,
 // counting every row), else the stored one.
 template <typename Line>
-std::vector<DetailRow> entryRows(const QString& path, const QString& table, Line line,
-                                 QString* failure)
+std::vector<DetailRow> entryRows(const QString& path, const QString& table, std::size_t kept,
+                                 Line line, QString* failure)
 {
     Rows rows;
     Money total = 0.0;
     const std::unique_ptr<ProjectDocument> job = jobAsRead(path);
     const StoredFile file(path);
     StoredRows stored(file, table);
-    for (std::size_t k = 0; stored.next(); ++k)
+    for (std::size_t k = 0; k < kept && stored.next(); ++k)
         line(rows, stored, job.get(), k, total);
     if (noteFailure(failure, path, stored)) {
         Rows label;
@@ -337,7 +340,7 @@ std::vector<DetailRow> SystemRows(const QString& path, int systemNumber, QString
 std::vector<DetailRow> MaterialRows(const QString& path, QString* failure)
 {
     return entryRows(
-        path, QStringLiteral("Materials"),
+        path, QStringLiteral("Materials"), SavedMaterialLineCount,
         [](Rows& rows, StoredRows& stored, const ProjectDocument* job, std::size_t k,
            Money& total) {
             // Optional accessories are neither listed nor counted.
@@ -347,9 +350,8 @@ std::vector<DetailRow> MaterialRows(const QString& path, QString* failure)
             const QString item = (quantity ? QString::number(*quantity) : QString()) +
                                  QStringLiteral(" - ") +
                                  trimmedText(stored, "Description").value_or(QString());
-            const std::optional<Money> price = job && k < job->Materials.size()
-                                                   ? job->Materials[k].SalePrice
-                                                   : StoredValue::money(stored.value("SalePrice"));
+            const std::optional<Money> price =
+                job ? job->Materials[k].SalePrice : StoredValue::money(stored.value("SalePrice"));
             DetailRow& row = rows.add(
                 item, price ? std::optional<QString>(FormatNumber(*price, kMoney)) : std::nullopt);
             row.rowId = stored.rowId();
@@ -362,12 +364,11 @@ std::vector<DetailRow> MaterialRows(const QString& path, QString* failure)
 std::vector<DetailRow> LaborRows(const QString& path, QString* failure)
 {
     return entryRows(
-        path, QStringLiteral("Labor"),
+        path, QStringLiteral("Labor"), SavedLaborRowCount,
         [](Rows& rows, StoredRows& stored, const ProjectDocument* job, std::size_t k,
            Money& total) {
-            const std::optional<Money> price = job && k < job->Labor.size()
-                                                   ? job->Labor[k].LaborPrice
-                                                   : StoredValue::money(stored.value("LaborPrice"));
+            const std::optional<Money> price =
+                job ? job->Labor[k].LaborPrice : StoredValue::money(stored.value("LaborPrice"));
             DetailRow& row = rows.add(trimmedText(stored, "LaborDescription").value_or(QString()),
                                       price ? std::optional<QString>(FormatNumber(*price, kMoney))
                                             : std::nullopt);

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -82,8 +83,9 @@ public:
     // Copies the file and opens the copy for the change. The file is read as
     // File > Open reads it (ReadJob): what the program does not take as the
     // file holds it comes into the copy as the program takes it, before the
-    // change, so that the change is made to the job the program holds and
-    // checked against the figures it makes.
+    // change, and the lines past those the job keeps leave it, so that the
+    // change is made to the job the program holds and checked against the
+    // figures it makes.
     bool begin(QString* error)
     {
         if (IsReadOnlyFile(m_path)) {
@@ -93,19 +95,20 @@ public:
             return false;
         }
         InitializeProjectDocument(m_held);
-        if (const LoadProjectResult loaded = LoadProject(m_held, m_path); !loaded.loaded()) {
+        LoadProjectResult loaded = LoadProject(m_held, m_path);
+        if (!loaded.loaded()) {
             if (error)
                 *error = loaded.error;
             return false;
         }
-        m_read = ReadJob(m_held);
+        m_read = ReadJob(m_held, std::move(loaded.unread));
         RemoveDatabaseFile(m_copy);
         if (!CopyFileData(m_path, m_copy, error)) {
             named(error);
             return false;
         }
         m_db = Database::open(m_copy, Database::Mode::ReadWrite, error);
-        if (!m_db || (m_read.changed && !writeRead(*m_db, m_held, m_read.setAside, error))) {
+        if (!m_db || (m_read.changed && !writeRead(*m_db, m_held, m_read, error))) {
             named(error);
             return false;
         }
@@ -132,9 +135,10 @@ public:
         QString why;
         ProjectDocument project;
         InitializeProjectDocument(project);
-        if (const LoadProjectResult loaded = LoadProject(project, m_copy); !loaded.loaded())
+        LoadProjectResult loaded = LoadProject(project, m_copy);
+        if (!loaded.loaded())
             return failed(named(loaded.error));
-        const ReadJobMend brought = ReadJob(project, pasted, m_held);
+        const ReadJobMend brought = ReadJob(project, pasted, m_held, std::move(loaded.unread));
         PriceChangeCheck check = deriveTotals(project, totals);
         if (!check.refused())
             check.refusal = CheckPriceChange(m_held, project).refusal;
@@ -142,7 +146,7 @@ public:
             return refused(undone + QStringLiteral("  ") + check.refusal);
         {
             auto db = Database::open(m_copy, Database::Mode::ReadWrite, &why);
-            if (!db || !writeRead(*db, project, brought.setAside, &why))
+            if (!db || !writeRead(*db, project, brought, &why))
                 return failed(named(why));
         }
         // The file keeps its permissions.
@@ -176,7 +180,7 @@ private:
             return StoreEquipmentTotals(project);
         case Totals::Materials:
             // What closing the project's material window would store.
-            return StoreMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
+            return StoreMaterialTotals(KeptMaterialLines(project), project);
         case Totals::Labor:
             return StoreLaborTotals(project);
         }
@@ -184,16 +188,31 @@ private:
     }
 
     // Writes what `project` holds of the units and lines that came in at
-    // $0.00, and its price totals, into the open file.
-    static bool writeRead(Database& db, const ProjectDocument& project,
-                          const std::vector<SetAsideAmount>& setAside, QString* error)
+    // $0.00, and its price totals, into the open file, and takes the lines
+    // left unread out of it.
+    static bool writeRead(Database& db, const ProjectDocument& project, const ReadJobMend& read,
+                          QString* error)
     {
         Transaction transaction(db);
-        for (const SetAsideAmount& amount : setAside) {
+        for (const SetAsideAmount& amount : read.setAside) {
             if (!zeroInFile(db, project, amount, error))
                 return false;
         }
+        if (!read.unread.empty() &&
+            !(dropUnread(db, QStringLiteral("Materials"), SavedMaterialLineCount, error) &&
+              dropUnread(db, QStringLiteral("Labor"), SavedLaborRowCount, error)))
+            return false;
         return StoreSystemQuotes(db, project.SystemQuotes, error) && transaction.commit(error);
+    }
+
+    // Deletes the rows of a table of lines past the `kept` a job keeps: lines
+    // load packed from the first row in stored order.
+    static bool dropUnread(Database& db, const QString& table, int kept, QString* error)
+    {
+        return db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM %1 ORDER "
+                                      "BY rowid LIMIT -1 OFFSET ?)")
+                           .arg(QuoteIdentifier(table)),
+                       {kept}, error);
     }
 
     // Writes the amounts a unit or line came in with, $0.00, into its row; a

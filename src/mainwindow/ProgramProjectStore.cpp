@@ -25,12 +25,13 @@ void reportMaterials(const LoadProjectDataResult& result)
 }
 
 // The project just read is the job as the program holds it, and the user is
-// told of anything it did not take as the file holds it (pricing/ReadJob.h).
-// A project it changed counts as changed until it is saved.
-void bringWithinLimit(const ReadFile& file)
+// told of anything it did not take as the file holds it (pricing/ReadJob.h),
+// the lines the read left unread among them. A project it changed counts as
+// changed until it is saved.
+void bringWithinLimit(const ReadFile& file, const LinesLeftUnread& unread)
 {
     ProjectDocument mended = gvProject;
-    const ReadJobMend mend = ReadJob(mended);
+    const ReadJobMend mend = ReadJob(mended, unread);
     const QString message = ReadJobMessage(file, mended, mend);
     if (mend.changed) {
         gvProject = std::move(mended);
@@ -65,7 +66,7 @@ bool ProgramProjectStore::LoadProjectData(const QString& path, QString* error)
         return false;
     }
     // Only a new project is made from a project file read so: the template.
-    bringWithinLimit({ReadFile::Kind::Template, path});
+    bringWithinLimit({ReadFile::Kind::Template, path}, result.unread);
     reportMaterials(result);
     return true;
 }
@@ -88,7 +89,7 @@ bool ProgramProjectStore::LoadCurrentProject(QString* error)
         return false;
     }
     // The user knows the project by its own file, not by its working copy.
-    bringWithinLimit({ReadFile::Kind::Project, gvProjectFileName, true});
+    bringWithinLimit({ReadFile::Kind::Project, gvProjectFileName, true}, result.unread);
     reportMaterials(result);
     return true;
 }

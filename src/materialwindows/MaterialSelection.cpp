@@ -62,7 +62,7 @@ QString MaterialSelection::OpenDatabase(const QString& path, QWidget* parent)
             BusyCursor();
         }
     }
-    MergeProjectMaterials(std::span<const MaterialRec>(Materials.data(), Materials.size()));
+    MergeProjectMaterials(KeptMaterialLines(gvProject));
     // The page always has 15 lines to show.
     if (gvNumOfMaterials < kMaterialPageRows) {
         gvNumOfMaterials = kMaterialPageRows;
@@ -107,7 +107,7 @@ void MaterialSelection::PutMaterialLines(std::span<const MaterialRec> lines,
     SaveMaterialSelections(lines, project);
     // The rows are those of the lines the project keeps: a selection beyond
     // its last line is not kept, nor priced.
-    PutMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
+    PutMaterialTotals(KeptMaterialLines(project), project);
 }
 
 void MaterialSelection::putShownLines(ProjectDocument& project) const
@@ -152,7 +152,7 @@ MaterialWriteBack MaterialSelection::WriteBack(bool typed)
     if (!typed && sameLines(kept, Materials))
         return {overflow, QString()};
     // Lines whose totals the job cannot take are not stored.
-    if (const PriceChangeCheck check = StoreMaterialTotals(std::span<const MaterialRec>(Materials));
+    if (const PriceChangeCheck check = StoreMaterialTotals(KeptMaterialLines(gvProject));
         check.refused()) {
         Materials = kept;
         return {0, check.refusal};

@@ -202,6 +202,28 @@ QString SetAsideList(const std::vector<SetAsideAmount>& amounts)
     return ListedLines(texts);
 }
 
+QString UnreadLinesList(const LinesLeftUnread& unread)
+{
+    QStringList texts;
+    const auto named = [&texts](const QString& name, Money amount) {
+        texts << QStringLiteral("%1 (%2)").arg(name, AmountInMessage(amount));
+    };
+    const auto more = [&texts](qint64 count, const char* kind) {
+        if (count > 0)
+            texts << QStringLiteral("and %1 more %2 lines")
+                         .arg(FormatNumber(count, QStringLiteral("#,##0")), QLatin1String(kind));
+    };
+    int line = SavedMaterialLineCount;
+    for (const MaterialRec& m : unread.materials)
+        named(MaterialLineName(line++, m.Description.text()), m.SalePrice);
+    more(unread.moreMaterials, "material");
+    line = SavedLaborRowCount;
+    for (const LaborListItem& l : unread.labor)
+        named(LaborLineName(line++, l.LaborDescription.text()), l.LaborPrice);
+    more(unread.moreLabor, "labor");
+    return ListedLines(texts);
+}
+
 QString UnitName(const ProjectDocument& project, Rec::Unit unit, int system)
 {
     const QString model = modelNumber(project, unit, system);

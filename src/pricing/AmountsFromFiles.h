@@ -82,6 +82,12 @@ QString TaxRateInMessage(double rate);
 // The texts of the amounts, listed so that a message stays on the screen.
 QString SetAsideList(const std::vector<SetAsideAmount>& amounts);
 
+// The lines a reader left unread, each named with the amount the file holds
+// for it (a material line's sale price, a labour line's price), listed so
+// that a message stays on the screen: "material line 1001 "Ductwork"
+// ($500,000,000.00)", and "and 12 more material lines" past those named.
+QString UnreadLinesList(const LinesLeftUnread& unread);
+
 // The names of a unit, and of a line as the user finds it in its window, each
 // name from the job quoted on one line (QuotedName): "the cooling unit "4CX"
 // of system 2", "material line 12 "Copper pipe"",

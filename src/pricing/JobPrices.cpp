@@ -6,7 +6,6 @@
 #include "pricing/PricingFormulas.h"
 
 #include <cmath>
-#include <span>
 
 QuoteRowFields FieldsOf(QuoteRow row)
 {
@@ -41,8 +40,7 @@ RowFromLines RowOfUnitsOrLines(const ProjectDocument& job, QuoteRow row)
     }
     case QuoteRow::TaxableMaterials:
     case QuoteRow::NonTaxableMaterials: {
-        const MaterialGroupTotals lines = ComputeMaterialTotals(
-            std::span<const MaterialRec>(job.Materials.data(), SavedMaterialLineCount));
+        const MaterialGroupTotals lines = ComputeMaterialTotals(KeptMaterialLines(job));
         return row == QuoteRow::TaxableMaterials
                    ? RowFromLines{lines.taxableCost, lines.taxableSale}
                    : RowFromLines{lines.nonTaxableCost, lines.nonTaxableSale};
@@ -50,8 +48,7 @@ RowFromLines RowOfUnitsOrLines(const ProjectDocument& job, QuoteRow row)
     case QuoteRow::Labor:
         break;
     }
-    const LaborGroupTotals lines =
-        ComputeLaborTotals(std::span<const LaborListItem>(job.Labor.data(), SavedLaborRowCount));
+    const LaborGroupTotals lines = ComputeLaborTotals(KeptLaborLines(job));
     return {lines.cost, lines.sale};
 }
 

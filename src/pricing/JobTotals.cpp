@@ -18,8 +18,7 @@ void SumMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& proj
 
 void SumLaborTotals(ProjectDocument& project)
 {
-    const LaborGroupTotals totals = ComputeLaborTotals(
-        std::span<const LaborListItem>(project.Labor.data(), SavedLaborRowCount));
+    const LaborGroupTotals totals = ComputeLaborTotals(KeptLaborLines(project));
     SystemQuotesRec& q = project.SystemQuotes;
     q.LaborDealerCost = totals.cost;
     q.LaborDealerOverride = totals.cost;
@@ -55,8 +54,7 @@ PriceChangeCheck StoreLaborTotals(ProjectDocument& project)
 QString StoreJobTotals(ProjectDocument& project)
 {
     RecomputeEquipmentTotals(project);
-    PutMaterialTotals(std::span<const MaterialRec>(project.Materials.data(), SavedMaterialLineCount),
-                      project);
+    PutMaterialTotals(KeptMaterialLines(project), project);
     PutLaborTotals(project);
     return FollowPriceChange(project, PriceChangeSource::MaterialsOrLabor);
 }

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
+#include <utility>
 
 namespace {
 
@@ -82,9 +82,10 @@ void tellChangedFigures(ReadJobMend& mend, const SystemQuotesRec& now)
 
 } // namespace
 
-ReadJobMend ReadJob(ProjectDocument& job)
+ReadJobMend ReadJob(ProjectDocument& job, LinesLeftUnread unread)
 {
     ReadJobMend mend;
+    mend.unread = std::move(unread);
     mend.held = job.SystemQuotes;
     const bool figureBeyond = !FigureBeyondTheLimit(job).isEmpty();
     mend.setAside = SetAsideAmountsBeyondTheLimit(job);
@@ -124,13 +125,15 @@ ReadJobMend ReadJob(ProjectDocument& job)
     tellChangedFigures(mend, q);
     mend.figuresAstray = !rowsAgain && !mend.taxRate && (!mend.told.empty() || mend.profitTold);
     mend.sumBeyond = !mend.heldBeyond && !FigureBeyondTheLimit(job).isEmpty();
-    mend.changed = !mend.setAside.empty() || !(q == mend.held);
+    mend.changed = !mend.unread.empty() || !mend.setAside.empty() || !(q == mend.held);
     return mend;
 }
 
-ReadJobMend ReadJob(ProjectDocument& job, const ReadParts& taken, const ProjectDocument& into)
+ReadJobMend ReadJob(ProjectDocument& job, const ReadParts& taken, const ProjectDocument& into,
+                    LinesLeftUnread unread)
 {
     ReadJobMend mend;
+    mend.unread = std::move(unread);
     mend.held = job.SystemQuotes;
     mend.setAside = SetAsideAmountsBeyondTheLimit(job, taken);
     if (taken.taxRate)
@@ -145,7 +148,8 @@ ReadJobMend ReadJob(ProjectDocument& job, const ReadParts& taken, const ProjectD
             brought = 0.0;
     }
     mend.heldBeyond = anyAmountBeyond(mend.setAside);
-    mend.changed = !mend.setAside.empty() || !(job.SystemQuotes == mend.held);
+    mend.changed =
+        !mend.unread.empty() || !mend.setAside.empty() || !(job.SystemQuotes == mend.held);
     return mend;
 }
 
@@ -175,6 +179,14 @@ QString readJobHead(const ReadFile& file, const ReadJobMend& mend)
     for (const SetAsideAmount& amount : mend.setAside)
         (amount.passed == SetAsideAmount::Limit::Hours ? hours : amounts) = true;
     QStringList held;
+    const auto more = [&held](const char* kind, int kept) {
+        held << QStringLiteral("more %1 lines than a project keeps, %2")
+                    .arg(QLatin1String(kind), FormatNumber(kept, QStringLiteral("#,##0")));
+    };
+    if (!mend.unread.materials.empty())
+        more("material", SavedMaterialLineCount);
+    if (!mend.unread.labor.empty())
+        more("labor", SavedLaborRowCount);
     if (amounts)
         held << QStringLiteral("amounts beyond the largest amount, %1").arg(LargestAmountText());
     if (mend.rowsAstray)
@@ -206,6 +218,9 @@ QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const R
     if (head.isEmpty())
         return QString();
     QStringList parts{head};
+    if (!mend.unread.empty())
+        parts << QStringLiteral("These lines were left unread:\n%1")
+                     .arg(UnreadLinesList(mend.unread));
     if (!mend.setAside.empty())
         parts << QStringLiteral("These units and lines came in at $0.00:\n%1")
                      .arg(SetAsideList(mend.setAside));

@@ -17,6 +17,9 @@
 // they took into the job they took them into.
 //
 // What the program does not take does not come in as the file holds it:
+// - the lines a file holds past those a job keeps (KeptMaterialLines,
+//   KeptLaborLines) are left unread, and named with the amounts the file
+//   holds for them: the readers hand them over (LoadProject's unread);
 // - a unit or line (or the labour rate) of the parts read that holds an
 //   amount beyond the largest amount, or labour hours beyond the largest
 //   hours, comes in at $0.00 (SetAsideAmountsBeyondTheLimit);
@@ -62,16 +65,20 @@ struct ReadJobMend
     bool profitTold = false;
     // The job's "Profit (%)" could not price its new figures (ProfitNote).
     QString profitNote;
+    // The lines of the file past those the job keeps, left unread.
+    LinesLeftUnread unread;
     // Whether anything of the job changed.
     bool changed = false;
 };
 
-// A file read whole: the job it made comes back as the program holds it.
-ReadJobMend ReadJob(ProjectDocument& job);
+// A file read whole: the job it made comes back as the program holds it;
+// `unread` are the lines the read left unread.
+ReadJobMend ReadJob(ProjectDocument& job, LinesLeftUnread unread);
 // Parts of a file taken into the job that was `into`: only those parts are
 // looked at (their units and lines, and the tax rate when they include it),
 // and `job`'s rows and totals are left to the importer.
-ReadJobMend ReadJob(ProjectDocument& job, const ReadParts& taken, const ProjectDocument& into);
+ReadJobMend ReadJob(ProjectDocument& job, const ReadParts& taken, const ProjectDocument& into,
+                    LinesLeftUnread unread);
 
 // A job's file as the message names it.
 struct ReadFile
@@ -96,8 +103,9 @@ struct ReadFile
 // What the user is told of the job read from `file` with `mend`, which is
 // now `job`: what the file holds that the program did not take ("The project
 // "Job.tlw" holds amounts beyond the largest amount, $99,999,999.99."), the
-// units and lines that came in at $0.00, the tax rate that came in at 0 %,
-// the rows and totals worked out again as the file held them and as `job`
-// holds them, the job's "Profit (%)", and the figure still beyond the limit.
+// lines left unread, the units and lines that came in at $0.00, the tax rate
+// that came in at 0 %, the rows and totals worked out again as the file held
+// them and as `job` holds them, the job's "Profit (%)", and the figure still
+// beyond the limit.
 // Empty when there is nothing to tell.
 QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const ReadJobMend& mend);

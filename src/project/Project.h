@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 // The one open project in memory. Every window, report, import and command
@@ -305,6 +306,32 @@ struct ProjectDocument
     qint16 NumOfAccRptFootnotes = 0;
 
     bool operator==(const ProjectDocument&) const = default;
+};
+
+// The lines a job keeps, those a save writes: material lines 0 to 999 and
+// labour lines 0 to 14. Every sum of a job's lines is taken over these.
+inline std::span<const MaterialRec> KeptMaterialLines(const ProjectDocument& job)
+{
+    return {job.Materials.data(), SavedMaterialLineCount};
+}
+inline std::span<const LaborListItem> KeptLaborLines(const ProjectDocument& job)
+{
+    return {job.Labor.data(), SavedLaborRowCount};
+}
+
+// The lines a file holds past those a job keeps, in the file's order, which
+// every reader leaves unread and names (pricing/ReadJob.h): the first
+// kNamedUnreadLines of each kind as the file holds them, and how many more
+// there are.
+struct LinesLeftUnread
+{
+    static constexpr std::size_t kNamedUnreadLines = 1000;
+    std::vector<MaterialRec> materials; // material lines 1001 on
+    std::vector<LaborListItem> labor;   // labour lines 16 on
+    qint64 moreMaterials = 0;
+    qint64 moreLabor = 0;
+
+    bool empty() const { return materials.empty() && labor.empty(); }
 };
 
 // The open project.

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Database;
 class Statement;
@@ -138,6 +139,22 @@ struct TolerantFieldReader
         ReadStoredField(reader, column, target);
     }
 };
+
+// Reads the rows the reader has not yet stepped to, lines past those a job
+// keeps, as far as each can be read: the first
+// LinesLeftUnread::kNamedUnreadLines into `lines`, the rest counted in
+// `more`.
+template <typename Line, typename ReadFields>
+void ReadLinesLeftUnread(ProjectTableReader& reader, std::vector<Line>& lines, qint64& more,
+                         ReadFields readFields)
+{
+    while (reader.next()) {
+        if (lines.size() < LinesLeftUnread::kNamedUnreadLines)
+            readFields(TolerantFieldReader{reader}, lines.emplace_back());
+        else
+            ++more;
+    }
+}
 
 // The general blocks, each from the first row of its table. A missing table,
 // an empty table or an unreadable column leaves just those fields as they

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -191,43 +192,40 @@ std::optional<ReadError> readSystems(Database& db, ProjectDocument& doc)
                          [](const RowReader& read, WHModelRec& r) { ReadWHModelFields(read, r); });
 }
 
-std::optional<ReadError> readMaterials(Database& db, ProjectDocument& doc)
+// The rows of a table of lines come back packed from line 0 in stored order,
+// as many as the job keeps; lines past the rows keep their values. Rows past
+// those are lines the job does not keep: they are left unread, as far as
+// they can be read into `unread` for the user to be told of them.
+template <typename Line, std::size_t N, typename ReadFields>
+std::optional<ReadError> readLines(Database& db, const QString& table, std::array<Line, N>& lines,
+                                   std::size_t kept, std::vector<Line>& unread, qint64& more,
+                                   ReadFields readFields)
 {
-    ProjectTableReader reader(db, QStringLiteral("Materials"));
+    ProjectTableReader reader(db, table);
     if (auto error = requireTable(reader, fieldNames(reader.table())))
         return error;
-    // Rows come back packed from line 0 in stored order; lines past the rows
-    // keep their values.
-    std::size_t k = 0;
-    while (reader.next()) {
-        if (k >= doc.Materials.size())
-            return ReadError{QStringLiteral("the table Materials holds more than %1 rows.")
-                                 .arg(MaterialLineCount)};
-        MaterialRec& m = doc.Materials[k++];
+    for (std::size_t k = 0; k < kept && reader.next(); ++k) {
         std::optional<ReadError> error;
-        const RowReader read{reader, error};
-        ReadMaterialLineFields(read, m);
+        readFields(RowReader{reader, error}, lines[k]);
         if (error)
             return error;
     }
+    ReadLinesLeftUnread(reader, unread, more, readFields);
     return requireTable(reader);
 }
 
-std::optional<ReadError> readLabor(Database& db, ProjectDocument& doc)
+std::optional<ReadError> readMaterials(Database& db, ProjectDocument& doc, LinesLeftUnread& unread)
 {
-    ProjectTableReader reader(db, QStringLiteral("Labor"));
-    if (auto error = requireTable(reader, fieldNames(reader.table())))
-        return error;
-    // Only the first 16 rows have a place; further rows are not read.
-    for (std::size_t k = 0; k < doc.Labor.size() && reader.next(); ++k) {
-        LaborListItem& l = doc.Labor[k];
-        std::optional<ReadError> error;
-        const RowReader read{reader, error};
-        ReadLaborLineFields(read, l);
-        if (error)
-            return error;
-    }
-    return requireTable(reader);
+    return readLines(db, QStringLiteral("Materials"), doc.Materials, SavedMaterialLineCount,
+                     unread.materials, unread.moreMaterials,
+                     [](const auto& read, MaterialRec& m) { ReadMaterialLineFields(read, m); });
+}
+
+std::optional<ReadError> readLabor(Database& db, ProjectDocument& doc, LinesLeftUnread& unread)
+{
+    return readLines(db, QStringLiteral("Labor"), doc.Labor, SavedLaborRowCount, unread.labor,
+                     unread.moreLabor,
+                     [](const auto& read, LaborListItem& l) { ReadLaborLineFields(read, l); });
 }
 
 // Reads every row of a footnote table; the array gets one spare blank entry
@@ -305,6 +303,7 @@ LoadProjectResult LoadProject(ProjectDocument& document, const QString& fileName
     // Everything is read into a copy first, so a file that fails part-way
     // leaves the project as it was.
     ProjectDocument loaded = document;
+    LinesLeftUnread unread;
     bool companyIdMissing = false;
     {
         QString why;
@@ -328,9 +327,9 @@ LoadProjectResult LoadProject(ProjectDocument& document, const QString& fileName
         if (!error)
             error = readSystems(*db, loaded);
         if (!error)
-            error = readMaterials(*db, loaded);
+            error = readMaterials(*db, loaded, unread);
         if (!error)
-            error = readLabor(*db, loaded);
+            error = readLabor(*db, loaded, unread);
         if (!error)
             error = readFootnotes(*db, QStringLiteral("FootNotes"), loaded.FootNotes,
                                   loaded.NumOfFootnotes);
@@ -352,6 +351,7 @@ LoadProjectResult LoadProject(ProjectDocument& document, const QString& fileName
         }
     }
     document = std::move(loaded);
+    result.unread = std::move(unread);
     result.status = LoadProjectStatus::Loaded;
     return result;
 }

@@ -48,6 +48,8 @@ struct LoadProjectResult
     QString error; // the message for the user when not loaded
     // A project file without the CompanyIDNumber column has it added.
     bool repairedCompanyIDNumber = false;
+    // The lines the file holds past those the job keeps, left unread.
+    LinesLeftUnread unread;
 
     bool loaded() const { return status == LoadProjectStatus::Loaded; }
     explicit operator bool() const { return loaded(); }
@@ -56,13 +58,15 @@ struct LoadProjectResult
 // Reads a project file into the document. The document should hold new-project
 // values (InitializeProjectDocument): every field the file does not provide
 // keeps its value. ProgramVersion becomes gvVersionText; the LD prices are
-// computed; both footnote counts are the numbers of rows read. A file with a
-// row that cannot be read, or with a value longer than any field keeps
-// (LargestProjectCell), is refused, the message naming its table. Amounts
-// are read as the file holds them, also those beyond the largest amount: the
-// caller brings them within it (pricing/AmountsFromFiles.h). On failure
-// the document is left exactly as it was. The file is only written to add a
-// missing CompanyIDNumber column.
+// computed; both footnote counts are the numbers of rows read. Only the
+// lines the job keeps are read (KeptMaterialLines, KeptLaborLines): those
+// past them are left unread and returned, for the caller to name
+// (pricing/ReadJob.h). A file with a row that cannot be read, or with a
+// value longer than any field keeps (LargestProjectCell), is refused, the
+// message naming its table. Amounts are read as the file holds them, also
+// those beyond the largest amount: the caller brings them within it
+// (pricing/AmountsFromFiles.h). On failure the document is left exactly as
+// it was. The file is only written to add a missing CompanyIDNumber column.
 LoadProjectResult LoadProject(ProjectDocument& document, const QString& fileName);
 
 // LoadProject into the open project, then, when it loaded and

@@ -26,6 +26,8 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 QString gvImportSourcePath;
 
@@ -152,11 +154,13 @@ void importSystems(Database& db, ProjectDocument& doc, ImportFailure& failure)
 
 // The source's rows replace the lines from the first on, as many as the
 // project keeps in its file; the lines past them are cleared, so the project
-// holds the source's lines and no others. A source without the table leaves
-// the lines as they are.
+// holds the source's lines and no others. Rows past those the project keeps
+// are left unread, into `unread` and `more` for the user to be told of them.
+// A source without the table leaves the lines as they are.
 template <typename Line, std::size_t N, typename ReadFields, typename Clear>
 void importLines(Database& db, const QString& table, std::array<Line, N>& lines, std::size_t kept,
-                 ReadFields readFields, Clear clear, ImportFailure& failure)
+                 std::vector<Line>& unread, qint64& more, ReadFields readFields, Clear clear,
+                 ImportFailure& failure)
 {
     ProjectTableReader reader(db, table);
     failure.note(reader.failure());
@@ -165,6 +169,7 @@ void importLines(Database& db, const QString& table, std::array<Line, N>& lines,
     std::size_t k = 0;
     for (; k < kept && reader.next(); ++k)
         readFields(TolerantFieldReader{reader}, lines[k]);
+    ReadLinesLeftUnread(reader, unread, more, readFields);
     failure.note(reader.failure());
     for (; k < N; ++k)
         clear(lines[k]);
@@ -193,8 +198,10 @@ void importFootnotes(Database& db, const QString& table, std::vector<FootnoteRec
     notes = std::move(rows);
 }
 
-// Returns why the source cannot be read, or an empty text.
-QString importBlocks(Database& db, ProjectDocument& doc, const ImportChoices& choices)
+// Returns why the source cannot be read, or an empty text. The lines of the
+// source past those the project keeps are left unread, into `unread`.
+QString importBlocks(Database& db, ProjectDocument& doc, const ImportChoices& choices,
+                     LinesLeftUnread& unread)
 {
     ImportFailure failure;
     if (choices.project) {
@@ -213,6 +220,7 @@ QString importBlocks(Database& db, ProjectDocument& doc, const ImportChoices& ch
     if (choices.materials) {
         importLines(
             db, QStringLiteral("Materials"), doc.Materials, SavedMaterialLineCount,
+            unread.materials, unread.moreMaterials,
             [](const TolerantFieldReader& read, MaterialRec& m) {
                 ReadMaterialLineFields(read, m);
             },
@@ -220,7 +228,8 @@ QString importBlocks(Database& db, ProjectDocument& doc, const ImportChoices& ch
     }
     if (choices.labor) {
         importLines(
-            db, QStringLiteral("Labor"), doc.Labor, SavedLaborRowCount,
+            db, QStringLiteral("Labor"), doc.Labor, SavedLaborRowCount, unread.labor,
+            unread.moreLabor,
             [](const TolerantFieldReader& read, LaborListItem& l) { ReadLaborLineFields(read, l); },
             [](LaborListItem& l) { ClearLaborLine(l); }, failure);
     }
@@ -248,7 +257,7 @@ QString storeImportedTotals(ProjectDocument& project, const ImportChoices& choic
         check = StoreDerivedFigures(
             project, [](ProjectDocument&) {}, PriceChangeSource::MaterialsOrLabor);
     if (choices.materials && !check.refused())
-        check = StoreMaterialTotals(std::span<const MaterialRec>(project.Materials), project);
+        check = StoreMaterialTotals(KeptMaterialLines(project), project);
     if (choices.labor && !check.refused())
         check = StoreLaborTotals(project);
     if (choices.systems && !check.refused()) {
@@ -265,7 +274,7 @@ QString storeImportedTotals(ProjectDocument& project, const ImportChoices& choic
 void deriveImportedTotals(ProjectDocument& copy, const ImportChoices& choices)
 {
     if (choices.materials)
-        PutMaterialTotals(std::span<const MaterialRec>(copy.Materials), copy);
+        PutMaterialTotals(KeptMaterialLines(copy), copy);
     if (choices.labor)
         PutLaborTotals(copy);
     if (choices.systems) {
@@ -284,9 +293,10 @@ std::optional<double> profitAsOpened(const QString& fileName)
 {
     ProjectDocument source;
     InitializeProjectDocument(source);
-    if (!LoadProject(source, fileName).loaded())
+    const LoadProjectResult loaded = LoadProject(source, fileName);
+    if (!loaded.loaded())
         return std::nullopt;
-    ReadJob(source);
+    ReadJob(source, loaded.unread);
     return source.SystemQuotes.TotalGrossMargin;
 }
 
@@ -324,7 +334,9 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
         }
         const ProjectDocument before = gvProject;
         ProjectDocument imported = gvProject;
-        if (const QString failure = importBlocks(*db, imported, choices); !failure.isEmpty()) {
+        LinesLeftUnread unread;
+        if (const QString failure = importBlocks(*db, imported, choices, unread);
+            !failure.isEmpty()) {
             result.error = UnreadableSourceMessage(failure);
             return result;
         }
@@ -334,7 +346,7 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
         }
         // What the source brought passes the rule every reader keeps; the
         // totals are worked out again below.
-        const ReadJobMend read = ReadJob(imported, readParts(choices), before);
+        const ReadJobMend read = ReadJob(imported, readParts(choices), before, std::move(unread));
         // Priced on a copy first: an import that would take a figure of the
         // job beyond the largest amount changes nothing.
         ProjectDocument priced = imported;

@@ -11,6 +11,7 @@
 
 #include "../explorer/ExplorerFixtures.h"
 #include "DerivedTotals.h"
+#include "LinesBeyondKeptJob.h"
 #include "MainWindowSession.h"
 #include "ProposalOutputs.h"
 #include "QStringPrinter.h"
@@ -374,6 +375,60 @@ TEST_F(AmountsFromFilesMend, ALineOfAJobWhoseRowsWereWorkedOutAgainCanBeLowered)
     ASSERT_GE(totals, 0);
     EXPECT_EQ(report.value(totals + 1), QStringLiteral("$110,000,064.14"))
         << report.join("|").toStdString();
+}
+
+// A file holding more lines than a project keeps (LinesBeyondKeptJob.h),
+// opened: the job holds the lines it keeps, priced as they are, and the
+// message names the line left unread with its amount. The material and
+// labour windows closed untouched change nothing, and the cost report's
+// total is the job's; saved, the file holds the lines kept and opens without
+// a word. A file of just the lines kept opens without a word.
+TEST_F(AmountsFromFilesMend, LinesBeyondThoseAProjectKeepsAreLeftUnreadWithAWord)
+{
+    const QString path = gvProjectsDirectory + "Lines.tlw";
+    for (const LinesBeyond kind : {LinesBeyond::Materials, LinesBeyond::Labor}) {
+        const bool materials = kind == LinesBeyond::Materials;
+        for (const bool oneMore : {true, false}) {
+            SCOPED_TRACE(std::string(materials ? "materials" : "labour") +
+                         (oneMore ? ", one line more" : ", the lines kept"));
+            restart();
+            QFile::remove(path);
+            WriteLinesBeyondKeptJob(path, kind, oneMore);
+            const qsizetype start = script.messages().size();
+            mdi->FileToOpen() = path;
+            mdi->mnuFileOpen_Click();
+            settle();
+            ASSERT_TRUE(gvProjectOpen);
+            EXPECT_EQ(script.messages().mid(start),
+                      oneMore ? QStringList{LinesBeyondKeptMessage(path, kind) + kKept}
+                              : QStringList());
+            EXPECT_EQ(gvProjectChanged, oneMore);
+            const QString total = LinesBeyondKeptTotal(kind);
+            EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), total);
+            ExpectTotalsDerivedFromLines(gvProject, "Lines.tlw");
+
+            const SystemQuotesRec opened = SystemQuotes;
+            for (const auto& [tool, window] : {std::pair{"ToolMaterialCosts", "frmMatCosts"},
+                                               std::pair{"ToolLaborCosts", "frmLaborCosts"}}) {
+                FormBase* form = OpenByTool(*mdi, tool, window);
+                ASSERT_NE(form, nullptr) << window;
+                ClickAndSettle(form, "btnClose");
+            }
+            EXPECT_EQ(script.messages().size() - start, oneMore ? 1 : 0)
+                << script.messages().join("|").toStdString();
+            EXPECT_EQ(SystemQuotes, opened);
+            EXPECT_TRUE(CostReportCells().contains(total));
+
+            mdi->ActiveBar_Click("ToolSave");
+            settle();
+            EXPECT_EQ(LinesInFile(path, kind),
+                      materials ? SavedMaterialLineCount : SavedLaborRowCount);
+            const qsizetype shown = script.messages().size();
+            CloseAndOpen(*mdi, path);
+            EXPECT_EQ(script.messages().size(), shown) << script.messages().join("|").toStdString();
+            EXPECT_EQ(SystemQuotes, opened);
+        }
+    }
 }
 
 // The job a file brought within the limit is the project's until the user

@@ -11,6 +11,7 @@
 #include "../explorer/ExplorerTreeClicks.h"
 #include "DerivedTotals.h"
 #include "LifeCycleFakes.h"
+#include "LinesBeyondKeptJob.h"
 #include "MainWindowSession.h"
 #include "OldLineJob.h"
 #include "ProposalOutputs.h"
@@ -230,23 +231,69 @@ protected:
     QStringList pasteDuctworkOrDelete(MessageScript& script, const QString& file, bool paste,
                                       const QString& deleted)
     {
+        return pasteOrDelete(script, file, paste ? LinesBeyond::Labor : LinesBeyond::Materials,
+                             paste, deleted);
+    }
+
+    // Baker.tlw's line of the kind (the labour line "Ductwork", the material
+    // line "4 - Pipe") pasted into `file`, or else the line `deleted` of the
+    // kind deleted (answering Yes), and the messages that followed but the
+    // question.
+    QStringList pasteOrDelete(MessageScript& script, const QString& file, LinesBeyond kind,
+                              bool paste, const QString& deleted)
+    {
+        const bool labour = kind == LinesBeyond::Labor;
+        const char* node = labour ? "Labor" : "Materials";
         const qsizetype shown = script.messages().size();
         if (paste) {
-            select(projectPath("Baker.tlw") << "Labor");
-            selectRow("Ductwork");
-            use("ToolCopySelectedLaborEntry");
-            select(projectPath(file) << "Labor");
-            use("ToolPasteSelectedLaborEntry");
+            select(projectPath("Baker.tlw") << node);
+            selectRow(labour ? "Ductwork" : "4 - Pipe");
+            use(labour ? "ToolCopySelectedLaborEntry" : "ToolCopySelectedMaterialEntry");
+            select(projectPath(file) << node);
+            use(labour ? "ToolPasteSelectedLaborEntry" : "ToolPasteSelectedMaterialEntry");
         } else {
-            select(projectPath(file) << "Materials");
+            select(projectPath(file) << node);
             selectRow(deleted);
             script.answer(MsgResult::Yes);
-            use("ToolDeleteSelectedMaterialEntry");
+            use(labour ? "ToolDeleteSelectedLaborEntry" : "ToolDeleteSelectedMaterialEntry");
         }
         QStringList messages = script.messages().mid(shown);
         if (!paste && !messages.isEmpty())
             messages.removeFirst(); // the question
         return messages;
+    }
+
+    // What File > Open makes of the file: the job and the messages it gives.
+    // The project is then closed without saving what the read changed.
+    struct Opened
+    {
+        ProjectDocument job;
+        QStringList messages;
+    };
+    Opened openAndClose(MessageScript& script, const QString& path)
+    {
+        const qsizetype before = script.messages().size();
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        EXPECT_EQ(gvProjectFileName, path);
+        Opened opened{gvProject, script.messages().mid(before)};
+        if (gvProjectChanged)
+            script.answer(MsgResult::No);
+        mdi->ActiveBar_Click("ToolClose");
+        settle();
+        EXPECT_FALSE(gvProjectOpen);
+        return opened;
+    }
+
+    // A file the explorer wrote opens through File > Open without a word,
+    // with the totals it holds.
+    void expectOpensWithoutAWord(MessageScript& script, const QString& path,
+                                 const SystemQuotesRec& held)
+    {
+        const Opened opened = openAndClose(script, path);
+        EXPECT_EQ(opened.messages, QStringList());
+        EXPECT_EQ(opened.job.SystemQuotes, held);
     }
 
     // Clicks the tool on the band of the run, or on the other band when the
@@ -1114,15 +1161,7 @@ TEST_P(ExplorerCommandsWalk, RowsThatDoNotFollowTheLinesAreWorkedOutAgainWithAWo
                               RowsAstrayRedone(c.kind, FormatMoney(q.NonTaxDealerCost),
                                                FormatMoney(q.NonTaxSalePrice))});
 
-        const qsizetype before = script.messages().size();
-        mdi->FileToOpen() = project(file);
-        mdi->mnuFileOpen_Click();
-        settle();
-        ASSERT_EQ(gvProjectFileName, project(file));
-        EXPECT_EQ(script.messages().mid(before), QStringList());
-        EXPECT_EQ(SystemQuotes, q);
-        mdi->ActiveBar_Click("ToolClose");
-        settle();
+        expectOpensWithoutAWord(script, project(file), q);
     }
 }
 
@@ -1207,26 +1246,17 @@ TEST_P(ExplorerCommandsWalk, AFileBeyondTheLimitIsReadAsFileOpenReadsIt)
         use("ToolRefreshProjectList");
 
         // What File > Open makes of the file, and says.
-        mdi->FileToOpen() = path;
-        mdi->mnuFileOpen_Click();
-        settle();
-        ASSERT_EQ(gvProjectFileName, path);
-        const ProjectDocument opened = gvProject;
-        ASSERT_FALSE(script.messages().isEmpty());
+        const auto [opened, said] = openAndClose(script, path);
         const QString read = QStringLiteral("holds amounts beyond the largest amount, "
                                             "$99,999,999.99.\n\nThese units and lines came in at "
                                             "$0.00:\n%1\n\nThe rows and totals were worked out "
                                             "again from what was taken:\nthe total sale price: "
                                             "$3,012.00 in the file, now ")
                                  .arg(QLatin1String(c.setAside));
-        EXPECT_EQ(script.messages().last(),
-                  QStringLiteral("The project \"%1\" ").arg(path) + read + "$1,512.00" +
-                      rowLines(c.row, c.held, c.read) +
-                      "\n\nThe file keeps what it holds until you save the project.");
-        script.answer(MsgResult::No);
-        mdi->ActiveBar_Click("ToolClose");
-        settle();
-        ASSERT_FALSE(gvProjectOpen);
+        EXPECT_EQ(said,
+                  QStringList{QStringLiteral("The project \"%1\" ").arg(path) + read + "$1,512.00" +
+                              rowLines(c.row, c.held, c.read) +
+                              "\n\nThe file keeps what it holds until you save the project."});
 
         // The details pane shows the job File > Open gives.
         select(projectPath(file));
@@ -1261,15 +1291,65 @@ TEST_P(ExplorerCommandsWalk, AFileBeyondTheLimitIsReadAsFileOpenReadsIt)
                 EXPECT_EQ(line.SalePrice, opened.Materials[1].SalePrice);
         }
 
-        const qsizetype before = script.messages().size();
-        mdi->FileToOpen() = path;
-        mdi->mnuFileOpen_Click();
-        settle();
-        ASSERT_EQ(gvProjectFileName, path);
-        EXPECT_EQ(script.messages().mid(before), QStringList());
-        EXPECT_EQ(SystemQuotes, saved.SystemQuotes);
-        mdi->ActiveBar_Click("ToolClose");
-        settle();
+        expectOpensWithoutAWord(script, path, saved.SystemQuotes);
+    }
+}
+
+// Files holding more lines than a project keeps (LinesBeyondKeptJob.h),
+// read as File > Open reads them: the details pane lists the lines the job
+// keeps, with its figures; a paste onto the file is refused, the job holding
+// all the lines it keeps, and leaves the file as it was; the Delete of a
+// line leaves the line beyond unread and says so as File > Open does, and
+// the file it writes holds the lines kept, with their totals, and opens
+// without a word.
+TEST_P(ExplorerCommandsWalk, LinesBeyondThoseAProjectKeepsAreLeftUnreadWithAWord)
+{
+    MessageScript script;
+    const QString file = QStringLiteral("Lines.tlw");
+    const QString path = project(file);
+    for (const LinesBeyond kind : {LinesBeyond::Materials, LinesBeyond::Labor}) {
+        const bool materials = kind == LinesBeyond::Materials;
+        SCOPED_TRACE(materials ? "materials" : "labour");
+        QFile::remove(path);
+        WriteLinesBeyondKeptJob(path, kind);
+        use("ToolRefreshProjectList");
+
+        // What File > Open makes of the file, and says.
+        const Opened read = openAndClose(script, path);
+        const SystemQuotesRec& opened = read.job.SystemQuotes;
+        EXPECT_EQ(read.messages,
+                  QStringList{LinesBeyondKeptMessage(path, kind) +
+                              "\n\nThe file keeps what it holds until you save the project."});
+
+        // The details pane shows the job File > Open gives.
+        select(projectPath(file));
+        EXPECT_EQ(valueOf(explorer, "Total Sales Price:"), FormatMoney(opened.TotalSalePrice));
+        select(projectPath(file) << (materials ? "Materials" : "Labor"));
+        const QStringList shown = values(explorer);
+        EXPECT_EQ(shown.size(), (materials ? SavedMaterialLineCount : SavedLaborRowCount) + 1);
+        EXPECT_EQ(shown.value(shown.size() - 1),
+                  FormatMoney(materials ? opened.NonTaxSalePrice : opened.LaborSalePrice));
+
+        // A paste finds the job full.
+        const QByteArray held = FileBytes(path);
+        EXPECT_EQ(pasteOrDelete(script, file, kind, true, QString()),
+                  QStringList{QStringLiteral("\"Lines.tlw\" already holds %1 %2 lines, as many as "
+                                             "a project keeps: no line was pasted.")
+                                  .arg(materials ? SavedMaterialLineCount : SavedLaborRowCount)
+                                  .arg(QLatin1String(materials ? "material" : "labor"))});
+        EXPECT_EQ(FileBytes(path), held);
+
+        // The first line deleted: $1.19 or $4.00 less.
+        EXPECT_EQ(pasteOrDelete(script, file, kind, false, materials ? "1 - Line 1" : "Crew 1"),
+                  QStringList{LinesBeyondKeptMessage(project(file), kind)});
+        const ProjectDocument saved = load(path);
+        EXPECT_EQ(LinesInFile(path, kind),
+                  (materials ? SavedMaterialLineCount : SavedLaborRowCount) - 1);
+        EXPECT_EQ(FormatMoney(saved.SystemQuotes.TotalSalePrice),
+                  materials ? QStringLiteral("$1,188.81") : QStringLiteral("$56.00"));
+        ExpectTotalsDerivedFromLines(saved, "Lines.tlw");
+
+        expectOpensWithoutAWord(script, path, saved.SystemQuotes);
     }
 }
 

@@ -5,6 +5,7 @@
 // Open: everything imported is still there.
 
 #include "../explorer/ExplorerFixtures.h"
+#include "LinesBeyondKeptJob.h"
 #include "MainWindowSession.h"
 #include "PricedJob.h"
 #include "ProposalOutputs.h"
@@ -455,6 +456,63 @@ TEST_F(ProjectImportWalk, SystemsAloneBringTheSourcesProfitNeverItsTotal)
         settle();
         CloseAndOpen(*mdi, job);
         EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
+        EXPECT_EQ(SystemQuotes, imported);
+    }
+}
+
+// A source holding more lines than a project keeps (LinesBeyondKeptJob.h):
+// its materials, or its labour, imported into the priced job bring the
+// lines kept, priced as File > Open prices them in the source, and the
+// message names the line left unread. Saved, the job's file holds the lines
+// kept and opens without a word.
+TEST_F(ProjectImportWalk, LinesBeyondThoseAProjectKeepsAreLeftUnreadWithAWord)
+{
+    const QString source = gvProjectsDirectory + "Lines.tlw";
+    const QString job = gvProjectsDirectory + "Job.tlw";
+    for (const LinesBeyond kind : {LinesBeyond::Materials, LinesBeyond::Labor}) {
+        const bool materials = kind == LinesBeyond::Materials;
+        SCOPED_TRACE(materials ? "materials" : "labour");
+        restart();
+        QFile::remove(source);
+        QFile::remove(job);
+        WriteLinesBeyondKeptJob(source, kind);
+        MessageScript script;
+        // What File > Open makes of the source.
+        openProject(source);
+        const SystemQuotesRec opened = SystemQuotes;
+        if (gvProjectChanged)
+            script.answer(MsgResult::No);
+        mdi->ActiveBar_Click("ToolClose");
+        settle();
+        const qsizetype shown = script.messages().size();
+
+        FormBase* dialog = importIntoPricedJob(source, script);
+        ASSERT_NE(dialog, nullptr);
+        for (const char* choice : {"chkProject", "chkClient", "chkCompany", "chkSystems",
+                                   "chkFootnotes", "chkAccessoryFootnotes"})
+            ClickAndSettle(dialog, choice);
+        ClickAndSettle(dialog, materials ? "chkLabor" : "chkMaterials");
+        ClickAndSettle(dialog, "btnImport");
+        EXPECT_EQ(
+            script.messages().mid(shown),
+            QStringList{
+                QStringLiteral("Import from Tallix Project \"%1\" complete.\n\n").arg(source) +
+                LinesBeyondKeptMessage(source, kind)});
+        if (materials) {
+            EXPECT_EQ(Materials[SavedMaterialLineCount - 1].Description.trimmed(), "Line 1000");
+            EXPECT_EQ(SystemQuotes.NonTaxDealerCost, opened.NonTaxDealerCost);
+            EXPECT_EQ(SystemQuotes.NonTaxSalePrice, opened.NonTaxSalePrice);
+        } else {
+            EXPECT_EQ(Labor[SavedLaborRowCount - 1].LaborDescription.trimmed(), "Crew 15");
+            EXPECT_EQ(SystemQuotes.LaborDealerCost, opened.LaborDealerCost);
+            EXPECT_EQ(SystemQuotes.LaborSalePrice, opened.LaborSalePrice);
+        }
+        ExpectTotalsDerivedFromLines(gvProject, "imported", kPricedJobProfit);
+        const SystemQuotesRec imported = SystemQuotes;
+
+        ASSERT_NO_FATAL_FAILURE(SaveAndReopenPricedJob(*mdi, script, job));
+        EXPECT_EQ(LinesInFile(job, kind), materials ? SavedMaterialLineCount : SavedLaborRowCount);
+        EXPECT_EQ(script.messages().size(), shown + 1) << script.messages().join("|").toStdString();
         EXPECT_EQ(SystemQuotes, imported);
     }
 }

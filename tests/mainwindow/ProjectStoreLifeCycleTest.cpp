@@ -1,4 +1,5 @@
 #include "LifeCycleFakes.h"
+#include "LinesBeyondKeptJob.h"
 #include "TestEnvironment.h"
 
 #include "settings/Globals.h"
@@ -8,6 +9,7 @@
 #include "equipment/ModelSelection.h"
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/RecentFiles.h"
+#include "pricing/PricingFormulas.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
@@ -128,6 +130,50 @@ TEST_F(ProjectStoreLifeCycleTest, ATemplateReadWithAWordKeepsWhatItHolds)
     EXPECT_EQ(saved.SystemQuotes.TotalSalePrice, 5000.0);
     ASSERT_TRUE(LoadProject(saved, projects("Job.tlw")).loaded());
     EXPECT_EQ(saved.SystemQuotes.TotalSalePrice, 0.0);
+}
+
+// A template, or a working copy recovered, holding a material line more than
+// a project keeps (LinesBeyondKeptJob.h) is read as File > Open reads a
+// file: the job holds the lines it keeps, and the message names the line
+// left unread.
+TEST_F(ProjectStoreLifeCycleTest, TheTemplateAndAWorkingCopyLeaveLinesBeyondUnread)
+{
+    const QString kept =
+        QStringLiteral("\n\nThe file keeps what it holds until you save the project.");
+    {
+        SCOPED_TRACE("the template");
+        WriteLinesBeyondKeptJob(projects("AUTOLOAD.TLW"), LinesBeyond::Materials);
+        ini.MyWriteAppProfileString("Options", "NewProjectsCopyAutoload", "1");
+        MessageScript script;
+        ASSERT_TRUE(life.mnuFileNew_Click());
+        // The template is named as such, and keeps what it holds.
+        QString told =
+            LinesBeyondKeptMessage(projects("AUTOLOAD.TLW"), LinesBeyond::Materials) +
+            QStringLiteral("\n\nThe new project holds the figures worked out; the template "
+                           "keeps what it holds.");
+        told.replace(0, 11, QStringLiteral("The template"));
+        EXPECT_EQ(script.messages(), QStringList{told});
+        EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice),
+                  LinesBeyondKeptTotal(LinesBeyond::Materials));
+        ini.MyWriteAppProfileString("Options", "NewProjectsCopyAutoload", "0");
+        script.answer(MsgResult::No);
+        EXPECT_TRUE(life.mnuFileClose_Click());
+    }
+    {
+        SCOPED_TRACE("a working copy recovered");
+        WriteLinesBeyondKeptJob(projects("House.tlw"), LinesBeyond::Labor, false);
+        WriteLinesBeyondKeptJob(projects("House.tmp"), LinesBeyond::Labor);
+        MessageScript script;
+        view.tempChoices = {TempFileChoice::Recover};
+        script.file(projects("House.tlw"));
+        ASSERT_TRUE(life.mnuFileOpen_Click()) << script.messages().join("|").toStdString();
+        EXPECT_EQ(
+            script.messages(),
+            QStringList{LinesBeyondKeptMessage(projects("House.tlw"), LinesBeyond::Labor) + kept});
+        EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice),
+                  LinesBeyondKeptTotal(LinesBeyond::Labor));
+        EXPECT_TRUE(gvProjectChanged);
+    }
 }
 
 TEST_F(ProjectStoreLifeCycleTest, AMissingWorkingCopyFailsTheAutosaveAndIsMadeAnewBySave)

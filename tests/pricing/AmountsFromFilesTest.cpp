@@ -131,7 +131,7 @@ TEST_F(AmountsFromFilesTest, TheMessageListsEveryLine)
         job.Materials[static_cast<std::size_t>(k)].Description = QStringLiteral("Part %1").arg(k);
         job.Materials[static_cast<std::size_t>(k)].SalePrice = 2e8;
     }
-    const ReadJobMend mend = ReadJob(job);
+    const ReadJobMend mend = ReadJob(job, {});
     const QString message = ReadJobMessage({ReadFile::Kind::Project, "Job.tlw"}, job, mend);
     EXPECT_TRUE(message.startsWith(QStringLiteral(
         "The project \"Job.tlw\" holds amounts beyond the largest amount, $99,999,999.99.\n\n"
@@ -143,5 +143,40 @@ TEST_F(AmountsFromFilesTest, TheMessageListsEveryLine)
         << message.toStdString();
     EXPECT_EQ(message.count(QLatin1Char('\n')), 32);
     // Read again, the job has nothing to tell.
-    EXPECT_EQ(ReadJobMessage({ReadFile::Kind::Project, "Job.tlw"}, job, ReadJob(job)), QString());
+    EXPECT_EQ(ReadJobMessage({ReadFile::Kind::Project, "Job.tlw"}, job, ReadJob(job, {})),
+              QString());
+}
+
+// Lines a file holds past those the job keeps are named with the amounts the
+// file holds for them, past the thousand named by their count; the job they
+// were left out of counts as changed, its figures as they were.
+TEST_F(AmountsFromFilesTest, TheMessageNamesTheLinesLeftUnread)
+{
+    ProjectDocument job;
+    LinesLeftUnread unread;
+    for (std::size_t k = 0; k < LinesLeftUnread::kNamedUnreadLines; ++k) {
+        MaterialRec& m = unread.materials.emplace_back();
+        m.Description = QStringLiteral("Duct %1").arg(k + 1);
+        m.SalePrice = k == 0 ? 5e8 : 1.5;
+    }
+    unread.moreMaterials = 1234;
+    LaborListItem& crane = unread.labor.emplace_back();
+    crane.LaborDescription = QStringLiteral("Crane");
+    crane.LaborPrice = 64;
+    unread.labor.emplace_back().LaborPrice = -2;
+    const SystemQuotesRec held = job.SystemQuotes;
+    const ReadJobMend mend = ReadJob(job, unread);
+    EXPECT_TRUE(mend.changed);
+    EXPECT_EQ(job.SystemQuotes, held);
+    const QString message = ReadJobMessage({ReadFile::Kind::Project, "Job.tlw", true}, job, mend);
+    EXPECT_TRUE(message.startsWith(QStringLiteral(
+        "The project \"Job.tlw\" holds more material lines than a project keeps, 1,000, and more "
+        "labor lines than a project keeps, 15.\n\nThese lines were left unread:\nmaterial "
+        "line 1001 \"Duct 1\" ($500,000,000.00)\nmaterial line 1002 \"Duct 2\" ($1.50)\n")))
+        << message.left(400).toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral(
+        "\nmaterial line 2000 \"Duct 1000\" ($1.50)\nand 1,234 more material lines\nlabor line "
+        "16 \"Crane\" ($64.00)\nlabor line 17 (-$2.00)\n\nThe file "
+        "keeps what it holds until you save the project.")))
+        << message.right(400).toStdString();
 }

@@ -497,7 +497,8 @@ TEST_F(ProjectStoreTest, LoadFollowsTheRowsOfTheFile)
     {
         auto db = Database::open(path, Database::Mode::ReadWrite);
         // A second row for system 3 wins; system 5 has no cooling row; rows of
-        // unknown systems are ignored; 20 labour rows, of which 16 have a place.
+        // unknown systems are ignored; 20 labour rows, of which the job keeps
+        // 15 and leaves the rest unread.
         ASSERT_TRUE(db->exec(QStringLiteral(
             "INSERT INTO ModelInfo SELECT * FROM ModelInfo WHERE SystemNumber = 3")));
         ASSERT_TRUE(
@@ -523,7 +524,12 @@ TEST_F(ProjectStoreTest, LoadFollowsTheRowsOfTheFile)
     EXPECT_EQ(loaded.ModelInfo[2].CLGSalePrice, 45.0F);
     EXPECT_FLOAT_EQ(loaded.ModelInfo[2].CLGLDPrice, 50.0F);
     EXPECT_EQ(loaded.CLGModelData[4].ModelNum.trimmed(), QStringLiteral("KEPT"));
-    EXPECT_EQ(loaded.Labor[15].LaborDescription.trimmed(), QStringLiteral("Row 15"));
+    EXPECT_EQ(loaded.Labor[14].LaborDescription.trimmed(), QStringLiteral("Row 14"));
+    EXPECT_EQ(loaded.Labor[15], newProject.Labor[15]);
+    ASSERT_EQ(result.unread.labor.size(), 5U);
+    EXPECT_EQ(result.unread.labor[0].LaborDescription.trimmed(), QStringLiteral("Row 15"));
+    EXPECT_EQ(result.unread.labor[4].QtyHrs, 20.0);
+    EXPECT_TRUE(result.unread.materials.empty());
     EXPECT_EQ(loaded.Materials[19].Description.trimmed(), QStringLiteral("Line 19"));
     EXPECT_EQ(loaded.NumOfFootnotes, 3);
     EXPECT_EQ(loaded.FootNotes.size(), 4U);
@@ -531,6 +537,35 @@ TEST_F(ProjectStoreTest, LoadFollowsTheRowsOfTheFile)
     EXPECT_EQ(loaded.NumOfAccRptFootnotes, 0);
     EXPECT_EQ(loaded.AccRptFootNotes.size(), 1U);
     EXPECT_EQ(loaded.GPDProjectFormat.ProgramVersion.trimmed(), QStringLiteral("1.0.0"));
+}
+
+// A file of more material lines than a job keeps, as another program leaves
+// one: the job reads lines 0 to 999; the rows past them are left unread,
+// the first thousand of them returned as far as they can be read (a value
+// that cannot be read there refuses nothing) and the rest counted.
+TEST_F(ProjectStoreTest, LinesPastThoseTheJobKeepsAreLeftUnread)
+{
+    saveNewProjectAndRun(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2003) "
+        "INSERT INTO Materials (Accessory, ItemQty, Description, PartNumber, Tax, UnitCst, "
+        "ListCst, GrossMargin, PriceMarkup, ListDiscount, SalePrice) SELECT 0, 1, 'Line ' || i, "
+        "'', 0, 1, 0, 0, 0, 0, CASE i WHEN 1002 THEN 'none' ELSE i END FROM n"));
+    ProjectDocument loaded = newProject;
+    const LoadProjectResult result = LoadProject(loaded, path);
+    ASSERT_TRUE(result.loaded()) << result.error.toStdString();
+    EXPECT_EQ(loaded.Materials[999].Description.trimmed(), QStringLiteral("Line 1000"));
+    EXPECT_EQ(loaded.Materials[999].SalePrice, 1000.0);
+    EXPECT_EQ(loaded.Materials[1000], newProject.Materials[1000]);
+    const LinesLeftUnread& unread = result.unread;
+    ASSERT_EQ(unread.materials.size(), LinesLeftUnread::kNamedUnreadLines);
+    EXPECT_EQ(unread.materials[0].Description.trimmed(), QStringLiteral("Line 1001"));
+    EXPECT_EQ(unread.materials[0].SalePrice, 1001.0);
+    EXPECT_EQ(unread.materials[1].Description.trimmed(), QStringLiteral("Line 1002"));
+    EXPECT_EQ(unread.materials[1].SalePrice, 0.0);
+    EXPECT_EQ(unread.materials.back().Description.trimmed(), QStringLiteral("Line 2000"));
+    EXPECT_EQ(unread.moreMaterials, 3);
+    EXPECT_TRUE(unread.labor.empty());
+    EXPECT_EQ(unread.moreLabor, 0);
 }
 
 TEST_F(ProjectStoreTest, ToleratesGapsInTheGeneralDataAndRepairsTheCompanyNumber)

@@ -59,7 +59,7 @@ inline SystemQuotesRec DerivedQuotes(ProjectDocument document,
                                      std::optional<double> keptProfit = std::nullopt)
 {
     const double profitPercent = keptProfit.value_or(document.SystemQuotes.TotalGrossMargin);
-    StoreMaterialTotals(std::span<const MaterialRec>(document.Materials), document);
+    StoreMaterialTotals(KeptMaterialLines(document), document);
     StoreLaborTotals(document);
     StoreEquipmentTotals(document);
     SystemQuotesRec d = document.SystemQuotes;
