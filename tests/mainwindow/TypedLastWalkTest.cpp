@@ -699,4 +699,45 @@ TEST_F(TypedLast, ARowPricedFromATypedMarginOpensAgainAsTyped)
     EXPECT_EQ(SystemQuotes.TotalSalePrice, 1.83);
 }
 
+// A total beyond the largest amount shows as the mark in its box; entered
+// and left untouched, in either face of the summary, it says nothing and
+// changes nothing: nothing was typed.
+TEST_F(TypedLast, ATotalBeyondTheLimitLeftUntouchedSaysNothing)
+{
+    for (const bool pricesOnly : {false, true}) {
+        SCOPED_TRACE(pricesOnly ? "prices-only face" : "analysis face");
+        restart();
+        gvProject = ProjectDocument{};
+        InitializeProjectDocument(gvProject);
+        SystemQuotes.TaxPercentage = 0;
+        PriceFirstSystemUnit(Rec::Unit::Cooling, 90000000, 99999999);
+        PriceFirstSystemUnit(Rec::Unit::WaterHeater, 600, 1000);
+        RecomputeEquipmentTotals();
+        WorkOutJobPrices();
+        const QString path = gvProjectsDirectory + QStringLiteral("Beyond.tlw");
+        QFile::remove(path);
+        SaveToNewFileAndOpen(*mdi, path);
+        FormBase* sum = OpenPriceSummary(*mdi);
+        ASSERT_NE(sum, nullptr);
+        if (pricesOnly) {
+            ClickAndSettle(sum, "chkHideInfo");
+            sum = loadedWindow("frmSumRptData");
+            ASSERT_NE(sum, nullptr);
+        }
+        ASSERT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$100,000,999.00"));
+        const qsizetype before = script.messages().size();
+        const bool changed = gvProjectChanged;
+        for (int round = 0; round < 3; ++round) {
+            clickInto(sum, "txtTotalSalePrice");
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(LineBox(sum, "txtTotalSalePrice"), &out);
+            settle();
+        }
+        EXPECT_EQ(script.messages().mid(before), QStringList{});
+        EXPECT_EQ(gvProjectChanged, changed);
+        EXPECT_EQ(SystemQuotes.TotalSalePrice, 100000999.0);
+        EXPECT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$100,000,999.00"));
+    }
+}
+
 } // namespace
