@@ -237,6 +237,9 @@ frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
     // its detail and hot-water commands the equipment detail windows.
     InstallModelSelectionHooks();
     InstallDetailWindowHooks();
+    // The price summary follows every change made to the job, and every
+    // write-back takes what was typed in the order typed.
+    InstallPriceSummary();
     // The commands that edit the material database follow its every load
     // (start-up, Repair, Import from Disk, a spreadsheet import, a project
     // opened).

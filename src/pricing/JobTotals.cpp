@@ -2,7 +2,10 @@
 
 #include "materials/MaterialTotals.h"
 #include "pricing/EquipmentTotals.h"
-#include "pricing/SummaryViews.h"
+#include "pricing/JobPrices.h"
+#include "pricing/PriceLimits.h"
+
+#include <utility>
 
 void SumMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
 {
@@ -57,4 +60,52 @@ QString StoreJobTotals(ProjectDocument& project)
     PutMaterialTotals(KeptMaterialLines(project), project);
     PutLaborTotals(project);
     return FollowPriceChange(project, PriceChangeSource::MaterialsOrLabor);
+}
+
+namespace {
+
+std::function<void(PriceChangeSource)>& openJobFollower()
+{
+    static std::function<void(PriceChangeSource)> follow;
+    return follow;
+}
+
+} // namespace
+
+void SetOpenJobFollower(std::function<void(PriceChangeSource)> follow)
+{
+    openJobFollower() = std::move(follow);
+}
+
+QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source)
+{
+    if (&project == &gvProject && openJobFollower()) {
+        const std::function<void(PriceChangeSource)> follow = openJobFollower();
+        follow(source);
+        return QString();
+    }
+    // The selection's own refresh follows a change worked out when the model
+    // was applied.
+    if (source == PriceChangeSource::ModelSelection)
+        return QString();
+    return WorkOutJobPrices(project);
+}
+
+PriceChangeCheck StoreDerivedFigures(ProjectDocument& project,
+                                     const std::function<void(ProjectDocument&)>& derive,
+                                     PriceChangeSource source)
+{
+    PriceChangeCheck check = TryPriceChange(project, derive);
+    if (check.refused())
+        return check;
+    derive(project);
+    check.note = FollowPriceChange(project, source);
+    return check;
+}
+
+PriceChangeCheck StoreEquipmentTotals(ProjectDocument& project)
+{
+    return StoreDerivedFigures(
+        project, [](ProjectDocument& job) { RecomputeEquipmentTotals(job); },
+        PriceChangeSource::ModelApplied);
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <span>
 
 // The material and labour groups of a job's price totals (SystemQuotes),
@@ -13,6 +14,43 @@
 // job worked out again from its units and lines. Each function works on the
 // open project unless given another document (a project file read from disk,
 // say).
+
+// Where a change made outside the price summary came from.
+enum class PriceChangeSource
+{
+    ModelSelection,  // the selection's own refresh: the views' model commands armed it
+    ModelApplied,    // the selection applied a model: its prices are a change like any other
+    EquipmentDetail, // detailed model data and water-heater windows
+    MaterialsOrLabor // material costs and labour costs windows
+};
+
+// What follows a change made outside the price summary (the units, a
+// material or labour group, the labour tax): every figure the job works out
+// from them (WorkOutJobPrices), the job keeping its "Profit (%)". What the
+// user is to be told of its profit is returned; for the open project, the
+// one who follows its changes (SetOpenJobFollower: the price summary, which
+// shows the new figures and tells the user itself) is called instead.
+QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source);
+// Who follows the changes made to the open project; none works it out as
+// any other document.
+void SetOpenJobFollower(std::function<void(PriceChangeSource)> follow);
+
+// A step that stores figures a job derives from its units or lines
+// (`derive`: the equipment totals, a material or labour group, the labour
+// tax) and what follows from them (FollowPriceChange). The step holds the
+// largest amount itself: tried on a copy first (TryPriceChange), one that
+// would take a figure of the job beyond it (further than the job already
+// takes one) stores nothing, and its refusal names the figure. A step made
+// gives the note FollowPriceChange returned.
+PriceChangeCheck StoreDerivedFigures(ProjectDocument& project,
+                                     const std::function<void(ProjectDocument&)>& derive,
+                                     PriceChangeSource source);
+
+// What applying a model stores after the project's units changed: the
+// equipment totals derived from the units (RecomputeEquipmentTotals) and
+// what follows from them, a step that holds the largest amount
+// (StoreDerivedFigures).
+PriceChangeCheck StoreEquipmentTotals(ProjectDocument& project = gvProject);
 
 // From the material lines: TaxMatDealerCost, TaxMatDealerOverride,
 // TaxMatSalePrice, NonTaxDealerCost, NonTaxDealerOverride and

@@ -3,7 +3,6 @@
 #include "pricing/EquipmentTotals.h"
 #include "pricing/JobPrices.h"
 #include "pricing/PricingFormulas.h"
-#include "pricing/SummaryViews.h"
 #include "project/Project.h"
 
 #include <array>
@@ -255,13 +254,6 @@ ProjectDocument PricedCopy(const ProjectDocument& project,
                            const std::function<void(ProjectDocument&)>& change, QString* note)
 {
     ProjectDocument trial = project;
-    // The open project's summary views, when loaded, price the change with
-    // the "Profit (%)" they hold (RefreshSummaryViews): the copy is priced
-    // with it too, so that what is tried is what is then applied.
-    if (&project == &gvProject) {
-        if (const std::optional<double> shown = ShownProfitPercent())
-            trial.SystemQuotes.TotalGrossMargin = *shown;
-    }
     change(trial);
     const QString told = WorkOutJobPrices(trial);
     if (note)

@@ -81,10 +81,9 @@ struct PriceChangeCheck
 // the change moved it (a line removed above it moves it up).
 PriceChangeCheck CheckPriceChange(const ProjectDocument& before, const ProjectDocument& after);
 // A copy of `project` with `change` made to it and its prices worked out as
-// after any change made outside the price summary (WorkOutJobPrices:
-// the job keeps its "Profit (%)", for the open project the one its loaded
-// summary views hold, ShownProfitPercent); what the user would be told of
-// its profit goes into `note` when given.
+// after any change made outside the price summary (WorkOutJobPrices: the job
+// keeps its "Profit (%)"); what the user would be told of its profit goes
+// into `note` when given.
 ProjectDocument PricedCopy(const ProjectDocument& project,
                            const std::function<void(ProjectDocument&)>& change,
                            QString* note = nullptr);

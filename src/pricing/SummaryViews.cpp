@@ -1,5 +1,7 @@
 #include "pricing/SummaryViews.h"
 
+#include "pricing/TypedFigures.h"
+
 #include "pricing/EquipmentTotals.h"
 #include "pricing/JobPrices.h"
 #include "ui/FormBase.h"
@@ -95,6 +97,12 @@ void tellProfitNote(const QString& note)
 
 } // namespace
 
+void InstallPriceSummary()
+{
+    SetOpenJobFollower(RefreshSummaryViews);
+    SetTakeTypedFigures(TakeAllTypedFigures);
+}
+
 void RefreshSummaryViews(PriceChangeSource source)
 {
     // The selection's own refresh follows a change already worked out when
@@ -114,9 +122,8 @@ void RefreshSummaryViews(PriceChangeSource source)
     // or refused when they are left.
     sheet.WithTypedBoxesAside([&] {
         if (workOut) {
-            // The change was made in another window: the job keeps the
-            // "Profit (%)" the summary holds.
-            gvProject.SystemQuotes.TotalGrossMargin = sheet.ProfitPercent();
+            // The change was made in another window: the job keeps its
+            // "Profit (%)".
             note = WorkOutJobPrices(gvProject);
             sheet.ValuesChanged = true;
         }
@@ -127,12 +134,6 @@ void RefreshSummaryViews(PriceChangeSource source)
     tellProfitNote(note);
 }
 
-std::optional<double> ShownProfitPercent()
-{
-    if (!gvSumModelDataLoaded)
-        return std::nullopt;
-    return Forms::get<frmSumModelData>()->sheet().HeldProfitPercent();
-}
 
 std::vector<SystemView>& SystemViews()
 {
@@ -177,30 +178,3 @@ void ChangeCurrentSystem(int system)
     RefreshSystemViews();
 }
 
-QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source)
-{
-    if (&project == &gvProject) {
-        RefreshSummaryViews(source);
-        return QString();
-    }
-    return WorkOutJobPrices(project);
-}
-
-PriceChangeCheck StoreDerivedFigures(ProjectDocument& project,
-                                     const std::function<void(ProjectDocument&)>& derive,
-                                     PriceChangeSource source)
-{
-    PriceChangeCheck check = TryPriceChange(project, derive);
-    if (check.refused())
-        return check;
-    derive(project);
-    check.note = FollowPriceChange(project, source);
-    return check;
-}
-
-PriceChangeCheck StoreEquipmentTotals(ProjectDocument& project)
-{
-    return StoreDerivedFigures(
-        project, [](ProjectDocument& job) { RecomputeEquipmentTotals(job); },
-        PriceChangeSource::ModelApplied);
-}

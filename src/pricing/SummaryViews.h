@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pricing/JobTotals.h"
 #include "pricing/PriceLimits.h"
 #include "project/Project.h"
 
@@ -50,50 +51,17 @@ struct SummaryWindowHooks
 };
 SummaryWindowHooks& SummaryHooks();
 
-// What a window that changed prices does when it closes, so that the summary
-// shows the new prices and the project's subtotal, tax, total and profit
-// follow; the job keeps the "Profit (%)" the summary shows, and the user is
-// told when it could not. When the views are not loaded the figures of the
-// records are worked out without a window.
-enum class PriceChangeSource
-{
-    ModelSelection,  // the selection's own refresh: the views' model commands armed it
-    ModelApplied,    // the selection applied a model: its prices are a change like any other
-    EquipmentDetail, // detailed model data and water-heater windows
-    MaterialsOrLabor // material costs and labour costs windows
-};
-// The open project's figures are worked out again (WorkOutJobPrices, the job
-// keeping the "Profit (%)" the summary holds) and the views show them.
+// What follows a change made outside the price summary to the open project
+// (FollowPriceChange, once InstallPriceSummary made it so): its figures are
+// worked out again (WorkOutJobPrices, the job keeping its "Profit (%)"), the
+// loaded views show them, and the user is told when the job's "Profit (%)"
+// could not price its new figures.
 void RefreshSummaryViews(PriceChangeSource source);
-// The "Profit (%)" the loaded summary views price the open project with
-// after a change made outside them (RefreshSummaryViews): the one they hold,
-// not one typed and not left yet. None while they are not loaded.
-std::optional<double> ShownProfitPercent();
-
-// What follows a change made outside the price summary (the units, a
-// material or labour group, the labour tax): every figure the job works out
-// from them (WorkOutJobPrices). The open project's summary views show the
-// new figures (RefreshSummaryViews: they tell the user when the job's
-// "Profit (%)" could not be kept); for another document, what the user is to
-// be told of its profit is returned.
-QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source);
-
-// A step that stores figures a job derives from its units or lines
-// (`derive`: the equipment totals, a material or labour group, the labour
-// tax) and what follows from them (FollowPriceChange). The step holds the
-// largest amount itself: tried on a copy first (TryPriceChange), one that
-// would take a figure of the job beyond it (further than the job already
-// takes one) stores nothing, and its refusal names the figure. A step made
-// gives the note FollowPriceChange returned.
-PriceChangeCheck StoreDerivedFigures(ProjectDocument& project,
-                                     const std::function<void(ProjectDocument&)>& derive,
-                                     PriceChangeSource source);
-
-// What applying a model stores after the project's units changed: the
-// equipment totals derived from the units (RecomputeEquipmentTotals) and
-// what follows from them, a step that holds the largest amount
-// (StoreDerivedFigures).
-PriceChangeCheck StoreEquipmentTotals(ProjectDocument& project = gvProject);
+// Makes the price summary follow every change made to the open project
+// (RefreshSummaryViews) and every write-back of the project windows take the
+// figures typed into them first, in the order typed (TakeAllTypedFigures).
+// The main window calls it as it is made.
+void InstallPriceSummary();
 
 // Makes another system (0 to 4) the current one for every window that shows
 // a system: each open window first stores what was typed into the system it

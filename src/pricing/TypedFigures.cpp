@@ -2,7 +2,6 @@
 
 #include "pricing/EquipmentTotals.h"
 #include "project/Project.h"
-#include "ui/FormBase.h"
 
 #include <algorithm>
 #include <limits>
@@ -68,9 +67,6 @@ std::vector<Entry> entriesInOrder()
 
 void HoldTypedFigures(const void* holder, TypedFigureHolder how)
 {
-    // Every write-back of the project windows takes the typed figures first.
-    static const bool hooked = (SetTakeTypedFigures(TakeAllTypedFigures), true);
-    Q_UNUSED(hooked);
     ReleaseTypedFigures(holder);
     record().holders.push_back({holder, std::move(how)});
 }
