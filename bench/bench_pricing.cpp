@@ -3,7 +3,7 @@
 // total row's chain once more after an edit.
 
 #include "pricing/EquipmentTotals.h"
-#include "pricing/PriceSummary.h"
+#include "pricesummary/PriceSummary.h"
 #include "project/Project.h"
 
 #include <benchmark/benchmark.h>

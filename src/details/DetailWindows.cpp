@@ -5,7 +5,7 @@
 #include "details/frmWHInfo.h"
 #include "equipment/ModelSelection.h"
 #include "pricing/PricingRecords.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "ui/WindowPlacement.h"
 
 namespace {

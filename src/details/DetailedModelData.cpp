@@ -8,10 +8,11 @@
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "pricing/TypedFigures.h"
 #include "values/NumberHelpers.h"
 #include "values/Values.h"
+#include "platform/MessageService.h"
 
 namespace {
 std::size_t at(DetailBox box)

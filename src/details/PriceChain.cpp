@@ -4,6 +4,7 @@
 #include "pricing/PricingFormulas.h"
 #include "values/NumberHelpers.h"
 #include "values/Values.h"
+#include "platform/MessageService.h"
 
 bool IsPercentageMeasure(PriceMeasure measure)
 {

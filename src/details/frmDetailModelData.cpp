@@ -7,7 +7,7 @@
 #include "equipment/ModelQueries.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingRecords.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "pricing/TypedFigures.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"

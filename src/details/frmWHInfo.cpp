@@ -11,7 +11,7 @@
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PricingRecords.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "pricing/TypedFigures.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
@@ -20,6 +20,7 @@
 #include "ui/ViewPort.h"
 #include "ui/WindowPlacement.h"
 #include "values/Values.h"
+#include "platform/MessageService.h"
 
 #include <QCheckBox>
 #include <QComboBox>

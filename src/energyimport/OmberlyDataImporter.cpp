@@ -10,7 +10,7 @@
 #include "pricing/ModelClearing.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/ReadJob.h"
-#include "pricing/SummaryViews.h"
+#include "pricing/JobTotals.h"
 #include "project/Project.h"
 #include "settings/Globals.h"
 #include "settings/IniFunctions.h"

@@ -19,8 +19,8 @@
 #include "equipment/ModelSelection.h"
 #include "equipment/ModelSelectionSetup.h"
 #include "pricing/PriceLimits.h"
-#include "pricing/SummaryViews.h"
-#include "pricing/frmSumModelData.h"
+#include "pricesummary/SummaryViews.h"
+#include "pricesummary/frmSumModelData.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
 

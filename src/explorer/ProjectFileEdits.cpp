@@ -5,7 +5,6 @@
 #include "pricing/JobTotals.h"
 #include "pricing/ReadJob.h"
 #include "pricing/PriceLimits.h"
-#include "pricing/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectFields.h"
 #include "project/ProjectSchema.h"

@@ -3,6 +3,7 @@
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "values/Values.h"
+#include "platform/MessageService.h"
 
 #include <cmath>
 #include <optional>

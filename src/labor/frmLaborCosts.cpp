@@ -12,7 +12,7 @@
 #include "materialwindows/WindowControls.h"
 #include "materialwindows/frmMatCosts.h"
 #include "platform/MessageService.h"
-#include "pricing/LaborTax.h"
+#include "pricesummary/LaborTax.h"
 #include "pricing/TypedFigures.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"

@@ -7,7 +7,7 @@
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PriceLimits.h"
-#include "pricing/SummaryViews.h"
+#include "pricing/JobTotals.h"
 #include "project/ModelDatabaseName.h"
 #include "project/Project.h"
 #include "settings/Globals.h"

@@ -26,7 +26,7 @@
 #include "materialwindows/MaterialWindowHooks.h"
 #include "materialwindows/frmEditMaterials.h"
 #include "materialwindows/frmMatCosts.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "projectdata/frmFootnotes.h"
 #include "projectdata/frmGPD.h"
 #include "projectimport/frmImportFromTallix.h"

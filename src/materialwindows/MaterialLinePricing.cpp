@@ -7,6 +7,7 @@
 #include "pricing/PricingFormulas.h"
 #include "values/NumberHelpers.h"
 #include "values/Values.h"
+#include "platform/MessageService.h"
 
 #include <cmath>
 #include <limits>

@@ -343,3 +343,16 @@ bool MessageScript::sawMessage(const QString& part) const
             return true;
     return false;
 }
+
+bool ShowRefusal(const QString& refusal, QWidget* parent)
+{
+    if (refusal.isEmpty())
+        return false;
+    MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
+    return true;
+}
+
+bool ShowRefusal(const QString& refusal, const QString& kept, QWidget* parent)
+{
+    return ShowRefusal(refusal.isEmpty() ? refusal : refusal + kept, parent);
+}

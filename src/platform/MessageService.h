@@ -64,6 +64,13 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = QString(),
                  int defaultButton = 0, QWidget* parent = nullptr);
 
+// Shows why an entry or a command cannot be taken (a refusal of the price
+// limits and rules), followed by what the box or the job keeps ("  The unit
+// keeps its quantity."), in a message box when there is one (a text that is
+// not empty); true when it was shown.
+bool ShowRefusal(const QString& refusal, QWidget* parent = nullptr);
+bool ShowRefusal(const QString& refusal, const QString& kept, QWidget* parent = nullptr);
+
 // A question is answered with the normal pointer: while a box, a file dialog
 // or a question window of the program is up, the hourglass of the work around
 // it gives way, and it comes back when the question is gone.

@@ -36,11 +36,6 @@ QString RefusedLineQuantity(double quantity, std::initializer_list<Money> unitAm
     return QString();
 }
 
-bool ShowRefusal(const QString& refusal, const QString& kept, QWidget* parent)
-{
-    return ShowRefusal(refusal.isEmpty() ? refusal : refusal + kept, parent);
-}
-
 namespace {
 
 // Whether a figure is a line of the job (a unit, a material or labour line)

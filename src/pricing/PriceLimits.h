@@ -25,9 +25,6 @@ QString RefusedTotal(Money total);
 // LargestQuantity, or one that takes any of its line amounts beyond
 // LargestAmount.
 QString RefusedLineQuantity(double quantity, std::initializer_list<Money> unitAmounts);
-// Shows a refusal of the rules above, followed by what the box keeps ("  The
-// unit keeps its quantity."), when there is one; true when it was shown.
-bool ShowRefusal(const QString& refusal, const QString& kept, QWidget* parent = nullptr);
 
 // The amounts of a job that must lie within LargestAmount, in a fixed order:
 // each unit's four prices times its quantity, each material line's cost and

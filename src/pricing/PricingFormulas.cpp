@@ -404,14 +404,6 @@ QString RefusedSalePrice(Money cost, Money salePrice)
     return QString();
 }
 
-bool ShowRefusal(const QString& refusal, QWidget* parent)
-{
-    if (refusal.isEmpty())
-        return false;
-    MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
-    return true;
-}
-
 QString RefusedTaxRate(double rate)
 {
     if (rate < 0.0 || rate >= 100.0)

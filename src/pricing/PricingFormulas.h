@@ -83,9 +83,6 @@ QString RefusedPercentageRange(PricePercentage kind, double percentage);
 // at a loss the margin cannot even express). The text ends by saying that the
 // row keeps its price.
 QString RefusedSalePrice(Money cost, Money salePrice);
-// Shows a refusal of the rules above in a message box when there is one (a
-// text that is not empty); true when it was shown.
-bool ShowRefusal(const QString& refusal, QWidget* parent = nullptr);
 // The price a grid line had before the user began typing a new one, which a
 // refused price gives way to when the box is left.
 class PriceBeforeTyping

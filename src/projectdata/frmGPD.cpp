@@ -11,7 +11,7 @@
 #include "dialogs/ModelDatabaseDialog.h"
 #include "dialogs/WorkingCopySave.h"
 #include "dialogs/frmHelpInfo.h"
-#include "pricing/LaborTax.h"
+#include "pricesummary/LaborTax.h"
 #include "pricing/PriceLimits.h"
 #include "project/WorkingCopy.h"
 

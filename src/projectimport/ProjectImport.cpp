@@ -8,7 +8,6 @@
 #include "pricing/ModelClearing.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/ReadJob.h"
-#include "pricing/SummaryViews.h"
 #include "project/ModelDatabaseName.h"
 #include "project/Project.h"
 #include "project/ProjectFields.h"

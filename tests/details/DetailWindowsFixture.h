@@ -7,7 +7,7 @@
 #include "details/frmMisModelData.h"
 #include "details/frmWHInfo.h"
 #include "platform/MessageService.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "project/ProjectStore.h"
 
 #include <QAbstractButton>

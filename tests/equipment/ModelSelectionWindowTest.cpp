@@ -8,7 +8,7 @@
 #include "equipment/ModelSelection.h"
 #include "equipment/frmModelSelection.h"
 #include "pricing/EquipmentTotals.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
 #include "project/WorkingCopy.h"

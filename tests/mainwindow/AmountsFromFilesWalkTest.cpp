@@ -23,7 +23,7 @@
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectStore.h"
 #include "settings/Globals.h"

@@ -13,7 +13,7 @@
 #include "pricing/JobPrices.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingRecords.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"

@@ -25,7 +25,7 @@
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "project/Project.h"
 #include "reportdata/ReportOptionsSettings.h"
 #include "settings/Globals.h"

@@ -17,7 +17,7 @@
 #include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingRecords.h"
-#include "pricing/SummaryViewBase.h"
+#include "pricesummary/SummaryViewBase.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"

@@ -26,7 +26,7 @@
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "project/Project.h"
 #include "reportdata/ReportOptionsSettings.h"
 #include "reports/ReportDrivers.h"

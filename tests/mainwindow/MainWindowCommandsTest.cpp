@@ -7,7 +7,7 @@
 #include "mainwindow/WindowCommands.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
-#include "pricing/frmSumModelData.h"
+#include "pricesummary/frmSumModelData.h"
 #include "projectdata/frmGPD.h"
 #include "richtext/RtfReader.h"
 #include "settings/Globals.h"

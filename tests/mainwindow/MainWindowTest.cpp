@@ -18,7 +18,7 @@
 #include "materialwindows/frmMatCosts.h"
 #include "startup/frmTempFile.h"
 #include "startup/frmTip.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "projectdata/frmGPD.h"
 #include "values/MessageText.h"
 

@@ -38,7 +38,7 @@
 #include "equipment/frmModelSelection.h"
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/frmMDI.h"
-#include "pricing/SummaryViewBase.h"
+#include "pricesummary/SummaryViewBase.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"

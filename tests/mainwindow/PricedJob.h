@@ -11,7 +11,7 @@
 #include "ProposalOutputs.h"
 
 #include "pricing/JobTotals.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"

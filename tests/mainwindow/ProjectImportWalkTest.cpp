@@ -18,7 +18,7 @@
 #include "pricing/JobTotals.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"

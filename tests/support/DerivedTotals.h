@@ -5,7 +5,7 @@
 // row's percentages as the price summary shows them.
 
 #include "pricing/JobTotals.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "project/Project.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pricing/PriceSummary.h"
-#include "pricing/SummaryViewBase.h"
+#include "pricesummary/PriceSummary.h"
+#include "pricesummary/SummaryViewBase.h"
 
 class QLabel;
 

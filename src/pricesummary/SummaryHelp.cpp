@@ -1,4 +1,4 @@
-#include "pricing/SummaryHelp.h"
+#include "pricesummary/SummaryHelp.h"
 
 #include "pricing/PriceHelpTexts.h"
 

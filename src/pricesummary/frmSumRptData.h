@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pricing/SummaryViewBase.h"
+#include "pricesummary/SummaryViewBase.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "pricing/frmSumRptData.h"
+#include "pricesummary/frmSumRptData.h"
 
 #include "ui/HelpContext.h"
 #include "settings/Globals.h"
@@ -10,11 +10,11 @@
 #include "values/Values.h"
 #include "dialogs/ModelDatabaseDialog.h"
 #include "dialogs/WorkingCopySave.h"
-#include "pricing/PriceSummary.h"
+#include "pricesummary/PriceSummary.h"
 #include "pricing/PricingFormulas.h"
-#include "pricing/SummaryViews.h"
-#include "pricing/SummaryWindowFrame.h"
-#include "pricing/frmSumModelData.h"
+#include "pricesummary/SummaryViews.h"
+#include "pricesummary/SummaryWindowFrame.h"
+#include "pricesummary/frmSumModelData.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "values/Values.h"
 
-#include "pricing/SummaryBoxes.h"
+#include "pricesummary/SummaryBoxes.h"
 #include "project/Project.h"
 
 #include <QString>

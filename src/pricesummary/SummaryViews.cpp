@@ -1,4 +1,4 @@
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 
 #include "pricing/TypedFigures.h"
 
@@ -7,13 +7,13 @@
 #include "ui/FormBase.h"
 #include "settings/ProgramRegistrySettings.h"
 #include "pricing/PriceLimits.h"
-#include "pricing/PriceSummary.h"
+#include "pricesummary/PriceSummary.h"
 #include "platform/MessageService.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
-#include "pricing/SummaryWindowFrame.h"
-#include "pricing/frmSumModelData.h"
-#include "pricing/frmSumRptData.h"
+#include "pricesummary/SummaryWindowFrame.h"
+#include "pricesummary/frmSumModelData.h"
+#include "pricesummary/frmSumRptData.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,11 @@
-#include "pricing/LaborTax.h"
+#include "pricesummary/LaborTax.h"
 
 #include "pricing/PriceLimits.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "pricing/TypedFigures.h"
 #include "project/Project.h"
 #include "settings/Globals.h"
+#include "platform/MessageService.h"
 
 #include <QString>
 

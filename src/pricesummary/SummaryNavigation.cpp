@@ -1,4 +1,4 @@
-#include "pricing/SummaryNavigation.h"
+#include "pricesummary/SummaryNavigation.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "PricingTestSupport.h"
+#include "../pricing/PricingTestSupport.h"
 
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
@@ -7,10 +7,10 @@
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PriceLimits.h"
 #include "values/Values.h"
-#include "pricing/PriceSummary.h"
+#include "pricesummary/PriceSummary.h"
 #include "pricing/PricingFormulas.h"
-#include "pricing/SummaryNavigation.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryNavigation.h"
+#include "pricesummary/SummaryViews.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "pricing/frmSumModelData.h"
+#include "pricesummary/frmSumModelData.h"
 
 #include "ui/HelpContext.h"
 #include "settings/Globals.h"
@@ -12,10 +12,10 @@
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "pricing/TypedFigures.h"
-#include "pricing/SummaryWindowFrame.h"
-#include "pricing/frmSumRptData.h"
+#include "pricesummary/SummaryWindowFrame.h"
+#include "pricesummary/frmSumRptData.h"
 
 #include <QCheckBox>
 #include <QEvent>

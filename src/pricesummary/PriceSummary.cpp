@@ -1,4 +1,4 @@
-#include "pricing/PriceSummary.h"
+#include "pricesummary/PriceSummary.h"
 
 #include "ui/FieldHelpers.h"
 #include "settings/Globals.h"
@@ -12,7 +12,7 @@
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
-#include "pricing/SummaryViews.h"
+#include "pricesummary/SummaryViews.h"
 #include "pricing/TypedFigures.h"
 
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 #include "ui/FieldHelpers.h"
 #include "ui/FormBase.h"
 #include "ui/ViewPort.h"
-#include "pricing/SummaryBoxes.h"
-#include "pricing/SummaryNavigation.h"
+#include "pricesummary/SummaryBoxes.h"
+#include "pricesummary/SummaryNavigation.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pricing/SummaryBoxes.h"
-#include "pricing/SummaryNavigation.h"
+#include "pricesummary/SummaryBoxes.h"
+#include "pricesummary/SummaryNavigation.h"
 
 #include <QString>
 

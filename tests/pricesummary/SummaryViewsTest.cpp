@@ -1,4 +1,4 @@
-#include "PricingTestSupport.h"
+#include "../pricing/PricingTestSupport.h"
 
 #include "ui/HelpContext.h"
 #include "settings/Globals.h"
@@ -8,9 +8,9 @@
 #include "dialogs/frmHelpInfo.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
-#include "pricing/SummaryViews.h"
-#include "pricing/frmSumModelData.h"
-#include "pricing/frmSumRptData.h"
+#include "pricesummary/SummaryViews.h"
+#include "pricesummary/frmSumModelData.h"
+#include "pricesummary/frmSumRptData.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"

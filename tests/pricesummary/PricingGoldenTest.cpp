@@ -1,8 +1,8 @@
-#include "PricingTestSupport.h"
+#include "../pricing/PricingTestSupport.h"
 
 #include "platform/MessageService.h"
 #include "values/Values.h"
-#include "pricing/PriceSummary.h"
+#include "pricesummary/PriceSummary.h"
 #include "pricing/PricingFormulas.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/KeyboardNavigation.h"
-#include "pricing/SummaryBoxes.h"
+#include "pricesummary/SummaryBoxes.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "pricing/SummaryViewBase.h"
+#include "pricesummary/SummaryViewBase.h"
 
 #include "ui/ViewPort.h"
 
@@ -8,8 +8,8 @@
 #include "ui/SmallFace.h"
 #include "ui/Twips.h"
 #include "dialogs/frmHelpInfo.h"
-#include "pricing/PriceSummary.h"
-#include "pricing/SummaryHelp.h"
+#include "pricesummary/PriceSummary.h"
+#include "pricesummary/SummaryHelp.h"
 #include "project/Project.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "pricing/SummaryBoxes.h"
+#include "pricesummary/SummaryBoxes.h"
 
 #include <array>
 
