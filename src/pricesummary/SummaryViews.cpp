@@ -134,7 +134,6 @@ void RefreshSummaryViews(PriceChangeSource source)
     tellProfitNote(note);
 }
 
-
 std::vector<SystemView>& SystemViews()
 {
     static std::vector<SystemView> views;
@@ -177,4 +176,3 @@ void ChangeCurrentSystem(int system)
     }
     RefreshSystemViews();
 }
-

@@ -120,8 +120,8 @@ ReadJobMend ReadJob(ProjectDocument& job, LinesLeftUnread unread)
     }
     const SystemQuotesRec& q = job.SystemQuotes;
     // A "Profit (%)" told of by the note is not told twice.
-    mend.profitTold = mend.profitNote.isEmpty() &&
-                      FormatPercent(mend.held.TotalGrossMargin) != FormatPercent(q.TotalGrossMargin);
+    mend.profitTold = mend.profitNote.isEmpty() && FormatPercent(mend.held.TotalGrossMargin) !=
+                                                       FormatPercent(q.TotalGrossMargin);
     tellChangedFigures(mend, q);
     mend.figuresAstray = !rowsAgain && !mend.taxRate && (!mend.told.empty() || mend.profitTold);
     mend.sumBeyond = !mend.heldBeyond && !FigureBeyondTheLimit(job).isEmpty();
