@@ -71,7 +71,13 @@ bool showAlike(double a, double b)
 
 double ShownPercent(double percentage)
 {
-    return SafeSingle(FormatPercent(percentage));
+    if (!std::isfinite(percentage))
+        return 0.0;
+    // A percentage short of 100 never shows as 100 (FormatPercent).
+    const double shown = RoundToDecimals(percentage, 1);
+    if (std::fabs(percentage) < 100.0 && std::fabs(shown) >= 100.0)
+        return std::signbit(percentage) ? -99.9 : 99.9;
+    return shown;
 }
 
 bool RowFollowsItsLines(const ProjectDocument& job, QuoteRow row)

@@ -474,33 +474,40 @@ double SingleDecimalValue(double value)
     return decimal;
 }
 
-Money RoundMoney(double value)
+double RoundToDecimals(double value, int decimals)
 {
     if (!std::isfinite(value))
         return 0.0;
+    const double scale = std::pow(10.0, decimals);
     // The quick way: the 15-digit decimal form differs from the double by at
-    // most 5e-15 of it, so when the amount in cents lies clearly away from a
-    // half cent both round to the same cent, and the double is rounded as it
-    // is. Only an amount at (or within that much of) a half cent, or beyond
-    // any price, takes the decimal form.
-    const double scaled = std::fabs(value) * 100.0;
+    // most 5e-15 of it, so when the value in units of the last place lies
+    // clearly away from a half both round to the same place, and the double
+    // is rounded as it is. Only a value at (or within that much of) a half,
+    // or beyond any price, takes the decimal form.
+    const double scaled = std::fabs(value) * scale;
     if (scaled < 4.0e15) {
         const double whole = std::floor(scaled);
         const double fraction = scaled - whole;
         if (std::fabs(fraction - 0.5) > scaled * 1e-13 + 1e-12) {
-            const double rounded = (fraction > 0.5 ? whole + 1.0 : whole) / 100.0;
+            const double rounded = (fraction > 0.5 ? whole + 1.0 : whole) / scale;
             return std::signbit(value) ? -rounded : rounded;
         }
     }
-    // The cents read back as a decimal ("1234.57"), so an amount of more
-    // cents than a double holds whole becomes the double nearest it.
-    std::string cents = scaledRoundedDigits(decimalForm(value), 2);
-    if (cents.size() < 3)
-        cents.insert(0, 3 - cents.size(), '0');
-    cents.insert(cents.size() - 2, 1, '.');
+    // The places read back as a decimal ("1234.57"), so a value of more
+    // places than a double holds whole becomes the double nearest it.
+    std::string digits = scaledRoundedDigits(decimalForm(value), decimals);
+    const auto places = static_cast<std::size_t>(decimals);
+    if (digits.size() < places + 1)
+        digits.insert(0, places + 1 - digits.size(), '0');
+    digits.insert(digits.size() - places, 1, '.');
     double rounded = 0.0;
-    std::from_chars(cents.data(), cents.data() + cents.size(), rounded);
+    std::from_chars(digits.data(), digits.data() + digits.size(), rounded);
     return std::signbit(value) ? -rounded : rounded;
+}
+
+Money RoundMoney(double value)
+{
+    return RoundToDecimals(value, 2);
 }
 
 QString FormatNumber(double value, const QString& format)

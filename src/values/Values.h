@@ -24,6 +24,8 @@ constexpr Money LargestAmount = 99999999.99;
 // cents, on its shortest decimal form, which does. A value that is not
 // finite gives 0.
 Money RoundMoney(double value);
+// The same to `decimals` places (0 to 6): a percentage to a tenth, say.
+double RoundToDecimals(double value, int decimals);
 
 // Parses the program's own money and number texts ("$1,234.50", "-$12.00",
 // "12.5", "(12.00)" is not accepted). Blank, invalid or out-of-range text
