@@ -5,6 +5,7 @@
 #include "equipment/ModelDatabaseFormat.h"
 #include "equipment/ModelSelectionSetup.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/JobTotals.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/TypedFigures.h"
@@ -326,6 +327,9 @@ bool ApplySelectedModel(ModelSelectionInput& input, int system)
 {
     if (!copySelectedModel(input, system, gvProject))
         return false;
+    // The model's prices are a change like any other: every figure that
+    // follows from them is worked out before the job is saved.
+    FollowPriceChange(gvProject, PriceChangeSource::ModelApplied);
     gvProjectChanged = true;
     return true;
 }

@@ -58,7 +58,8 @@ QString ReadManufacturerName(const QString& path);
 // fields and prices are copied (a field the row lacks, leaves empty or that
 // does not convert stays cleared), ModelQty becomes 1, DB the database of the
 // tab the row was chosen on and Manuf the maker named in that database. The
-// equipment totals are then derived again and the project is marked changed.
+// equipment totals are then derived again, every figure that follows from
+// them worked out (FollowPriceChange), and the project is marked changed.
 // With no row chosen for the kind (or no row to copy) nothing changes and
 // false is returned. The kind's chosen flag is cleared when it was used.
 bool ApplySelectedModel(ModelSelectionInput& input, int system);

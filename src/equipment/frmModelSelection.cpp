@@ -756,10 +756,9 @@ void frmModelSelection::btnClose_Click()
 void frmModelSelection::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
-    // A model applied from a window other than the summary (the water-heater
-    // or detail window) changed the prices too: the tax and the total follow.
-    RefreshSummaryViews(m_applied ? PriceChangeSource::ModelApplied
-                                  : PriceChangeSource::ModelSelection);
+    // A model applied was worked out as it was applied: the summary shows
+    // what its model commands armed.
+    RefreshSummaryViews(PriceChangeSource::ModelSelection);
     for (const auto& handler : ModelSelectionClosedHandlers()) {
         if (handler)
             handler();
