@@ -259,6 +259,32 @@ protected:
         settle();
     }
 
+    // Save, which says nothing; what the file then holds.
+    SystemQuotesRec saveSilently()
+    {
+        const qsizetype before = script.messages().size();
+        mdi->ActiveBar_Click("ToolSave");
+        settle();
+        EXPECT_EQ(script.messages().mid(before), QStringList{});
+        return jobSavedIn(gvProjectFileName).SystemQuotes;
+    }
+
+    // A job of one cooling unit of `sale` (cost `cost`) taxed at `rate`,
+    // opened from the file `name`.
+    void openUnitJob(const QString& name, Money cost, Money sale, double rate = 0)
+    {
+        gvProject = ProjectDocument{};
+        InitializeProjectDocument(gvProject);
+        SystemQuotes.TaxPercentage = rate;
+        PriceFirstSystemUnit(Rec::Unit::Cooling, cost, sale);
+        Rec::clg(0).ModelNum = QStringLiteral("AC-1");
+        RecomputeEquipmentTotals();
+        WorkOutJobPrices();
+        const QString path = gvProjectsDirectory + name;
+        QFile::remove(path);
+        SaveToNewFileAndOpen(*mdi, path);
+    }
+
     void take(Taker taker)
     {
         switch (taker) {
@@ -444,9 +470,9 @@ TEST_F(TypedLast, TheWindowsAreWrittenBackInTheirOrder)
         }
         return names;
     };
-    const QStringList ranked = {"frmSumRptData", "frmSumModelData", "frmDetailModelData",
-                                "frmMisModelData", "frmWHInfo", "frmMatCosts", "frmLaborCosts",
-                                "frmGPD"};
+    const QStringList ranked = {"frmSumRptData",   "frmSumModelData", "frmDetailModelData",
+                                "frmMisModelData", "frmWHInfo",       "frmMatCosts",
+                                "frmLaborCosts",   "frmGPD"};
     EXPECT_EQ(order(), ranked);
     TypeInto(labour, "txtQtyHrs_0", "1");
     TypeInto(detail, "txtCLGSalePrice", "151000");
@@ -502,12 +528,8 @@ TEST_F(TypedLast, BoxesLeftAsTheJobHoldsThemChangeNothing)
 // whether to save it, and Yes saves it.
 TEST_F(TypedLast, ANewTaxRateIsAChangeCloseAsksAbout)
 {
-    gvProject = ProjectDocument{};
-    InitializeProjectDocument(gvProject);
-    SystemQuotes.TaxPercentage = 7.25;
-    const QString path = gvProjectsDirectory + QStringLiteral("Rate.tlw");
-    QFile::remove(path);
-    SaveToNewFileAndOpen(*mdi, path);
+    openUnitJob(QStringLiteral("Rate.tlw"), 0, 0, 7.25);
+    const QString path = gvProjectFileName;
     FormBase* sum = OpenPriceSummary(*mdi);
     ASSERT_NE(sum, nullptr);
     TypeInto(sum, "txtTaxPercentage", "8.25");
@@ -584,11 +606,9 @@ TEST_F(TypedLast, TwoSummaryBoxesAreTakenInTheOrderTyped)
             sheet.editText(SumBox::txtTotalSalePrice, QStringLiteral("200000"));
             sheet.editText(SumBox::txtTotalGrossMargin, QStringLiteral("10"));
         }
-        mdi->ActiveBar_Click("ToolSave");
-        settle();
-        EXPECT_EQ(script.messages().size(), before) << script.messages().join("|").toStdString();
+        EXPECT_EQ(script.messages().size(), before);
         // Rows of $151,000: at 10 %, $167,777.78.
-        EXPECT_EQ(FormatMoney(jobSavedIn(gvProjectFileName).SystemQuotes.TotalSalePrice),
+        EXPECT_EQ(FormatMoney(saveSilently().TotalSalePrice),
                   totalLast ? QStringLiteral("$200,000.00") : QStringLiteral("$167,777.78"));
     }
 }
@@ -613,10 +633,7 @@ TEST_F(TypedLast, ATypedBoxKeepsItsMomentOverARefresh)
     ClickAndSettle(labour, "btnClose");
     ASSERT_EQ(loadedWindow("frmLaborCosts"), nullptr);
     EXPECT_EQ(BoxText(sum, "txtModelSalePrice"), QStringLiteral("160000"));
-    mdi->ActiveBar_Click("ToolSave");
-    settle();
-    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
-    const SystemQuotesRec q = jobSavedIn(gvProjectFileName).SystemQuotes;
+    const SystemQuotesRec q = saveSilently();
     EXPECT_EQ(q.ModelSalePrice, 152000.0);
     EXPECT_EQ(q.LaborSalePrice, 1000.0);
 }
@@ -634,12 +651,8 @@ TEST_F(TypedLast, AQuantityTypedAndNotLeftIsTakenInItsOrder)
     TypeInto(detail, "txtCLGModelQty", "2", false);
     switchTo(sum);
     TypeInto(sum, "txtModelSalePrice", "160000", false);
-    mdi->ActiveBar_Click("ToolSave");
-    settle();
-    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
-    const ProjectDocument saved = jobSavedIn(gvProjectFileName);
-    EXPECT_EQ(saved.CLGModelData[0].ModelQty, 2);
-    EXPECT_EQ(saved.SystemQuotes.ModelSalePrice, 160000.0);
+    EXPECT_EQ(saveSilently().ModelSalePrice, 160000.0);
+    EXPECT_EQ(jobSavedIn(gvProjectFileName).CLGModelData[0].ModelQty, 2);
 }
 
 // The material window shows the job's lines in the order of the material
@@ -664,10 +677,7 @@ TEST_F(TypedLast, TheSameLinesInAnotherOrderLeaveATypedRow)
     switchTo(sum);
     TypeInto(sum, "txtTaxMatSalePrice", "5000", false);
     TypeInto(sum, "txtNonTaxSalePrice", "6000", false);
-    mdi->ActiveBar_Click("ToolSave");
-    settle();
-    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
-    const SystemQuotesRec q = jobSavedIn(gvProjectFileName).SystemQuotes;
+    const SystemQuotesRec q = saveSilently();
     EXPECT_EQ(q.TaxMatSalePrice, 5000.0);
     EXPECT_EQ(q.NonTaxSalePrice, 6000.0);
 }
@@ -677,16 +687,8 @@ TEST_F(TypedLast, TheSameLinesInAnotherOrderLeaveATypedRow)
 // file opens again without a word, the row as it was typed.
 TEST_F(TypedLast, ARowPricedFromATypedMarginOpensAgainAsTyped)
 {
-    gvProject = ProjectDocument{};
-    InitializeProjectDocument(gvProject);
-    SystemQuotes.TaxPercentage = 0;
-    PriceFirstSystemUnit(Rec::Unit::Cooling, 1, 2);
-    Rec::clg(0).ModelNum = QStringLiteral("AC-1");
-    RecomputeEquipmentTotals();
-    WorkOutJobPrices();
-    const QString path = gvProjectsDirectory + QStringLiteral("Margin.tlw");
-    QFile::remove(path);
-    SaveToNewFileAndOpen(*mdi, path);
+    openUnitJob(QStringLiteral("Margin.tlw"), 1, 2);
+    const QString path = gvProjectFileName;
     FormBase* sum = OpenPriceSummary(*mdi);
     ASSERT_NE(sum, nullptr);
     TypeInto(sum, "txtModelGrossMargin", "45.5");
