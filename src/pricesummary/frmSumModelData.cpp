@@ -76,6 +76,7 @@ frmSumModelData::frmSumModelData(QWidget* parent) : SummaryViewBase(SummaryView:
 
 frmSumModelData::~frmSumModelData()
 {
+    ReleaseTypedFigures(&m_sheet);
     destroyContent();
     gvSumModelDataLoaded = false;
 }
