@@ -32,6 +32,7 @@
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/ToolIcons.h"
 #include "mainwindow/WindowCommands.h"
+#include "pricesummary/SummaryViews.h"
 #include "materials/MaterialDatabase.h"
 #include "projectdata/FootnoteLibrary.h"
 #include "projectdata/frmGPD.h"
