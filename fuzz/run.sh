@@ -199,12 +199,16 @@ seen_place() {
 # and also when the first frame that tells where the block of memory it
 # touched was allocated or freed is the program's: a read past a block that
 # the program allocated is the program's fault, wherever the read was made.
-# The frame said to hold a stack variable the fault touched tells nothing: the
-# library's own stack has no bounds the sanitizer knows, so a read past a
-# buffer there is said to touch the variables of the program's frame above.
+# The frame said to hold a stack variable the fault touched does not decide:
+# the library's own stack has no bounds the sanitizer knows, so a read past a
+# buffer there is said to touch the variables of the program's frame above;
+# but a read past a buffer the program made on its stack and handed to the
+# library, the program's fault, is told just the same. Such a frame of the
+# program's is printed with the crash, so that the input is read before its
+# place is accepted.
 # Prints one line of three fields, a tab between:
 #   program <frame>  <where in the report that frame is>
-#   library <place>  crash | timeout
+#   library <place>  crash | crash on the stack of <frame> | timeout
 #   unknown -        -   (no frame tells)
 #   passed  -        -   (the input did not fail alone)
 # where a frame and a place are "<library or program>+<offset>", then the
@@ -251,6 +255,9 @@ fault_place() {
         } else if (part == "block" && kind != "") {
           if (kind == "program" && block == "") block = frame
           part = "after"
+        } else if (part == "stack" && kind != "") {
+          if (kind == "program" && stack == "") stack = frame
+          part = "after"
         }
         next
       }
@@ -263,12 +270,17 @@ fault_place() {
         frames = 0
         next
       }
+      / is located in stack of thread .* in frame/ {
+        part = "stack"
+        frames = 0
+        next
+      }
       frames > 0 { part = "after"; frames = 0 }
       END {
         if (status == "0") print "passed\t-\t-"
         else if (first == "program") print "program\t" program "\tin the stack of the fault"
         else if (block != "") print "program\t" block "\t" how
-        else if (first == "library") print "library\t" (timeout ? called "\ttimeout" : failed "\tcrash")
+        else if (first == "library") print "library\t" (timeout ? called "\ttimeout" : failed "\tcrash" (stack == "" ? "" : " on the stack of " stack))
         else print "unknown\t-\t-"
       }' || true
 }
@@ -341,8 +353,18 @@ new_findings() {
             printf 'library\t%s%s\t%s\n' "$at" "$([ "$kind" = timeout ] && echo ", a timeout")" "$finding"
           else
             listed="$(places_file "$reader")"
-            printf 'found\tin the reading library at %s, a place not in %s: add it there to accept it\t%s\n' \
-              "$at" "${listed#"$root"/}" "$finding"
+            case "$kind" in
+              "crash on the stack of "*)
+                # The buffer read past may be the program's, handed to the
+                # library: the input tells.
+                printf 'found\tin the reading library at %s, a place not in %s, said to touch the stack of the program'"'"'s frame %s: read the input before you add the place there to accept it, as the buffer may be one the program made and handed to the library\t%s\n' \
+                  "$at" "${listed#"$root"/}" "${kind#crash on the stack of }" "$finding"
+                ;;
+              *)
+                printf 'found\tin the reading library at %s, a place not in %s: add it there to accept it\t%s\n' \
+                  "$at" "${listed#"$root"/}" "$finding"
+                ;;
+            esac
           fi
           ;;
         loop) printf 'found\ta timeout not in the library alone: %s\t%s\n' "$at" "$finding" ;;

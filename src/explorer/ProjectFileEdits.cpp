@@ -125,10 +125,12 @@ public:
     // `pasted` names the parts of the file a paste brought: they pass the
     // rule File > Open reads a file by, in the file as in the totals (a unit
     // or line holding an amount the program does not take comes in at
-    // $0.00), and the result's message names them with what the file was
-    // read with.
+    // $0.00), and the result's message names what they held as `part`
+    // ("The material entry "Pipe" pasted from "Job.tlw"") apart from what the
+    // file was read with.
     FileEditResult publish(Totals totals, const QString& undone,
-                           const ReadParts& pasted = ReadParts::none())
+                           const ReadParts& pasted = ReadParts::none(),
+                           const QString& part = QString())
     {
         m_db.reset();
         QString why;
@@ -157,12 +159,9 @@ public:
         result.note = check.note;
         // One message for the file as it was read and what was pasted into
         // it.
-        ReadJobMend read = m_read;
-        read.setAside.insert(read.setAside.end(), brought.setAside.begin(), brought.setAside.end());
-        read.heldBeyond = read.heldBeyond || brought.heldBeyond;
         result.read =
-            ReadJobMessage({ReadFile::Kind::Project, m_path}, project, read);
-        if (!result.read.isEmpty() && result.note == read.profitNote)
+            ReadJobMessage({ReadFile::Kind::Project, m_path}, project, m_read, {part, brought});
+        if (!result.read.isEmpty() && result.note == m_read.profitNote)
             result.note.clear();
         return result;
     }
@@ -651,9 +650,10 @@ FileEditResult PasteSystem(const QString& source, int sourceSystem, const QStrin
     }
     ReadParts pasted = ReadParts::none();
     pasted.systems[static_cast<std::size_t>(system - 1)] = true;
-    FileEditResult result =
-        edit.publish(Totals::Equipment,
-                     QStringLiteral("Nothing was pasted into %1.").arg(fileNameOf(target)), pasted);
+    FileEditResult result = edit.publish(
+        Totals::Equipment, QStringLiteral("Nothing was pasted into %1.").arg(fileNameOf(target)),
+        pasted,
+        QStringLiteral("System %1 pasted from %2").arg(sourceSystem).arg(fileNameOf(source)));
     if (result.done())
         result.system = system;
     return result;
@@ -765,9 +765,11 @@ FileEditResult PasteEntry(EntryTable table, const EntryRef& entry, const QString
         pasted.firstLaborLine = line;
         pasted.endLaborLine = line + 1;
     }
-    return edit.publish(totalsOf(table),
-                        QStringLiteral("Nothing was pasted into %1.").arg(fileNameOf(target)),
-                        pasted);
+    return edit.publish(
+        totalsOf(table), QStringLiteral("Nothing was pasted into %1.").arg(fileNameOf(target)),
+        pasted,
+        QStringLiteral("The %1 %2 pasted from %3")
+            .arg(entryKind(table), QuotedName(entry.description), fileNameOf(entry.path)));
 }
 
 QString EntryNoLongerStoredMessage(EntryTable table, const EntryRef& entry)

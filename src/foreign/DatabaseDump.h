@@ -50,7 +50,10 @@ bool WriteDatabaseDump(DatabaseSource* source, const QString& openError, QIODevi
 std::unique_ptr<DatabaseSource> ReadDatabaseDump(const QByteArray& bytes, QString* error = nullptr);
 
 // OpenJetSource (DatabaseSource.h) with another reading program in place of
-// the Jet reader: one that writes a dump of the file named by its argument.
-std::unique_ptr<DatabaseSource> OpenJetSourceThrough(const QString& readerProgram,
-                                                     const QString& path, QString* error = nullptr,
-                                                     bool* readerFailed = nullptr);
+// the Jet reader: one that writes a dump of the file named by its argument;
+// and with another wall-time deadline for it, where a run is to end on the
+// reader's own limits alone.
+std::unique_ptr<DatabaseSource>
+OpenJetSourceThrough(const QString& readerProgram, const QString& path, QString* error = nullptr,
+                     bool* readerFailed = nullptr,
+                     std::chrono::milliseconds timeout = kJetReaderTimeout);

@@ -149,7 +149,8 @@ std::unique_ptr<DatabaseSource> OpenJetSource(const QString& path, QString* erro
 
 std::unique_ptr<DatabaseSource> OpenJetSourceThrough(const QString& readerProgram,
                                                      const QString& path, QString* error,
-                                                     bool* readerFailed)
+                                                     bool* readerFailed,
+                                                     std::chrono::milliseconds timeout)
 {
     if (readerFailed)
         *readerFailed = false;
@@ -163,8 +164,7 @@ std::unique_ptr<DatabaseSource> OpenJetSourceThrough(const QString& readerProgra
     // A dump is never larger than a few times the file it comes from.
     const qsizetype largest =
         std::min<qint64>(kJetDumpLargestBytes, 16 * QFileInfo(path).size() + (1 << 20));
-    const ReaderProcessOutput read =
-        RunReaderProcess(readerProgram, {path}, kJetReaderTimeout, largest);
+    const ReaderProcessOutput read = RunReaderProcess(readerProgram, {path}, timeout, largest);
     if (!read.ok) {
         if (readerFailed)
             *readerFailed = true;

@@ -171,8 +171,9 @@ QString heldBy(const ReadFile& file)
     return QStringLiteral("The project %1").arg(name);
 }
 
-// The first paragraph: the limits the figures of the file passed.
-QString readJobHead(const ReadFile& file, const ReadJobMend& mend)
+// The first paragraph: the limits the figures `holder` held passed ("The
+// project "Job.tlw" holds ...").
+QString readJobHead(const QString& holder, const ReadJobMend& mend)
 {
     bool amounts = mend.heldBeyond;
     bool hours = false;
@@ -207,17 +208,36 @@ QString readJobHead(const ReadFile& file, const ReadJobMend& mend)
     const QString all =
         held.isEmpty() ? last
                        : QStringLiteral("%1, and %2").arg(held.join(QStringLiteral(", ")), last);
-    return QStringLiteral("%1 holds %2.").arg(heldBy(file), all);
+    return QStringLiteral("%1 holds %2.").arg(holder, all);
 }
 
 } // namespace
 
 QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const ReadJobMend& mend)
 {
-    const QString head = readJobHead(file, mend);
-    if (head.isEmpty())
+    return ReadJobMessage(file, job, mend, ReadPaste());
+}
+
+QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const ReadJobMend& read,
+                       const ReadPaste& pasted)
+{
+    // What the file held and what the paste brought are named apart: the
+    // file did not hold what came with the part pasted into it.
+    QStringList heads;
+    for (const QString& head :
+         {readJobHead(heldBy(file), read), readJobHead(pasted.part, pasted.mend)}) {
+        if (!head.isEmpty())
+            heads << head;
+    }
+    if (heads.isEmpty())
         return QString();
-    QStringList parts{head};
+    ReadJobMend mend = read;
+    mend.setAside.insert(mend.setAside.end(), pasted.mend.setAside.begin(),
+                         pasted.mend.setAside.end());
+    if (!mend.taxRate)
+        mend.taxRate = pasted.mend.taxRate;
+    mend.changed = mend.changed || pasted.mend.changed;
+    QStringList parts{heads.join(QStringLiteral("  "))};
     if (!mend.unread.empty())
         parts << QStringLiteral("These lines were left unread:\n%1")
                      .arg(UnreadLinesList(mend.unread));

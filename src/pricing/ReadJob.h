@@ -109,3 +109,18 @@ struct ReadFile
 // beyond the limit.
 // Empty when there is nothing to tell.
 QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const ReadJobMend& mend);
+
+// A part pasted into a job's file, read with `mend` (ReadJob of the parts),
+// and the part as the message names it where it held what the program does
+// not take: "The material entry "Pipe" pasted from "Job.tlw"".
+struct ReadPaste
+{
+    QString part;
+    ReadJobMend mend;
+};
+// The message for a file read with `mend` into which `pasted` was then
+// pasted, now `job`: the first paragraph says apart what the file holds and
+// what the pasted part holds; the units and lines that came in at $0.00 are
+// listed together.
+QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const ReadJobMend& mend,
+                       const ReadPaste& pasted);

@@ -112,7 +112,7 @@ TEST_F(MainWindowWalk, NoCommandOrAutosaveStartsWhileTheDosProjectConversionRuns
     mdi->ActiveBar_Click("ToolOpenDOSTALLIXProject");
     converting = false;
     ASSERT_TRUE(gvProjectOpen);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return started.size() == 2; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return started.size() == 2; }, kPatienceMs))
         << started.join('|').toStdString();
     EXPECT_TRUE(startedInside.isEmpty()) << startedInside.join('|').toStdString();
 }

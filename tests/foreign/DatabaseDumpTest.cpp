@@ -2,6 +2,7 @@
 
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
+#include "values/ReaderProcess.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -290,7 +291,12 @@ TEST(JetSource, AReplyAtTheLimitsIsReadWithinItsMemoryBound)
 
 // The kept input on which libmdb allocates without end when it reads the
 // table list: read through the reader's process, it is refused by name with
-// the reason, and the reader stayed within its memory limit.
+// the reason, and the reader stayed within its memory limit. The memory limit
+// ends the reader within a second of its CPU time; on a busy machine that can
+// take longer than the reader's wall-time deadline, which would refuse the
+// file for its time instead. So the deadline here is far beyond what the
+// memory limit needs: the reader's CPU limit still ends a run that hits
+// neither.
 TEST(JetSource, AFileThatExhaustsTheReaderIsRefusedByName)
 {
     TempDataRoot root;
@@ -300,7 +306,11 @@ TEST(JetSource, AFileThatExhaustsTheReaderIsRefusedByName)
                                            "catalog-properties-without-end.brn"),
                             path));
     QString error;
-    EXPECT_EQ(OpenDatabaseSource(path, &error), nullptr);
+    bool readerFailed = false;
+    EXPECT_EQ(OpenJetSourceThrough(ReaderProgramPath(kJetReaderProgram), path, &error,
+                                   &readerFailed, std::chrono::minutes(5)),
+              nullptr);
+    EXPECT_TRUE(readerFailed);
     EXPECT_EQ(error, QStringLiteral("The file \"%1\" could not be read.  It may be damaged or too "
                                     "large: reading it stopped before the end.")
                          .arg(path));

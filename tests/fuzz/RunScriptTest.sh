@@ -38,7 +38,8 @@ PLACES
 # stack_trace_format): "library" (in freexl, under the sanitizer's iconv,
 # said to touch a variable of the program's frame above),
 # "new-library" (in freexl past a block it allocated, at a place not listed
-# as seen), "library-timeout" (in
+# as seen), "new-stack" (in freexl at a place not listed, said to touch a
+# variable of the program's frame, as "library"), "library-timeout" (in
 # freexl, under the fuzzer's alarm and the C library, whatever the timeout),
 # "loop-timeout" (so with the timeout of 5 s, but with any other stopped in
 # Qt's code under the program's loop), "program" (in the program's code,
@@ -134,6 +135,15 @@ if [ -f "$last" ]; then
       program_frames
       echo
       echo "Address 0x7fff is located in stack of thread T0 at offset 0 in frame"
+      n=0
+      frame "$self" "ReadMaterialsWorkbookInProcess(QString const&)"
+      ;;
+    new-stack*)
+      echo "==1==ERROR: AddressSanitizer: stack-buffer-overflow on address 0x7fff"
+      frame "$freexl" "<null>" 0x2f4
+      program_frames
+      echo
+      echo "Address 0x7fff is located in stack of thread T0 at offset 32 in frame"
       n=0
       frame "$self" "ReadMaterialsWorkbookInProcess(QString const&)"
       ;;
@@ -267,6 +277,7 @@ while IFS=: read -r expected action what; do
   # What a counted finding says of its place.
   case "$action" in
     "find new-library") said="(in the reading library at libfreexl.so.1+0x2f0, a place not in fuzz/regressions/workbook.places: add it there to accept it)" ;;
+    "find new-stack") said="(in the reading library at libfreexl.so.1+0x2f4, a place not in fuzz/regressions/workbook.places, said to touch the stack of the program's frame fuzz_workbookreader+0x100 ReadMaterialsWorkbookInProcess(QString const&): read the input before you add the place there to accept it, as the buffer may be one the program made and handed to the library)" ;;
     "find program-block") said="(at fuzz_workbookreader+0x101 ReadMaterialsWorkbookInProcess(QString const&), where the memory it touched was allocated)" ;;
     "find loop-timeout") said="(a timeout not in the library alone: stopped by a timeout of 1 s at fuzz_workbookreader+0x104 ReadMaterialsWorkbookInProcess(QString const&))" ;;
     *) said="" ;;
@@ -278,6 +289,7 @@ done <<'CASES'
 0:find library:the same fault in the library found again
 0:find library-timeout:a timeout in the library at a place seen before
 1:find new-library:a fault in the library at a new place
+1:find new-stack:a fault in the library at a new place, on the stack of the program's frame
 1:find program-block:a read in the library past a block the program allocated
 1:find loop-timeout:a timeout over the program's loop, once stopped in the library at a place seen before
 1:find program:a fault in the program's code, the library beneath it

@@ -811,7 +811,9 @@ TEST_P(ExplorerCommandsWalk, APasteThatWouldPassTheLargestAmountLeavesTheFileAsI
 
 // A system or line pasted from a file that holds an amount beyond the largest
 // amount comes in at $0.00, in the target file as in its totals, and the
-// user is told which: the file never receives the figure.
+// user is told which: the file never receives the figure. The message names
+// the part pasted as what held the figure, and the target file only for what
+// it held itself.
 TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord)
 {
     MessageScript script;
@@ -850,34 +852,61 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
         p.ModelInfo[0].CLGSalePrice = 1200;
         StoreJobTotals(p);
     });
+    // The pier's own line of $20.00 is stored at $120,000,000.
+    WriteProjectFile(project("Pier.tlw"), [](ProjectDocument& p) {
+        p.SystemQuotes.TaxPercentage = 0;
+        p.Materials[0].ItemQty = 1;
+        p.Materials[0].Description = QStringLiteral("Pier");
+        p.Materials[0].UnitCst = 10;
+        p.Materials[0].SalePrice = 20;
+        StoreJobTotals(p);
+    });
+    RunOnFile(project("Pier.tlw"), QStringLiteral("UPDATE Materials SET SalePrice = 1.2e8"));
     use("ToolRefreshProjectList");
 
-    const QString came = QStringLiteral(
-        "The project \"%1\" holds amounts beyond the largest amount, $99,999,999.99.\n\n"
-        "These units and lines came in at $0.00:\n").arg(project("Tower.tlw"));
+    const QString beyond =
+        QStringLiteral(" holds amounts beyond the largest amount, $99,999,999.99.");
+    const QString came = QStringLiteral("\n\nThese units and lines came in at $0.00:\n");
+    const QString pad = QStringLiteral("The material entry \"Chiller pad\" pasted from "
+                                       "\"Chiller.tlw\"") +
+                        beyond;
     const Paste cases[] = {
         {"system",
          projectPath("Chiller.tlw") << "Systems"
                                     << "System 1",
          nullptr, "ToolCopySelectedSystem", projectPath("Tower.tlw") << "Systems",
          "ToolPasteSelectedSystem",
-         came + "the cooling unit \"CH-1\" of system 2 (sale price $150,000,000.00)"},
+         "System 1 pasted from \"Chiller.tlw\"" + beyond + came +
+             "the cooling unit \"CH-1\" of system 2 (sale price $150,000,000.00)"},
         {"material line", projectPath("Chiller.tlw") << "Materials", "1 - Chiller pad",
          "ToolCopySelectedMaterialEntry", projectPath("Tower.tlw") << "Materials",
          "ToolPasteSelectedMaterialEntry",
-         came + "material line 1 \"Chiller pad\" (sale price $150,000,000.00)"},
+         pad + came + "material line 1 \"Chiller pad\" (sale price $150,000,000.00)"},
         {"labour line", projectPath("Chiller.tlw") << "Labor", "Crane lift",
          "ToolCopySelectedLaborEntry", projectPath("Tower.tlw") << "Labor",
          "ToolPasteSelectedLaborEntry",
-         came + "labor line 1 \"Crane lift\" (rate $150,000,000.00)"},
+         "The labor entry \"Crane lift\" pasted from \"Chiller.tlw\"" + beyond + came +
+             "labor line 1 \"Crane lift\" (rate $150,000,000.00)"},
         // Set aside for its hours alone: the message names the hours' limit.
         {"labour hours", projectPath("Chiller.tlw") << "Labor", "Overtime",
          "ToolCopySelectedLaborEntry", projectPath("Tower.tlw") << "Labor",
          "ToolPasteSelectedLaborEntry",
-         QStringLiteral("The project \"%1\" holds labor hours beyond the largest number of "
-                        "hours, 32,767.\n\nThese units and lines came in at $0.00:\nlabor line 2 "
-                        "\"Overtime\" (40,000.0 hours at $40.00 an hour)")
-             .arg(project("Tower.tlw"))},
+         "The labor entry \"Overtime\" pasted from \"Chiller.tlw\" holds labor hours beyond the "
+         "largest number of hours, 32,767." +
+             came + "labor line 2 \"Overtime\" (40,000.0 hours at $40.00 an hour)"},
+        // The target holds a figure beyond the limit of its own: each is
+        // named with what held it.
+        {"material line onto a file beyond the limit", projectPath("Chiller.tlw") << "Materials",
+         "1 - Chiller pad", "ToolCopySelectedMaterialEntry", projectPath("Pier.tlw") << "Materials",
+         "ToolPasteSelectedMaterialEntry",
+         "The project \"" + project("Pier.tlw") + "\"" + beyond + "  " + pad + came +
+             "material line 1 \"Pier\" (sale price $120,000,000.00)\nmaterial line 2 \"Chiller "
+             "pad\" (sale price $150,000,000.00)\n\nThe rows and totals were worked out again "
+             "from what was taken:\nthe total sale price: $20.00 in the file, now $0.00\nthe "
+             "dealer cost of the Non-Tax Materials row: $10.00 in the file, now $0.00\nthe dealer "
+             "override of the Non-Tax Materials row: $10.00 in the file, now $0.00\nthe sale price "
+             "of the Non-Tax Materials row: $20.00 in the file, now $0.00\nthe list price of the "
+             "Non-Tax Materials row: $20.00 in the file, now $0.00"},
     };
     for (const Paste& c : cases) {
         SCOPED_TRACE(c.name);
@@ -897,6 +926,10 @@ TEST_P(ExplorerCommandsWalk, APastedAmountBeyondTheLargestComesInAtZeroWithAWord
     EXPECT_EQ(tower.Labor[0].QtyHrs, 6.0);
     EXPECT_EQ(tower.Labor[0].LaborPerHour, 0.0);
     ExpectTotalsDerivedFromLines(tower, "Tower.tlw");
+    const ProjectDocument pier = load(project("Pier.tlw"));
+    EXPECT_EQ(pier.Materials[1].Description.trimmed(), QStringLiteral("Chiller pad"));
+    EXPECT_EQ(pier.Materials[0].SalePrice, 0.0);
+    EXPECT_EQ(pier.Materials[1].SalePrice, 0.0);
     mdi->FileToOpen() = project("Tower.tlw");
     mdi->mnuFileOpen_Click();
     settle();

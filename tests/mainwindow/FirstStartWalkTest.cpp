@@ -62,7 +62,7 @@ TEST_F(FirstStartWalk, TheCompanyGivenAtTheFirstStartHeadsTheProposalsBanner)
     ASSERT_TRUE(asked);
     Forms::find<frmSplash>()->DismissSplash();
     // The main window's start-up ends just after its first frame.
-    ASSERT_TRUE(QTest::qWaitFor([] { return !gvStartingUp; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !gvStartingUp; }, kPatienceMs));
     settle();
     ASSERT_TRUE(mdi);
 

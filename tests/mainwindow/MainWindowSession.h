@@ -61,7 +61,7 @@ inline void settle()
 inline void LoadMainWindow(frmMDI& window, const QString& commandLine = QString())
 {
     window.MDIForm_Load(commandLine);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !gvStartingUp; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !gvStartingUp; }, kPatienceMs));
 }
 
 // Copies the shipped material database and the model database "Frostel.mdb"

@@ -120,7 +120,7 @@ TEST_F(StartupWalkTest, TheMainWindowShowsItselfFirstAndTheRestFollowsInItsOrder
     FirstFrame firstFrame;
     window->windowHandle()->installEventFilter(&firstFrame);
     EXPECT_TRUE(gvStartingUp);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !gvStartingUp; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !gvStartingUp; }, kPatienceMs));
 
     EXPECT_TRUE(firstFrame.seen);
     EXPECT_EQ(firstFrame.messagesShown, 0u); // the material database was not read yet

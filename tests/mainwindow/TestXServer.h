@@ -6,6 +6,8 @@
 
 #if defined(TALLIX_HAVE_X11) && defined(TALLIX_TEST_XLIB)
 
+#include "TestEnvironment.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,16 +27,17 @@ public:
         if (program.isEmpty())
             return;
         // The server takes the first free display number and writes it to
-        // its output once it accepts connections.
+        // its output once it accepts connections; on a busy machine that can
+        // take a while.
         m_server.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                  QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                                  QStringLiteral("-screen"), QStringLiteral("0"), screen});
-        if (!m_server.waitForStarted(5000))
+        if (!m_server.waitForStarted(kPatienceMs))
             return;
         QElapsedTimer waited;
         waited.start();
         QByteArray number;
-        while (!number.endsWith('\n') && waited.elapsed() < 10000 &&
+        while (!number.endsWith('\n') && waited.elapsed() < kPatienceMs &&
                m_server.state() == QProcess::Running) {
             if (m_server.waitForReadyRead(100))
                 number += m_server.readAllStandardOutput();
@@ -42,7 +45,8 @@ public:
         if (!number.endsWith('\n'))
             return;
         m_name = ':' + number.trimmed();
-        while (!m_display && waited.elapsed() < 10000 && m_server.state() == QProcess::Running) {
+        while (!m_display && waited.elapsed() < kPatienceMs &&
+               m_server.state() == QProcess::Running) {
             m_display = XOpenDisplay(m_name.constData());
             if (!m_display)
                 QThread::msleep(50);

@@ -253,7 +253,7 @@ TEST_F(MainWindowWalk,
         ASSERT_TRUE(watch.pointer.has_value());
         EXPECT_EQ(*watch.pointer, Qt::WaitCursor);
         // It ends once the window has drawn itself.
-        EXPECT_TRUE(
-            QTest::qWaitFor([] { return QGuiApplication::overrideCursor() == nullptr; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::overrideCursor() == nullptr; },
+                                    kPatienceMs));
     }
 }

@@ -158,7 +158,7 @@ bool inWalkChild()
 // Runs the current test again in a child process of the test binary, with
 // `environment` added to this process's own, and judges it: it must end by
 // itself within the time and pass. The parent's side of the test ends there.
-void runWalkInChild(const QProcessEnvironment& environment, int milliseconds = 60000)
+void runWalkInChild(const QProcessEnvironment& environment, int milliseconds = kPatienceMs)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     QProcessEnvironment childEnvironment = QProcessEnvironment::systemEnvironment();
@@ -272,7 +272,7 @@ TEST_F(MainWindowWalk, TheLockPanelsFollowTheKeyboardOfTheXServerTheProgramDraws
                               std::pair{false, false}}) {
         SCOPED_TRACE(testing::Message() << "caps " << locks.first << " num " << locks.second);
         setLocks(keyboard.display, locks.first, locks.second);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return lockPanels(*mdi) == locks; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lockPanels(*mdi) == locks; }, kPatienceMs));
     }
 }
 
@@ -298,7 +298,7 @@ TEST_F(MainWindowWalk, ARunningMakersProgramIsBroughtToTheFrontInsteadOfStartedA
         mdi->ActiveBar_Click("ToolOmberly");
         settle();
         EXPECT_TRUE(script.shown().empty()) << script.messages().join('|').toStdString();
-        EXPECT_EQ(activationRequest(dpy, 2000), running);
+        EXPECT_EQ(activationRequest(dpy, kPatienceMs), running);
     }
 
     // Once it is gone, the launcher goes on to start it, which here shows
@@ -351,7 +351,7 @@ TEST_F(MainWindowWalk, AnXServerThatNeverAnswersNeitherStallsTheProgramNorKeepsI
         ASSERT_FALSE(silent.name().isEmpty()) << "no socket for a display can be made here";
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(silent.name()));
-        runWalkInChild(environment, 30000);
+        runWalkInChild(environment);
         return;
     }
     // The start-up's preparation is begun and waited for, the status bar's

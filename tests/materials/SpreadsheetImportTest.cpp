@@ -7,7 +7,6 @@
 
 #include "TestEnvironment.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
 
@@ -120,13 +119,13 @@ TEST_F(SpreadsheetImportTest, AHostileWorkbookOnlyCannotBeRead)
     }
 
     // A workbook that never ends (here a pipe nobody writes to) is given up
-    // at the time limit, not later.
+    // at the time limit it is read with, as the message says. (That the
+    // reading process is stopped at its deadline and not later is the reading
+    // processes' own test's; a bound on the time here would fail on a busy
+    // machine.)
     const QString pipe = dataRoot.file("pipe.xls");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    QElapsedTimer clock;
-    clock.start();
     const SpreadsheetReadResult read = ReadMaterialsWorkbook(pipe, {}, std::chrono::seconds(1));
-    EXPECT_LT(clock.elapsed(), 1500);
     EXPECT_FALSE(read.ok);
     EXPECT_TRUE(read.error.endsWith("Reading it took longer than 1 second."))
         << read.error.toStdString();

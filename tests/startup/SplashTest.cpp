@@ -93,7 +93,7 @@ TEST_F(SplashTest, TimerShowsTheMainWindow)
     frmSplash* splash = Forms::get<frmSplash>();
     splash->show();
     EXPECT_EQ(mainWindowShown, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(mainWindowShown, 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(mainWindowShown, 1, kPatienceMs);
 }
 
 TEST_F(SplashTest, MetafileNameFallsBackToPngOrSvgOfTheSameBaseName)

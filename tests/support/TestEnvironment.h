@@ -28,6 +28,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
+// How long a test waits for what takes its own time (a process starting or
+// ending, a server coming up, a timer, a window drawing itself) before it
+// fails. A wait ends as soon as what it waits for happens, so this bounds only
+// a wait for what never happens: a machine many times slower or busier than
+// usual fails no test. It stays well below each test's time limit in CTest.
+inline constexpr int kPatienceMs = 120000;
+
 // Base fixture for tests that need the temporary data root.
 class TallixTest : public ::testing::Test
 {

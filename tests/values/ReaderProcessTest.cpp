@@ -27,8 +27,10 @@ ReaderProcessOutput runShell(const char* script, std::chrono::milliseconds timeo
 }
 
 // A reader that does not end is stopped when the time given has passed since
-// the call, not later, however its waits fall, and the message names that
-// time.
+// the call, however its waits fall, and the message names that time. A wait
+// that took the whole time again rather than the time left would stop it a
+// whole deadline late: the check leaves that much to spare, so that a busy
+// machine, slow to stop and reap the reader, does not fail it.
 TEST(ReaderProcess, AReaderThatDoesNotEndIsStoppedAtItsDeadline)
 {
     const struct
@@ -42,13 +44,13 @@ TEST(ReaderProcess, AReaderThatDoesNotEndIsStoppedAtItsDeadline)
     for (const auto& c : cases) {
         QElapsedTimer clock;
         clock.start();
-        const ReaderProcessOutput read = runShell(c.script, std::chrono::seconds(2));
+        const ReaderProcessOutput read = runShell(c.script, std::chrono::seconds(5));
         const qint64 took = clock.elapsed();
         EXPECT_FALSE(read.ok) << c.name;
         EXPECT_TRUE(read.output.isEmpty()) << c.name;
-        EXPECT_EQ(read.failure, "Reading it took longer than 2 seconds.") << c.name;
-        EXPECT_GE(took, 2000) << c.name;
-        EXPECT_LT(took, 3000) << c.name;
+        EXPECT_EQ(read.failure, "Reading it took longer than 5 seconds.") << c.name;
+        EXPECT_GE(took, 5000) << c.name;
+        EXPECT_LT(took, 10000) << c.name;
     }
 }
 

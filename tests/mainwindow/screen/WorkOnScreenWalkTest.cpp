@@ -56,7 +56,7 @@ bool serverShows(const std::function<bool()>& check)
     QElapsedTimer waited;
     waited.start();
     while (!check()) {
-        if (waited.elapsed() > 1000)
+        if (waited.elapsed() > kPatienceMs)
             return false;
         QThread::msleep(10);
     }
@@ -136,7 +136,7 @@ protected:
             GTEST_SKIP() << "no X server (Xvfb) can be started here";
         MainWindowWalk::SetUp();
         mdi->move(0, 0);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mdi.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mdi.get(), kPatienceMs));
         const QStatusBar* bar = mdi->statusBar();
         const QPoint rest = bar->mapToGlobal(QPoint(40, bar->height() / 2));
         XWarpPointer(TestScreen(), None, DefaultRootWindow(TestScreen()), 0, 0, 0, 0, rest.x(),
@@ -153,7 +153,7 @@ TEST_F(ScreenWalk, TheHourglassShowsUntilTheOpenedWindowHasDrawnItself)
     const PointerPicture resting = pointerPicture();
     ASSERT_FALSE(resting.pixels.empty());
     mdi->ActiveBar_Click("ToolNew");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pointerPicture() == resting; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pointerPicture() == resting; }, kPatienceMs));
 
     struct Case
     {
@@ -166,7 +166,7 @@ TEST_F(ScreenWalk, TheHourglassShowsUntilTheOpenedWindowHasDrawnItself)
         if (FormBase* open = loadedWindow(c.window))
             open->Unload();
         settle();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pointerPicture() == resting; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pointerPicture() == resting; }, kPatienceMs));
 
         mdi->ActiveBar_Click(c.key);
         FormBase* window = loadedWindow(c.window);
@@ -183,7 +183,7 @@ TEST_F(ScreenWalk, TheHourglassShowsUntilTheOpenedWindowHasDrawnItself)
                 shown = screenPixels(window);
                 return true;
             },
-            5000));
+            kPatienceMs));
         EXPECT_GE(sameShare(shown, rendering(window)), 0.95);
     }
 }
