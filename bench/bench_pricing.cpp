@@ -1,8 +1,10 @@
 // The price summary's full recalculation of a five-system project, without a
 // window: showing the records, deriving every row, and each row's and the
-// total row's chain once more after an edit.
+// total row's chain once more after an edit; and the figures the job works
+// out without any window.
 
 #include "pricing/EquipmentTotals.h"
+#include "pricing/JobPrices.h"
 #include "pricesummary/PriceSummary.h"
 #include "project/Project.h"
 
@@ -66,6 +68,20 @@ void BM_FullRecalculation(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FullRecalculation)->Unit(benchmark::kMicrosecond);
+
+// The one function every store, trial, import and read works a job's figures
+// out with: the Model row's cost, every row's percentages, the tax, the total
+// and the profit of the five-system project.
+void BM_WorkOutJobPrices(benchmark::State& state)
+{
+    priceProject();
+    SystemQuotes.TotalGrossMargin = 12.5;
+    for (auto _ : state) {
+        WorkOutJobPrices(gvProject);
+        benchmark::DoNotOptimize(SystemQuotes.TotalSalePrice);
+    }
+}
+BENCHMARK(BM_WorkOutJobPrices);
 
 void BM_EquipmentTotals(benchmark::State& state)
 {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -474,11 +475,14 @@ double SingleDecimalValue(double value)
     return decimal;
 }
 
-double RoundToDecimals(double value, int decimals)
+namespace {
+
+// `value` rounded half away from zero to `decimals` places, `scale` being ten
+// to that power.
+inline double roundTo(double value, double scale, int decimals)
 {
     if (!std::isfinite(value))
         return 0.0;
-    const double scale = std::pow(10.0, decimals);
     // The quick way: the 15-digit decimal form differs from the double by at
     // most 5e-15 of it, so when the value in units of the last place lies
     // clearly away from a half both round to the same place, and the double
@@ -505,9 +509,18 @@ double RoundToDecimals(double value, int decimals)
     return std::signbit(value) ? -rounded : rounded;
 }
 
+} // namespace
+
+double RoundToDecimals(double value, int decimals)
+{
+    static constexpr double kScales[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    decimals = std::clamp(decimals, 0, 6);
+    return roundTo(value, kScales[decimals], decimals);
+}
+
 Money RoundMoney(double value)
 {
-    return RoundToDecimals(value, 2);
+    return roundTo(value, 100.0, 2);
 }
 
 QString FormatNumber(double value, const QString& format)
