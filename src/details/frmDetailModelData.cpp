@@ -383,10 +383,9 @@ void frmDetailModelData::Form_Load()
     // The prices and quantities typed here are taken in the order typed with
     // the figures typed in the other windows; an entry in another window is
     // checked with the prices typed here.
-    HoldTypedFigures(&m_data, {[this](int key) { takeFigure(key); },
-                               [this](ProjectDocument& job, int key) {
-                                   m_data.putFigure(job, key);
-                               }});
+    HoldTypedFigures(&m_data,
+                     {[this](int key) { takeFigure(key); },
+                      [this](ProjectDocument& job, int key) { m_data.putFigure(job, key); }});
 }
 
 void frmDetailModelData::Form_Unload(bool& cancel)
@@ -411,32 +410,22 @@ void frmDetailModelData::takeFigure(int key)
 {
     if (m_closing)
         return;
-    const ProjectDocument before = gvProject;
-    // A box of the figure the user is still in counts as left: a price the
-    // job cannot take is refused then.
-    if (QWidget* focused = focusWidget(); focused && isAncestorOf(focused)) {
-        if (const auto box = DetailBoxNamed(focused->objectName());
-            box && DetailedModelData::FigureKeyOf(*box) == key)
-            m_data.leave(*box);
-    }
-    m_data.takeFigure(key);
-    const bool changed = !(gvProject == before);
-    if (changed)
-        gvProjectChanged = true;
-    followChanges(changed);
+    storeAndFollow([this, key] {
+        // A box of the figure the user is still in counts as left: a price
+        // the job cannot take is refused then.
+        leaveFocusedBox(key);
+        m_data.takeFigure(key);
+    });
 }
 
 void frmDetailModelData::WriteBackFields()
 {
     if (m_closing)
         return;
-    const ProjectDocument before = gvProject;
-    finishEditing();
-    m_data.store();
-    const bool changed = !(gvProject == before);
-    if (changed)
-        gvProjectChanged = true;
-    followChanges(changed);
+    storeAndFollow([this] {
+        finishEditing();
+        m_data.store();
+    });
 }
 
 void frmDetailModelData::StoreTyped()
@@ -444,12 +433,29 @@ void frmDetailModelData::StoreTyped()
     if (m_closing)
         return;
     WriteBackMarkingChanges([this] {
-        if (QWidget* focused = focusWidget(); focused && isAncestorOf(focused)) {
-            if (const auto box = DetailBoxNamed(focused->objectName()))
-                m_data.leave(*box);
-        }
+        leaveFocusedBox(std::nullopt);
         m_data.store();
     });
+}
+
+void frmDetailModelData::leaveFocusedBox(std::optional<int> key)
+{
+    QWidget* focused = focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return;
+    if (const auto box = DetailBoxNamed(focused->objectName());
+        box && (!key || DetailedModelData::FigureKeyOf(*box) == key))
+        m_data.leave(*box);
+}
+
+void frmDetailModelData::storeAndFollow(const std::function<void()>& store)
+{
+    const ProjectDocument before = gvProject;
+    store();
+    const bool changed = !(gvProject == before);
+    if (changed)
+        gvProjectChanged = true;
+    followChanges(changed);
 }
 
 void frmDetailModelData::followChanges(bool changed)

@@ -5,6 +5,9 @@
 #include "pricing/EquipmentTotals.h"
 #include "ui/BoxWidths.h"
 
+#include <functional>
+#include <optional>
+
 class QComboBox;
 class QGroupBox;
 
@@ -82,6 +85,12 @@ private:
     // Stores the figure typed here that the job's record of typed figures
     // takes (DetailedModelData::takeFigure), and what follows.
     void takeFigure(int key);
+    // Leaves the box the user is in, when it is a box of the figure `key`
+    // (any box, without one).
+    void leaveFocusedBox(std::optional<int> key);
+    // Runs `store`, counts the project changed when it changed it, and
+    // follows what it changed (followChanges).
+    void storeAndFollow(const std::function<void()>& store);
 
     // Stores the fields, then opens another window through its hook.
     void storeAndOpen(const std::function<void()>& show);

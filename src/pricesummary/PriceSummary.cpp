@@ -186,8 +186,12 @@ void PriceSummary::editText(SumBox box, const QString& text)
 
 void PriceSummary::reformatTyped(SumBox box, const QString& text)
 {
-    if (!m_enteredByUser[static_cast<std::size_t>(box)])
-        return;
+    if (m_enteredByUser[static_cast<std::size_t>(box)])
+        retype(box, text);
+}
+
+void PriceSummary::retype(SumBox box, const QString& text)
+{
     const bool outerRetyping = std::exchange(m_retyping, true);
     write(box, text, Source::User);
     m_retyping = outerRetyping;
@@ -735,10 +739,8 @@ void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw,
     redraw();
     // Typed again over what the sheet now shows, as if typed after the
     // change: a refusal then gives way to the figures the job now holds.
-    const bool outerRetyping = std::exchange(m_retyping, true);
     for (const auto& [box, text] : typed)
-        write(box, text, Source::User);
-    m_retyping = outerRetyping;
+        retype(box, text);
     m_typingAside = outerAside;
 }
 

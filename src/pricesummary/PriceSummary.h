@@ -186,6 +186,9 @@ private:
     double* percentageEntryOf(SumBox box);
     void leave(SumBox box);
     void write(SumBox box, const QString& text, Source source);
+    // Writes what the user typed again (reformatted, or over a refresh): it
+    // keeps the moment it was typed at in the job's record of typed figures.
+    void retype(SumBox box, const QString& text);
     void change(SumBox box, Source source);
     void trackPercentageEntry(SumBox box, double& entryValue, Source source);
     void showProfitPercent();

@@ -84,11 +84,11 @@ PriceChangeCheck StoreLaborTotals(ProjectDocument& project = gvProject);
 
 // What the program stores for a job whose units and lines were all read anew
 // (a project file whose amounts were brought within the largest amount): the
-// equipment totals derived from the units, the material groups from all of
-// its material lines, the labour group, and what follows as for
+// equipment totals derived from the units, the material groups from the
+// material lines it keeps, the labour group, and what follows as for
 // StoreMaterialTotals (FollowPriceChange); the units' list prices are taken
 // as they are. The figures are stored whatever they come to: a job read from
 // a file opens as it is, and its reader tells the user of any figure beyond
-// the largest amount. For a document other than the open project, returns
-// what the user is to be told of the job's "Profit (%)".
+// the largest amount. Returns what the user is to be told of the job's
+// "Profit (%)" (FollowPriceChange).
 QString StoreJobTotals(ProjectDocument& project);

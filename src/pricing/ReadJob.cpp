@@ -33,25 +33,28 @@ bool anyAmountBeyond(const std::vector<SetAsideAmount>& setAside)
     });
 }
 
-// A total typed into the summary is kept with the "Profit (%)" it makes, in
-// full. One kept to a tenth (by an earlier edition, say) prices the rows to
-// another total: the total stands, and the "Profit (%)" is the one it makes
-// exactly, which shows alike. Nothing the user sees changes.
-void takeTypedTotal(ProjectDocument& job)
+// The totals worked out over rows that stand. A total typed into the summary
+// is kept with the "Profit (%)" it makes, in full. One kept to a tenth (by an
+// earlier edition, say) prices the rows to another total: the total stands,
+// and the "Profit (%)" is the one it makes exactly, which shows alike.
+// Nothing the user sees changes.
+void workOutTotalsOverRows(ProjectDocument& job)
 {
     SystemQuotesRec& q = job.SystemQuotes;
-    ProjectDocument worked = job;
-    WorkOutJobTotals(worked);
-    if (FormatMoney(worked.SystemQuotes.TotalSalePrice) == FormatMoney(q.TotalSalePrice))
+    const Money heldTotal = q.TotalSalePrice;
+    const double heldProfit = q.TotalGrossMargin;
+    WorkOutJobTotals(job);
+    if (FormatMoney(q.TotalSalePrice) == FormatMoney(heldTotal) || !std::isfinite(heldProfit))
         return;
-    const Money withTax = RowsWithTax(worked.SystemQuotes);
-    const FormulaResult made = CalcGrossMargin(withTax, q.TotalSalePrice);
-    if (!made.ok() || !std::isfinite(q.TotalGrossMargin) ||
-        FormatPercent(made.value) != FormatPercent(q.TotalGrossMargin))
+    const Money withTax = RowsWithTax(q);
+    const FormulaResult made = CalcGrossMargin(withTax, heldTotal);
+    if (!made.ok() || FormatPercent(made.value) != FormatPercent(heldProfit))
         return;
     const std::optional<Money> again = TotalFromProfit(withTax, made.value);
-    if (again && FormatMoney(*again) == FormatMoney(q.TotalSalePrice))
-        q.TotalGrossMargin = made.value;
+    if (!again || FormatMoney(*again) != FormatMoney(heldTotal))
+        return;
+    q.TotalGrossMargin = made.value;
+    q.TotalSalePrice = *again;
 }
 
 bool isTold(const ReadJobMend& mend, Money SystemQuotesRec::*field)
@@ -115,8 +118,7 @@ ReadJobMend ReadJob(ProjectDocument& job, LinesLeftUnread unread)
         // The job's own rows stand: a "Profit (%)" that cannot price them
         // (100 or more) is no note of new figures but one the file held,
         // told as such.
-        takeTypedTotal(job);
-        WorkOutJobTotals(job);
+        workOutTotalsOverRows(job);
     }
     const SystemQuotesRec& q = job.SystemQuotes;
     // A "Profit (%)" told of by the note is not told twice.
