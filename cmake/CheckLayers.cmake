@@ -1,8 +1,10 @@
 cmake_minimum_required(VERSION 3.25)
-# cmake -DSOURCE_DIR=<src> -DMODULES="a;b;…" -P CheckLayers.cmake
+# cmake -DSOURCE_DIR=<src> -DMODULES="a;b;…" [-DWITHOUT_WINDOWS="c;d"] -P CheckLayers.cmake
 # Fails when a file of one folder of src/ includes a header of a folder that
 # is not among the libraries it links (directly or through them), so the
-# folders stay in one downward order and no two folders include each other.
+# folders stay in one downward order and no two folders include each other;
+# and when a folder of WITHOUT_WINDOWS links Qt's widgets, GUI or printing,
+# itself or through any library it links, so that no window can reach it.
 if(NOT SOURCE_DIR OR NOT MODULES)
   message(FATAL_ERROR "SOURCE_DIR and MODULES must be given")
 endif()
@@ -12,9 +14,12 @@ foreach(module IN LISTS MODULES)
   string(REGEX MATCH "DEPS([^)]*)\\)" _ "${text}")
   string(REGEX REPLACE "[ \t\r\n]+" ";" words "${CMAKE_MATCH_1}")
   set(direct_${module} "")
+  set(windowing_${module} "")
   foreach(word IN LISTS words)
     if(word IN_LIST MODULES)
       list(APPEND direct_${module} ${word})
+    elseif(word MATCHES "^Qt6::(Widgets|Gui|PrintSupport)$")
+      list(APPEND windowing_${module} ${word})
     endif()
   endforeach()
 endforeach()
@@ -37,6 +42,13 @@ foreach(module IN LISTS MODULES)
   endwhile()
   if(module IN_LIST reach)
     list(APPEND failures "${module}: links itself through ${direct_${module}}")
+  endif()
+  if(module IN_LIST WITHOUT_WINDOWS)
+    foreach(linked IN ITEMS ${module} ${reach})
+      foreach(library IN LISTS windowing_${linked})
+        list(APPEND failures "${module} links ${library} through ${linked}")
+      endforeach()
+    endforeach()
   endif()
 
   file(GLOB files "${SOURCE_DIR}/${module}/*.h" "${SOURCE_DIR}/${module}/*.cpp")

@@ -212,11 +212,6 @@ bool IsLongMessage(const QString& text)
     return lines > LongMessageLines;
 }
 
-QString ListedLines(const QStringList& lines)
-{
-    return lines.join(QLatin1Char('\n'));
-}
-
 std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText, QWidget* parent)
 {

@@ -86,11 +86,6 @@ private:
     bool m_pushed;
 };
 
-// A list of lines for a message box, one a line, every one of them: a box
-// whose text is longer than the screen holds shows it in a pane that scrolls
-// (MsgBox).
-QString ListedLines(const QStringList& lines);
-
 // True when the text has more than LongMessageLines lines, a line longer
 // than LongMessageLineLength characters counting as the lines it wraps to.
 bool IsLongMessage(const QString& text);

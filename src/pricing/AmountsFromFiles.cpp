@@ -1,6 +1,5 @@
 #include "pricing/AmountsFromFiles.h"
 
-#include "platform/MessageService.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "values/MessageText.h"

@@ -14,18 +14,16 @@ EquipmentTotals ComputeEquipmentTotals(const ProjectDocument& project)
         const double qC = project.CLGModelData[i].ModelQty;
         const double qH = project.HTGModelData[i].ModelQty;
         const double qW = project.WHModelData[i].ModelQty;
-        totals.dealerCost =
-            totals.dealerCost + p.CLGModelDealerCost * qC + p.HTGModelDealerCost * qH +
-            p.WHModelDealerCost * qW;
+        totals.dealerCost = totals.dealerCost + p.CLGModelDealerCost * qC +
+                            p.HTGModelDealerCost * qH + p.WHModelDealerCost * qW;
         totals.dealerOverride =
             totals.dealerOverride +
             EffectiveOverride(p.CLGModelDealerCost, p.CLGModelDealerOverride) * qC +
             EffectiveOverride(p.HTGModelDealerCost, p.HTGModelDealerOverride) * qH +
             EffectiveOverride(p.WHModelDealerCost, p.WHModelDealerOverride) * qW;
-        totals.salePrice = totals.salePrice + p.CLGSalePrice * qC + p.HTGSalePrice * qH +
-                           p.WHSalePrice * qW;
-        totals.ldPrice =
-            totals.ldPrice + p.CLGLDPrice * qC + p.HTGLDPrice * qH + p.WHLDPrice * qW;
+        totals.salePrice =
+            totals.salePrice + p.CLGSalePrice * qC + p.HTGSalePrice * qH + p.WHSalePrice * qW;
+        totals.ldPrice = totals.ldPrice + p.CLGLDPrice * qC + p.HTGLDPrice * qH + p.WHLDPrice * qW;
     }
     totals.dealerCost = RoundMoney(totals.dealerCost);
     totals.dealerOverride = RoundMoney(totals.dealerOverride);
@@ -55,7 +53,7 @@ void DeriveUnitPercentages(const Rec::UnitPrices& p)
 void SpreadEquipmentTotals(Money dealerOverride, Money salePrice, ProjectDocument& project)
 {
     const EquipmentTotals derived = ComputeEquipmentTotals(project);
-    const auto differs = [](Money a, Money b) { return FormatMoney(a) != FormatMoney(b); };
+    const auto differs = [](Money a, Money b) { return RoundMoney(a) != RoundMoney(b); };
     const bool spreadOverride = differs(dealerOverride, derived.dealerOverride);
     const bool spreadSale = differs(salePrice, derived.salePrice);
     if (!spreadOverride && !spreadSale)
@@ -106,7 +104,7 @@ bool EquipmentTotalsAreCurrent()
     const EquipmentTotals derived = ComputeEquipmentTotals();
     const SystemQuotesRec& q = Rec::quotes();
     const auto same = [](Money stored, Money total) {
-        return FormatMoney(stored) == FormatMoney(total);
+        return RoundMoney(stored) == RoundMoney(total);
     };
     return same(q.ModelDealerCost, derived.dealerCost) &&
            same(q.ModelDealerOverride, derived.dealerOverride) &&

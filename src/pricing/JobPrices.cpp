@@ -109,10 +109,14 @@ std::optional<Money> TotalFromProfit(Money rowsWithTax, double profit)
     return RoundMoney(total.value);
 }
 
+Money PretaxSubtotal(const SystemQuotesRec& q)
+{
+    return RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice);
+}
+
 Money RowsWithTax(const SystemQuotesRec& q)
 {
-    return RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice +
-                      q.TaxSalePrice);
+    return RoundMoney(PretaxSubtotal(q) + q.TaxSalePrice);
 }
 
 namespace {
@@ -145,23 +149,21 @@ QString workOut(ProjectDocument& job, bool percentages)
     q.ModelDealerCost = RowOfUnitsOrLines(job, QuoteRow::Model).dealerCost;
     Money costs = 0.0;
     Money overrides = 0.0;
-    Money subtotal = 0.0;
     for (QuoteRow row : kQuoteRows) {
         workOutRow(q, row, percentages);
         const QuoteRowFields f = FieldsOf(row);
         costs += q.*f.dealerCost;
         overrides += q.*f.dealerOverride;
-        subtotal += q.*f.salePrice;
     }
     q.TotalDealerCost = RoundMoney(costs);
     q.TotalDealerOverride = RoundMoney(overrides);
-    subtotal = RoundMoney(subtotal);
+    const Money subtotal = PretaxSubtotal(q);
     const SalesTax tax = ComputeSalesTax(q.ModelSalePrice, q.TaxMatSalePrice, q.LaborSalePrice,
                                          q.TaxPercentage, job.GPDProjectFormat.TaxLabor);
     q.TaxDealerCost = tax.taxToCents;
     q.TaxSalePrice = tax.taxToCents;
     q.Profit = RoundMoney(subtotal - EffectiveOverride(q.TotalDealerCost, q.TotalDealerOverride));
-    const Money withTax = RoundMoney(subtotal + q.TaxSalePrice);
+    const Money withTax = RowsWithTax(q);
     bool kept = false;
     if (const std::optional<Money> total = TotalFromProfit(withTax, q.TotalGrossMargin)) {
         q.TotalSalePrice = *total;

@@ -97,7 +97,9 @@ QString WorkOutJobTotals(ProjectDocument& job);
 // one (below 100, and the arithmetic holds).
 std::optional<Money> TotalFromProfit(Money rowsWithTax, double profit);
 
-// The rows' sale prices and the tax, as the job stores them.
+// The rows' sale prices (the pretax subtotal of the sale prices), and those
+// with the tax, as the job stores them: each sum to the cent.
+Money PretaxSubtotal(const SystemQuotesRec& quotes);
 Money RowsWithTax(const SystemQuotesRec& quotes);
 
 // A figure of a job's price totals, by the name the user knows it by.

@@ -46,16 +46,6 @@ enum class FigureReach
     Total
 };
 
-Money pretaxSubtotal(const SystemQuotesRec& q)
-{
-    return RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice);
-}
-
-Money rowsWithTax(const SystemQuotesRec& q)
-{
-    return RoundMoney(pretaxSubtotal(q) + q.TaxSalePrice);
-}
-
 // Calls visit(amount, reach, name) for each figure of the job in one fixed
 // order; name() gives the figure's name, as a message begins it.
 template <class Visit>
@@ -128,14 +118,14 @@ void visitJobFigures(const ProjectDocument& p, JobFigureSet set, Visit&& visit)
             });
         }
     }
-    const Money subtotal = pretaxSubtotal(q);
+    const Money subtotal = PretaxSubtotal(q);
     const SalesTax tax = ComputeSalesTax(q.ModelSalePrice, q.TaxMatSalePrice, q.LaborSalePrice,
                                          q.TaxPercentage, p.GPDProjectFormat.TaxLabor);
     // The total sale price first: where several pass the limit, the one the
     // customer pays is named.
     const std::pair<Money, const char*> totals[] = {
         {q.TotalSalePrice, "The total sale price"},
-        {rowsWithTax(q), "The pretax subtotal with its tax"},
+        {RowsWithTax(q), "The pretax subtotal with its tax"},
         {subtotal, "The pretax subtotal of the sales prices"},
         {tax.taxableAmount, "The taxable amount"},
         {q.TaxSalePrice, "The tax"},
@@ -279,6 +269,13 @@ QString AmountInMessage(Money amount)
 {
     return std::isfinite(amount) ? FormatMoney(RoundMoney(amount))
                                  : QStringLiteral("more than any amount");
+}
+
+bool AmountsNamedAlike(Money a, Money b)
+{
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return std::isfinite(a) == std::isfinite(b);
+    return RoundMoney(a) == RoundMoney(b);
 }
 
 QString FigureBeyondTheLimit(const ProjectDocument& project)

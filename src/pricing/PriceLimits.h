@@ -52,6 +52,9 @@ QString RefusedFigures(const ProjectDocument& project, const std::vector<Money>&
 // An amount as a message names it: to the cent, or "more than any amount"
 // when it is not finite.
 QString AmountInMessage(Money amount);
+// Whether a message names two amounts alike: to the cent, or both as not
+// finite.
+bool AmountsNamedAlike(Money a, Money b);
 
 // The first figure of the job beyond LargestAmount, the total sale price
 // before any other, as "The total sale price is $108,897,596.41"; empty when

@@ -1,6 +1,5 @@
 #include "pricing/PricingFormulas.h"
 
-#include "platform/MessageService.h"
 #include "values/Values.h"
 
 #include <algorithm>

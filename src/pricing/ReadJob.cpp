@@ -1,7 +1,6 @@
 #include "pricing/ReadJob.h"
 
 #include "materials/MaterialTotals.h"
-#include "platform/MessageService.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/JobPrices.h"
 #include "pricing/JobTotals.h"
@@ -44,14 +43,14 @@ void workOutTotalsOverRows(ProjectDocument& job)
     const Money heldTotal = q.TotalSalePrice;
     const double heldProfit = q.TotalGrossMargin;
     WorkOutJobTotals(job);
-    if (FormatMoney(q.TotalSalePrice) == FormatMoney(heldTotal) || !std::isfinite(heldProfit))
+    if (RoundMoney(q.TotalSalePrice) == RoundMoney(heldTotal) || !std::isfinite(heldProfit))
         return;
     const Money withTax = RowsWithTax(q);
     const FormulaResult made = CalcGrossMargin(withTax, heldTotal);
-    if (!made.ok() || FormatPercent(made.value) != FormatPercent(heldProfit))
+    if (!made.ok() || ShownPercent(made.value) != ShownPercent(heldProfit))
         return;
     const std::optional<Money> again = TotalFromProfit(withTax, made.value);
-    if (!again || FormatMoney(*again) != FormatMoney(heldTotal))
+    if (!again || *again != RoundMoney(heldTotal))
         return;
     q.TotalGrossMargin = made.value;
     q.TotalSalePrice = *again;
@@ -69,7 +68,7 @@ bool isTold(const ReadJobMend& mend, Money SystemQuotesRec::*field)
 void tellChangedFigures(ReadJobMend& mend, const SystemQuotesRec& now)
 {
     const auto changed = [&](const PriceFigure& figure) {
-        return AmountInMessage(mend.held.*figure.field) != AmountInMessage(now.*figure.field);
+        return !AmountsNamedAlike(mend.held.*figure.field, now.*figure.field);
     };
     for (const PriceFigure& figure : PriceFigures()) {
         if ((!figure.followsOthers || !AmountInRange(mend.held.*figure.field)) && changed(figure))
@@ -122,8 +121,8 @@ ReadJobMend ReadJob(ProjectDocument& job, LinesLeftUnread unread)
     }
     const SystemQuotesRec& q = job.SystemQuotes;
     // A "Profit (%)" told of by the note is not told twice.
-    mend.profitTold = mend.profitNote.isEmpty() && FormatPercent(mend.held.TotalGrossMargin) !=
-                                                       FormatPercent(q.TotalGrossMargin);
+    mend.profitTold = mend.profitNote.isEmpty() &&
+                      ShownPercent(mend.held.TotalGrossMargin) != ShownPercent(q.TotalGrossMargin);
     tellChangedFigures(mend, q);
     mend.figuresAstray = !rowsAgain && !mend.taxRate && (!mend.told.empty() || mend.profitTold);
     mend.sumBeyond = !mend.heldBeyond && !FigureBeyondTheLimit(job).isEmpty();
@@ -250,11 +249,12 @@ QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const R
         parts << QStringLiteral("The tax rate, %1, came in at 0%.").arg(*mend.taxRate);
     QStringList redone;
     for (const PriceFigure& figure : PriceFigures()) {
-        const QString was = AmountInMessage(mend.held.*figure.field);
-        const QString now = AmountInMessage(job.SystemQuotes.*figure.field);
-        if (isTold(mend, figure.field) && was != now)
+        const Money was = mend.held.*figure.field;
+        const Money now = job.SystemQuotes.*figure.field;
+        if (isTold(mend, figure.field) && !AmountsNamedAlike(was, now))
             redone << QStringLiteral("%1: %2 in the file, now %3")
-                          .arg(QLatin1String(figure.name), was, now);
+                          .arg(QLatin1String(figure.name), AmountInMessage(was),
+                               AmountInMessage(now));
     }
     if (mend.profitTold)
         redone << QStringLiteral("the Profit (%): %1 in the file, now %2")
@@ -268,9 +268,9 @@ QString ReadJobMessage(const ReadFile& file, const ProjectDocument& job, const R
         parts << mend.profitNote;
     if (const QString beyond = FigureBeyondTheLimit(job); !beyond.isEmpty()) {
         // The list above already names the total the job now comes to.
-        const bool totalNamed = isTold(mend, &SystemQuotesRec::TotalSalePrice) &&
-                                AmountInMessage(mend.held.TotalSalePrice) !=
-                                    AmountInMessage(job.SystemQuotes.TotalSalePrice);
+        const bool totalNamed =
+            isTold(mend, &SystemQuotesRec::TotalSalePrice) &&
+            !AmountsNamedAlike(mend.held.TotalSalePrice, job.SystemQuotes.TotalSalePrice);
         if (totalNamed && !AmountInRange(job.SystemQuotes.TotalSalePrice))
             parts << QStringLiteral("Lower or remove units and lines until the total sale price "
                                     "is at most %1.")

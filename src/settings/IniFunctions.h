@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QWidget;
 class ReplacementBatch;
 
 // The maker-wide settings section shared with the maker's other programs:
@@ -14,13 +13,10 @@ QString CorvaneSoftwareSection();
 // The full path of WIN.INI.
 QString WinIniFileName();
 
-// The maker's common folder, without a trailing "/". When the recorded folder
-// is missing, the user is told and asked to locate the maker's help file
-// "CORVANE.HLP"; its folder is then recorded and returned. Returns an empty
-// text when the folder could not be found (the user cancelled or chose
-// another file): the message saying that the program ends has been shown and
-// the caller ends the program.
-QString GetCommonDirectory(QWidget* parent = nullptr);
+// The maker's common folder as recorded, without a trailing "/", or an
+// empty text when it is not recorded or no longer there. Nothing is shown
+// (GetCommonDirectory asks the user for a folder not recorded).
+QString RecordedCommonDirectory();
 
 // The folders of the maker's energy-analysis, commercial-load and
 // residential-load programs as recorded, or an empty text when not recorded

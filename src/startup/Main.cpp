@@ -10,6 +10,7 @@
 #include "ui/ToolbarExtensionStyle.h"
 #include "settings/INIFileHandler.h"
 #include "settings/IniFunctions.h"
+#include "startup/CommonDirectory.h"
 #include "platform/LogoPicture.h"
 #include "platform/MessageService.h"
 #include "platform/StartupPreparation.h"

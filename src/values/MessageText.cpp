@@ -77,3 +77,8 @@ QString PlainToolTip(const QString& text)
     return QStringLiteral("<p style=\"white-space:pre-wrap\">") +
            WrappableText(text).toHtmlEscaped() + QStringLiteral("</p>");
 }
+
+QString ListedLines(const QStringList& lines)
+{
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A name or description as a message shows it: in double quotes and on one
 // line, each control character (a line break, a tab) and line or paragraph
@@ -21,3 +22,8 @@ QString WrappableText(const QString& text, int longest = 30);
 // wraps, a run without blanks too (WrappableText). An empty text gives no
 // tooltip.
 QString PlainToolTip(const QString& text);
+
+// A list of lines for a message box, one a line, every one of them: a box
+// whose text is longer than the screen holds shows it in a pane that scrolls
+// (MsgBox).
+QString ListedLines(const QStringList& lines);

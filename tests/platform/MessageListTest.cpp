@@ -1,4 +1,5 @@
 #include "platform/MessageService.h"
+#include "values/MessageText.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -42,66 +42,11 @@ TEST_F(IniFunctionsTest, RecordedFoldersAreReadFromWinIni)
     EXPECT_EQ(WinIniFileName(), WindowsDirectory() + QStringLiteral("/WIN.INI"));
 
     MessageScript script;
-    EXPECT_EQ(GetCommonDirectory(), commonFolder);
+    EXPECT_EQ(RecordedCommonDirectory(), commonFolder);
     EXPECT_TRUE(script.shown().empty());
     EXPECT_EQ(GetOmberlyDirectory(), commonFolder);
     EXPECT_EQ(GetBrantelDirectory(), QString());
     EXPECT_EQ(GetHalvornDirectory(), QString());
-}
-
-TEST_F(IniFunctionsTest, MissingCommonFolderIsLocatedThroughTheHelpFile)
-{
-    WriteFile(WinIniFileName(), "; shared\n[Corvane Software]\nCommonDirectory=/no/such/folder\n"
-                                "DefaultManufacturer=Acme\n");
-    MessageScript script;
-    script.file(helpFile);
-    EXPECT_EQ(GetCommonDirectory(), commonFolder);
-
-    ASSERT_EQ(script.shown().size(), 2u);
-    EXPECT_EQ(script.shown()[0].title, QStringLiteral("Directory Not Found"));
-    EXPECT_TRUE(script.sawMessage(QStringLiteral("Please locate the file CORVANE.HLP")));
-    EXPECT_EQ(script.shown()[1].kind, ShownMessage::OpenFile);
-    EXPECT_EQ(script.shown()[1].text,
-              QStringLiteral("Locate CORVANE.HLP in the Corvane Common Directory"));
-
-    // Recorded in the existing section, whose header and other keys stay.
-    QFile winIni(WinIniFileName());
-    ASSERT_TRUE(winIni.open(QIODevice::ReadOnly));
-    EXPECT_EQ(winIni.readAll(),
-              QStringLiteral(
-                  "; shared\n[Corvane Software]\nCommonDirectory=%1\nDefaultManufacturer=Acme\n")
-                  .arg(commonFolder)
-                  .toUtf8());
-}
-
-TEST_F(IniFunctionsTest, CommonFolderNotFoundEndsTheProgram)
-{
-    struct Case
-    {
-        QString chosen;
-        const char* number;
-    };
-    WriteFile(dataRoot.file(QStringLiteral("Other.hlp")), "x");
-    const Case cases[] = {
-        {dataRoot.file(QStringLiteral("Other.hlp")), "0"},
-        {commonFolder + QStringLiteral("/CORVANE.HLP.missing"), "0"},
-        {QString(), "32755"},
-    };
-    for (const Case& c : cases) {
-        MessageScript script;
-        script.file(c.chosen);
-        EXPECT_EQ(GetCommonDirectory(), QString());
-        const QStringList messages = script.messages();
-        ASSERT_EQ(messages.size(), 2);
-        EXPECT_EQ(messages.at(1),
-                  QStringLiteral("The Corvane Software common directory was not found.  \n"
-                                 "Since Zazivara requires files in this directory, the "
-                                 "program will have to end: ") +
-                      QLatin1String(c.number));
-        EXPECT_EQ(script.shown().back().title, QStringLiteral("File Not Found"));
-        EXPECT_EQ(script.shown().back().icon, MsgIcon::Exclamation);
-    }
-    EXPECT_FALSE(QFile::exists(WinIniFileName()));
 }
 
 TEST_F(IniFunctionsTest, SaveCommonDirectoryCreatesTheSection)
@@ -113,8 +58,7 @@ TEST_F(IniFunctionsTest, SaveCommonDirectoryCreatesTheSection)
     EXPECT_EQ(
         winIni.readAll(),
         QStringLiteral("[Corvane SoftWare]\nCommonDirectory=%1\n").arg(commonFolder).toUtf8());
-    MessageScript script;
-    EXPECT_EQ(GetCommonDirectory(), commonFolder);
+    EXPECT_EQ(RecordedCommonDirectory(), commonFolder);
 }
 
 TEST_F(IniFunctionsTest, ReadIniStringCutsAt254)
