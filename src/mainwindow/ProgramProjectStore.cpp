@@ -26,17 +26,17 @@ void reportMaterials(const LoadProjectDataResult& result)
 
 // The project just read is the job as the program holds it, and the user is
 // told of anything it did not take as the file holds it (pricing/ReadJob.h),
-// the lines the read left unread among them. A project it changed counts as
-// changed until it is saved.
+// the lines the read left unread among them. A project it changed as the
+// user sees it counts as changed until it is saved.
 void bringWithinLimit(const ReadFile& file, const LinesLeftUnread& unread)
 {
     ProjectDocument mended = gvProject;
     const ReadJobMend mend = ReadJob(mended, unread);
     const QString message = ReadJobMessage(file, mended, mend);
-    if (mend.changed) {
-        gvProject = std::move(mended);
+    if (mend.shownChanged)
         gvProjectChanged = true;
-    }
+    if (mend.changed)
+        gvProject = std::move(mended);
     if (!message.isEmpty())
         MsgBox(message, MsgButtons::Ok, MsgIcon::Exclamation);
 }

@@ -58,9 +58,6 @@ template <class Step> void attempt(Step&& step)
     }
 }
 
-constexpr SumBox kSaleBoxes[4] = {SumBox::txtModelSalePrice, SumBox::txtTaxMatSalePrice,
-                                  SumBox::txtNonTaxSalePrice, SumBox::txtLaborSalesPrice};
-
 bool fileExists(const QString& path)
 {
     if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
@@ -138,7 +135,7 @@ const char* const kDefaultMarginKeys[4] = {"DefaultModelGrossMargin", "DefaultTa
                                            "DefaultNonTaxGrossMargin", "DefaultLaborGrossMargin"};
 } // namespace
 
-PriceSummary::PriceSummary(ProjectDocument& project) : m_project(&project)
+PriceSummary::PriceSummary()
 {
     // The design texts of the boxes.
     for (int i = 0; i < kSumBoxCount; ++i)
@@ -161,9 +158,7 @@ PriceSummary::PriceSummary(ProjectDocument& project) : m_project(&project)
 
 int PriceSummary::currentSystem() const
 {
-    // A project read from its file shows its first system, as it does when
-    // it is opened.
-    return m_project == &gvProject ? Rec::currentSystem() : 0;
+    return Rec::currentSystem();
 }
 
 // ---------------------------------------------------------------------------
@@ -211,13 +206,13 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
             m_entryBeforeTyping[at] = *entry;
     }
     // The program writing over a box the user typed into ends the typing.
-    if (source == Source::Program && m_enteredByUser[at] && m_project == &gvProject)
+    if (source == Source::Program && m_enteredByUser[at])
         FigureTaken(this, static_cast<int>(box));
     current = text;
     m_enteredByUser[at] = source == Source::User;
     // Typed now, the box is taken after every figure typed before it; one
     // typed again over a refresh keeps the moment it was typed at.
-    if (source == Source::User && !m_retyping && m_project == &gvProject)
+    if (source == Source::User && !m_retyping)
         FigureTyped(this, static_cast<int>(box));
     if (onTextChanged && !m_typingAside[at])
         onTextChanged(box);
@@ -283,8 +278,6 @@ void PriceSummary::change(SumBox box, Source source)
     if (cell.row != 0) {
         switch (cell.field) {
         case FieldDealerCost:
-            RecalcTotalDealerCost();
-            return;
         case FieldDealerOverride:
         case FieldSalePrice:
             ValuesChanged = true;
@@ -298,50 +291,16 @@ void PriceSummary::change(SumBox box, Source source)
     case SumBox::txtTaxPercentage:
     case SumBox::txtCLGModelQty:
     case SumBox::txtHTGModelQty:
-        ValuesChanged = true;
-        break;
     case SumBox::txtTotalSalePrice:
+    case SumBox::txtTotalDealerCost:
+    case SumBox::txtTotalDealerOverride:
+        // The totals are worked out as the box is left, or at the end of the
+        // recalculation that wrote it (workOutTotals).
         ValuesChanged = true;
-        // A total the program shows (recalculated, restored, reformatted)
-        // gives "Profit (%)" at once; a total being typed does so when its
-        // box is left.
-        if (source == Source::Program)
-            showProfitPercent();
         break;
     case SumBox::txtTotalGrossMargin:
         trackPercentageEntry(box, m_totalGrossMarginEntry, source);
         break;
-    case SumBox::txtTotalDealerCost:
-        ValuesChanged = true;
-        QuoteCalculations(FieldDealerCost, RowTotal);
-        break;
-    case SumBox::txtTotalDealerOverride:
-        ValuesChanged = true;
-        QuoteCalculations(FieldDealerOverride, RowTotal);
-        break;
-    case SumBox::txtSubTotalSalePrice:
-        // Tax and total follow the new subtotal first, so that the total
-        // row's step derives "Profit (%)" from the current values.
-        CalcSalesTax();
-        RecalcTotalSalePrice();
-        QuoteCalculations(FieldSalePrice, RowTotal);
-        // The totals changed and are not yet read back.
-        ValuesChanged = true;
-        break;
-    case SumBox::txtTaxSalePrice:
-        RefreshProfitAndTotals();
-        showProfitPercent();
-        break;
-    case SumBox::txtProfit: {
-        const Money subtotal = value(SumBox::txtSubTotalSalePrice);
-        if (value(SumBox::txtTotalSalePrice) == 0.0 && subtotal != 0.0) {
-            // A total filled in from the subtotal includes the tax.
-            const Money withTax = RoundMoney(subtotal + value(SumBox::txtTaxSalePrice));
-            setText(SumBox::txtTotalSalePrice, FormatMoney(withTax));
-        }
-        showProfitPercent();
-        break;
-    }
     case SumBox::txtCLGModelNum:
         modelNumberChange(true);
         break;
@@ -395,16 +354,10 @@ void PriceSummary::QuoteCalculations(int field, int row)
 {
     if (m_formIsLoading)
         return;
-    const bool fromEnteredProfit = row == RowTotal && field == FieldGrossMargin;
-    const bool outerFromEnteredProfit = m_totalFromEnteredProfit;
-    m_totalFromEnteredProfit = outerFromEnteredProfit || fromEnteredProfit;
     if (row >= RowModel && row <= RowLabor)
         rowSteps(field, row);
-    CalcSalesTax();
-    if (row == RowTotal)
-        totalRowSteps(field);
-    RefreshProfitAndTotals();
-    m_totalFromEnteredProfit = outerFromEnteredProfit;
+    workOutTotals(row == RowTotal && field == FieldGrossMargin ? TotalMade::Profit
+                                                               : TotalMade::Kept);
     ValuesChanged = false;
 }
 
@@ -421,7 +374,7 @@ void PriceSummary::rowSteps(int field, int row)
         Money cost = 0.0;
         switch (row) {
         case RowModel:
-            cost = ComputeEquipmentTotals(*m_project).dealerCost;
+            cost = ComputeEquipmentTotals(gvProject).dealerCost;
             q.ModelDealerCost = cost;
             break;
         case RowTaxMat:
@@ -503,59 +456,76 @@ void PriceSummary::applyDefaultMargin(int row)
     RecalcSubTotalSalePrice();
 }
 
-void PriceSummary::totalRowSteps(int field)
+SystemQuotesRec PriceSummary::quotesAsShown() const
 {
-    const Money tax = value(SumBox::txtTaxSalePrice);
-    const Money withTax = RoundMoney(tax + value(SumBox::txtSubTotalSalePrice));
-    if (field == FieldGrossMargin) {
-        if (value(SumBox::txtTotalSalePrice) == 0.0)
-            m_totalGrossMarginEntry = 0.0;
-        attempt([&] {
-            show(SumBox::txtTotalSalePrice,
-                 take(PriceFromGrossMargin(withTax, m_totalGrossMarginEntry)), true);
-        });
-    } else if (field == FieldSalePrice) {
-        if (value(SumBox::txtTotalSalePrice) == 0.0)
-            show(SumBox::txtTotalSalePrice, withTax, true);
-        // "Profit (%)" is the margin of the total over subtotal plus tax, the
-        // inverse of what a typed percentage does.
-        attempt([&] {
-            showWorkedOutProfit(take(CalcGrossMargin(withTax, value(SumBox::txtTotalSalePrice))));
-        });
+    SystemQuotesRec q = quotes();
+    for (QuoteRow row : kQuoteRows) {
+        const QuoteRowFields f = FieldsOf(row);
+        const int r = static_cast<int>(row) + RowModel;
+        q.*f.dealerCost = value(GridBox(r, FieldDealerCost));
+        // "same" reads as 0, which stands for the dealer cost.
+        q.*f.dealerOverride = value(GridBox(r, FieldDealerOverride));
+        q.*f.salePrice = value(GridBox(r, FieldSalePrice));
     }
+    q.TaxPercentage = value(SumBox::txtTaxPercentage);
+    q.TotalSalePrice = value(SumBox::txtTotalSalePrice);
+    q.TotalGrossMargin = m_totalGrossMarginEntry;
+    return q;
 }
 
-// "Profit (%)": the margin of the total over subtotal plus tax, as they
-// stand now.
-void PriceSummary::showProfitPercent()
+SystemQuotesRec PriceSummary::workedOut(SystemQuotesRec shown, TotalMade made)
 {
-    if (m_totalFromEnteredProfit)
-        return;
-    const Money withTax =
-        RoundMoney(value(SumBox::txtSubTotalSalePrice) + value(SumBox::txtTaxSalePrice));
-    const FormulaResult margin = CalcGrossMargin(withTax, value(SumBox::txtTotalSalePrice));
-    if (margin.ok())
-        showWorkedOutProfit(margin.value);
+    // Worked out on the job, whose units the Model row's cost comes from,
+    // its price totals being those shown for the while.
+    std::swap(gvProject.SystemQuotes, shown);
+    if (made == TotalMade::Kept)
+        WorkOutTypedTotal(gvProject, gvProject.SystemQuotes.TotalSalePrice);
+    else
+        WorkOutJobTotals(gvProject);
+    std::swap(gvProject.SystemQuotes, shown);
+    return shown;
 }
 
-void PriceSummary::showWorkedOutProfit(double margin)
+void PriceSummary::workOutTotals(TotalMade made)
 {
-    // A margin held already that shows alike and gives the total again (a
-    // "Profit (%)" typed, say) stays as it is. Otherwise the margin is kept as
-    // worked out, not as its one decimal, so that the job's total comes out
-    // again whenever the profit is applied anew.
-    // Margins a tenth or more apart never show alike.
-    const double held = m_totalGrossMarginEntry;
-    if (held != margin && (std::fabs(held - margin) >= 0.1 ||
-                           FormatPercent(held) != FormatPercent(margin) || !pricesShownTotal(held)))
-        m_totalGrossMarginEntry = margin;
-    show(SumBox::txtTotalGrossMargin, margin, false);
+    SystemQuotesRec shown = quotesAsShown();
+    if (made == TotalMade::Profit && shown.TotalSalePrice == 0.0) {
+        // A "Profit (%)" typed over no total prices none.
+        shown.TotalGrossMargin = 0.0;
+        made = TotalMade::Rows;
+    }
+    // Rows that sell for another subtotal than shown were made here (a row
+    // price or a quantity typed into the summary): the total is then the
+    // rows and tax, at a "Profit (%)" of 0.
+    if (PretaxSubtotal(shown) != value(SumBox::txtSubTotalSalePrice))
+        made = TotalMade::Rows;
+    if (made == TotalMade::Rows)
+        shown.TotalGrossMargin = 0.0;
+    showTotals(workedOut(shown, made), made != TotalMade::Profit);
 }
 
-bool PriceSummary::pricesShownTotal(double margin) const
+void PriceSummary::showTotals(const SystemQuotesRec& w, bool showProfit)
 {
-    const FormulaResult total = PriceFromGrossMargin(ShownRowsWithTax(), margin);
-    return total.ok() && FormatMoney(total.value) == FormatMoney(value(SumBox::txtTotalSalePrice));
+    auto& q = quotes();
+    q.TaxDealerCost = w.TaxDealerCost;
+    q.TaxSalePrice = w.TaxSalePrice;
+    show(SumBox::txtTotalDealerCost, w.TotalDealerCost, true);
+    show(SumBox::txtTotalDealerOverride, w.TotalDealerOverride, true);
+    show(SumBox::txtSubTotalSalePrice, PretaxSubtotal(w), true);
+    show(SumBox::txtTaxableAmount,
+         ComputeSalesTax(w.ModelSalePrice, w.TaxMatSalePrice, w.LaborSalePrice, w.TaxPercentage,
+                         Rec::taxLabor(gvProject))
+             .taxableAmount,
+         true);
+    show(SumBox::txtTaxSalePrice, w.TaxSalePrice, true);
+    show(SumBox::txtProfit, w.Profit, true);
+    show(SumBox::txtTotalSalePrice, w.TotalSalePrice, true);
+    show(SumBox::txtSuperProfit, ProfitOverRowsWithTax(w), true);
+    // A "Profit (%)" entered keeps the box as it was entered.
+    if (showProfit)
+        show(SumBox::txtTotalGrossMargin, w.TotalGrossMargin, false);
+    // Kept in full, so that it prices the same total again.
+    m_totalGrossMarginEntry = w.TotalGrossMargin;
 }
 
 bool PriceSummary::refusedEntry(int row, int field)
@@ -564,15 +534,8 @@ bool PriceSummary::refusedEntry(int row, int field)
     const PricePercentage kind = field == FieldGrossMargin   ? PricePercentage::GrossMargin
                                  : field == FieldPriceMarkup ? PricePercentage::PriceMarkup
                                                              : PricePercentage::ListDiscount;
-    // "Profit (%)" prices the total from the subtotal with its tax, and
-    // names the total the job would then store: with the lines and prices
-    // the other windows hold typed, which the same write-back stores.
-    Money withTax = ShownRowsWithTax();
-    if (row == RowTotal && m_project == &gvProject && AnyTypedFigures())
-        withTax = RoundMoney(withTax + RowsWithTax(PricedWithTypedFigures().SystemQuotes) -
-                             RowsWithTax(quotes()));
     if (!ShowRefusal(row == RowTotal
-                         ? refusedProfit(entry, withTax)
+                         ? refusedProfit(entry)
                          : RefusedPercentage(kind, entry, rowListPrice(row), rowCost(row))))
         return false;
     if (row == RowTotal) {
@@ -596,22 +559,27 @@ bool PriceSummary::refusedEntry(int row, int field)
     return true;
 }
 
-QString PriceSummary::refusedProfit(double profit, Money withTax)
+QString PriceSummary::refusedProfit(double profit) const
 {
     // Each refusal names the "Profit (%)" typed, as the box is labelled, and
     // the total it would make.
     const QString kept = QStringLiteral("  The Profit (%) is kept.");
     if (profit > 99.9)
         return QStringLiteral("A Profit (%) must be less than 100% (99.9% at most).") + kept;
-    const FormulaResult total = PriceFromGrossMargin(withTax, profit);
-    if (!total.ok())
+    // The total the job would then store: with the lines and prices the
+    // other windows hold typed, which the same write-back stores.
+    const Money withTax =
+        RowsWithTax(AnyTypedFigures() ? PricedWithTypedFigures().SystemQuotes
+                                      : workedOut(quotesAsShown(), TotalMade::Rows));
+    const std::optional<Money> total = TotalFromProfit(withTax, profit);
+    if (!total)
         return QString();
     const QString wouldMake = QStringLiteral("A Profit (%) of %1 would make the total sale price "
                                              "%2.  ")
-                                  .arg(FormatPercent(profit), FormatMoney(total.value));
-    if (!AmountInRange(total.value))
-        return wouldMake + RefusedTotal(total.value) + kept;
-    if (withTax > 0.0 && total.value < 0.005)
+                                  .arg(FormatPercent(profit), FormatMoney(*total));
+    if (!AmountInRange(*total))
+        return wouldMake + RefusedTotal(*total) + kept;
+    if (withTax > 0.0 && *total < 0.005)
         return wouldMake +
                QStringLiteral("A total must be more than $0.00 while the rows and tax are more "
                               "than $0.00.") +
@@ -644,55 +612,6 @@ bool PriceSummary::refusedOverride(SumBox box)
     return true;
 }
 
-void PriceSummary::CalcSalesTax()
-{
-    auto& q = quotes();
-    const SalesTax tax =
-        ComputeSalesTax(value(SumBox::txtModelSalePrice), value(SumBox::txtTaxMatSalePrice),
-                        value(SumBox::txtLaborSalesPrice), value(SumBox::txtTaxPercentage),
-                        Rec::taxLabor(*m_project));
-    show(SumBox::txtTaxableAmount, tax.taxableAmount, true);
-    q.TaxDealerCost = tax.taxToCents;
-    q.TaxSalePrice = tax.taxToCents;
-    show(SumBox::txtTaxSalePrice, q.TaxSalePrice, true);
-}
-
-void PriceSummary::RefreshProfitAndTotals()
-{
-    SumDealerOverrides();
-    Money basis = value(SumBox::txtTotalDealerOverride);
-    if (basis == 0.0)
-        basis = value(SumBox::txtTotalDealerCost);
-    const Money subtotal = value(SumBox::txtSubTotalSalePrice);
-    show(SumBox::txtProfit, RoundMoney(subtotal - basis), true);
-    const Money superProfit =
-        RoundMoney((value(SumBox::txtTotalSalePrice) - value(SumBox::txtSubTotalSalePrice)) -
-                   value(SumBox::txtTaxSalePrice));
-    show(SumBox::txtSuperProfit, superProfit, true);
-}
-
-void PriceSummary::SumDealerOverrides()
-{
-    Money sum = 0.0;
-    for (int row = RowModel; row <= RowLabor; ++row) {
-        Money override = value(GridBox(row, FieldDealerOverride));
-        if (override == 0.0)
-            override = value(GridBox(row, FieldDealerCost));
-        sum += override;
-    }
-    show(SumBox::txtTotalDealerOverride, RoundMoney(sum), true);
-}
-
-void PriceSummary::RecalcTotalSalePrice()
-{
-    ValuesChanged = true;
-    double total = value(SumBox::txtTaxSalePrice);
-    for (SumBox box : kSaleBoxes)
-        total += value(box);
-    quotes().TotalSalePrice = RoundMoney(total);
-    show(SumBox::txtTotalSalePrice, quotes().TotalSalePrice, true);
-}
-
 namespace {
 
 // The "Profit (%)" a box showing `shown` stands for while `entry` is the
@@ -707,13 +626,6 @@ double profitShown(double entry, const QString& shown)
 double PriceSummary::ProfitPercent() const
 {
     return profitShown(m_totalGrossMarginEntry, text(SumBox::txtTotalGrossMargin));
-}
-
-double PriceSummary::HeldProfitPercent() const
-{
-    const auto at = static_cast<std::size_t>(SumBox::txtTotalGrossMargin);
-    return m_enteredByUser[at] ? profitShown(m_entryBeforeTyping[at], m_beforeTyping[at])
-                               : ProfitPercent();
 }
 
 void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw,
@@ -744,51 +656,10 @@ void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw,
     m_typingAside = outerAside;
 }
 
-Money PriceSummary::ShownRowsWithTax() const
-{
-    return RoundMoney(value(SumBox::txtSubTotalSalePrice) + value(SumBox::txtTaxSalePrice));
-}
-
-bool PriceSummary::KeepProfitPercent(double profit, Money keptTotal)
-{
-    // Rows plus tax first, so that a total is present for the profit to
-    // raise.
-    RecalcTotalSalePrice();
-    const Money withTax = ShownRowsWithTax();
-    // Any margin the summary took prices the total again: a "Profit (%)"
-    // typed (99.9 at most) or one worked out from a typed total (below 100).
-    const bool prices =
-        std::isfinite(profit) && profit < 100.0 && PriceFromGrossMargin(withTax, profit).ok();
-    if (prices) {
-        show(SumBox::txtTotalGrossMargin, profit, false);
-        m_totalGrossMarginEntry = profit;
-        QuoteCalculations(FieldGrossMargin, RowTotal);
-        return true;
-    }
-    // A margin of 100 % (a total typed over rows of nothing, or a margin an
-    // earlier edition kept with one decimal) prices no rows: the job keeps
-    // the total it had rather than losing its price. So does a margin beyond
-    // 100 %, which the summary never makes but a file can hold: the total is
-    // not silently cut to the rows, and the caller tells the user.
-    const bool keep = !(profit < 100.0) && keptTotal != 0.0;
-    if (keep)
-        show(SumBox::txtTotalSalePrice, keptTotal, true);
-    QuoteCalculations(FieldSalePrice, RowTotal);
-    return !keep;
-}
-
-void PriceSummary::RecalcTotalDealerCost()
-{
-    double total = 0.0;
-    for (int row = RowModel; row <= RowLabor; ++row)
-        total += value(GridBox(row, FieldDealerCost));
-    show(SumBox::txtTotalDealerCost, RoundMoney(total), true);
-}
-
 void PriceSummary::SetLaborTaxCaption()
 {
-    const QString caption = Rec::taxLabor(*m_project) ? QStringLiteral("Labor (taxable):")
-                                                      : QStringLiteral("Labor (no tax):");
+    const QString caption = Rec::taxLabor(gvProject) ? QStringLiteral("Labor (taxable):")
+                                                     : QStringLiteral("Labor (no tax):");
     if (caption == m_lblLaborCaption)
         return;
     m_lblLaborCaption = caption;
@@ -798,10 +669,7 @@ void PriceSummary::SetLaborTaxCaption()
 
 void PriceSummary::RecalcSubTotalSalePrice()
 {
-    double total = 0.0;
-    for (SumBox box : kSaleBoxes)
-        total += value(box);
-    show(SumBox::txtSubTotalSalePrice, RoundMoney(total), true);
+    workOutTotals(TotalMade::Kept);
 }
 
 void PriceSummary::DoAllMiddleItemsAtLoadTime()
@@ -893,8 +761,8 @@ void PriceSummary::ShowJob()
 {
     if (!ValuesChanged)
         return;
-    // Showing the rows runs the subtotal's chain, which stores rows plus tax
-    // as the total; the records keep the figures the job worked out.
+    // Showing the rows works the totals out as if they were typed here; the
+    // records keep the figures the job worked out.
     const SystemQuotesRec q = quotes();
     SetSystemQuotes();
     quotes() = q;
@@ -907,23 +775,19 @@ void PriceSummary::ShowJob()
         show(GridBox(r, FieldPriceMarkup), q.*f.priceMarkup, false);
         show(GridBox(r, FieldListDiscount), q.*f.listDiscount, false);
     }
-    m_totalGrossMarginEntry = q.TotalGrossMargin;
-    show(SumBox::txtTotalGrossMargin, q.TotalGrossMargin, false);
-    show(SumBox::txtTotalSalePrice, q.TotalSalePrice, true);
-    RefreshProfitAndTotals();
+    showTotals(q);
     ValuesChanged = false;
 }
 
 void PriceSummary::GetSystemQuotes()
 {
+    // What the user made of the rows, the tax rate, the total and the
+    // "Profit (%)"; every other figure is worked out from them below.
     auto& q = quotes();
     q.ModelDealerCost = value(SumBox::txtModelDealerCost);
     q.TaxMatDealerCost = value(SumBox::txtTaxMatDealerCost);
     q.NonTaxDealerCost = value(SumBox::txtNonTaxDealerCost);
     q.LaborDealerCost = value(SumBox::txtLaborDealerCost);
-    // TaxDealerCost keeps the tax that the recalculation stored; the hidden
-    // box has nothing to give back.
-    q.TotalDealerCost = value(SumBox::txtTotalDealerCost);
 
     auto overrideOf = [&](SumBox overrideBox, SumBox costBox) {
         return text(overrideBox) == kSameText ? value(costBox) : value(overrideBox);
@@ -934,7 +798,6 @@ void PriceSummary::GetSystemQuotes()
     q.NonTaxDealerOverride =
         overrideOf(SumBox::txtNonTaxDealerOverride, SumBox::txtNonTaxDealerCost);
     q.LaborDealerOverride = overrideOf(SumBox::txtLaborDealerOverride, SumBox::txtLaborDealerCost);
-    q.TotalDealerOverride = overrideOf(SumBox::txtTotalDealerOverride, SumBox::txtTotalDealerCost);
     q.TaxDealerOverride = value(SumBox::txtTaxDealerOverride);
 
     q.ModelGrossMargin = value(SumBox::txtModelGrossMargin);
@@ -954,9 +817,7 @@ void PriceSummary::GetSystemQuotes()
     q.TaxMatSalePrice = value(SumBox::txtTaxMatSalePrice);
     q.NonTaxSalePrice = value(SumBox::txtNonTaxSalePrice);
     q.LaborSalePrice = value(SumBox::txtLaborSalesPrice);
-    q.TaxSalePrice = value(SumBox::txtTaxSalePrice);
     q.TotalSalePrice = value(SumBox::txtTotalSalePrice);
-    q.Profit = value(SumBox::txtProfit);
     q.TaxPercentage = value(SumBox::txtTaxPercentage);
 
     const int system = m_system;
@@ -989,8 +850,10 @@ void PriceSummary::GetSystemQuotes()
     readShownNumber(SumBox::txtHTGCap, htg.Cap, formatCapacity(htg.Cap));
     readShownNumber(SumBox::txtHTGEFF, htg.EFF, formatEfficiency(htg.EFF, htg.ModelType.trimmed()));
 
-    // The total list price holds the tax, which the rows shown here move.
-    RecomputeTotalListPrice(*m_project);
+    // The rows' percentages as the job keeps them (a margin typed with more
+    // decimals than shown is stored as the price it made shows it), the tax,
+    // the sums and the total from the "Profit (%)".
+    WorkOutJobPrices(gvProject);
 }
 
 void PriceSummary::readShownNumber(SumBox box, float& field, const QString& shownFromField) const
@@ -1017,29 +880,16 @@ void PriceSummary::Load()
     SetLaborTaxCaption();
     ValuesChanged = true;
     const Money storedTotal = quotes().TotalSalePrice;
-    const Money storedProfit = quotes().Profit;
     const double storedMargin = quotes().TotalGrossMargin;
     m_formIsLoading = false;
     SetSystemQuotes();
-    setText(SumBox::txtTotalSalePrice, FormatMoney(storedTotal));
-    setText(SumBox::txtProfit, FormatMoney(storedProfit));
-    // Showing the rows ran the subtotal's chain, which stores rows plus tax
-    // as the total; the record keeps the total the box shows again.
+    // The job's own total and "Profit (%)" stand: the rows' steps keep them
+    // (a "Profit (%)" typed stays as typed while it prices the total), unless
+    // a row is priced anew here (a default margin).
     quotes().TotalSalePrice = storedTotal;
+    m_totalGrossMarginEntry = storedMargin;
+    setText(SumBox::txtTotalSalePrice, FormatMoney(storedTotal));
     DoAllMiddleItemsAtLoadTime();
-    // The margin the job holds stands for its total while it shows alike and
-    // prices the total again: a "Profit (%)" typed stays as it was typed.
-    if (FormatPercent(storedMargin) == text(SumBox::txtTotalGrossMargin) &&
-        pricesShownTotal(storedMargin))
-        m_totalGrossMarginEntry = storedMargin;
-    // One of 100 or more, which a file can hold, prices nothing: the job
-    // keeps it with its total until the next change, which keeps the total
-    // and says so (KeepProfitPercent), whether the summary was shown first or
-    // not.
-    if (std::isfinite(storedMargin) && storedMargin >= 100.0 && storedTotal != 0.0) {
-        show(SumBox::txtTotalGrossMargin, storedMargin, false);
-        m_totalGrossMarginEntry = storedMargin;
-    }
     ValuesChanged = false;
 }
 
@@ -1067,7 +917,7 @@ void PriceSummary::modelNumberChange(bool cooling)
         // What the detail windows hold for the unit is stored before it goes.
         StoreSystemViews();
         wipeModel(cooling);
-        RecomputeEquipmentTotals(*m_project);
+        RecomputeEquipmentTotals(gvProject);
     }
     ValuesChanged = true;
     if (!m_formIsLoading) {
@@ -1086,9 +936,9 @@ void PriceSummary::modelNumberChange(bool cooling)
 void PriceSummary::wipeModel(bool cooling)
 {
     if (cooling)
-        ClearCoolingModel(m_system, *m_project);
+        ClearCoolingModel(m_system, gvProject);
     else
-        ClearHeatingModel(m_system, *m_project);
+        ClearHeatingModel(m_system, gvProject);
 }
 
 void PriceSummary::quantityLeave()
@@ -1104,7 +954,7 @@ void PriceSummary::quantityLeave()
         const std::optional<double> typed = ParseNumberText(text(box));
         if (!typed || quantityOf(text(box)) == stored)
             continue;
-        const Rec::UnitPrices p = Rec::prices(unit, system, *m_project);
+        const Rec::UnitPrices p = Rec::prices(unit, system, gvProject);
         if (ShowRefusal(RefusedLineQuantity(
                             *typed, {*p.dealerCost, *p.dealerOverride, *p.salePrice, *p.ldPrice}),
                         QStringLiteral("  The unit keeps its quantity.")))
@@ -1124,18 +974,18 @@ void PriceSummary::quantityLeave()
                                    ? value(SumBox::txtModelDealerCost)
                                    : value(SumBox::txtModelDealerOverride);
         const Money sale = value(SumBox::txtModelSalePrice);
-        const EquipmentTotals derived = ComputeEquipmentTotals(*m_project);
-        const bool rowTyped = FormatMoney(override) != FormatMoney(derived.dealerOverride) ||
-                              FormatMoney(sale) != FormatMoney(derived.salePrice);
+        const EquipmentTotals derived = ComputeEquipmentTotals(gvProject);
+        const bool rowTyped = RoundMoney(override) != RoundMoney(derived.dealerOverride) ||
+                              RoundMoney(sale) != RoundMoney(derived.salePrice);
         if (rowTyped)
-            SpreadEquipmentTotals(override, sale, *m_project);
+            SpreadEquipmentTotals(override, sale, gvProject);
     }
     GetSystemQuotes();
     if (coolingUnit(system).ModelQty != coolingBefore ||
         heatingUnit(system).ModelQty != heatingBefore) {
         // A changed quantity changes the equipment totals; show them and
         // derive the model row from its new sale price.
-        RecomputeEquipmentTotals(*m_project);
+        RecomputeEquipmentTotals(gvProject);
         ValuesChanged = true;
         SetSystemQuotes();
         ValuesChanged = true;
@@ -1227,11 +1077,10 @@ QString summaryKeptText(SumBox box)
 
 PriceSummary::LeaveState PriceSummary::leaveState() const
 {
-    const ProjectDocument& p = *m_project;
+    const ProjectDocument& p = gvProject;
     return {m_text,
             m_entries,
             m_totalGrossMarginEntry,
-            m_totalFromEnteredProfit,
             m_enteredByUser,
             ValuesChanged,
             p.SystemQuotes,
@@ -1252,7 +1101,7 @@ double* PriceSummary::percentageEntryOf(SumBox box)
 
 bool PriceSummary::unitsChangedSince(const LeaveState& state) const
 {
-    const ProjectDocument& p = *m_project;
+    const ProjectDocument& p = gvProject;
     return p.CLGModelData != state.coolingUnits || p.HTGModelData != state.heatingUnits ||
            p.WHModelData != state.waterHeaters || p.ModelInfo != state.modelInfo;
 }
@@ -1269,9 +1118,9 @@ void PriceSummary::putRecords(const LeaveState& state, ProjectDocument& job)
 void PriceSummary::putBackRecords(const LeaveState& state)
 {
     const bool unitsChanged = unitsChangedSince(state);
-    putRecords(state, *m_project);
+    putRecords(state, gvProject);
     // The detail windows show the units' records as they are again.
-    if (unitsChanged && m_project == &gvProject)
+    if (unitsChanged)
         RefreshSystemViews();
 }
 
@@ -1280,7 +1129,6 @@ void PriceSummary::restore(const LeaveState& state, SumBox left)
     putBackRecords(state);
     m_entries = state.entries;
     m_totalGrossMarginEntry = state.totalGrossMarginEntry;
-    m_totalFromEnteredProfit = state.totalFromEnteredProfit;
     m_enteredByUser = state.enteredByUser;
     ValuesChanged = state.valuesChanged;
     std::array<QString, kSumBoxCount> shown = state.text;
@@ -1325,15 +1173,15 @@ void PriceSummary::LostFocus(SumBox box)
     // typed again over what it works out, to be taken in their turn.
     WithTypedBoxesAside([&] { leave(box); }, box);
     // A leave here moves no material or labour line.
-    QString refusal = RefusedFigures(*m_project, before.figures, JobFigureSet::LinesAside);
+    QString refusal = RefusedFigures(gvProject, before.figures, JobFigureSet::LinesAside);
     // What the detail, material and labour windows hold typed and not yet
     // stored counts too: once stored, it must not take a figure there either.
     // A leave that changed the job is checked with it, what it would take
     // beyond the limit compared with what it took before the leave; one that
     // changed nothing gives no reason.
-    if (refusal.isEmpty() && m_project == &gvProject && AnyTypedFigures() &&
-        (m_project->SystemQuotes != before.quotes || unitsChangedSince(before))) {
-        ProjectDocument job = *m_project;
+    if (refusal.isEmpty() && AnyTypedFigures() &&
+        (gvProject.SystemQuotes != before.quotes || unitsChangedSince(before))) {
+        ProjectDocument job = gvProject;
         putRecords(before, job);
         refusal = RefusedWithTypedFigures(job);
     }
@@ -1369,7 +1217,6 @@ void PriceSummary::leave(SumBox box)
                 setText(box, FormatMoney(value(box)));
             GetSystemQuotes();
             if (ValuesChanged) {
-                SumDealerOverrides();
                 QuoteCalculations(FieldDealerOverride, r);
                 GetSystemQuotes();
             }
@@ -1405,7 +1252,7 @@ void PriceSummary::leave(SumBox box)
     switch (box) {
     case SumBox::txtTotalDealerCost:
         sameTest(SumBox::txtTotalDealerCost, SumBox::txtTotalDealerOverride);
-        RefreshProfitAndTotals();
+        RecalcSubTotalSalePrice();
         break;
     case SumBox::txtTotalDealerOverride:
         if (entered)
@@ -1432,7 +1279,6 @@ void PriceSummary::leave(SumBox box)
         GetSystemQuotes();
         setText(box, FormatMoney(value(box)));
         if (ValuesChanged) {
-            RefreshProfitAndTotals();
             QuoteCalculations(FieldSalePrice, RowTotal);
             GetSystemQuotes();
         }
@@ -1443,18 +1289,18 @@ void PriceSummary::leave(SumBox box)
         setText(box, TaxRateText(text(box)));
         // A rate left as the job holds it changes nothing: the total keeps
         // its Profit (%).
-        if (FormatTaxRate(value(box)) == FormatTaxRate(quotes().TaxPercentage)) {
+        if (RoundToDecimals(value(box), 3) == RoundToDecimals(quotes().TaxPercentage, 3)) {
             setText(box, FormatTaxRate(quotes().TaxPercentage));
             break;
         }
         if (ShowRefusal(RefusedTaxRate(value(box))))
             setText(box, FormatTaxRate(quotes().TaxPercentage));
-        else if (m_project == &gvProject)
+        else
             gvProjectChanged = true;
         GetSystemQuotes();
-        CalcSalesTax();
-        RecalcTotalSalePrice();
-        RefreshProfitAndTotals();
+        // A rate typed here is a row figure made here: the total is the rows
+        // and the new tax, at a "Profit (%)" of 0.
+        workOutTotals(TotalMade::Rows);
         GetSystemQuotes();
         break;
     case SumBox::txtCLGModelQty:
@@ -1479,7 +1325,7 @@ QString PriceSummary::StoreShownQuotes()
 {
     const LeaveState before = leaveState();
     GetSystemQuotes();
-    const QString refusal = RefusedFigures(*m_project, before.figures, JobFigureSet::LinesAside);
+    const QString refusal = RefusedFigures(gvProject, before.figures, JobFigureSet::LinesAside);
     if (!refusal.isEmpty())
         putBackRecords(before);
     return refusal;

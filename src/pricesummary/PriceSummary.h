@@ -14,14 +14,16 @@
 
 // The pricing engine of the price summary: the analysis view's text boxes as
 // plain texts, with the change handling, the recalculation of the price grid,
-// the display of the project's prices and their read-back into the project
+// the display of the open project's prices and their read-back into its
 // records. The windows only show these texts and forward events.
 //
-// A sheet works on the open project unless given another document (a
-// project file read from disk, say): it then reads and writes only that
-// document and shows its first system. Typing, stepping systems and choosing
-// databases also reach the open project's other windows, so they are for a
-// sheet on the open project alone.
+// The summary turns what the user typed into what the user made of the job:
+// a row's price (typed, or priced from a percentage or a default margin), a
+// quantity, the tax rate, the total and the "Profit (%)". A row price, the
+// tax rate or a quantity typed here makes the "Profit (%)" 0, the total the
+// rows and tax; a total typed makes the "Profit (%)" it comes to. Every other
+// figure (the tax, the sums, Profit ($), the total from the "Profit (%)") is
+// the job's, worked out by WorkOutJobPrices and its kin, never here.
 //
 // A write into a box runs the box's change handling at once, before the
 // writer goes on, but only when the text really changes; a write that leaves
@@ -29,7 +31,7 @@
 class PriceSummary
 {
 public:
-    explicit PriceSummary(ProjectDocument& project = gvProject);
+    PriceSummary();
 
     // Called after a box's text changed (the window mirrors it); the change
     // handling of the box runs after this.
@@ -66,20 +68,15 @@ public:
     // Recalculates after a measure of a row changed (field and row codes of
     // SummaryBoxes.h); (0, 0) refreshes tax, profit and totals only. Arithmetic
     // errors are reported in a message box and the remaining steps still run.
+    // The total row's margin field prices the total from the "Profit (%)"
+    // entered; any other keeps the total shown, unless the rows now sell for
+    // another subtotal.
     void QuoteCalculations(int field, int row);
-    void CalcSalesTax();
-    void RefreshProfitAndTotals();
-    void SumDealerOverrides();
-    void RecalcTotalSalePrice();
-    void RecalcTotalDealerCost();
     void SetLaborTaxCaption();
 
     // "Profit (%)" as the sheet holds it: the percentage the user entered
     // while the box still shows it, else the value the box shows.
     double ProfitPercent() const;
-    // "Profit (%)" as the job holds it: ProfitPercent(), but while the user
-    // is typing in its box and has not left it, the one held before.
-    double HeldProfitPercent() const;
     // Runs `redraw` (a refresh after a change made outside the summary) on
     // the sheet as it was before the user began typing in the boxes entered
     // and not left: the change is priced with what the job holds. Those
@@ -88,16 +85,6 @@ public:
     // The box `keep`, when given, is not set aside (the box being left).
     void WithTypedBoxesAside(const std::function<void()>& redraw,
                              std::optional<SumBox> keep = std::nullopt);
-    // Subtotal plus tax as the boxes show them.
-    Money ShownRowsWithTax() const;
-    // The total after a change made outside the summary: the rows and tax as
-    // they now stand, raised by the job's "Profit (%)" exactly as a
-    // "Profit (%)" typed with a total present raises them, and the box shows
-    // that percentage. Without a profit the total is rows plus tax; a
-    // profit of 100 % or more, which prices nothing, keeps `keptTotal`, the
-    // total the job had before the change (when it had one), and false is
-    // returned.
-    bool KeepProfitPercent(double profit, Money keptTotal);
 
     // Shows the project records (only while ValuesChanged is set), the
     // units of the current system.
@@ -107,8 +94,9 @@ public:
     // total and the "Profit (%)" as the records hold them (only while
     // ValuesChanged is set).
     void ShowJob();
-    // Reads the boxes back into the project records, the units into the
-    // system the boxes show.
+    // Reads what the user made back into the project records, the units into
+    // the system the boxes show, and works the job's figures out from them
+    // (WorkOutJobPrices).
     void GetSystemQuotes();
     // GetSystemQuotes as the window's write-back and close store the boxes,
     // holding the largest amount: boxes that would take a figure of the job
@@ -117,6 +105,9 @@ public:
     QString StoreShownQuotes();
     int shownSystem() const { return m_system; }
     void DoAllMiddleItemsAtLoadTime();
+    // The totals follow the rows as the boxes show them: the total and its
+    // "Profit (%)" stand, unless the rows sell for another subtotal than
+    // shown (a row price made here), which makes the "Profit (%)" 0.
     void RecalcSubTotalSalePrice();
 
     // Focus left a box: its leave handling (reformat, read back, recalculate).
@@ -162,7 +153,6 @@ private:
         std::array<QString, kSumBoxCount> text;
         std::array<std::array<double, 3>, 4> entries;
         double totalGrossMarginEntry;
-        bool totalFromEnteredProfit;
         std::array<bool, kSumBoxCount> enteredByUser;
         bool valuesChanged;
         SystemQuotesRec quotes;
@@ -191,10 +181,27 @@ private:
     void retype(SumBox box, const QString& text);
     void change(SumBox box, Source source);
     void trackPercentageEntry(SumBox box, double& entryValue, Source source);
-    void showProfitPercent();
-    void showWorkedOutProfit(double margin);
-    // Whether a margin prices the total the sheet shows from rows plus tax.
-    bool pricesShownTotal(double margin) const;
+    // What the user made of the total: the "Profit (%)" entered prices it
+    // (Profit); a row price, the tax rate or a quantity made here makes the
+    // "Profit (%)" 0 (Rows); otherwise the total shown stands, with the
+    // "Profit (%)" it makes (Kept: a total typed, or one kept).
+    enum class TotalMade
+    {
+        Profit,
+        Rows,
+        Kept
+    };
+    // The job's price totals with the rows, tax rate, total and "Profit (%)"
+    // as the boxes show them.
+    SystemQuotesRec quotesAsShown() const;
+    // `shown` with every other figure worked out for what the user made
+    // (WorkOutJobTotals, WorkOutTypedTotal), over the open project's units.
+    static SystemQuotesRec workedOut(SystemQuotesRec shown, TotalMade made);
+    // Works the totals out for what the user made and shows them.
+    void workOutTotals(TotalMade made);
+    // Shows the figures of the price totals `worked` that follow the rows,
+    // the "Profit (%)" among them when `showProfit`.
+    void showTotals(const SystemQuotesRec& worked, bool showProfit = true);
     void modelNumberChange(bool cooling);
     void wipeModel(bool cooling);
     void quantityLeave();
@@ -202,14 +209,14 @@ private:
     void readShownNumber(SumBox box, float& field, const QString& shownFromField) const;
     void stepSystem(int delta);
 
-    SystemQuotesRec& quotes() const { return m_project->SystemQuotes; }
-    CLGModelRec& coolingUnit(int system) const
+    static SystemQuotesRec& quotes() { return gvProject.SystemQuotes; }
+    static CLGModelRec& coolingUnit(int system)
     {
-        return m_project->CLGModelData[static_cast<std::size_t>(system)];
+        return gvProject.CLGModelData[static_cast<std::size_t>(system)];
     }
-    HTGModelRec& heatingUnit(int system) const
+    static HTGModelRec& heatingUnit(int system)
     {
-        return m_project->HTGModelData[static_cast<std::size_t>(system)];
+        return gvProject.HTGModelData[static_cast<std::size_t>(system)];
     }
     // The system a newly shown sheet shows.
     int currentSystem() const;
@@ -226,7 +233,6 @@ private:
     };
     StoredRowPrices storedRowPrices(int row) const;
     void rowSteps(int field, int row);
-    void totalRowSteps(int field);
     void applyDefaultMargin(int row);
     // Tells why a percentage entered in a row cannot price it, if it cannot;
     // the row then shows the percentage of its price again.
@@ -237,13 +243,11 @@ private:
     // Refuses an override typed beyond the largest amount: the box shows the
     // stored override again.
     bool refusedOverride(SumBox box);
-    // Why a "Profit (%)" entered cannot price the total over rows plus tax
-    // `withTax`, or an empty text when it can.
-    static QString refusedProfit(double profit, Money withTax);
+    // Why a "Profit (%)" entered cannot price the total over the rows and
+    // tax the job would store, or an empty text when it can.
+    QString refusedProfit(double profit) const;
     double* entryFor(int row, int field);
 
-    // The project the sheet shows and stores into.
-    ProjectDocument* m_project;
     std::array<QString, kSumBoxCount> m_text;
     QString m_fraBottomCaption;
     QString m_lblLaborCaption;
@@ -255,9 +259,6 @@ private:
     // four rows, and the total row's gross margin ("Profit (%)").
     std::array<std::array<double, 3>, 4> m_entries{};
     double m_totalGrossMarginEntry = 0.0;
-    // Set while the total is derived from the "Profit (%)" the user entered:
-    // the box keeps what was entered instead of showing it recomputed.
-    bool m_totalFromEnteredProfit = false;
     // Boxes whose text the user changed since the program last wrote them or
     // since they were last left.
     std::array<bool, kSumBoxCount> m_enteredByUser{};

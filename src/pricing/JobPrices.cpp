@@ -103,10 +103,11 @@ std::optional<Money> TotalFromProfit(Money rowsWithTax, double profit)
 {
     if (!std::isfinite(profit) || !(profit < 100.0))
         return std::nullopt;
+    // A price worked out from a margin is one to the cent.
     const FormulaResult total = PriceFromGrossMargin(rowsWithTax, profit);
     if (!total.ok())
         return std::nullopt;
-    return RoundMoney(total.value);
+    return total.value;
 }
 
 Money PretaxSubtotal(const SystemQuotesRec& q)
@@ -117,6 +118,11 @@ Money PretaxSubtotal(const SystemQuotesRec& q)
 Money RowsWithTax(const SystemQuotesRec& q)
 {
     return RoundMoney(PretaxSubtotal(q) + q.TaxSalePrice);
+}
+
+Money ProfitOverRowsWithTax(const SystemQuotesRec& q)
+{
+    return RoundMoney(q.TotalSalePrice - PretaxSubtotal(q) - q.TaxSalePrice);
 }
 
 namespace {
@@ -192,6 +198,23 @@ QString WorkOutJobPrices(ProjectDocument& job)
 
 QString WorkOutJobTotals(ProjectDocument& job)
 {
+    return workOut(job, false);
+}
+
+QString WorkOutTypedTotal(ProjectDocument& job, Money total)
+{
+    SystemQuotesRec& q = job.SystemQuotes;
+    // The tax and the rows as they stand, which the total is typed over.
+    workOut(job, false);
+    const Money withTax = RowsWithTax(q);
+    const std::optional<Money> held = TotalFromProfit(withTax, q.TotalGrossMargin);
+    if (RoundMoney(total) == 0.0) {
+        q.TotalGrossMargin = 0.0;
+    } else if (!held || *held != RoundMoney(total)) {
+        const FormulaResult made = CalcGrossMargin(withTax, total);
+        q.TotalGrossMargin = made.ok() ? made.value : 0.0;
+    }
+    q.TotalSalePrice = RoundMoney(total);
     return workOut(job, false);
 }
 

@@ -93,6 +93,14 @@ QString WorkOutJobPrices(ProjectDocument& job = gvProject);
 // percentages they hold (a margin typed into a row, say, kept as typed).
 QString WorkOutJobTotals(ProjectDocument& job);
 
+// WorkOutJobTotals for a total typed into the price summary: the job's
+// "Profit (%)" becomes the one `total` makes over its rows and tax, kept in
+// full so that it prices the same total again (the one the job holds stays
+// when it prices that total already: a "Profit (%)" typed stays as typed).
+// A total of $0.00 is none: the total is the rows and tax, at a
+// "Profit (%)" of 0.
+QString WorkOutTypedTotal(ProjectDocument& job, Money total);
+
 // The total the job's "Profit (%)" makes of its rows and tax, when it prices
 // one (below 100, and the arithmetic holds).
 std::optional<Money> TotalFromProfit(Money rowsWithTax, double profit);
@@ -101,6 +109,8 @@ std::optional<Money> TotalFromProfit(Money rowsWithTax, double profit);
 // with the tax, as the job stores them: each sum to the cent.
 Money PretaxSubtotal(const SystemQuotesRec& quotes);
 Money RowsWithTax(const SystemQuotesRec& quotes);
+// What the total sale price makes above the rows and their tax, to the cent.
+Money ProfitOverRowsWithTax(const SystemQuotesRec& quotes);
 
 // A figure of a job's price totals, by the name the user knows it by.
 struct PriceFigure

@@ -132,7 +132,7 @@ void visitJobFigures(const ProjectDocument& p, JobFigureSet set, Visit&& visit)
         {q.TotalDealerCost, "The pretax subtotal of the dealer costs"},
         {q.TotalDealerOverride, "The pretax subtotal of the dealer overrides"},
         {q.Profit, "The profit of the rows"},
-        {RoundMoney(q.TotalSalePrice - subtotal - q.TaxSalePrice), "Profit ($)"},
+        {ProfitOverRowsWithTax(q), "Profit ($)"},
         {q.TotalLDPrice, "The total list price"},
     };
     for (const auto& [amount, name] : totals)

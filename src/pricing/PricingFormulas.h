@@ -44,7 +44,8 @@ struct FormulaResult
 // ((sale - cost) / sale) x 100; 0 without a sale price: a row that is not
 // priced shows no margin, whatever its cost (never -100 x the cost).
 FormulaResult CalcGrossMargin(double cost, double salePrice);
-// cost / (1 - margin / 100): a margin of exactly 100 is an error.
+// cost / (1 - margin / 100), to the cent: a margin of exactly 100 is an
+// error.
 FormulaResult PriceFromGrossMargin(double cost, double grossMargin);
 // ((sale - cost) / cost) x 100; 0 without a sale price or without a cost,
 // as a row that is not priced shows it.

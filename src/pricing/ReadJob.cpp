@@ -127,6 +127,10 @@ ReadJobMend ReadJob(ProjectDocument& job, LinesLeftUnread unread)
     mend.figuresAstray = !rowsAgain && !mend.taxRate && (!mend.told.empty() || mend.profitTold);
     mend.sumBeyond = !mend.heldBeyond && !FigureBeyondTheLimit(job).isEmpty();
     mend.changed = !mend.unread.empty() || !mend.setAside.empty() || !(q == mend.held);
+    SystemQuotesRec heldAsShown = mend.held;
+    if (ShownPercent(heldAsShown.TotalGrossMargin) == ShownPercent(q.TotalGrossMargin))
+        heldAsShown.TotalGrossMargin = q.TotalGrossMargin;
+    mend.shownChanged = !mend.unread.empty() || !mend.setAside.empty() || !(q == heldAsShown);
     return mend;
 }
 
@@ -151,6 +155,7 @@ ReadJobMend ReadJob(ProjectDocument& job, const ReadParts& taken, const ProjectD
     mend.heldBeyond = anyAmountBeyond(mend.setAside);
     mend.changed =
         !mend.unread.empty() || !mend.setAside.empty() || !(job.SystemQuotes == mend.held);
+    mend.shownChanged = mend.changed;
     return mend;
 }
 

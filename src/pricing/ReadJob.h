@@ -69,6 +69,11 @@ struct ReadJobMend
     LinesLeftUnread unread;
     // Whether anything of the job changed.
     bool changed = false;
+    // Whether anything changed that the user sees, or that the file, read
+    // again, would not give again: not so for a "Profit (%)" the file kept to
+    // a tenth that is taken in full for the total it stands for. A job read
+    // with no such change is no change of the user's (nothing to save).
+    bool shownChanged = false;
 };
 
 // A file read whole: the job it made comes back as the program holds it;

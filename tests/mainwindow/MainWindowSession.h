@@ -194,6 +194,15 @@ inline void CloseAndOpen(frmMDI& mdi, const QString& path)
     ASSERT_TRUE(gvProjectOpen);
 }
 
+// The job a project file holds, read as it is.
+inline ProjectDocument JobSavedIn(const QString& path)
+{
+    ProjectDocument saved;
+    InitializeProjectDocument(saved);
+    EXPECT_TRUE(LoadProject(saved, path).loaded()) << path.toStdString();
+    return saved;
+}
+
 // Writes the program's project to a new project file at the path and opens
 // that file through the main window.
 inline void SaveToNewFileAndOpen(frmMDI& mdi, const QString& path)

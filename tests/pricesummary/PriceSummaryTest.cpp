@@ -370,8 +370,9 @@ TEST_F(PricingTest, ShowsAndReadsBackRecords)
     const ReadBack cases[] = {
         {SumBox::txtNonTaxDealerOverride, "same",
          [] { return SystemQuotes.NonTaxDealerOverride == 100.0F; }},
+        // No override stands for the cost, as the job keeps it.
         {SumBox::txtNonTaxDealerOverride, "",
-         [] { return SystemQuotes.NonTaxDealerOverride == 0; }},
+         [] { return SystemQuotes.NonTaxDealerOverride == 100.0F; }},
         {SumBox::txtLaborSalesPrice, "$1,234.50",
          [] { return SystemQuotes.LaborSalePrice == 1234.5F; }},
         {SumBox::txtCLGCap, "36.0 MBH", [] { return CLGModelData[4].Cap == 36.0F; }},

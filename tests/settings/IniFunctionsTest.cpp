@@ -19,12 +19,9 @@ protected:
     {
         commonFolder = dataRoot.file(QStringLiteral("Elsewhere"));
         QDir().mkpath(commonFolder);
-        helpFile = commonFolder + QStringLiteral("/corvane.hlp");
-        WriteFile(helpFile, "help");
     }
 
     QString commonFolder;
-    QString helpFile;
 };
 
 } // namespace
