@@ -14,18 +14,16 @@ EquipmentTotals ComputeEquipmentTotals(const ProjectDocument& project)
         const double qC = project.CLGModelData[i].ModelQty;
         const double qH = project.HTGModelData[i].ModelQty;
         const double qW = project.WHModelData[i].ModelQty;
-        totals.dealerCost =
-            totals.dealerCost + p.CLGModelDealerCost * qC + p.HTGModelDealerCost * qH +
-            p.WHModelDealerCost * qW;
+        totals.dealerCost = totals.dealerCost + p.CLGModelDealerCost * qC +
+                            p.HTGModelDealerCost * qH + p.WHModelDealerCost * qW;
         totals.dealerOverride =
             totals.dealerOverride +
             EffectiveOverride(p.CLGModelDealerCost, p.CLGModelDealerOverride) * qC +
             EffectiveOverride(p.HTGModelDealerCost, p.HTGModelDealerOverride) * qH +
             EffectiveOverride(p.WHModelDealerCost, p.WHModelDealerOverride) * qW;
-        totals.salePrice = totals.salePrice + p.CLGSalePrice * qC + p.HTGSalePrice * qH +
-                           p.WHSalePrice * qW;
-        totals.ldPrice =
-            totals.ldPrice + p.CLGLDPrice * qC + p.HTGLDPrice * qH + p.WHLDPrice * qW;
+        totals.salePrice =
+            totals.salePrice + p.CLGSalePrice * qC + p.HTGSalePrice * qH + p.WHSalePrice * qW;
+        totals.ldPrice = totals.ldPrice + p.CLGLDPrice * qC + p.HTGLDPrice * qH + p.WHLDPrice * qW;
     }
     totals.dealerCost = RoundMoney(totals.dealerCost);
     totals.dealerOverride = RoundMoney(totals.dealerOverride);
@@ -50,6 +48,28 @@ void DeriveUnitPercentages(const Rec::UnitPrices& p)
     *p.grossMargin = CalcGrossMargin(cost, *p.salePrice).valueOrZero();
     *p.priceMarkup = CalcPriceMarkup(cost, *p.salePrice).valueOrZero();
     *p.listDiscount = CalcListDiscount(*p.ldPrice, *p.salePrice).valueOrZero();
+}
+
+void StoreTypedUnitPrices(const Rec::UnitPrices& p, const TypedUnitPrices& typed)
+{
+    if (typed.dealerCost)
+        *p.dealerCost = *typed.dealerCost;
+    if (typed.dealerOverride)
+        *p.dealerOverride = *typed.dealerOverride;
+    if (typed.salePrice)
+        *p.salePrice = *typed.salePrice;
+    const double discount = *p.listDiscount;
+    if (typed.listFollowsSale && typed.salePrice) {
+        if (const auto list = CalcLDPrice(*p.salePrice, discount))
+            *p.ldPrice = *list;
+    }
+    if (*p.ldPrice == 0.0)
+        *p.ldPrice = *p.salePrice;
+    DeriveUnitPercentages(p);
+    // A list price made from the discount keeps it as it was, not as the
+    // rounding of the two prices would give it back.
+    if (typed.listFollowsSale)
+        *p.listDiscount = discount;
 }
 
 void SpreadEquipmentTotals(Money dealerOverride, Money salePrice, ProjectDocument& project)
