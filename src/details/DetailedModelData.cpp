@@ -344,14 +344,12 @@ bool DetailedModelData::writeUnitPrices(DetailUnit unit, ProjectDocument& projec
     // consistent whatever was typed, and the unit's list price comes back
     // from its list discount as the file is read. A unit without a list price
     // takes its sale price as one.
-    for (PriceMeasure measure : {PriceMeasure::DealerOverride, PriceMeasure::SalePrice}) {
-        if (changedSinceShown(box(measure)))
-            *(measure == PriceMeasure::SalePrice ? p.salePrice : p.dealerOverride) =
-                perUnit(text(box(measure)));
-    }
-    if (*p.ldPrice == 0.0)
-        *p.ldPrice = *p.salePrice;
-    DeriveUnitPercentages(p);
+    TypedUnitPrices typed;
+    if (changedSinceShown(box(PriceMeasure::DealerOverride)))
+        typed.dealerOverride = perUnit(text(box(PriceMeasure::DealerOverride)));
+    if (changedSinceShown(box(PriceMeasure::SalePrice)))
+        typed.salePrice = perUnit(text(box(PriceMeasure::SalePrice)));
+    StoreTypedUnitPrices(p, typed);
     return true;
 }
 

@@ -1,5 +1,11 @@
 #include "details/RecordFields.h"
 
+#include "ui/TextWidth.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWidget>
+
 FieldTexts ShowRecordFields(const std::vector<RecordField>& fields, int system)
 {
     FieldTexts texts;
@@ -28,4 +34,16 @@ std::vector<QString> StoreChangedFields(const std::vector<RecordField>& fields, 
         stored.push_back(field.box);
     }
     return stored;
+}
+
+void KeepBoxesWithinFields(QWidget* window, const std::vector<RecordField>& fields)
+{
+    for (const RecordField& field : fields) {
+        if (field.width <= 0)
+            continue;
+        if (auto* line = window->findChild<QLineEdit*>(field.box))
+            KeepTextWithin(line, field.width);
+        else if (auto* notes = window->findChild<QPlainTextEdit*>(field.box))
+            KeepTextWithin(notes, field.width);
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 #include <map>
 #include <vector>
@@ -21,6 +23,8 @@ struct RecordField
     std::function<QString(int system)> show;
     // Empty for a box that only shows a value.
     std::function<void(int system, const QString& text)> store;
+    // The width a text field keeps; 0 for a number.
+    int width = 0;
 
     bool readOnly() const { return !store; }
 };
@@ -39,6 +43,10 @@ std::vector<QString> StoreChangedFields(const std::vector<RecordField>& fields, 
                                         const FieldTexts& shown, const FieldTexts& now,
                                         const std::function<bool(const QString&)>& take = {});
 
+// Each box of `window` bound to a text field takes no more than the field
+// keeps (KeepTextWithin).
+void KeepBoxesWithinFields(QWidget* window, const std::vector<RecordField>& fields);
+
 // How a text field is stored: as typed (cut or padded to the field's width),
 // or without leading and trailing blanks.
 enum class TextStore
@@ -54,7 +62,8 @@ RecordField TextField(const char* box, Record& (*record)(int), FixedText<N> Reco
 {
     RecordField f{QString::fromLatin1(box),
                   [record, field](int system) { return (record(system).*field).trimmed(); },
-                  {}};
+                  {},
+                  static_cast<int>(N)};
     if (!readOnly)
         f.store = [record, field, how](int system, const QString& text) {
             record(system).*field = how == TextStore::Trimmed ? text.trimmed() : text;

@@ -7,15 +7,16 @@
 #include "values/NumberHelpers.h"
 
 namespace {
-// Stores the dealer cost or the sale price typed for one water heater.
+// Stores the dealer cost or the sale price typed for one water heater as
+// the detail window stores a unit's prices: with the percentages they make.
+// The list price follows the sale price at the water heater's list discount.
 void storeHeaterMoney(ModelInfoRec& p, Money ModelInfoRec::*field, const QString& text)
 {
-    p.*field = RoundMoney(SafeSingle(text));
-    // The list price follows the sale price as for the other units.
-    if (field == &ModelInfoRec::WHSalePrice) {
-        if (const auto list = CalcLDPrice(p.WHSalePrice, p.WHModelListDiscount))
-            p.WHLDPrice = *list;
-    }
+    TypedUnitPrices typed;
+    (field == &ModelInfoRec::WHSalePrice ? typed.salePrice : typed.dealerCost) =
+        RoundMoney(SafeSingle(text));
+    typed.listFollowsSale = true;
+    StoreTypedUnitPrices(Rec::prices(Rec::Unit::WaterHeater, p), typed);
 }
 
 // The dealer cost or the sale price of one water heater, as money.

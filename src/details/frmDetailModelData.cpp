@@ -9,6 +9,8 @@
 #include "pricing/PricingRecords.h"
 #include "pricesummary/SummaryViews.h"
 #include "pricing/TypedFigures.h"
+#include "project/Project.h"
+#include "ui/TextWidth.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
 #include "settings/Globals.h"
@@ -130,6 +132,13 @@ frmDetailModelData::frmDetailModelData(QWidget* parent)
             chain(lineBox(
                 nameOf(PriceBox(static_cast<DetailUnit>(u), static_cast<PriceMeasure>(m)))));
     }
+
+    // A text box takes no more than its field keeps.
+    KeepTextWithin(lineBox(nameOf(DetailBox::txtCLGDB)), &CLGModelRec::DB);
+    KeepTextWithin(lineBox(nameOf(DetailBox::txtCLGModelDesc)), &CLGModelRec::ModelDesc);
+    KeepTextWithin(lineBox(nameOf(DetailBox::txtAirHandler)), &CLGModelRec::AirHandler);
+    KeepTextWithin(lineBox(nameOf(DetailBox::txtHTGDatabase)), &HTGModelRec::DB);
+    KeepTextWithin(lineBox(nameOf(DetailBox::txtHTGModelDesc)), &HTGModelRec::ModelDesc);
 
     for (QWidget* popup : {static_cast<QWidget*>(panel()), static_cast<QWidget*>(fraMain),
                            static_cast<QWidget*>(TotalPanel)})

@@ -144,6 +144,7 @@ frmMisModelData::frmMisModelData(QWidget* parent)
         }
     }
     attachPopupBand(p, QStringLiteral("Project"));
+    KeepBoxesWithinFields(this, MiscModelFields());
     finishWiring(MiscModelDataHelp(), MiscModelDataKeyMap());
 }
 

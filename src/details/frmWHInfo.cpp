@@ -181,6 +181,7 @@ frmWHInfo::frmWHInfo(QWidget* parent)
     passFocus(QStringLiteral("txtWHEFF"), QStringLiteral("txtWHFuelType"));
 
     attachPopupBand(p, QStringLiteral("Project"));
+    KeepBoxesWithinFields(this, WaterHeaterFields());
     finishWiring(WaterHeaterHelp(), WaterHeaterKeyMap());
 }
 

@@ -1,7 +1,9 @@
 #include "labor/LaborGridWidget.h"
 
 #include "dialogs/frmHelpInfo.h"
+#include "materials/LaborListItem.h"
 #include "materialwindows/WindowControls.h"
+#include "ui/TextWidth.h"
 #include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/KeyboardNavigation.h"
@@ -121,6 +123,7 @@ LaborGridWidget::LaborGridWidget(LaborGrid& grid, QWidget* parent, int left, int
                 edit->setFocusPolicy(Qt::ClickFocus);
                 break;
             case LaborField::LaborDesc:
+                KeepTextWithin(edit, &LaborListItem::LaborDescription);
                 break;
             }
             edit->installEventFilter(this);

@@ -9,6 +9,8 @@
 #include "materialwindows/WindowControls.h"
 #include "platform/MessageService.h"
 #include "project/Project.h"
+#include "materials/MaterialSchema.h"
+#include "ui/TextWidth.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
 #include "ui/Twips.h"
@@ -40,9 +42,16 @@ frmLaborList::frmLaborList(QWidget* parent) : FormBase(parent)
     txtListName = new QLineEdit(pnlFormPanel);
     txtListName->setObjectName(QStringLiteral("txtListName"));
     Twips::place(txtListName, 1920, 120, 5175, 315);
+    KeepTextWithin(txtListName,
+                   MaterialTextWidth(QStringLiteral("Labor Lists"), QStringLiteral("List Name")));
 
     m_grid.laborRate = [] { return GPDProjectFormat.LaborRate; };
     m_gridWidget = new LaborGridWidget(m_grid, pnlFormPanel, 0, kGridTop);
+    // A list keeps its descriptions in its own table's width.
+    for (int k = 0; k < kLaborLines; ++k)
+        KeepTextWithin(
+            m_gridWidget->field(k, LaborField::LaborDesc),
+            MaterialTextWidth(QStringLiteral("Labor Lists"), QStringLiteral("Description")));
     m_gridWidget->onHelp = [](QWidget* target, const HelpRequest& request) {
         ShowHelpInfo(target, request);
     };

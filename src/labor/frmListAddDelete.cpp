@@ -1,5 +1,6 @@
 #include "labor/frmListAddDelete.h"
 
+#include "materials/MaterialSchema.h"
 #include "dialogs/frmHelpInfo.h"
 #include "labor/frmLaborCosts.h"
 #include "labor/frmLaborList.h"
@@ -178,7 +179,9 @@ void frmListAddDelete::btnAddMaterialList_Click()
               : QStringLiteral("Please enter the name of the new Material List that you wish to "
                                "create:"),
         labor ? QStringLiteral("New Labor List") : QStringLiteral("New Material List"), QString(),
-        this);
+        this,
+        MaterialTextWidth(labor ? QStringLiteral("Labor Lists") : QStringLiteral("Material Lists"),
+                          QStringLiteral("List Name")));
     if (!answer || answer->trimmed().isEmpty() || refuseReservedName(*answer, this))
         return;
     BusyCursor();

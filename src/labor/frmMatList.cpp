@@ -9,6 +9,8 @@
 #include "materialwindows/WindowControls.h"
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
+#include "materials/MaterialSchema.h"
+#include "ui/TextWidth.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
 #include "ui/SmallFace.h"
@@ -172,6 +174,8 @@ void frmMatList::buildCommands()
     txtListName = new QLineEdit(PnlOptions);
     txtListName->setObjectName(QStringLiteral("txtListName"));
     Twips::place(txtListName, 120, 1260, 5295, 315);
+    KeepTextWithin(txtListName, MaterialTextWidth(QStringLiteral("Material Lists"),
+                                                  QStringLiteral("List Name")));
 
     // The search text, written by the search dialog.
     txtSearch = new QLineEdit(View);

@@ -60,6 +60,17 @@ const std::vector<TableDef>& MaterialDatabaseTables()
     return tables;
 }
 
+int MaterialTextWidth(const QString& table, const QString& column)
+{
+    for (const TableDef& def : MaterialDatabaseTables()) {
+        if (def.name.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        const FieldDef* field = def.field(column);
+        return field && field->type == FieldType::Text ? field->size : 0;
+    }
+    return 0;
+}
+
 bool CreateMaterialDatabase(const QString& path, QString* error)
 {
     const QFileInfo info(path);

@@ -16,6 +16,9 @@
 // Materials, Categories, CheckLists, FootNotes, Material Lists, Labor Lists,
 // each with its fields in order.
 const std::vector<TableDef>& MaterialDatabaseTables();
+// The width of a column of a material database table declared as a text of
+// fixed width; 0 for any other column.
+int MaterialTextWidth(const QString& table, const QString& column);
 
 // Creates an empty material database at path (which must not exist), built
 // under a temporary name and renamed when complete. False and the error text

@@ -1,5 +1,6 @@
 #include "materialwindows/frmEditMaterials.h"
 
+#include "materials/MaterialSchema.h"
 #include "dialogs/frmHelpInfo.h"
 #include "materials/MaterialDatabase.h"
 #include "materials/MaterialEditing.h"
@@ -726,7 +727,9 @@ void frmEditMaterials::enableFileCommands()
 QString frmEditMaterials::askCategoryName(const QString& prompt, const QString& title)
 {
     for (;;) {
-        const std::optional<QString> answer = InputBox(prompt, title, QString(), this);
+        const std::optional<QString> answer =
+            InputBox(prompt, title, QString(), this,
+                     MaterialTextWidth(QStringLiteral("Categories"), QStringLiteral("Category")));
         if (!answer)
             return QString();
         if (!answer->contains(QLatin1Char('\'')))

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -213,7 +214,7 @@ bool IsLongMessage(const QString& text)
 }
 
 std::optional<QString> InputBox(const QString& prompt, const QString& title,
-                                const QString& defaultText, QWidget* parent)
+                                const QString& defaultText, QWidget* parent, int maxLength)
 {
     const AnswerPointer pointer;
     if (g_script) {
@@ -223,12 +224,19 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title,
             return std::nullopt;
         std::optional<QString> value = g_script->m_inputs.front();
         g_script->m_inputs.pop_front();
+        // What is typed past the box's width never reaches it.
+        if (value && maxLength > 0)
+            value->truncate(maxLength);
         return value;
     }
     QPointer<QInputDialog> box = new QInputDialog(dialogParent(parent));
     box->setWindowTitle(titleOrDefault(title));
     box->setInputMode(QInputDialog::TextInput);
     box->setLabelText(WrappableText(prompt));
+    if (maxLength > 0) {
+        if (auto* line = box->findChild<QLineEdit*>())
+            line->setMaxLength(maxLength);
+    }
     box->setTextValue(defaultText);
     showAsPlainText(box);
     // A prompt that names something long (a category of 255 characters)

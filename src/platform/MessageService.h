@@ -91,9 +91,11 @@ private:
 bool IsLongMessage(const QString& text);
 
 // Returns no value when the user cancelled. A prompt longer than the screen
-// holds shows as a long message does (MsgBox).
+// holds shows as a long message does (MsgBox). With a `maxLength` the box
+// takes no more characters than that (a name a file keeps in a fixed width).
 std::optional<QString> InputBox(const QString& prompt, const QString& title = QString(),
-                                const QString& defaultText = QString(), QWidget* parent = nullptr);
+                                const QString& defaultText = QString(), QWidget* parent = nullptr,
+                                int maxLength = 0);
 
 // Return the chosen path, or an empty text when the user cancelled.
 QString GetOpenFileName(const FileDialogRequest& request, QWidget* parent = nullptr);
@@ -151,8 +153,8 @@ public:
 
 private:
     friend MsgResult MsgBox(const QString&, MsgButtons, MsgIcon, const QString&, int, QWidget*);
-    friend std::optional<QString> InputBox(const QString&, const QString&, const QString&,
-                                           QWidget*);
+    friend std::optional<QString> InputBox(const QString&, const QString&, const QString&, QWidget*,
+                                           int);
     friend QString GetOpenFileName(const FileDialogRequest&, QWidget*);
     friend QString GetSaveFileName(const FileDialogRequest&, QWidget*);
     friend QString GetExistingDirectory(const QString&, const QString&, QWidget*);

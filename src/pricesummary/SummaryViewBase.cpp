@@ -1,5 +1,6 @@
 #include "pricesummary/SummaryViewBase.h"
 
+#include "ui/TextWidth.h"
 #include "ui/ViewPort.h"
 
 #include "settings/Globals.h"
@@ -163,10 +164,14 @@ void SummaryViewBase::buildBottomFrame(int top, int commandsTop)
         makeBox(row.htg, fraBottom, 6480 + w, row.y, isType ? 2655 : 2415, !isType && !isNumber,
                 isNumber);
     }
-    // A description takes no more than the project keeps of it, so nothing
-    // typed is cut off unseen.
-    box(SumBox::txtCLGModelDesc)->setMaxLength(int(decltype(CLGModelRec::ModelDesc)::Width));
-    box(SumBox::txtHTGModelDesc)->setMaxLength(int(decltype(HTGModelRec::ModelDesc)::Width));
+    // A model number, type or description takes no more than the project
+    // keeps of it, so nothing typed is cut off unseen.
+    KeepTextWithin(box(SumBox::txtCLGModelNum), &CLGModelRec::ModelNum);
+    KeepTextWithin(box(SumBox::txtHTGModelNum), &HTGModelRec::ModelNum);
+    KeepTextWithin(box(SumBox::txtCLGModelType), &CLGModelRec::ModelType);
+    KeepTextWithin(box(SumBox::txtHTGModelType), &HTGModelRec::ModelType);
+    KeepTextWithin(box(SumBox::txtCLGModelDesc), &CLGModelRec::ModelDesc);
+    KeepTextWithin(box(SumBox::txtHTGModelDesc), &HTGModelRec::ModelDesc);
     makeLabel(fraBottom, QString(), QStringLiteral("CLG Cap:"), 120, 1720, 960);
     makeBox(SumBox::txtCLGCap, fraBottom, 1080, 1680, 1455, false);
     makeLabel(fraBottom, QString(), QStringLiteral("EFF:"), 2640, 1720, 480);

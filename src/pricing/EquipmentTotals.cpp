@@ -50,6 +50,28 @@ void DeriveUnitPercentages(const Rec::UnitPrices& p)
     *p.listDiscount = CalcListDiscount(*p.ldPrice, *p.salePrice).valueOrZero();
 }
 
+void StoreTypedUnitPrices(const Rec::UnitPrices& p, const TypedUnitPrices& typed)
+{
+    if (typed.dealerCost)
+        *p.dealerCost = *typed.dealerCost;
+    if (typed.dealerOverride)
+        *p.dealerOverride = *typed.dealerOverride;
+    if (typed.salePrice)
+        *p.salePrice = *typed.salePrice;
+    const double discount = *p.listDiscount;
+    if (typed.listFollowsSale && typed.salePrice) {
+        if (const auto list = CalcLDPrice(*p.salePrice, discount))
+            *p.ldPrice = *list;
+    }
+    if (*p.ldPrice == 0.0)
+        *p.ldPrice = *p.salePrice;
+    DeriveUnitPercentages(p);
+    // A list price made from the discount keeps it as it was, not as the
+    // rounding of the two prices would give it back.
+    if (typed.listFollowsSale)
+        *p.listDiscount = discount;
+}
+
 void SpreadEquipmentTotals(Money dealerOverride, Money salePrice, ProjectDocument& project)
 {
     const EquipmentTotals derived = ComputeEquipmentTotals(project);

@@ -12,6 +12,8 @@
 
 #include "project/Project.h"
 
+#include <optional>
+
 struct EquipmentTotals
 {
     Money dealerCost = 0.0;
@@ -36,6 +38,24 @@ void RecomputeEquipmentTotals(ProjectDocument& project = gvProject);
 // cost for an override of 0) and sale price, and its list discount from its
 // list and sale prices.
 void DeriveUnitPercentages(const Rec::UnitPrices& prices);
+
+// The prices typed for one unit, per unit: each one typed, none for one left
+// as it was. With listFollowsSale the unit's list price follows a new sale
+// price at the list discount it keeps (the water-heater window, which shows
+// no list price); otherwise the list price stays the unit's own.
+struct TypedUnitPrices
+{
+    std::optional<Money> dealerCost;
+    std::optional<Money> dealerOverride;
+    std::optional<Money> salePrice;
+    bool listFollowsSale = false;
+};
+
+// Stores the prices typed for a unit, whichever window they were typed in,
+// and works out its percentages from what it then holds
+// (DeriveUnitPercentages), so that the unit never holds a margin or mark-up
+// of other prices. A unit without a list price takes its sale price as one.
+void StoreTypedUnitPrices(const Rec::UnitPrices& prices, const TypedUnitPrices& typed);
 
 // Stores equipment totals typed into the price summary's model row into the
 // units they stand for, so that the units' prices times their quantities add

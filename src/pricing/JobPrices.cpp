@@ -90,6 +90,10 @@ bool RowFollowsItsLines(const ProjectDocument& job, QuoteRow row)
     const Money sale = q.*f.salePrice;
     if (withinACent(sale, lines.salePrice))
         return true;
+    // A margin prices nothing only over nothing: a row of $0.00 over units or
+    // lines that sell does not follow them, whatever margin it holds.
+    if (withinACent(sale, 0.0))
+        return false;
     const Money cost = EffectiveOverride(q.*f.dealerCost, q.*f.dealerOverride);
     const double margin = q.*f.grossMargin;
     const FormulaResult priced = PriceFromGrossMargin(cost, margin);

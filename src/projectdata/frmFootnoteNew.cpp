@@ -1,4 +1,6 @@
 #include "projectdata/frmFootnoteNew.h"
+#include "project/Project.h"
+#include "ui/TextWidth.h"
 #include "ui/FieldHelpers.h"
 #include "ui/ViewPort.h"
 
@@ -35,6 +37,7 @@ frmFootnoteNew::frmFootnoteNew(QWidget* parent) : FormBase(parent)
     lblFootNoteName->setObjectName(QStringLiteral("lblFootNoteName"));
     txtNewFootNoteName = new QLineEdit(DataPanel);
     txtNewFootNoteName->setObjectName(QStringLiteral("txtNewFootNoteName"));
+    KeepTextWithin(txtNewFootNoteName, &FootnoteRec::Name);
     rtxtFootnoteText = new QTextEdit(this);
     rtxtFootnoteText->setObjectName(QStringLiteral("rtxtFootnoteText"));
     rtxtFootnoteText->setAcceptRichText(false);

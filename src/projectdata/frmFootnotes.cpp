@@ -1,4 +1,5 @@
 #include "projectdata/frmFootnotes.h"
+#include "project/Project.h"
 #include "ui/ViewPort.h"
 
 #include "settings/Globals.h"
@@ -32,6 +33,9 @@
 bool gvFootnotesFormLoaded = false;
 
 namespace {
+
+// The width a project and the footnote library keep a footnote's name in.
+constexpr int kNameWidth = static_cast<int>(decltype(FootnoteRec::Name)::Width);
 
 template <class T> T* named(T* widget, const char* name)
 {
@@ -377,12 +381,13 @@ void frmFootnotes::btnRename_Click()
         return;
     flushLibraryEdit();
     QString answer = InputBox(QStringLiteral("Please enter a new name for the footnote."),
-                              QStringLiteral("Footnote Name"), QString(), this)
+                              QStringLiteral("Footnote Name"), QString(), this, kNameWidth)
                          .value_or(QString());
     while (answer.contains(QLatin1Char('\''))) {
         answer = InputBox(QStringLiteral("Footnote Names cannot have the character ' in them.  "
                                          "Please choose another name."),
-                          QStringLiteral("Please choose another Footnote Name"), QString(), this)
+                          QStringLiteral("Please choose another Footnote Name"), QString(), this,
+                          kNameWidth)
                      .value_or(QString())
                      .trimmed();
     }
@@ -482,7 +487,7 @@ void frmFootnotes::btnSelectedRename_Click()
     if (lstSelectedFootnotes->count() == 0 || p < 0)
         return;
     const QString answer = InputBox(QStringLiteral("Please enter a new name for the footnote."),
-                                    QString(), QString(), this)
+                                    QString(), QString(), this, kNameWidth)
                                .value_or(QString());
     RenameFootnoteAt(ProjectFootnoteList(FootnoteListKind::Selected), p, answer);
     m_synchronising = true;

@@ -4,6 +4,7 @@
 #include "settings/Globals.h"
 #include "ui/HelpContext.h"
 #include "ui/KeyboardNavigation.h"
+#include "ui/TextWidth.h"
 #include "platform/MessageService.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
@@ -13,6 +14,7 @@
 #include "dialogs/frmHelpInfo.h"
 #include "pricesummary/LaborTax.h"
 #include "pricing/PriceLimits.h"
+#include "project/Project.h"
 #include "project/WorkingCopy.h"
 
 #include <QApplication>
@@ -38,8 +40,9 @@
 bool gvGPDLoaded = false;
 
 namespace {
-constexpr int CommentLimit = 200;
-constexpr int TextLimit = 40;
+// The widths the project keeps its texts in.
+constexpr int CommentLimit = static_cast<int>(decltype(GPDProjectRec::Comment)::Width);
+constexpr int TextLimit = static_cast<int>(decltype(GPDProjectRec::Title)::Width);
 
 const QString LaborRateHelp = QStringLiteral(
     "Enter the default cost of labor per hour. This rate is used as a default rate for "
@@ -112,7 +115,8 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
            lineEdit(project, QStringLiteral("txtProjectDesignedBy"), TextLimit));
     addRow(grid, 2, QStringLiteral("Date:"),
            lineEdit(project, QStringLiteral("txtProjectDate"), TextLimit));
-    txtDefDB = lineEdit(project, QStringLiteral("txtDefDB"), 0);
+    txtDefDB = lineEdit(project, QStringLiteral("txtDefDB"),
+                        static_cast<int>(decltype(GPDProjectRec::DefaultDB)::Width));
     btnBrowse = new QPushButton(QStringLiteral("Browse..."), project);
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
     btnBrowse->setFocusPolicy(Qt::ClickFocus);
@@ -267,7 +271,7 @@ QLineEdit* frmGPD::lineEdit(QWidget* page, const QString& name, int maxLength)
     auto* box = new QLineEdit(page);
     box->setObjectName(name);
     if (maxLength > 0)
-        box->setMaxLength(maxLength);
+        KeepTextWithin(box, maxLength);
     box->setContextMenuPolicy(Qt::NoContextMenu);
     m_lines[name] = box;
     return box;
@@ -282,18 +286,7 @@ QPlainTextEdit* frmGPD::commentBox(QWidget* page, const QString& name)
     box->setMinimumHeight(TwipsToPixelsY(1080));
     box->setContextMenuPolicy(Qt::NoContextMenu);
     box->viewport()->installEventFilter(this);
-    // The comment field holds 200 characters.
-    connect(box, &QPlainTextEdit::textChanged, box, [box] {
-        const QString text = box->toPlainText();
-        if (text.size() > CommentLimit) {
-            QTextCursor cursor = box->textCursor();
-            const int position = std::min<int>(cursor.position(), CommentLimit);
-            box->setPlainText(text.left(CommentLimit));
-            cursor = box->textCursor();
-            cursor.setPosition(position);
-            box->setTextCursor(cursor);
-        }
-    });
+    KeepTextWithin(box, CommentLimit);
     m_comments[name] = box;
     return box;
 }

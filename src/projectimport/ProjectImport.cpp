@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "labor/LaborWindowLayout.h"
+#include "pricing/JobPrices.h"
 #include "pricing/JobTotals.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/ModelClearing.h"
@@ -106,9 +107,10 @@ void takeDatabaseThatExists(FixedText<255>& database, const QString& own)
 
 void importSystems(Database& db, ProjectDocument& doc, ImportFailure& failure)
 {
-    // The systems bring the source's "Profit (%)" and tax rate; the rows,
-    // tax and totals are worked out for what the job then holds, never
-    // taken from the source, whose totals are those of its own lines.
+    // The systems bring the source's "Profit (%)" and tax rate, and its Model
+    // row as File > Open reads it (takeSourcesModelRow); the tax and totals
+    // are worked out for what the job then holds, never taken from the
+    // source, whose totals are those of its own lines.
     importFirstRow(
         db, QStringLiteral("SystemQuotes"), doc.SystemQuotes,
         [](const TolerantFieldReader& read, SystemQuotesRec& q) {
@@ -241,13 +243,23 @@ QString importBlocks(Database& db, ProjectDocument& doc, const ImportChoices& ch
     return failure.text();
 }
 
+// The Model row the systems brought from a source read whole stays where it
+// follows the units the job now holds (a price typed into the source's row,
+// say); otherwise it is derived from them.
+void deriveModelRow(ProjectDocument& job, bool rowBrought)
+{
+    if (!rowBrought || !RowFollowsItsLines(job, QuoteRow::Model))
+        RecomputeEquipmentTotals(job);
+}
+
 // The totals are the project's own for what it now holds, as the windows
 // store them after such a change, never the source's. A store that would
 // take a figure beyond the largest amount is refused: its refusal is
 // returned, and the project is left part-way. `taxedBefore` is whether the
-// project taxed labour before the import.
+// project taxed labour before the import; `rowBrought`, whether the systems
+// brought the Model row of a source read whole.
 QString storeImportedTotals(ProjectDocument& project, const ImportChoices& choices,
-                            bool taxedBefore)
+                            bool taxedBefore, bool rowBrought)
 {
     PriceChangeCheck check;
     // The project block's "Tax Labor?" is the job's choice as either window
@@ -262,7 +274,9 @@ QString storeImportedTotals(ProjectDocument& project, const ImportChoices& choic
     if (choices.systems && !check.refused()) {
         for (int s = 0; s < NumberOfSystems; ++s)
             CountImportedUnits(s, project);
-        check = StoreEquipmentTotals(project);
+        check = StoreDerivedFigures(
+            project, [rowBrought](ProjectDocument& job) { deriveModelRow(job, rowBrought); },
+            PriceChangeSource::ModelApplied);
     }
     return check.refusal;
 }
@@ -270,7 +284,7 @@ QString storeImportedTotals(ProjectDocument& project, const ImportChoices& choic
 // The totals storeImportedTotals would store, worked out on a copy whatever
 // they come to, so that a check of the copy names the first figure the import
 // would take beyond the largest amount (a line before the row it makes).
-void deriveImportedTotals(ProjectDocument& copy, const ImportChoices& choices)
+void deriveImportedTotals(ProjectDocument& copy, const ImportChoices& choices, bool rowBrought)
 {
     if (choices.materials)
         PutMaterialTotals(KeptMaterialLines(copy), copy);
@@ -279,24 +293,55 @@ void deriveImportedTotals(ProjectDocument& copy, const ImportChoices& choices)
     if (choices.systems) {
         for (int s = 0; s < NumberOfSystems; ++s)
             CountImportedUnits(s, copy);
-        RecomputeEquipmentTotals(copy);
+        deriveModelRow(copy, rowBrought);
     }
     FollowPriceChange(copy, PriceChangeSource::MaterialsOrLabor);
 }
 
-// The "Profit (%)" File > Open gives the source's job: the one it stores, or
-// the one its total makes where the read works that out again (a "Profit
-// (%)" of 100 or more, which prices nothing). None when the source cannot be
-// read whole; the one it stores then comes as it is.
-std::optional<double> profitAsOpened(const QString& fileName)
+// The source's price totals as its file holds them and as File > Open reads
+// them (ReadJob): its rows kept where they follow its units and lines, else
+// worked out again, and the "Profit (%)" the read leaves it (the one it
+// stores, or the one its total makes where a "Profit (%)" of 100 or more
+// prices nothing). None when the source cannot be read whole.
+struct SourceTotals
+{
+    SystemQuotesRec held;
+    SystemQuotesRec opened;
+};
+std::optional<SourceTotals> sourceAsOpened(const QString& fileName)
 {
     ProjectDocument source;
     InitializeProjectDocument(source);
     const LoadProjectResult loaded = LoadProject(source, fileName);
     if (!loaded.loaded())
         return std::nullopt;
-    ReadJob(source, loaded.unread);
-    return source.SystemQuotes.TotalGrossMargin;
+    const ReadJobMend read = ReadJob(source, loaded.unread);
+    return SourceTotals{read.held, source.SystemQuotes};
+}
+
+// The systems bring the source's Model row and "Profit (%)" as File > Open
+// reads them.
+void takeSourcesModelRow(ProjectDocument& job, const SystemQuotesRec& opened)
+{
+    const QuoteRowFields f = FieldsOf(QuoteRow::Model);
+    SystemQuotesRec& q = job.SystemQuotes;
+    for (Money SystemQuotesRec::*money : {f.dealerCost, f.dealerOverride, f.salePrice, f.listPrice})
+        q.*money = opened.*money;
+    for (double SystemQuotesRec::*percent : {f.grossMargin, f.priceMarkup, f.listDiscount})
+        q.*percent = opened.*percent;
+    q.TotalGrossMargin = opened.TotalGrossMargin;
+}
+
+// A "Profit (%)" of the source that File > Open sets aside (100 or more, which
+// prices nothing) is named as File > Open names it: the one the file holds
+// and the one the job now has.
+void tellSourcesProfit(ReadJobMend& read, const SourceTotals& source)
+{
+    if (ShownPercent(source.held.TotalGrossMargin) == ShownPercent(source.opened.TotalGrossMargin))
+        return;
+    read.held.TotalGrossMargin = source.held.TotalGrossMargin;
+    read.profitTold = true;
+    read.figuresAstray = true;
 }
 
 // The parts of the project the chosen blocks take from the source.
@@ -339,22 +384,26 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
             result.error = UnreadableSourceMessage(failure);
             return result;
         }
-        if (choices.systems) {
-            if (const std::optional<double> profit = profitAsOpened(fileName.trimmed()))
-                imported.SystemQuotes.TotalGrossMargin = *profit;
-        }
+        std::optional<SourceTotals> source;
+        if (choices.systems)
+            source = sourceAsOpened(fileName.trimmed());
+        if (source)
+            takeSourcesModelRow(imported, source->opened);
         // What the source brought passes the rule every reader keeps; the
         // totals are worked out again below.
-        const ReadJobMend read = ReadJob(imported, readParts(choices), before, std::move(unread));
+        ReadJobMend read = ReadJob(imported, readParts(choices), before, std::move(unread));
+        if (source)
+            tellSourcesProfit(read, *source);
         // Priced on a copy first: an import that would take a figure of the
         // job beyond the largest amount changes nothing.
         ProjectDocument priced = imported;
-        deriveImportedTotals(priced, choices);
+        deriveImportedTotals(priced, choices, source.has_value());
         QString refusal = CheckPriceChange(before, priced).refusal;
         if (refusal.isEmpty()) {
             gvProject = std::move(imported);
             // The stores hold the limit themselves as well.
-            refusal = storeImportedTotals(gvProject, choices, before.GPDProjectFormat.TaxLabor);
+            refusal = storeImportedTotals(gvProject, choices, before.GPDProjectFormat.TaxLabor,
+                                          source.has_value());
             if (!refusal.isEmpty())
                 gvProject = before;
         }

@@ -65,9 +65,12 @@ struct ImportResult
 // - Systems: each row of the per-system tables goes to the system its
 //   SystemNumber (1 to 5) names, a later row for the same system winning;
 //   the prices, the cooling and heating operating costs, the three units;
-//   the unit list prices are worked out again, the equipment totals derived
-//   from the systems, and the tax, total, profit, tax rate and labour list
-//   discount taken from the source's price totals.
+//   the unit list prices are worked out again. The source's Model row, tax
+//   rate and "Profit (%)" come as File > Open reads the source (ReadJob):
+//   the row stays where it follows the units the job then holds, else it is
+//   derived from them; a "Profit (%)" the read sets aside is named in `read`
+//   as File > Open names it. The tax and totals are the job's own, worked
+//   out for what it then holds.
 // - Materials: lines 0 to 999 from the source's rows in stored order, the
 //   lines past them cleared; the material groups of the price totals.
 // - Labour: lines 0 to 14 the same way; the labour group of the totals.

@@ -149,6 +149,10 @@ TEST_F(WaterHeaterTest, PriceChangesReachTotalsAndTheDetailWindow)
     EXPECT_FLOAT_EQ(p.WHLDPrice, *CalcLDPrice(600.0F, 10.0F));
     EXPECT_FLOAT_EQ(p.WHModelDealerCost, 0.0F);
     EXPECT_FLOAT_EQ(p.WHModelDealerOverride, 300.0F);
+    // The percentages are those of the override and the new price.
+    EXPECT_FLOAT_EQ(p.WHModelGrossMargin, 50.0F);
+    EXPECT_FLOAT_EQ(p.WHModelPriceMarkup, 100.0F);
+    EXPECT_FLOAT_EQ(p.WHModelListDiscount, 10.0F);
     EXPECT_FLOAT_EQ(SystemQuotes.ModelSalePrice, 1200.0F);
     EXPECT_EQ(box(detail(), "txtWHSalesPrice")->text(), "$1,200.00");
     EXPECT_FLOAT_EQ(savedWorkingCopy().ModelInfo[0].WHSalePrice, 600.0F);

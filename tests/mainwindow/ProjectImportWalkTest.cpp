@@ -15,6 +15,7 @@
 #include "../project/ProjectTestSupport.h"
 
 #include "mainwindow/ProgramProjectStore.h"
+#include "pricing/JobPrices.h"
 #include "pricing/JobTotals.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingFormulas.h"
@@ -29,6 +30,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTableWidget>
+
+#include <functional>
 
 namespace {
 
@@ -97,6 +100,8 @@ QString SaveEarlierJob()
     return path;
 }
 
+void smallJob(ProjectDocument& p);
+
 class ProjectImportWalk : public MainWindowWalk
 {
 protected:
@@ -118,6 +123,49 @@ protected:
         WritePricedJob(job, taxLabour);
         openProject(job);
         return importDialog(earlier, script);
+    }
+
+    // The dialog's Import with the systems alone chosen: every other choice
+    // cleared.
+    static void importSystemsAlone(FormBase* dialog)
+    {
+        for (const char* choice : {"chkProject", "chkClient", "chkCompany", "chkMaterials",
+                                   "chkLabor", "chkFootnotes", "chkAccessoryFootnotes"})
+            ClickAndSettle(dialog, choice);
+        ClickAndSettle(dialog, "btnImport");
+    }
+
+    // The systems alone of the file `source` (written by `write`, then `sql`
+    // run on it when given) imported into the small job (smallJob) opened
+    // from the file `job`.
+    void importSystemsIntoSmallJob(const QString& source, const QString& job,
+                                   const std::function<void(ProjectDocument&)>& write,
+                                   const char* sql, MessageScript& script)
+    {
+        QFile::remove(source);
+        QFile::remove(job);
+        WriteProjectFile(source, write);
+        if (sql)
+            RunOnFile(source, QString::fromLatin1(sql));
+        WriteProjectFile(job, smallJob);
+        openProject(job);
+        ASSERT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), "$1,604.14");
+        FormBase* dialog = importDialog(source, script);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NO_FATAL_FAILURE(importSystemsAlone(dialog));
+    }
+
+    // The job as imported saved, closed and opened again from `job`: it
+    // opens without a word, holding what it held.
+    void expectSavedAsImported(const QString& job, const MessageScript& script)
+    {
+        const SystemQuotesRec imported = SystemQuotes;
+        const qsizetype told = script.messages().size();
+        mdi->ActiveBar_Click("ToolSave");
+        settle();
+        CloseAndOpen(*mdi, job);
+        EXPECT_EQ(script.messages().size(), told) << script.messages().join("|").toStdString();
+        EXPECT_EQ(SystemQuotes, imported);
     }
 
     // The import dialog of the open project showing the earlier job, chosen
@@ -328,10 +376,7 @@ TEST_F(ProjectImportWalk, TheSourcesTaxRatePassesTheRuleFileOpenReadsBy)
         MessageScript script;
         FormBase* dialog = importIntoPricedJob(source, script);
         ASSERT_NE(dialog, nullptr);
-        for (const char* choice : {"chkProject", "chkClient", "chkCompany", "chkMaterials",
-                                   "chkLabor", "chkFootnotes", "chkAccessoryFootnotes"})
-            ClickAndSettle(dialog, choice);
-        ClickAndSettle(dialog, "btnImport");
+        ASSERT_NO_FATAL_FAILURE(importSystemsAlone(dialog));
         QString told = QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(source);
         if (c.named)
             told += QStringLiteral("\n\nThe project \"%1\" holds a tax rate that is not from 0% "
@@ -375,11 +420,16 @@ void smallJob(ProjectDocument& p)
 
 // The systems alone of a source that holds more than the job (a $50,000
 // material line, other units, rows a save cut short left astray) bring the
-// units and the source's "Profit (%)", as File > Open reads it, and the job's
-// total is the one those make of what the job now holds: never the source's
-// total, nor the margin the source's total would make over the job's rows.
-// The import says only that it is complete; saved and opened again, the job
-// opens without a word.
+// units, the source's Model row and its "Profit (%)", as File > Open reads
+// them, and the job's total is the one those make of what the job now holds:
+// never the source's total, nor the margin the source's total would make
+// over the job's rows. A price typed into the source's Model row over its
+// unit stays the job's row. A source whose "Profit (%)" File > Open sets
+// aside (100 or more, which prices nothing) is named by the import in File >
+// Open's words; one kept to a tenth under a typed total is the one that total
+// makes, as File > Open reads it, so a job of the same rows comes to the same
+// total. Otherwise the import says only that it is complete; saved and
+// opened again, the job opens without a word.
 TEST_F(ProjectImportWalk, SystemsAloneBringTheSourcesProfitNeverItsTotal)
 {
     const struct
@@ -389,6 +439,8 @@ TEST_F(ProjectImportWalk, SystemsAloneBringTheSourcesProfitNeverItsTotal)
         const char* sql; // run on the source, or none
         const char* total;
         const char* profit;
+        const char* modelRow = "$1,234.57";
+        const char* named = nullptr; // the Profit (%) the source holds, as named, or none
     } cases[] = {
         {"a material line more",
          [](ProjectDocument& p) {
@@ -410,7 +462,7 @@ TEST_F(ProjectImportWalk, SystemsAloneBringTheSourcesProfitNeverItsTotal)
              StoreJobTotals(p);
              TypeProfitPercent(p, 10);
          },
-         nullptr, "$2,103.48", "10.0"},
+         nullptr, "$2,103.48", "10.0", "$1,500.00"},
         // Its labour row raised in the file: the rows do not follow its
         // lines, and its total is no "Profit (%)" of the job's rows.
         {"rows astray",
@@ -418,45 +470,65 @@ TEST_F(ProjectImportWalk, SystemsAloneBringTheSourcesProfitNeverItsTotal)
              smallJob(p);
              TypeProfitPercent(p, 5);
          },
-         "UPDATE SystemQuotes SET LaborSalePrice = 5260, TotalSalePrice = 6951.73",
-         "$1,688.57", "5.0"},
+         "UPDATE SystemQuotes SET LaborSalePrice = 5260, TotalSalePrice = 6951.73", "$1,688.57",
+         "5.0"},
         // Its total beyond the largest amount, its lines within it.
         {"a total beyond the limit", smallJob, "UPDATE SystemQuotes SET TotalSalePrice = 5e8",
          "$1,604.14", "0.0"},
+        // $2,000 typed over the unit of $1,234.57: $2,000 + $177.50 tax + $260.
+        {"a typed Model row",
+         [](ProjectDocument& p) {
+             smallJob(p);
+             p.SystemQuotes.ModelSalePrice = 2000;
+             WorkOutJobPrices(p);
+         },
+         nullptr, "$2,437.50", "0.0", "$2,000.00"},
+        // A unit of no cost under a Model row left at $0.00: the row does
+        // not follow it, and comes from the unit.
+        {"a row of nothing over a unit without a cost",
+         [](ProjectDocument& p) {
+             smallJob(p);
+             p.ModelInfo[0].CLGModelDealerCost = 0;
+             StoreJobTotals(p);
+         },
+         "UPDATE SystemQuotes SET ModelSalePrice = 0, ModelDealerOverride = 0, "
+         "ModelGrossMargin = 0",
+         "$1,604.14", "0.0"},
+        // $1,604.14 over $2,000.00 is a margin of 19.8 %.
+        {"a Profit (%) of 150", smallJob,
+         "UPDATE SystemQuotes SET TotalSalePrice = 2000, TotalGrossMargin = 150", "$2,000.00",
+         "19.8", "$1,234.57", "150.0"},
+        {"a Profit (%) of 100", smallJob, "UPDATE SystemQuotes SET TotalGrossMargin = 100",
+         "$1,604.14", "0.0", "$1,234.57", "100.0"},
+        // A total of $1,800.00 is a margin of 10.88 % over $1,604.14, kept
+        // to a tenth; 10.9 % would make $1,800.38.
+        {"a Profit (%) kept to a tenth", smallJob,
+         "UPDATE SystemQuotes SET TotalSalePrice = 1800, TotalGrossMargin = 10.9", "$1,800.00",
+         "10.9"},
     };
     const QString source = gvProjectsDirectory + "More.tlw";
     const QString job = gvProjectsDirectory + "Small.tlw";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        QFile::remove(source);
-        QFile::remove(job);
-        WriteProjectFile(source, c.source);
-        if (c.sql)
-            RunOnFile(source, QString::fromLatin1(c.sql));
-        WriteProjectFile(job, smallJob);
         MessageScript script;
-        openProject(job);
-        ASSERT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), "$1,604.14");
-        FormBase* dialog = importDialog(source, script);
-        ASSERT_NE(dialog, nullptr);
-        for (const char* choice : {"chkProject", "chkClient", "chkCompany", "chkMaterials",
-                                   "chkLabor", "chkFootnotes", "chkAccessoryFootnotes"})
-            ClickAndSettle(dialog, choice);
-        ClickAndSettle(dialog, "btnImport");
-        EXPECT_EQ(script.messages(),
-                  QStringList{
-                      QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(source)});
+        ASSERT_NO_FATAL_FAILURE(importSystemsIntoSmallJob(source, job, c.source, c.sql, script));
+        QString told = QStringLiteral("Import from Tallix Project \"%1\" complete.").arg(source);
+        if (c.named)
+            told += QStringLiteral("\n\nThe project \"%1\" holds a tax, total or profit that "
+                                   "does not follow its rows.\n\nThe rows and totals were "
+                                   "worked out again from what was taken:\nthe Profit (%): %2 "
+                                   "in the file, now %3")
+                        .arg(source, QLatin1String(c.named), QLatin1String(c.profit));
+        EXPECT_EQ(script.messages(), QStringList{told});
+        EXPECT_EQ(FormatMoney(SystemQuotes.ModelSalePrice), QString::fromLatin1(c.modelRow));
         EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QString::fromLatin1(c.total));
         EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), QString::fromLatin1(c.profit));
         EXPECT_EQ(Materials[0].Description.trimmed(), QString());
-        const SystemQuotesRec imported = SystemQuotes;
-
-        mdi->ActiveBar_Click("ToolSave");
-        settle();
-        CloseAndOpen(*mdi, job);
-        EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
-        EXPECT_EQ(SystemQuotes, imported);
+        ProjectDocument workedOut = gvProject;
+        WorkOutJobPrices(workedOut);
+        EXPECT_EQ(workedOut.SystemQuotes, SystemQuotes);
+        expectSavedAsImported(job, script);
     }
 }
 

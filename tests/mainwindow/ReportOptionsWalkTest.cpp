@@ -17,6 +17,8 @@
 #include "mainwindow/frmMDI.h"
 #include "platform/DocumentOpener.h"
 #include "platform/MessageService.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/JobPrices.h"
 #include "project/Project.h"
 #include "reportdata/ReportOptionsSettings.h"
 #include "reportoptions/ProposalFormats.h"
@@ -137,6 +139,9 @@ TEST_F(ReportOptionsWalk, FromANewProjectToTheWordProposalAndBack)
     CLGModelData[0].ModelNum = QStringLiteral("AC-36");
     CLGModelData[0].ModelQty = 1;
     ModelInfo[0].CLGSalePrice = 4250;
+    // The job's figures follow the unit, as choosing a model leaves them.
+    RecomputeEquipmentTotals();
+    WorkOutJobPrices();
     gvProjectChanged = true;
 
     // Report Options from the main window's command; an option changed.

@@ -5,8 +5,10 @@
 #include "platform/MessageService.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <functional>
@@ -81,4 +83,33 @@ TEST_F(MessageBoxTest, AMessageOrAPromptShowsItsTextAsItIsAndWhole)
             EXPECT_TRUE(labels[0].whole);
         }
     }
+}
+
+// An input box for a name a file keeps in a fixed width takes no more: a long
+// paste into it is cut at the width, and so is a scripted answer.
+TEST_F(MessageBoxTest, AnInputBoxOfAWidthTakesNoMore)
+{
+    const QString longName(300, QLatin1Char('W'));
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* line = box && box->isVisible() ? box->findChild<QLineEdit*>() : nullptr;
+        if (!line)
+            return;
+        poll.stop();
+        QApplication::clipboard()->setText(longName);
+        line->selectAll();
+        line->paste();
+        box->accept();
+    });
+    poll.start(10);
+    EXPECT_EQ(InputBox(QStringLiteral("Please enter a new name for the footnote."), QString(),
+                       QString(), nullptr, 255),
+              longName.left(255));
+
+    MessageScript script;
+    script.input(longName);
+    EXPECT_EQ(InputBox(QStringLiteral("Please enter a new name for the footnote."), QString(),
+                       QString(), nullptr, 255),
+              longName.left(255));
 }

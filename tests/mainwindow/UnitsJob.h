@@ -1,0 +1,72 @@
+#pragma once
+
+// A small job of units opened through the main window, for walks that look
+// at what the windows store for it.
+
+#include "DerivedTotals.h"
+#include "MainWindowSession.h"
+
+#include "mainwindow/frmMDI.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/JobPrices.h"
+#include "pricing/PricingRecords.h"
+#include "platform/MessageService.h"
+#include "project/Project.h"
+#include "project/ProjectStore.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+struct JobUnit
+{
+    Rec::Unit unit;
+    Money cost;
+    Money sale;
+    const char* model;
+};
+
+// The units given, each one of system 1 (PriceFirstSystemUnit) with its model
+// number, untaxed, the job's figures worked out, written to the new file
+// `path` and opened through the main window.
+inline void OpenUnitsJob(frmMDI& mdi, const QString& path, std::initializer_list<JobUnit> units)
+{
+    gvProject = ProjectDocument{};
+    InitializeProjectDocument(gvProject);
+    SystemQuotes.TaxPercentage = 0;
+    for (const JobUnit& u : units) {
+        PriceFirstSystemUnit(u.unit, u.cost, u.sale);
+        const QString model = QString::fromLatin1(u.model);
+        switch (u.unit) {
+        case Rec::Unit::Cooling:
+            Rec::clg(0).ModelNum = model;
+            break;
+        case Rec::Unit::Heating:
+            Rec::htg(0).ModelNum = model;
+            break;
+        case Rec::Unit::WaterHeater:
+            Rec::wh(0).ModelNum = model;
+            break;
+        }
+    }
+    RecomputeEquipmentTotals();
+    WorkOutJobPrices();
+    QFile::remove(path);
+    SaveToNewFileAndOpen(mdi, path);
+}
+
+// Save through the main window, which says nothing; the job the file `path`
+// then holds.
+inline ProjectDocument SavedSilently(frmMDI& mdi, const MessageScript& script, const QString& path)
+{
+    const qsizetype before = script.messages().size();
+    mdi.ActiveBar_Click("ToolSave");
+    settle();
+    EXPECT_EQ(script.messages().mid(before), QStringList{});
+    ProjectDocument saved;
+    InitializeProjectDocument(saved);
+    EXPECT_TRUE(LoadProject(saved, path).loaded()) << path.toStdString();
+    return saved;
+}
