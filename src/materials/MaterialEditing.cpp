@@ -128,18 +128,23 @@ QString MaterialOrderClause(MaterialColumn column)
 bool ReadMaterialRows(const QString& databasePath, MaterialColumn order,
                       std::vector<MaterialRow>& rows, QString* error)
 {
-    std::unique_ptr<Database> db =
-        OpenMaterialDatabase(databasePath, Database::Mode::ReadOnly, error);
+    std::unique_ptr<Database> db = OpenMaterialDatabase(databasePath, Database::Mode::ReadOnly);
     if (!db)
-        return false;
+        return setError(
+            error, MaterialDatabaseFault(databasePath, MaterialDatabaseOpenFault(databasePath)));
     QSqlQuery query(db->connection());
     query.setForwardOnly(true);
     // The sort reads every row before the first comes back: a row holding a
     // value longer than the connection reads is looked for from the first on
     // and named.
     const auto failed = [&] {
-        const QString longValue = MaterialsLongValue(*db, databasePath);
-        return setError(error, longValue.isEmpty() ? query.lastError().text() : longValue);
+        static const QStringList fields = {
+            QStringLiteral("Category"), QStringLiteral("Description"),
+            QStringLiteral("Part Number"), QStringLiteral("UnitCst"), QStringLiteral("ListCst")};
+        return setError(
+            error, MaterialDatabaseFault(databasePath,
+                                         MaterialTableFault(*db, QStringLiteral("Materials"),
+                                                            fields, query.lastError().text())));
     };
     if (!query.exec(QStringLiteral("SELECT rowid, [Category], [Description], [Part Number], "
                                    "[UnitCst], [ListCst] FROM [Materials] ORDER BY ") +
@@ -307,12 +312,16 @@ SwitchStep CheckEditableMaterialDatabase(const QString& path, QString* error)
         setError(error, QStringLiteral("The file \"%1\" does not exist.").arg(path));
         return SwitchStep::Open;
     }
-    std::unique_ptr<Database> db = OpenMaterialDatabase(path, Database::Mode::ReadWrite, error);
-    if (!db)
+    std::unique_ptr<Database> db = OpenMaterialDatabase(path, Database::Mode::ReadWrite);
+    if (!db) {
+        setError(error, MaterialDatabaseFault(path, MaterialDatabaseOpenFault(path)));
         return SwitchStep::Open;
+    }
     for (const char* table : {"Materials", "Categories"}) {
         if (!db->hasTable(QLatin1String(table))) {
-            setError(error, QStringLiteral("The table %1 is missing.").arg(QLatin1String(table)));
+            setError(error,
+                     MaterialDatabaseFault(
+                         path, QStringLiteral("it has no table %1").arg(QLatin1String(table))));
             return SwitchStep::Open;
         }
     }
