@@ -518,20 +518,14 @@ QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result, const QSt
     const QString lead =
         !result.refusal.isEmpty()
             ? QString()
-            : QStringLiteral(
-                  "This material database is of the wrong format or is corrupted.  If you have the "
-                  "DOS "
-                  "version of TALLIX, please convert the DOS materials database for use with "
-                  "Windows "
-                  "by "
-                  "clicking on the Database menu item and selecting CONVERT DOS TALLIX FOOTNOTE "
-                  "AND "
-                  "MATERIAL DATABASES.  If you don't have the DOS version of TALLIX, please "
-                  "reinstall "
-                  "TALLIX "
-                  "for Windows. Error: ") +
-                  QString::number(result.errorNumber) + QLatin1Char('\n') +
-                  QStringLiteral("Location = ") + QString::number(result.location);
+            : QStringLiteral("This material database is of the wrong format or is corrupted.  If "
+                             "you have the DOS version of TALLIX, please convert the DOS materials "
+                             "database for use with Windows by clicking on the Database menu item "
+                             "and selecting CONVERT DOS TALLIX FOOTNOTE AND MATERIAL DATABASES.  "
+                             "If you don't have the DOS version of TALLIX, please reinstall TALLIX "
+                             "for Windows. Error: %1\nLocation = %2")
+                  .arg(result.errorNumber)
+                  .arg(result.location);
     return DamagedMaterialDatabaseMessage(lead, result.path, result.cause, until);
 }
 

@@ -28,6 +28,20 @@ bool setError(QString* error, const QString& text)
     return false;
 }
 
+// A change of the materials that the database refused: where SQLite's check
+// finds the file damaged (an index that no longer matches its table refuses
+// the change of a row it lists), the file, the damage and the commands that
+// mend it take the place of the database's own error text. Always false.
+bool changeRefused(Database& db, const QString& path, QString* error)
+{
+    for (const Database::Check depth : {Database::Check::Quick, Database::Check::Full}) {
+        if (const QStringList damage = db.damage(depth); !damage.isEmpty())
+            return setError(error,
+                            DamagedMaterialDatabaseMessage(QString(), path, DamageInWords(damage)));
+    }
+    return false;
+}
+
 std::unique_ptr<Database> openForWriting(const QString& path, QString* error)
 {
     std::unique_ptr<Database> db = OpenMaterialDatabase(path, Database::Mode::ReadWrite, error);
@@ -191,10 +205,12 @@ bool WriteMaterialField(const QString& databasePath, MaterialRow& row, MaterialC
         value = text.isNull() ? QString(QLatin1String("")) : text.left(kTextWidth);
     }
     std::unique_ptr<Database> db = openForWriting(databasePath, error);
-    if (!db || !db->exec(QStringLiteral("UPDATE [Materials] SET [%1] = ? WHERE rowid = ?")
-                             .arg(columnName(column)),
-                         {value, row.rowid}, error))
+    if (!db)
         return false;
+    if (!db->exec(QStringLiteral("UPDATE [Materials] SET [%1] = ? WHERE rowid = ?")
+                      .arg(columnName(column)),
+                  {value, row.rowid}, error))
+        return changeRefused(*db, databasePath, error);
     switch (column) {
     case MaterialColumn::Category:
         row.category = value;
@@ -224,8 +240,10 @@ bool AddMaterialRow(const QString& databasePath, MaterialRow& row, QString* erro
     if (!insert.prepare(QStringLiteral("INSERT INTO [Materials] ([Category], [Description], "
                                        "[Part Number], [UnitCst], [ListCst]) VALUES "
                                        "('', '', '', 0, 0)")) ||
-        !insert.exec())
-        return setError(error, insert.lastError().text());
+        !insert.exec()) {
+        setError(error, insert.lastError().text());
+        return changeRefused(*db, databasePath, error);
+    }
     row = MaterialRow();
     row.rowid = insert.lastInsertId().toLongLong();
     row.category = QString(QLatin1String(""));
@@ -241,7 +259,7 @@ bool DeleteMaterialRows(const QString& databasePath, const std::vector<qint64>& 
     Transaction transaction(*db);
     for (qint64 rowid : rowids) {
         if (!db->exec(QStringLiteral("DELETE FROM [Materials] WHERE rowid = ?"), {rowid}, error))
-            return false;
+            return changeRefused(*db, databasePath, error);
     }
     return transaction.commit(error);
 }

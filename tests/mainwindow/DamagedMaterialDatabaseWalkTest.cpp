@@ -506,6 +506,29 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
     }
 }
 
+// A material database in use whose index no longer matches its table (a
+// crash part way through a write) refuses to delete a material it lists: the
+// editor names the file, the index and the commands that mend it, and the
+// material stays.
+TEST_F(DamagedMaterialDatabaseWalk, TheEditorsDeleteNamesAnIndexThatDoesNotMatchItsTable)
+{
+    startWithJob();
+    mismatchIndex(gvMaterialDatabasePath);
+    const QByteArray before = FileBytes(gvMaterialDatabasePath);
+    FormBase* editor = OpenByTool(*mdi, "ToolMaterialDB", "frmEditMaterials");
+    ASSERT_NE(editor, nullptr);
+    MessageScript script;
+    ClickAndSettle(editor, "btnDeleteMaterial");
+    EXPECT_EQ(script.messages(),
+              QStringList{"The materials could not be deleted.\n\n" +
+                          loadFault("its index \"Materials.Key\" does not match its table")
+                              .arg(QuotedName(gvMaterialDatabasePath)) +
+                          "\n\n" + kMend});
+    editor->close();
+    settle();
+    EXPECT_TRUE(FileBytes(gvMaterialDatabasePath) == before);
+}
+
 namespace {
 
 // A window that reads a table of the material database in use, opened by its
