@@ -476,3 +476,12 @@ QString DamageInWords(const QStringList& problems)
     }
     return said.isEmpty() ? QStringLiteral("it is damaged") : said.join(QStringLiteral("; "));
 }
+
+QString DamageFound(Database& db)
+{
+    for (const Database::Check depth : {Database::Check::Quick, Database::Check::Full}) {
+        if (const QStringList damage = db.damage(depth); !damage.isEmpty())
+            return DamageInWords(damage);
+    }
+    return QString();
+}

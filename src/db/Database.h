@@ -103,6 +103,9 @@ bool IsSqliteFile(const QString& path);
 // index "Materials.Key" does not match its table"); "it is damaged" when the
 // lines name neither.
 QString DamageInWords(const QStringList& problems);
+// What the quick check, then the whole one, finds wrong in the file, in words
+// (DamageInWords); empty for a sound file.
+QString DamageFound(Database& db);
 
 // Rolls back unless committed.
 class Transaction

@@ -69,10 +69,8 @@ QString MaterialTableFault(Database& db, const QString& table, const QStringList
     }
     if (const QString longValue = db.longValue(table); !longValue.isEmpty())
         return longValue;
-    for (const Database::Check depth : {Database::Check::Quick, Database::Check::Full}) {
-        if (const QStringList damage = db.damage(depth); !damage.isEmpty())
-            return DamageInWords(damage);
-    }
+    if (const QString damage = DamageFound(db); !damage.isEmpty())
+        return damage;
     return QStringLiteral("the table %1 cannot be read (%2)").arg(table, error.trimmed());
 }
 

@@ -34,11 +34,8 @@ bool setError(QString* error, const QString& text)
 // mend it take the place of the database's own error text. Always false.
 bool changeRefused(Database& db, const QString& path, QString* error)
 {
-    for (const Database::Check depth : {Database::Check::Quick, Database::Check::Full}) {
-        if (const QStringList damage = db.damage(depth); !damage.isEmpty())
-            return setError(error,
-                            DamagedMaterialDatabaseMessage(QString(), path, DamageInWords(damage)));
-    }
+    if (const QString damage = DamageFound(db); !damage.isEmpty())
+        setError(error, DamagedMaterialDatabaseMessage(QString(), path, damage));
     return false;
 }
 
