@@ -5,16 +5,19 @@
 #include "db/Statement.h"
 
 #include "values/FileReplace.h"
+#include "values/MessageText.h"
 #include "values/Values.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cfloat>
 #include <cmath>
@@ -412,4 +415,73 @@ bool IsSqliteFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     return file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+QString DamageInWords(const QStringList& problems)
+{
+    // SQLite's check names a page as "Page 7: …", "Tree 2 page 7 cell 0: …" or
+    // "On tree page 7 cell 0: …", an index that does not match its table as
+    // "row 3 missing from index …", "wrong # of entries in index …" or
+    // "non-unique entry in index …".
+    static const QRegularExpression page(QStringLiteral("\\bpage (\\d+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression index(QStringLiteral("\\bin index (.+)$|from index (.+)$"));
+    QList<qint64> pages;
+    QStringList indexes;
+    for (const QString& problem : problems) {
+        for (const QString& line : problem.split(QLatin1Char('\n'))) {
+            if (const QRegularExpressionMatch found = index.match(line); found.hasMatch()) {
+                const QString name =
+                    found.captured(1).isEmpty() ? found.captured(2) : found.captured(1);
+                if (!indexes.contains(name))
+                    indexes << name;
+                continue;
+            }
+            if (const QRegularExpressionMatch found = page.match(line); found.hasMatch()) {
+                const qint64 number = found.captured(1).toLongLong();
+                if (!pages.contains(number))
+                    pages << number;
+            }
+        }
+    }
+    // A list of at most five, the rest counted: "3, 12 and 13", "1, 2, 3, 4, 5
+    // and 7 more".
+    const auto listed = [](const QStringList& items) {
+        constexpr qsizetype shown = 5;
+        if (items.size() > shown + 1)
+            return items.first(shown).join(QStringLiteral(", ")) +
+                   QStringLiteral(" and %1 more").arg(items.size() - shown);
+        if (items.size() == 1)
+            return items.first();
+        return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+               items.last();
+    };
+    QStringList said;
+    if (!pages.isEmpty()) {
+        std::sort(pages.begin(), pages.end());
+        QStringList numbers;
+        for (const qint64 number : std::as_const(pages))
+            numbers << QString::number(number);
+        said << (pages.size() == 1 ? QStringLiteral("it is damaged at page ")
+                                   : QStringLiteral("it is damaged at pages ")) +
+                    listed(numbers);
+    }
+    if (!indexes.isEmpty()) {
+        QStringList names;
+        for (const QString& name : std::as_const(indexes))
+            names << QuotedName(name);
+        said << (indexes.size() == 1 ? QStringLiteral("its index %1 does not match its table")
+                                     : QStringLiteral("its indexes %1 do not match their tables"))
+                    .arg(listed(names));
+    }
+    return said.isEmpty() ? QStringLiteral("it is damaged") : said.join(QStringLiteral("; "));
+}
+
+QString DamageFound(Database& db)
+{
+    for (const Database::Check depth : {Database::Check::Quick, Database::Check::Full}) {
+        if (const QStringList damage = db.damage(depth); !damage.isEmpty())
+            return DamageInWords(damage);
+    }
+    return QString();
 }

@@ -97,6 +97,16 @@ private:
 // True when the file begins with the SQLite header (whatever its name).
 bool IsSqliteFile(const QString& path);
 
+// What the lines of Database::damage say, as a clause for the user without
+// its capital and full stop: the pages that are damaged ("it is damaged at
+// pages 3 and 12") and the indexes that no longer match their tables ("its
+// index "Materials.Key" does not match its table"); "it is damaged" when the
+// lines name neither.
+QString DamageInWords(const QStringList& problems);
+// What the quick check, then the whole one, finds wrong in the file, in words
+// (DamageInWords); empty for a sound file.
+QString DamageFound(Database& db);
+
 // Rolls back unless committed.
 class Transaction
 {

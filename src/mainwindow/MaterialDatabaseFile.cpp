@@ -21,15 +21,20 @@ bool fail(QString* error, const QString& text)
     return false;
 }
 
+// The file cannot be used as it is, for the cause given.
+QString unusableFile(const QString& path, const QString& cause)
+{
+    return QStringLiteral("The file %1 cannot be used: %2.").arg(QuotedName(path), cause);
+}
+
 // What the file holds that makes it unusable as it is: damage SQLite finds,
 // then a value longer than the connection reads; empty when neither.
 QString unusable(Database& db, Database::Check depth)
 {
     if (const QStringList problems = db.damage(depth); !problems.isEmpty())
-        return problems.join(QLatin1Char('\n'));
+        return unusableFile(db.path(), DamageInWords(problems));
     if (const QString longValue = db.longValue(); !longValue.isEmpty())
-        return QStringLiteral("The file %1 cannot be used: %2.")
-            .arg(QuotedName(db.path()), longValue);
+        return unusableFile(db.path(), longValue);
     return QString();
 }
 
@@ -39,10 +44,9 @@ bool Repair(const QString& path, QString* error, bool* mended)
 {
     if (mended)
         *mended = false;
-    QString openError;
-    auto db = OpenMaterialDatabase(path, Database::Mode::ReadWrite, &openError);
+    auto db = OpenMaterialDatabase(path, Database::Mode::ReadWrite);
     if (!db)
-        return fail(error, openError);
+        return fail(error, unusableFile(path, MaterialDatabaseOpenFault(path)));
     // Pages that do not read as a database are no damage that rebuilding can
     // mend, and a long value would stop the rebuild part-way.
     if (const QString why = unusable(*db, Database::Check::Quick); !why.isEmpty())
@@ -54,7 +58,7 @@ bool Repair(const QString& path, QString* error, bool* mended)
         !db->exec(QStringLiteral("VACUUM"), {}, error))
         return false;
     if (const QStringList left = db->damage(Database::Check::Full); !left.isEmpty())
-        return fail(error, left.join(QLatin1Char('\n')));
+        return fail(error, unusableFile(path, DamageInWords(left)));
     if (mended)
         *mended = indexesWrong;
     return true;
@@ -98,10 +102,9 @@ bool Export(const QString& databasePath, const QString& backupPath, QString* err
 
 bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, QString* error)
 {
-    QString openError;
-    auto chosen = OpenMaterialDatabase(candidate, Database::Mode::ReadOnly, &openError);
+    auto chosen = OpenMaterialDatabase(candidate, Database::Mode::ReadOnly);
     if (!chosen)
-        return fail(error, openError);
+        return fail(error, unusableFile(candidate, MaterialDatabaseOpenFault(candidate)));
     QStringList required = {QStringLiteral("Materials")};
     if (auto current = OpenMaterialDatabase(databaseInUse, Database::Mode::ReadOnly))
         required = current->tables();
@@ -111,15 +114,18 @@ bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, 
                 error, QStringLiteral("The file %1 is not a material database: it has no table %2.")
                            .arg(QuotedName(candidate), QuotedName(table)));
     }
-    // The file is taken only as the program can use it: sound, no value
-    // longer than it reads, materials it loads, and the categories and
-    // footnotes it reads from the database in use.
+    // The file is taken only as the program can use it: sound, each index
+    // matching its table as Repair would leave it, no value longer than it
+    // reads, materials it loads, and the categories and footnotes it reads
+    // from the database in use.
     if (const QString why = unusable(*chosen, Database::Check::Quick); !why.isEmpty())
         return fail(error, why);
+    if (const QStringList wrong = chosen->damage(Database::Check::Full); !wrong.isEmpty())
+        return fail(error, unusableFile(candidate, DamageInWords(wrong)));
     chosen.reset();
     std::vector<MaterialRec> records;
     if (const MaterialLoadResult loaded = ReadMaterialsDatabase(candidate, records); !loaded)
-        return fail(error, MaterialDatabaseErrorMessage(loaded));
+        return fail(error, MaterialLoadFault(loaded));
     const QStringList unreadable = UnreadableParts(
         candidate, required.contains(QStringLiteral("Categories"), Qt::CaseInsensitive),
         required.contains(QStringLiteral("FootNotes"), Qt::CaseInsensitive) &&

@@ -79,14 +79,13 @@ QString materialDatabaseNotLoaded(const MaterialLoadResult& refused)
     // is named only where that is the database refused.
     const bool footnotesOff =
         IsFootnoteLibrary(gvMaterialDatabasePath) && !FootnoteLibrary().rows().has_value();
-    QString text = MaterialDatabaseErrorMessage(refused);
-    text += footnotesOff ? QStringLiteral("\n\nUntil it is mended, its materials, categories and "
-                                          "footnotes cannot be used: no material or footnote can "
-                                          "be chosen from it or edited.")
-                         : QStringLiteral("\n\nUntil it is mended, its materials and categories "
-                                          "cannot be used: no material can be chosen from it or "
-                                          "edited.");
-    return text + QStringLiteral("\n\n") + MaterialDatabaseMending(gvMaterialDatabasePath);
+    return MaterialDatabaseErrorMessage(
+        refused, footnotesOff ? QStringLiteral("Until it is mended, its materials, categories and "
+                                               "footnotes cannot be used: no material or footnote "
+                                               "can be chosen from it or edited.")
+                              : QStringLiteral("Until it is mended, its materials and categories "
+                                               "cannot be used: no material can be chosen from it "
+                                               "or edited."));
 }
 
 constexpr int kAutoSaveInterval = 65535;
@@ -1091,7 +1090,7 @@ void frmMDI::mnuRepairTallixDatabase_Click()
     const MaterialLoadResult reload = LoadMaterialsDatabase();
     QStringList stillWrong;
     if (!reload.ok)
-        stillWrong << (reload.refusal.isEmpty() ? reload.detail : reload.refusal);
+        stillWrong << MaterialLoadFault(reload);
     stillWrong << MaterialDatabaseFile::UnreadableParts(path, true, IsFootnoteLibrary(path));
     MsgBox(MaterialDatabaseFile::RepairReport(path, mended, stillWrong));
 }

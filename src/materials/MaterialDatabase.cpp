@@ -38,30 +38,53 @@ std::unique_ptr<Database> OpenMaterialDatabase(const QString& path, Database::Mo
     return db;
 }
 
-namespace {
-// The message that refuses the file at path for what it holds; `what` ends
-// the sentence.
-QString refusalOf(const QString& path, const QString& what)
+QString MaterialDatabaseFault(const QString& path, const QString& cause)
 {
-    return QStringLiteral("The material database %1 cannot be loaded: %2").arg(QuotedName(path), what);
-}
-} // namespace
-
-QString MaterialsLongValue(Database& db, const QString& path)
-{
-    const QString longValue = db.longValue(QStringLiteral("Materials"));
-    return longValue.isEmpty() ? longValue : refusalOf(path, longValue + QLatin1Char('.'));
+    return QStringLiteral("The material database %1 cannot be loaded: %2.")
+        .arg(QuotedName(path), cause);
 }
 
+QString MaterialDatabaseOpenFault(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QStringLiteral("the file does not exist");
+    if (!info.isReadable())
+        return QStringLiteral("the file cannot be read");
+    if (!IsSqliteFile(path))
+        return QStringLiteral(
+            "it is no database (a file of another kind, or its first page is damaged)");
+    return QStringLiteral("its list of tables is damaged");
+}
+
+QString MaterialTableFault(Database& db, const QString& table, const QStringList& fields,
+                           const QString& error)
+{
+    if (!db.hasTable(table))
+        return QStringLiteral("it has no table %1").arg(table);
+    const QStringList columns = db.columns(table);
+    for (const QString& field : fields) {
+        if (!columns.contains(field, Qt::CaseInsensitive))
+            return QStringLiteral("the field %1 of the table %2 is missing").arg(field, table);
+    }
+    if (const QString longValue = db.longValue(table); !longValue.isEmpty())
+        return longValue;
+    if (const QString damage = DamageFound(db); !damage.isEmpty())
+        return damage;
+    return QStringLiteral("the table %1 cannot be read (%2)").arg(table, error.trimmed());
+}
+
 namespace {
 
-MaterialLoadResult failed(int errorNumber, int location, const QString& detail)
+MaterialLoadResult failed(const QString& path, int errorNumber, int location, const QString& cause)
 {
     MaterialLoadResult result;
     result.ok = false;
     result.errorNumber = errorNumber;
     result.location = location;
-    result.detail = detail;
+    result.path = path;
+    result.cause = cause;
+    result.detail = cause;
     return result;
 }
 
@@ -100,8 +123,8 @@ constexpr int RowIdColumn = 5;
 // A load refused for what the file holds; `what` ends the sentence.
 MaterialLoadResult refused(int errorNumber, const QString& path, const QString& what)
 {
-    MaterialLoadResult result = failed(errorNumber, 5, what);
-    result.refusal = refusalOf(path, what);
+    MaterialLoadResult result = failed(path, errorNumber, 5, what);
+    result.refusal = MaterialDatabaseFault(path, what);
     return result;
 }
 
@@ -109,12 +132,10 @@ MaterialLoadResult refused(int errorNumber, const QString& path, const QString& 
 // connection reads; no value when none is found.
 std::optional<MaterialLoadResult> longValueRefused(Database& db, const QString& path)
 {
-    MaterialLoadResult result = failed(MaterialLoadError::ReadFailed, 5, QString());
-    result.refusal = MaterialsLongValue(db, path);
-    if (result.refusal.isEmpty())
+    const QString longValue = db.longValue(QStringLiteral("Materials"));
+    if (longValue.isEmpty())
         return std::nullopt;
-    result.detail = result.refusal;
-    return result;
+    return refused(MaterialLoadError::ReadFailed, path, longValue);
 }
 
 // The load refused at a cost of the current row (column 3 or 4) that the
@@ -133,7 +154,7 @@ MaterialLoadResult costRefused(Database& db, const QString& path, const Statemen
     readText(row, 0, item);
     bool ok = false;
     const double number = row.number(column, &ok);
-    QString figure = QStringLiteral("is no amount.");
+    QString figure = QStringLiteral("is no amount");
     if (ok && std::isfinite(number)) {
         // A figure too large for any stored cost is not written out digit by
         // digit.
@@ -141,15 +162,19 @@ MaterialLoadResult costRefused(Database& db, const QString& path, const Statemen
                                    ? QStringLiteral("more than any amount")
                                    : FormatNumber(RoundMoney(SingleDecimalValue(number)),
                                                   QStringLiteral("$#,###,##0.00"));
-        figure = QStringLiteral("is %1.  %2").arg(amount, RefusedAmount(number));
+        QString limit = RefusedAmount(number);
+        if (limit.endsWith(QLatin1Char('.')))
+            limit.chop(1);
+        figure = QStringLiteral("is %1.  %2").arg(amount, limit);
     }
-    return refused(
-        MaterialLoadError::Overflow, path,
-        QStringLiteral("the %1 of line %2 of the table Materials%3 %4")
-            .arg(row.columnName(column))
-            .arg(line)
-            .arg(item.isBlank() ? QString() : QStringLiteral(" (%1)").arg(QuotedName(item.trimmed())),
-                 figure));
+    return refused(MaterialLoadError::Overflow, path,
+                   QStringLiteral("the %1 of line %2 of the table Materials%3 %4")
+                       .arg(row.columnName(column))
+                       .arg(line)
+                       .arg(item.isBlank()
+                                ? QString()
+                                : QStringLiteral(" (%1)").arg(QuotedName(item.trimmed())),
+                            figure));
 }
 
 // The current row's costs (columns 3 and 4), 0 for Null; the failure when
@@ -355,22 +380,20 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
 {
     // Step 1: open the database.
     if (!QFileInfo(path).isFile())
-        return failed(MaterialLoadError::FileNotFound, 1,
-                      QStringLiteral("The file \"%1\" does not exist.").arg(path));
-    QString why;
-    auto db = OpenMaterialDatabase(path, Database::Mode::ReadOnly, &why);
+        return failed(path, MaterialLoadError::FileNotFound, 1, MaterialDatabaseOpenFault(path));
+    auto db = OpenMaterialDatabase(path, Database::Mode::ReadOnly);
     if (!db)
-        return failed(MaterialLoadError::NotADatabase, 1, why);
+        return failed(path, MaterialLoadError::NotADatabase, 1, MaterialDatabaseOpenFault(path));
 
     // Step 2: the query.
     if (!db->hasTable(QStringLiteral("Materials")))
-        return failed(MaterialLoadError::TableMissing, 2,
-                      QStringLiteral("The table Materials is missing."));
+        return failed(path, MaterialLoadError::TableMissing, 2,
+                      QStringLiteral("it has no table Materials"));
     const QStringList columns = db->columns(QStringLiteral("Materials"));
     for (const char* name : {"Description", "Category", "Part Number", "UnitCst", "ListCst"}) {
         if (!columns.contains(QString::fromLatin1(name), Qt::CaseInsensitive))
-            return failed(MaterialLoadError::FieldMissing, 2,
-                          QStringLiteral("The field %1 of the table Materials is missing.")
+            return failed(path, MaterialLoadError::FieldMissing, 2,
+                          QStringLiteral("the field %1 of the table Materials is missing")
                               .arg(QLatin1String(name)));
     }
     std::size_t expected = 0;
@@ -395,7 +418,8 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
                         MaterialsColumns + QStringLiteral("ORDER BY [Category] COLLATE NOCASE, "
                                                           "[Description] COLLATE NOCASE, rowid"));
         if (!query.isValid())
-            return failed(MaterialLoadError::ReadFailed, 2, query.error());
+            return failed(path, MaterialLoadError::ReadFailed, 2,
+                          MaterialTableFault(*db, QStringLiteral("Materials"), {}, query.error()));
 
         // Lines of one category come together and share its padded text.
         QByteArray categoryBytes;
@@ -404,8 +428,8 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
         while (query.next()) {
             if (loaded.size() >= MaxMaterials)
                 return failed(
-                    MaterialLoadError::Overflow, 3,
-                    QStringLiteral("The table Materials holds more rows than can be loaded."));
+                    path, MaterialLoadError::Overflow, 3,
+                    QStringLiteral("the table Materials holds more rows than can be loaded"));
             MaterialRec& record = loaded.emplace_back();
             if (const std::optional<QByteArrayView> bytes = query.textBytes(1)) {
                 if (*bytes != categoryBytes) {
@@ -430,7 +454,8 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
         if (refusal)
             return *refusal;
         if (!query.error().isEmpty())
-            return failed(MaterialLoadError::ReadFailed, 5, query.error());
+            return failed(path, MaterialLoadError::ReadFailed, 5,
+                          MaterialTableFault(*db, QStringLiteral("Materials"), {}, query.error()));
     }
     loaded.emplace_back(); // the spare blank entry past the last record
     records = std::move(loaded);
@@ -485,21 +510,36 @@ MaterialLoadResult loadMaterialsDatabase()
 }
 } // namespace
 
-QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result)
+QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result, const QString& until)
 {
-    if (!result.refusal.isEmpty())
-        return result.refusal;
-    return QStringLiteral(
-               "This material database is of the wrong format or is corrupted.  If you have the "
-               "DOS "
-               "version of TALLIX, please convert the DOS materials database for use with Windows "
-               "by "
-               "clicking on the Database menu item and selecting CONVERT DOS TALLIX FOOTNOTE AND "
-               "MATERIAL DATABASES.  If you don't have the DOS version of TALLIX, please reinstall "
-               "TALLIX "
-               "for Windows. Error: ") +
-           QString::number(result.errorNumber) + QLatin1Char('\n') + QStringLiteral("Location = ") +
-           QString::number(result.location);
+    // A file refused for what it holds is told so without the error number.
+    const QString lead =
+        !result.refusal.isEmpty()
+            ? QString()
+            : QStringLiteral("This material database is of the wrong format or is corrupted.  If "
+                             "you have the DOS version of TALLIX, please convert the DOS materials "
+                             "database for use with Windows by clicking on the Database menu item "
+                             "and selecting CONVERT DOS TALLIX FOOTNOTE AND MATERIAL DATABASES.  "
+                             "If you don't have the DOS version of TALLIX, please reinstall TALLIX "
+                             "for Windows. Error: %1\nLocation = %2")
+                  .arg(result.errorNumber)
+                  .arg(result.location);
+    return DamagedMaterialDatabaseMessage(lead, result.path, result.cause, until);
+}
+
+QString MaterialLoadFault(const MaterialLoadResult& result)
+{
+    return MaterialDatabaseFault(result.path, result.cause);
+}
+
+QString DamagedMaterialDatabaseMessage(const QString& lead, const QString& path,
+                                       const QString& cause, const QString& until)
+{
+    QString text = lead.isEmpty() ? QString() : lead + QStringLiteral("\n\n");
+    text += MaterialDatabaseFault(path, cause);
+    if (!until.isEmpty())
+        text += QStringLiteral("\n\n") + until;
+    return text + QStringLiteral("\n\n") + MaterialDatabaseMending(path);
 }
 
 void MergeProjectMaterials(std::span<const MaterialRec> projectLines)
@@ -555,10 +595,9 @@ bool ReadMaterialCategories(const QString& path, QStringList& categories, QStrin
     };
     if (!QFileInfo(path).isFile())
         return fail(QStringLiteral("the file does not exist"));
-    QString openError;
-    auto db = OpenMaterialDatabase(path, Database::Mode::ReadOnly, &openError);
+    auto db = OpenMaterialDatabase(path, Database::Mode::ReadOnly);
     if (!db)
-        return fail(openError);
+        return fail(MaterialDatabaseOpenFault(path));
     if (!db->hasTable(QStringLiteral("Categories")))
         return fail(QStringLiteral("it has no table Categories"));
     if (!db->columns(QStringLiteral("Categories"))
@@ -577,8 +616,8 @@ bool ReadMaterialCategories(const QString& path, QStringList& categories, QStrin
     // row before the first comes back, so a long value stops the query at
     // once; it is looked for from the first row on.
     categories.clear();
-    const QString longValue = db->longValue(QStringLiteral("Categories"));
-    return fail(longValue.isEmpty() ? query.lastError().text() : longValue);
+    return fail(MaterialTableFault(*db, QStringLiteral("Categories"), {QStringLiteral("Category")},
+                                   query.lastError().text()));
 }
 
 QString UnreadableCategoriesMessage(const QString& path, const QString& error, bool edited)

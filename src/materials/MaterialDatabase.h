@@ -39,13 +39,6 @@ constexpr int LargestMaterialDatabaseValue = 16 * 1024 * 1024;
 std::unique_ptr<Database> OpenMaterialDatabase(const QString& path, Database::Mode mode,
                                                QString* error = nullptr);
 
-// Where the Materials table of an open material database holds a value
-// longer than its connection reads, in the first row that holds one, as the
-// message the user is shown: 'The material database "…" cannot be loaded:
-// the column UnitCst of the table Materials holds more than 16 MB, …'. Empty
-// when it holds none.
-QString MaterialsLongValue(Database& db, const QString& path);
-
 // What a material database load reports. errorNumber and location (the step
 // 1 to 7 that failed) go into the message the caller shows.
 struct MaterialLoadResult
@@ -54,8 +47,12 @@ struct MaterialLoadResult
     int errorNumber = 0;
     int location = 0;
     QString detail; // the underlying reason, for logs and tests
+    // The file read and what is wrong with it, a clause for the user that
+    // ends a sentence without its full stop ("it has no table Materials").
+    QString path;
+    QString cause;
     // What the file holds that the program does not take (a value longer
-    // than it reads, a cost beyond the largest amount), as the message the
+    // than it reads, a cost beyond the largest amount), as the sentence the
     // user is shown in place of the one with the error number; empty for
     // every other failure.
     QString refusal;
@@ -96,9 +93,37 @@ void SetMaterialDatabaseLoadObserver(std::function<void(bool loaded)> observer);
 // The same load from any file into the given records; touches no global.
 MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<MaterialRec>& records);
 
-// The message the caller shows for a failed load: the refusal when there is
-// one, else the error number and step.
-QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result);
+// The message the caller shows for a failed load
+// (DamagedMaterialDatabaseMessage): the error number and step, unless the
+// file is refused for what it holds, then the file and what is wrong with
+// it, what cannot be done until it is mended (none when empty) and the
+// commands that mend it.
+QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result,
+                                     const QString& until = QString());
+// The file of a failed load and what is wrong with it (MaterialDatabaseFault).
+QString MaterialLoadFault(const MaterialLoadResult& result);
+
+// 'The material database "…" cannot be loaded: ' and the cause, a clause
+// that ends the sentence.
+QString MaterialDatabaseFault(const QString& path, const QString& cause);
+// The message over the material database at path that cannot be used as it
+// is: the words of the place that meets it (none when empty), the file and
+// the cause (MaterialDatabaseFault), what cannot be done until it is mended
+// (none when empty), and the commands that mend it
+// (MaterialDatabaseMending).
+QString DamagedMaterialDatabaseMessage(const QString& lead, const QString& path,
+                                       const QString& cause, const QString& until = QString());
+
+// Why the file at path does not open as a database, a clause that ends a
+// sentence: it is missing or cannot be read, is no database, or its list of
+// tables is damaged.
+QString MaterialDatabaseOpenFault(const QString& path);
+// Why a read of the fields of a table of an open database failed with the
+// database's error text, a clause that ends a sentence: the table or a field
+// missing, a value longer than the connection reads, the damage SQLite's
+// check finds (DamageInWords), else the error text itself.
+QString MaterialTableFault(Database& db, const QString& table, const QStringList& fields,
+                           const QString& error);
 
 // Merges the project's material lines into the records: a line matching a
 // record (equal UnitCst, equal trimmed Description, case counts; only the

@@ -28,6 +28,17 @@ bool setError(QString* error, const QString& text)
     return false;
 }
 
+// A change of the materials that the database refused: where SQLite's check
+// finds the file damaged (an index that no longer matches its table refuses
+// the change of a row it lists), the file, the damage and the commands that
+// mend it take the place of the database's own error text. Always false.
+bool changeRefused(Database& db, const QString& path, QString* error)
+{
+    if (const QString damage = DamageFound(db); !damage.isEmpty())
+        setError(error, DamagedMaterialDatabaseMessage(QString(), path, damage));
+    return false;
+}
+
 std::unique_ptr<Database> openForWriting(const QString& path, QString* error)
 {
     std::unique_ptr<Database> db = OpenMaterialDatabase(path, Database::Mode::ReadWrite, error);
@@ -128,18 +139,23 @@ QString MaterialOrderClause(MaterialColumn column)
 bool ReadMaterialRows(const QString& databasePath, MaterialColumn order,
                       std::vector<MaterialRow>& rows, QString* error)
 {
-    std::unique_ptr<Database> db =
-        OpenMaterialDatabase(databasePath, Database::Mode::ReadOnly, error);
+    std::unique_ptr<Database> db = OpenMaterialDatabase(databasePath, Database::Mode::ReadOnly);
     if (!db)
-        return false;
+        return setError(
+            error, MaterialDatabaseFault(databasePath, MaterialDatabaseOpenFault(databasePath)));
     QSqlQuery query(db->connection());
     query.setForwardOnly(true);
     // The sort reads every row before the first comes back: a row holding a
     // value longer than the connection reads is looked for from the first on
     // and named.
     const auto failed = [&] {
-        const QString longValue = MaterialsLongValue(*db, databasePath);
-        return setError(error, longValue.isEmpty() ? query.lastError().text() : longValue);
+        static const QStringList fields = {
+            QStringLiteral("Category"), QStringLiteral("Description"),
+            QStringLiteral("Part Number"), QStringLiteral("UnitCst"), QStringLiteral("ListCst")};
+        return setError(
+            error, MaterialDatabaseFault(databasePath,
+                                         MaterialTableFault(*db, QStringLiteral("Materials"),
+                                                            fields, query.lastError().text())));
     };
     if (!query.exec(QStringLiteral("SELECT rowid, [Category], [Description], [Part Number], "
                                    "[UnitCst], [ListCst] FROM [Materials] ORDER BY ") +
@@ -186,10 +202,12 @@ bool WriteMaterialField(const QString& databasePath, MaterialRow& row, MaterialC
         value = text.isNull() ? QString(QLatin1String("")) : text.left(kTextWidth);
     }
     std::unique_ptr<Database> db = openForWriting(databasePath, error);
-    if (!db || !db->exec(QStringLiteral("UPDATE [Materials] SET [%1] = ? WHERE rowid = ?")
-                             .arg(columnName(column)),
-                         {value, row.rowid}, error))
+    if (!db)
         return false;
+    if (!db->exec(QStringLiteral("UPDATE [Materials] SET [%1] = ? WHERE rowid = ?")
+                      .arg(columnName(column)),
+                  {value, row.rowid}, error))
+        return changeRefused(*db, databasePath, error);
     switch (column) {
     case MaterialColumn::Category:
         row.category = value;
@@ -219,8 +237,10 @@ bool AddMaterialRow(const QString& databasePath, MaterialRow& row, QString* erro
     if (!insert.prepare(QStringLiteral("INSERT INTO [Materials] ([Category], [Description], "
                                        "[Part Number], [UnitCst], [ListCst]) VALUES "
                                        "('', '', '', 0, 0)")) ||
-        !insert.exec())
-        return setError(error, insert.lastError().text());
+        !insert.exec()) {
+        setError(error, insert.lastError().text());
+        return changeRefused(*db, databasePath, error);
+    }
     row = MaterialRow();
     row.rowid = insert.lastInsertId().toLongLong();
     row.category = QString(QLatin1String(""));
@@ -236,7 +256,7 @@ bool DeleteMaterialRows(const QString& databasePath, const std::vector<qint64>& 
     Transaction transaction(*db);
     for (qint64 rowid : rowids) {
         if (!db->exec(QStringLiteral("DELETE FROM [Materials] WHERE rowid = ?"), {rowid}, error))
-            return false;
+            return changeRefused(*db, databasePath, error);
     }
     return transaction.commit(error);
 }
@@ -307,12 +327,16 @@ SwitchStep CheckEditableMaterialDatabase(const QString& path, QString* error)
         setError(error, QStringLiteral("The file \"%1\" does not exist.").arg(path));
         return SwitchStep::Open;
     }
-    std::unique_ptr<Database> db = OpenMaterialDatabase(path, Database::Mode::ReadWrite, error);
-    if (!db)
+    std::unique_ptr<Database> db = OpenMaterialDatabase(path, Database::Mode::ReadWrite);
+    if (!db) {
+        setError(error, MaterialDatabaseFault(path, MaterialDatabaseOpenFault(path)));
         return SwitchStep::Open;
+    }
     for (const char* table : {"Materials", "Categories"}) {
         if (!db->hasTable(QLatin1String(table))) {
-            setError(error, QStringLiteral("The table %1 is missing.").arg(QLatin1String(table)));
+            setError(error,
+                     MaterialDatabaseFault(
+                         path, QStringLiteral("it has no table %1").arg(QLatin1String(table))));
             return SwitchStep::Open;
         }
     }

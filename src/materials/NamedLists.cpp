@@ -24,6 +24,15 @@ ListResult failed(int errorNumber, const QString& detail)
     return result;
 }
 
+// The file or its table cannot be read, for the cause given.
+ListResult unreadable(int errorNumber, const QString& path, const QString& cause)
+{
+    ListResult result = failed(errorNumber, cause);
+    result.path = path;
+    result.cause = cause;
+    return result;
+}
+
 QString tableName(ListTable table)
 {
     return table == ListTable::Material ? QStringLiteral("Material Lists")
@@ -60,27 +69,25 @@ std::unique_ptr<Database> openListTable(const QString& path, ListTable table, Da
                                         ListResult& result)
 {
     if (!QFileInfo(path).isFile()) {
-        result = failed(ListError::FileNotFound,
-                        QStringLiteral("The file %1 does not exist.").arg(QuotedName(path)));
+        result = unreadable(ListError::FileNotFound, path, MaterialDatabaseOpenFault(path));
         return nullptr;
     }
-    QString why;
-    auto db = OpenMaterialDatabase(path, mode, &why);
+    auto db = OpenMaterialDatabase(path, mode);
     if (!db) {
-        result = failed(ListError::NotADatabase, why);
+        result = unreadable(ListError::NotADatabase, path, MaterialDatabaseOpenFault(path));
         return nullptr;
     }
     if (!db->hasTable(tableName(table))) {
-        result = failed(ListError::TableMissing,
-                        QStringLiteral("The table %1 is missing.").arg(tableName(table)));
+        result = unreadable(ListError::TableMissing, path,
+                            QStringLiteral("it has no table %1").arg(tableName(table)));
         return nullptr;
     }
     const QStringList columns = db->columns(tableName(table));
     for (const QString& field : fieldsOf(table)) {
         if (!columns.contains(field, Qt::CaseInsensitive)) {
-            result = failed(
-                ListError::FieldMissing,
-                QStringLiteral("The field %1 of %2 is missing.").arg(field, tableName(table)));
+            result = unreadable(ListError::FieldMissing, path,
+                                QStringLiteral("the field %1 of the table %2 is missing")
+                                    .arg(field, tableName(table)));
             return nullptr;
         }
     }
@@ -104,15 +111,14 @@ ListResult selectRows(Database& db, ListTable table, const QString& wanted, Visi
     QSqlQuery query = db.query(QStringLiteral("SELECT rowid, %1 FROM [%2] ORDER BY rowid")
                                    .arg(columnList(fieldsOf(table)), tableName(table)));
     // A row holding a value longer than the connection reads ends the list
-    // there; the column is named.
-    const auto unreadable = [&] {
-        ListResult result = failed(ListError::TableMissing, query.lastError().text());
-        if (const QString longValue = db.longValue(tableName(table)); !longValue.isEmpty())
-            result.refusal = longValue.left(1).toUpper() + longValue.mid(1) + QLatin1Char('.');
-        return result;
+    // there; the column is named, as is damage that stops the read.
+    const auto unread = [&] {
+        return unreadable(
+            ListError::TableMissing, db.path(),
+            MaterialTableFault(db, tableName(table), fieldsOf(table), query.lastError().text()));
     };
     if (!query.isActive())
-        return unreadable();
+        return unread();
     while (query.next()) {
         const QString name = DbValue::text(query.value(1)).trimmed();
         if (!wanted.isNull() && name != wanted)
@@ -121,7 +127,7 @@ ListResult selectRows(Database& db, ListTable table, const QString& wanted, Visi
             break;
     }
     if (query.lastError().isValid())
-        return unreadable();
+        return unread();
     return {};
 }
 
@@ -132,7 +138,8 @@ QString listErrorText(const QString& table, const ListResult& result)
     const QString text = QStringLiteral("Unable to Access %1 Table in tallix.mdb. Error: %2")
                              .arg(table)
                              .arg(result.errorNumber);
-    return result.refusal.isEmpty() ? text : text + QStringLiteral("\n\n") + result.refusal;
+    return result.cause.isEmpty() ? text
+                                  : DamagedMaterialDatabaseMessage(text, result.path, result.cause);
 }
 
 LaborListItem clearedLaborRow(Money laborRate)

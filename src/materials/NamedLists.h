@@ -31,10 +31,12 @@ struct ListResult
     bool ok = true;
     int errorNumber = 0;
     QString detail; // the underlying reason, for tests
-    // Where the table holds a value longer than the program reads, as a
-    // sentence for the user ("The column … of the table … holds more than
-    // 16 MB, …"); empty for every other failure.
-    QString refusal;
+    // Where the file or its table cannot be read (missing or damaged, a
+    // field missing, a value longer than the program reads): the file and
+    // the cause, a clause that ends a sentence; empty for every other
+    // failure.
+    QString path;
+    QString cause;
 
     explicit operator bool() const { return ok; }
 };
@@ -50,9 +52,11 @@ constexpr int FieldTooSmall = 3163; // a text longer than its field
 constexpr int WriteFailed = 3027;
 } // namespace ListError
 
-// "Unable to Access Material Lists Table in tallix.mdb. Error: " and the number.
+// "Unable to Access Material Lists Table in tallix.mdb. Error: " and the
+// number; where the file or its table cannot be read, then the file, the
+// cause and the commands that mend it (DamagedMaterialDatabaseMessage).
 QString MaterialListsErrorText(const ListResult& result);
-// "Unable to Access Labor Lists Table in tallix.mdb. Error: " and the number.
+// The same with "Unable to Access Labor Lists Table in tallix.mdb. Error: ".
 QString LaborListsErrorText(const ListResult& result);
 
 // The program's price database, home of the labour lists.

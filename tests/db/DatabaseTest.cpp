@@ -125,6 +125,37 @@ TEST_F(DatabaseTest, FilesThatAreNotDatabasesAreRefused)
     EXPECT_EQ(Database::open(path, Database::Mode::ReadWrite, &error), nullptr);
 }
 
+// What SQLite's check says, as the user reads it: the pages damaged, counted
+// past five, and the indexes that do not match their tables, each named once.
+TEST_F(DatabaseTest, DamageIsToldInWords)
+{
+    const struct
+    {
+        QStringList lines;
+        QString words;
+    } cases[] = {
+        {{"*** in database main ***\nPage 13: btreeInitPage() returns error code 11"},
+         "it is damaged at page 13"},
+        {{"*** in database main ***\nPage 3: btreeInitPage() returns error code 11\nPage 12 is "
+          "never used",
+          "Tree 2 page 7 cell 0: invalid page number 99", "Page 3 is never used"},
+         "it is damaged at pages 3, 7 and 12"},
+        {{"Page 1 is never used", "Page 2 is never used", "Page 3 is never used",
+          "Page 4 is never used", "Page 5 is never used", "Page 6 is never used",
+          "Page 7 is never used"},
+         "it is damaged at pages 1, 2, 3, 4, 5 and 2 more"},
+        {{"row 1 missing from index Materials.Key", "row 2 missing from index Materials.Key",
+          "wrong # of entries in index Materials.Key"},
+         "its index \"Materials.Key\" does not match its table"},
+        {{"non-unique entry in index A", "row 4 missing from index B",
+          "On tree page 9 cell 2: 2nd reference to page 4"},
+         "it is damaged at page 9; its indexes \"A\" and \"B\" do not match their tables"},
+        {{"database disk image is malformed"}, "it is damaged"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DamageInWords(c.lines), c.words) << c.lines.join('|').toStdString();
+}
+
 // The damage check converts the texts of number columns, and once read each
 // whole, however long: it reads none longer than the connection reads
 // (LimitValueSize), and still finds what is wrong in the rest of the file,

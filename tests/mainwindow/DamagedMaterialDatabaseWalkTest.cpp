@@ -70,6 +70,103 @@ enum class Damage
     MissingTable
 };
 
+// An index whose entries no longer match its table, as a write cut off part
+// way leaves it.
+void mismatchIndex(const QString& path)
+{
+    auto db = Database::open(path, Database::Mode::ReadWrite);
+    ASSERT_NE(db, nullptr);
+    QString error;
+    ASSERT_TRUE(db->exec("PRAGMA writable_schema = ON", {}, &error)) << error.toStdString();
+    ASSERT_TRUE(db->exec("UPDATE sqlite_master SET sql = 'CREATE INDEX [Materials.Key] ON "
+                         "[Materials] ([Part Number])' WHERE name = 'Materials.Key'",
+                         {}, &error))
+        << error.toStdString();
+}
+
+// The file's first page overwritten, as a copy cut off part way or another
+// program's file saved under its name leaves it: it is no database.
+void overwriteFirstPage(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.write(QByteArray(512, 'x')) == 512);
+}
+
+// A page of an index that no longer reads as one, as a bad sector of the disk
+// leaves it: an index of the categories, on a page of its own, overwritten.
+// The number of the page.
+qint64 damageIndexPage(const QString& path)
+{
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    {
+        auto db = Database::open(path, Database::Mode::ReadWrite);
+        EXPECT_NE(db, nullptr);
+        if (!db)
+            return 0;
+        EXPECT_TRUE(db->exec("CREATE INDEX [Categories.Name] ON [Categories] ([Category])"));
+        QSqlQuery q = db->query("SELECT rootpage FROM sqlite_master WHERE name = "
+                                "'Categories.Name'");
+        EXPECT_TRUE(q.next());
+        page = q.value(0).toLongLong();
+        QSqlQuery size = db->query("PRAGMA page_size");
+        EXPECT_TRUE(size.next());
+        pageSize = size.value(0).toLongLong();
+    }
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+    EXPECT_TRUE(file.seek((page - 1) * pageSize));
+    EXPECT_EQ(file.write(QByteArray(int(pageSize), char(0xff))), pageSize);
+    return page;
+}
+
+// The field Category of the table Materials renamed.
+void renameMaterialsCategory(const QString& path)
+{
+    RunOnFile(path, "ALTER TABLE [Materials] RENAME COLUMN [Category] TO [Category Old]");
+}
+
+// The words of a failed load before the file and its cause.
+QString wrongFormat(int error, int location)
+{
+    return QStringLiteral(
+               "This material database is of the wrong format or is corrupted.  If you have the "
+               "DOS version of TALLIX, please convert the DOS materials database for use with "
+               "Windows by clicking on the Database menu item and selecting CONVERT DOS TALLIX "
+               "FOOTNOTE AND MATERIAL DATABASES.  If you don't have the DOS version of TALLIX, "
+               "please reinstall TALLIX for Windows. Error: %1\nLocation = %2")
+        .arg(error)
+        .arg(location);
+}
+
+// The words of a material list table that cannot be read.
+QString listsUnread(int error)
+{
+    return QStringLiteral("Unable to Access Material Lists Table in tallix.mdb. Error: %1")
+        .arg(error);
+}
+
+// The material database that cannot be loaded, quoted, and why; %1 stands
+// for the quoted file.
+QString loadFault(const QString& cause)
+{
+    return "The material database %1 cannot be loaded: " + cause + ".";
+}
+
+// The words of a place, the file and its cause, what cannot be done until
+// it is mended, and the commands that mend it; %1 stands for the quoted file.
+QString damaged(const QString& lead, const QString& cause, const QString& until = QString())
+{
+    return (lead.isEmpty() ? QString() : lead + "\n\n") + loadFault(cause) +
+           (until.isEmpty() ? QString() : "\n\n" + until) + "\n\n" + kMend;
+}
+
+const QString kNoDatabase =
+    QStringLiteral("it is no database (a file of another kind, or its first page is damaged)");
+const QString kNoCategoryField =
+    QStringLiteral("the field Category of the table Materials is missing");
+
 class DamagedMaterialDatabaseWalk : public MainWindowWalk
 {
 protected:
@@ -181,7 +278,7 @@ TEST_F(DamagedMaterialDatabaseWalk, StartUpAndFileOpenNameTheLongValueAndOpenThe
     MessageScript script;
     script.file(job);
     clickReadingNoLongValue("ToolOpen");
-    EXPECT_EQ(script.messages(), QStringList{refusal});
+    EXPECT_EQ(script.messages(), QStringList{refusal + "\n\n" + kMend});
     EXPECT_TRUE(gvProjectOpen);
     EXPECT_EQ(gvProjectFileName, job);
 }
@@ -275,7 +372,7 @@ TEST_F(DamagedMaterialDatabaseWalk, TheSpreadsheetImportNamesTheLongValueItCanno
     ASSERT_FALSE(script.shown().empty());
     EXPECT_EQ(script.messages().last(),
               "The materials were imported, but the material database cannot be loaded.\n\n" +
-                  cannotBeLoaded(gvMaterialDatabasePath, kLongCost));
+                  cannotBeLoaded(gvMaterialDatabasePath, kLongCost) + "\n\n" + kMend);
     EXPECT_EQ(script.shown().back().icon, MsgIcon::Exclamation);
     EXPECT_FALSE(script.messages().contains("Import from Excel complete."));
     EXPECT_FALSE(gvMaterialsLoaded);
@@ -354,6 +451,22 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
     };
     const QString categoriesBackup = renamed("categories.baq", "Categories", "Category");
     const QString footnotesBackup = renamed("footnotes.baq", "FootNotes", "FootNoteName");
+    const QString materialsBackup = renamed("materials.baq", "Materials", "Category");
+
+    // Backups damaged: no database at all, a page of an index that does not
+    // read, an index that no longer matches its table.
+    const auto copied = [&](const char* name, const std::function<void(const QString&)>& damage) {
+        const QString backup = dataRoot.file(name);
+        EXPECT_TRUE(QFile::copy(gvMaterialDatabasePath, backup));
+        QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner);
+        damage(backup);
+        return backup;
+    };
+    const QString noDatabaseBackup = copied("nodatabase.baq", overwriteFirstPage);
+    qint64 page = 0;
+    const QString pageBackup =
+        copied("page.baq", [&](const QString& backup) { page = damageIndexPage(backup); });
+    const QString indexBackup = copied("index.baq", mismatchIndex);
 
     for (const auto& [backup, why] :
          {std::pair{longBackup, QStringLiteral("The file %1 cannot be used: %2.")
@@ -369,7 +482,17 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
                                                   "be at most $99,999,999.99")
                                        .arg(dearItem))},
           std::pair{categoriesBackup, kCategoriesColumn.arg(QuotedName(categoriesBackup))},
-          std::pair{footnotesBackup, kFootnotesColumn.arg(QuotedName(footnotesBackup))}}) {
+          std::pair{footnotesBackup, kFootnotesColumn.arg(QuotedName(footnotesBackup))},
+          std::pair{materialsBackup, loadFault(kNoCategoryField).arg(QuotedName(materialsBackup))},
+          std::pair{noDatabaseBackup, QStringLiteral("The file %1 cannot be used: %2.")
+                                          .arg(QuotedName(noDatabaseBackup), kNoDatabase)},
+          std::pair{pageBackup, QStringLiteral("The file %1 cannot be used: it is damaged at page "
+                                               "%2.")
+                                    .arg(QuotedName(pageBackup))
+                                    .arg(page)},
+          std::pair{indexBackup, QStringLiteral("The file %1 cannot be used: its index "
+                                                "\"Materials.Key\" does not match its table.")
+                                     .arg(QuotedName(indexBackup))}}) {
         SCOPED_TRACE(backup.toStdString());
         MessageScript script;
         script.file(backup);
@@ -381,6 +504,29 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
         EXPECT_TRUE(gvMaterialsLoaded);
         EXPECT_EQ(gvNumOfMaterials, materials);
     }
+}
+
+// A material database in use whose index no longer matches its table (a
+// crash part way through a write) refuses to delete a material it lists: the
+// editor names the file, the index and the commands that mend it, and the
+// material stays.
+TEST_F(DamagedMaterialDatabaseWalk, TheEditorsDeleteNamesAnIndexThatDoesNotMatchItsTable)
+{
+    startWithJob();
+    mismatchIndex(gvMaterialDatabasePath);
+    const QByteArray before = FileBytes(gvMaterialDatabasePath);
+    FormBase* editor = OpenByTool(*mdi, "ToolMaterialDB", "frmEditMaterials");
+    ASSERT_NE(editor, nullptr);
+    MessageScript script;
+    ClickAndSettle(editor, "btnDeleteMaterial");
+    EXPECT_EQ(script.messages(),
+              QStringList{"The materials could not be deleted.\n\n" +
+                          loadFault("its index \"Materials.Key\" does not match its table")
+                              .arg(QuotedName(gvMaterialDatabasePath)) +
+                          "\n\n" + kMend});
+    editor->close();
+    settle();
+    EXPECT_TRUE(FileBytes(gvMaterialDatabasePath) == before);
 }
 
 namespace {
@@ -481,6 +627,169 @@ TEST_P(UnreadableTableWalk, TheWindowNamesTheTableAndTheWayToMendIt)
 INSTANTIATE_TEST_SUITE_P(Tables, UnreadableTableWalk, ::testing::ValuesIn(kUnreadableTables),
                          UnreadableTableWalk::nameOf);
 
+namespace {
+
+// Where the user meets the material database in use that cannot be read: the
+// start-up, File > Open of the job, the material list editor through the list
+// manager, the job's material window, the material database editor.
+enum class Place
+{
+    StartUp,
+    FileOpen,
+    MaterialLists,
+    Materials,
+    Editor
+};
+
+// The material database in use damaged, and what is said where the user
+// meets it, one message each; %1 stands for the quoted file.
+struct UnusableDatabaseCase
+{
+    const char* name;
+    std::function<void(const QString& path)> damage;
+    Place place;
+    QStringList says;
+};
+
+void dropMaterialLists(const QString& path)
+{
+    RunOnFile(path, "DROP TABLE [Material Lists]");
+}
+
+const QString kEditorRefuses =
+    QStringLiteral("This database does not contain valid Material records.  Please select another "
+                   "database.\nLocation = 3");
+const QString kNothingUsable = QStringLiteral(
+    "Until it is mended, its materials, categories and footnotes cannot be used: no material or "
+    "footnote can be chosen from it or edited.");
+const QString kMaterialsUnusable =
+    QStringLiteral("Until it is mended, its materials and categories cannot be used: no material "
+                   "can be chosen from it or edited.");
+const QString kNoListTable = QStringLiteral("it has no table Material Lists");
+
+const UnusableDatabaseCase kUnusableDatabases[] = {
+    {"StartUpNoDatabase",
+     overwriteFirstPage,
+     Place::StartUp,
+     {damaged(wrongFormat(3343, 1), kNoDatabase, kNothingUsable)}},
+    {"FileOpenNoDatabase",
+     overwriteFirstPage,
+     Place::FileOpen,
+     {damaged(wrongFormat(3343, 1), kNoDatabase)}},
+    // The list manager, then the list editor's materials and its list of
+    // lists.
+    {"MaterialListsNoDatabase",
+     overwriteFirstPage,
+     Place::MaterialLists,
+     {damaged(listsUnread(3343), kNoDatabase), damaged(wrongFormat(3343, 1), kNoDatabase),
+      damaged(listsUnread(3343), kNoDatabase)}},
+    // The materials, the list of lists and the categories.
+    {"MaterialsNoDatabase",
+     overwriteFirstPage,
+     Place::Materials,
+     {damaged(wrongFormat(3343, 1), kNoDatabase), damaged(listsUnread(3343), kNoDatabase),
+      "The categories of the material database %1 cannot be read: " + kNoDatabase +
+          ".\n\nNo category can be listed until the database is mended.\n\n" + kMend}},
+    {"EditorNoDatabase", overwriteFirstPage, Place::Editor, {damaged(kEditorRefuses, kNoDatabase)}},
+    {"StartUpNoCategoryField",
+     renameMaterialsCategory,
+     Place::StartUp,
+     {damaged(wrongFormat(3265, 2), kNoCategoryField, kMaterialsUnusable)}},
+    {"FileOpenNoCategoryField",
+     renameMaterialsCategory,
+     Place::FileOpen,
+     {damaged(wrongFormat(3265, 2), kNoCategoryField)}},
+    {"MaterialListsNoCategoryField",
+     renameMaterialsCategory,
+     Place::MaterialLists,
+     {damaged(wrongFormat(3265, 2), kNoCategoryField)}},
+    {"MaterialsNoCategoryField",
+     renameMaterialsCategory,
+     Place::Materials,
+     {damaged(wrongFormat(3265, 2), kNoCategoryField)}},
+    {"EditorNoCategoryField",
+     renameMaterialsCategory,
+     Place::Editor,
+     {damaged(kEditorRefuses, kNoCategoryField)}},
+    {"MaterialListsNoListTable",
+     dropMaterialLists,
+     Place::MaterialLists,
+     {damaged(listsUnread(3078), kNoListTable), damaged(listsUnread(3078), kNoListTable)}},
+    {"MaterialsNoListTable",
+     dropMaterialLists,
+     Place::Materials,
+     {damaged(listsUnread(3078), kNoListTable)}},
+};
+
+void PrintTo(const UnusableDatabaseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+using UnusableDatabaseWalk = DamagedDatabaseCases<UnusableDatabaseCase>;
+
+} // namespace
+
+// Each place names the file, what is wrong with it and the commands that mend
+// it, after its own words, instead of the words alone or the database
+// engine's error.
+TEST_P(UnusableDatabaseWalk, EachPlaceNamesTheFileTheCauseAndTheWayToMendIt)
+{
+    const UnusableDatabaseCase& c = GetParam();
+    const QString path = gvMaterialDatabasePath;
+    QStringList says;
+    for (const QString& message : c.says)
+        says << QString(message).arg(QuotedName(path));
+    if (c.place == Place::StartUp) {
+        c.damage(path);
+        MessageScript script;
+        LoadMainWindow(*mdi);
+        settle();
+        EXPECT_EQ(script.messages(), says);
+        return;
+    }
+    startWithJob();
+    if (c.place == Place::Materials) {
+        // The material window reads the database again once the editor
+        // has had it.
+        FormBase* editor = OpenByTool(*mdi, kEditor, "frmEditMaterials");
+        ASSERT_NE(editor, nullptr);
+        editor->close();
+        settle();
+    }
+    // The file changes under the running program.
+    c.damage(path);
+
+    MessageScript script;
+    switch (c.place) {
+    case Place::StartUp:
+        break;
+    case Place::FileOpen:
+        script.file(job);
+        mdi->ActiveBar_Click("ToolOpen");
+        settle();
+        EXPECT_TRUE(gvProjectOpen);
+        break;
+    case Place::MaterialLists:
+        OpenListEditor(*mdi, kLists, "Split System Changeout", "frmMatList");
+        break;
+    case Place::Materials:
+        OpenByTool(*mdi, kMaterials, "frmMatCosts");
+        break;
+    case Place::Editor:
+        script.file(QString()); // the dialog to choose another database is cancelled
+        if (FormBase* editor = OpenByTool(*mdi, kEditor, "frmEditMaterials")) {
+            editor->close();
+            settle();
+        }
+        break;
+    }
+    EXPECT_EQ(script.messages(), says);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnusableDatabaseWalk, ::testing::ValuesIn(kUnusableDatabases),
+                         UnusableDatabaseWalk::nameOf);
+
 // The material database editor refusing a database without categories keeps
 // the reason in its message; with the choice of another database cancelled it
 // holds no file, and no command that needs one can be given.
@@ -498,11 +807,12 @@ TEST_F(DamagedMaterialDatabaseWalk, TheEditorNamesAMissingTableAndOffersNoComman
     script.file(QString()); // the dialog to choose another database is cancelled
     FormBase* editor = OpenByTool(*mdi, kEditor, "frmEditMaterials");
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(
-        script.messages(),
-        QStringList{"This database does not contain valid Material records.  Please select "
-                    "another database.\nLocation = 3\n\nThe table Categories is missing.\n\n" +
-                    kMend});
+    EXPECT_EQ(script.messages(),
+              QStringList{
+                  "This database does not contain valid Material records.  Please select "
+                  "another database.\nLocation = 3\n\n" +
+                  loadFault("it has no table Categories").arg(QuotedName(gvMaterialDatabasePath)) +
+                  "\n\n" + kMend});
     for (const char* command : {"btnNewCategory", "btnRenameCategory", "btnDeleteCategory",
                                 "btnAddMaterial", "btnDeleteMaterial"}) {
         auto* button = editor->findChild<QPushButton*>(QString::fromLatin1(command));
@@ -524,20 +834,6 @@ struct RepairCase
     QString says;
 };
 
-// An index whose entries no longer match its table, as a write cut off part
-// way leaves it.
-void mismatchIndex(const QString& path)
-{
-    auto db = Database::open(path, Database::Mode::ReadWrite);
-    ASSERT_NE(db, nullptr);
-    QString error;
-    ASSERT_TRUE(db->exec("PRAGMA writable_schema = ON", {}, &error)) << error.toStdString();
-    ASSERT_TRUE(db->exec("UPDATE sqlite_master SET sql = 'CREATE INDEX [Materials.Key] ON "
-                         "[Materials] ([Part Number])' WHERE name = 'Materials.Key'",
-                         {}, &error))
-        << error.toStdString();
-}
-
 const QString kNoDamage = QStringLiteral(
     "Repair found no damage to mend in the database %1: it rebuilt its indexes and compacted it.");
 const QString kStillWrong = kNoDamage + "\n\nRepair cannot mend what is still wrong:\n\n";
@@ -555,7 +851,12 @@ const RepairCase kRepairCases[] = {
      },
      kStillWrong + kFootnotesColumn + "\n\n" + kImportMend},
     {"NoMaterials", [](const QString& path) { RunOnFile(path, "DROP TABLE [Materials]"); },
-     kStillWrong + "The table Materials is missing.\n\n" + kImportMend},
+     kStillWrong + loadFault("it has no table Materials") + "\n\n" + kImportMend},
+    {"NoDatabase", overwriteFirstPage,
+     "Repair unsuccessful!\nThe file %1 cannot be used: " + kNoDatabase + ".\n\n" + kImportMend},
+    {"ADamagedIndexPage", [](const QString& path) { damageIndexPage(path); },
+     "Repair unsuccessful!\nThe file %1 cannot be used: it is damaged at page 22.\n\n" +
+         kImportMend},
     {"ALongFirstCategory",
      [](const QString& path) {
          StoreLongValue(path, "Categories", "Category", LargestMaterialDatabaseValue + 1, false, 0,
@@ -591,11 +892,12 @@ TEST_P(RepairWalk, SaysWhatItMendedAndWhatIsStillWrong)
     mdi->ActiveBar_Click("ToolRepairTallixDatabase");
     settle();
     EXPECT_EQ(script.messages(), QStringList{c.says.arg(QuotedName(gvMaterialDatabasePath))});
+    if (c.says.startsWith("Repair unsuccessful!"))
+        return;
+    // The file holds no damage that Repair could have mended.
     auto db = Database::open(gvMaterialDatabasePath, Database::Mode::ReadOnly);
     ASSERT_NE(db, nullptr);
-    // The file holds no damage that Repair could have mended.
-    if (!c.says.startsWith("Repair unsuccessful!"))
-        EXPECT_EQ(db->damage(Database::Check::Full), QStringList());
+    EXPECT_EQ(db->damage(Database::Check::Full), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, RepairWalk, ::testing::ValuesIn(kRepairCases),

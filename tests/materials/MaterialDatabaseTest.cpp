@@ -255,8 +255,14 @@ TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
         EXPECT_TRUE(MaterialDatabaseErrorMessage(result).startsWith(
             QStringLiteral("This material database is of the wrong format or is corrupted.  If you "
                            "have the DOS")));
-        EXPECT_TRUE(MaterialDatabaseErrorMessage(result).endsWith(
-            QStringLiteral(" Error: %1\nLocation = %2").arg(result.errorNumber).arg(c.location)));
+        // Then the file, what is wrong with it and the commands that mend it.
+        EXPECT_TRUE(MaterialDatabaseErrorMessage(result).contains(
+            QStringLiteral(" Error: %1\nLocation = %2\n\nThe material database \"%3\" cannot be "
+                           "loaded: ")
+                .arg(result.errorNumber)
+                .arg(c.location)
+                .arg(c.path)));
+        EXPECT_TRUE(MaterialDatabaseErrorMessage(result).endsWith(MaterialDatabaseMending(c.path)));
     }
 
     // With no database chosen before, the path is kept, so the setting saved
@@ -328,7 +334,7 @@ TEST_F(MaterialDatabaseTest, ARefusedLoadSaysWhatTheFileHoldsThatTheProgramDoesN
         EXPECT_EQ(result.location, 5);
         EXPECT_EQ(MaterialDatabaseErrorMessage(result),
                   QStringLiteral("The material database \"%1\" cannot be loaded: ").arg(path) +
-                      c.says);
+                      c.says + "\n\n" + MaterialDatabaseMending(path));
         EXPECT_FALSE(gvMaterialsLoaded);
         EXPECT_EQ(gvMaterialDatabasePath, gvLastGoodMaterialDatabasePath);
         EXPECT_TRUE(MaterialDatabaseRecords == before);

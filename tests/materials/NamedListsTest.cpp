@@ -2,6 +2,7 @@
 #include "materials/MaterialSchema.h"
 #include "materials/MaterialTotals.h"
 #include "materials/NamedLists.h"
+#include "values/MessageText.h"
 
 #include "db/Database.h"
 
@@ -137,7 +138,10 @@ TEST_F(NamedListsTest, ApplyingSetsMatchesOnceAndAppendsTheRest)
     EXPECT_FALSE(result);
     EXPECT_EQ(result.errorNumber, ListError::TableMissing);
     EXPECT_EQ(MaterialListsErrorText(result),
-              "Unable to Access Material Lists Table in tallix.mdb. Error: 3078");
+              "Unable to Access Material Lists Table in tallix.mdb. Error: 3078\n\nThe material "
+              "database " +
+                  QuotedName(broken) + " cannot be loaded: it has no table Material Lists.\n\n" +
+                  MaterialDatabaseMending(broken));
     EXPECT_EQ(records, before);
     EXPECT_EQ(count, 4);
 }
@@ -157,9 +161,12 @@ TEST_F(NamedListsTest, AListHoldingALongValueIsRefusedNamingItsColumn)
     EXPECT_FALSE(read);
     EXPECT_TRUE(names.isEmpty());
     EXPECT_EQ(MaterialListsErrorText(read),
-              "Unable to Access Material Lists Table in tallix.mdb. Error: 3078\n\nThe column "
-              "Description of the table Material Lists holds more than 16 MB, more than TALLIX "
-              "keeps of any field.");
+              "Unable to Access Material Lists Table in tallix.mdb. Error: 3078\n\nThe material "
+              "database " +
+                  QuotedName(path) +
+                  " cannot be loaded: the column Description of the table Material Lists holds "
+                  "more than 16 MB, more than TALLIX keeps of any field.\n\n" +
+                  MaterialDatabaseMending(path));
 }
 
 TEST_F(NamedListsTest, SavingReplacesTheListInOneTransaction)
