@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -267,11 +268,16 @@ void ShowCutTextWhole(QLineEdit* box)
         return;
     box->setProperty(shown, true);
     box->installEventFilter(new WholeTextTip(box));
-    // A text put into the box while the user is elsewhere shows from its
-    // start, as a text the user left does; typing goes on where it is.
-    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
-        if (!box->hasFocus() && box->window()->focusWidget() != box)
+    // A text the program puts into the box while the user is elsewhere
+    // shows from its start, as a text the user left does; what the user
+    // types (the box tells it as edited before it tells the change) goes on
+    // where the caret is.
+    auto edited = std::make_shared<bool>(false);
+    QObject::connect(box, &QLineEdit::textEdited, box, [edited] { *edited = true; });
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, edited] {
+        if (!*edited && !box->hasFocus())
             box->setCursorPosition(0);
+        *edited = false;
     });
 }
 
