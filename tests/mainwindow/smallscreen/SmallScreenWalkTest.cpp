@@ -15,6 +15,7 @@
 #include "ToolTipShown.h"
 #include "WindowsByTool.h"
 
+#include "dialogs/frmOptions.h"
 #include "labor/LaborGridWidget.h"
 #include "materialwindows/MaterialGrid.h"
 #include "materialwindows/WindowControls.h"
@@ -119,11 +120,14 @@ void ExpectEveryGridSeen(QWidget* window, const QWidget* outermost, bool maximis
     }
 }
 
-// Every button of the window is whole where it stands.
+// Every button of the window is whole where it stands; a button placed
+// outside its window on purpose, out of the user's sight (the palette's
+// button that takes the Enter key), is not one to reach.
 void ExpectEveryButtonSeen(QWidget* window, const QWidget* outermost)
 {
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (button->isVisible() && !button->isWindow() && button->window() == window->window())
+        if (button->isVisible() && !button->isWindow() && button->window() == window->window() &&
+            button->parentWidget()->rect().intersects(button->geometry()))
             EXPECT_TRUE(SeenWhole(button, outermost)) << button->text().toStdString();
 }
 
@@ -413,6 +417,30 @@ INSTANTIATE_TEST_SUITE_P(
                 return OpenByTool(mdi, "ToolFootnotes", "frmFootnotes");
             },
             "btnSelectedNew"),
+        // The help of a field, the footnote library of the report options and
+        // the colour palette of the options.
+        throughButton(
+            "frmHelpInfo",
+            [](frmMDI& mdi) -> QWidget* {
+                return OpenByTool(mdi, "ToolLaborCosts", "frmLaborCosts");
+            },
+            "btnQtyHrs_0"),
+        throughButton(
+            "frmSelectFootNoteFromDB",
+            [](frmMDI& mdi) -> QWidget* {
+                return OpenByTool(mdi, "ToolReportOptions", "frmReportOptions");
+            },
+            "btnAddFromDatabase"),
+        WindowCase{"frmColorSelect",
+                   [](frmMDI& mdi) -> QWidget* {
+                       auto* options =
+                           qobject_cast<frmOptions*>(OpenByTool(mdi, "ToolOptions", "frmOptions"));
+                       if (!options)
+                           return nullptr;
+                       options->SampleClick(QStringLiteral("lblLabelText"));
+                       settle();
+                       return loadedWindow("frmColorSelect");
+                   }},
         byTool("ToolConvertTallixDB", "frmConvertOldTallixInfo"),
         // The start-up's tip of the day, through the command it runs.
         WindowCase{"frmTip",
