@@ -213,6 +213,14 @@ WindowCase throughButton(const char* window, std::function<QWidget*(frmMDI&)> fr
             }};
 }
 
+// The window `window` a button of the window `from` opens, `from` opened by
+// the toolbar command `tool`.
+WindowCase throughButton(const char* window, const char* tool, const char* from, const char* button)
+{
+    return throughButton(
+        window, [=](frmMDI& mdi) -> QWidget* { return OpenByTool(mdi, tool, from); }, button);
+}
+
 // An import window with its source chosen.
 WindowCase importWithSource(const char* tool, const char* window)
 {
@@ -411,26 +419,12 @@ INSTANTIATE_TEST_SUITE_P(
                 return loadedWindow("frmDetailModelData");
             },
             "btnMiscModelData"),
-        throughButton(
-            "frmFootnoteNew",
-            [](frmMDI& mdi) -> QWidget* {
-                return OpenByTool(mdi, "ToolFootnotes", "frmFootnotes");
-            },
-            "btnSelectedNew"),
+        throughButton("frmFootnoteNew", "ToolFootnotes", "frmFootnotes", "btnSelectedNew"),
         // The help of a field, the footnote library of the report options and
         // the colour palette of the options.
-        throughButton(
-            "frmHelpInfo",
-            [](frmMDI& mdi) -> QWidget* {
-                return OpenByTool(mdi, "ToolLaborCosts", "frmLaborCosts");
-            },
-            "btnQtyHrs_0"),
-        throughButton(
-            "frmSelectFootNoteFromDB",
-            [](frmMDI& mdi) -> QWidget* {
-                return OpenByTool(mdi, "ToolReportOptions", "frmReportOptions");
-            },
-            "btnAddFromDatabase"),
+        throughButton("frmHelpInfo", "ToolLaborCosts", "frmLaborCosts", "btnQtyHrs_0"),
+        throughButton("frmSelectFootNoteFromDB", "ToolReportOptions", "frmReportOptions",
+                      "btnAddFromDatabase"),
         WindowCase{"frmColorSelect",
                    [](frmMDI& mdi) -> QWidget* {
                        auto* options =
