@@ -108,6 +108,7 @@ QLineEdit* EquipmentWindow::addBox(QWidget* parent, const QString& name, int x, 
     }
     InstallSelectAllOnFocus(box);
     MarkFiguresTooWide(box);
+    ShowCutTextWhole(box);
     connect(box, &QLineEdit::textChanged, this, [this, name](const QString& text) {
         if (m_mirroring)
             return;

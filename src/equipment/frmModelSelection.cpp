@@ -268,8 +268,9 @@ void frmModelSelection::buildWindow()
     connect(txtMinEff, &QLineEdit::textChanged, this, [this] { txtMinEff_Change(); });
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { txtSearch_Change(); });
 
-    m_viewPort = InstallViewPort(this, view, 1060, 660);
-    resize(1060, 660);
+    // Whole on a screen of 1024 x 768 pixels, its frame too.
+    m_viewPort = InstallViewPort(this, view, 1000, 660);
+    resize(1000, 660);
 }
 
 QWidget* frmModelSelection::buildTab(int t)

@@ -8,6 +8,7 @@
 #include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
 #include "values/FileHelpers.h"
+#include "values/MessageText.h"
 #include "values/Values.h"
 
 #include <QFileInfo>
@@ -468,14 +469,14 @@ NodeDetails ShowNodeDetails(const std::optional<SelectedNode>& selected,
     case NodeKind::OmberlyFile:
     case NodeKind::HalvornFile:
     case NodeKind::BrantelFile:
-        details.caption = QStringLiteral("Exploring - ") + selected->text;
+        details.caption = QStringLiteral("Exploring - ") + TitleName(selected->text);
         break;
     case NodeKind::Systems:
     case NodeKind::System:
     case NodeKind::Materials:
     case NodeKind::Labor:
     case NodeKind::Footnotes:
-        details.caption = QStringLiteral("Exploring - ") + QFileInfo(path).fileName();
+        details.caption = QStringLiteral("Exploring - ") + TitleName(QFileInfo(path).fileName());
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 #include "explorer/ExplorerLayout.h"
 #include "explorer/ExplorerTools.h"
 #include "explorer/ProjectTree.h"
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/Twips.h"
 #include "values/MessageText.h"
@@ -180,6 +181,7 @@ frmExplorer::frmExplorer(QWidget* parent) : FormBase(parent)
     tvProjects->setIconSize(QSize(16, 16));
     tvProjects->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tvProjects->setContextMenuPolicy(Qt::CustomContextMenu);
+    ShowCutTextWhole(tvProjects);
     tree->onClickOnSelected = [this] { tvProjects_NodeClick(); };
     tree->onDoubleClick = [this] { return tvProjects_DblClick(); };
     connect(tvProjects, &QTreeWidget::currentItemChanged, this, [this] {
@@ -203,6 +205,7 @@ frmExplorer::frmExplorer(QWidget* parent) : FormBase(parent)
     lvDetails->setUniformRowHeights(true);
     lvDetails->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvDetails->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ShowCutTextWhole(lvDetails);
     // Both columns take the width of what they show; a long value makes the
     // list scroll sideways instead of being cut.
     lvDetails->header()->setStretchLastSection(false);

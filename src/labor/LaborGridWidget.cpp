@@ -108,6 +108,8 @@ LaborGridWidget::LaborGridWidget(LaborGrid& grid, QWidget* parent, int left, int
                                       static_cast<int>(column.field), xs[c], y, widths[c]);
             if (column.field != LaborField::LaborDesc)
                 edit->setAlignment(Qt::AlignRight);
+            else
+                ShowCutTextWhole(edit);
             switch (column.field) {
             case LaborField::QtyHrs:
             case LaborField::LaborPerHour:

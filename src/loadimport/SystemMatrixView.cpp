@@ -1,6 +1,7 @@
 #include "loadimport/SystemMatrixView.h"
 
 #include "loadimport/SystemMatrix.h"
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/Twips.h"
 
@@ -74,6 +75,13 @@ SystemMatrixView::SystemMatrixView(QWidget* panel, QCheckBox* master, SystemMatr
     m_grid->horizontalScrollBar()->setFixedHeight(line);
     const QRect& g = layout.grid;
     Twips::place(m_grid, g.x(), g.y(), g.width(), g.height());
+    // Every column is seen without scrolling sideways; a heading or a cell
+    // that its narrowed column cuts shows whole in its tooltip.
+    m_grid->ensurePolished();
+    FitColumnsToWidth(m_grid, m_grid->width() - 2 * m_grid->frameWidth());
+    for (int c = 0; c < m_grid->columnCount(); ++c)
+        m_grid->horizontalHeaderItem(c)->setToolTip(headings.at(c));
+    ShowCutTextWhole(m_grid);
 
     auto* firstBox = Named(new QCheckBox(panel), QStringLiteral("chkSystem_0"));
     m_boxes.push_back(firstBox);

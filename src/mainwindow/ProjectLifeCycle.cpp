@@ -42,8 +42,9 @@ bool endsWithProjectExtension(const QString& name)
 QString MainWindowCaption(const QString& projectFileName)
 {
     const QString name = ExtractFileName(projectFileName).toUpper();
-    return QStringLiteral("Tallix - ") +
-           (name == QStringLiteral("UNTITLED.HID") ? QStringLiteral("(UNTITLED)") : name);
+    return QStringLiteral("Tallix - ") + (name == QStringLiteral("UNTITLED.HID")
+                                              ? QStringLiteral("(UNTITLED)")
+                                              : TitleName(name));
 }
 
 ProjectLifeCycle::ProjectLifeCycle(ProjectFileStore& document, LifeCycleView& view,

@@ -13,6 +13,29 @@ QString fileKey(int index)
 {
     return QStringLiteral("File") + QString::number(index);
 }
+
+// The most characters a recent file's path takes in the File menu.
+constexpr qsizetype kShownPathLength = 60;
+
+// The path in at most kShownPathLength characters: the file name whole, the
+// start and the end of its folder kept and the middle left out for "...".
+QString shortenedPath(const QString& path)
+{
+    const qsizetype nameAt = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype room = kShownPathLength - (path.size() - nameAt) - 3;
+    if (path.size() <= kShownPathLength || nameAt == 0)
+        return path;
+    if (room < 2)
+        return QStringLiteral("...") + path.mid(nameAt - 1);
+    qsizetype head = room / 2;
+    qsizetype tailAt = nameAt - (room - head);
+    // A letter written in two halves is kept whole or left out whole.
+    if (path.at(head - 1).isHighSurrogate())
+        --head;
+    if (path.at(tailAt).isLowSurrogate())
+        ++tailAt;
+    return path.left(head) + QStringLiteral("...") + path.mid(tailAt);
+}
 } // namespace
 
 void RecentFiles::Build()
@@ -51,9 +74,11 @@ std::vector<RecentFiles::MenuEntry> RecentFiles::menuEntries() const
             continue;
         menu[i].visible = true;
         // The number is the access key; the path is shown as it is, quoted
-        // as every message quotes a name.
+        // as every message quotes a name, its middle left out when it is
+        // long; the status bar shows it whole.
         menu[i].caption = QStringLiteral("&") + QString::number(i + 1) + QStringLiteral(": ") +
-                          DoubleAmpersands(QuotedName(path));
+                          DoubleAmpersands(QuotedName(shortenedPath(path)));
+        menu[i].statusTip = QuotedName(path);
     }
     return menu;
 }

@@ -34,7 +34,11 @@ public:
     struct MenuEntry
     {
         bool visible = false;
-        QString caption; // "&1: \"path\"", the path quoted (QuotedName), "&" in it doubled
+        // "&1: \"path\"", the path quoted (QuotedName), "&" in it doubled; a
+        // path of more than 60 characters shows its file name whole and the
+        // start and end of its folder around "..."
+        QString caption;
+        QString statusTip; // the whole path, quoted
     };
     std::vector<MenuEntry> menuEntries() const;
 

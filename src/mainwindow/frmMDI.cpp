@@ -594,8 +594,10 @@ void frmMDI::BuildRecentFilesMenu()
     for (int i = 0; i < CommandTable::MaxRecentFiles; ++i) {
         QAction* action = m_actions.value(QStringLiteral("RecentFile") + QString::number(i + 1));
         action->setVisible(entries[i].visible);
-        if (entries[i].visible)
+        if (entries[i].visible) {
             action->setText(entries[i].caption);
+            action->setStatusTip(entries[i].statusTip);
+        }
     }
 }
 

@@ -234,6 +234,7 @@ void frmEditMaterials::buildGrid()
     GridMatDB->setSelectionBehavior(QAbstractItemView::SelectItems);
     GridMatDB->setSelectionMode(QAbstractItemView::SingleSelection);
     MarkFiguresTooWide(GridMatDB);
+    ShowCutTextWhole(GridMatDB);
     GridMatDB->verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(285));
     GridMatDB->verticalHeader()->setFixedWidth(TwipsToPixelsX(240));
     GridMatDB->horizontalHeader()->setSectionsClickable(true);

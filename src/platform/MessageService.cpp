@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -90,7 +92,56 @@ QWidget* dialogParent(QWidget* parent)
     return parent ? parent : QApplication::activeWindow();
 }
 
-// A text longer than the screen holds (IsLongMessage) in a box: its first
+// The height a box takes on the screen laid out `width` pixels wide, as it
+// lays itself out when it is shown, its title bar counted.
+int heightOnScreen(QDialog& box, int width)
+{
+    QLayout* layout = box.layout();
+    if (!layout)
+        return 0;
+    layout->activate();
+    const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                   : layout->totalSizeHint().height();
+    return height + box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+}
+
+int screenHeight(const QDialog& box)
+{
+    const QScreen* screen = box.screen();
+    return screen ? screen->availableGeometry().height() : 0;
+}
+
+// True when a message box laid out with its text is taller than the screen:
+// the box wraps a text wider than half the screen (at most 500 pixels) at
+// that width, or at the width of its widest run when that is wider, never
+// wider than the screen.
+bool tallerThanTheScreen(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* screen = box.screen();
+    if (!label || !screen || !box.layout())
+        return false;
+    const int screenWidth = screen->availableGeometry().width();
+    const int softLimit = std::min(screenWidth / 2, 500);
+    label->setWordWrap(false);
+    int width = box.layout()->totalMinimumSize().width();
+    if (width > softLimit) {
+        label->setWordWrap(true);
+        width =
+            std::min(std::max(softLimit, box.layout()->totalMinimumSize().width()), screenWidth);
+    }
+    const bool taller = heightOnScreen(box, width) > screenHeight(box);
+    label->setWordWrap(false);
+    return taller;
+}
+
+// True when an input box laid out with its prompt is taller than the screen.
+bool tallerThanTheScreen(QInputDialog& box)
+{
+    return heightOnScreen(box, box.sizeHint().width()) > screenHeight(box);
+}
+
+// A text longer than the screen holds in a box: its first
 // paragraph stays the box's text (returned), and the rest (the whole text
 // when it has no first paragraph) goes into a read-only pane that scrolls,
 // made in the box for the caller to place in its layout.
@@ -195,22 +246,13 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
         standard |= b;
     box->setStandardButtons(standard);
     box->setDefaultButton(list.at(defaultIndex));
-    if (IsLongMessage(text))
-        showLongText(*box, text);
     showAsPlainText(box);
+    if (tallerThanTheScreen(*box))
+        showLongText(*box, text);
     const int shown = box->exec();
     const MsgResult result = toResult(static_cast<QMessageBox::StandardButton>(shown));
     delete box.data();
     return result;
-}
-
-bool IsLongMessage(const QString& text)
-{
-    qsizetype lines = 0;
-    for (const QStringView line : QStringView(text).split(QLatin1Char('\n')))
-        lines += std::max<qsizetype>(1, (line.size() + LongMessageLineLength - 1) /
-                                            LongMessageLineLength);
-    return lines > LongMessageLines;
 }
 
 std::optional<QString> InputBox(const QString& prompt, const QString& title,
@@ -244,7 +286,7 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title,
     // the screen holds scrolls.
     for (QLabel* label : box->findChildren<QLabel*>())
         label->setWordWrap(true);
-    if (IsLongMessage(prompt))
+    if (tallerThanTheScreen(*box))
         showLongText(*box, prompt);
     const bool ok = box->exec() == QDialog::Accepted;
     if (!box)

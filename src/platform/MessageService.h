@@ -54,10 +54,11 @@ struct FileDialogRequest
 // A box without a title of its own shows the application title "TALLIX".
 // Its text is shown as plain text, never as markup, and a run of text too
 // long for a line of the box (a long file name) is wrapped, not cut.
-// defaultButton: 0 = first button, 1 = second, 2 = third. A text longer than
-// the screen holds (IsLongMessage) shows its first paragraph as the box's
-// text and the rest in a read-only pane that scrolls, so that the box stays
-// on the screen and every line can be read.
+// defaultButton: 0 = first button, 1 = second, 2 = third. A text that, laid
+// out as the box lays it out, would make the box taller than the screen
+// shows its first paragraph as the box's text and the rest in a read-only
+// pane that scrolls, LongMessageLines lines of LongMessageLineLength
+// characters, so that the box stays on the screen and every line can be read.
 constexpr int LongMessageLines = 20;
 constexpr int LongMessageLineLength = 72;
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
@@ -85,10 +86,6 @@ public:
 private:
     bool m_pushed;
 };
-
-// True when the text has more than LongMessageLines lines, a line longer
-// than LongMessageLineLength characters counting as the lines it wraps to.
-bool IsLongMessage(const QString& text);
 
 // Returns no value when the user cancelled. A prompt longer than the screen
 // holds shows as a long message does (MsgBox). With a `maxLength` the box

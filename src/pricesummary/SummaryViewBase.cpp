@@ -85,6 +85,7 @@ QLineEdit* SummaryViewBase::makeBox(SumBox which, QWidget* parent, int x, int y,
         edit->setFocusPolicy(locked ? Qt::StrongFocus : Qt::ClickFocus);
     }
     MarkFiguresTooWide(edit);
+    ShowCutTextWhole(edit);
     m_boxes[static_cast<std::size_t>(which)] = edit;
     return edit;
 }

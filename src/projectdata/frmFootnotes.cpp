@@ -130,8 +130,10 @@ frmFootnotes::frmFootnotes(QWidget* parent) : FormBase(parent)
     auto* outer = new QVBoxLayout(view);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(DataPanel);
-    m_viewPort = InstallViewPort(this, view, 1000, 580);
-    resize(1000, 580);
+    // Whole beside the toolbar of the main window on a screen 1024 pixels
+    // wide, the toolbar aligned left or right.
+    m_viewPort = InstallViewPort(this, view, 960, 580);
+    resize(960, 580);
 
     connect(DBLFootNoteName, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_synchronising && row >= 0)

@@ -1,5 +1,6 @@
 #include "projectdata/frmGPD.h"
 
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "settings/Globals.h"
 #include "ui/HelpContext.h"
@@ -273,6 +274,7 @@ QLineEdit* frmGPD::lineEdit(QWidget* page, const QString& name, int maxLength)
     if (maxLength > 0)
         KeepTextWithin(box, maxLength);
     box->setContextMenuPolicy(Qt::NoContextMenu);
+    ShowCutTextWhole(box);
     m_lines[name] = box;
     return box;
 }

@@ -18,11 +18,14 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -110,6 +113,7 @@ frmImportFromTallix::frmImportFromTallix(QWidget* parent) : FormBase(parent)
     DBGridFootnotes = previewGrid(frame, "DBGridFootnotes", kPreviewLeft, 3960, 1695, 735);
     DBGridAccessoryFootnote = previewGrid(frame, "DBGridAccessoryFootnote", 4800, 3960, 1695, 735);
     DBGridSystems = previewGrid(frame, "DBGridSystems", kPreviewLeft, 4800, kPreviewWidth, 1575);
+    ShowCutTextWhole(DBGridSystems);
 
     int k = 0;
     const auto choice = [&](const char* name, const QString& caption, QWidget* preview, int left,
@@ -185,6 +189,44 @@ void frmImportFromTallix::Form_Load()
     const QString source = DefaultImportSource();
     if (!source.isEmpty())
         takeSource(source);
+}
+
+void frmImportFromTallix::fitSystemColumns()
+{
+    // A text the narrowed columns cut shows whole in its tooltip.
+    DBGridSystems->resizeColumnsToContents();
+    DBGridSystems->ensurePolished();
+    FitColumnsToWidth(DBGridSystems, DBGridSystems->width() - 2 * DBGridSystems->frameWidth() -
+                                         DBGridSystems->verticalScrollBar()->sizeHint().width());
+}
+
+void frmImportFromTallix::resizeEvent(QResizeEvent* event)
+{
+    FormBase::resizeEvent(event);
+    if (!m_viewPort)
+        return;
+    // Maximised, the previews that span the window (the project's boxes and
+    // the materials, labour and systems grids) take the room the window has,
+    // so that the systems show every column at once; otherwise the window
+    // keeps its designed size.
+    const auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const bool maximised = (frame ? frame->windowState() : windowState()) & Qt::WindowMaximized;
+    const int designed = TwipsToPixelsX(kViewWidth);
+    const int width = maximised ? std::max(designed, this->width()) : designed;
+    QWidget* view = m_viewPort->view();
+    if (view->width() == width)
+        return;
+    view->setFixedWidth(width);
+    for (QWidget* panel : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        panel->resize(width, panel->height());
+    if (auto* group = view->findChild<QGroupBox*>(QStringLiteral("fraFormFrame")))
+        group->resize(width, group->height());
+    const int previewWidth = TwipsToPixelsX(kPreviewWidth) + width - designed;
+    for (QWidget* preview : std::initializer_list<QWidget*>{
+             txtProject, txtClient, txtCompany, DBGridMaterials, DBGridLabor, DBGridSystems})
+        preview->resize(previewWidth, preview->height());
+    fitSystemColumns();
+    m_viewPort->ResizeViewPort();
 }
 
 void frmImportFromTallix::Form_QueryUnload(bool& cancel)
@@ -280,6 +322,7 @@ void frmImportFromTallix::showPreview(const ImportPreview& preview)
     fillGrid(DBGridFootnotes, preview.footnotes);
     fillGrid(DBGridAccessoryFootnote, preview.accessoryFootnotes);
     fillGrid(DBGridSystems, preview.systems);
+    fitSystemColumns();
     for (QLineEdit* line : {txtProject, txtClient, txtCompany})
         line->setCursorPosition(0);
 }

@@ -39,6 +39,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel) override;
+    // Maximised, the window's content widens to its inside.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // A box and the preview it greys when it is cleared.
@@ -51,6 +53,9 @@ private:
                          QWidget* preview, int left, int top, int width);
     void showPreviewState(const Choice& choice);
     void showPreview(const ImportPreview& preview);
+    // The systems grid's columns, each as wide as its widest text, narrowed
+    // to the grid when they would scroll sideways.
+    void fitSystemColumns();
     // Makes the path the source: the box shows it and the previews show
     // what it holds.
     void takeSource(const QString& path);

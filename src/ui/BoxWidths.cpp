@@ -1,23 +1,27 @@
 #include "ui/BoxWidths.h"
 
 #include "ui/Twips.h"
+#include "values/MessageText.h"
 #include "values/Values.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -191,7 +195,119 @@ public:
     }
 };
 
+// Shows a box's text from its start whenever the user is not in it, and
+// names a text wider than the box whole in its tooltip.
+class WholeTextTip : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box)
+            return false;
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                box->setCursorPosition(0);
+        } else if (event->type() == QEvent::ToolTip && TextTooWideForBox(box) &&
+                   FigureShownIn(box) == box->text()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               PlainToolTip(box->text()), box);
+            return true;
+        }
+        return false;
+    }
+};
+
+// Names the text of an item cut by its cell or by the edge of the view whole
+// in the item's tooltip, unless the item has a tooltip of its own or is a
+// figure the cell marks as too wide.
+class WholeItemTip : public QObject
+{
+public:
+    explicit WholeItemTip(QAbstractItemView* view) : QObject(view), m_view(view) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = m_view->indexAt(help->pos());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!index.isValid() || text.isEmpty() || ReadsAsFigure(text) ||
+            !index.data(Qt::ToolTipRole).toString().isEmpty())
+            return false;
+        const QRect cell = m_view->visualRect(index);
+        const QVariant font = index.data(Qt::FontRole);
+        int needed = textPixels(font.isValid() ? font.value<QFont>() : m_view->font(), text) +
+                     2 * cellTextMargin(m_view);
+        if (!index.data(Qt::DecorationRole).isNull())
+            needed += m_view->iconSize().isValid()
+                          ? m_view->iconSize().width()
+                          : m_view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_view);
+        const bool cut = needed > cell.width() || cell.left() < 0 ||
+                         cell.left() + needed > m_view->viewport()->width();
+        if (!cut)
+            return false;
+        QToolTip::showText(help->globalPos(), PlainToolTip(text), m_view->viewport());
+        return true;
+    }
+
+private:
+    QAbstractItemView* m_view;
+};
+
 } // namespace
+
+void ShowCutTextWhole(QLineEdit* box)
+{
+    static const char* const shown = "tallixWholeTextTip";
+    if (box->property(shown).toBool())
+        return;
+    box->setProperty(shown, true);
+    box->installEventFilter(new WholeTextTip(box));
+    // A text the program puts into the box while the user is elsewhere
+    // shows from its start, as a text the user left does; what the user
+    // types (the box tells it as edited before it tells the change) goes on
+    // where the caret is.
+    auto edited = std::make_shared<bool>(false);
+    QObject::connect(box, &QLineEdit::textEdited, box, [edited] { *edited = true; });
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, edited] {
+        if (!*edited && !box->hasFocus())
+            box->setCursorPosition(0);
+        *edited = false;
+    });
+}
+
+void ShowCutTextWhole(QAbstractItemView* view)
+{
+    view->viewport()->installEventFilter(new WholeItemTip(view));
+}
+
+void FitColumnsToWidth(QTableView* grid, int pixels)
+{
+    // The last column takes what the others leave of the grid as it is laid
+    // out, so that a frame or margin `pixels` did not count makes no scroll.
+    const int columns = grid->model() ? grid->model()->columnCount() : 0;
+    if (columns > 0)
+        grid->horizontalHeader()->setSectionResizeMode(columns - 1, QHeaderView::Stretch);
+    int total = 0;
+    for (int c = 0; c < columns; ++c)
+        total += grid->columnWidth(c);
+    if (total <= pixels || total <= 0)
+        return;
+    // Each column keeps its share of the room; the last takes what the
+    // rounding leaves.
+    int used = 0;
+    for (int c = 0; c < columns; ++c) {
+        const int width =
+            c + 1 < columns ? grid->columnWidth(c) * pixels / total : std::max(1, pixels - used);
+        grid->setColumnWidth(c, width);
+        used += width;
+    }
+}
 
 int BoxTextRoom(const QLineEdit* box)
 {

@@ -8,6 +8,7 @@
 class QAbstractItemView;
 class QFont;
 class QLineEdit;
+class QTableView;
 class QWidget;
 
 // Widths of the text boxes that must show their widest text whole (the
@@ -65,6 +66,19 @@ void MarkFiguresTooWide(QLineEdit* box);
 // Makes every cell of the grid show a figure too wide for it as the mark,
 // with the figure in its tooltip (the grid's item delegate).
 void MarkFiguresTooWide(QAbstractItemView* grid);
+
+// Makes the box show the start of its text whenever the user is not in it,
+// and name a text wider than the box whole in a plain-text tooltip.
+void ShowCutTextWhole(QLineEdit* box);
+
+// Makes each item of the view whose text its cell or the view's edge cuts
+// name that text whole in a plain-text tooltip.
+void ShowCutTextWhole(QAbstractItemView* view);
+
+// Narrows the grid's columns, each by its share, so that together they are
+// no wider than `pixels` and the grid needs no scrolling sideways; the last
+// column stretches to the grid's edge.
+void FitColumnsToWidth(QTableView* grid, int pixels);
 
 // A row of boxes designed in twips, left to right. A column with a widest
 // text widens to show it whole in a box made in parent; every column to its

@@ -21,20 +21,29 @@ bool breaksLine(QChar c)
            category == QChar::Separator_Paragraph;
 }
 
-} // namespace
-
-QString QuotedName(const QString& name)
+// The name on one line, the characters that set direction left out.
+QString oneLine(const QString& name)
 {
     QString shown;
-    shown.reserve(name.size() + 2);
-    shown += QLatin1Char('"');
+    shown.reserve(name.size());
     for (const QChar c : name) {
         if (setsDirection(c.unicode()))
             continue;
         shown += breaksLine(c) ? QChar(QLatin1Char(' ')) : c;
     }
-    shown += QLatin1Char('"');
     return shown;
+}
+
+} // namespace
+
+QString QuotedName(const QString& name)
+{
+    return QLatin1Char('"') + oneLine(name) + QLatin1Char('"');
+}
+
+QString TitleName(const QString& name)
+{
+    return oneLine(name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
 QString WrappableText(const QString& text, int longest)

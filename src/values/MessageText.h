@@ -10,6 +10,12 @@
 // neither break the message's lines nor turn the text after it around.
 QString QuotedName(const QString& name);
 
+// A name as a window's title shows it: on one line and never turned around,
+// as QuotedName shows it but without the quotes, and each "[*]" in it written
+// as "[*][*]", which a title shows as "[*]" rather than taking it for the
+// place of the mark of unsaved changes.
+QString TitleName(const QString& name);
+
 // The text with a place to wrap after every `longest` characters of a run
 // that offers none (a long file name without blanks), so that a box wraps it
 // rather than cutting it at its end. The places are zero-width spaces, which

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QWindow>
 
 namespace {
 
@@ -146,6 +147,73 @@ TEST_F(NamesAsTheyAreWalk, TheFileMenuListsRecentFilesAsTheyAreNamed)
     mdi->action("RecentFile2")->trigger();
     settle();
     EXPECT_EQ(gvProjectFileName, ampersand);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+// A recent file deep in folders shows in the File menu within the screen:
+// its file name whole, written as it is ("&" and "%1" shown), the start and
+// the end of its folder around "..."; the status bar shows the whole path.
+TEST_F(NamesAsTheyAreWalk, TheFileMenuShortensALongPathButNotItsName)
+{
+    QString folder = gvProjectsDirectory;
+    for (int level = 1; level <= 4; ++level)
+        folder += QStringLiteral("Customers and their houses, level %1/").arg(level);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString name = QStringLiteral("R&D %1 Boiler Changeout.tlw");
+    const QString path = folder + name;
+    WriteProjectFile(path);
+    MessageScript script;
+    script.file(path);
+    mdi->ActiveBar_Click("ToolOpen");
+    settle();
+    ASSERT_EQ(gvProjectFileName, path);
+
+    QAction* entry = mdi->action("RecentFile1");
+    const QString shows = MenuShows(entry->text());
+    EXPECT_TRUE(shows.startsWith("1: \"" + gvProjectsDirectory.left(10))) << shows.toStdString();
+    EXPECT_TRUE(shows.endsWith("level 4/" + name + "\"")) << shows.toStdString();
+    EXPECT_TRUE(shows.contains("...")) << shows.toStdString();
+    EXPECT_EQ(entry->statusTip(), "\"" + path + "\"");
+
+    QMenu* menu = FileMenu(*mdi);
+    ASSERT_NE(menu, nullptr);
+    menu->popup(mdi->mapToGlobal(QPoint(0, 0)));
+    settle();
+    EXPECT_LE(menu->width(), menu->screen()->availableGeometry().width());
+    EXPECT_TRUE(menu->grab().save(TestPngDirectory() + "FileMenu-long-path.png"));
+    menu->hide();
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+// The title bar shows the open project's name as it is named: a "[*]" in it
+// stays (it is not taken for the mark of unsaved changes), a line break
+// shows as a blank and a direction override does not turn it around.
+TEST_F(NamesAsTheyAreWalk, TheTitleBarShowsTheProjectAsItIsNamed)
+{
+    const struct
+    {
+        const char* name;
+        QString file;
+        QString title;
+    } cases[] = {
+        {"the mark of unsaved changes", "Job [*].tlw", "Tallix - JOB [*].TLW"},
+        {"twice", "A[*][*]B.tlw", "Tallix - A[*][*]B.TLW"},
+        {"a line break", "Two\nLines.tlw", "Tallix - TWO LINES.TLW"},
+        {"a direction override", QChar(0x202E) + QStringLiteral("Boiler.tlw"),
+         "Tallix - BOILER.TLW"},
+    };
+    MessageScript script;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = gvProjectsDirectory + c.file;
+        WriteProjectFile(path);
+        script.file(path);
+        mdi->ActiveBar_Click("ToolOpen");
+        settle();
+        ASSERT_EQ(gvProjectFileName, path);
+        ASSERT_NE(mdi->windowHandle(), nullptr);
+        EXPECT_EQ(mdi->windowHandle()->title(), c.title);
+    }
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 }
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <functional>
@@ -64,12 +65,17 @@ TEST(ListedLines, ListsEveryLine)
     EXPECT_EQ(all.split(QLatin1Char('\n')), lines);
 }
 
-// A message longer than the screen holds keeps its first paragraph as the
-// box's text and shows every other line in a read-only pane that scrolls,
-// above the buttons; a short one is a plain box.
+// A message longer than the screen holds, in lines or in wide letters that
+// wrap, keeps its first paragraph as the box's text and shows every other
+// line in a read-only pane that scrolls, above the buttons; a short one is a
+// plain box. Either way the box is whole on the screen.
 TEST(LongMessage, ShowsEveryLineInAPaneThatScrolls)
 {
-    const QString list = ListedLines(numberedLines(40));
+    const QString list = ListedLines(numberedLines(80));
+    QStringList wideLines;
+    for (int n = 0; n < 20; ++n)
+        wideLines << QString(72, QLatin1Char('W'));
+    const QString wide = ListedLines(wideLines);
     const struct
     {
         const char* name;
@@ -82,6 +88,7 @@ TEST(LongMessage, ShowsEveryLineInAPaneThatScrolls)
         {"long without a heading", list, QString(), list},
         {"one line longer than the screen holds", QString(10000, QLatin1Char('W')), QString(),
          QString(10000, QLatin1Char('W'))},
+        {"twenty lines of wide letters", wide, QString(), wide},
         {"short", QStringLiteral("Two lines:\n\nline 1\nline 2"),
          QStringLiteral("Two lines:\n\nline 1\nline 2"), QString()},
     };
@@ -91,22 +98,27 @@ TEST(LongMessage, ShowsEveryLineInAPaneThatScrolls)
         QString pane;
         bool readOnly = false;
         bool aboveTheButtons = false;
-        const MsgResult answer = WithShownBox([&c] { return MsgBox(c.text, MsgButtons::YesNo); },
-                                              [&](QMessageBox* box) {
-            head = box->text();
-            if (auto* shown = box->findChild<QPlainTextEdit*>(QStringLiteral("txtLongMessage"))) {
-                pane = shown->toPlainText();
-                readOnly = shown->isReadOnly();
-                aboveTheButtons =
-                    rowOf(box, shown) >= 0 &&
-                    rowOf(box, shown) < rowOf(box, box->findChild<QDialogButtonBox*>());
-            }
-            box->button(QMessageBox::No)->click();
-        });
+        bool whole = false;
+        const MsgResult answer = WithShownBox(
+            [&c] { return MsgBox(c.text, MsgButtons::YesNo); },
+            [&](QMessageBox* box) {
+                head = box->text();
+                whole = box->screen()->availableGeometry().contains(box->frameGeometry());
+                if (auto* shown =
+                        box->findChild<QPlainTextEdit*>(QStringLiteral("txtLongMessage"))) {
+                    pane = shown->toPlainText();
+                    readOnly = shown->isReadOnly();
+                    aboveTheButtons =
+                        rowOf(box, shown) >= 0 &&
+                        rowOf(box, shown) < rowOf(box, box->findChild<QDialogButtonBox*>());
+                }
+                box->button(QMessageBox::No)->click();
+            });
         EXPECT_EQ(answer, MsgResult::No);
         EXPECT_EQ(head, c.head);
         EXPECT_EQ(pane, c.pane);
         EXPECT_EQ(readOnly, !c.pane.isEmpty());
         EXPECT_EQ(aboveTheButtons, !c.pane.isEmpty());
+        EXPECT_TRUE(whole);
     }
 }

@@ -6,21 +6,41 @@
 // scrolling, part numbers hidden or shown, each figure column wide enough
 // for the largest figure and each description whole in its tooltip.
 
+#include "../../explorer/ExplorerFixtures.h"
+#include "../../explorer/ExplorerTreeClicks.h"
+#include "../../loadimport/BrantelFixture.h"
+#include "../../loadimport/HalvornFixture.h"
 #include "MainWindowSession.h"
 #include "ShownWhole.h"
 #include "ToolTipShown.h"
 #include "WindowsByTool.h"
 
+#include "dialogs/frmOptions.h"
+#include "labor/LaborGridWidget.h"
 #include "materialwindows/MaterialGrid.h"
 #include "materialwindows/WindowControls.h"
 #include "startup/Seeding.h"
 #include "ui/HelpWindow.h"
 #include "ui/ViewPort.h"
 #include "values/FileReplace.h"
+#include "project/Project.h"
 #include "values/Values.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPointer>
@@ -69,6 +89,73 @@ std::string described(const QRect& r)
     return ::testing::AssertionSuccess();
 }
 
+// The grids that show every column at once when their window is maximised:
+// their columns fit the grid rather than scroll sideways. (The model selection's grids
+// hold up to 26 columns of a model's data and scroll.)
+const QStringList kGridsThatFit = {"lstSystem", "DBGridSystems"};
+
+// Each grid of the window the user can see is whole where it stands, and a
+// grid that fits its columns shows each of them without scrolling sideways.
+void ExpectEveryGridSeen(QWidget* window, const QWidget* outermost, bool maximised)
+{
+    for (QAbstractItemView* grid : window->findChildren<QAbstractItemView*>()) {
+        if (!grid->isVisibleTo(window) || !grid->isVisible() || grid->inherits("QHeaderView") ||
+            grid->inherits("QListView") || grid->inherits("QComboBoxListView"))
+            continue;
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_TRUE(SeenWhole(grid, outermost));
+        auto* table = qobject_cast<QTableView*>(grid);
+        if (!table || !maximised || !kGridsThatFit.contains(grid->objectName()))
+            continue;
+        const QHeaderView* header = table->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            const int left = header->sectionViewportPosition(c);
+            EXPECT_TRUE(left >= 0 && left + header->sectionSize(c) <= table->viewport()->width())
+                << "column " << c << " at " << left << " of width " << header->sectionSize(c)
+                << " in a grid " << table->viewport()->width() << " wide";
+        }
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "the grid scrolls sideways";
+    }
+}
+
+// Every button of the window is whole where it stands; a button placed
+// outside its window on purpose, out of the user's sight (the palette's
+// button that takes the Enter key), is not one to reach.
+void ExpectEveryButtonSeen(QWidget* window, const QWidget* outermost)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible() && !button->isWindow() && button->window() == window->window() &&
+            button->parentWidget()->rect().intersects(button->geometry()))
+            EXPECT_TRUE(SeenWhole(button, outermost)) << button->text().toStdString();
+}
+
+// The import windows with a source chosen: a project of the program with
+// systems whose models have long names, and the files of the two load
+// programs as their programs leave them. Each is put in place once.
+void InstallImportSources()
+{
+    const QString sources = gvProjectsDirectory + "Sources/";
+    if (QFileInfo::exists(sources))
+        return;
+    ASSERT_TRUE(QDir().mkpath(sources));
+    WriteProjectFile(sources + "Earlier.tlw", [](ProjectDocument& p) {
+        for (int s = 0; s < 4; ++s) {
+            p.CLGModelData[s].ModelNum =
+                QStringLiteral("FROSTEL-SPLIT-SYSTEM-COOLING-UNIT-%1").arg(s + 1);
+            p.CLGModelData[s].ModelQty = 1;
+            p.HTGModelData[s].ModelNum =
+                QStringLiteral("FROSTEL-CONDENSING-GAS-FURNACE-%1").arg(s + 1);
+            p.HTGModelData[s].ModelQty = 1;
+        }
+    });
+    InstallHalvorn(sources + "halvorn", sources + "c", "C:\\Jobs\\House.hlv");
+    ASSERT_TRUE(houseFile(4).save(sources + "c/Jobs/House.hlv"));
+    InstallBrantel(sources + "brantel", sources + "c", "C:\\Buildings\\Office.brn");
+    BrantelFile::office(sources + "c/Buildings/Office.brn", 4);
+}
+
 // A window the main window opens, and how the user opens it.
 struct WindowCase
 {
@@ -92,6 +179,60 @@ WindowCase byTool(const char* tool, const char* window)
 WindowCase listEditor(const char* tool, const char* list, const char* window)
 {
     return {window, [=](frmMDI& mdi) { return OpenListEditor(mdi, tool, list, window); }};
+}
+
+// The price summary, opened by its command, in the view that shows prices
+// only or in the one with the models' data.
+QWidget* OpenSummaryView(frmMDI& mdi, bool pricesOnly)
+{
+    mdi.ActiveBar_Click("ToolSystemQuotes");
+    settle();
+    const char* wanted = pricesOnly ? "frmSumRptData" : "frmSumModelData";
+    const char* other = pricesOnly ? "frmSumModelData" : "frmSumRptData";
+    if (FormBase* shown = loadedWindow(wanted); shown && shown->isVisible())
+        return shown;
+    FormBase* shown = loadedWindow(other);
+    if (!shown || !shown->isVisible())
+        return nullptr;
+    if (auto* hide = shown->findChild<QCheckBox*>(QStringLiteral("chkHideInfo")))
+        hide->click();
+    settle();
+    return loadedWindow(wanted);
+}
+
+// The window `window` a button of the window `from` opens.
+WindowCase throughButton(const char* window, std::function<QWidget*(frmMDI&)> from,
+                         const char* button)
+{
+    return {window, [=](frmMDI& mdi) -> QWidget* {
+                QWidget* opener = from(mdi);
+                if (!opener)
+                    return nullptr;
+                ClickAndSettle(opener, button);
+                return loadedWindow(window);
+            }};
+}
+
+// The window `window` a button of the window `from` opens, `from` opened by
+// the toolbar command `tool`.
+WindowCase throughButton(const char* window, const char* tool, const char* from, const char* button)
+{
+    return throughButton(
+        window, [=](frmMDI& mdi) -> QWidget* { return OpenByTool(mdi, tool, from); }, button);
+}
+
+// An import window with its source chosen.
+WindowCase importWithSource(const char* tool, const char* window)
+{
+    return {window, [=](frmMDI& mdi) -> QWidget* {
+                InstallImportSources();
+                MessageScript script;
+                script.file(gvProjectsDirectory + "Sources/Earlier.tlw");
+                QWidget* shown = OpenByTool(mdi, tool, window);
+                if (shown && QLatin1String(window) == QLatin1String("frmImportFromTallix"))
+                    ClickAndSettle(shown, "btnSelectProject");
+                return shown;
+            }};
 }
 
 // The main window on the small screen, a new project open.
@@ -167,6 +308,11 @@ protected:
     {
         renderScreen(picture.arg(QString()));
         expectWhole(window);
+        const QWidget* outermost =
+            qobject_cast<QMdiSubWindow*>(window->parentWidget()) ? area() : window;
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        ExpectEveryGridSeen(window, outermost, (frame ? frame : window)->isMaximized());
+        ExpectEveryButtonSeen(window, outermost);
         const auto* grid = window->findChild<MaterialGrid*>();
         if (!grid)
             return;
@@ -256,9 +402,39 @@ INSTANTIATE_TEST_SUITE_P(
         byTool("ToolMaterialDB", "frmEditMaterials"), byTool("ToolProjectExplorer", "frmExplorer"),
         byTool("ToolReportOptions", "frmReportOptions"), byTool("ToolPreview", "frmPreview"),
         byTool("ToolProposalBanner", "frmBanner"), byTool("ToolOptions", "frmOptions"),
-        byTool("ToolImportFromTallix", "frmImportFromTallix"),
-        byTool("ToolImportFromHalvorn", "frmImportFromHalvorn"),
-        byTool("ToolImportFromBrantel", "frmImportFromBrantel"),
+        importWithSource("ToolImportFromTallix", "frmImportFromTallix"),
+        importWithSource("ToolImportFromHalvorn", "frmImportFromHalvorn"),
+        importWithSource("ToolImportFromBrantel", "frmImportFromBrantel"),
+        WindowCase{"frmSumRptData", [](frmMDI& mdi) { return OpenSummaryView(mdi, true); }},
+        throughButton(
+            "frmDetailModelData", [](frmMDI& mdi) { return OpenSummaryView(mdi, false); },
+            "btnDetailedModelData"),
+        throughButton(
+            "frmMisModelData",
+            [](frmMDI& mdi) -> QWidget* {
+                QWidget* summary = OpenSummaryView(mdi, false);
+                if (!summary)
+                    return nullptr;
+                ClickAndSettle(summary, "btnDetailedModelData");
+                return loadedWindow("frmDetailModelData");
+            },
+            "btnMiscModelData"),
+        throughButton("frmFootnoteNew", "ToolFootnotes", "frmFootnotes", "btnSelectedNew"),
+        // The help of a field, the footnote library of the report options and
+        // the colour palette of the options.
+        throughButton("frmHelpInfo", "ToolLaborCosts", "frmLaborCosts", "btnQtyHrs_0"),
+        throughButton("frmSelectFootNoteFromDB", "ToolReportOptions", "frmReportOptions",
+                      "btnAddFromDatabase"),
+        WindowCase{"frmColorSelect",
+                   [](frmMDI& mdi) -> QWidget* {
+                       auto* options =
+                           qobject_cast<frmOptions*>(OpenByTool(mdi, "ToolOptions", "frmOptions"));
+                       if (!options)
+                           return nullptr;
+                       options->SampleClick(QStringLiteral("lblLabelText"));
+                       settle();
+                       return loadedWindow("frmColorSelect");
+                   }},
         byTool("ToolConvertTallixDB", "frmConvertOldTallixInfo"),
         // The start-up's tip of the day, through the command it runs.
         WindowCase{"frmTip",
@@ -341,5 +517,282 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DialogCase>& info) {
         return std::string(info.param.dialog);
     });
+
+// The model selection, from each of the three commands that show it, lies
+// whole on the screen, opened and maximised: its buttons, its EPA panel and
+// every grid, each grid showing every column.
+struct SelectionCase
+{
+    const char* name;
+    const char* tool;
+    const char* window;
+    const char* button;
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ModelSelectionOnTheSmallScreen : public SmallScreenWalk,
+                                       public ::testing::WithParamInterface<SelectionCase>
+{
+};
+
+TEST_P(ModelSelectionOnTheSmallScreen, OpensWholeFromItsCommand)
+{
+    const SelectionCase& c = GetParam();
+    QWidget* opener = OpenByTool(*mdi, c.tool, c.window);
+    ASSERT_NE(opener, nullptr);
+    bool shown = false;
+    MessageScript script;
+    WithModelSelection(
+        [&] { ClickAndSettle(opener, c.button); },
+        [&](frmModelSelection* selection) {
+            shown = true;
+            for (const bool maximised : {false, true}) {
+                SCOPED_TRACE(maximised ? "maximised" : "opened");
+                if (maximised) {
+                    selection->showMaximized();
+                    settle();
+                }
+                renderScreen(QStringLiteral("frmModelSelection-%1-1024x768%2.png")
+                                 .arg(QLatin1String(c.name), maximised ? "-maximised" : ""));
+                EXPECT_TRUE(
+                    selection->screen()->availableGeometry().contains(selection->frameGeometry()))
+                    << "window " << described(selection->frameGeometry());
+                ExpectEveryButtonSeen(selection, selection);
+                auto* tabs = selection->findChild<QTabWidget*>();
+                ASSERT_NE(tabs, nullptr);
+                for (int t = 0; t < tabs->count(); ++t) {
+                    if (!tabs->isTabEnabled(t))
+                        continue;
+                    SCOPED_TRACE(tabs->tabText(t).toStdString());
+                    tabs->setCurrentIndex(t);
+                    settle();
+                    ExpectEveryGridSeen(selection, selection, maximised);
+                    for (QLabel* epa : tabs->widget(t)->findChildren<QLabel*>())
+                        if (epa->objectName().startsWith(QLatin1String("imgEPA")))
+                            EXPECT_TRUE(SeenWhole(epa, selection));
+                }
+            }
+            ClickAndSettle(selection, "btnClose");
+        });
+    EXPECT_TRUE(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCommand, ModelSelectionOnTheSmallScreen,
+                         ::testing::Values(SelectionCase{"Cooling", "ToolSystemQuotes",
+                                                         "frmSumModelData", "btnSelectCLGModel"},
+                                           SelectionCase{"Heating", "ToolSystemQuotes",
+                                                         "frmSumModelData", "btnSelectHTGModel"},
+                                           SelectionCase{"WaterHeater", "ToolHotWater", "frmWHInfo",
+                                                         "btnSelectWHModel"}),
+                         [](const ::testing::TestParamInfo<SelectionCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Twenty lines of the widest letters: the box that shows them, a message
+// or an input box, stays whole on the screen with its buttons, the lines in
+// a pane that scrolls; a short text shows in the box itself.
+TEST_F(SmallScreenWalk, MessageAndInputBoxesStayWholeOnTheScreen)
+{
+    QStringList lines;
+    for (int n = 0; n < 20; ++n)
+        lines << QString(72, QLatin1Char('W'));
+    const QString wide = lines.join(QLatin1Char('\n'));
+    const struct
+    {
+        const char* name;
+        bool input;
+        QString text;
+        bool pane;
+    } cases[] = {
+        {"a message of wide letters", false, wide, true},
+        {"an input box of wide letters", true, wide, true},
+        {"a short message", false, QStringLiteral("Short.\n\nTwo lines."), false},
+        {"a short prompt", true, QStringLiteral("Please enter the name:"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool looked = false;
+        const QObject looking;
+        std::function<void()> look = [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                QTimer::singleShot(10, &looking, look);
+                return;
+            }
+            looked = true;
+            renderScreen(QStringLiteral("%1-1024x768-%2.png")
+                             .arg(c.input ? "InputBox" : "MessageBox", c.pane ? "long" : "short"));
+            EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()))
+                << "box " << described(box->frameGeometry());
+            EXPECT_EQ(box->findChild<QPlainTextEdit*>(QStringLiteral("txtLongMessage")) != nullptr,
+                      c.pane);
+            for (QPushButton* button : box->findChildren<QPushButton*>())
+                if (button->isVisible())
+                    EXPECT_TRUE(box->screen()->availableGeometry().contains(onScreen(button)))
+                        << button->text().toStdString() << " at " << described(onScreen(button));
+            box->reject();
+        };
+        QTimer::singleShot(0, &looking, look);
+        if (c.input)
+            InputBox(c.text, QString(), QString(), mdi.get());
+        else
+            MsgBox(c.text, MsgButtons::YesNoCancel, MsgIcon::Question, QString(), 0, mdi.get());
+        settle();
+        EXPECT_TRUE(looked);
+    }
+}
+
+// With the toolbar along the left or the right edge the main window's area
+// is narrower: each of its windows still opens whole in it, every button
+// within reach.
+TEST_F(SmallScreenWalk, WindowsOpenWholeBesideAToolbarAlongAnEdge)
+{
+    for (const char* edge : {"ToolAlignLeft", "ToolAlignRight"}) {
+        SCOPED_TRACE(edge);
+        mdi->ActiveBar_Click(QString::fromLatin1(edge));
+        settle();
+        for (const char* window : {"frmFootnotes", "frmFootnoteNew"}) {
+            SCOPED_TRACE(window);
+            FormBase* footnotes = OpenByTool(*mdi, "ToolFootnotes", "frmFootnotes");
+            ASSERT_NE(footnotes, nullptr);
+            QWidget* shown = footnotes;
+            if (QLatin1String(window) == QLatin1String("frmFootnoteNew")) {
+                ClickAndSettle(footnotes, "btnSelectedNew");
+                shown = loadedWindow("frmFootnoteNew");
+            }
+            ASSERT_NE(shown, nullptr);
+            renderScreen(QStringLiteral("%1-1024x768-%2.png").arg(window, edge));
+            expectWhole(shown);
+            ExpectEveryButtonSeen(shown, area());
+            MessageScript script;
+            script.answer(MsgResult::No);
+            shown->close();
+            if (footnotes != shown)
+                footnotes->close();
+            settle();
+        }
+    }
+    mdi->ActiveBar_Click(QStringLiteral("ToolAlignTop"));
+    settle();
+}
+
+// A name or a description its box, cell or tree cuts on the small screen
+// is whole in its tooltip, as plain text; a box the user left shows the
+// start of its text: the databases and paths of the general data, the price
+// summary and the equipment windows, the labour descriptions, the material
+// database's categories and the explorer's names.
+TEST_F(SmallScreenWalk, ACutNameIsWholeInItsTooltip)
+{
+    const QString models =
+        gvCommonDirectory + "Frostel Comfort Systems of North America, residential <b>2026.mdb";
+    ASSERT_TRUE(QFile::copy(gvCommonDirectory + "Frostel.mdb", models));
+    const QString name = QStringLiteral("Smith residence, second floor addition with the "
+                                        "basement <i>finished and a new boiler.tlw");
+    const QString job = gvProjectsDirectory + name;
+    WriteProjectFile(job, [&](ProjectDocument& p) {
+        p.GPDProjectFormat.DefaultDB = models;
+        p.CLGModelData[0].DB = models;
+        p.CLGModelData[0].ModelNum = QStringLiteral("AC-24");
+        p.CLGModelData[0].ModelQty = 1;
+        p.HTGModelData[0].DB = models;
+        p.HTGModelData[0].ModelNum = QStringLiteral("FN-60");
+        p.HTGModelData[0].ModelQty = 1;
+        p.WHModelData[0].DB = models;
+    });
+    MessageScript script;
+    script.file(job);
+    mdi->ActiveBar_Click("ToolOpen");
+    settle();
+    ASSERT_EQ(gvProjectFileName, job);
+
+    const auto expectWholeInTip = [](QLineEdit* box, const QString& text) {
+        ASSERT_NE(box, nullptr);
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->text().trimmed(), text);
+        EXPECT_FALSE(ShowsWhole(box, box->text())) << "the text fits: nothing to show";
+        EXPECT_EQ(box->cursorPosition(), 0) << "the box shows the end of its text";
+        EXPECT_EQ(ShowToolTip(box, QPoint(4, 4)).text, box->text());
+    };
+    struct Box
+    {
+        const char* window;
+        const char* box;
+    };
+    const struct
+    {
+        const char* tool;
+        const char* window;
+        const char* button; // the window's button that opens the boxes' window, or none
+        Box box;
+    } databases[] = {
+        {"ToolGPD", "frmGPD", nullptr, {"frmGPD", "txtDefDB"}},
+        {"ToolSystemQuotes", "frmSumModelData", nullptr, {"frmSumModelData", "txtCLGDB"}},
+        {"ToolSystemQuotes", "frmSumModelData", nullptr, {"frmSumModelData", "txtHTGDatabase"}},
+        {"ToolSystemQuotes",
+         "frmSumModelData",
+         "btnDetailedModelData",
+         {"frmDetailModelData", "txtCLGDB"}},
+        {"ToolSystemQuotes",
+         "frmSumModelData",
+         "btnDetailedModelData",
+         {"frmDetailModelData", "txtHTGDatabase"}},
+        {"ToolHotWater", "frmWHInfo", nullptr, {"frmWHInfo", "txtWHDatabase"}},
+    };
+    for (const auto& d : databases) {
+        SCOPED_TRACE(d.box.window);
+        QWidget* window = OpenByTool(*mdi, d.tool, d.window);
+        ASSERT_NE(window, nullptr);
+        if (d.button)
+            ClickAndSettle(window, d.button);
+        expectWholeInTip(LineBox(loadedWindow(d.box.window), d.box.box), models);
+    }
+
+    // A description typed into the labour window, the box left.
+    const QString description = QStringLiteral(
+        "Start-up, combustion test and check-out of the boiler, the <b>venting</b> and the gas "
+        "line");
+    FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
+    ASSERT_NE(labour, nullptr);
+    TypeInto(labour, "txtLaborDesc_0", description);
+    expectWholeInTip(LineBox(labour, "txtLaborDesc_0"), description);
+
+    // The material database's categories: each one its cell cuts.
+    FormBase* editor = OpenByTool(*mdi, "ToolMaterialDB", "frmEditMaterials");
+    ASSERT_NE(editor, nullptr);
+    auto* grid = editor->findChild<QTableView*>(QStringLiteral("GridMatDB"));
+    ASSERT_NE(grid, nullptr);
+    int cut = 0;
+    for (int row = 0; row < grid->model()->rowCount() && cut < 5; ++row) {
+        const QModelIndex cell = grid->model()->index(row, 0);
+        const QString category = cell.data().toString();
+        if (ShowsWhole(grid, cell, category))
+            continue;
+        ++cut;
+        SCOPED_TRACE(category.toStdString());
+        grid->scrollTo(cell);
+        settle();
+        EXPECT_EQ(ShowToolTip(grid->viewport(), grid->visualRect(cell).center()).text, category);
+    }
+    EXPECT_GT(cut, 0) << "no category is cut";
+    ClickAndSettle(editor, "btnClose");
+
+    // The explorer's tree names the job whole.
+    mdi->ActiveBar_Click("ToolProjectExplorer");
+    settle();
+    frmExplorer* explorer = mainExplorer();
+    ASSERT_NE(explorer, nullptr);
+    QTreeWidget* tree = explorer->projectTree();
+    QTreeWidgetItem* node = findNode(tree, projectPath(name));
+    ASSERT_NE(node, nullptr);
+    const QPoint at = textPoint(tree, node);
+    EXPECT_GT(tree->visualItemRect(node).left() + neededPixels(tree->font(), name),
+              tree->viewport()->width())
+        << "the tree shows the whole name: nothing to show";
+    EXPECT_EQ(ShowToolTip(tree->viewport(), at).text, name);
+}
 
 } // namespace
