@@ -120,7 +120,7 @@ void addFileRows(Rows& rows, const QString& path)
 void addWorkingCopyRow(Rows& rows, const QString& path)
 {
     rows.add(QStringLiteral("TMP File Exists:"),
-             FileExists(WorkingCopyName(path)) ? QStringLiteral("Yes") : QStringLiteral("No"));
+             LeftOverWorkingCopy(path).isEmpty() ? QStringLiteral("No") : QStringLiteral("Yes"));
 }
 
 struct UnitRow

@@ -131,7 +131,7 @@ public:
             refresh();
     }
     void ShowGPD() override { WindowCommands::runQuietly(QStringLiteral("ToolGPD")); }
-    TempFileChoice AskTempFile(const QString& caption) override
+    TempFileChoice AskTempFile(const QString& caption, const QString& projectFileName) override
     {
         // The Open command's hourglass gives way while the user chooses.
         const AnswerPointer pointer;
@@ -140,6 +140,7 @@ public:
         // Shown modally; the choice is read before the window is unloaded.
         QPointer<frmTempFile> dialog = Forms::get<frmTempFile>();
         dialog->setWindowTitle(caption);
+        dialog->SetProjectFileName(projectFileName);
         dialog->exec();
         if (!dialog)
             return TempFileChoice::DoNotOpen;
