@@ -8,6 +8,7 @@
 #include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
 #include "values/FileHelpers.h"
+#include "values/MessageText.h"
 #include "values/Values.h"
 
 #include <QFileInfo>
@@ -463,6 +464,8 @@ NodeDetails ShowNodeDetails(const std::optional<SelectedNode>& selected,
         details.rows = SiblingFileRows(SiblingOf(details.node.kind), path);
         break;
     }
+    if (HasUnreadableFileName(path))
+        details.failure = UnreadableFileNameText(path);
     switch (details.node.kind) {
     case NodeKind::ProjectFile:
     case NodeKind::OmberlyFile:

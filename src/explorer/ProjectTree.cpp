@@ -204,6 +204,15 @@ TreeNode BuildProjectTree(const ExplorerFolders& folders)
         if (const std::optional<NodeImage> image = ProjectFileImage(path))
             program.children.push_back(projectFileNode(name, path, *image));
     }
+    // A project file whose name is not valid UTF-8 text is listed by its name
+    // as far as it can be shown; its details and its opening say why it
+    // cannot be read.
+    for (const QString& name : UnreadableFileNames(folders.projects)) {
+        if (name.toLower().contains(QStringLiteral(".tlw")) && !IsWorkingCopyName(name) &&
+            program.children.size() < std::size_t(kFolderListingCap))
+            program.children.push_back(
+                projectFileNode(name, folders.projects + name, NodeImage::ProjectFile));
+    }
     std::stable_sort(program.children.begin(), program.children.end(), textBefore);
     root.children.push_back(std::move(program));
 

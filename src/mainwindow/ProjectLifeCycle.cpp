@@ -470,6 +470,8 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     QString error;
     if (QFileInfo(name).isDir())
         error = QStringLiteral("%1 is a folder, not a project file.").arg(QuotedName(name));
+    else if (HasUnreadableFileName(name))
+        error = UnreadableFileNameText(name);
     else if (!FileOps::FileExists(name))
         error = QStringLiteral("The file %1 does not exist.").arg(QuotedName(name));
     else

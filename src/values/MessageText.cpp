@@ -37,6 +37,13 @@ QString QuotedName(const QString& name)
     return shown;
 }
 
+QString UnreadableFileNameText(const QString& path)
+{
+    return QStringLiteral("The name of the file ") + QuotedName(path) +
+           QStringLiteral(" is not valid UTF-8 text, so TALLIX cannot open the file by its name.  "
+                          "Rename the file, and open it again.");
+}
+
 QString WrappableText(const QString& text, int longest)
 {
     if (text.size() <= longest)
