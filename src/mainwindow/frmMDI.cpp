@@ -435,6 +435,7 @@ void frmMDI::createStatusBar()
     m_panelCaps->setAlignment(Qt::AlignCenter);
     m_panelNum->setAlignment(Qt::AlignCenter);
     m_clock = new QTimer(this);
+    m_clock->setObjectName(QStringLiteral("StatusBarClock"));
     m_clock->setInterval(1000);
     connect(m_clock, &QTimer::timeout, this, &frmMDI::updateClock);
     m_clock->start();
