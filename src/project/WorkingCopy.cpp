@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <optional>
+
 QString gvWorkingFileName;
 
 namespace {
@@ -44,6 +46,14 @@ QString earlierWorkingName(const QString& name)
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot >= 0 ? name.left(dot) : name;
     return FittingFileName(stem, int(kWorkingExtension.size())) + kWorkingExtension;
+}
+
+// Whether the file is an SQLite database by its first bytes; a FIFO or a
+// device of that name is never waited for.
+bool isDatabaseFile(const QString& path)
+{
+    const std::optional<QByteArray> head = ReadRegularFile(path, 16);
+    return head && *head == QByteArray("SQLite format 3\0", 16);
 }
 
 } // namespace
@@ -87,7 +97,7 @@ QString LeftOverWorkingCopy(const QString& projectFileName)
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
         if (name != path.name && name != earlier && earlierWorkingName(name) == earlier &&
-            IsSqliteFile(path.folder + name))
+            isDatabaseFile(path.folder + name))
             return QString();
     }
     return path.folder + earlier;

@@ -97,3 +97,12 @@ TEST_F(WorkingCopyNameTest, AWorkingCopyNamedTheEarlierWayIsTakenOnlyWhenItIsThi
                   c.leftOver.isEmpty() ? QString() : at(c.leftOver));
     }
 }
+
+TEST_F(WorkingCopyNameTest, AFifoBesideTheProjectFileIsNeverWaitedFor)
+{
+    writeProject(QStringLiteral("Job.tlw"));
+    WriteFile(at(QStringLiteral("Job.tmp")), "left over");
+    const UnwrittenFifo fifo(at(QStringLiteral("Job.pipe")));
+    EXPECT_EQ(LeftOverWorkingCopy(at(QStringLiteral("Job.tlw"))), at(QStringLiteral("Job.tmp")));
+    EXPECT_FALSE(fifo.readerWaited());
+}
