@@ -121,7 +121,7 @@ void addFileRows(Rows& rows, const QString& path)
 void addWorkingCopyRow(Rows& rows, const QString& path)
 {
     rows.add(QStringLiteral("TMP File Exists:"),
-             FileExists(WorkingCopyName(path)) ? QStringLiteral("Yes") : QStringLiteral("No"));
+             LeftOverWorkingCopy(path).isEmpty() ? QStringLiteral("No") : QStringLiteral("Yes"));
 }
 
 struct UnitRow
@@ -464,6 +464,8 @@ NodeDetails ShowNodeDetails(const std::optional<SelectedNode>& selected,
         details.rows = SiblingFileRows(SiblingOf(details.node.kind), path);
         break;
     }
+    if (HasUnreadableFileName(path))
+        details.failure = UnreadableFileNameText(path);
     switch (details.node.kind) {
     case NodeKind::ProjectFile:
     case NodeKind::OmberlyFile:

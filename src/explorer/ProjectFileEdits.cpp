@@ -419,9 +419,7 @@ bool updateSystemRows(Database& db, const QString& table, int system, const QStr
         return false;
     if (rows == 0) {
         *error = QStringLiteral("%1 has no row for system %2 in its table %3.")
-                     .arg(fileName)
-                     .arg(system)
-                     .arg(table);
+                     .arg(fileName, QString::number(system), table);
         return false;
     }
     QStringList assignments;
@@ -745,9 +743,8 @@ FileEditResult PasteEntry(EntryTable table, const EntryRef& entry, const QString
     if (count >= capacity)
         return refused(QStringLiteral("%1 already holds %2 %3 lines, as many as a project keeps: "
                                       "no line was pasted.")
-                           .arg(fileNameOf(target))
-                           .arg(capacity)
-                           .arg(table == EntryTable::Materials ? QStringLiteral("material")
+                           .arg(fileNameOf(target), QString::number(capacity),
+                                table == EntryTable::Materials ? QStringLiteral("material")
                                                                : QStringLiteral("labor")));
     {
         Transaction transaction(edit.db());

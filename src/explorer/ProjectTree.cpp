@@ -34,11 +34,11 @@ QStringList ListFolderFiles(const QString& folder, int maxCount)
 
 std::optional<NodeImage> ProjectFileImage(const QString& path)
 {
-    const QString workingCopy = WorkingCopyName(path);
-    const QString stem = workingCopy.chopped(4);
+    // The backup is the file's name with its extension replaced by ".bak".
+    const QString stem = EarlierWorkingCopyName(path).chopped(4);
     if (FileExists(stem + QStringLiteral(".bak")))
         return NodeImage::ProjectWithBackup;
-    if (FileExists(workingCopy))
+    if (!LeftOverWorkingCopy(path).isEmpty())
         return NodeImage::ProjectWithWorkingCopy;
     if (FileExists(path))
         return NodeImage::ProjectFile;
@@ -197,11 +197,21 @@ TreeNode BuildProjectTree(const ExplorerFolders& folders)
                             NodeImage::ProgramFolder, folders.projects);
     program.expanded = true;
     for (const QString& name : ListFolderFiles(folders.projects, kFolderListingCap)) {
-        if (!name.toLower().contains(QStringLiteral(".tlw")))
+        // A project's working copy ("Job.tlw.tmp") is no project of its own.
+        if (!name.toLower().contains(QStringLiteral(".tlw")) || IsWorkingCopyName(name))
             continue;
         const QString path = folders.projects + name;
         if (const std::optional<NodeImage> image = ProjectFileImage(path))
             program.children.push_back(projectFileNode(name, path, *image));
+    }
+    // A project file whose name is not valid UTF-8 text is listed by its name
+    // as far as it can be shown; its details and its opening say why it
+    // cannot be read.
+    for (const QString& name : UnreadableFileNames(folders.projects)) {
+        if (name.toLower().contains(QStringLiteral(".tlw")) && !IsWorkingCopyName(name) &&
+            program.children.size() < std::size_t(kFolderListingCap))
+            program.children.push_back(
+                projectFileNode(name, folders.projects + name, NodeImage::ProjectFile));
     }
     std::stable_sort(program.children.begin(), program.children.end(), textBefore);
     root.children.push_back(std::move(program));

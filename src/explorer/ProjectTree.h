@@ -53,7 +53,7 @@ inline constexpr int kFolderListingCap = 300;
 QStringList ListFolderFiles(const QString& folder, int maxCount = -1);
 
 // The image of a listed project file, by the files beside it: a backup
-// (stem + ".bak") first, then a working copy (WorkingCopyName), then the file
+// (stem + ".bak") first, then a left-over working copy (LeftOverWorkingCopy), then the file
 // itself; no image (and no node) when none of them exists.
 std::optional<NodeImage> ProjectFileImage(const QString& path);
 

@@ -43,9 +43,7 @@ public:
     {
         if (field.isNull())
             fail(QStringLiteral("The field \"%1\" in row %2 of the table \"%3\" has no value.")
-                     .arg(name)
-                     .arg(m_position + 1)
-                     .arg(m_table));
+                     .arg(name, QString::number(m_position + 1), m_table));
         if (field.state != SourceField::State::Value)
             return std::nullopt;
         return field.text();

@@ -471,6 +471,8 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     QString error;
     if (QFileInfo(name).isDir())
         error = QStringLiteral("%1 is a folder, not a project file.").arg(QuotedName(name));
+    else if (HasUnreadableFileName(name))
+        error = UnreadableFileNameText(name);
     else if (!FileOps::FileExists(name))
         error = QStringLiteral("The file %1 does not exist.").arg(QuotedName(name));
     else
@@ -488,13 +490,13 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     // system, as a new one does.
     m_doc.ResetProjectState();
     m_doc.projectFileName() = name;
-    const QString leftOver = WorkingCopyName(name);
-    if (FileOps::FileExists(leftOver)) {
-        // The caption names the working copy found: "my.job.tlw" has
-        // "my.job.tmp", not "my.tmp".
+    const QString leftOver = LeftOverWorkingCopy(name);
+    if (!leftOver.isEmpty()) {
+        // The caption names the working copy found ("Job.TLW.TMP" for
+        // Job.TLW's), the question the project it belongs to.
         const QString caption = QStringLiteral("Temporary File Detected:  ") +
-                                QFileInfo(leftOver).completeBaseName() + QStringLiteral(".TMP");
-        const TempFileChoice choice = m_view.AskTempFile(caption);
+                                ExtractFileName(leftOver).chopped(4) + QStringLiteral(".TMP");
+        const TempFileChoice choice = m_view.AskTempFile(caption, name);
         // Recovering copies the temporary file over the project file, which
         // a read-only project file does not allow.
         const bool readOnly = choice == TempFileChoice::Recover && IsReadOnlyFile(name);
@@ -513,13 +515,17 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
         }
         m_doc.InitializeProjectData();
         MakeFileExtensions();
-        bool ok;
-        if (choice == TempFileChoice::Recover) {
-            ok = m_doc.IsProjectFile(m_doc.workingFileName(), &error) &&
-                 FileOps::ReplaceCopy(m_doc.workingFileName(), name, &error);
-        } else {
+        bool ok = true;
+        if (choice == TempFileChoice::Recover)
+            ok = m_doc.IsProjectFile(leftOver, &error) &&
+                 FileOps::ReplaceCopy(leftOver, name, &error);
+        // One named the earlier way goes once the project file and its own
+        // working copy hold what the answer chose.
+        const bool earlierName = leftOver != m_doc.workingFileName();
+        if (ok && (choice == TempFileChoice::Discard || earlierName))
             ok = FileOps::ReplaceCopy(name, m_doc.workingFileName(), &error);
-        }
+        if (ok && earlierName)
+            FileOps::KillIfExists(leftOver);
         ok = ok && m_doc.LoadCurrentProject(&error);
         if (!ok) {
             MsgBox(

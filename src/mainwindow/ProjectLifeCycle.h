@@ -72,8 +72,8 @@ public:
     virtual void RefreshExplorer() = 0;
     virtual void ShowGPD() = 0;
     // The recovery dialog for a left-over working copy, shown modally with
-    // this caption.
-    virtual TempFileChoice AskTempFile(const QString& caption) = 0;
+    // this caption; its question names the project file it belongs to.
+    virtual TempFileChoice AskTempFile(const QString& caption, const QString& projectFileName) = 0;
     virtual void SetStatusText(const QString& text) = 0;
     // The recent-files list was read again: rebuild the menu.
     virtual void RecentFilesChanged() = 0;

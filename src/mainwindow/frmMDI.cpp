@@ -130,7 +130,7 @@ public:
             refresh();
     }
     void ShowGPD() override { WindowCommands::runQuietly(QStringLiteral("ToolGPD")); }
-    TempFileChoice AskTempFile(const QString& caption) override
+    TempFileChoice AskTempFile(const QString& caption, const QString& projectFileName) override
     {
         // The Open command's hourglass gives way while the user chooses.
         const AnswerPointer pointer;
@@ -139,6 +139,7 @@ public:
         // Shown modally; the choice is read before the window is unloaded.
         QPointer<frmTempFile> dialog = Forms::get<frmTempFile>();
         dialog->setWindowTitle(caption);
+        dialog->SetProjectFileName(projectFileName);
         dialog->exec();
         if (!dialog)
             return TempFileChoice::DoNotOpen;
@@ -433,6 +434,7 @@ void frmMDI::createStatusBar()
     m_panelCaps->setAlignment(Qt::AlignCenter);
     m_panelNum->setAlignment(Qt::AlignCenter);
     m_clock = new QTimer(this);
+    m_clock->setObjectName(QStringLiteral("StatusBarClock"));
     m_clock->setInterval(1000);
     connect(m_clock, &QTimer::timeout, this, &frmMDI::updateClock);
     m_clock->start();

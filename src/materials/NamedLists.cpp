@@ -308,8 +308,7 @@ ListResult LoadLaborList(const QString& databasePath, const QString& listName,
     if (lines.size() > target.size())
         return failed(ListError::SubscriptOutOfRange,
                       QStringLiteral("The labour list %1 holds more than %2 rows.")
-                          .arg(QuotedName(listName.trimmed()))
-                          .arg(target.size()));
+                          .arg(QuotedName(listName.trimmed()), QString::number(target.size())));
     return result;
 }
 

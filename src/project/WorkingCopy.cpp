@@ -9,18 +9,98 @@
 #include "values/FileHelpers.h"
 #include "values/FileReplace.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStringList>
+
+#include <optional>
 
 QString gvWorkingFileName;
 
+namespace {
+
+// The file-name part of a path and the folder before it, "/" kept.
+struct SplitPath
+{
+    QString folder;
+    QString name;
+};
+
+SplitPath splitPath(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return {path.left(slash + 1), path.mid(slash + 1)};
+}
+
+const QString kWorkingExtension = QStringLiteral(".tmp");
+
+// The untitled project's file and its working copy, by the names every
+// version of the program gave them.
+const QString kUntitledProject = QStringLiteral("Untitled.hid");
+const QString kUntitledWorkingCopy = QStringLiteral("Untitled.tmp");
+
+// The earlier rule on a file name alone: the part before its last "."
+// followed by ".tmp".
+QString earlierWorkingName(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot >= 0 ? name.left(dot) : name;
+    return FittingFileName(stem, int(kWorkingExtension.size())) + kWorkingExtension;
+}
+
+// Whether the file is an SQLite database by its first bytes; a FIFO or a
+// device of that name is never waited for.
+bool isDatabaseFile(const QString& path)
+{
+    const std::optional<QByteArray> head = ReadRegularFile(path, 16);
+    return head && *head == QByteArray("SQLite format 3\0", 16);
+}
+
+} // namespace
+
 QString WorkingCopyName(const QString& projectFileName)
 {
-    const qsizetype slash = projectFileName.lastIndexOf(QLatin1Char('/'));
-    const qsizetype dot = projectFileName.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot > slash ? projectFileName.left(dot) : projectFileName;
-    const QString extension = QStringLiteral(".tmp");
-    return stem.left(slash + 1) + FittingFileName(stem.mid(slash + 1), int(extension.size())) +
-           extension;
+    const SplitPath path = splitPath(projectFileName);
+    if (path.name == kUntitledProject)
+        return path.folder + kUntitledWorkingCopy;
+    return path.folder + FittingFileName(path.name, int(kWorkingExtension.size())) +
+           kWorkingExtension;
+}
+
+QString EarlierWorkingCopyName(const QString& projectFileName)
+{
+    const SplitPath path = splitPath(projectFileName);
+    return path.folder + earlierWorkingName(path.name);
+}
+
+bool IsWorkingCopyName(const QString& fileName)
+{
+    return fileName.endsWith(kWorkingExtension);
+}
+
+QString LeftOverWorkingCopy(const QString& projectFileName)
+{
+    const QString own = WorkingCopyName(projectFileName);
+    if (FileExists(own))
+        return own;
+    const SplitPath path = splitPath(projectFileName);
+    const QString earlier = earlierWorkingName(path.name);
+    // The untitled project's working copy keeps its name: it is never
+    // another file's.
+    if (earlier == path.name || earlier == kUntitledWorkingCopy ||
+        !FileExists(path.folder + earlier))
+        return QString();
+    // It can only be this file's when no other project file beside it had
+    // the same working copy by the earlier rule.
+    const QDir folder(path.folder.isEmpty() ? QStringLiteral(".") : path.folder);
+    const QStringList names =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (name != path.name && name != earlier && earlierWorkingName(name) == earlier &&
+            isDatabaseFile(path.folder + name))
+            return QString();
+    }
+    return path.folder + earlier;
 }
 
 LoadProjectDataResult LoadCurrentProject()

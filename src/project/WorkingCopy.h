@@ -4,14 +4,30 @@
 
 #include <QString>
 
-// The working copy that belongs to a project file: the path with the
-// extension of its file name (from the last ".") replaced by ".tmp", so
-// "my.job.tlw" has "my.job.tmp"; a name without "." gets ".tmp" added. A
-// name so long that the working copy's SQLite journal would pass the file
-// system's limit has its part before ".tmp" shortened (FittingFileName). The
-// main window names its working copies by this rule and the explorer looks
-// for them by it.
+// The working copy that belongs to a project file: the project file's whole
+// name followed by ".tmp", beside it ("Job.tlw" has "Job.tlw.tmp", "Job.TLW"
+// has "Job.TLW.tmp"), so no two project files share one. The untitled
+// project "Untitled.hid" has "Untitled.tmp". A name so long that the working
+// copy's SQLite journal would pass the file system's limit is shortened
+// before ".tmp" (FittingFileName). The main window names its working copies
+// by this rule and the explorer looks for them by it.
 QString WorkingCopyName(const QString& projectFileName);
+
+// The name earlier versions of the program gave the working copy: the path
+// with the extension of its file name (from the last ".") replaced by ".tmp",
+// which "Job.tlw" and "Job.TLW" shared.
+QString EarlierWorkingCopyName(const QString& projectFileName);
+
+// Whether a file name is one that WorkingCopyName gives (it ends in ".tmp"),
+// so a listing of project files can pass it by.
+bool IsWorkingCopyName(const QString& fileName);
+
+// The working copy an earlier run left beside a project file, or empty when
+// there is none: its own (WorkingCopyName) when it is there; else one named
+// by the earlier rule (EarlierWorkingCopyName) when it can only be this
+// file's, that is when no other project database in the folder had the same
+// one by that rule and it is not the untitled project's.
+QString LeftOverWorkingCopy(const QString& projectFileName);
 
 // The full path of the open project's working copy; set by the main window's
 // file commands before they load or save.

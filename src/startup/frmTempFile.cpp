@@ -2,6 +2,8 @@
 
 #include "ui/FieldHelpers.h"
 #include "ui/WindowPlacement.h"
+#include "values/FileHelpers.h"
+#include "values/MessageText.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -17,10 +19,8 @@ frmTempFile::frmTempFile()
     setWindowTitle(QStringLiteral("Temporary File Detected"));
     setModal(true);
 
-    auto* Label1 = new QLabel(
-        QStringLiteral("Tallix has detected a temporary file which was in use when this project "
-                       "was last being edited.  Please select an option below."),
-        this);
+    Label1 = new QLabel(this);
+    SetProjectFileName(QString());
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
 
@@ -62,6 +62,20 @@ frmTempFile::frmTempFile()
     layout->addSpacing(cmdOk->sizeHint().height() + 8);
     resize(480, 260);
     m_optTempFile[0]->setChecked(true);
+}
+
+void frmTempFile::SetProjectFileName(const QString& projectFileName)
+{
+    // The project is named as its file is, so two files whose names differ
+    // only in letter case are told apart.
+    const QString project = projectFileName.isEmpty()
+                                ? QString()
+                                : QStringLiteral(", ") +
+                                      WrappableText(QuotedName(ExtractFileName(projectFileName))) +
+                                      QStringLiteral(",");
+    Label1->setText(
+        QStringLiteral("Tallix has detected a temporary file which was in use when this project") +
+        project + QStringLiteral(" was last being edited.  Please select an option below."));
 }
 
 int frmTempFile::selectedChoice() const

@@ -21,6 +21,8 @@ public:
     // 0: open the working copy with the recent inputs; 1: discard it and
     // open the last saved project; 2: do not open the project.
     int selectedChoice() const;
+    // The question names the project file the working copy belongs to.
+    void SetProjectFileName(const QString& projectFileName);
     QRadioButton* optTempFile(int index) const { return m_optTempFile.at(index); }
 
     void cmdOK_Click();
@@ -33,6 +35,7 @@ protected:
 private:
     void centreOkButton();
 
+    QLabel* Label1 = nullptr;
     std::array<QRadioButton*, 3> m_optTempFile{};
     QPushButton* cmdOk = nullptr;
 };

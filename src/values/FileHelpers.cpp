@@ -3,13 +3,40 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+QStringList UnreadableFileNames(const QString& folder)
+{
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder));
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray bytes(entry->d_name);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString name = utf8(bytes);
+        if (utf8.hasError())
+            names << name;
+    }
+    ::closedir(dir);
+    return names;
+}
+
+bool HasUnreadableFileName(const QString& path)
+{
+    const QString name = ExtractFileName(path);
+    if (!name.contains(QChar(QChar::ReplacementCharacter)) || QFileInfo::exists(path))
+        return false;
+    return UnreadableFileNames(ParentPath(path)).contains(name);
+}
 
 QString AddBackslash(const QString& path)
 {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <limits>
 #include <optional>
@@ -37,6 +38,18 @@ QString ExtractBaseName(const QString& path);
 // True when an ordinary, not hidden file of that name exists; false for an
 // empty path, a path ending in "/", a folder and on any error.
 bool FileExists(const QString& path);
+
+// The names of a folder's files whose bytes are not valid UTF-8 text, as far
+// as they can be shown: what is not text shows as U+FFFD. Qt takes every
+// file name as UTF-8 text, so it neither lists such a file nor opens it by
+// any name; the program can only name it. No names for a folder that cannot
+// be read.
+QStringList UnreadableFileNames(const QString& folder);
+
+// True when the path names no file because the file's name is not valid
+// UTF-8 text: a file of its folder with such a name reads, as far as it can
+// be shown, as the path's file name.
+bool HasUnreadableFileName(const QString& path);
 
 // True when the path, with or without one trailing "/", names an existing
 // folder; like the directory listing it stands for, also when it names an

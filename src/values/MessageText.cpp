@@ -46,6 +46,13 @@ QString TitleName(const QString& name)
     return oneLine(name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
+QString UnreadableFileNameText(const QString& path)
+{
+    return QStringLiteral("The name of the file ") + QuotedName(path) +
+           QStringLiteral(" is not valid UTF-8 text, so TALLIX cannot open the file by its name.  "
+                          "Rename the file, and open it again.");
+}
+
 QString WrappableText(const QString& text, int longest)
 {
     if (text.size() <= longest)

@@ -16,6 +16,10 @@ QString QuotedName(const QString& name);
 // place of the mark of unsaved changes.
 QString TitleName(const QString& name);
 
+// Why a file whose name is not valid UTF-8 text (HasUnreadableFileName)
+// cannot be opened, naming it as far as it can be shown.
+QString UnreadableFileNameText(const QString& path);
+
 // The text with a place to wrap after every `longest` characters of a run
 // that offers none (a long file name without blanks), so that a box wraps it
 // rather than cutting it at its end. The places are zero-width spaces, which

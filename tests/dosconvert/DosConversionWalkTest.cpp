@@ -218,9 +218,9 @@ TEST_F(DosConversionWalk, TheDosProjectCommandMakesAProjectThatReloadsWithTheDos
     ASSERT_TRUE(gvProjectOpen);
     EXPECT_FALSE(gvProjectChanged);
     EXPECT_EQ(gvProjectFileName, projects("Smith.tlw"));
-    EXPECT_EQ(gvWorkingFileName, projects("Smith.tmp"));
+    EXPECT_EQ(gvWorkingFileName, projects("Smith.tlw.tmp"));
     EXPECT_TRUE(QFile::exists(gvWorkingFileName));
-    EXPECT_FALSE(QFile::exists(projects("House.tmp")));
+    EXPECT_FALSE(QFile::exists(projects("House.tlw.tmp")));
     EXPECT_EQ(mdi->windowTitle(), "Tallix - SMITH.TLW");
     EXPECT_EQ(mdi->recentFiles().entry(0), projects("Smith.tlw"));
     EXPECT_NE(loadedWindow("frmGPD"), nullptr);
@@ -652,7 +652,7 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
         ExpectTotalsDerivedFromLines(p, c.name);
         EXPECT_EQ(p.SystemQuotes, SystemQuotes) << "the file holds what is in memory";
         QFile::remove(projects("Smith.tlw"));
-        QFile::remove(projects("Smith.tmp"));
+        QFile::remove(projects("Smith.tlw.tmp"));
     }
 }
 
@@ -737,8 +737,8 @@ TEST_F(DosConversionWalk, OpenConvertsADosProjectAndRefusesADamagedProjectFile)
     EXPECT_EQ(mdi->windowTitle(), "Tallix - CONVERTED.TLW");
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "Smith residence");
     EXPECT_EQ(gvNumOfFootnotes, 0);
-    EXPECT_FALSE(QFile::exists(projects("House.tmp")));
-    EXPECT_TRUE(QFile::exists(projects("Converted.tmp")));
+    EXPECT_FALSE(QFile::exists(projects("House.tlw.tmp")));
+    EXPECT_TRUE(QFile::exists(projects("Converted.tlw.tmp")));
     // The DOS file itself is left as it was.
     EXPECT_EQ(QFileInfo(projects("OLDJOB.tlw")).size(), 3870);
 }
@@ -791,12 +791,12 @@ TEST_F(DosConversionWalk, TheConvertedProjectIsNeverSavedOverItsDosFile)
          "NEWJOB.tlw",
          {refusal.arg("OLDJOB.tlw", "OLDJOB.tlw"), refusal.arg("OLDJOB.tlw", "OLDJOB.tlw")}},
         {"a DOS file named as a working copy",
-         "JOB.tmp",
+         "JOB.tlw.tmp",
          {},
          {"JOB", QString()},
          {},
          "Untitled.hid",
-         {refusal.arg("JOB.tlw", "JOB.tmp")}},
+         {refusal.arg("JOB.tlw", "JOB.tlw.tmp")}},
     };
     SaveDosTallixPath(dos); // without a footnote file
     for (const Case& c : cases) {

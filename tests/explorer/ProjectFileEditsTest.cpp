@@ -210,12 +210,12 @@ TEST_F(ProjectFileEditsTest, DeletingAProjectFileTakesItsJournalAndKeepsItsWorki
     const QString job = project("Job.tlw");
     WriteProjectFile(job);
     WriteFile(job + "-journal", "left by a write cut short");
-    WriteFile(project("Job.tmp"), "working copy");
+    WriteFile(project("Job.tlw.tmp"), "working copy");
     QString error;
     ASSERT_TRUE(DeleteProjectFile(job, &error)) << error.toStdString();
     EXPECT_FALSE(QFile::exists(job));
     EXPECT_FALSE(QFile::exists(job + "-journal"));
-    EXPECT_TRUE(QFile::exists(project("Job.tmp")));
+    EXPECT_TRUE(QFile::exists(project("Job.tlw.tmp")));
 
     EXPECT_FALSE(DeleteProjectFile(job, &error));
     EXPECT_EQ(error, "Cannot delete \"" + job + "\": the file does not exist.");
@@ -623,6 +623,7 @@ TEST_F(ProjectFileEditsTest, ALinePastedOrDeletedBringsTheTotalsAlong)
 
 TEST_F(ProjectFileEditsTest, APasteStopsAtTheLinesAProjectKeeps)
 {
+    // The file's name holds "%1", and the message names it as it is.
     const QString shop = project("Shop.tlw");
     WriteProjectFile(shop, Shop);
     const struct
@@ -634,14 +635,15 @@ TEST_F(ProjectFileEditsTest, APasteStopsAtTheLinesAProjectKeeps)
         const char* message;
     } cases[] = {
         {EntryTable::Materials, "Materials", "10 - Pipe", 1000,
-         "\"Full.tlw\" already holds 1000 material lines, as many as a project keeps: no line was "
+         "\"Full %1.tlw\" already holds 1000 material lines, as many as a project keeps: no line "
+         "was "
          "pasted."},
         {EntryTable::Labor, "Labor", "Ductwork", 15,
-         "\"Full.tlw\" already holds 15 labor lines, as many as a project keeps: no line was "
+         "\"Full %1.tlw\" already holds 15 labor lines, as many as a project keeps: no line was "
          "pasted."},
     };
     for (const auto& c : cases) {
-        const QString full = project("Full.tlw");
+        const QString full = project("Full %1.tlw");
         WriteProjectFile(full);
         RunOnFile(full, insertLines(c.name, c.capacity - 1));
         const EntryRef line = entry(c.table, shop, QString::fromLatin1(c.item));

@@ -45,7 +45,8 @@ protected:
 } // namespace
 
 // The folder of the issue: project files sorted by name, their image by the
-// backup and working copy beside them, other files left out.
+// backup and working copy beside them, other files and working copies left
+// out.
 TEST_F(ProjectTreeTest, ProjectFilesAreListedWithTheirImages)
 {
     WriteProjectFile(projects() + "b.tlw");
@@ -53,6 +54,7 @@ TEST_F(ProjectTreeTest, ProjectFilesAreListedWithTheirImages)
     WriteFile(projects() + "a.tmp");
     WriteFile(projects() + "notes.txt", "notes");
     WriteProjectFile(projects() + "JOB.TLW");
+    WriteProjectFile(projects() + "JOB.TLW.tmp"); // its working copy, no project of its own
     WriteProjectFile(projects() + "my.job.tlw");
     WriteFile(projects() + "my.job.tmp");
     WriteProjectFile(projects() + "c.tlw");
@@ -74,8 +76,8 @@ TEST_F(ProjectTreeTest, ProjectFilesAreListedWithTheirImages)
         {"a.tlw", NodeImage::ProjectWithWorkingCopy},
         {"b.tlw", NodeImage::ProjectFile},
         {"c.tlw", NodeImage::ProjectWithBackup}, // the backup is tested first
-        {"JOB.TLW", NodeImage::ProjectFile},
-        // The working copy takes the last extension, not the first dot.
+        {"JOB.TLW", NodeImage::ProjectWithWorkingCopy},
+        // A working copy named the earlier way: the last extension replaced.
         {"my.job.tlw", NodeImage::ProjectWithWorkingCopy},
     };
     for (const auto& expected : images) {

@@ -4,7 +4,7 @@
 // half-way each get a message that says exactly what was and was not written;
 // leftovers of interrupted writes go; a damaged proposal formats database is
 // refused; File > New killed at any moment leaves no working copy the next
-// start cannot open.
+// start cannot open; two project files never share a working copy.
 
 #include "../project/ProjectTestSupport.h"
 #include "LifeCycleFakes.h"
@@ -21,16 +21,21 @@
 #include "reportoptions/ProposalFormats.h"
 #include "settings/INIFileHandler.h"
 #include "settings/ProgramRegistrySettings.h"
+#include "startup/frmTempFile.h"
 #include "values/MessageText.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -123,7 +128,7 @@ protected:
         run("ToolSave");
         ASSERT_EQ(titleIn(projects("Job.tlw")), "first")
             << script.messages().join("|").toStdString();
-        ASSERT_EQ(gvWorkingFileName, projects("Job.tmp"));
+        ASSERT_EQ(gvWorkingFileName, projects("Job.tlw.tmp"));
     }
 };
 
@@ -154,7 +159,7 @@ TEST_F(DurableSaveTest, EveryCommandThatWritesAFileHasItOnTheDiskBeforeItSaysItI
              run("ToolSave");
          },
          {folder, "sync .Job.tlw.partial", "rename .Job.tlw.partial > Job.tlw", folder,
-          "sync .Job.tmp.partial", "rename .Job.tmp.partial > Job.tmp", folder,
+          "sync .Job.tlw.tmp.partial", "rename .Job.tlw.tmp.partial > Job.tlw.tmp", folder,
           "remove Untitled.tmp", folder}},
         {"Save",
          [&](MessageScript&) {
@@ -174,7 +179,7 @@ TEST_F(DurableSaveTest, EveryCommandThatWritesAFileHasItOnTheDiskBeforeItSaysItI
              script.answer(MsgResult::Yes);
              run("ToolClose");
          },
-         {folder, "rename .Job.tlw.partial > Job.tlw", folder, "remove Job.tmp", folder}},
+         {folder, "rename .Job.tlw.partial > Job.tlw", folder, "remove Job.tlw.tmp", folder}},
         {"Material database export",
          [&](MessageScript& script) {
              script.file(backup);
@@ -242,7 +247,7 @@ TEST_F(DurableSaveTest, WhatIsInMemoryIsSavedEvenWhenTheWorkingCopyWasDeleted)
         SCOPED_TRACE(c.name);
         openSavedJob();
         typeTitle(QStringLiteral("typed"));
-        ASSERT_TRUE(QFile::remove(projects("Job.tmp")));
+        ASSERT_TRUE(QFile::remove(projects("Job.tlw.tmp")));
 
         MessageScript script;
         c.save(script);
@@ -253,7 +258,7 @@ TEST_F(DurableSaveTest, WhatIsInMemoryIsSavedEvenWhenTheWorkingCopyWasDeleted)
         // The project open now has a working copy that loads.
         EXPECT_NE(titleIn(gvWorkingFileName), "<unreadable>");
         QFile::remove(projects("Copy.tlw"));
-        QFile::remove(projects("Copy.tmp"));
+        QFile::remove(projects("Copy.tlw.tmp"));
     }
 }
 
@@ -306,7 +311,7 @@ TEST_F(DurableSaveTest, ADamagedWorkingCopyIsBuiltAnewFromMemoryAndTheSaveGoesOn
         SCOPED_TRACE(c.name);
         openSavedJob();
         typeTitle(QStringLiteral("typed"));
-        c.damage(projects("Job.tmp"));
+        c.damage(projects("Job.tlw.tmp"));
 
         MessageScript script;
         c.save(script);
@@ -316,7 +321,7 @@ TEST_F(DurableSaveTest, ADamagedWorkingCopyIsBuiltAnewFromMemoryAndTheSaveGoesOn
         EXPECT_EQ(titleIn(projects(c.savedTo + ".tlw")), "typed");
         EXPECT_FALSE(gvProjectChanged);
         // Saving again works on the rebuilt copy.
-        if (gvProjectOpen && gvWorkingFileName == projects(c.savedTo + ".tmp")) {
+        if (gvProjectOpen && gvWorkingFileName == projects(c.savedTo + ".tlw.tmp")) {
             EXPECT_EQ(titleIn(gvWorkingFileName), "typed");
             typeTitle(QStringLiteral("again"));
             MessageScript again;
@@ -325,7 +330,7 @@ TEST_F(DurableSaveTest, ADamagedWorkingCopyIsBuiltAnewFromMemoryAndTheSaveGoesOn
             EXPECT_EQ(titleIn(projects(c.savedTo + ".tlw")), "again");
         }
         QFile::remove(projects("Copy.tlw"));
-        QFile::remove(projects("Copy.tmp"));
+        QFile::remove(projects("Copy.tlw.tmp"));
     }
 }
 
@@ -336,7 +341,7 @@ TEST_F(DurableSaveTest, AFailedSaveChecksTheWorkingCopyWithoutReadingALongValue)
 {
     openSavedJob();
     typeTitle(QStringLiteral("typed"));
-    const QString working = projects("Job.tmp");
+    const QString working = projects("Job.tlw.tmp");
     StoreLongValue(working, "SystemInfo", "CLGOpCostforSystem", LargestProjectCell + 1, false,
                    NumberOfSystems);
     {
@@ -459,9 +464,9 @@ TEST_F(DurableSaveTest, AFailedSaveSaysExactlyWhatWasAndWasNotWritten)
         {"Save As: its working copy",
          "ToolSaveAs",
          "Other",
-         ".Other.tmp.partial",
+         ".Other.tlw.tmp.partial",
          {"The project was saved as \"" + projects("Other.tlw") + "\", but its working copy",
-          "Cannot write \"" + projects("Other.tmp") + "\": the disk is full."},
+          "Cannot write \"" + projects("Other.tlw.tmp") + "\": the disk is full."},
          "Other.tlw"},
     };
     openSavedJob();
@@ -489,7 +494,7 @@ TEST_F(DurableSaveTest, AFailedSaveSaysExactlyWhatWasAndWasNotWritten)
         EXPECT_EQ(titleIn(projects("Job.tlw")), "first");
         EXPECT_EQ(titleIn(projects("Other.tlw")),
                   c.savedAs.isEmpty() ? "<unreadable>" : QString::fromLatin1(c.name));
-        EXPECT_FALSE(QFile::exists(projects("Other.tmp")));
+        EXPECT_FALSE(QFile::exists(projects("Other.tlw.tmp")));
         EXPECT_FALSE(QFile::exists(projects(c.failingFile)));
         QFile::remove(projects("Other.tlw"));
     }
@@ -525,7 +530,7 @@ TEST_F(DurableSaveTest, LeftoversOfInterruptedWritesGoAtTheStartAndWithTheNextSa
     MessageScript script;
     run("ToolSave");
     EXPECT_EQ(filesIn(gvProjectsDirectory),
-              QStringList({"Job.tlw", "Job.tmp", "Notes.txt", "Untitled.hid"}));
+              QStringList({"Job.tlw", "Job.tlw.tmp", "Notes.txt", "Untitled.hid"}));
 }
 
 TEST_F(DurableSaveTest, AProposalFormatsDatabaseOfAnotherLayoutIsReportedAndNotWritten)
@@ -682,3 +687,151 @@ TEST_F(NewKilledTest, NoUnreadableWorkingCopyIsLeftAndTheNextStartAsksNothingFal
 }
 
 } // namespace
+
+// A project's working copy is its own: "Job.tlw" and "Job.TLW" side by side,
+// each edited and cut off by a crash, each recovers its own work, and the
+// recovery question names the project it is about.
+namespace {
+
+// The recovery question as the user saw it.
+struct Question
+{
+    QString caption;
+    QString text;
+};
+
+class OwnWorkingCopyTest : public DurableSaveTest
+{
+protected:
+    // A new project with this title, saved under the name.
+    void makeProject(const QString& name, const QString& title)
+    {
+        MessageScript script;
+        run("ToolNew");
+        typeTitle(title);
+        script.file(projects(name));
+        run("ToolSaveAs");
+        ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+    }
+
+    // Opens the project file through File > Open and answers a recovery
+    // question, if one comes, with the choice on the real dialog; what the
+    // question said.
+    std::optional<Question> open(const QString& name, int choice = 0)
+    {
+        std::optional<Question> asked;
+        QTimer answering;
+        answering.setInterval(10);
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            frmTempFile* dialog = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* shown = qobject_cast<frmTempFile*>(widget); shown && shown->isVisible())
+                    dialog = shown;
+            }
+            if (!dialog)
+                return;
+            const auto* label = dialog->findChild<QLabel*>(QStringLiteral("Label1"));
+            asked = Question{dialog->windowTitle(), label ? label->text() : QString()};
+            // The long-name wrapping marks show as nothing.
+            asked->text.remove(QChar(0x200B));
+            dialog->optTempFile(choice)->setChecked(true);
+            dialog->cmdOK_Click();
+        });
+        answering.start();
+        MessageScript script;
+        script.file(projects(name));
+        run("ToolOpen");
+        answering.stop();
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+        return asked;
+    }
+
+    // The program is cut off with the project's typing in its working copy:
+    // what a crash leaves is put back after the program has ended.
+    void crash()
+    {
+        // Closing the window writes what it holds into the working copy.
+        if (FormBase* gpd = loadedWindow("frmGPD"))
+            gpd->close();
+        settle();
+        const QString working = gvWorkingFileName;
+        const QString kept = dataRoot.file(QStringLiteral("left by the crash"));
+        QFile::remove(kept);
+        ASSERT_TRUE(QFile::copy(working, kept));
+        restart();
+        ASSERT_FALSE(QFile::exists(working));
+        ASSERT_TRUE(QFile::rename(kept, working));
+    }
+};
+
+} // namespace
+
+TEST_F(OwnWorkingCopyTest, JobTlwAndJobTLWEachRecoverTheirOwnWorkAfterACrash)
+{
+    makeProject(QStringLiteral("Job.tlw"), QStringLiteral("lower saved"));
+    makeProject(QStringLiteral("Job.TLW"), QStringLiteral("upper saved"));
+    restart();
+
+    // Each is opened in turn, typed into and cut off by a crash; opening the
+    // second finds nothing of the first's.
+    const struct
+    {
+        const char* name;
+        const char* saved;
+        const char* typed;
+    } jobs[] = {{"Job.tlw", "lower saved", "lower typed"},
+                {"Job.TLW", "upper saved", "upper typed"}};
+    for (const auto& job : jobs) {
+        SCOPED_TRACE(job.name);
+        EXPECT_FALSE(open(QString::fromLatin1(job.name)).has_value());
+        ASSERT_TRUE(gvProjectOpen);
+        EXPECT_EQ(GPDProjectFormat.Title.trimmed(), job.saved);
+        typeTitle(QString::fromLatin1(job.typed));
+        crash();
+    }
+
+    // Each asks about its own working copy, naming the project, and gets its
+    // own typing back.
+    for (const auto& job : jobs) {
+        SCOPED_TRACE(job.name);
+        const QString name = QString::fromLatin1(job.name);
+        const std::optional<Question> asked = open(name);
+        ASSERT_TRUE(asked.has_value());
+        EXPECT_EQ(asked->caption, "Temporary File Detected:  " + name + ".TMP");
+        EXPECT_TRUE(asked->text.contains("\"" + name + "\"")) << asked->text.toStdString();
+        ASSERT_TRUE(gvProjectOpen);
+        EXPECT_EQ(gvProjectFileName, projects(name));
+        EXPECT_EQ(GPDProjectFormat.Title.trimmed(), job.typed);
+        EXPECT_EQ(titleIn(projects(name)), job.typed);
+    }
+    // The other answer throws away the working copy of that project alone.
+    typeTitle(QStringLiteral("upper again"));
+    crash();
+    ASSERT_TRUE(open(QStringLiteral("Job.TLW"), 1).has_value());
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "upper typed");
+    EXPECT_EQ(titleIn(projects("Job.tlw")), "lower typed");
+}
+
+TEST_F(OwnWorkingCopyTest, SaveAsJobTLWBesideJobTlwLeavesEachItsOwnWorkingCopy)
+{
+    makeProject(QStringLiteral("Job.tlw"), QStringLiteral("lower saved"));
+    typeTitle(QStringLiteral("upper saved"));
+    {
+        MessageScript script;
+        script.file(projects("Job.TLW"));
+        run("ToolSaveAs");
+    }
+    ASSERT_EQ(gvProjectFileName, projects("Job.TLW"));
+    typeTitle(QStringLiteral("upper typed"));
+    crash();
+
+    // Job.tlw has nothing left over: it opens as saved.
+    EXPECT_FALSE(open(QStringLiteral("Job.tlw")).has_value());
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "lower saved");
+    // Job.TLW asks about its own and recovers it.
+    const std::optional<Question> asked = open(QStringLiteral("Job.TLW"));
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_TRUE(asked->text.contains("\"Job.TLW\"")) << asked->text.toStdString();
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "upper typed");
+    EXPECT_EQ(titleIn(projects("Job.tlw")), "lower saved");
+}

@@ -407,8 +407,10 @@ TEST_F(ExplorerWalk, AFolderOfManyKindsOfFiles)
     doubleClick(explorer, "JOB.TLW");
     EXPECT_FALSE(gvProjectOpen);
 
-    // my.job.tlw opens, and its working copy is my.job.tmp; one left over
-    // from before is offered by that name.
+    // my.job.tlw opens, and its working copy is my.job.tlw.tmp; one left
+    // over by an earlier version as my.job.tmp, which no other project file
+    // beside it can have had, is offered by that name and goes with the
+    // answer.
     ASSERT_TRUE(
         QFile::copy(gvProjectsDirectory + "my.job.tlw", gvProjectsDirectory + "my.job.tmp"));
     QStringList asked;
@@ -420,7 +422,8 @@ TEST_F(ExplorerWalk, AFolderOfManyKindsOfFiles)
     EXPECT_EQ(asked, QStringList{"Temporary File Detected:  my.job.TMP"});
     ASSERT_TRUE(gvProjectOpen);
     EXPECT_EQ(gvProjectFileName, gvProjectsDirectory + "my.job.tlw");
-    EXPECT_TRUE(QFile::exists(gvProjectsDirectory + "my.job.tmp"));
+    EXPECT_FALSE(QFile::exists(gvProjectsDirectory + "my.job.tmp"));
+    EXPECT_TRUE(QFile::exists(gvProjectsDirectory + "my.job.tlw.tmp"));
     select(explorer, projectPath("my.job.tlw"));
     EXPECT_EQ(detail(explorer, "Status:"), "Open");
     EXPECT_EQ(detail(explorer, "TMP File Exists:"), "Yes");

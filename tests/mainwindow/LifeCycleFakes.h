@@ -133,6 +133,7 @@ public:
     int recentChanges = 0;
     QString status;
     QStringList tempCaptions;
+    QStringList tempProjects; // the project file each question named
     std::deque<TempFileChoice> tempChoices;
 
     std::function<void()> onUnload;
@@ -154,9 +155,10 @@ public:
     void SetProjectToolsEnabled(bool enabled) override { toolsEnabled = enabled; }
     void RefreshExplorer() override { ++explorerRefreshes; }
     void ShowGPD() override { ++gpdShown; }
-    TempFileChoice AskTempFile(const QString& c) override
+    TempFileChoice AskTempFile(const QString& c, const QString& project) override
     {
         tempCaptions << c;
+        tempProjects << project;
         if (tempChoices.empty())
             return TempFileChoice::DoNotOpen;
         const TempFileChoice choice = tempChoices.front();

@@ -88,9 +88,9 @@ TEST_F(LifeCycleTest, SaveOfTheUntitledProjectGoesToSaveAsAndEntersTheRecentFile
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].kind, ShownMessage::SaveFile);
     EXPECT_EQ(store.fileName, projects("Job.tlw"));
-    EXPECT_EQ(store.working, projects("Job.tmp"));
+    EXPECT_EQ(store.working, projects("Job.tlw.tmp"));
     EXPECT_EQ(FakeProjectStore::projectData(projects("Job.tlw")), "edited");
-    EXPECT_EQ(FakeProjectStore::projectData(projects("Job.tmp")), "edited");
+    EXPECT_EQ(FakeProjectStore::projectData(projects("Job.tlw.tmp")), "edited");
     EXPECT_FALSE(exists(projects("Untitled.tmp")));
     EXPECT_TRUE(exists(projects("Untitled.hid")));
     EXPECT_FALSE(gvProjectChanged);
@@ -112,7 +112,7 @@ TEST_F(LifeCycleTest, SaveAsTakesTheExtensionAfterTheLastDot)
         refusals += m.kind == ShownMessage::Message && m.title == "File Save As Error";
     EXPECT_EQ(refusals, 2);
     EXPECT_EQ(store.fileName, projects("my.offer.tlw"));
-    EXPECT_EQ(store.working, projects("my.offer.tmp"));
+    EXPECT_EQ(store.working, projects("my.offer.tlw.tmp"));
     EXPECT_TRUE(recent.entry(0).isEmpty()); // Save As alone adds nothing
 }
 
@@ -159,13 +159,13 @@ TEST_F(LifeCycleTest, AFailedSaveIsReportedAndNothingIsLost)
     EXPECT_EQ(life.mnuFileSave_Click(), SaveResult::Failed);
     EXPECT_TRUE(script.sawMessage("No file was saved."));
     EXPECT_TRUE(gvProjectChanged);
-    EXPECT_TRUE(exists(projects("House1.tmp")));
+    EXPECT_TRUE(exists(projects("House1.tlw.tmp")));
     EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tlw")), "house");
 
     // The exit's "Yes" whose save fails keeps the program open.
     script.answer(MsgResult::Yes);
     EXPECT_FALSE(life.QueryClose());
-    EXPECT_TRUE(exists(projects("House1.tmp")));
+    EXPECT_TRUE(exists(projects("House1.tlw.tmp")));
 }
 
 TEST_F(LifeCycleTest, ALeftOverWorkingCopyIsOfferedForRecovery)
@@ -174,7 +174,7 @@ TEST_F(LifeCycleTest, ALeftOverWorkingCopyIsOfferedForRecovery)
     {
         TempFileChoice choice;
         const char* projectAfter; // House1.tlw's data afterwards
-        const char* workingAfter; // House1.tmp's data afterwards
+        const char* workingAfter; // House1.tlw.tmp's data afterwards
         bool open;
     };
     const Case cases[] = {
@@ -185,21 +185,23 @@ TEST_F(LifeCycleTest, ALeftOverWorkingCopyIsOfferedForRecovery)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.choice));
         FakeProjectStore::writeProject(projects("House1.tlw"), "saved");
-        FakeProjectStore::writeProject(projects("House1.tmp"), "unsaved");
+        FakeProjectStore::writeProject(projects("House1.tlw.tmp"), "unsaved");
         gvProjectOpen = false;
         view.tempCaptions.clear();
+        view.tempProjects.clear();
         view.tempChoices = {c.choice};
         MessageScript script;
         script.file(projects("House1.tlw"));
         EXPECT_EQ(life.mnuFileOpen_Click(), c.open);
         ASSERT_EQ(view.tempCaptions.size(), 1);
-        EXPECT_EQ(view.tempCaptions[0], "Temporary File Detected:  House1.TMP");
+        EXPECT_EQ(view.tempCaptions[0], "Temporary File Detected:  House1.tlw.TMP");
+        EXPECT_EQ(view.tempProjects, QStringList{projects("House1.tlw")});
         EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tlw")), c.projectAfter);
-        EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tmp")), c.workingAfter);
+        EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tlw.tmp")), c.workingAfter);
         EXPECT_EQ(gvProjectOpen, c.open);
         if (c.open)
             EXPECT_EQ(store.data, c.workingAfter);
-        QFile::remove(projects("House1.tmp"));
+        QFile::remove(projects("House1.tlw.tmp"));
     }
 }
 
@@ -212,7 +214,7 @@ TEST_F(LifeCycleTest, AnOpenedProjectStartsOnItsFirstSystemAsANewOneDoes)
         SCOPED_TRACE(choice ? int(*choice) : -1);
         FakeProjectStore::writeProject(projects("House1.tlw"), "saved");
         if (choice) {
-            FakeProjectStore::writeProject(projects("House1.tmp"), "unsaved");
+            FakeProjectStore::writeProject(projects("House1.tlw.tmp"), "unsaved");
             view.tempChoices.assign(1, *choice);
         }
         const int before = store.resets;
@@ -220,7 +222,7 @@ TEST_F(LifeCycleTest, AnOpenedProjectStartsOnItsFirstSystemAsANewOneDoes)
         script.file(projects("House1.tlw"));
         ASSERT_TRUE(life.mnuFileOpen_Click());
         EXPECT_EQ(store.resets, before + 1);
-        QFile::remove(projects("House1.tmp"));
+        QFile::remove(projects("House1.tlw.tmp"));
     }
 }
 
@@ -229,7 +231,7 @@ TEST_F(LifeCycleTest, NotOpeningTheProjectLeavesNoProjectOpen)
     openHouse();
     ASSERT_TRUE(gvProjectOpen);
     FakeProjectStore::writeProject(projects("Plan.tlw"), "saved");
-    FakeProjectStore::writeProject(projects("Plan.tmp"), "unsaved");
+    FakeProjectStore::writeProject(projects("Plan.tlw.tmp"), "unsaved");
     store.data = "untouched";
     view.tempChoices = {TempFileChoice::DoNotOpen};
     MessageScript script;
@@ -240,19 +242,19 @@ TEST_F(LifeCycleTest, NotOpeningTheProjectLeavesNoProjectOpen)
     EXPECT_EQ(store.data, "untouched");
     EXPECT_FALSE(view.toolsEnabled);
     EXPECT_EQ(view.caption, "Tallix");
-    EXPECT_EQ(FakeProjectStore::projectData(projects("Plan.tmp")), "unsaved");
+    EXPECT_EQ(FakeProjectStore::projectData(projects("Plan.tlw.tmp")), "unsaved");
     EXPECT_TRUE(script.messages().isEmpty());
 }
 
 TEST_F(LifeCycleTest, DirectOpensAlsoAskAboutALeftOverWorkingCopy)
 {
     FakeProjectStore::writeProject(projects("Plan.tlw"), "saved");
-    FakeProjectStore::writeProject(projects("Plan.tmp"), "unsaved");
+    FakeProjectStore::writeProject(projects("Plan.tlw.tmp"), "unsaved");
     view.tempChoices = {TempFileChoice::DoNotOpen};
     MessageScript script;
     life.DropFiles({projects("Plan.tlw")});
     EXPECT_EQ(view.tempCaptions.size(), 1);
-    EXPECT_EQ(FakeProjectStore::projectData(projects("Plan.tmp")), "unsaved");
+    EXPECT_EQ(FakeProjectStore::projectData(projects("Plan.tlw.tmp")), "unsaved");
     EXPECT_FALSE(gvProjectOpen);
 }
 
@@ -287,7 +289,7 @@ TEST_F(LifeCycleTest, AnUnreadableFileLeavesTheOpenProjectAsItWas)
     EXPECT_TRUE(script.sawMessage("An error occurred while trying to open your project."));
     EXPECT_TRUE(gvProjectOpen);
     EXPECT_EQ(store.fileName, projects("House1.tlw"));
-    EXPECT_TRUE(exists(projects("House1.tmp")));
+    EXPECT_TRUE(exists(projects("House1.tlw.tmp")));
     EXPECT_EQ(view.caption, "Tallix - HOUSE1.TLW");
     EXPECT_TRUE(view.toolsEnabled);
 }
@@ -304,7 +306,7 @@ TEST_F(LifeCycleTest, AnUnreadableFileAfterADiscardedChangeReopensThePreviousPro
     EXPECT_TRUE(script.sawMessage("is the current project"));
     EXPECT_TRUE(gvProjectOpen);
     EXPECT_EQ(store.fileName, projects("House1.tlw"));
-    EXPECT_TRUE(exists(projects("House1.tmp")));
+    EXPECT_TRUE(exists(projects("House1.tlw.tmp")));
     EXPECT_EQ(view.caption, "Tallix - HOUSE1.TLW");
     EXPECT_TRUE(view.toolsEnabled);
 }
@@ -407,9 +409,9 @@ TEST_F(LifeCycleTest, AutosaveWritesOnlyTheWorkingCopyEveryNthTick)
     ini.MyWriteAppProfileString("Options", "AutoSaveInterval", "3");
     life.AutoSaveTick();
     life.AutoSaveTick();
-    EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tmp")), "house");
+    EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tlw.tmp")), "house");
     life.AutoSaveTick();
-    EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tmp")), "typed");
+    EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tlw.tmp")), "typed");
     EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tlw")), "house");
     EXPECT_EQ(life.gvAutoSaveTicks, 0);
 
@@ -418,7 +420,7 @@ TEST_F(LifeCycleTest, AutosaveWritesOnlyTheWorkingCopyEveryNthTick)
         store.data = "later";
         for (int i = 0; i < 5; ++i)
             life.AutoSaveTick();
-        EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tmp")), "typed");
+        EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tlw.tmp")), "typed");
     }
 }
 
@@ -440,7 +442,8 @@ TEST_F(LifeCycleTest, CloseHearsTheWindowsFirstAndLetsThemCloseBeforeTheWorkingC
             gvProjectChanged = true;
         };
         view.onUnload = [&] {
-            order << (exists(projects("House1.tmp")) ? "unload" : "unload without working copy");
+            order << (exists(projects("House1.tlw.tmp")) ? "unload"
+                                                         : "unload without working copy");
         };
         MessageScript script;
         script.answer(c.answer);
@@ -451,7 +454,7 @@ TEST_F(LifeCycleTest, CloseHearsTheWindowsFirstAndLetsThemCloseBeforeTheWorkingC
         EXPECT_EQ(script.messages(), QStringList{"The project file has changed.  Do you wish to "
                                                  "save this project?"});
         EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tlw")), c.projectAfter);
-        EXPECT_FALSE(exists(projects("House1.tmp")));
+        EXPECT_FALSE(exists(projects("House1.tlw.tmp")));
         // Nothing is left to save into: the autosave stays quiet.
         EXPECT_FALSE(gvProjectOpen);
         ini.MyWriteAppProfileString("Options", "AutoSave", "1");
@@ -472,7 +475,7 @@ TEST_F(LifeCycleTest, NoAnswerOnCloseDiscardsTheWorkingCopy)
     script.answer(MsgResult::No);
     EXPECT_TRUE(life.mnuFileClose_Click());
     EXPECT_FALSE(gvProjectOpen);
-    EXPECT_FALSE(exists(projects("House1.tmp")));
+    EXPECT_FALSE(exists(projects("House1.tlw.tmp")));
     EXPECT_FALSE(view.toolsEnabled);
     EXPECT_EQ(view.caption, "Tallix");
     EXPECT_EQ(recent.LastOpened(), projects("House1.tlw"));
@@ -491,7 +494,7 @@ protected:
     {
         return [this, succeed](const QString&) {
             store.fileName = projects("Converted.tlw");
-            store.working = projects("Converted.tmp");
+            store.working = projects("Converted.tlw.tmp");
             if (!succeed)
                 return false;
             FakeProjectStore::writeProject(store.fileName, "converted");
@@ -523,8 +526,8 @@ TEST_F(ConversionTest, AFailedConversionLeavesNoProjectOpenAndOtherFilesAlone)
     EXPECT_FALSE(gvProjectOpen);
     EXPECT_FALSE(view.toolsEnabled);
     EXPECT_EQ(view.caption, "Tallix");
-    EXPECT_EQ(store.working, projects("House1.tmp"));
-    EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tmp")), "house");
+    EXPECT_EQ(store.working, projects("House1.tlw.tmp"));
+    EXPECT_EQ(FakeProjectStore::projectData(projects("House1.tlw.tmp")), "house");
     EXPECT_EQ(recent.entry(0), projects("House1.tlw"));
 }
 
@@ -548,7 +551,7 @@ TEST_F(ConversionTest, OpenHandsADosProjectToTheConversionFromNewProjectValues)
         EXPECT_FALSE(script.sawMessage("This is a DOS TALLIX Project File."));
         if (succeed) {
             EXPECT_EQ(view.caption, "Tallix - CONVERTED.TLW");
-            EXPECT_FALSE(exists(projects("House1.tmp")));
+            EXPECT_FALSE(exists(projects("House1.tlw.tmp")));
         } else {
             // The project open before is open again, as it was.
             EXPECT_EQ(view.caption, "Tallix - HOUSE1.TLW");
@@ -569,7 +572,7 @@ TEST_F(ConversionTest, ASuccessfulConversionIsTheOpenProject)
     EXPECT_TRUE(view.toolsEnabled);
     EXPECT_EQ(view.caption, "Tallix - CONVERTED.TLW");
     EXPECT_EQ(recent.entry(0), projects("Converted.tlw"));
-    EXPECT_FALSE(QFile::exists(projects("House1.tmp")));
+    EXPECT_FALSE(QFile::exists(projects("House1.tlw.tmp")));
 }
 
 } // namespace

@@ -682,7 +682,7 @@ TEST_F(ProjectWindowsTest, OpeningClosingAndSavingWithoutTypingAsksNothing)
     exitProgram();
     settle();
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
-    EXPECT_FALSE(QFile::exists(projects("House.tmp")));
+    EXPECT_FALSE(QFile::exists(projects("House.tlw.tmp")));
 }
 
 TEST_F(ProjectWindowsTest, ANewProjectSavedUnderANameThenClosedAsksNothing)

@@ -65,7 +65,7 @@ TEST_F(ProjectStoreLifeCycleTest, NewSaveAsAndOpenAgain)
     ASSERT_EQ(life.mnuFileSave_Click(), SaveResult::Saved);
     EXPECT_EQ(gvProjectFileName, projects("Smith.tlw"));
     EXPECT_EQ(titleIn(projects("Smith.tlw")), "Smith residence");
-    EXPECT_EQ(titleIn(projects("Smith.tmp")), "Smith residence");
+    EXPECT_EQ(titleIn(projects("Smith.tlw.tmp")), "Smith residence");
 
     CurrentSystem = 3;
     gvSelectingHTGModel = true;
@@ -162,7 +162,7 @@ TEST_F(ProjectStoreLifeCycleTest, TheTemplateAndAWorkingCopyLeaveLinesBeyondUnre
     {
         SCOPED_TRACE("a working copy recovered");
         WriteLinesBeyondKeptJob(projects("House.tlw"), LinesBeyond::Labor, false);
-        WriteLinesBeyondKeptJob(projects("House.tmp"), LinesBeyond::Labor);
+        WriteLinesBeyondKeptJob(projects("House.tlw.tmp"), LinesBeyond::Labor);
         MessageScript script;
         view.tempChoices = {TempFileChoice::Recover};
         script.file(projects("House.tlw"));
@@ -194,14 +194,14 @@ TEST_F(ProjectStoreLifeCycleTest, AMissingWorkingCopyFailsTheAutosaveAndIsMadeAn
     ini.MyWriteAppProfileString("Options", "AutoSaveInterval", "1");
     life.AutoSaveTick();
     EXPECT_TRUE(view.status.startsWith("Autosave failed: ")) << view.status.toStdString();
-    EXPECT_TRUE(view.status.contains("House1.tmp"));
+    EXPECT_TRUE(view.status.contains("House1.tlw.tmp"));
 
     // What is in memory is saved, and the project has its working copy again.
     EXPECT_EQ(life.mnuFileSave_Click(), SaveResult::Saved);
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
     EXPECT_FALSE(gvProjectChanged);
     EXPECT_EQ(titleIn(projects("House1.tlw")), "typed");
-    EXPECT_EQ(titleIn(projects("House1.tmp")), "typed");
+    EXPECT_EQ(titleIn(projects("House1.tlw.tmp")), "typed");
 }
 
 TEST_F(ProjectStoreLifeCycleTest, AnEarlierEditionFileIsRefusedBySize)
@@ -315,11 +315,11 @@ TEST_F(CrashRecoveryTest, EachAnswerOpensTheProjectItPromises)
         // The project as saved, and its working copy holding newer, committed
         // typing, then a crash in the middle of the next write.
         QFile::remove(projects("House.tlw"));
-        QFile::remove(projects("House.tmp"));
+        QFile::remove(projects("House.tlw.tmp"));
         writeProject(projects("House.tlw"), "As saved");
-        ASSERT_TRUE(QFile::copy(projects("House.tlw"), projects("House.tmp")));
-        writeProject(projects("House.tmp"), "Typed since saving");
-        crashWhileWriting(projects("House.tmp"));
+        ASSERT_TRUE(QFile::copy(projects("House.tlw"), projects("House.tlw.tmp")));
+        writeProject(projects("House.tlw.tmp"), "Typed since saving");
+        crashWhileWriting(projects("House.tlw.tmp"));
 
         MessageScript script;
         view.tempChoices = {c.choice};
@@ -329,12 +329,12 @@ TEST_F(CrashRecoveryTest, EachAnswerOpensTheProjectItPromises)
         EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 
         // Both files now hold what was opened, and the working copy loads.
-        expectIntact(projects("House.tmp"));
-        EXPECT_EQ(titleIn(projects("House.tmp")), c.opened);
+        expectIntact(projects("House.tlw.tmp"));
+        EXPECT_EQ(titleIn(projects("House.tlw.tmp")), c.opened);
         EXPECT_EQ(titleIn(projects("House.tlw")), c.opened);
         ASSERT_TRUE(store.LoadCurrentProject(nullptr));
         EXPECT_EQ(GPDProjectFormat.Title.trimmed(), c.opened);
-        expectOnlyFiles({"House.tlw", "House.tmp"});
+        expectOnlyFiles({"House.tlw", "House.tlw.tmp"});
         life.DeleteFilesAtExit();
         gvProjectOpen = false;
     }
@@ -367,15 +367,15 @@ TEST_F(CrashRecoveryTest, SaveAsOntoANameWithALeftOverWorkingCopy)
     GPDProjectFormat.Title = QStringLiteral("Saved under a used name");
     gvProjectChanged = true;
 
-    writeProject(projects("Barn.tmp"), "Left by a crash");
-    crashWhileWriting(projects("Barn.tmp"));
+    writeProject(projects("Barn.tlw.tmp"), "Left by a crash");
+    crashWhileWriting(projects("Barn.tlw.tmp"));
 
     script.file(projects("Barn"));
     ASSERT_EQ(life.mnuFileSaveAs_Click(), SaveResult::Saved)
         << script.messages().join("|").toStdString();
-    expectIntact(projects("Barn.tmp"));
+    expectIntact(projects("Barn.tlw.tmp"));
     EXPECT_EQ(titleIn(projects("Barn.tlw")), "Saved under a used name");
-    EXPECT_EQ(titleIn(projects("Barn.tmp")), "Saved under a used name");
+    EXPECT_EQ(titleIn(projects("Barn.tlw.tmp")), "Saved under a used name");
 }
 
 } // namespace

@@ -19,7 +19,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QPointer>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QThread>
 
 #include <algorithm>
@@ -74,6 +76,32 @@ private:
     QByteArray m_saved;
 };
 
+// Counts the ticks of the status bar's clock from its making on; each tick
+// is counted once the clock's own work for it is done.
+class ClockTicks
+{
+public:
+    explicit ClockTicks(const frmMDI& window)
+        : m_clock(window.findChild<QTimer*>(QStringLiteral("StatusBarClock")))
+    {
+        EXPECT_NE(m_clock, nullptr);
+        if (m_clock)
+            QObject::connect(m_clock, &QTimer::timeout, &m_counter, [this] { ++m_ticks; });
+    }
+
+    // Waits for this many more ticks; false when they never come.
+    [[nodiscard]] bool waitFor(int more)
+    {
+        const int until = m_ticks + more;
+        return QTest::qWaitFor([&] { return m_ticks >= until; }, kPatienceMs);
+    }
+
+private:
+    QPointer<QTimer> m_clock;
+    QObject m_counter;
+    int m_ticks = 0;
+};
+
 } // namespace
 
 TEST_F(MainWindowWalk, WithoutALockStateTheLockPanelsStayAsTheyAre)
@@ -81,8 +109,9 @@ TEST_F(MainWindowWalk, WithoutALockStateTheLockPanelsStayAsTheyAre)
     const ScopedDisplay none{QByteArray()};
     CloseWithoutSaving(mdi);
     mdi = std::make_unique<frmMDI>();
+    ClockTicks ticks(*mdi);
     mdi->show();
-    QTest::qWait(1200); // a tick of the status bar's clock
+    ASSERT_TRUE(ticks.waitFor(1)) << "the status bar's clock never ticked";
     EXPECT_EQ(lockPanels(*mdi), std::make_pair(true, true));
     EXPECT_EQ(mdi->findChild<QLabel*>(QStringLiteral("StatusBarCaps"))->text(), "CAPS");
     EXPECT_EQ(mdi->findChild<QLabel*>(QStringLiteral("StatusBarNum"))->text(), "NUM");
@@ -333,12 +362,13 @@ TEST_F(MainWindowWalk, AnXServerTheProgramDoesNotDrawOnNeitherLightsThePanelsNor
     mdi->ActiveBar_Click("ToolGPD");
     settle();
     TypeInto(loadedWindow("frmGPD"), "txtProjectTitle", "Harbor Street");
-    QTest::qWait(1200); // a tick of the status bar's clock
+    ClockTicks ticks(*mdi);
+    ASSERT_TRUE(ticks.waitFor(1)) << "the status bar's clock never ticked";
     EXPECT_EQ(lockPanels(*mdi), std::make_pair(true, true));
 
     // The server goes away; the clock ticks on and the edit is saved.
     server.stop();
-    QTest::qWait(2200);
+    ASSERT_TRUE(ticks.waitFor(2)) << "the status bar's clock stopped with the server";
     EXPECT_EQ(lockPanels(*mdi), std::make_pair(true, true));
     SaveCloseAndReopen(*mdi, script, "Harbor");
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "Harbor Street");
@@ -358,7 +388,8 @@ TEST_F(MainWindowWalk, AnXServerThatNeverAnswersNeitherStallsTheProgramNorKeepsI
     // clock ticks, a command runs, and the program ends.
     BeginStartupPreparation();
     FinishStartupPreparation();
-    QTest::qWait(1200);
+    ClockTicks ticks(*mdi);
+    ASSERT_TRUE(ticks.waitFor(1)) << "the status bar's clock never ticked";
     EXPECT_EQ(lockPanels(*mdi), std::make_pair(true, true));
     MessageScript script;
     mdi->ActiveBar_Click("ToolNew");

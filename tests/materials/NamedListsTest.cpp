@@ -313,3 +313,19 @@ TEST_F(NamedListsTest, MaterialTotalsCountLinesWithAQuantity)
     EXPECT_EQ(totals, (MaterialGroupTotals{7.5F, 12.0F, 9.0F, 14.0F}));
     EXPECT_EQ(ComputeMaterialTotals({}), MaterialGroupTotals{});
 }
+
+// A list name is told as it is, "%1" and "%2" in it too: it is never read as
+// a place for another value of the message.
+TEST_F(NamedListsTest, ALabourListTooLongForTheProjectIsNamedAsItIs)
+{
+    const QString name = QStringLiteral("Crew %1 of %2");
+    std::vector<LaborListRow> lines;
+    for (int i = 0; i < 17; ++i)
+        lines.push_back(
+            {1.0F, QStringLiteral("Task ") + QString::number(i), 40.0F, 20.0F, 25.0F, 50.0F});
+    ASSERT_TRUE(SaveLaborList(path, name, lines));
+    std::array<LaborListItem, 16> rows{};
+    const ListResult loaded = LoadLaborList(path, name, rows, 40.0F);
+    EXPECT_EQ(loaded.errorNumber, ListError::SubscriptOutOfRange);
+    EXPECT_EQ(loaded.detail, "The labour list \"Crew %1 of %2\" holds more than 16 rows.");
+}
