@@ -183,12 +183,11 @@ void frmLaborCosts::putShownLines(ProjectDocument& job) const
 
 QString frmLaborCosts::refusedByJob(const std::function<void(ProjectDocument&)>& more) const
 {
-    return TryTypedEntry(&m_grid,
-                         [&](ProjectDocument& job) {
-                             putShownLines(job);
-                             if (more)
-                                 more(job);
-                         })
+    return TryTypedEntry([&](ProjectDocument& job) {
+               putShownLines(job);
+               if (more)
+                   more(job);
+           })
         .refusal;
 }
 
