@@ -217,7 +217,7 @@ void frmWHInfo::Form_Load()
     // prices.
     HoldTypedFigures(this, {[this](int key) {
                                 if (key == kPricesKey) {
-                                    WriteBackFields();
+                                    WriteBackForTypedFigures();
                                 } else if (key == kQuantityKey && !m_closing) {
                                     leaveQuantity();
                                     followPriceChanges();

@@ -195,21 +195,27 @@ QString RefusedWithTypedFigures(const ProjectDocument& before)
 
 PriceChangeCheck TryTakingTypedFigure(const std::function<void(ProjectDocument&)>& taken)
 {
-    return TryPriceChange(gvProject, [&](ProjectDocument& job) {
+    const PriceChangeCheck alone = TryPriceChange(gvProject, taken);
+    if (!alone.refused())
+        return alone;
+    const PriceChangeCheck withLater = TryPriceChange(gvProject, [&](ProjectDocument& job) {
         taken(job);
         putTypedFigures(job);
     });
+    return withLater.refused() ? alone : withLater;
 }
 
 QString RefusedUnitEntry(const std::function<void(ProjectDocument&)>& typed,
                          const std::function<void(ProjectDocument&)>& more)
 {
-    return TryTakingTypedFigure([&](ProjectDocument& job) {
-               typed(job);
-               if (more) {
-                   more(job);
-                   RecomputeEquipmentTotals(job);
-               }
-           })
+    return TryPriceChange(gvProject,
+                          [&](ProjectDocument& job) {
+                              typed(job);
+                              if (more) {
+                                  more(job);
+                                  RecomputeEquipmentTotals(job);
+                              }
+                              putTypedFigures(job);
+                          })
         .refusal;
 }

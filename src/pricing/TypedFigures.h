@@ -73,10 +73,12 @@ ProjectDocument PricedWithTypedFigures();
 // hold beyond the limit already is no reason.
 QString RefusedWithTypedFigures(const ProjectDocument& before);
 // TryPriceChange for a figure being taken (stored as a window lets go of
-// it): the copy of the open project takes `taken` first, then what every
-// window still holds typed, in the order typed, as the takes to come will
-// store it; so a figure is refused where what the job will hold passes the
-// largest amount, and only there.
+// it): the copy of the open project takes `taken`. A figure the job cannot
+// take is refused, unless what the windows still hold typed, taken after it
+// in the order typed, brings the job back within the largest amount (the
+// same figure typed again in another window): what the job then holds
+// stands. A figure typed later that the job cannot take is refused in its
+// own turn.
 PriceChangeCheck TryTakingTypedFigure(const std::function<void(ProjectDocument&)>& taken);
 // Why an entry in the window of a unit cannot be taken: `typed` puts what the
 // window would store that the record does not hold typed for it (a figure

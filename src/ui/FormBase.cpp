@@ -325,7 +325,15 @@ std::vector<FormBase*> ProjectWindowsInWriteBackOrder()
 
 void FormBase::WriteBackWithTypedFigures()
 {
+    const bool outer = std::exchange(m_writtenBackForTypedFigures, false);
     runTakeTypedFigures();
+    if (!std::exchange(m_writtenBackForTypedFigures, outer))
+        WriteBackFields();
+}
+
+void FormBase::WriteBackForTypedFigures()
+{
+    m_writtenBackForTypedFigures = true;
     WriteBackFields();
 }
 

@@ -66,6 +66,10 @@ public:
     // that the figure typed last stands; then the window writes back what
     // else it holds (WriteBackFields).
     void WriteBackWithTypedFigures();
+    // What a window whose write-back takes all its typed figures at once
+    // gives the record as their take: the write-back, which
+    // WriteBackWithTypedFigures then does not repeat (a refusal is said once).
+    void WriteBackForTypedFigures();
 
     // Where the window comes in WriteBackProjectWindows: the price summary's
     // views first, the windows of the units next, then the material and the
@@ -159,6 +163,7 @@ private:
     bool m_inCloseEvent = false;
     bool m_goingAway = false;
     bool m_wasShown = false; // placement is stored only for a window that was shown
+    bool m_writtenBackForTypedFigures = false;
 };
 
 // The registry of window instances: one per window class.
