@@ -321,13 +321,19 @@ void DetailedModelData::showUnitPrices(DetailUnit unit)
     --m_showing;
 }
 
+bool DetailedModelData::pricesTyped(DetailUnit unit) const
+{
+    for (int m = 1; m < kPriceMeasureCount; ++m) {
+        if (changedSinceShown(PriceBox(unit, static_cast<PriceMeasure>(m))))
+            return true;
+    }
+    return false;
+}
+
 bool DetailedModelData::writeUnitPrices(DetailUnit unit, ProjectDocument& project) const
 {
     const auto box = [unit](PriceMeasure measure) { return PriceBox(unit, measure); };
-    bool rowChanged = false;
-    for (int m = 1; m < kPriceMeasureCount; ++m)
-        rowChanged = rowChanged || changedSinceShown(box(static_cast<PriceMeasure>(m)));
-    if (!rowChanged)
+    if (!pricesTyped(unit))
         return false;
     const Rec::UnitPrices p = Rec::prices(unit, m_system, project);
     const qint16 q = m_shownQty[static_cast<std::size_t>(unit)];
@@ -356,8 +362,20 @@ bool DetailedModelData::writeUnitPrices(DetailUnit unit, ProjectDocument& projec
 void DetailedModelData::storeUnitPrices(DetailUnit unit)
 {
     FigureTaken(this, PricesKey(unit));
-    if (!writeUnitPrices(unit, gvProject))
+    if (!pricesTyped(unit))
         return;
+    // Prices the job cannot take are never stored, however they come to be
+    // stored (a Save, a Close, another system): the unit keeps its prices.
+    if (const QString refusal = TryTakingTypedFigure([&](ProjectDocument& job) {
+                                    writeUnitPrices(unit, job);
+                                    RecomputeEquipmentTotals(job);
+                                }).refusal;
+        !refusal.isEmpty()) {
+        showUnitPrices(unit);
+        ShowRefusal(refusal, QStringLiteral("  The unit keeps its prices."));
+        return;
+    }
+    writeUnitPrices(unit, gvProject);
     for (int m = 1; m < kPriceMeasureCount; ++m)
         markShown(PriceBox(unit, static_cast<PriceMeasure>(m)));
     m_pricesChanged = true;
@@ -394,19 +412,25 @@ void DetailedModelData::putFigure(ProjectDocument& project, int key) const
     }
 }
 
-void DetailedModelData::putTypedPrices(ProjectDocument& project) const
+void DetailedModelData::putPricesTypedOutsideRecord(ProjectDocument& project) const
 {
     bool typed = false;
-    for (int u = 0; u < kDetailUnitCount; ++u)
-        typed = writeUnitPrices(static_cast<DetailUnit>(u), project) || typed;
+    for (int u = 0; u < kDetailUnitCount; ++u) {
+        const auto unit = static_cast<DetailUnit>(u);
+        if (TypedMoment(this, PricesKey(unit)) == 0)
+            typed = writeUnitPrices(unit, project) || typed;
+    }
     if (typed)
         RecomputeEquipmentTotals(project);
 }
 
 QString DetailedModelData::refusedByJob(const std::function<void(ProjectDocument&)>& more) const
 {
-    return RefusedUnitEntry(
-        this, [this](ProjectDocument& job) { putTypedPrices(job); }, more);
+    // The prices typed here are put with every other window's, each unit's
+    // in the order typed; a row the record does not hold typed (one being
+    // taken now, say) before them.
+    return RefusedUnitEntry([this](ProjectDocument& job) { putPricesTypedOutsideRecord(job); },
+                            more);
 }
 
 void DetailedModelData::leaveQuantity(DetailUnit unit)
@@ -502,6 +526,9 @@ void DetailedModelData::refresh()
 
 void DetailedModelData::stepSystem(int delta)
 {
+    // What was typed in any window is taken in the order typed before this
+    // window stores what else it holds: the figure typed last stands.
+    TakeAllTypedFigures();
     store();
     // Every open window that shows a system follows, this one too.
     ChangeCurrentSystem(Rec::steppedSystem(m_system, delta));

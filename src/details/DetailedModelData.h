@@ -145,11 +145,6 @@ public:
     // a unit without a model.
     void deleteModel(DetailUnit unit);
 
-    // Puts into `project` the prices typed for the units of the system shown
-    // and not stored yet, as store() stores them, and derives its equipment
-    // totals again when there were any.
-    void putTypedPrices(ProjectDocument& project) const;
-
     // The figures typed here, as the job's record of typed figures knows
     // them (TypedFigures.h): each unit's price row, and the cooling and
     // heating units' quantities.
@@ -177,7 +172,17 @@ private:
     bool changedSinceShown(DetailBox box) const;
     void markShown(DetailBox box);
     void showUnitPrices(DetailUnit unit);
+    // Stores a unit's typed prices, when the job can take them; else the
+    // unit keeps its prices, and the refusal is shown.
     void storeUnitPrices(DetailUnit unit);
+    // Whether a unit's price row shows other than it showed when the system
+    // was shown.
+    bool pricesTyped(DetailUnit unit) const;
+    // Puts into `project` the prices typed for the units of the system shown
+    // that the job's record of typed figures does not hold (it puts those in
+    // their order), as store() stores them, and derives the equipment totals
+    // again when there were any.
+    void putPricesTypedOutsideRecord(ProjectDocument& project) const;
     // Writes a unit's typed prices into `project`; false when its row shows
     // what it showed when the system was shown.
     bool writeUnitPrices(DetailUnit unit, ProjectDocument& project) const;

@@ -33,7 +33,9 @@ public:
     // totals and the price summary follow a change of prices.
     void WriteBackFields() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::UnitDetails; }
-    void GetDetailedModelData() { WriteBackFields(); }
+    // What the window's own commands store by: through the job's record of
+    // typed figures, what was typed in any window taken first in its order.
+    void GetDetailedModelData() { WriteBackWithTypedFigures(); }
     // Stores what the user typed, the box being edited included, into the
     // records of the system shown, and leaves the totals and the summary to
     // whoever changes the records next.

@@ -54,6 +54,9 @@ const QString kProposed = QStringLiteral("txtWHProposedOpCost");
 const QString kSavingsBox = QStringLiteral("txtWHOpCostSavings");
 const QString kCost = QStringLiteral("txtCost");
 const QString kPrice = QStringLiteral("txtPrice");
+// The figures typed here, as the job's record of typed figures knows them.
+constexpr int kPricesKey = 0;
+constexpr int kQuantityKey = 1;
 } // namespace
 
 frmWHInfo::frmWHInfo(QWidget* parent)
@@ -209,15 +212,20 @@ void frmWHInfo::Form_Load()
     m_viewPort->InitViewPort();
     SetHelpContextIDs(this);
     show(Rec::currentSystem());
-    // The prices typed here (key 0) are taken in the order typed with the
-    // figures typed in the other windows, and an entry in another window is
-    // checked with them; the quantity (key 1) is taken as its box is left.
+    // The prices and the quantity typed here are taken in the order typed
+    // with the figures typed in the other windows (the quantity as leaving
+    // its box takes it), and an entry in any window is checked with the
+    // prices.
     HoldTypedFigures(this, {[this](int key) {
-                                if (key == 0)
-                                    WriteBackFields();
+                                if (key == kPricesKey) {
+                                    WriteBackForTypedFigures();
+                                } else if (key == kQuantityKey && !m_closing) {
+                                    leaveQuantity();
+                                    followPriceChanges();
+                                }
                             },
                             [this](ProjectDocument& job, int key) {
-                                if (key == 0)
+                                if (key == kPricesKey)
                                     putTypedPrices(job);
                             }});
 }
@@ -304,6 +312,19 @@ OperatingCostTexts frmWHInfo::operatingCosts() const
 void frmWHInfo::GetWHModelInfo()
 {
     leaveQuantity();
+    // A cost or price the job cannot take is never stored, however it comes
+    // to be stored: the water heater keeps its prices.
+    if (lineBox(kCost)->text() != m_shown[kCost] || lineBox(kPrice)->text() != m_shown[kPrice]) {
+        if (const QString refusal =
+                TryTakingTypedFigure([this](ProjectDocument& job) { putTypedPrices(job); }).refusal;
+            !refusal.isEmpty()) {
+            for (const QString& name : {kCost, kPrice}) {
+                showText(name, m_shown[name]);
+                m_accepted[name] = m_shown[name];
+            }
+            ShowRefusal(refusal, QStringLiteral("  The water heater keeps its prices."), this);
+        }
+    }
     const FieldTexts now = boxTexts();
     for (const QString& box : StoreChangedFields(WaterHeaterFields(), m_system, m_shown, now)) {
         m_shown[box] = now.at(box);
@@ -331,8 +352,8 @@ void frmWHInfo::leaveQuantity()
 {
     // A quantity is taken as its box is left: what was typed in any window
     // before it is taken first, so that the one typed last stands.
-    if (const quint64 typed = TypedMoment(this, 1)) {
-        FigureTaken(this, 1);
+    if (const quint64 typed = TypedMoment(this, kQuantityKey)) {
+        FigureTaken(this, kQuantityKey);
         TakeFiguresTypedBefore(typed);
     }
     QLineEdit* box = lineBox(kQuantity);
@@ -372,8 +393,15 @@ void frmWHInfo::putTypedPrices(ProjectDocument& job) const
 
 QString frmWHInfo::refusedByJob(const std::function<void(ProjectDocument&)>& more) const
 {
+    // The prices typed here are put with every other window's figures in the
+    // order typed; when the record does not hold them (they are being taken
+    // now), before them.
     return RefusedUnitEntry(
-        this, [this](ProjectDocument& job) { putTypedPrices(job); }, more);
+        [this](ProjectDocument& job) {
+            if (TypedMoment(this, kPricesKey) == 0)
+                putTypedPrices(job);
+        },
+        more);
 }
 
 void frmWHInfo::leaveModelNumber()
@@ -405,9 +433,9 @@ void frmWHInfo::showOperatingCostSavings()
 void frmWHInfo::boxEdited(const QString& name, const QString& text)
 {
     if (name == kCost || name == kPrice)
-        FigureTyped(this, 0);
+        FigureTyped(this, kPricesKey);
     else if (name == kQuantity)
-        FigureTyped(this, 1);
+        FigureTyped(this, kQuantityKey);
     // A model database is stored as soon as it is entered.
     if (name != QLatin1String("txtWHDatabase") || text == m_shown[name])
         return;
@@ -478,7 +506,7 @@ void frmWHInfo::btnClose_Click()
 
 void frmWHInfo::btnWHModelNum_Click()
 {
-    WriteBackFields();
+    WriteBackWithTypedFigures();
     Rec::setCurrentSystem(m_system);
     ShowModelSelection(SelectionKind::WaterHeater);
     focusBox(QStringLiteral("txtWHHT"));

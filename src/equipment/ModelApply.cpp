@@ -318,7 +318,6 @@ QString RefusedModelChoice(const ModelSelectionInput& input, int system)
     // and labour windows hold typed counts too.
     ModelSelectionInput trial = input;
     return TryTypedEntry(
-               nullptr,
                [&](ProjectDocument& project) { copySelectedModel(trial, system, project); })
         .refusal;
 }

@@ -149,7 +149,7 @@ void frmLaborCosts::Form_Load()
     // The lines typed here are taken in the order typed with the figures
     // typed in the other windows; an entry in another window is checked with
     // the lines shown here.
-    HoldTypedFigures(&m_grid, {[this](int) { WriteBackFields(); },
+    HoldTypedFigures(&m_grid, {[this](int) { WriteBackForTypedFigures(); },
                                [this](ProjectDocument& job, int) { putShownLines(job); }});
     // The "Tax Labor?" choice made in the general data window shows here at
     // once.
@@ -183,12 +183,11 @@ void frmLaborCosts::putShownLines(ProjectDocument& job) const
 
 QString frmLaborCosts::refusedByJob(const std::function<void(ProjectDocument&)>& more) const
 {
-    return TryTypedEntry(&m_grid,
-                         [&](ProjectDocument& job) {
-                             putShownLines(job);
-                             if (more)
-                                 more(job);
-                         })
+    return TryTypedEntry([&](ProjectDocument& job) {
+               putShownLines(job);
+               if (more)
+                   more(job);
+           })
         .refusal;
 }
 

@@ -39,7 +39,7 @@ MaterialSelection::MaterialSelection() : m_page(selectionOptions())
     m_page.attach(&MaterialDatabaseRecords, &gvNumOfMaterials);
     // An entry the job cannot take is refused as the field is left.
     m_page.linesRefused = [this] {
-        return TryTypedEntry(this, [this](ProjectDocument& job) { putShownLines(job); }).refusal;
+        return TryTypedEntry([this](ProjectDocument& job) { putShownLines(job); }).refusal;
     };
 }
 
@@ -117,8 +117,7 @@ void MaterialSelection::putShownLines(ProjectDocument& project) const
 
 QString MaterialSelection::refusedByJob(std::span<const MaterialRec> lines) const
 {
-    return TryTypedEntry(this, [lines](ProjectDocument& job) { PutMaterialLines(lines, job); })
-        .refusal;
+    return TryTypedEntry([lines](ProjectDocument& job) { PutMaterialLines(lines, job); }).refusal;
 }
 
 namespace {

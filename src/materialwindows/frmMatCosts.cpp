@@ -231,7 +231,7 @@ void frmMatCosts::Form_Load()
     // typed in the other windows; an entry in another window is checked with
     // the lines shown here.
     HoldTypedFigures(&m_selection,
-                     {[this](int) { WriteBackFields(); },
+                     {[this](int) { WriteBackForTypedFigures(); },
                       [this](ProjectDocument& job, int) { m_selection.putShownLines(job); }});
     NormalCursor();
 }

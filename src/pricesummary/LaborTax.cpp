@@ -39,7 +39,7 @@ bool ChooseLaborTax(bool taxed, QWidget* parent)
     const auto choose = [taxed](ProjectDocument& job) { job.GPDProjectFormat.TaxLabor = taxed; };
     QString refusal;
     if (GPDProjectFormat.TaxLabor != taxed) {
-        refusal = TryTypedEntry(nullptr, choose).refusal;
+        refusal = TryTypedEntry(choose).refusal;
         if (refusal.isEmpty())
             refusal =
                 StoreDerivedFigures(gvProject, choose, PriceChangeSource::MaterialsOrLabor).refusal;

@@ -1026,6 +1026,10 @@ void PriceSummary::ChooseDatabase(SumBox box, const QString& path)
 
 void PriceSummary::stepSystem(int delta)
 {
+    // A box typed and not left (a quantity, a row) is taken as leaving it
+    // takes it, with what was typed in the other windows, in the order
+    // typed, before the boxes of the system shown are stored.
+    TakeAllTypedFigures();
     GetSystemQuotes();
     // Every open window that shows a system follows, the summary views too.
     ChangeCurrentSystem(Rec::steppedSystem(m_system, delta));

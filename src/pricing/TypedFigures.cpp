@@ -29,6 +29,10 @@ struct Record
     std::vector<Holder> holders;
     std::vector<Entry> entries;
     quint64 lastMoment = 0;
+    // While figures are taken, the moment before which they are: a take that
+    // takes figures in turn (a window's write-back through the record) takes
+    // none typed after the figure it is part of.
+    quint64 takingBefore = std::numeric_limits<quint64>::max();
 };
 
 Record& record()
@@ -128,6 +132,8 @@ void TakeFiguresTypedBefore(quint64 moment)
     // A take may type, take, open or close windows: the record is looked at
     // anew after each one. A figure is gone from it before its take runs, so
     // that the take finds nothing typed before it left to take first.
+    moment = std::min(moment, record().takingBefore);
+    const quint64 outer = std::exchange(record().takingBefore, moment);
     for (;;) {
         const Entry* first = nullptr;
         for (const Entry& entry : record().entries) {
@@ -135,7 +141,7 @@ void TakeFiguresTypedBefore(quint64 moment)
                 first = &entry;
         }
         if (!first)
-            return;
+            break;
         const Entry taken = *first;
         FigureTaken(taken.holder, taken.key);
         const Holder* holder = holderOf(taken.holder);
@@ -144,6 +150,7 @@ void TakeFiguresTypedBefore(quint64 moment)
             take(taken.key);
         }
     }
+    record().takingBefore = outer;
 }
 
 void TakeAllTypedFigures()
@@ -153,13 +160,11 @@ void TakeAllTypedFigures()
 
 namespace {
 
-// Puts into `job` what every window but the one of `except` holds typed, in
-// the order typed.
-void putTypedFigures(ProjectDocument& job, const void* except)
+// Puts into `job` what every window holds typed, each figure by its own key,
+// in the order typed.
+void putTypedFigures(ProjectDocument& job)
 {
     for (const Entry& entry : entriesInOrder()) {
-        if (entry.holder == except)
-            continue;
         const Holder* holder = holderOf(entry.holder);
         if (holder && holder->how.put)
             holder->how.put(job, entry.key);
@@ -168,11 +173,10 @@ void putTypedFigures(ProjectDocument& job, const void* except)
 
 } // namespace
 
-PriceChangeCheck TryTypedEntry(const void* holder,
-                               const std::function<void(ProjectDocument&)>& change)
+PriceChangeCheck TryTypedEntry(const std::function<void(ProjectDocument&)>& change)
 {
     return TryPriceChange(gvProject, [&](ProjectDocument& job) {
-        putTypedFigures(job, holder);
+        putTypedFigures(job);
         if (change)
             change(job);
     });
@@ -180,25 +184,38 @@ PriceChangeCheck TryTypedEntry(const void* holder,
 
 ProjectDocument PricedWithTypedFigures()
 {
-    return PricedCopy(gvProject, [](ProjectDocument& job) { putTypedFigures(job, nullptr); });
+    return PricedCopy(gvProject, [](ProjectDocument& job) { putTypedFigures(job); });
 }
 
 QString RefusedWithTypedFigures(const ProjectDocument& before)
 {
-    const auto typed = [](ProjectDocument& job) { putTypedFigures(job, nullptr); };
+    const auto typed = [](ProjectDocument& job) { putTypedFigures(job); };
     return CheckPriceChange(PricedCopy(before, typed), PricedCopy(gvProject, typed)).refusal;
 }
 
-QString RefusedUnitEntry(const void* holder, const std::function<void(ProjectDocument&)>& typed,
+PriceChangeCheck TryTakingTypedFigure(const std::function<void(ProjectDocument&)>& taken)
+{
+    const PriceChangeCheck alone = TryPriceChange(gvProject, taken);
+    if (!alone.refused())
+        return alone;
+    const PriceChangeCheck withLater = TryPriceChange(gvProject, [&](ProjectDocument& job) {
+        taken(job);
+        putTypedFigures(job);
+    });
+    return withLater.refused() ? alone : withLater;
+}
+
+QString RefusedUnitEntry(const std::function<void(ProjectDocument&)>& typed,
                          const std::function<void(ProjectDocument&)>& more)
 {
-    return TryTypedEntry(holder,
-                         [&](ProjectDocument& job) {
-                             typed(job);
-                             if (more) {
-                                 more(job);
-                                 RecomputeEquipmentTotals(job);
-                             }
-                         })
+    return TryPriceChange(gvProject,
+                          [&](ProjectDocument& job) {
+                              typed(job);
+                              if (more) {
+                                  more(job);
+                                  RecomputeEquipmentTotals(job);
+                              }
+                              putTypedFigures(job);
+                          })
         .refusal;
 }

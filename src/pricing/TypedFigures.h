@@ -26,7 +26,7 @@ struct ProjectDocument;
 // A window that holds typed figures says here how it takes one (`take`:
 // stores it into the open project as leaving its box would) and what taking
 // it would put into a copy of the job (`put`, for the trials of entries in
-// other windows; none for a window whose figures are checked as they are
+// any window; none for a window whose figures are checked as they are
 // taken). Each figure has a key of the window's own; a window that takes all
 // its figures at once uses one key.
 struct TypedFigureHolder
@@ -52,16 +52,17 @@ bool AnyTypedFigures();
 
 // Takes every figure typed before `moment`, the one typed first first:
 // before a figure typed at `moment` is taken. Each is taken once, whatever
-// its take stores or opens meanwhile.
+// its take stores or opens meanwhile; a take made within another take takes
+// no figure typed after the one the outer take stops at.
 void TakeFiguresTypedBefore(quint64 moment);
 // Takes every typed figure, in the order typed.
 void TakeAllTypedFigures();
 
-// TryPriceChange for an entry in the window of `holder`: the copy of the
-// open project takes what every other window holds typed, in the order
-// typed, then `change` (what the holder would store, the entry included).
-PriceChangeCheck TryTypedEntry(const void* holder,
-                               const std::function<void(ProjectDocument&)>& change);
+// TryPriceChange for an entry in a window: the copy of the open project
+// takes what every window holds typed, the entry's own window too, each
+// figure by its own key in the order typed, then `change` (what the window
+// would store beyond the figures the record holds for it).
+PriceChangeCheck TryTypedEntry(const std::function<void(ProjectDocument&)>& change);
 // The open project as it would be once every window stored what it holds
 // typed, priced (PricedCopy).
 ProjectDocument PricedWithTypedFigures();
@@ -71,8 +72,19 @@ ProjectDocument PricedWithTypedFigures();
 // typed and priced (PricedCopy), are compared, so that a figure the windows
 // hold beyond the limit already is no reason.
 QString RefusedWithTypedFigures(const ProjectDocument& before);
-// Why an entry in the window of a unit (`holder`) cannot be taken: `typed`
-// puts what the window would store, then `more`, when given, changes the unit
-// further (a quantity, say) and the equipment totals follow it.
-QString RefusedUnitEntry(const void* holder, const std::function<void(ProjectDocument&)>& typed,
+// TryPriceChange for a figure being taken (stored as a window lets go of
+// it): the copy of the open project takes `taken`. A figure the job cannot
+// take is refused, unless what the windows still hold typed, taken after it
+// in the order typed, brings the job back within the largest amount (the
+// same figure typed again in another window): what the job then holds
+// stands. A figure typed later that the job cannot take is refused in its
+// own turn.
+PriceChangeCheck TryTakingTypedFigure(const std::function<void(ProjectDocument&)>& taken);
+// Why an entry in the window of a unit cannot be taken: `typed` puts what the
+// window would store that the record does not hold typed for it (a figure
+// being taken now, before every figure the record still holds), then `more`,
+// when given, changes the unit further (a quantity, say) and the equipment
+// totals follow it; then what every window holds typed is put, each figure
+// by its own key in the order typed, the unit window's own too.
+QString RefusedUnitEntry(const std::function<void(ProjectDocument&)>& typed,
                          const std::function<void(ProjectDocument&)>& more);

@@ -191,7 +191,7 @@ void FormBase::showEvent(QShowEvent* event)
 void FormBase::closeEvent(QCloseEvent* event)
 {
     if (m_loaded && !m_unloading)
-        WriteBackFields();
+        WriteBackWithTypedFigures();
     bool cancel = false;
     Form_QueryUnload(cancel);
     if (!cancel)
@@ -321,6 +321,20 @@ std::vector<FormBase*> ProjectWindowsInWriteBackOrder()
     for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; }))
         forms.push_back(form.data());
     return forms;
+}
+
+void FormBase::WriteBackWithTypedFigures()
+{
+    const bool outer = std::exchange(m_writtenBackForTypedFigures, false);
+    runTakeTypedFigures();
+    if (!std::exchange(m_writtenBackForTypedFigures, outer))
+        WriteBackFields();
+}
+
+void FormBase::WriteBackForTypedFigures()
+{
+    m_writtenBackForTypedFigures = true;
+    WriteBackFields();
 }
 
 void SetTakeTypedFigures(std::function<void()> take)

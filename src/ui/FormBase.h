@@ -20,7 +20,7 @@ class QShowEvent;
 // Form_Unload may cancel), optional placement in a section of Tallix.ini in
 // twips, the colour scheme applied as the window loads, and the right-click
 // pop-up bands of the main window. Unloading first writes the window's fields
-// back (WriteBackFields), runs Form_QueryUnload and Form_Unload, then stores
+// back (WriteBackWithTypedFigures), runs Form_QueryUnload and Form_Unload, then stores
 // the placement; loading runs Form_Load, paints the colour scheme (by the
 // window's object name, see ColorSchemeUseOf: the editing windows when the
 // user chose custom colours, the help-and-input and options dialogs always,
@@ -59,6 +59,17 @@ public:
     // it runs before the window unloads for any reason and before every
     // save, close, New, Open and exit of the project (WriteBackProjectWindows).
     virtual void WriteBackFields() {}
+    // What the window's own commands (its Close, Esc, the window manager's
+    // close, a step to another system, a command that opens another window)
+    // write back by: every figure typed and not taken yet, in this window or
+    // another, is taken first, in the order typed (SetTakeTypedFigures), so
+    // that the figure typed last stands; then the window writes back what
+    // else it holds (WriteBackFields).
+    void WriteBackWithTypedFigures();
+    // What a window whose write-back takes all its typed figures at once
+    // gives the record as their take: the write-back, which
+    // WriteBackWithTypedFigures then does not repeat (a refusal is said once).
+    void WriteBackForTypedFigures();
 
     // Where the window comes in WriteBackProjectWindows: the price summary's
     // views first, the windows of the units next, then the material and the
@@ -152,6 +163,7 @@ private:
     bool m_inCloseEvent = false;
     bool m_goingAway = false;
     bool m_wasShown = false; // placement is stored only for a window that was shown
+    bool m_writtenBackForTypedFigures = false;
 };
 
 // The registry of window instances: one per window class.

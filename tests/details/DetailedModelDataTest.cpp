@@ -1,6 +1,9 @@
 #include "DetailsTestSupport.h"
 
 #include "details/DetailedModelData.h"
+#include "platform/MessageService.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/JobPrices.h"
 #include "values/Values.h"
 
 namespace {
@@ -209,4 +212,37 @@ TEST_F(DetailedModelDataTest, StoresIntoTheSystemShown)
     data.edit(B::txtCLGModelType, "Boiler");
     data.store();
     EXPECT_EQ(CLGModelData[2].ModelType.trimmed(), "Air Conditioner");
+}
+
+// Prices typed and never left (a Save takes them as they are) are tried as
+// they are stored: at a Profit (%) of 99.9, a cooling price that would take
+// the total to $100,000,000.00 is refused and the unit keeps its prices; one
+// a dollar short is stored.
+TEST_F(DetailedModelDataTest, PricesBeyondTheLargestAmountAreNeverStored)
+{
+    ModelInfoRec& p = ModelInfo[0];
+    p.CLGModelDealerCost = 40000.0F;
+    p.CLGSalePrice = 50000.0F;
+    p.CLGLDPrice = 50000.0F;
+    CLGModelData[0].ModelNum = QStringLiteral("AC-1");
+    CLGModelData[0].ModelQty = 1;
+    SystemQuotes.TaxPercentage = 0;
+    SystemQuotes.TotalGrossMargin = 99.9;
+    RecomputeEquipmentTotals();
+    WorkOutJobPrices();
+    data.show(0);
+    MessageScript script;
+    data.edit(B::txtCLGSalePrice, "100000");
+    data.store();
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].contains(QStringLiteral("$100,000,000.00")))
+        << script.messages()[0].toStdString();
+    EXPECT_TRUE(script.messages()[0].endsWith(QStringLiteral("  The unit keeps its prices.")));
+    EXPECT_FLOAT_EQ(p.CLGSalePrice, 50000.0F);
+    EXPECT_EQ(data.text(B::txtCLGSalePrice), "$50,000.00");
+
+    data.edit(B::txtCLGSalePrice, "99999");
+    data.store();
+    EXPECT_EQ(script.messages().size(), 1);
+    EXPECT_FLOAT_EQ(p.CLGSalePrice, 99999.0F);
 }

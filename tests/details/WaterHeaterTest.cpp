@@ -1,6 +1,7 @@
 #include "DetailWindowsFixture.h"
 
 #include "details/WaterHeaterData.h"
+#include "pricing/JobPrices.h"
 #include "settings/Globals.h"
 
 #include <QComboBox>
@@ -248,4 +249,26 @@ TEST_F(WaterHeaterTest, TabFollowsTheRows)
             order << w->objectName();
     }
     EXPECT_EQ(order, rows);
+}
+
+// A price typed and never left (a Save takes it as it is) is tried as it is
+// stored: at a Profit (%) of 99.9, one that would take the total to
+// $100,000,000.00 is refused and the water heater keeps its prices.
+TEST_F(WaterHeaterTest, APriceBeyondTheLargestAmountIsNeverStored)
+{
+    OneWaterHeater();
+    SystemQuotes.TaxPercentage = 0;
+    SystemQuotes.TotalGrossMargin = 99.9;
+    WorkOutJobPrices();
+    frmWHInfo* window = open();
+    ASSERT_NE(window, nullptr);
+    box(window, "txtPrice")->setText(QStringLiteral("100000"));
+    window->WriteBackFields();
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].contains(QStringLiteral("$100,000,000.00")))
+        << script.messages()[0].toStdString();
+    EXPECT_TRUE(
+        script.messages()[0].endsWith(QStringLiteral("  The water heater keeps its prices.")));
+    EXPECT_FLOAT_EQ(ModelInfo[0].WHSalePrice, 450.0F);
+    EXPECT_EQ(box(window, "txtPrice")->text(), "$450.00");
 }

@@ -1,7 +1,8 @@
 // Two figures that make one another, typed into two windows and not stored
-// yet, through the main window: whatever takes them (Save, Close, leaving a
-// quantity in the price summary) takes them in the order they were typed, so
-// the figure typed last stands. A Model row typed in the summary over a unit
+// yet, through the main window: whatever takes them (Save, Close, Exit, a
+// window's own Close, Esc or step to another system, leaving a quantity in
+// the price summary) takes them in the order they were typed, so the figure
+// typed last stands. A Model row typed in the summary over a unit
 // price typed in the detail or water-heater window, a material row over a
 // material line typed in the material window, each typed first and last.
 
@@ -33,6 +34,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -65,8 +67,32 @@ enum class Taker
     Save,
     CloseSaving,     // Close, answering Yes to saving the changes
     CloseDiscarding, // Close, answering No: the file keeps what it held
-    ExitSaving       // Exit, answering Yes to saving the changes
+    ExitSaving,      // Exit, answering Yes to saving the changes
+    // The other window lets go of them, then Save.
+    WindowClose,    // its Close button
+    WindowEscape,   // Esc
+    WindowNext,     // its "Next System >>" (the detail window's)
+    WindowPrevious, // its "<< Previous System"
+    SummaryNext     // the summary's "Next System >>"
 };
+
+// Whether the taker is one of the other window's own commands, and whether
+// the window has it.
+bool windowLetsGo(Taker taker)
+{
+    return taker == Taker::WindowClose || taker == Taker::WindowEscape ||
+           taker == Taker::WindowNext || taker == Taker::WindowPrevious;
+}
+bool makerHas(Maker maker, Taker taker)
+{
+    const bool steps = maker == Maker::Detail || maker == Maker::DetailQuantity;
+    return steps || (taker != Taker::WindowNext && taker != Taker::WindowPrevious);
+}
+
+// The job the table opens: taxed, at a Profit (%), so that a figure worked
+// out by two rules cannot agree by chance.
+constexpr double kTableTaxRate = 7.25;
+constexpr double kTableProfit = 20;
 
 struct TypedCase
 {
@@ -95,15 +121,23 @@ std::vector<TypedCase> typedCases()
     const std::pair<Taker, const char*> takers[] = {{Taker::Save, "Save"},
                                                     {Taker::CloseSaving, "CloseYes"},
                                                     {Taker::CloseDiscarding, "CloseNo"},
-                                                    {Taker::ExitSaving, "Exit"}};
+                                                    {Taker::ExitSaving, "Exit"},
+                                                    {Taker::WindowClose, "WindowClose"},
+                                                    {Taker::WindowEscape, "WindowEsc"},
+                                                    {Taker::WindowNext, "WindowNext"},
+                                                    {Taker::WindowPrevious, "WindowPrevious"},
+                                                    {Taker::SummaryNext, "SummaryNext"}};
     std::vector<TypedCase> cases;
     for (const bool pricesOnly : {false, true}) {
         for (const auto& [maker, makerName] : makers) {
             for (const auto& [order, orderName] : orders) {
-                for (const auto& [taker, takerName] : takers)
+                for (const auto& [taker, takerName] : takers) {
+                    if (!makerHas(maker, taker))
+                        continue;
                     cases.push_back({std::string(pricesOnly ? "PricesOnly_" : "Analysis_") +
                                          makerName + "_" + orderName + "_" + takerName,
                                      pricesOnly, maker, order, taker});
+                }
             }
         }
     }
@@ -118,30 +152,49 @@ ProjectDocument jobSavedIn(const QString& path)
     return saved;
 }
 
+// What a job the tests open holds beside its units: its tax rate and Profit
+// (%), whether it has a heating unit, and its cooling unit's sale price.
+struct JobOptions
+{
+    double rate = 0;
+    double profit = 0;
+    bool heating = false;
+    Money coolingSale = 150000;
+};
+
 class TypedLast : public MainWindowWalk
 {
 protected:
     MessageScript script;
 
     // A cooling unit of $150,000 (cost $100,000) and a water heater of
-    // $1,000 (cost $600) without tax or profit, opened from the file `name`;
-    // the price summary is shown.
-    FormBase* openJob(const QString& name)
+    // $1,000 (cost $600), taxed at the options' rate and at their Profit (%),
+    // opened from the file `name`; the price summary is shown. With
+    // `heating`, a heating unit of $5,000 (cost $3,000) too.
+    FormBase* openJob(const QString& name, const JobOptions& options = {})
     {
+        const auto [rate, profit, heating, coolingSale] = options;
         gvProject = ProjectDocument{};
         InitializeProjectDocument(gvProject);
         GPDProjectFormat.Title = QStringLiteral("Typed last");
-        SystemQuotes.TaxPercentage = 0;
-        PriceFirstSystemUnit(Rec::Unit::Cooling, 100000, 150000);
+        SystemQuotes.TaxPercentage = rate;
+        SystemQuotes.TotalGrossMargin = profit;
+        PriceFirstSystemUnit(Rec::Unit::Cooling, RoundMoney(coolingSale * 2 / 3), coolingSale);
         PriceFirstSystemUnit(Rec::Unit::WaterHeater, 600, 1000);
         Rec::clg(0).ModelNum = QStringLiteral("AC-150");
         Rec::clg(0).ModelType = QStringLiteral("Air Conditioner");
         Rec::wh(0).ModelNum = QStringLiteral("WH-40");
+        if (heating) {
+            PriceFirstSystemUnit(Rec::Unit::Heating, 3000, 5000);
+            Rec::htg(0).ModelNum = QStringLiteral("FU-5");
+        }
         RecomputeEquipmentTotals();
         WorkOutJobPrices();
         QFile::remove(gvProjectsDirectory + name);
         SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + name);
-        EXPECT_EQ(SystemQuotes.TotalSalePrice, 151000.0);
+        const Money rows = coolingSale + (heating ? 6000 : 1000);
+        EXPECT_EQ(SystemQuotes.TotalSalePrice,
+                  TotalWithProfit(RoundMoney(rows * (1 + rate / 100)), profit));
         return OpenPriceSummary(*mdi);
     }
 
@@ -285,7 +338,9 @@ protected:
         SaveToNewFileAndOpen(*mdi, path);
     }
 
-    void take(Taker taker)
+    // Takes the typed figures: `maker` is the other window, `sum` the face
+    // of the summary shown.
+    void take(Taker taker, FormBase* maker, FormBase* sum)
     {
         switch (taker) {
         case Taker::Save:
@@ -300,7 +355,28 @@ protected:
             script.answer(MsgResult::Yes);
             mdi->close();
             break;
+        case Taker::WindowClose:
+            ClickAndSettle(maker, "btnClose");
+            break;
+        case Taker::WindowEscape: {
+            QWidget* focused = maker->focusWidget();
+            QTest::keyClick(focused && maker->isAncestorOf(focused) ? focused : maker,
+                            Qt::Key_Escape);
+            break;
         }
+        case Taker::WindowNext:
+            ClickAndSettle(maker, "btnNextSystem");
+            break;
+        case Taker::WindowPrevious:
+            ClickAndSettle(maker, "btnPreviousSystem");
+            break;
+        case Taker::SummaryNext:
+            ClickAndSettle(sum, "btnNextSystem");
+            break;
+        }
+        settle();
+        if (windowLetsGo(taker) || taker == Taker::SummaryNext)
+            mdi->ActiveBar_Click("ToolSave");
         settle();
     }
 };
@@ -311,17 +387,18 @@ class TypedInTwoWindows : public TypedLast, public ::testing::WithParamInterface
 
 // Both faces of the price summary, each window whose figure makes one of its
 // boxes, the box typed before, after or only clicked into, and every way the
-// two are taken: the file holds the figure typed last and agrees with
-// itself, and it opens again without a word.
+// two are taken, in a taxed job at a Profit (%): the file holds the figure
+// typed last and agrees with itself, and it opens again without a word.
 TEST_P(TypedInTwoWindows, TheFigureTypedLastStands)
 {
     const TypedCase& c = GetParam();
-    FormBase* sum = openJob(QStringLiteral("TypedLast.tlw"));
+    FormBase* sum = openJob(QStringLiteral("TypedLast.tlw"), {kTableTaxRate, kTableProfit});
     ASSERT_NE(sum, nullptr);
     const QString path = gvProjectFileName;
     bool taxed = false;
     FormBase* maker = openMaker(c.maker, sum, &taxed);
     ASSERT_NE(maker, nullptr);
+    const QString makerName = maker->objectName();
     if (c.pricesOnly) {
         ClickAndSettle(sum, "chkHideInfo");
         sum = loadedWindow("frmSumRptData");
@@ -346,20 +423,29 @@ TEST_P(TypedInTwoWindows, TheFigureTypedLastStands)
         break;
     }
     ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
-    take(c.taker);
+    take(c.taker, maker, sum);
     // Close and Exit ask whether to save the changes, and nothing else is
     // said.
-    ASSERT_EQ(script.messages().size(), c.taker == Taker::Save ? 0u : 1u)
+    const bool asks = c.taker == Taker::CloseSaving || c.taker == Taker::CloseDiscarding ||
+                      c.taker == Taker::ExitSaving;
+    ASSERT_EQ(script.messages().size(), asks ? 1u : 0u)
         << script.messages().join("|").toStdString();
+    if (c.taker == Taker::WindowClose || c.taker == Taker::WindowEscape)
+        EXPECT_EQ(loadedWindow(makerName.toLatin1().constData()), nullptr);
 
     const ProjectDocument saved = jobSavedIn(path);
     const SystemQuotesRec& q = saved.SystemQuotes;
     const bool summaryStands = c.order == Order::SummaryLast;
+    // A figure typed into the summary sets its Profit (%) to 0; one made in
+    // another window keeps it.
+    const bool summaryTyped = c.order != Order::OnlyClicked;
     if (c.taker == Taker::CloseDiscarding) {
+        EXPECT_EQ(q.TotalGrossMargin, kTableProfit);
         EXPECT_EQ(q.ModelSalePrice, 151000.0);
         EXPECT_EQ(saved.CLGModelData[0].ModelQty, 1);
         EXPECT_EQ(RoundMoney(q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice), 0.0);
     } else {
+        EXPECT_EQ(q.TotalGrossMargin, summaryTyped ? 0.0 : kTableProfit);
         switch (c.maker) {
         case Maker::Detail:
         case Maker::WaterHeater:
@@ -387,8 +473,12 @@ TEST_P(TypedInTwoWindows, TheFigureTypedLastStands)
     ProjectDocument worked = saved;
     WorkOutJobPrices(worked);
     EXPECT_EQ(worked.SystemQuotes, q);
-    EXPECT_EQ(q.TotalSalePrice, RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice +
-                                           q.NonTaxSalePrice + q.LaborSalePrice));
+    EXPECT_EQ(q.TaxPercentage, kTableTaxRate);
+    EXPECT_NE(q.TaxSalePrice, 0.0);
+    const Money rows =
+        RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice);
+    EXPECT_EQ(q.TotalSalePrice,
+              TotalWithProfit(RoundMoney(rows + q.TaxSalePrice), q.TotalGrossMargin));
     // The file opens again as it was saved, without a word.
     const qsizetype told = script.messages().size();
     if (c.taker == Taker::ExitSaving)
@@ -587,6 +677,65 @@ TEST_F(TypedLast, OneFigureTypedInTwoWindowsIsTakenInTheOrderTyped)
     }
 }
 
+// The water heater's price typed into the detail window and the water-heater
+// window, in either order: the window typed into last closed (its Close
+// button, Esc, or as the window manager closes it) takes the other window's
+// price first, and the Save keeps the one typed last.
+TEST_F(TypedLast, AWindowClosedTakesTheFigureTypedBeforeInAnotherFirst)
+{
+    enum class Closing
+    {
+        Button,
+        Escape,
+        WindowManager
+    };
+    for (const bool waterHeaterWindowLast : {false, true}) {
+        for (const Closing closing : {Closing::Button, Closing::Escape, Closing::WindowManager}) {
+            SCOPED_TRACE(waterHeaterWindowLast ? "water-heater window last" : "detail window last");
+            SCOPED_TRACE(static_cast<int>(closing));
+            restart();
+            FormBase* sum = openJob(QStringLiteral("Closed.tlw"), {.rate = 7.25, .profit = 20});
+            ASSERT_NE(sum, nullptr);
+            bool taxed = false;
+            FormBase* detail = openMaker(Maker::Detail, sum, &taxed);
+            FormBase* heater = openMaker(Maker::WaterHeater, sum, &taxed);
+            ASSERT_NE(detail, nullptr);
+            ASSERT_NE(heater, nullptr);
+            if (waterHeaterWindowLast) {
+                switchTo(detail);
+                TypeInto(detail, "txtWHSalesPrice", "2000");
+                switchTo(heater);
+                TypeInto(heater, "txtPrice", "3000");
+            } else {
+                switchTo(heater);
+                TypeInto(heater, "txtPrice", "3000");
+                switchTo(detail);
+                TypeInto(detail, "txtWHSalesPrice", "2000");
+            }
+            FormBase* last = waterHeaterWindowLast ? heater : detail;
+            const QString name = last->objectName();
+            switch (closing) {
+            case Closing::Button:
+                ClickAndSettle(last, "btnClose");
+                break;
+            case Closing::Escape:
+                QTest::keyClick(last->focusWidget() ? last->focusWidget() : last, Qt::Key_Escape);
+                break;
+            case Closing::WindowManager:
+                last->close();
+                break;
+            }
+            settle();
+            ASSERT_EQ(loadedWindow(name.toLatin1().constData()), nullptr);
+            const Money heaterPrice = waterHeaterWindowLast ? 3000 : 2000;
+            const SystemQuotesRec q = saveSilently();
+            EXPECT_EQ(jobSavedIn(gvProjectFileName).ModelInfo[0].WHSalePrice, heaterPrice);
+            EXPECT_EQ(q.ModelSalePrice, 150000 + heaterPrice);
+            EXPECT_EQ(q.TotalGrossMargin, 20.0);
+        }
+    }
+}
+
 // Two boxes of the summary typed and not left are taken in the order typed:
 // a total typed after the Profit (%) stands, and a Profit (%) typed after the
 // total prices the total.
@@ -614,28 +763,38 @@ TEST_F(TypedLast, TwoSummaryBoxesAreTakenInTheOrderTyped)
 }
 
 // A box typed into the summary and set aside while the summary shows a
-// change made elsewhere (a labour line stored as its window closes) keeps
-// the moment it was typed at: the unit price typed after it stands.
+// change made elsewhere (labour taxed in the labour window) keeps the moment
+// it was typed at: the unit price typed after it stands. A window closed
+// takes both, in that order: the summary then shows the unit's row.
 TEST_F(TypedLast, ATypedBoxKeepsItsMomentOverARefresh)
 {
-    FormBase* sum = openJob(QStringLiteral("Refresh.tlw"));
-    ASSERT_NE(sum, nullptr);
-    bool taxed = false;
-    FormBase* detail = openMaker(Maker::Detail, sum, &taxed);
-    ASSERT_NE(detail, nullptr);
-    switchTo(sum);
-    TypeInto(sum, "txtModelSalePrice", "160000", false);
-    switchTo(detail);
-    TypeInto(detail, "txtCLGSalePrice", "151000");
-    FormBase* labour = openMaker(Maker::Labour, sum, &taxed);
-    ASSERT_NE(labour, nullptr);
-    typeMakersFigure(Maker::Labour, labour);
-    ClickAndSettle(labour, "btnClose");
-    ASSERT_EQ(loadedWindow("frmLaborCosts"), nullptr);
-    EXPECT_EQ(BoxText(sum, "txtModelSalePrice"), QStringLiteral("160000"));
-    const SystemQuotesRec q = saveSilently();
-    EXPECT_EQ(q.ModelSalePrice, 152000.0);
-    EXPECT_EQ(q.LaborSalePrice, 1000.0);
+    for (const bool closeLabour : {false, true}) {
+        SCOPED_TRACE(closeLabour ? "labour window closed" : "Save");
+        restart();
+        FormBase* sum = openJob(QStringLiteral("Refresh.tlw"));
+        ASSERT_NE(sum, nullptr);
+        bool taxed = false;
+        FormBase* detail = openMaker(Maker::Detail, sum, &taxed);
+        ASSERT_NE(detail, nullptr);
+        switchTo(sum);
+        TypeInto(sum, "txtModelSalePrice", "160000", false);
+        switchTo(detail);
+        TypeInto(detail, "txtCLGSalePrice", "151000");
+        FormBase* labour = openMaker(Maker::Labour, sum, &taxed);
+        ASSERT_NE(labour, nullptr);
+        ClickAndSettle(labour, "OptTaxYes");
+        ASSERT_TRUE(GPDProjectFormat.TaxLabor);
+        EXPECT_EQ(BoxText(sum, "txtModelSalePrice"), QStringLiteral("160000"));
+        if (closeLabour) {
+            typeMakersFigure(Maker::Labour, labour);
+            ClickAndSettle(labour, "btnClose");
+            ASSERT_EQ(loadedWindow("frmLaborCosts"), nullptr);
+            EXPECT_EQ(BoxText(sum, "txtModelSalePrice"), QStringLiteral("$152,000.00"));
+        }
+        const SystemQuotesRec q = saveSilently();
+        EXPECT_EQ(q.ModelSalePrice, 152000.0);
+        EXPECT_EQ(q.LaborSalePrice, closeLabour ? 1000.0 : 0.0);
+    }
 }
 
 // A quantity typed into the detail window and not left is a figure typed
@@ -739,6 +898,204 @@ TEST_F(TypedLast, ATotalBeyondTheLimitLeftUntouchedSaysNothing)
         EXPECT_EQ(gvProjectChanged, changed);
         EXPECT_EQ(SystemQuotes.TotalSalePrice, 100000999.0);
         EXPECT_EQ(BoxText(sum, "txtTotalSalePrice"), QStringLiteral("$100,000,999.00"));
+    }
+}
+
+// A figure typed again takes its new place in the order typed: the Model row
+// typed, a unit's price typed, the Model row typed again, then Save: the row
+// typed last stands. The trial of a Profit (%) puts the water heater's price
+// typed again in the detail window after the one typed in between in the
+// water-heater window, as the Save stores them.
+TEST_F(TypedLast, AFigureTypedAgainTakesItsNewPlace)
+{
+    FormBase* sum = openJob(QStringLiteral("Again.tlw"));
+    ASSERT_NE(sum, nullptr);
+    bool taxed = false;
+    FormBase* detail = openMaker(Maker::Detail, sum, &taxed);
+    ASSERT_NE(detail, nullptr);
+    switchTo(sum);
+    TypeInto(sum, "txtModelSalePrice", "160000", false);
+    switchTo(detail);
+    TypeInto(detail, "txtCLGSalePrice", "151000");
+    switchTo(sum);
+    TypeInto(sum, "txtModelSalePrice", "170000", false);
+    EXPECT_EQ(saveSilently().ModelSalePrice, 170000.0);
+
+    restart();
+    const qsizetype before = script.messages().size();
+    sum = openJob(QStringLiteral("AgainTried.tlw"));
+    ASSERT_NE(sum, nullptr);
+    detail = openMaker(Maker::Detail, sum, &taxed);
+    FormBase* heater = openMaker(Maker::WaterHeater, sum, &taxed);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(heater, nullptr);
+    switchTo(sum);
+    TypeInto(sum, "txtTotalGrossMargin", "99.9", false);
+    switchTo(detail);
+    TypeInto(detail, "txtWHSalesPrice", "2000");
+    switchTo(heater);
+    TypeInto(heater, "txtPrice", "3000");
+    switchTo(detail);
+    TypeInto(detail, "txtWHSalesPrice", "2500");
+    mdi->ActiveBar_Click("ToolSave");
+    settle();
+    const QStringList told = script.messages().mid(before);
+    ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
+    EXPECT_TRUE(told[0].startsWith(
+        QStringLiteral("A Profit (%) of 99.9 would make the total sale price $152,500,000.00.")))
+        << told[0].toStdString();
+    const ProjectDocument saved = jobSavedIn(gvProjectFileName);
+    EXPECT_EQ(saved.ModelInfo[0].WHSalePrice, 2500.0);
+    EXPECT_EQ(saved.SystemQuotes.ModelSalePrice, 152500.0);
+}
+
+// A quantity typed in a unit's window is a figure of that unit, taken in its
+// own place: the heating unit's in the detail window, the water heater's in
+// its window, typed after a Model row typed into the summary (left, or not)
+// or before it. The one typed last stands: the quantity's units, or the row.
+TEST_F(TypedLast, AUnitsQuantityIsTakenInItsOwnPlace)
+{
+    struct QuantityCase
+    {
+        const char* name;
+        bool waterHeater;
+        bool quantityLast;
+        bool left;
+    };
+    const QuantityCase cases[] = {
+        {"heating quantity after the row, left", false, true, true},
+        {"heating quantity after the row, not left", false, true, false},
+        {"heating quantity before the row", false, false, false},
+        {"water-heater quantity after the row, left", true, true, true},
+        {"water-heater quantity after the row, not left", true, true, false},
+        {"water-heater quantity before the row", true, false, false},
+    };
+    for (const QuantityCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        FormBase* sum = openJob(QStringLiteral("UnitQuantity.tlw"), {.heating = true});
+        ASSERT_NE(sum, nullptr);
+        bool taxed = false;
+        FormBase* window =
+            openMaker(c.waterHeater ? Maker::WaterHeater : Maker::Detail, sum, &taxed);
+        ASSERT_NE(window, nullptr);
+        const char* quantity = c.waterHeater ? "txtWHModelQty" : "txtHTGModelQty";
+        if (c.quantityLast) {
+            switchTo(sum);
+            TypeInto(sum, "txtModelSalePrice", "160000", false);
+            switchTo(window);
+            TypeInto(window, quantity, "2", c.left);
+        } else {
+            switchTo(window);
+            TypeInto(window, quantity, "2", false);
+            switchTo(sum);
+            TypeInto(sum, "txtModelSalePrice", "160000", false);
+        }
+        const SystemQuotesRec q = saveSilently();
+        const ProjectDocument saved = jobSavedIn(gvProjectFileName);
+        EXPECT_EQ(c.waterHeater ? saved.WHModelData[0].ModelQty : saved.HTGModelData[0].ModelQty,
+                  2);
+        // Units of $150,000, $5,000 and $1,000, the one typed for twice.
+        EXPECT_EQ(q.ModelSalePrice,
+                  c.quantityLast ? (c.waterHeater ? 157000.0 : 161000.0) : 160000.0);
+    }
+}
+
+// A unit price, material or labour line that would take the total to
+// $100,000,000.00 at a Profit (%) of 99.9, with what was typed in the other
+// windows in the order typed, is refused as it is left; one that would not is
+// taken. The Save then stores what was taken, without a word, and the file
+// stays within the largest amount.
+TEST_F(TypedLast, ATrialAtTheLimitsEdgeTakesWhatWasTypedInOrder)
+{
+    struct EdgeCase
+    {
+        const char* name;
+        Money coolingSale;
+        // What the case types, in order, and what the file's Model row then
+        // holds.
+        std::function<void(FormBase* sum, FormBase* detail, FormBase* heater)> type;
+        bool refused;
+        Money modelRow;
+    };
+    bool taxed = false;
+    const auto leaveBox = [](FormBase* window, const char* name) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(LineBox(window, name), &out);
+        settle();
+    };
+    const EdgeCase cases[] = {
+        // The water heater's price typed in the detail window, then in its
+        // own; the cooling price after both: $97,000 and $3,000.
+        {"detail window", 50000,
+         [&](FormBase*, FormBase* detail, FormBase* heater) {
+             switchTo(detail);
+             TypeInto(detail, "txtWHSalesPrice", "2000");
+             switchTo(heater);
+             TypeInto(heater, "txtPrice", "3000");
+             switchTo(detail);
+             TypeInto(detail, "txtCLGSalePrice", "97000");
+         },
+         true, 53000},
+        // The price typed in the water-heater window and left after the one
+        // typed later in the detail window: $97,000 and $2,000.
+        {"water-heater window", 97000,
+         [&](FormBase*, FormBase* detail, FormBase* heater) {
+             switchTo(heater);
+             TypeInto(heater, "txtPrice", "3000", false);
+             switchTo(detail);
+             TypeInto(detail, "txtWHSalesPrice", "2000");
+             leaveBox(heater, "txtPrice");
+         },
+         false, 99000},
+        // A material line of $1,000 after a cooling price of $98,000.
+        {"material window", 50000,
+         [&](FormBase* sum, FormBase* detail, FormBase*) {
+             switchTo(detail);
+             TypeInto(detail, "txtCLGSalePrice", "98000");
+             FormBase* materials = openMaker(Maker::Materials, sum, &taxed);
+             ASSERT_NE(materials, nullptr);
+             typeMakersFigure(Maker::Materials, materials);
+         },
+         true, 99000},
+        // A labour line of $1,000 after a cooling price of $98,000.
+        {"labour window", 50000,
+         [&](FormBase* sum, FormBase* detail, FormBase*) {
+             switchTo(detail);
+             TypeInto(detail, "txtCLGSalePrice", "98000");
+             FormBase* labour = openMaker(Maker::Labour, sum, &taxed);
+             ASSERT_NE(labour, nullptr);
+             typeMakersFigure(Maker::Labour, labour);
+         },
+         true, 99000},
+    };
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        const qsizetype before = script.messages().size();
+        FormBase* sum =
+            openJob(QStringLiteral("Edge.tlw"), {.profit = 99.9, .coolingSale = c.coolingSale});
+        ASSERT_NE(sum, nullptr);
+        FormBase* detail = openMaker(Maker::Detail, sum, &taxed);
+        FormBase* heater = openMaker(Maker::WaterHeater, sum, &taxed);
+        ASSERT_NE(detail, nullptr);
+        ASSERT_NE(heater, nullptr);
+        c.type(sum, detail, heater);
+        const QStringList told = script.messages().mid(before);
+        if (c.refused) {
+            EXPECT_EQ(told.size(), 1) << told.join("|").toStdString();
+            EXPECT_TRUE(told.join("|").contains(QStringLiteral("$100,000,000.00")))
+                << told.join("|").toStdString();
+        } else {
+            EXPECT_EQ(told, QStringList{});
+        }
+        const SystemQuotesRec q = saveSilently();
+        EXPECT_EQ(q.ModelSalePrice, c.modelRow);
+        const Money rows =
+            RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice);
+        EXPECT_LT(rows, 100000.0);
+        EXPECT_EQ(q.TotalSalePrice, TotalWithProfit(rows, 99.9));
+        EXPECT_LT(q.TotalSalePrice, 100000000.0);
     }
 }
 
