@@ -493,9 +493,11 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     const QString leftOver = LeftOverWorkingCopy(name);
     if (!leftOver.isEmpty()) {
         // The caption names the working copy found ("Job.TLW.TMP" for
-        // Job.TLW's), the question the project it belongs to.
+        // Job.TLW's), the question the project it belongs to; a title shows
+        // the name as it is, as the main window's caption does.
         const QString caption = QStringLiteral("Temporary File Detected:  ") +
-                                ExtractFileName(leftOver).chopped(4) + QStringLiteral(".TMP");
+                                TitleName(ExtractFileName(leftOver).chopped(4)) +
+                                QStringLiteral(".TMP");
         const TempFileChoice choice = m_view.AskTempFile(caption, name);
         // Recovering copies the temporary file over the project file, which
         // a read-only project file does not allow.

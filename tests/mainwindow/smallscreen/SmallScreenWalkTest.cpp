@@ -751,10 +751,10 @@ TEST_F(SmallScreenWalk, ACutNameIsWholeInItsTooltip)
         expectWholeInTip(LineBox(loadedWindow(d.box.window), d.box.box), models);
     }
 
-    // A description typed into the labour window, the box left.
-    const QString description = QStringLiteral(
-        "Start-up, combustion test and check-out of the boiler, the <b>venting</b> and the gas "
-        "line");
+    // A description typed into the labour window, as long as the file keeps
+    // it, the box left.
+    const QString description =
+        QStringLiteral("Startup, combustion test, check-out, <b>boiler</b>");
     FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
     ASSERT_NE(labour, nullptr);
     TypeInto(labour, "txtLaborDesc_0", description);
