@@ -8,6 +8,7 @@
 #include "DerivedTotals.h"
 #include "MainWindowSession.h"
 #include "QStringPrinter.h"
+#include "UnitsJob.h"
 #include "WindowsByTool.h"
 
 #include "mainwindow/frmMDI.h"
@@ -66,17 +67,8 @@ protected:
     // a "Profit (%)" of `profit`, saved as `name` and opened.
     QString openTaxedJob(const QString& name, Money cost, Money sale, double rate, double profit)
     {
-        gvProject = ProjectDocument{};
-        InitializeProjectDocument(gvProject);
-        SystemQuotes.TaxPercentage = rate;
-        SystemQuotes.TotalGrossMargin = profit;
-        PriceFirstSystemUnit(Rec::Unit::Cooling, cost, sale);
-        Rec::clg(0).ModelNum = QStringLiteral("AC-1");
-        RecomputeEquipmentTotals();
-        WorkOutJobPrices();
         const QString path = gvProjectsDirectory + name;
-        QFile::remove(path);
-        SaveToNewFileAndOpen(*mdi, path);
+        OpenUnitsJob(*mdi, path, {{Rec::Unit::Cooling, cost, sale, "AC-1"}}, rate, profit);
         return path;
     }
 

@@ -9,6 +9,7 @@
 #include "DerivedTotals.h"
 #include "MainWindowSession.h"
 #include "QStringPrinter.h"
+#include "UnitsJob.h"
 #include "WindowsByTool.h"
 
 #include "mainwindow/frmMDI.h"
@@ -142,14 +143,6 @@ std::vector<TypedCase> typedCases()
         }
     }
     return cases;
-}
-
-ProjectDocument jobSavedIn(const QString& path)
-{
-    ProjectDocument saved;
-    InitializeProjectDocument(saved);
-    EXPECT_TRUE(LoadProject(saved, path).loaded()) << path.toStdString();
-    return saved;
 }
 
 // What a job the tests open holds beside its units: its tax rate and Profit
@@ -319,23 +312,15 @@ protected:
         mdi->ActiveBar_Click("ToolSave");
         settle();
         EXPECT_EQ(script.messages().mid(before), QStringList{});
-        return jobSavedIn(gvProjectFileName).SystemQuotes;
+        return JobSavedIn(gvProjectFileName).SystemQuotes;
     }
 
     // A job of one cooling unit of `sale` (cost `cost`) taxed at `rate`,
     // opened from the file `name`.
     void openUnitJob(const QString& name, Money cost, Money sale, double rate = 0)
     {
-        gvProject = ProjectDocument{};
-        InitializeProjectDocument(gvProject);
-        SystemQuotes.TaxPercentage = rate;
-        PriceFirstSystemUnit(Rec::Unit::Cooling, cost, sale);
-        Rec::clg(0).ModelNum = QStringLiteral("AC-1");
-        RecomputeEquipmentTotals();
-        WorkOutJobPrices();
-        const QString path = gvProjectsDirectory + name;
-        QFile::remove(path);
-        SaveToNewFileAndOpen(*mdi, path);
+        OpenUnitsJob(*mdi, gvProjectsDirectory + name, {{Rec::Unit::Cooling, cost, sale, "AC-1"}},
+                     rate);
     }
 
     // Takes the typed figures: `maker` is the other window, `sum` the face
@@ -433,7 +418,7 @@ TEST_P(TypedInTwoWindows, TheFigureTypedLastStands)
     if (c.taker == Taker::WindowClose || c.taker == Taker::WindowEscape)
         EXPECT_EQ(loadedWindow(makerName.toLatin1().constData()), nullptr);
 
-    const ProjectDocument saved = jobSavedIn(path);
+    const ProjectDocument saved = JobSavedIn(path);
     const SystemQuotesRec& q = saved.SystemQuotes;
     const bool summaryStands = c.order == Order::SummaryLast;
     // A figure typed into the summary sets its Profit (%) to 0; one made in
@@ -588,7 +573,7 @@ TEST_F(TypedLast, ARefusedProfitNamesTheTotalWithTheLinesTypedElsewhere)
     EXPECT_TRUE(script.messages()[0].startsWith(
         QStringLiteral("A Profit (%) of 99.9 would make the total sale price $152,000,000.00.")))
         << script.messages()[0].toStdString();
-    EXPECT_EQ(jobSavedIn(gvProjectFileName).SystemQuotes.TotalSalePrice, 152000.0);
+    EXPECT_EQ(JobSavedIn(gvProjectFileName).SystemQuotes.TotalSalePrice, 152000.0);
 }
 
 // The tax rate retyped as the job holds it, "7.250" for 7.25, is no change:
@@ -628,7 +613,7 @@ TEST_F(TypedLast, ANewTaxRateIsAChangeCloseAsksAbout)
     settle();
     EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
     EXPECT_FALSE(gvProjectOpen);
-    EXPECT_EQ(jobSavedIn(path).SystemQuotes.TaxPercentage, 8.25);
+    EXPECT_EQ(JobSavedIn(path).SystemQuotes.TaxPercentage, 8.25);
 }
 
 // The detail window and the water-heater window both hold the water heater's
@@ -671,7 +656,7 @@ TEST_F(TypedLast, OneFigureTypedInTwoWindowsIsTakenInTheOrderTyped)
             QStringLiteral("A Profit (%) of 99.9 would make the total sale price %1.")
                 .arg(FormatMoney(1000 * (150000 + heaterPrice)))))
             << told[0].toStdString();
-        const ProjectDocument saved = jobSavedIn(gvProjectFileName);
+        const ProjectDocument saved = JobSavedIn(gvProjectFileName);
         EXPECT_EQ(saved.ModelInfo[0].WHSalePrice, heaterPrice);
         EXPECT_EQ(saved.SystemQuotes.ModelSalePrice, 150000 + heaterPrice);
     }
@@ -729,7 +714,7 @@ TEST_F(TypedLast, AWindowClosedTakesTheFigureTypedBeforeInAnotherFirst)
             ASSERT_EQ(loadedWindow(name.toLatin1().constData()), nullptr);
             const Money heaterPrice = waterHeaterWindowLast ? 3000 : 2000;
             const SystemQuotesRec q = saveSilently();
-            EXPECT_EQ(jobSavedIn(gvProjectFileName).ModelInfo[0].WHSalePrice, heaterPrice);
+            EXPECT_EQ(JobSavedIn(gvProjectFileName).ModelInfo[0].WHSalePrice, heaterPrice);
             EXPECT_EQ(q.ModelSalePrice, 150000 + heaterPrice);
             EXPECT_EQ(q.TotalGrossMargin, 20.0);
         }
@@ -811,7 +796,7 @@ TEST_F(TypedLast, AQuantityTypedAndNotLeftIsTakenInItsOrder)
     switchTo(sum);
     TypeInto(sum, "txtModelSalePrice", "160000", false);
     EXPECT_EQ(saveSilently().ModelSalePrice, 160000.0);
-    EXPECT_EQ(jobSavedIn(gvProjectFileName).CLGModelData[0].ModelQty, 2);
+    EXPECT_EQ(JobSavedIn(gvProjectFileName).CLGModelData[0].ModelQty, 2);
 }
 
 // The material window shows the job's lines in the order of the material
@@ -944,7 +929,7 @@ TEST_F(TypedLast, AFigureTypedAgainTakesItsNewPlace)
     EXPECT_TRUE(told[0].startsWith(
         QStringLiteral("A Profit (%) of 99.9 would make the total sale price $152,500,000.00.")))
         << told[0].toStdString();
-    const ProjectDocument saved = jobSavedIn(gvProjectFileName);
+    const ProjectDocument saved = JobSavedIn(gvProjectFileName);
     EXPECT_EQ(saved.ModelInfo[0].WHSalePrice, 2500.0);
     EXPECT_EQ(saved.SystemQuotes.ModelSalePrice, 152500.0);
 }
@@ -992,7 +977,7 @@ TEST_F(TypedLast, AUnitsQuantityIsTakenInItsOwnPlace)
             TypeInto(sum, "txtModelSalePrice", "160000", false);
         }
         const SystemQuotesRec q = saveSilently();
-        const ProjectDocument saved = jobSavedIn(gvProjectFileName);
+        const ProjectDocument saved = JobSavedIn(gvProjectFileName);
         EXPECT_EQ(c.waterHeater ? saved.WHModelData[0].ModelQty : saved.HTGModelData[0].ModelQty,
                   2);
         // Units of $150,000, $5,000 and $1,000, the one typed for twice.

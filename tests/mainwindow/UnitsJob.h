@@ -29,13 +29,16 @@ struct JobUnit
 };
 
 // The units given, each one of system 1 (PriceFirstSystemUnit) with its model
-// number, untaxed, the job's figures worked out, written to the new file
-// `path` and opened through the main window.
-inline void OpenUnitsJob(frmMDI& mdi, const QString& path, std::initializer_list<JobUnit> units)
+// number, taxed at `rate` at a "Profit (%)" of `profit`, the job's figures
+// worked out, written to the new file `path` and opened through the main
+// window.
+inline void OpenUnitsJob(frmMDI& mdi, const QString& path, std::initializer_list<JobUnit> units,
+                         double rate = 0, double profit = 0)
 {
     gvProject = ProjectDocument{};
     InitializeProjectDocument(gvProject);
-    SystemQuotes.TaxPercentage = 0;
+    SystemQuotes.TaxPercentage = rate;
+    SystemQuotes.TotalGrossMargin = profit;
     for (const JobUnit& u : units) {
         PriceFirstSystemUnit(u.unit, u.cost, u.sale);
         const QString model = QString::fromLatin1(u.model);
@@ -65,8 +68,5 @@ inline ProjectDocument SavedSilently(frmMDI& mdi, const MessageScript& script, c
     mdi.ActiveBar_Click("ToolSave");
     settle();
     EXPECT_EQ(script.messages().mid(before), QStringList{});
-    ProjectDocument saved;
-    InitializeProjectDocument(saved);
-    EXPECT_TRUE(LoadProject(saved, path).loaded()) << path.toStdString();
-    return saved;
+    return JobSavedIn(path);
 }
