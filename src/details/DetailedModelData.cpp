@@ -367,8 +367,7 @@ void DetailedModelData::storeUnitPrices(DetailUnit unit)
     // Prices the job cannot take are never stored, however they come to be
     // stored (a Save, a Close, another system): the unit keeps its prices.
     if (const QString refusal = TryTakingTypedFigure([&](ProjectDocument& job) {
-                                    writeUnitPrices(unit, job);
-                                    RecomputeEquipmentTotals(job);
+                                    putFigure(job, PricesKey(unit));
                                 }).refusal;
         !refusal.isEmpty()) {
         showUnitPrices(unit);

@@ -20,8 +20,8 @@ class QShowEvent;
 // Form_Unload may cancel), optional placement in a section of Tallix.ini in
 // twips, the colour scheme applied as the window loads, and the right-click
 // pop-up bands of the main window. Unloading first writes the window's fields
-// back (WriteBackWithTypedFigures), runs Form_QueryUnload and Form_Unload, then stores
-// the placement; loading runs Form_Load, paints the colour scheme (by the
+// back (WriteBackWithTypedFigures), runs Form_QueryUnload and Form_Unload,
+// then stores the placement; loading runs Form_Load, paints the colour scheme (by the
 // window's object name, see ColorSchemeUseOf: the editing windows when the
 // user chose custom colours, the help-and-input and options dialogs always,
 // the other windows never) and restores the placement. Esc does what the

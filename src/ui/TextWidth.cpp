@@ -13,7 +13,6 @@ void KeepTextWithin(QLineEdit* box, int width)
 
 void KeepTextWithin(QPlainTextEdit* box, int width)
 {
-    box->setProperty("keptWidth", width);
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, width] {
         const QString text = box->toPlainText();
         if (text.size() <= width)

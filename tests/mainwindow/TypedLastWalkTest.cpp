@@ -1009,6 +1009,17 @@ TEST_F(TypedLast, ATrialAtTheLimitsEdgeTakesWhatWasTypedInOrder)
         QCoreApplication::sendEvent(LineBox(window, name), &out);
         settle();
     };
+    const auto lineAfterCoolingPrice = [&](const char* name, Maker maker) {
+        return EdgeCase{name, 50000,
+                        [&, maker](FormBase* sum, FormBase* detail, FormBase*) {
+                            switchTo(detail);
+                            TypeInto(detail, "txtCLGSalePrice", "98000");
+                            FormBase* lines = openMaker(maker, sum, &taxed);
+                            ASSERT_NE(lines, nullptr);
+                            typeMakersFigure(maker, lines);
+                        },
+                        true, 99000};
+    };
     const EdgeCase cases[] = {
         // The water heater's price typed in the detail window, then in its
         // own; the cooling price after both: $97,000 and $3,000.
@@ -1033,26 +1044,10 @@ TEST_F(TypedLast, ATrialAtTheLimitsEdgeTakesWhatWasTypedInOrder)
              leaveBox(heater, "txtPrice");
          },
          false, 99000},
-        // A material line of $1,000 after a cooling price of $98,000.
-        {"material window", 50000,
-         [&](FormBase* sum, FormBase* detail, FormBase*) {
-             switchTo(detail);
-             TypeInto(detail, "txtCLGSalePrice", "98000");
-             FormBase* materials = openMaker(Maker::Materials, sum, &taxed);
-             ASSERT_NE(materials, nullptr);
-             typeMakersFigure(Maker::Materials, materials);
-         },
-         true, 99000},
-        // A labour line of $1,000 after a cooling price of $98,000.
-        {"labour window", 50000,
-         [&](FormBase* sum, FormBase* detail, FormBase*) {
-             switchTo(detail);
-             TypeInto(detail, "txtCLGSalePrice", "98000");
-             FormBase* labour = openMaker(Maker::Labour, sum, &taxed);
-             ASSERT_NE(labour, nullptr);
-             typeMakersFigure(Maker::Labour, labour);
-         },
-         true, 99000},
+        // A material or labour line of $1,000 after a cooling price of
+        // $98,000.
+        lineAfterCoolingPrice("material window", Maker::Materials),
+        lineAfterCoolingPrice("labour window", Maker::Labour),
     };
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(c.name);
