@@ -66,6 +66,14 @@ void ModelsChangedElsewhere()
         misc->RefreshAfterModelChange();
 }
 
+void UnitPricesChangedIn(const QWidget* source)
+{
+    if (frmDetailModelData* detail = loaded<frmDetailModelData>(); detail && detail != source)
+        detail->SetDetailedModelData();
+    if (frmWHInfo* waterHeater = loaded<frmWHInfo>(); waterHeater && waterHeater != source)
+        waterHeater->SetWHModelInfo();
+}
+
 void InstallDetailWindowHooks()
 {
     static bool installed = false;
@@ -74,23 +82,14 @@ void InstallDetailWindowHooks()
     installed = true;
     SummaryHooks().showDetailedModelData = [] { ShowDetailedModelData(); };
     SummaryHooks().showWHInfo = [] { ShowWaterHeaterInformation(); };
-    // Each open window stores what was typed for the system it showed, then
-    // shows the current system's records again.
-    SystemViews().push_back({[] {
-                                 if (frmDetailModelData* detail = loaded<frmDetailModelData>())
-                                     detail->StoreTyped();
-                                 if (frmWHInfo* waterHeater = loaded<frmWHInfo>())
-                                     waterHeater->StoreTyped();
-                                 if (frmMisModelData* misc = loaded<frmMisModelData>())
-                                     misc->WriteBackFields();
-                             },
-                             [] {
-                                 if (frmDetailModelData* detail = loaded<frmDetailModelData>())
-                                     detail->SetDetailedModelData();
-                                 if (frmWHInfo* waterHeater = loaded<frmWHInfo>())
-                                     waterHeater->SetWHModelInfo();
-                                 ModelsChangedElsewhere();
-                             }});
+    // Each open window shows the current system's records again.
+    SystemViews().push_back([] {
+        if (frmDetailModelData* detail = loaded<frmDetailModelData>())
+            detail->SetDetailedModelData();
+        if (frmWHInfo* waterHeater = loaded<frmWHInfo>())
+            waterHeater->SetWHModelInfo();
+        ModelsChangedElsewhere();
+    });
     ModelSelectionClosedHandlers().push_back([] {
         if (frmDetailModelData* detail = loaded<frmDetailModelData>())
             detail->SetDetailedModelData();

@@ -9,7 +9,6 @@
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricesummary/SummaryViews.h"
-#include "pricing/TypedFigures.h"
 #include "values/NumberHelpers.h"
 #include "values/Values.h"
 #include "platform/MessageService.h"
@@ -119,7 +118,12 @@ DetailedModelData::DetailedModelData()
 {
     for (int u = 0; u < kDetailUnitCount; ++u) {
         const auto unit = static_cast<DetailUnit>(u);
-        chain(unit).refusedByJob = [this] { return m_showing > 0 ? QString() : refusedByJob(); };
+        // A row the job cannot take is refused as its box is left.
+        chain(unit).refusedByJob = [this, unit] {
+            return m_showing > 0 ? QString() : refusedByJob([this, unit](ProjectDocument& job) {
+                writeUnitPrices(unit, job);
+            });
+        };
         chain(unit).onTextChanged = [this, unit](PriceMeasure measure) {
             const DetailBox box = PriceBox(unit, measure);
             if (m_showing > 0)
@@ -167,6 +171,7 @@ void DetailedModelData::edit(DetailBox box, const QString& text)
 {
     if (IsReadOnlyDetailBox(box))
         return;
+    m_typed[at(box)] = true;
     write(box, text);
     // A model database is stored as soon as it is entered.
     if (box == DetailBox::txtCLGDB && changedSinceShown(box)) {
@@ -180,24 +185,78 @@ void DetailedModelData::edit(DetailBox box, const QString& text)
 
 void DetailedModelData::leave(DetailBox box)
 {
+    const bool typed = std::exchange(m_typed[at(box)], false);
     if (const auto cell = PriceCellOf(box)) {
         chain(cell->unit).leave(cell->measure);
+        if (typed)
+            takeUnitPrices(cell->unit);
         return;
     }
     switch (box) {
     case DetailBox::txtCLGModelQty:
-        leaveQuantity(DetailUnit::Cooling);
-        break;
+        leaveQuantity(DetailUnit::Cooling, typed);
+        return;
     case DetailBox::txtHTGModelQty:
-        leaveQuantity(DetailUnit::Heating);
-        break;
+        leaveQuantity(DetailUnit::Heating, typed);
+        return;
     case DetailBox::txtElecBackup:
         write(box, DecimalText(text(box)));
         break;
     default:
-        if (IsOperatingCostBox(box))
+        if (IsOperatingCostBox(box)) {
             leaveOpCost(box);
+            if (typed)
+                takeOperatingCosts();
+            return;
+        }
         break;
+    }
+    if (typed)
+        takeText(box);
+}
+
+void DetailedModelData::takeText(DetailBox box)
+{
+    CLGModelRec& clg = Rec::clg(m_system);
+    HTGModelRec& htg = Rec::htg(m_system);
+    switch (box) {
+    case DetailBox::txtCLGDB:
+        clg.DB = text(box).trimmed();
+        break;
+    case DetailBox::txtCLGModelDesc:
+        clg.ModelDesc = text(box);
+        break;
+    case DetailBox::txtAirHandler:
+        clg.AirHandler = text(box);
+        break;
+    case DetailBox::txtHTGDatabase:
+        htg.DB = text(box).trimmed();
+        break;
+    case DetailBox::txtHTGModelDesc:
+        htg.ModelDesc = text(box);
+        break;
+    case DetailBox::txtElecBackup:
+        htg.ElecBackup = SafeSingle(text(box));
+        break;
+    default:
+        return;
+    }
+    markShown(box);
+}
+
+void DetailedModelData::takeOperatingCosts()
+{
+    for (DetailUnit unit : {DetailUnit::Cooling, DetailUnit::Heating}) {
+        const std::size_t i = unit == DetailUnit::Cooling ? 0 : 1;
+        const OpCostBoxes boxes = opCostBoxes(unit);
+        const OperatingCostTexts shown{m_shownOpCostSystem[i], m_shown[at(boxes.existing)],
+                                       m_shown[at(boxes.proposed)], m_shown[at(boxes.savings)]};
+        const OperatingCostTexts now{m_opCostSystem[i], text(boxes.existing), text(boxes.proposed),
+                                     text(boxes.savings)};
+        StoreOperatingCosts(unit, m_system, shown, now);
+        m_shownOpCostSystem[i] = m_opCostSystem[i];
+        for (DetailBox box : {boxes.existing, boxes.proposed, boxes.savings})
+            markShown(box);
     }
 }
 
@@ -248,6 +307,8 @@ void DetailedModelData::chooseOpCostSystem(DetailUnit unit, int system)
     if (onOpCostSystemChanged)
         onOpCostSystemChanged(unit);
     leaveOpCost(boxes.existing);
+    // A choice made with the mouse is the job's at once.
+    takeOperatingCosts();
 }
 
 void DetailedModelData::show(int system)
@@ -294,6 +355,7 @@ void DetailedModelData::show(int system)
 
     for (int i = 0; i < kDetailBoxCount; ++i)
         markShown(static_cast<DetailBox>(i));
+    m_typed.fill(false);
     --m_showing;
     if (onShown)
         onShown();
@@ -321,20 +383,9 @@ void DetailedModelData::showUnitPrices(DetailUnit unit)
     --m_showing;
 }
 
-bool DetailedModelData::pricesTyped(DetailUnit unit) const
-{
-    for (int m = 1; m < kPriceMeasureCount; ++m) {
-        if (changedSinceShown(PriceBox(unit, static_cast<PriceMeasure>(m))))
-            return true;
-    }
-    return false;
-}
-
-bool DetailedModelData::writeUnitPrices(DetailUnit unit, ProjectDocument& project) const
+void DetailedModelData::writeUnitPrices(DetailUnit unit, ProjectDocument& project) const
 {
     const auto box = [unit](PriceMeasure measure) { return PriceBox(unit, measure); };
-    if (!pricesTyped(unit))
-        return false;
     const Rec::UnitPrices p = Rec::prices(unit, m_system, project);
     const qint16 q = m_shownQty[static_cast<std::size_t>(unit)];
     // Line totals back to per-unit prices, unrounded so that the quantity
@@ -355,20 +406,25 @@ bool DetailedModelData::writeUnitPrices(DetailUnit unit, ProjectDocument& projec
         typed.dealerOverride = perUnit(text(box(PriceMeasure::DealerOverride)));
     if (changedSinceShown(box(PriceMeasure::SalePrice)))
         typed.salePrice = perUnit(text(box(PriceMeasure::SalePrice)));
-    StoreTypedUnitPrices(p, typed);
-    return true;
+    if (typed.dealerOverride || typed.salePrice)
+        StoreTypedUnitPrices(p, typed);
 }
 
-void DetailedModelData::storeUnitPrices(DetailUnit unit)
+QString DetailedModelData::refusedByJob(const std::function<void(ProjectDocument&)>& change) const
 {
-    FigureTaken(this, PricesKey(unit));
-    if (!pricesTyped(unit))
-        return;
-    // Prices the job cannot take are never stored, however they come to be
-    // stored (a Save, a Close, another system): the unit keeps its prices.
-    if (const QString refusal = TryTakingTypedFigure([&](ProjectDocument& job) {
-                                    putFigure(job, PricesKey(unit));
-                                }).refusal;
+    return TryPriceChange(gvProject,
+                          [&](ProjectDocument& job) {
+                              change(job);
+                              RecomputeEquipmentTotals(job);
+                          })
+        .refusal;
+}
+
+void DetailedModelData::takeUnitPrices(DetailUnit unit)
+{
+    // Prices the job cannot take are never stored: the unit keeps its prices.
+    if (const QString refusal =
+            refusedByJob([&](ProjectDocument& job) { writeUnitPrices(unit, job); });
         !refusal.isEmpty()) {
         showUnitPrices(unit);
         ShowRefusal(refusal, QStringLiteral("  The unit keeps its prices."));
@@ -380,81 +436,21 @@ void DetailedModelData::storeUnitPrices(DetailUnit unit)
     m_pricesChanged = true;
 }
 
-std::optional<int> DetailedModelData::FigureKeyOf(DetailBox box)
-{
-    if (const auto cell = PriceCellOf(box))
-        return PricesKey(cell->unit);
-    if (box == DetailBox::txtCLGModelQty)
-        return QuantityKey(DetailUnit::Cooling);
-    if (box == DetailBox::txtHTGModelQty)
-        return QuantityKey(DetailUnit::Heating);
-    return std::nullopt;
-}
-
-void DetailedModelData::takeFigure(int key)
-{
-    for (int u = 0; u < kDetailUnitCount; ++u) {
-        const auto unit = static_cast<DetailUnit>(u);
-        if (key == PricesKey(unit))
-            storeUnitPrices(unit);
-        else if (key == QuantityKey(unit))
-            leaveQuantity(unit);
-    }
-}
-
-void DetailedModelData::putFigure(ProjectDocument& project, int key) const
-{
-    for (int u = 0; u < kDetailUnitCount; ++u) {
-        const auto unit = static_cast<DetailUnit>(u);
-        if (key == PricesKey(unit) && writeUnitPrices(unit, project))
-            RecomputeEquipmentTotals(project);
-    }
-}
-
-void DetailedModelData::putPricesTypedOutsideRecord(ProjectDocument& project) const
-{
-    bool typed = false;
-    for (int u = 0; u < kDetailUnitCount; ++u) {
-        const auto unit = static_cast<DetailUnit>(u);
-        if (TypedMoment(this, PricesKey(unit)) == 0)
-            typed = writeUnitPrices(unit, project) || typed;
-    }
-    if (typed)
-        RecomputeEquipmentTotals(project);
-}
-
-QString DetailedModelData::refusedByJob(const std::function<void(ProjectDocument&)>& more) const
-{
-    // The prices typed here are put with every other window's, each unit's
-    // in the order typed; a row the record does not hold typed (one being
-    // taken now, say) before them.
-    return RefusedUnitEntry([this](ProjectDocument& job) { putPricesTypedOutsideRecord(job); },
-                            more);
-}
-
-void DetailedModelData::leaveQuantity(DetailUnit unit)
+void DetailedModelData::leaveQuantity(DetailUnit unit, bool typed)
 {
     const DetailBox box =
         unit == DetailUnit::Cooling ? DetailBox::txtCLGModelQty : DetailBox::txtHTGModelQty;
-    // A quantity is taken as its box is left: what was typed in any window
-    // before it is taken first, so that the one typed last stands.
-    if (const quint64 typed = TypedMoment(this, QuantityKey(unit))) {
-        FigureTaken(this, QuantityKey(unit));
-        TakeFiguresTypedBefore(typed);
-    }
-    const std::optional<double> typed = ParseNumberText(text(box));
+    const std::optional<double> number = ParseNumberText(text(box));
     write(box, WholeNumberText(text(box)));
-    if (!changedSinceShown(box))
+    if (!typed && !changedSinceShown(box))
         return;
-    // The prices typed so far belong to the quantity they were shown for.
-    storeUnitPrices(unit);
     // A quantity the unit cannot hold, or one that takes its line beyond the
     // largest amount, is refused; the unit keeps the quantity it had.
     const Rec::UnitPrices p = Rec::prices(unit, m_system);
     const QString kept = QStringLiteral("  The unit keeps its quantity.");
-    if (typed && ShowRefusal(RefusedLineQuantity(*typed, {*p.dealerCost, *p.dealerOverride,
-                                                          *p.salePrice, *p.ldPrice}),
-                             kept)) {
+    if (number && ShowRefusal(RefusedLineQuantity(*number, {*p.dealerCost, *p.dealerOverride,
+                                                            *p.salePrice, *p.ldPrice}),
+                              kept)) {
         write(box, m_shown[at(box)]);
         return;
     }
@@ -467,6 +463,8 @@ void DetailedModelData::leaveQuantity(DetailUnit unit)
         ShowRefusal(refusal, kept);
         return;
     }
+    // Typed again as it stood, the quantity still brings the equipment
+    // totals back to the units.
     Rec::quantity(unit, m_system) = quantity;
     markShown(box);
     RecomputeEquipmentTotals();
@@ -475,60 +473,8 @@ void DetailedModelData::leaveQuantity(DetailUnit unit)
     showUnitPrices(unit);
 }
 
-void DetailedModelData::store()
-{
-    FiguresTaken(this);
-    // A quantity typed and not yet left counts as left.
-    leaveQuantity(DetailUnit::Cooling);
-    leaveQuantity(DetailUnit::Heating);
-
-    const auto storeText = [this](DetailBox box, auto& field) {
-        if (changedSinceShown(box)) {
-            field = text(box);
-            markShown(box);
-        }
-    };
-    CLGModelRec& clg = Rec::clg(m_system);
-    storeText(DetailBox::txtCLGDB, clg.DB);
-    storeText(DetailBox::txtCLGModelDesc, clg.ModelDesc);
-    storeText(DetailBox::txtAirHandler, clg.AirHandler);
-    HTGModelRec& htg = Rec::htg(m_system);
-    storeText(DetailBox::txtHTGDatabase, htg.DB);
-    storeText(DetailBox::txtHTGModelDesc, htg.ModelDesc);
-    if (changedSinceShown(DetailBox::txtElecBackup)) {
-        htg.ElecBackup = SafeSingle(text(DetailBox::txtElecBackup));
-        markShown(DetailBox::txtElecBackup);
-    }
-
-    for (DetailUnit unit : {DetailUnit::Cooling, DetailUnit::Heating}) {
-        const std::size_t i = unit == DetailUnit::Cooling ? 0 : 1;
-        const OpCostBoxes boxes = opCostBoxes(unit);
-        const OperatingCostTexts shown{m_shownOpCostSystem[i], m_shown[at(boxes.existing)],
-                                       m_shown[at(boxes.proposed)], m_shown[at(boxes.savings)]};
-        const OperatingCostTexts now{m_opCostSystem[i], text(boxes.existing), text(boxes.proposed),
-                                     text(boxes.savings)};
-        StoreOperatingCosts(unit, m_system, shown, now);
-        m_shownOpCostSystem[i] = m_opCostSystem[i];
-        for (DetailBox box : {boxes.existing, boxes.proposed, boxes.savings})
-            markShown(box);
-    }
-
-    for (int u = 0; u < kDetailUnitCount; ++u)
-        storeUnitPrices(static_cast<DetailUnit>(u));
-}
-
-void DetailedModelData::refresh()
-{
-    store();
-    show(Rec::currentSystem());
-}
-
 void DetailedModelData::stepSystem(int delta)
 {
-    // What was typed in any window is taken in the order typed before this
-    // window stores what else it holds: the figure typed last stands.
-    TakeAllTypedFigures();
-    store();
     // Every open window that shows a system follows, this one too.
     ChangeCurrentSystem(Rec::steppedSystem(m_system, delta));
     if (m_system != Rec::currentSystem())
@@ -551,7 +497,6 @@ void DetailedModelData::deleteModel(DetailUnit unit)
         unit == DetailUnit::Cooling ? DetailBox::txtCLGModelNum : DetailBox::txtHTGModelNum;
     if (unit == DetailUnit::WaterHeater || text(number).trimmed().isEmpty())
         return;
-    store();
     if (unit == DetailUnit::Cooling)
         ClearCoolingModel(m_system);
     else

@@ -13,11 +13,11 @@
 // The detailed model data of one system as the texts of the detail window's
 // boxes: the cooling and heating units' identification, capacities and
 // operating costs, and the price rows of the cooling unit, the heating unit
-// and the water heater. It shows a system's records and stores back into
-// that system's records only the boxes the user changed, so that showing a
-// system, stepping between systems and closing without edits leave every
-// stored value as it was. The window only shows these texts and forwards
-// events.
+// and the water heater. It shows a system's records and takes each box the
+// user typed into into that system's records as the box is left, so that
+// showing a system, stepping between systems and closing without edits
+// leave every stored value as it was. The window only shows these texts and
+// forwards events.
 
 #define TALLIX_DETAIL_BOXES(X)                                                                     \
     X(txtCLGDB)                                                                                    \
@@ -112,7 +112,9 @@ public:
 
     // A value the user entered in a box: typed, pasted or from the help dialog.
     void edit(DetailBox box, const QString& text);
-    // The focus left a box: its leave step (reformat, work out what follows).
+    // The focus left a box: its leave step (reformat, work out what follows),
+    // and a box typed into since it was shown or last left is taken into the
+    // records of the system shown, even when it shows what it showed.
     void leave(DetailBox box);
 
     // "Detailed Model Data for System N   ".
@@ -124,39 +126,21 @@ public:
     // existing cost is the baseline. Cooling and heating only.
     int opCostSystem(DetailUnit unit) const;
     // The user chose another entry: the box shows that system's existing
-    // cost (what was typed for the system left is kept for it) and the
-    // savings follow.
+    // cost and the savings follow; the choice is taken into the job at once.
     void chooseOpCostSystem(DetailUnit unit, int system);
 
-    // Fills every box from the records of a system (0 to 4).
+    // Fills every box from the records of a system (0 to 4); what was typed
+    // and not left is no longer the user's.
     void show(int system);
-    // Stores into the records of the system shown what the user changed
-    // since the system was shown. Read-only boxes are never stored.
-    void store();
-    // Stores, then shows the current system again from the records (after
-    // another window changed them).
-    void refresh();
-    // Stores, then shows the next (previous) system, wrapping 4 to 0 and 0
-    // to 4; CurrentSystem and every open window that shows a system follow.
+    // Shows the next (previous) system, wrapping 4 to 0 and 0 to 4;
+    // CurrentSystem and every open window that shows a system follow. Each
+    // box was taken into the job as it was left.
     void nextSystem();
     void previousSystem();
     // The Delete key in a model-number box: the unit's model is taken out of
     // the system shown and the equipment totals follow. Nothing happens for
     // a unit without a model.
     void deleteModel(DetailUnit unit);
-
-    // The figures typed here, as the job's record of typed figures knows
-    // them (TypedFigures.h): each unit's price row, and the cooling and
-    // heating units' quantities.
-    static int PricesKey(DetailUnit unit) { return static_cast<int>(unit); }
-    static int QuantityKey(DetailUnit unit) { return 10 + static_cast<int>(unit); }
-    // The figure of a box, if it is one.
-    static std::optional<int> FigureKeyOf(DetailBox box);
-    // Stores the figure `key` typed here (a unit's prices, or its quantity,
-    // as leaving the box does), leaving the others as they are.
-    void takeFigure(int key);
-    // What storing the figure `key` puts into `project`.
-    void putFigure(ProjectDocument& project, int key) const;
 
     // True when a price, quantity or model was changed in the records since
     // the last call (the equipment totals and the summary are to follow).
@@ -172,24 +156,24 @@ private:
     bool changedSinceShown(DetailBox box) const;
     void markShown(DetailBox box);
     void showUnitPrices(DetailUnit unit);
-    // Stores a unit's typed prices, when the job can take them; else the
-    // unit keeps its prices, and the refusal is shown.
-    void storeUnitPrices(DetailUnit unit);
-    // Whether a unit's price row shows other than it showed when the system
-    // was shown.
-    bool pricesTyped(DetailUnit unit) const;
-    // Puts into `project` the prices typed for the units of the system shown
-    // that the job's record of typed figures does not hold (it puts those in
-    // their order), as store() stores them, and derives the equipment totals
-    // again when there were any.
-    void putPricesTypedOutsideRecord(ProjectDocument& project) const;
-    // Writes a unit's typed prices into `project`; false when its row shows
-    // what it showed when the system was shown.
-    bool writeUnitPrices(DetailUnit unit, ProjectDocument& project) const;
-    // Why the job cannot take the prices typed here, with `more` (a new
-    // quantity) made to it, or an empty text.
-    QString refusedByJob(const std::function<void(ProjectDocument&)>& more = {}) const;
-    void leaveQuantity(DetailUnit unit);
+    // Takes a unit's price row into the job as its box is left: what it
+    // shows is stored, and the equipment totals follow the unit even when
+    // the row shows what it showed (a Model row typed in the summary gives
+    // way to the units again). Prices the job cannot take are refused
+    // aloud; the unit keeps its prices.
+    void takeUnitPrices(DetailUnit unit);
+    // Writes a unit's price row into `project` where it shows other than it
+    // showed when the system was shown.
+    void writeUnitPrices(DetailUnit unit, ProjectDocument& project) const;
+    // Why the job cannot take `change`, made to its unit records, or an
+    // empty text.
+    QString refusedByJob(const std::function<void(ProjectDocument&)>& change) const;
+    // Takes a text of the unit records (a description, a database, the air
+    // handler, the electric backup) as its box is left.
+    void takeText(DetailBox box);
+    // Takes the operating costs of the cooling and heating units as shown.
+    void takeOperatingCosts();
+    void leaveQuantity(DetailUnit unit, bool typed);
     void leaveOpCost(DetailBox box);
     void stepSystem(int delta);
 
@@ -200,6 +184,8 @@ private:
     // What each box held when it was last shown or left with an amount it
     // could take: a refused amount gives way to it.
     std::array<QString, kDetailBoxCount> m_accepted;
+    // The boxes the user typed into since they were shown or last left.
+    std::array<bool, kDetailBoxCount> m_typed{};
     std::array<int, 2> m_opCostSystem{};
     std::array<int, 2> m_shownOpCostSystem{};
     // The quantities the money boxes are line totals of.

@@ -113,6 +113,7 @@ QLineEdit* EquipmentWindow::addBox(QWidget* parent, const QString& name, int x, 
         if (m_mirroring)
             return;
         gvProjectChanged = true;
+        m_typed.insert(name);
         boxEdited(name, text);
     });
     m_lines[name] = box;
@@ -133,6 +134,7 @@ QPlainTextEdit* EquipmentWindow::addNotes(QWidget* parent, const QString& name, 
         if (m_mirroring)
             return;
         gvProjectChanged = true;
+        m_typed.insert(name);
         boxEdited(name, box->toPlainText());
     });
     m_notes[name] = box;
@@ -247,14 +249,17 @@ std::map<QString, QString> EquipmentWindow::boxTexts() const
     return texts;
 }
 
-void EquipmentWindow::finishEditing()
+void EquipmentWindow::takeFocusedBox()
 {
     QWidget* focused = focusWidget();
-    if (!focused || !isAncestorOf(focused))
-        return;
-    const QString name = focused->objectName();
-    if (m_lines.count(name) || m_notes.count(name))
-        boxLeft(name);
+    if (focused && isAncestorOf(focused) && m_typed.count(focused->objectName()))
+        leaveBox(focused->objectName());
+}
+
+void EquipmentWindow::leaveBox(const QString& name)
+{
+    const bool typed = m_typed.erase(name) > 0;
+    boxLeft(name, typed);
 }
 
 void EquipmentWindow::showNotAvailable()
@@ -284,13 +289,10 @@ bool EquipmentWindow::eventFilter(QObject* watched, QEvent* event)
                 QTimer::singleShot(0, next, [next] { next->setFocus(Qt::OtherFocusReason); });
         }
         break;
-    case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (isBox && isFormLoaded() && reason != Qt::PopupFocusReason &&
-            reason != Qt::ActiveWindowFocusReason)
-            boxLeft(name);
+    case QEvent::FocusOut:
+        if (isBox && isFormLoaded() && IsLeavingFocusOut(event))
+            leaveBox(name);
         break;
-    }
     default:
         break;
     }

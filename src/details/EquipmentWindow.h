@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <map>
+#include <set>
 #include <vector>
 
 class FieldNavigator;
@@ -65,8 +66,11 @@ protected:
 
     // The user changed a box's text (typed, pasted, the help dialog).
     virtual void boxEdited(const QString& name, const QString& text) = 0;
-    // The focus left a box.
-    virtual void boxLeft(const QString& name) = 0;
+    // The focus left a box (IsLeavingFocusOut), or a command takes the box
+    // the user is in as leaving it would: its leave step, and, when the user
+    // typed into it since it was shown or last left (`typed`), what it holds
+    // is taken into the job, even when it shows what it showed.
+    virtual void boxLeft(const QString& name, bool typed) = 0;
     // A key pressed in a box before the box sees it; true consumes it.
     virtual bool boxKey(const QString& name, int key)
     {
@@ -79,9 +83,12 @@ protected:
     void showText(const QString& name, const QString& text);
     // The texts of every box of the window (line and notes boxes).
     std::map<QString, QString> boxTexts() const;
-    // Runs the leave step of the box that has the focus, so that what was
-    // typed there counts before the window stores or closes.
-    void finishEditing();
+    // Takes the box that has the focus in this window as leaving it would,
+    // when the user typed into it and has not left it.
+    void takeFocusedBox() override;
+    // The window shows other records: what was typed and not left is no
+    // longer the user's.
+    void forgetTyping() { m_typed.clear(); }
     // "This option is not yet available in this program."
     void showNotAvailable();
     // Gives a box the focus when it is visible.
@@ -93,6 +100,7 @@ protected:
 
 private:
     void helpButton_Click(const EquipmentHelpEntry& entry);
+    void leaveBox(const QString& name);
 
     QWidget* m_view = nullptr;
     QFrame* m_panel = nullptr;
@@ -100,5 +108,7 @@ private:
     std::map<QString, QLineEdit*> m_lines;
     std::map<QString, QPlainTextEdit*> m_notes;
     std::map<QString, QString> m_passFocus;
+    // The boxes typed into since they were shown or last left.
+    std::set<QString> m_typed;
     bool m_mirroring = false;
 };

@@ -71,8 +71,3 @@ bool IsMiscNumberBox(const QString& box)
         QStringLiteral("txtHTGWT")};
     return numbers.contains(box);
 }
-
-bool MiscFieldSurvivesModelChange(const QString& box)
-{
-    return box == QLatin1String("txtCLGNotes") || box == QLatin1String("txtHTGNotes");
-}

@@ -16,11 +16,3 @@ const std::vector<RecordField>& MiscModelFields();
 // The eleven boxes that hold numbers (sound level, tubing length,
 // dimensions, weights, CFM rate).
 bool IsMiscNumberBox(const QString& box);
-// Whether a box belongs to the cooling column.
-inline bool IsMiscCoolingBox(const QString& box)
-{
-    return box.startsWith(QLatin1String("txtCLG"));
-}
-// The fields a new model of the unit keeps from the old one (the notes): what
-// the user typed for them is still stored after the model changed.
-bool MiscFieldSurvivesModelChange(const QString& box);

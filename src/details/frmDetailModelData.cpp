@@ -8,7 +8,6 @@
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingRecords.h"
 #include "pricesummary/SummaryViews.h"
-#include "pricing/TypedFigures.h"
 #include "project/Project.h"
 #include "ui/TextWidth.h"
 #include "ui/FieldHelpers.h"
@@ -148,7 +147,6 @@ frmDetailModelData::frmDetailModelData(QWidget* parent)
 
 frmDetailModelData::~frmDetailModelData()
 {
-    ReleaseTypedFigures(&m_data);
     gvDetailModelDataLoaded = false;
 }
 
@@ -389,12 +387,6 @@ void frmDetailModelData::Form_Load()
     m_viewPort->InitViewPort();
     m_unitTotals = ComputeEquipmentTotals();
     m_data.show(Rec::currentSystem());
-    // The prices and quantities typed here are taken in the order typed with
-    // the figures typed in the other windows; an entry in another window is
-    // checked with the prices typed here.
-    HoldTypedFigures(&m_data,
-                     {[this](int key) { takeFigure(key); },
-                      [this](ProjectDocument& job, int key) { m_data.putFigure(job, key); }});
 }
 
 void frmDetailModelData::Form_Unload(bool& cancel)
@@ -403,8 +395,7 @@ void frmDetailModelData::Form_Unload(bool& cancel)
     if (m_closing)
         return;
     m_closing = true;
-    ReleaseTypedFigures(&m_data);
-    // The fields were written back as the window began to close. The
+    // The box the user was in was taken as the window began to close. The
     // equipment totals are derived from the records of all systems when a
     // unit changed here; the summary follows when they moved.
     if (!(ComputeEquipmentTotals() == m_unitTotals) && !EquipmentTotalsAreCurrent()) {
@@ -415,46 +406,10 @@ void frmDetailModelData::Form_Unload(bool& cancel)
     gvDetailModelDataLoaded = false;
 }
 
-void frmDetailModelData::takeFigure(int key)
-{
-    if (m_closing)
-        return;
-    storeAndFollow([this, key] {
-        // A box of the figure the user is still in counts as left: a price
-        // the job cannot take is refused then.
-        leaveFocusedBox(key);
-        m_data.takeFigure(key);
-    });
-}
-
 void frmDetailModelData::WriteBackFields()
 {
-    if (m_closing)
-        return;
-    storeAndFollow([this] {
-        finishEditing();
-        m_data.store();
-    });
-}
-
-void frmDetailModelData::StoreTyped()
-{
-    if (m_closing)
-        return;
-    WriteBackMarkingChanges([this] {
-        leaveFocusedBox(std::nullopt);
-        m_data.store();
-    });
-}
-
-void frmDetailModelData::leaveFocusedBox(std::optional<int> key)
-{
-    QWidget* focused = focusWidget();
-    if (!focused || !isAncestorOf(focused))
-        return;
-    if (const auto box = DetailBoxNamed(focused->objectName());
-        box && (!key || DetailedModelData::FigureKeyOf(*box) == key))
-        m_data.leave(*box);
+    if (!m_closing)
+        takeFocusedBox();
 }
 
 void frmDetailModelData::storeAndFollow(const std::function<void()>& store)
@@ -480,36 +435,35 @@ void frmDetailModelData::followChanges(bool changed)
             RecomputeEquipmentTotals();
         RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
     }
+    // The water-heater window shows the water heater's price and quantity
+    // as the job now holds them.
+    if (pricesChanged)
+        UnitPricesChangedIn(this);
     if (EquipmentTotalsAreCurrent())
         m_unitTotals = ComputeEquipmentTotals();
 }
 
 void frmDetailModelData::SetDetailedModelData()
 {
-    WriteBackFields();
     m_data.show(Rec::currentSystem());
 }
 
 void frmDetailModelData::boxEdited(const QString& name, const QString& text)
 {
-    const auto box = DetailBoxNamed(name);
-    if (!box)
-        return;
-    // A price or a quantity makes the Model row; the order it was typed in
-    // counts against what is typed in the price summary.
-    if (const std::optional<int> key = DetailedModelData::FigureKeyOf(*box))
-        FigureTyped(&m_data, *key);
-    m_data.edit(*box, text);
+    if (const auto box = DetailBoxNamed(name))
+        m_data.edit(*box, text);
 }
 
-void frmDetailModelData::boxLeft(const QString& name)
+void frmDetailModelData::boxLeft(const QString& name, bool typed)
 {
+    // The data knows what the user typed into its boxes.
+    Q_UNUSED(typed);
     if (m_closing)
         return;
     if (const auto box = DetailBoxNamed(name)) {
-        m_data.leave(*box);
-        // A new quantity is stored as the box is left.
-        followChanges(false);
+        // What the box took is stored as it is left; the summary and the
+        // totals follow.
+        storeAndFollow([&] { m_data.leave(*box); });
     }
 }
 

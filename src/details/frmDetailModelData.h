@@ -28,20 +28,15 @@ public:
     explicit frmDetailModelData(QWidget* parent = nullptr);
     ~frmDetailModelData() override;
 
-    // Stores what the user changed into the records of the system shown and
-    // marks the project changed when that changed a value; the equipment
-    // totals and the price summary follow a change of prices.
+    // Takes the box the user is in, as leaving it would; every other box was
+    // taken as it was left.
     void WriteBackFields() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::UnitDetails; }
-    // What the window's own commands store by: through the job's record of
-    // typed figures, what was typed in any window taken first in its order.
-    void GetDetailedModelData() { WriteBackWithTypedFigures(); }
-    // Stores what the user typed, the box being edited included, into the
-    // records of the system shown, and leaves the totals and the summary to
-    // whoever changes the records next.
-    void StoreTyped();
-    // Stores, then shows the current system again from the records; other
-    // windows call it after they changed the records.
+    // What the window's own commands run first: the box typed and not left,
+    // in this window or another, is taken.
+    void GetDetailedModelData() { TakeTypedBox(); }
+    // Shows the current system from the records; other windows call it
+    // after they changed the records.
     void SetDetailedModelData();
 
     DetailedModelData& data() { return m_data; }
@@ -63,7 +58,7 @@ protected:
     void Form_Unload(bool& cancel) override;
 
     void boxEdited(const QString& name, const QString& text) override;
-    void boxLeft(const QString& name) override;
+    void boxLeft(const QString& name, bool typed) override;
     bool boxKey(const QString& name, int key) override;
 
 private:
@@ -84,17 +79,12 @@ private:
     // Derives the equipment totals and refreshes the summary after the
     // records changed (changed: also values the summary shows).
     void followChanges(bool changed);
-    // Stores the figure typed here that the job's record of typed figures
-    // takes (DetailedModelData::takeFigure), and what follows.
-    void takeFigure(int key);
-    // Leaves the box the user is in, when it is a box of the figure `key`
-    // (any box, without one).
-    void leaveFocusedBox(std::optional<int> key);
     // Runs `store`, counts the project changed when it changed it, and
     // follows what it changed (followChanges).
     void storeAndFollow(const std::function<void()>& store);
 
-    // Stores the fields, then opens another window through its hook.
+    // Takes the box typed and not left, then opens another window through
+    // its hook.
     void storeAndOpen(const std::function<void()>& show);
 
     DetailedModelData m_data;

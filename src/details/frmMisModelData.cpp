@@ -165,6 +165,7 @@ void frmMisModelData::setTitleNumber(int number)
     if (system == m_system)
         return;
     WriteBackFields();
+    forgetTyping();
     show(system);
 }
 
@@ -201,46 +202,31 @@ void frmMisModelData::show(int system)
         showText(box, text);
 }
 
-void frmMisModelData::store(const std::function<bool(const QString&)>& take)
+void frmMisModelData::takeBox(const QString& name)
 {
     const FieldTexts now = boxTexts();
-    StoreChangedFields(MiscModelFields(), m_system, m_shown, now, take);
-    for (auto& [box, text] : m_shown) {
-        if (!take || take(box))
-            text = now.at(box);
-    }
+    StoreChangedFields(MiscModelFields(), m_system, m_shown, now,
+                       [&name](const QString& box) { return box == name; });
+    if (m_shown.count(name))
+        m_shown[name] = now.at(name);
 }
 
 void frmMisModelData::SetMiscModelData()
 {
+    forgetTyping();
     show(Rec::currentSystem());
 }
 
 void frmMisModelData::WriteBackFields()
 {
-    if (m_closing)
-        return;
-    WriteBackMarkingChanges([this] {
-        finishEditing();
-        store();
-    });
+    if (!m_closing)
+        takeFocusedBox();
 }
 
 void frmMisModelData::RefreshAfterModelChange()
 {
-    finishEditing();
-    const ProjectDocument before = gvProject;
-    // What was typed for a model that has gone stays with it, but the notes.
-    const bool coolingChanged =
-        Rec::clg(m_system).ModelNum.trimmed() != m_shown[QStringLiteral("txtCLGModelNum")];
-    const bool heatingChanged =
-        Rec::htg(m_system).ModelNum.trimmed() != m_shown[QStringLiteral("txtHTGModelNum")];
-    store([&](const QString& box) {
-        const bool changed = IsMiscCoolingBox(box) ? coolingChanged : heatingChanged;
-        return !changed || MiscFieldSurvivesModelChange(box);
-    });
-    if (!(gvProject == before))
-        gvProjectChanged = true;
+    // Each box was taken into the records of the model it was typed for as
+    // it was left; the window shows the records as the new model left them.
     SetMiscModelData();
 }
 
@@ -255,10 +241,14 @@ void frmMisModelData::boxEdited(const QString& name, const QString& text)
     Q_UNUSED(text);
 }
 
-void frmMisModelData::boxLeft(const QString& name)
+void frmMisModelData::boxLeft(const QString& name, bool typed)
 {
-    if (m_closing || !IsMiscNumberBox(name))
+    if (m_closing)
         return;
-    if (QLineEdit* box = lineBox(name))
-        FormatDecimalTextBox(box);
+    if (IsMiscNumberBox(name)) {
+        if (QLineEdit* box = lineBox(name))
+            FormatDecimalTextBox(box);
+    }
+    if (typed)
+        WriteBackMarkingChanges([&] { takeBox(name); });
 }

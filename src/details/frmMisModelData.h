@@ -27,17 +27,15 @@ public:
     void setTitleNumber(int number);
     QString titleNumber() const;
 
-    // Records to boxes (the system of the title number), and the changed
-    // boxes back to records.
+    // Records to boxes (the system of the title number); each box is taken
+    // back into the records as it is left.
     void SetMiscModelData();
     void GetMiscModelData() { WriteBackFields(); }
-    // Stores what the user changed into the records of the system shown and
-    // marks the project changed when that changed a value.
+    // Takes the box the user is in, as leaving it would.
     void WriteBackFields() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::MiscUnitDetails; }
-    // The current system's models may have changed elsewhere: stores what
-    // was typed (for a unit whose model changed only its notes) and shows
-    // the current system again.
+    // The current system's models may have changed elsewhere: shows the
+    // current system again.
     void RefreshAfterModelChange();
 
     void btnClose_Click();
@@ -47,11 +45,12 @@ protected:
     void Form_Unload(bool& cancel) override;
 
     void boxEdited(const QString& name, const QString& text) override;
-    void boxLeft(const QString& name) override;
+    void boxLeft(const QString& name, bool typed) override;
 
 private:
     void show(int system);
-    void store(const std::function<bool(const QString&)>& take = {});
+    // Takes a box's text into the records of the system shown.
+    void takeBox(const QString& name);
 
     QLabel* lblTitleNumber = nullptr;
     FieldTexts m_shown;

@@ -2,7 +2,6 @@
 
 #include "details/DetailWindows.h"
 #include "details/WaterHeaterData.h"
-#include "details/frmDetailModelData.h"
 #include "dialogs/ModelDatabaseDialog.h"
 #include "dialogs/WorkingCopySave.h"
 #include "equipment/ModelQueries.h"
@@ -12,7 +11,6 @@
 #include "pricing/ModelClearing.h"
 #include "pricing/PricingRecords.h"
 #include "pricesummary/SummaryViews.h"
-#include "pricing/TypedFigures.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
 #include "settings/Globals.h"
@@ -54,9 +52,6 @@ const QString kProposed = QStringLiteral("txtWHProposedOpCost");
 const QString kSavingsBox = QStringLiteral("txtWHOpCostSavings");
 const QString kCost = QStringLiteral("txtCost");
 const QString kPrice = QStringLiteral("txtPrice");
-// The figures typed here, as the job's record of typed figures knows them.
-constexpr int kPricesKey = 0;
-constexpr int kQuantityKey = 1;
 } // namespace
 
 frmWHInfo::frmWHInfo(QWidget* parent)
@@ -163,7 +158,11 @@ frmWHInfo::frmWHInfo(QWidget* parent)
     chkWHProvidesHeat = new QCheckBox(QStringLiteral("Used for both Hot Water and Space Heat"), p);
     chkWHProvidesHeat->setObjectName(QStringLiteral("chkWHProvidesHeat"));
     Twips::place(chkWHProvidesHeat, 120, 5850, 4800 + widening, 285);
-    connect(chkWHProvidesHeat, &QCheckBox::clicked, this, [] { gvProjectChanged = true; });
+    // A choice made with the mouse is the job's at once.
+    connect(chkWHProvidesHeat, &QCheckBox::clicked, this, [this](bool checked) {
+        gvProjectChanged = true;
+        Rec::wh(m_system).WHIsHydroAirComponent = checked ? 1 : 0;
+    });
     connect(
         addCommand(p, QStringLiteral("btnClose"), QStringLiteral("&Close"), 120, 6180, 2100, 360),
         &QPushButton::clicked, this, &frmWHInfo::btnClose_Click);
@@ -190,7 +189,6 @@ frmWHInfo::frmWHInfo(QWidget* parent)
 
 frmWHInfo::~frmWHInfo()
 {
-    ReleaseTypedFigures(this);
     gvWHInfoLoaded = false;
 }
 
@@ -212,22 +210,6 @@ void frmWHInfo::Form_Load()
     m_viewPort->InitViewPort();
     SetHelpContextIDs(this);
     show(Rec::currentSystem());
-    // The prices and the quantity typed here are taken in the order typed
-    // with the figures typed in the other windows (the quantity as leaving
-    // its box takes it), and an entry in any window is checked with the
-    // prices.
-    HoldTypedFigures(this, {[this](int key) {
-                                if (key == kPricesKey) {
-                                    WriteBackForTypedFigures();
-                                } else if (key == kQuantityKey && !m_closing) {
-                                    leaveQuantity();
-                                    followPriceChanges();
-                                }
-                            },
-                            [this](ProjectDocument& job, int key) {
-                                if (key == kPricesKey)
-                                    putTypedPrices(job);
-                            }});
 }
 
 void frmWHInfo::Form_Unload(bool& cancel)
@@ -236,12 +218,9 @@ void frmWHInfo::Form_Unload(bool& cancel)
     if (m_closing)
         return;
     m_closing = true;
-    ReleaseTypedFigures(this);
     BusyCursor();
-    // The fields were written back as the window began to close.
-    if (frmDetailModelData* detail = Forms::find<frmDetailModelData>();
-        detail && detail->isFormLoaded())
-        detail->SetDetailedModelData();
+    // The box the user was in was taken as the window began to close; the
+    // detail window showed each price as it was taken.
     SaveWorkingCopyReportingFailure(this);
     gvWHInfoLoaded = false;
     NormalCursor();
@@ -249,20 +228,8 @@ void frmWHInfo::Form_Unload(bool& cancel)
 
 void frmWHInfo::WriteBackFields()
 {
-    if (m_closing)
-        return;
-    FiguresTaken(this);
-    WriteBackMarkingChanges([this] {
-        finishEditing();
-        GetWHModelInfo();
-    });
-    followPriceChanges();
-}
-
-void frmWHInfo::StoreTyped()
-{
     if (!m_closing)
-        WriteBackMarkingChanges([this] { GetWHModelInfo(); });
+        takeFocusedBox();
 }
 
 void frmWHInfo::followPriceChanges()
@@ -273,13 +240,12 @@ void frmWHInfo::followPriceChanges()
     RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
     // The detail window's water-heater row shows the new price and the line
     // of the new quantity.
-    if (frmDetailModelData* detail = Forms::find<frmDetailModelData>();
-        detail && detail->isFormLoaded())
-        detail->SetDetailedModelData();
+    UnitPricesChangedIn(this);
 }
 
 void frmWHInfo::show(int system)
 {
+    forgetTyping();
     m_showing = true;
     m_system = system < 0 || system >= NumberOfSystems ? 0 : system;
     setWindowTitle(QStringLiteral("Water Heater Information for System %1").arg(m_system + 1));
@@ -294,8 +260,7 @@ void frmWHInfo::show(int system)
     showText(kExisting, m_shownCosts.existing);
     showText(kProposed, m_shownCosts.proposed);
     showText(kSavingsBox, m_shownCosts.savings);
-    m_shownProvidesHeat = Rec::wh(m_system).WHIsHydroAirComponent;
-    chkWHProvidesHeat->setChecked(m_shownProvidesHeat == 1);
+    chkWHProvidesHeat->setChecked(Rec::wh(m_system).WHIsHydroAirComponent == 1);
     m_accepted = m_shown;
     m_accepted[kExisting] = m_shownCosts.existing;
     m_accepted[kProposed] = m_shownCosts.proposed;
@@ -309,66 +274,66 @@ OperatingCostTexts frmWHInfo::operatingCosts() const
             lineBox(kProposed)->text(), lineBox(kSavingsBox)->text()};
 }
 
-void frmWHInfo::GetWHModelInfo()
+void frmWHInfo::takePrices()
 {
-    leaveQuantity();
-    // A cost or price the job cannot take is never stored, however it comes
-    // to be stored: the water heater keeps its prices.
-    if (lineBox(kCost)->text() != m_shown[kCost] || lineBox(kPrice)->text() != m_shown[kPrice]) {
-        if (const QString refusal =
-                TryTakingTypedFigure([this](ProjectDocument& job) { putTypedPrices(job); }).refusal;
-            !refusal.isEmpty()) {
-            for (const QString& name : {kCost, kPrice}) {
-                showText(name, m_shown[name]);
-                m_accepted[name] = m_shown[name];
-            }
-            ShowRefusal(refusal, QStringLiteral("  The water heater keeps its prices."), this);
+    // A cost or price the job cannot take is never stored: the water heater
+    // keeps its prices.
+    if (const QString refusal =
+            refusedByJob([this](ProjectDocument& job) { putTypedPrices(job); });
+        !refusal.isEmpty()) {
+        for (const QString& name : {kCost, kPrice}) {
+            showText(name, m_shown[name]);
+            m_accepted[name] = m_shown[name];
         }
+        ShowRefusal(refusal, QStringLiteral("  The water heater keeps its prices."), this);
+        return;
     }
+    takeBoxes({kCost, kPrice});
+    // Typed again as they stood, the prices still bring the equipment totals
+    // back to the units.
+    m_pricesChanged = true;
+}
+
+void frmWHInfo::takeBoxes(const QStringList& names)
+{
     const FieldTexts now = boxTexts();
-    for (const QString& box : StoreChangedFields(WaterHeaterFields(), m_system, m_shown, now)) {
-        m_shown[box] = now.at(box);
-        if (box == QLatin1String("txtCost") || box == QLatin1String("txtPrice"))
-            m_pricesChanged = true;
+    StoreChangedFields(WaterHeaterFields(), m_system, m_shown, now,
+                       [&names](const QString& box) { return names.contains(box); });
+    for (const QString& name : names) {
+        if (m_shown.count(name))
+            m_shown[name] = now.at(name);
     }
+}
+
+void frmWHInfo::takeOperatingCosts()
+{
     const OperatingCostTexts costs = operatingCosts();
     StoreOperatingCosts(OperatingCostUnit::WaterHeater, m_system, m_shownCosts, costs);
     m_shownCosts = costs;
     m_baseline = costs.baseline;
-    const int providesHeat = chkWHProvidesHeat->isChecked() ? 1 : 0;
-    if (providesHeat != m_shownProvidesHeat) {
-        Rec::wh(m_system).WHIsHydroAirComponent = static_cast<qint16>(providesHeat);
-        m_shownProvidesHeat = providesHeat;
-    }
 }
 
 void frmWHInfo::SetWHModelInfo()
 {
-    WriteBackFields();
+    forgetTyping();
     show(Rec::currentSystem());
 }
 
-void frmWHInfo::leaveQuantity()
+void frmWHInfo::leaveQuantity(bool typed)
 {
-    // A quantity is taken as its box is left: what was typed in any window
-    // before it is taken first, so that the one typed last stands.
-    if (const quint64 typed = TypedMoment(this, kQuantityKey)) {
-        FigureTaken(this, kQuantityKey);
-        TakeFiguresTypedBefore(typed);
-    }
     QLineEdit* box = lineBox(kQuantity);
-    const std::optional<double> typed = ParseNumberText(box->text());
+    const std::optional<double> number = ParseNumberText(box->text());
     // A quantity the water heater cannot hold is refused aloud; the box shows
     // the quantity it had.
-    if (typed && box->text() != m_shownQuantity &&
-        ShowRefusal(RefusedWaterHeaterQuantity(m_system, *typed, lineBox(kCost)->text(),
+    if (number && (typed || box->text() != m_shownQuantity) &&
+        ShowRefusal(RefusedWaterHeaterQuantity(m_system, *number, lineBox(kCost)->text(),
                                                lineBox(kPrice)->text()),
                     this)) {
         showText(kQuantity, m_shownQuantity);
         return;
     }
     FormatWholeNumberTextBox(box);
-    if (box->text() == m_shownQuantity)
+    if (!typed && box->text() == m_shownQuantity)
         return;
     // So is one that takes a row or a total of the job beyond it.
     const auto quantity = static_cast<qint16>(box->text().toInt());
@@ -380,7 +345,9 @@ void frmWHInfo::leaveQuantity()
         ShowRefusal(refusal, QStringLiteral("  The water heater keeps its quantity."), this);
         return;
     }
-    ApplyWaterHeaterQuantity(m_system, static_cast<qint16>(box->text().toInt()));
+    // Typed again as it stood, the quantity still brings the equipment
+    // totals back to the units.
+    ApplyWaterHeaterQuantity(m_system, quantity);
     m_shownQuantity = box->text();
     m_pricesChanged = true;
     gvProjectChanged = true;
@@ -391,17 +358,14 @@ void frmWHInfo::putTypedPrices(ProjectDocument& job) const
     PutWaterHeaterPrices(job, m_system, m_shown, boxTexts());
 }
 
-QString frmWHInfo::refusedByJob(const std::function<void(ProjectDocument&)>& more) const
+QString frmWHInfo::refusedByJob(const std::function<void(ProjectDocument&)>& change) const
 {
-    // The prices typed here are put with every other window's figures in the
-    // order typed; when the record does not hold them (they are being taken
-    // now), before them.
-    return RefusedUnitEntry(
-        [this](ProjectDocument& job) {
-            if (TypedMoment(this, kPricesKey) == 0)
-                putTypedPrices(job);
-        },
-        more);
+    return TryPriceChange(gvProject,
+                          [&](ProjectDocument& job) {
+                              change(job);
+                              RecomputeEquipmentTotals(job);
+                          })
+        .refusal;
 }
 
 void frmWHInfo::leaveModelNumber()
@@ -411,8 +375,6 @@ void frmWHInfo::leaveModelNumber()
     // the record on the way.
     if (!lineBox(kModelNumber)->text().trimmed().isEmpty() || Rec::wh(m_system).ModelNum.isBlank())
         return;
-    // What was typed for the other boxes is stored first.
-    GetWHModelInfo();
     ClearWaterHeaterModel(m_system);
     gvProjectChanged = true;
     m_pricesChanged = true;
@@ -432,10 +394,6 @@ void frmWHInfo::showOperatingCostSavings()
 
 void frmWHInfo::boxEdited(const QString& name, const QString& text)
 {
-    if (name == kCost || name == kPrice)
-        FigureTyped(this, kPricesKey);
-    else if (name == kQuantity)
-        FigureTyped(this, kQuantityKey);
     // A model database is stored as soon as it is entered.
     if (name != QLatin1String("txtWHDatabase") || text == m_shown[name])
         return;
@@ -443,15 +401,17 @@ void frmWHInfo::boxEdited(const QString& name, const QString& text)
     m_shown[name] = text;
 }
 
-void frmWHInfo::boxLeft(const QString& name)
+void frmWHInfo::boxLeft(const QString& name, bool typed)
 {
     if (m_closing)
         return;
     if (name == kQuantity) {
-        leaveQuantity();
+        leaveQuantity(typed);
         followPriceChanges();
     } else if (name == kModelNumber) {
         leaveModelNumber();
+        if (typed && !lineBox(kModelNumber)->text().trimmed().isEmpty())
+            takeBoxes({name});
     } else if (name == kExisting || name == kProposed || name == kSavingsBox) {
         // An amount beyond the largest gives way to the one the box last held.
         if (ShowRefusal(RefusedOperatingCost(lineBox(name)->text()), this))
@@ -460,7 +420,10 @@ void frmWHInfo::boxLeft(const QString& name)
         m_accepted[name] = lineBox(name)->text();
         if (name != kSavingsBox)
             showOperatingCostSavings();
-    } else if (QLineEdit* box = lineBox(name)) {
+        if (typed)
+            takeOperatingCosts();
+    } else if (name == kPrice || name == kCost) {
+        QLineEdit* box = lineBox(name);
         if ((name == kPrice &&
              ShowRefusal(RefusedWaterHeaterPrice(m_system, lineBox(kCost)->text(), box->text()),
                          this)) ||
@@ -472,8 +435,10 @@ void frmWHInfo::boxLeft(const QString& name)
         showText(name, WaterHeaterLeaveText(name, box->text()));
         // Nor is a cost or price that takes a row or a total of the job
         // beyond the largest amount.
-        if ((name == kPrice || name == kCost) && box->text() != m_accepted[name]) {
-            if (const QString refusal = refusedByJob(); !refusal.isEmpty()) {
+        if (typed || box->text() != m_accepted[name]) {
+            if (const QString refusal =
+                    refusedByJob([this](ProjectDocument& job) { putTypedPrices(job); });
+                !refusal.isEmpty()) {
                 showText(name, m_accepted[name]);
                 ShowRefusal(refusal,
                             name == kPrice ? QStringLiteral("  The sale price is kept.")
@@ -483,6 +448,17 @@ void frmWHInfo::boxLeft(const QString& name)
             }
         }
         m_accepted[name] = box->text();
+        if (typed) {
+            takePrices();
+            followPriceChanges();
+        }
+    } else if (QLineEdit* box = lineBox(name)) {
+        showText(name, WaterHeaterLeaveText(name, box->text()));
+        m_accepted[name] = box->text();
+        if (typed)
+            takeBoxes({name});
+    } else if (typed) {
+        takeBoxes({name});
     }
 }
 
@@ -496,7 +472,8 @@ void frmWHInfo::cmbWHOpCostforSystem_Click(int system)
     m_shownCosts.existing = ExistingOperatingCostText(OperatingCostUnit::WaterHeater, system);
     m_accepted[kExisting] = m_shownCosts.existing;
     showText(kExisting, m_shownCosts.existing);
-    boxLeft(kExisting);
+    // A choice made with the mouse is the job's at once.
+    boxLeft(kExisting, true);
 }
 
 void frmWHInfo::btnClose_Click()
@@ -506,7 +483,7 @@ void frmWHInfo::btnClose_Click()
 
 void frmWHInfo::btnWHModelNum_Click()
 {
-    WriteBackWithTypedFigures();
+    TakeTypedBox();
     Rec::setCurrentSystem(m_system);
     ShowModelSelection(SelectionKind::WaterHeater);
     focusBox(QStringLiteral("txtWHHT"));

@@ -4,6 +4,8 @@
 #include "details/OperatingCosts.h"
 #include "details/RecordFields.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class QCheckBox;
@@ -27,15 +29,12 @@ public:
     explicit frmWHInfo(QWidget* parent = nullptr);
     ~frmWHInfo() override;
 
-    // Stores what the user changed into the records of the system shown and
-    // marks the project changed when that changed a value.
+    // Takes the box the user is in, as leaving it would; every other box was
+    // taken as it was left.
     void WriteBackFields() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::WaterHeater; }
-    // Stores what the user typed into the records of the system shown, and
-    // leaves the totals and the summary to whoever changes the records next.
-    void StoreTyped();
-    // Stores what was typed for the system shown, then shows the current
-    // system from the records (model selection calls it when it closes).
+    // Shows the current system from the records (model selection calls it
+    // when it closes).
     void SetWHModelInfo();
     int shownSystem() const { return m_system; }
 
@@ -53,7 +52,7 @@ protected:
     void Form_Unload(bool& cancel) override;
 
     void boxEdited(const QString& name, const QString& text) override;
-    void boxLeft(const QString& name) override;
+    void boxLeft(const QString& name, bool typed) override;
 
 private:
     // How many twips wider than designed the full rows' boxes are, so that
@@ -61,8 +60,12 @@ private:
     // a pair (an even number).
     int figureWidening() const;
     void show(int system);
-    void GetWHModelInfo();
-    void leaveQuantity();
+    // Takes the cost and price shown into the job, when it can take them.
+    void takePrices();
+    // Takes the named boxes' texts into the water heater's record.
+    void takeBoxes(const QStringList& names);
+    void takeOperatingCosts();
+    void leaveQuantity(bool typed);
     void leaveModelNumber();
     void showOperatingCostSavings();
     // Derives the equipment totals and refreshes the summary after a price,
@@ -71,9 +74,9 @@ private:
     OperatingCostTexts operatingCosts() const;
     // Puts the cost and price typed here and not stored yet into `job`.
     void putTypedPrices(ProjectDocument& job) const;
-    // Why the job cannot take the prices typed here, with `more` (a new
-    // quantity) made to it, or an empty text.
-    QString refusedByJob(const std::function<void(ProjectDocument&)>& more = {}) const;
+    // Why the job cannot take `change`, made to its water heater, or an
+    // empty text.
+    QString refusedByJob(const std::function<void(ProjectDocument&)>& change) const;
 
     FieldTexts m_shown;
     // What each box held when it was last shown or left with an amount it
@@ -84,7 +87,6 @@ private:
     OperatingCostTexts m_shownCosts;
     int m_baseline = 0;
     QString m_shownQuantity;
-    int m_shownProvidesHeat = 0;
     int m_system = 0;
     bool m_pricesChanged = false;
     bool m_showing = false;

@@ -8,7 +8,6 @@
 #include "pricing/JobTotals.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PriceLimits.h"
-#include "pricing/TypedFigures.h"
 #include "project/Project.h"
 
 namespace {
@@ -314,11 +313,11 @@ bool copySelectedModel(ModelSelectionInput& input, int system, ProjectDocument& 
 QString RefusedModelChoice(const ModelSelectionInput& input, int system)
 {
     // Worked out on a copy of the job, with a copy of the choice, so that
-    // nothing changes however it turns out; what the open detail, material
-    // and labour windows hold typed counts too.
+    // nothing changes however it turns out.
     ModelSelectionInput trial = input;
-    return TryTypedEntry(
-               [&](ProjectDocument& project) { copySelectedModel(trial, system, project); })
+    return TryPriceChange(gvProject, [&](ProjectDocument& project) {
+               copySelectedModel(trial, system, project);
+           })
         .refusal;
 }
 

@@ -133,8 +133,8 @@ LaborGridWidget::LaborGridWidget(LaborGrid& grid, QWidget* parent, int left, int
             connect(edit, &QLineEdit::textChanged, this, [this, k, f](const QString& text) {
                 if (m_mirroring)
                     return;
-                if (f != LaborField::LaborDesc && onFigureEdited)
-                    onFigureEdited();
+                if (onEdited)
+                    onEdited();
                 m_grid.editText(k, f, text);
             });
             m_fields[static_cast<std::size_t>(k)][static_cast<std::size_t>(f)] = edit;
@@ -183,11 +183,10 @@ QList<QWidget*> LaborGridWidget::entryFields() const
     return fields;
 }
 
-void LaborGridWidget::leaveFocusedField()
+void LaborGridWidget::leaveFocusedField(QWidget* focused)
 {
     int k = 0;
     LaborField f = LaborField::QtyHrs;
-    QWidget* focused = QApplication::focusWidget();
     if (focused && isAncestorOf(focused) && locate(focused, k, f))
         m_grid.leave(k, f);
 }
@@ -227,6 +226,8 @@ bool LaborGridWidget::eventFilter(QObject* watched, QEvent* event)
             SelectAllText(field(k, f));
     } else if (IsLeavingFocusOut(event)) {
         m_grid.leave(k, f);
+        if (onLeft)
+            onLeft();
     }
     return QWidget::eventFilter(watched, event);
 }

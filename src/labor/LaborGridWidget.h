@@ -40,15 +40,19 @@ public:
 
     // Shows every line again.
     void mirrorAll();
-    // Runs the leave handling of the box that has the focus, as a window
-    // that closes without a focus change must.
-    void leaveFocusedField();
+    // Runs the leave handling of `focused`, the window's box that has the
+    // focus, when it is a box of the grid: as a command that takes the box
+    // without a focus change must.
+    void leaveFocusedField(QWidget* focused);
 
     // A help button was pressed; the window shows the request.
     std::function<void(QWidget* target, const HelpRequest& request)> onHelp;
-    // The user changed a figure of a line: its hours, rate, percentages or
-    // price.
-    std::function<void()> onFigureEdited;
+    // The user changed a box of a line: its hours, description, rate,
+    // percentages or price.
+    std::function<void()> onEdited;
+    // A box of a line was left (IsLeavingFocusOut): what was typed is the
+    // job's to take.
+    std::function<void()> onLeft;
 
     static HelpRequest FieldHelp(LaborField field);
 

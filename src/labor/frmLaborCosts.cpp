@@ -9,11 +9,11 @@
 #include "materialwindows/MaterialSelection.h"
 #include "materialwindows/MaterialWindowHooks.h"
 #include "pricing/JobTotals.h"
+#include "pricing/PriceLimits.h"
 #include "materialwindows/WindowControls.h"
 #include "materialwindows/frmMatCosts.h"
 #include "platform/MessageService.h"
 #include "pricesummary/LaborTax.h"
-#include "pricing/TypedFigures.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"
@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <utility>
 
 bool gvLaborCostsLoaded = false;
 
@@ -118,7 +120,15 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
     m_gridWidget->onHelp = [](QWidget* target, const HelpRequest& request) {
         ShowHelpInfo(target, request);
     };
-    m_gridWidget->onFigureEdited = [this] { FigureTyped(&m_grid); };
+    m_gridWidget->onEdited = [this] {
+        m_typed = true;
+        m_refusalSaid = false;
+    };
+    // A line is taken into the job as its box is left.
+    m_gridWidget->onLeft = [this] {
+        if (m_typed)
+            takeLines();
+    };
     const int viewWidth = FitView(View, pnlFormPanel, m_gridWidget);
 
     auto* btnClear = FootCommand(pnlFormPanel, QStringLiteral("btnClear"), QStringLiteral("C&lear"),
@@ -133,7 +143,6 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
 
 frmLaborCosts::~frmLaborCosts()
 {
-    ReleaseTypedFigures(&m_grid);
     DropLaborTaxView(this);
     gvLaborCostsLoaded = false;
 }
@@ -146,11 +155,6 @@ void frmLaborCosts::Form_Load()
     SetHelpContextIDs(this);
     SetComboList();
     SetLaborCosts();
-    // The lines typed here are taken in the order typed with the figures
-    // typed in the other windows; an entry in another window is checked with
-    // the lines shown here.
-    HoldTypedFigures(&m_grid, {[this](int) { WriteBackForTypedFigures(); },
-                               [this](ProjectDocument& job, int) { putShownLines(job); }});
     // The "Tax Labor?" choice made in the general data window shows here at
     // once.
     KeepLaborTaxView(this, [this] { showTaxLabor(); });
@@ -183,7 +187,7 @@ void frmLaborCosts::putShownLines(ProjectDocument& job) const
 
 QString frmLaborCosts::refusedByJob(const std::function<void(ProjectDocument&)>& more) const
 {
-    return TryTypedEntry([&](ProjectDocument& job) {
+    return TryPriceChange(gvProject, [&](ProjectDocument& job) {
                putShownLines(job);
                if (more)
                    more(job);
@@ -249,8 +253,9 @@ void frmLaborCosts::ComboSelectList_Click(const QString& name)
             }
             Labor = lines;
             SetLaborCosts();
-            FigureTyped(&m_grid);
             gvProjectChanged = true;
+            // A list chosen is the job's at once.
+            takeLines();
         }
         if (!applied)
             MsgBox(LaborListsErrorText(applied), MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
@@ -267,9 +272,10 @@ void frmLaborCosts::btnClear_Click()
     for (LaborListItem& line : Labor)
         ClearLaborLine(line);
     SetLaborCosts();
-    FigureTyped(&m_grid);
     ComboSelectList->setCurrentText(NoListText());
     gvProjectChanged = true;
+    // Cleared lines are the job's at once.
+    takeLines();
 }
 
 void frmLaborCosts::btnClose_Click()
@@ -304,24 +310,35 @@ void frmLaborCosts::OptTax_Click(bool taxed)
 
 void frmLaborCosts::WriteBackFields()
 {
-    // A box the user is in counts as left.
-    m_gridWidget->leaveFocusedField();
-    const bool typed = LatestTypedMoment(&m_grid) != 0;
-    FiguresTaken(&m_grid);
+    takeFocusedBox();
+}
+
+void frmLaborCosts::takeFocusedBox()
+{
+    // The box the user is in counts as left.
+    m_gridWidget->leaveFocusedField(focusWidget());
+    if (m_typed)
+        takeLines();
+}
+
+void frmLaborCosts::takeLines()
+{
     QString refusal;
     WriteBackMarkingChanges([&] {
         const std::array<LaborListItem, LaborRowCount> kept = Labor;
         GetLaborCosts();
-        // Lines as the job holds them leave its labour row as it is: one
-        // typed in the price summary after them stands.
-        if (!typed && Labor == kept)
-            return;
-        // Lines whose totals the job cannot take are not stored.
+        // Lines whose totals the job cannot take are not stored; they stay
+        // shown, for the user to change, and are tried again as the window
+        // lets go of them.
         refusal = StoreLaborTotals().refusal;
         if (!refusal.isEmpty())
             Labor = kept;
     });
-    m_linesRefused =
+    m_typed = !refusal.isEmpty();
+    m_linesRefused = !refusal.isEmpty();
+    // Said once for what was typed: a close that follows the leave that
+    // refused them says it no more.
+    if (m_linesRefused && !std::exchange(m_refusalSaid, true))
         ShowRefusal(refusal, QStringLiteral("  The labor lines are not stored."), this);
 }
 
@@ -330,11 +347,15 @@ void frmLaborCosts::Form_Unload(bool& cancel)
     // Lines the job could not take stay shown, for the user to change,
     // unless the project itself closes.
     if (m_linesRefused && !ProjectWindowsUnloading()) {
-        cancel = true;
-        return;
+        takeLines();
+        if (m_linesRefused) {
+            // The next close tries them again, and says so again.
+            m_refusalSaid = false;
+            cancel = true;
+            return;
+        }
     }
     CloseHelpInfoWindow();
-    ReleaseTypedFigures(&m_grid);
     DropLaborTaxView(this);
     // Only a project that has a working copy is saved into it.
     if (!gvWorkingFileName.isEmpty() && QFile::exists(gvWorkingFileName))

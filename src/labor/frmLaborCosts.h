@@ -44,9 +44,10 @@ public:
     void btnTaxLabor_Click();
     void OptTax_Click(bool taxed);
 
-    // The lines into the project, the labour totals and the summary views
-    // refreshed; the window stays open.
+    // Takes the box the user is in, as leaving it would; every other box
+    // was taken as it was left.
     void WriteBackFields() override;
+    void takeFocusedBox() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::LaborLines; }
 
 protected:
@@ -62,6 +63,9 @@ private:
     void showTaxLabor();
     void SetLaborCosts();
     void GetLaborCosts();
+    // The lines shown into the project, the labour totals and the summary
+    // views refreshed; lines the job cannot take are refused aloud.
+    void takeLines();
     // Why the job cannot take the lines shown with `more` made to it, or an
     // empty text.
     QString refusedByJob(const std::function<void(ProjectDocument&)>& more = {}) const;
@@ -76,6 +80,10 @@ private:
     bool m_settingTax = false;
     // The last write-back was refused: the lines shown are not stored.
     bool m_linesRefused = false;
+    // The user typed into a line since the lines were last taken.
+    bool m_typed = false;
+    // The refusal of the lines typed was said.
+    bool m_refusalSaid = false;
 };
 
 // The main window's and the summary views' Labor Costs command: shows the

@@ -143,7 +143,7 @@ void frmLaborList::Form_QueryUnload(bool& cancel)
 {
     // Keys pressed since the last save: the list is offered for saving, and
     // a save that did not happen keeps the editor open.
-    m_gridWidget->leaveFocusedField();
+    m_gridWidget->leaveFocusedField(focusWidget());
     if (KeepListEditorOpen(this, m_listSaved,
                            QStringLiteral("Do you want to save this Labor List?"),
                            [this] { return btnSaveList_Click(); }))

@@ -293,7 +293,7 @@ void frmMatList::ChkPartNum_Click()
 
 void frmMatList::Form_QueryUnload(bool& cancel)
 {
-    m_grid->leaveFocusedField();
+    m_grid->leaveFocusedField(focusWidget());
     if (KeepListEditorOpen(this, m_listSaved,
                            QStringLiteral("Do you wish to save this Material List?"),
                            [this] { return btnSaveAssembly_Click(); }))

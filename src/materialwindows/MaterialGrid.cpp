@@ -338,6 +338,8 @@ void MaterialGrid::buildRow(int r)
                 if (onFigureEdited)
                     onFigureEdited();
                 m_page.setAccessory(r, state == Qt::Unchecked ? 0 : 1);
+                if (onLeft)
+                    onLeft();
             });
     connect(m_tax[static_cast<std::size_t>(r)], &QCheckBox::stateChanged, this,
             [this, r](int state) {
@@ -346,6 +348,8 @@ void MaterialGrid::buildRow(int r)
                 if (onFigureEdited)
                     onFigureEdited();
                 m_page.setTax(r, state == Qt::Unchecked ? 0 : 1);
+                if (onLeft)
+                    onLeft();
             });
 
     const auto wire = [this, r](QToolButton* button, MatField f) {
@@ -521,11 +525,10 @@ void MaterialGrid::layOutSlider()
     resize(TwipsToPixelsX(widthTwips()), TwipsToPixelsY(4335));
 }
 
-void MaterialGrid::leaveFocusedField()
+void MaterialGrid::leaveFocusedField(QWidget* focused)
 {
     int r = 0;
     MatField f = MatField::ItemQty;
-    QWidget* focused = QApplication::focusWidget();
     if (focused && isAncestorOf(focused) && locate(focused, r, f) && isEntryField(f))
         m_page.leave(r, f);
 }
@@ -646,8 +649,11 @@ bool MaterialGrid::eventFilter(QObject* watched, QEvent* event)
             SelectAllText(field(r, f));
         break;
     case QEvent::FocusOut:
-        if (IsLeavingFocusOut(event) && isEntryField(f))
+        if (IsLeavingFocusOut(event) && isEntryField(f)) {
             m_page.leave(r, f);
+            if (onLeft)
+                onLeft();
+        }
         break;
     case QEvent::KeyRelease:
         if (isEntryField(f))

@@ -73,9 +73,10 @@ public:
 
     // Shows the whole page again (after the window replaced its list).
     void mirrorAll();
-    // Runs the leave handling of the entry field that has the focus, as a
-    // window that closes without a focus change must.
-    void leaveFocusedField();
+    // Runs the leave handling of `focused`, the window's box that has the
+    // focus, when it is an entry field of the grid: as a command that takes
+    // the box without a focus change must.
+    void leaveFocusedField(QWidget* focused);
 
     // A help button of a row was pressed; the window shows the request.
     std::function<void(QWidget* target, const HelpRequest& request)> onHelp;
@@ -84,6 +85,9 @@ public:
     // The user changed a figure of a line: a quantity, cost, percentage or
     // price, whether it is taxed or an accessory.
     std::function<void()> onFigureEdited;
+    // An entry field was left (IsLeavingFocusOut), or a line's check box
+    // changed: what the user made is the job's to take.
+    std::function<void()> onLeft;
 
     // The field help of the line fields, shared by the two material windows.
     static HelpRequest FieldHelp(MatField field);

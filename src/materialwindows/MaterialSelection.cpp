@@ -5,7 +5,7 @@
 #include "materials/NamedLists.h"
 #include "materialwindows/MaterialWindowHooks.h"
 #include "pricing/JobTotals.h"
-#include "pricing/TypedFigures.h"
+#include "pricing/PriceLimits.h"
 #include "platform/MessageService.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
@@ -39,7 +39,7 @@ MaterialSelection::MaterialSelection() : m_page(selectionOptions())
     m_page.attach(&MaterialDatabaseRecords, &gvNumOfMaterials);
     // An entry the job cannot take is refused as the field is left.
     m_page.linesRefused = [this] {
-        return TryTypedEntry([this](ProjectDocument& job) { putShownLines(job); }).refusal;
+        return TryPriceChange(gvProject, [this](ProjectDocument& job) { putShownLines(job); }).refusal;
     };
 }
 
@@ -117,7 +117,7 @@ void MaterialSelection::putShownLines(ProjectDocument& project) const
 
 QString MaterialSelection::refusedByJob(std::span<const MaterialRec> lines) const
 {
-    return TryTypedEntry([lines](ProjectDocument& job) { PutMaterialLines(lines, job); }).refusal;
+    return TryPriceChange(gvProject, [lines](ProjectDocument& job) { PutMaterialLines(lines, job); }).refusal;
 }
 
 namespace {

@@ -125,14 +125,6 @@ void ShowLineText(QLineEdit* edit, const QString& text)
     edit->setCursorPosition(edit->hasFocus() ? text.size() : 0);
 }
 
-bool IsLeavingFocusOut(const QEvent* event)
-{
-    if (event->type() != QEvent::FocusOut)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
 HelpRequest ValueHelp(const QString& caption, const QString& prompt, const QString& text)
 {
     HelpRequest request;

@@ -62,9 +62,6 @@ template <typename Column> bool LocateLineBox(const QObject* control, int& line,
 // Shows a line's text in its box when it differs; the cursor goes to the end
 // of a box being typed into and to the start of any other.
 void ShowLineText(QLineEdit* edit, const QString& text);
-// A focus-out that counts as leaving the box: not one caused by a pop-up or
-// a switch to another window.
-bool IsLeavingFocusOut(const QEvent* event);
 
 // A field help whose dialog asks for the field's value.
 HelpRequest ValueHelp(const QString& caption, const QString& prompt, const QString& text);

@@ -8,7 +8,6 @@
 #include "materialwindows/MaterialWindowHooks.h"
 #include "materialwindows/WindowControls.h"
 #include "platform/MessageService.h"
-#include "pricing/TypedFigures.h"
 #include "settings/Globals.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
@@ -25,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -63,7 +64,19 @@ frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
         ShowHelpInfo(target, request);
     };
     m_grid->onPageChanged = [this] { updateCaption(); };
-    m_grid->onFigureEdited = [this] { FigureTyped(&m_selection); };
+    m_grid->onFigureEdited = [this] {
+        m_typed = true;
+        m_refusalSaid = false;
+    };
+    // A line is taken into the job as its field is left or its check box
+    // changes; an entry refused as it was left was undone, and leaves
+    // nothing to take.
+    page().linesRefused = [this, tried = page().linesRefused] {
+        const QString refusal = tried ? tried() : QString();
+        m_entryRefused = m_entryRefused || !refusal.isEmpty();
+        return refusal;
+    };
+    m_grid->onLeft = [this] { takeLeftLines(); };
     m_viewPort = FinishWindowView(this, View, m_grid->entryFields(), View);
     // Maximised, the window gives the grid its width for the descriptions.
     m_grid->growWithWindow(this, [this] { layOutView(); });
@@ -71,7 +84,6 @@ frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
 
 frmMatCosts::~frmMatCosts()
 {
-    ReleaseTypedFigures(&m_selection);
     gvMatCostsLoaded = false;
 }
 
@@ -227,12 +239,6 @@ void frmMatCosts::Form_Load()
         txtDBLocation->setText(gvMaterialDatabasePath);
     cmbCategory->addItems(m_selection.Categories(this));
     cmbCategory->setCurrentText(NoListText());
-    // The lines typed here are taken in the order typed with the figures
-    // typed in the other windows; an entry in another window is checked with
-    // the lines shown here.
-    HoldTypedFigures(&m_selection,
-                     {[this](int) { WriteBackForTypedFigures(); },
-                      [this](ProjectDocument& job, int) { m_selection.putShownLines(job); }});
     NormalCursor();
 }
 
@@ -241,23 +247,49 @@ void frmMatCosts::Form_Unload(bool& cancel)
     // Lines the job could not take stay shown, for the user to change,
     // unless the project itself closes.
     if (m_linesRefused && !ProjectWindowsUnloading()) {
-        cancel = true;
-        return;
+        takeLines();
+        if (m_linesRefused) {
+            // The next close tries them again, and says so again.
+            m_refusalSaid = false;
+            cancel = true;
+            return;
+        }
     }
     CloseHelpInfoWindow();
-    ReleaseTypedFigures(&m_selection);
     m_selection.Close(this);
 }
 
 void frmMatCosts::WriteBackFields()
 {
-    // A field the user is in counts as left.
-    m_grid->leaveFocusedField();
-    const bool typed = LatestTypedMoment(&m_selection) != 0;
-    FiguresTaken(&m_selection);
+    takeFocusedBox();
+}
+
+void frmMatCosts::takeFocusedBox()
+{
+    // The field the user is in counts as left.
+    m_grid->leaveFocusedField(focusWidget());
+    takeLeftLines();
+}
+
+void frmMatCosts::takeLeftLines()
+{
+    if (std::exchange(m_entryRefused, false))
+        m_typed = false;
+    if (m_typed)
+        takeLines();
+}
+
+void frmMatCosts::takeLines()
+{
     QString refusal;
-    WriteBackMarkingChanges([&] { refusal = m_selection.WriteBack(typed).refusal; });
-    m_linesRefused =
+    WriteBackMarkingChanges([&] { refusal = m_selection.WriteBack(true).refusal; });
+    // Lines the job cannot take stay shown, for the user to change, and are
+    // tried again as the window lets go of them.
+    m_typed = !refusal.isEmpty();
+    m_linesRefused = !refusal.isEmpty();
+    // Said once for what was typed: a close that follows the leave that
+    // refused them says it no more.
+    if (m_linesRefused && !std::exchange(m_refusalSaid, true))
         ShowRefusal(refusal, QStringLiteral("  The material lines are not stored."), this);
 }
 
@@ -322,7 +354,8 @@ void frmMatCosts::btnClear_Click()
                MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
         return;
     page().ClearSelections();
-    FigureTyped(&m_selection);
+    // Cleared lines are the job's at once.
+    takeLines();
     ComboSelectMatList->setCurrentText(NoListText());
 }
 
@@ -367,8 +400,9 @@ void frmMatCosts::ComboSelectMatList_Click(const QString& name)
         ComboSelectMatList->setCurrentText(NoListText());
         return;
     }
+    // A list chosen is the job's at once.
     if (m_selection.ChooseList(name, this))
-        FigureTyped(&m_selection);
+        takeLines();
     SaveMostRecentlyUsedFileList(ComboSelectMatList);
     QLineEdit* first = m_grid->field(0, MatField::ItemQty);
     if (first->isVisible())

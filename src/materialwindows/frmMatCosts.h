@@ -45,8 +45,10 @@ public:
     void cmbCategory_Click(const QString& category);
     void ChkPartNum_Click();
 
-    // The selections into the project, the window staying open.
+    // Takes the field the user is in, as leaving it would; every other field
+    // was taken as it was left.
     void WriteBackFields() override;
+    void takeFocusedBox() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::MaterialLines; }
 
 protected:
@@ -60,11 +62,23 @@ private:
     void txtDBLocation_Change();
     void updateCaption();
     void layOutView();
+    // The selections into the project, the material totals and the summary
+    // views refreshed; lines the job cannot take are refused aloud.
+    void takeLines();
+    // What follows a field left: the lines typed are taken, unless the entry
+    // was refused and undone as it was left.
+    void takeLeftLines();
 
     MaterialSelection m_selection;
     bool m_changingDatabase = false;
     // The last write-back was refused: the lines shown are not stored.
     bool m_linesRefused = false;
+    // The user changed a line since the lines were last taken.
+    bool m_typed = false;
+    // The refusal of the lines typed was said.
+    bool m_refusalSaid = false;
+    // An entry was refused (and undone) as its field was left.
+    bool m_entryRefused = false;
 
     QWidget* View = nullptr;
     ViewPort* m_viewPort = nullptr;

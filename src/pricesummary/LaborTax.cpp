@@ -2,7 +2,6 @@
 
 #include "pricing/PriceLimits.h"
 #include "pricesummary/SummaryViews.h"
-#include "pricing/TypedFigures.h"
 #include "project/Project.h"
 #include "settings/Globals.h"
 #include "platform/MessageService.h"
@@ -39,10 +38,8 @@ bool ChooseLaborTax(bool taxed, QWidget* parent)
     const auto choose = [taxed](ProjectDocument& job) { job.GPDProjectFormat.TaxLabor = taxed; };
     QString refusal;
     if (GPDProjectFormat.TaxLabor != taxed) {
-        refusal = TryTypedEntry(choose).refusal;
-        if (refusal.isEmpty())
-            refusal =
-                StoreDerivedFigures(gvProject, choose, PriceChangeSource::MaterialsOrLabor).refusal;
+        refusal =
+            StoreDerivedFigures(gvProject, choose, PriceChangeSource::MaterialsOrLabor).refusal;
         if (refusal.isEmpty())
             gvProjectChanged = true;
     }

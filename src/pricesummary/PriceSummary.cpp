@@ -13,7 +13,7 @@
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricesummary/SummaryViews.h"
-#include "pricing/TypedFigures.h"
+#include "ui/FormBase.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -187,9 +187,7 @@ void PriceSummary::reformatTyped(SumBox box, const QString& text)
 
 void PriceSummary::retype(SumBox box, const QString& text)
 {
-    const bool outerRetyping = std::exchange(m_retyping, true);
     write(box, text, Source::User);
-    m_retyping = outerRetyping;
 }
 
 void PriceSummary::write(SumBox box, const QString& text, Source source)
@@ -206,14 +204,8 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
             m_entryBeforeTyping[at] = *entry;
     }
     // The program writing over a box the user typed into ends the typing.
-    if (source == Source::Program && m_enteredByUser[at])
-        FigureTaken(this, static_cast<int>(box));
     current = text;
     m_enteredByUser[at] = source == Source::User;
-    // Typed now, the box is taken after every figure typed before it; one
-    // typed again over a refresh keeps the moment it was typed at.
-    if (source == Source::User && !m_retyping)
-        FigureTyped(this, static_cast<int>(box));
     if (onTextChanged && !m_typingAside[at])
         onTextChanged(box);
     ++m_nesting;
@@ -282,9 +274,15 @@ void PriceSummary::change(SumBox box, Source source)
         case FieldSalePrice:
             ValuesChanged = true;
             return;
-        default:
-            trackPercentageEntry(box, *entryFor(cell.row, cell.field), source);
+        default: {
+            double& entry = *entryFor(cell.row, cell.field);
+            trackPercentageEntry(box, entry, source);
+            // A row's percentage prices the row as the job keeps it, to a
+            // tenth, as in every other window.
+            if (source == Source::User)
+                entry = ShownPercent(entry);
             return;
+        }
         }
     }
     switch (box) {
@@ -566,11 +564,8 @@ QString PriceSummary::refusedProfit(double profit) const
     const QString kept = QStringLiteral("  The Profit (%) is kept.");
     if (profit > 99.9)
         return QStringLiteral("A Profit (%) must be less than 100% (99.9% at most).") + kept;
-    // The total the job would then store: with the lines and prices the
-    // other windows hold typed, which the same write-back stores.
-    const Money withTax =
-        RowsWithTax(AnyTypedFigures() ? PricedWithTypedFigures().SystemQuotes
-                                      : workedOut(quotesAsShown(), TotalMade::Rows));
+    // The total the job would then store.
+    const Money withTax = RowsWithTax(workedOut(quotesAsShown(), TotalMade::Rows));
     const std::optional<Money> total = TotalFromProfit(withTax, profit);
     if (!total)
         return QString();
@@ -914,8 +909,6 @@ void PriceSummary::modelNumberChange(bool cooling)
         return;
     const bool blanked = shown.isEmpty();
     if (blanked) {
-        // What the detail windows hold for the unit is stored before it goes.
-        StoreSystemViews();
         wipeModel(cooling);
         RecomputeEquipmentTotals(gvProject);
     }
@@ -1026,11 +1019,9 @@ void PriceSummary::ChooseDatabase(SumBox box, const QString& path)
 
 void PriceSummary::stepSystem(int delta)
 {
-    // A box typed and not left (a quantity, a row) is taken as leaving it
-    // takes it, with what was typed in the other windows, in the order
-    // typed, before the boxes of the system shown are stored.
-    TakeAllTypedFigures();
-    GetSystemQuotes();
+    // The box typed and not left (a quantity, a row) is taken as leaving it
+    // takes it.
+    TakeTypedBox();
     // Every open window that shows a system follows, the summary views too.
     ChangeCurrentSystem(Rec::steppedSystem(m_system, delta));
     if (m_system != currentSystem()) {
@@ -1158,37 +1149,17 @@ void PriceSummary::restore(const LeaveState& state, SumBox left)
 
 void PriceSummary::LostFocus(SumBox box)
 {
-    // What was typed in the other windows before this box is theirs to
-    // store first, as if each box had been left when the next was typed:
-    // then the figure typed here, the later one, stands over what they
-    // derive (a Model row over the unit prices it is made of, a material
-    // row over its lines), and one typed there after it is stored after it
-    // and stands in turn.
-    if (const quint64 typed = TypedMoment(this, static_cast<int>(box))) {
-        FigureTaken(this, static_cast<int>(box));
-        TakeFiguresTypedBefore(typed);
-    }
     // Whatever leaving a box works out, no line, row, tax or total of the job
     // may pass the largest amount: a leave that would take one there is undone
     // whole and refused aloud, and the box shows what it had.
     const LeaveState before = leaveState();
-    // The other boxes typed and not left yet are the user's figures still,
-    // typed after this one: they are set aside while this box is left and
-    // typed again over what it works out, to be taken in their turn.
+    // Another box typed and not left yet (one forwarded by the prices-only
+    // view) is the user's figure still: it is set aside while this box is
+    // left and typed again over what it works out, to be taken in its turn.
     WithTypedBoxesAside([&] { leave(box); }, box);
     // A leave here moves no material or labour line.
-    QString refusal = RefusedFigures(gvProject, before.figures, JobFigureSet::LinesAside);
-    // What the detail, material and labour windows hold typed and not yet
-    // stored counts too: once stored, it must not take a figure there either.
-    // A leave that changed the job is checked with it, what it would take
-    // beyond the limit compared with what it took before the leave; one that
-    // changed nothing gives no reason.
-    if (refusal.isEmpty() && AnyTypedFigures() &&
-        (gvProject.SystemQuotes != before.quotes || unitsChangedSince(before))) {
-        ProjectDocument job = gvProject;
-        putRecords(before, job);
-        refusal = RefusedWithTypedFigures(job);
-    }
+    const QString refusal =
+        RefusedFigures(gvProject, before.figures, JobFigureSet::LinesAside);
     if (refusal.isEmpty())
         return;
     restore(before, box);
@@ -1338,13 +1309,11 @@ QString PriceSummary::StoreShownQuotes()
 bool PriceSummary::LeaveEnteredBoxes()
 {
     bool left = false;
-    // The box typed first is left first; a leave may take or refuse others.
+    // A leave may take or refuse others.
     for (;;) {
         std::optional<SumBox> first;
-        for (int i = 0; i < kSumBoxCount; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            if (m_enteredByUser[at] &&
-                (!first || TypedMoment(this, i) < TypedMoment(this, static_cast<int>(*first))))
+        for (int i = 0; i < kSumBoxCount && !first; ++i) {
+            if (m_enteredByUser[static_cast<std::size_t>(i)])
                 first = static_cast<SumBox>(i);
         }
         if (!first)

@@ -111,13 +111,14 @@ public:
     void RecalcSubTotalSalePrice();
 
     // Focus left a box: its leave handling (reformat, read back, recalculate).
-    // What the user typed into other windows before typing into the box is
-    // taken first (TakeFiguresTypedBefore), so the figure typed last stands.
     void LostFocus(SumBox box);
     // Runs the leave handling of every box the user entered a value in and
-    // has not left yet, wherever the focus is now, in the order they were
-    // typed; true when there was one.
+    // has not left yet, wherever the focus is now (one forwarded by the
+    // prices-only view); true when there was one.
     bool LeaveEnteredBoxes();
+    // Whether the user typed into the box since the program last wrote it or
+    // it was last left.
+    bool TypedInto(SumBox box) const { return m_enteredByUser[static_cast<std::size_t>(box)]; }
     // The box a box that only shows a result hands the focus to, if any.
     static std::optional<SumBox> PassFocusTarget(SumBox box);
     // The Delete key in a model number box clears it.
@@ -267,9 +268,6 @@ private:
     std::array<bool, kSumBoxCount> m_typingAside{};
     std::array<QString, kSumBoxCount> m_beforeTyping;
     std::array<double, kSumBoxCount> m_entryBeforeTyping{};
-    // While the typing set aside by WithTypedBoxesAside is typed again: it
-    // keeps the moment it was typed at in the job's record of typed figures.
-    bool m_retyping = false;
 
     int m_nesting = 0;
     int m_changeRuns = 0;

@@ -297,13 +297,13 @@ void SummaryViewBase::mirrorText(SumBox which, const QString& text)
     m_mirroring = was;
 }
 
-void SummaryViewBase::leaveFocusedBox()
+void SummaryViewBase::leaveFocusedBox(const PriceSummary& sheet)
 {
     auto* edit = qobject_cast<QLineEdit*>(focusWidget());
     if (!isVisible() || !edit || !isAncestorOf(edit) || edit->isReadOnly())
         return;
     const QVariant which = edit->property(kBoxProperty);
-    if (which.isValid())
+    if (which.isValid() && sheet.TypedInto(static_cast<SumBox>(which.toInt())))
         boxFocusOut(static_cast<SumBox>(which.toInt()));
 }
 
@@ -337,13 +337,10 @@ bool SummaryViewBase::boxEvent(SumBox which, QLineEdit* edit, QEvent* event)
         // box shows from its first digit.
         QTimer::singleShot(0, edit, [edit] { SelectWholeBoxText(edit); });
         return false;
-    case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-            isFormLoaded())
+    case QEvent::FocusOut:
+        if (IsLeavingFocusOut(event) && isFormLoaded())
             boxFocusOut(which);
         return false;
-    }
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete &&

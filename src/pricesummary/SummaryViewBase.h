@@ -9,6 +9,8 @@
 #include <array>
 #include <vector>
 
+class PriceSummary;
+
 class QAbstractButton;
 class QCheckBox;
 class QFrame;
@@ -71,9 +73,10 @@ protected:
     virtual void command(const QString& name) = 0;
     virtual void hideInfoClicked(bool ticked) = 0;
     // Runs the leave handling of the box of this view that has the focus, as
-    // leaving it would, so that what is read back is what the user would see
-    // after Tab. A hidden view has no box to leave.
-    void leaveFocusedBox();
+    // leaving it would, when the user typed into it (`sheet`'s TypedInto), so
+    // that what is read back is what the user would see after Tab. A hidden
+    // view has no box to leave.
+    void leaveFocusedBox(const PriceSummary& sheet);
     // Whether the program is writing the view's boxes (no user edit then).
     bool mirroring() const { return m_mirroring; }
     void mirrorText(SumBox which, const QString& text);

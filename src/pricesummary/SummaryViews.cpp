@@ -1,6 +1,5 @@
 #include "pricesummary/SummaryViews.h"
 
-#include "pricing/TypedFigures.h"
 
 #include "pricing/EquipmentTotals.h"
 #include "pricing/JobPrices.h"
@@ -100,7 +99,6 @@ void tellProfitNote(const QString& note)
 void InstallPriceSummary()
 {
     SetOpenJobFollower(RefreshSummaryViews);
-    SetTakeTypedFigures(TakeAllTypedFigures);
 }
 
 void RefreshSummaryViews(PriceChangeSource source)
@@ -140,14 +138,6 @@ std::vector<SystemView>& SystemViews()
     return views;
 }
 
-void StoreSystemViews()
-{
-    for (const SystemView& view : SystemViews()) {
-        if (view.store)
-            view.store();
-    }
-}
-
 void RefreshSystemViews()
 {
     // A window's refresh may refresh the summary, whose own changes come
@@ -157,8 +147,8 @@ void RefreshSystemViews()
         return;
     refreshing = true;
     for (const SystemView& view : SystemViews()) {
-        if (view.show)
-            view.show();
+        if (view)
+            view();
     }
     refreshing = false;
 }

@@ -58,33 +58,23 @@ SummaryWindowHooks& SummaryHooks();
 // could not price its new figures.
 void RefreshSummaryViews(PriceChangeSource source);
 // Makes the price summary follow every change made to the open project
-// (RefreshSummaryViews) and every write-back of the project windows take the
-// figures typed into them first, in the order typed (TakeAllTypedFigures).
-// The main window calls it as it is made.
+// (RefreshSummaryViews). The main window calls it as it is made.
 void InstallPriceSummary();
 
 // Makes another system (0 to 4) the current one for every window that shows
-// a system: each open window first stores what was typed into the system it
-// shows, then CurrentSystem changes and the summary views and the windows
+// a system: the box typed and not left is taken first, then CurrentSystem
+// changes and the summary views and the windows
 // of SystemViews() show the new current system. No window ever shows
 // one system and stores into another.
 void ChangeCurrentSystem(int system);
 // A window outside the summary that shows a system's equipment (the detail
-// windows): how its open instance stores what was typed into the system it
-// shows (leaving the other windows as they are), and how it stores that and
-// shows the current system's records again.
-struct SystemView
-{
-    std::function<void()> store;
-    std::function<void()> show;
-};
+// windows): how its open instance shows the current system's records again.
+// Each box of those windows was taken into the job as it was left, so a
+// window shown again loses nothing.
+using SystemView = std::function<void()>;
 std::vector<SystemView>& SystemViews();
-// The open windows of SystemViews() store what was typed: before another
-// window changes a unit's records under them, so that nothing typed for the
-// old records lands on the new ones.
-void StoreSystemViews();
-// The open windows of SystemViews() store what was typed and show the
-// current system's records again: after the current system changed, or
-// after the summary changed a unit's records (a quantity, a model taken
-// out), so that no window shows or stores line totals of an old quantity.
+// The open windows of SystemViews() show the current system's records again:
+// after the current system changed, or after the summary changed a unit's
+// records (a quantity, a model taken out), so that no window shows line
+// totals of an old quantity.
 void RefreshSystemViews();

@@ -13,7 +13,6 @@
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricesummary/SummaryViews.h"
-#include "pricing/TypedFigures.h"
 #include "pricesummary/SummaryWindowFrame.h"
 #include "pricesummary/frmSumRptData.h"
 
@@ -76,7 +75,6 @@ frmSumModelData::frmSumModelData(QWidget* parent) : SummaryViewBase(SummaryView:
 
 frmSumModelData::~frmSumModelData()
 {
-    ReleaseTypedFigures(&m_sheet);
     destroyContent();
     gvSumModelDataLoaded = false;
 }
@@ -207,10 +205,6 @@ void frmSumModelData::Form_Load()
     gvSumModelDataLoaded = true;
     viewPort()->InitViewPort();
     m_sheet.Load();
-    // A box typed into is taken in the order typed with the figures typed in
-    // the other windows: as it is left, or when a figure typed after it is
-    // taken first.
-    HoldTypedFigures(&m_sheet, {[this](int key) { takeTypedBox(static_cast<SumBox>(key)); }, {}});
     SetHelpContextIDs(this);
     // The other view is loaded with this one, hidden.
     Forms::get<frmSumRptData>()->Load();
@@ -222,8 +216,6 @@ void frmSumModelData::Form_Unload(bool& cancel)
     if (m_closing)
         return;
     m_closing = true;
-    ReleaseTypedFigures(&m_sheet);
-    storeShownQuotes();
     SaveWorkingCopyReportingFailure(this);
     gvSumModelDataLoaded = false;
     if (frmSumRptData* other = Forms::find<frmSumRptData>())
@@ -232,28 +224,19 @@ void frmSumModelData::Form_Unload(bool& cancel)
 
 void frmSumModelData::WriteBackFields()
 {
-    leaveFocusedBox();
+    takeFocusedBox();
+}
+
+void frmSumModelData::takeFocusedBox()
+{
+    if (m_closing)
+        return;
+    leaveFocusedBox(m_sheet);
     // A value entered and not left yet, also one forwarded by the prices-only
     // view whose focus has moved on, is worked through as leaving its box
     // would.
     if (m_sheet.LeaveEnteredBoxes() && gvSumRptDataLoaded)
         Forms::get<frmSumRptData>()->SetSystemQuotes();
-    storeShownQuotes();
-}
-
-void frmSumModelData::takeTypedBox(SumBox which)
-{
-    if (m_closing)
-        return;
-    m_sheet.LostFocus(which);
-    if (gvSumRptDataLoaded)
-        Forms::get<frmSumRptData>()->SetSystemQuotes();
-}
-
-void frmSumModelData::storeShownQuotes()
-{
-    ShowRefusal(m_sheet.StoreShownQuotes(), QStringLiteral("  The job keeps the figures it had."),
-                this);
 }
 
 bool frmSumModelData::event(QEvent* event)
@@ -267,9 +250,7 @@ bool frmSumModelData::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut &&
         watched->objectName() == QLatin1String("btnLaborCosts")) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-            isFormLoaded() && !m_closing) {
+        if (IsLeavingFocusOut(event) && isFormLoaded() && !m_closing) {
             // Leaving the labour command recomputes the labour row.
             m_sheet.ValuesChanged = true;
             m_sheet.LostFocus(SumBox::txtLaborDealerOverride);
@@ -316,7 +297,7 @@ void frmSumModelData::btnPreviousSystem_Click()
 
 bool frmSumModelData::SelectModel(bool cooling, const QString& title)
 {
-    m_sheet.GetSystemQuotes();
+    TakeTypedBox();
     m_sheet.ValuesChanged = true;
     if (!SummaryHooks().selectModel)
         return false;
@@ -349,7 +330,8 @@ void frmSumModelData::btnDB_Click(bool cooling)
 void frmSumModelData::openOther(const std::function<void()>& show, bool armRefresh,
                                 bool recalcAfter)
 {
-    m_sheet.GetSystemQuotes();
+    // The box typed and not left is taken as leaving it would.
+    TakeTypedBox();
     if (armRefresh)
         m_sheet.ValuesChanged = true;
     if (!show) {
@@ -365,6 +347,9 @@ void frmSumModelData::openOther(const std::function<void()>& show, bool armRefre
 
 void frmSumModelData::command(const QString& name)
 {
+    // Every command takes the box typed and not left first, as leaving it
+    // would: also one pressed by a key, which moves no focus.
+    TakeTypedBox();
     const SummaryWindowHooks& hooks = SummaryHooks();
     if (name == QLatin1String("btnClose"))
         close();
@@ -400,7 +385,7 @@ void frmSumModelData::chkHideInfo_Click()
 {
     if (!chkHideInfo->isChecked())
         return;
-    m_sheet.GetSystemQuotes();
+    TakeTypedBox();
     frmSumRptData* other = Forms::get<frmSumRptData>();
     other->Load();
     if (IsViewMaximized(this)) {

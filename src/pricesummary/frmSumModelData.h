@@ -19,23 +19,22 @@ public:
 
     // The public operations other windows use.
     bool ValuesChanged() const { return m_sheet.ValuesChanged; }
-    void setValuesChanged(bool changed) { m_sheet.ValuesChanged = changed; }
     void DoAllMiddleItemsAtLoadTime() { m_sheet.DoAllMiddleItemsAtLoadTime(); }
     void GetSystemQuotes() { m_sheet.GetSystemQuotes(); }
     void RecalcSubTotalSalePrice() { m_sheet.RecalcSubTotalSalePrice(); }
     void SetSystemQuotes() { m_sheet.SetSystemQuotes(); }
-    // The box being edited is left, then the boxes are read back into the
-    // project (GetSystemQuotes); an edit marked the project changed as it
-    // was typed.
+    // Takes the box typed and not left, as leaving it would; every other box
+    // was taken as it was left.
     void WriteBackFields() override;
+    void takeFocusedBox() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::PriceSummary; }
 
     // Command handlers (the prices-only view runs some of them too).
     void btnNextSystem_Click();
     void btnPreviousSystem_Click();
     void btnModelNum_Click(bool cooling);
-    // The model command's work without its focus move: reads the records
-    // back, opens the model selection window (title: its caption, or empty
+    // The model command's work without its focus move: takes the box typed
+    // and not left, opens the model selection window (title: its caption, or empty
     // for its own) and recalculates after it closed. False, with nothing
     // shown, when no selection window is connected.
     bool SelectModel(bool cooling, const QString& title);
@@ -57,12 +56,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The boxes into the records (PriceSummary::StoreShownQuotes), a refusal
-    // shown.
-    void storeShownQuotes();
-    // Takes a box the user typed into, as leaving it does (the job's record
-    // of typed figures takes it in the order typed).
-    void takeTypedBox(SumBox which);
     void buildTopFrame();
     void showCaptions();
     void openOther(const std::function<void()>& show, bool armRefresh, bool recalcAfter);

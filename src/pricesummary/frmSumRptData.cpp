@@ -175,6 +175,12 @@ void frmSumRptData::SetSystemQuotes()
         mirrorText(which, sheet.text(which));
 }
 
+void frmSumRptData::takeFocusedBox()
+{
+    if (!m_closing && gvSumModelDataLoaded)
+        leaveFocusedBox(analysisView()->sheet());
+}
+
 void frmSumRptData::boxTextChanged(SumBox which, const QString& text)
 {
     if (which == SumBox::txtSuperProfit || mirroring())
@@ -233,19 +239,14 @@ void frmSumRptData::command(const QString& name)
     frmSumModelData* analysis = analysisView();
     PriceSummary& sheet = analysis->sheet();
     const SummaryWindowHooks& hooks = SummaryHooks();
-    auto open = [&](const std::function<void()>& show, bool storeFirst, bool recalcAfter) {
-        if (storeFirst)
-            sheet.GetSystemQuotes();
-        if (!show) {
+    // Every command takes the box typed and not left first, as leaving it
+    // would: also one pressed by a key, which moves no focus.
+    TakeTypedBox();
+    auto open = [&](const std::function<void()>& show) {
+        if (show)
+            show();
+        else
             showNotAvailable();
-            return;
-        }
-        show();
-        if (recalcAfter) {
-            sheet.RecalcSubTotalSalePrice();
-            sheet.GetSystemQuotes();
-            SetSystemQuotes();
-        }
     };
     auto selectModel = [&](bool cooling) {
         // The analysis view's model command, with this view's caption.
@@ -280,13 +281,13 @@ void frmSumRptData::command(const QString& name)
     else if (name == QLatin1String("btnHTGDB"))
         chooseDatabase(SumBox::txtHTGDatabase);
     else if (name == QLatin1String("btnDetailedModelData"))
-        open(hooks.showDetailedModelData, false, false);
+        open(hooks.showDetailedModelData);
     else if (name == QLatin1String("btnMaterialCosts"))
-        open(hooks.showMaterialCosts, true, false);
+        open(hooks.showMaterialCosts);
     else if (name == QLatin1String("btnLaborCosts"))
-        open(hooks.showLaborCosts, false, false);
+        open(hooks.showLaborCosts);
     else if (name == QLatin1String("btnWHInfo"))
-        open(hooks.showWHInfo, true, false);
+        open(hooks.showWHInfo);
 }
 
 void frmSumRptData::hideInfoClicked(bool ticked)

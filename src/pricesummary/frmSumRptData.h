@@ -18,7 +18,8 @@ public:
     // Copies the analysis view's texts into this view.
     void SetSystemQuotes();
     // The box being edited is left, which passes it on to the analysis view.
-    void WriteBackFields() override { leaveFocusedBox(); }
+    void WriteBackFields() override { takeFocusedBox(); }
+    void takeFocusedBox() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::PricesOnlySummary; }
 
     QLabel* Picture1 = nullptr;

@@ -575,17 +575,16 @@ bool frmGPD::eventFilter(QObject* watched, QEvent* event)
         else if (qobject_cast<QPlainTextEdit*>(watched))
             SelectAllText(widget);
         break;
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A focus-out caused by a pop-up or a window switch is no lost focus.
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+    case QEvent::FocusOut:
+        // Every box is taken into the job as it is left, to another box or
+        // another window of the program.
+        if (!IsLeavingFocusOut(event))
             break;
         if (watched == txtLaborRate)
             txtLaborRate_LostFocus();
-        else if (watched == txtDefDB)
+        else if (qobject_cast<QLineEdit*>(watched) || qobject_cast<QPlainTextEdit*>(watched))
             WriteBackFields();
         break;
-    }
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::RightButton)

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -103,6 +104,18 @@ public:
     }
 };
 } // namespace
+
+bool IsLeavingFocusOut(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    if (reason == Qt::PopupFocusReason)
+        return false;
+    // A window switch makes the window the focus goes to the active one
+    // first: none when the user went to another application.
+    return reason != Qt::ActiveWindowFocusReason || QApplication::activeWindow() != nullptr;
+}
 
 void InstallSelectAllOnFocus(QWidget* field)
 {

@@ -59,6 +59,12 @@ QVariant SafeDivide(const QVariant& a, const QVariant& b);
 // click, so the click does not leave the caret inside the old entry.
 void SelectAllText(QWidget* field);
 
+// A focus-out that leaves its box: the focus moved to another box, button or
+// window of the program, by the mouse, a key or the Window menu. A pop-up
+// opening over the box, and the program giving the focus to another
+// application, leave the box as it is, still the user's to go on typing in.
+bool IsLeavingFocusOut(const QEvent* event);
+
 // Makes the field select its whole text whenever it gains the focus, also
 // when a mouse click gave it (the selection is made after the click has
 // placed the caret).

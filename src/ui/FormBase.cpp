@@ -190,8 +190,10 @@ void FormBase::showEvent(QShowEvent* event)
 
 void FormBase::closeEvent(QCloseEvent* event)
 {
-    if (m_loaded && !m_unloading)
-        WriteBackWithTypedFigures();
+    if (m_loaded && !m_unloading) {
+        TakeTypedBox();
+        WriteBackFields();
+    }
     bool cancel = false;
     Form_QueryUnload(cancel);
     if (!cancel)
@@ -262,7 +264,7 @@ namespace {
 // the project windows keeps, and their unloading with it: the price
 // summary's views, the windows of the units, whose prices make the Model
 // row, then the material and labour lines, then every other window. The
-// figures typed into them were taken before, in the order typed.
+// box typed and not left was taken before (TakeTypedBox).
 std::vector<QPointer<FormBase>> loadedFormsInOrder(const std::function<bool(FormBase*)>& take)
 {
     std::vector<FormBase*> forms;
@@ -279,18 +281,6 @@ std::vector<QPointer<FormBase>> loadedFormsInOrder(const std::function<bool(Form
     return {forms.begin(), forms.end()};
 }
 
-std::function<void()>& takeTypedFigures()
-{
-    static std::function<void()> take;
-    return take;
-}
-
-void runTakeTypedFigures()
-{
-    if (const std::function<void()> take = takeTypedFigures())
-        take();
-}
-
 bool unloadingProjectWindows = false;
 
 } // namespace
@@ -304,7 +294,7 @@ void UnloadProjectWindows()
 {
     static const QStringList spared = {QStringLiteral("frmMDI"), QStringLiteral("frmPrint"),
                                        QStringLiteral("frmExplorer")};
-    runTakeTypedFigures();
+    TakeTypedBox();
     const std::vector<QPointer<FormBase>> forms =
         loadedFormsInOrder([](FormBase* form) { return !spared.contains(form->objectName()); });
     unloadingProjectWindows = true;
@@ -323,28 +313,17 @@ std::vector<FormBase*> ProjectWindowsInWriteBackOrder()
     return forms;
 }
 
-void FormBase::WriteBackWithTypedFigures()
+void TakeTypedBox()
 {
-    const bool outer = std::exchange(m_writtenBackForTypedFigures, false);
-    runTakeTypedFigures();
-    if (!std::exchange(m_writtenBackForTypedFigures, outer))
-        WriteBackFields();
-}
-
-void FormBase::WriteBackForTypedFigures()
-{
-    m_writtenBackForTypedFigures = true;
-    WriteBackFields();
-}
-
-void SetTakeTypedFigures(std::function<void()> take)
-{
-    takeTypedFigures() = std::move(take);
+    for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; })) {
+        if (form && form->isFormLoaded())
+            form->takeFocusedBox();
+    }
 }
 
 void WriteBackProjectWindows()
 {
-    runTakeTypedFigures();
+    TakeTypedBox();
     for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; })) {
         if (form && form->isFormLoaded())
             form->WriteBackFields();

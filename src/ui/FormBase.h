@@ -20,7 +20,7 @@ class QShowEvent;
 // Form_Unload may cancel), optional placement in a section of Tallix.ini in
 // twips, the colour scheme applied as the window loads, and the right-click
 // pop-up bands of the main window. Unloading first writes the window's fields
-// back (WriteBackWithTypedFigures), runs Form_QueryUnload and Form_Unload,
+// back (TakeTypedBox, then WriteBackFields), runs Form_QueryUnload and Form_Unload,
 // then stores the placement; loading runs Form_Load, paints the colour scheme (by the
 // window's object name, see ColorSchemeUseOf: the editing windows when the
 // user chose custom colours, the help-and-input and options dialogs always,
@@ -58,18 +58,15 @@ public:
     // the window as it is. A window that holds project fields overrides it;
     // it runs before the window unloads for any reason and before every
     // save, close, New, Open and exit of the project (WriteBackProjectWindows).
+    // The windows of a job take each box into the job as it is left, so for
+    // them it takes the box the user is still in (takeFocusedBox) and no more.
     virtual void WriteBackFields() {}
-    // What the window's own commands (its Close, Esc, the window manager's
-    // close, a step to another system, a command that opens another window)
-    // write back by: every figure typed and not taken yet, in this window or
-    // another, is taken first, in the order typed (SetTakeTypedFigures), so
-    // that the figure typed last stands; then the window writes back what
-    // else it holds (WriteBackFields).
-    void WriteBackWithTypedFigures();
-    // What a window whose write-back takes all its typed figures at once
-    // gives the record as their take: the write-back, which
-    // WriteBackWithTypedFigures then does not repeat (a refusal is said once).
-    void WriteBackForTypedFigures();
+    // What leaving the window's focused box does, when the user typed into it
+    // and has not left it yet. Every box of a job's window is taken into the
+    // job as it is left, so this box is the only figure or text in the
+    // program that the job has not taken; a window without such boxes has
+    // nothing to take.
+    virtual void takeFocusedBox() {}
 
     // Where the window comes in WriteBackProjectWindows: the price summary's
     // views first, the windows of the units next, then the material and the
@@ -163,7 +160,6 @@ private:
     bool m_inCloseEvent = false;
     bool m_goingAway = false;
     bool m_wasShown = false; // placement is stored only for a window that was shown
-    bool m_writtenBackForTypedFigures = false;
 };
 
 // The registry of window instances: one per window class.
@@ -213,15 +209,14 @@ void UnloadProjectWindows();
 // other window.
 bool ProjectWindowsUnloading();
 
+// Takes the one box of the program that the user typed into and has not
+// left, whatever its window, as leaving it would: what every command that
+// acts on the job or on a window (Save, Close, Exit, another system, a button
+// that opens, steps or refreshes a window) runs first.
+void TakeTypedBox();
 // Has every loaded window write its fields back into the open project
-// (WriteBackFields); the windows stay open. The figures typed into them and
-// not taken yet are taken first, in the order they were typed, whatever the
-// window (TakeTypedFigures), so the figure typed last stands; then every
-// window writes back what else it holds, by its WriteBackRank and object
-// name.
+// (WriteBackFields); the windows stay open. The box typed and not left is
+// taken first (TakeTypedBox).
 void WriteBackProjectWindows();
-// What every write-back and unloading of the project windows runs first:
-// set by the pricing code, which keeps the job's record of typed figures.
-void SetTakeTypedFigures(std::function<void()> take);
 // The loaded windows in the order WriteBackProjectWindows takes them.
 std::vector<FormBase*> ProjectWindowsInWriteBackOrder();

@@ -198,16 +198,22 @@ TEST_F(DetailWindowsTest, NothingTypedIsLostHoweverTheWindowEnds)
 }
 
 // Another window changing the shown system's model while the miscellaneous
-// window is open: the window shows the new model; what was typed for the
-// unit that kept its model is stored, of the replaced model only the notes.
+// window is open: the window shows the new model; what was typed was taken
+// as each box was left, and the new model's data replaces the old one's but
+// the notes.
 TEST_F(DetailWindowsTest, MiscWindowFollowsAModelChange)
 {
     PriceFiveSystems();
     ShowMiscModelData();
     ASSERT_NE(misc(), nullptr);
+    // Each box is taken into the model it was typed for as it is left.
     box(misc(), "txtCLGElectrical")->setText(QStringLiteral("480V, 3PH, 60HZ"));
-    misc()->findChild<QPlainTextEdit*>("txtCLGNotes")->setPlainText(QStringLiteral("Attic"));
+    leave(box(misc(), "txtCLGElectrical"));
+    auto* notes = misc()->findChild<QPlainTextEdit*>("txtCLGNotes");
+    notes->setPlainText(QStringLiteral("Attic"));
+    leave(notes);
     box(misc(), "txtHTGConfiguration")->setText(QStringLiteral("Upflow"));
+    leave(box(misc(), "txtHTGConfiguration"));
 
     // A new cooling model chosen in the detail window's model selection.
     CLGModelData[0].ModelNum = QStringLiteral("XC-9");
@@ -221,6 +227,7 @@ TEST_F(DetailWindowsTest, MiscWindowFollowsAModelChange)
 
     // Shown for another system, it stores into the system it showed.
     box(misc(), "txtCLGWID")->setText(QStringLiteral("30"));
+    leave(box(misc(), "txtCLGWID"));
     CurrentSystem = 3;
     ShowMiscModelData();
     EXPECT_EQ(misc()->titleNumber(), "4");
@@ -246,8 +253,12 @@ TEST_F(DetailWindowsTest, MiscWindowFields)
     leave(height);
     EXPECT_EQ(height->text(), "12.53");
     box(window, "txtCLGComp")->setText(QStringLiteral("  5 Years"));
+    leave(box(window, "txtCLGComp"));
     box(window, "txtHTGParts")->setText(QStringLiteral("  1 Year"));
-    window->findChild<QPlainTextEdit*>("txtHTGNotes")->setPlainText(QString(300, QChar('n')));
+    leave(box(window, "txtHTGParts"));
+    auto* notes = window->findChild<QPlainTextEdit*>("txtHTGNotes");
+    notes->setPlainText(QString(300, QChar('n')));
+    leave(notes);
     // A read-only box hands the focus on.
     focus(box(window, "txtCLGWarranty"), false);
     QLineEdit* comp = box(window, "txtCLGComp");

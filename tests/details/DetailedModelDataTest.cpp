@@ -21,8 +21,8 @@ protected:
 using B = DetailBox;
 } // namespace
 
-// Showing systems, stepping through all of them both ways and storing
-// without an edit leave every record and total exactly as they were, also
+// Showing systems and stepping through all of them both ways without an
+// edit leave every record and total exactly as they were, also
 // where the percentages, an override of 0 or a list discount would not come
 // back from the prices shown.
 TEST_F(DetailedModelDataTest, ShowingAndSteppingChangeNothing)
@@ -34,16 +34,13 @@ TEST_F(DetailedModelDataTest, ShowingAndSteppingChangeNothing)
         data.nextSystem();
     for (int i = 0; i < 3; ++i)
         data.previousSystem();
-    data.store();
-    data.refresh();
-    data.store();
     EXPECT_FALSE(data.takePricesChanged());
     EXPECT_TRUE(gvProject == before);
     EXPECT_EQ(CurrentSystem, 4);
 }
 
-// The money boxes show line totals and store per-unit prices; only the
-// measures the user changed are stored.
+// The money boxes show line totals and store per-unit prices as they are
+// left; only the measures the user changed are stored.
 TEST_F(DetailedModelDataTest, LineTotalsShowAndStorePerUnitPrices)
 {
     ModelInfoRec& p = ModelInfo[0];
@@ -63,7 +60,6 @@ TEST_F(DetailedModelDataTest, LineTotalsShowAndStorePerUnitPrices)
     type(B::txtCLGDealerOverride, "2000");
     EXPECT_EQ(data.text(B::txtCLGDealerOverride), "$2,000.00");
     EXPECT_EQ(data.text(B::txtCLGGrossMargin), "33.3");
-    data.store();
     EXPECT_FLOAT_EQ(p.CLGModelDealerOverride, 1000.0F);
     EXPECT_FLOAT_EQ(p.CLGModelDealerCost, 1000.0F);
     EXPECT_FLOAT_EQ(p.CLGSalePrice, 1500.0F);
@@ -74,7 +70,6 @@ TEST_F(DetailedModelDataTest, LineTotalsShowAndStorePerUnitPrices)
     // A new sale price moves the unit's list price with the list discount.
     type(B::txtCLGListDiscount, "10");
     EXPECT_EQ(data.text(B::txtCLGSalePrice), "$2,700.00");
-    data.store();
     EXPECT_FLOAT_EQ(p.CLGSalePrice, 1350.0F);
     EXPECT_FLOAT_EQ(p.CLGModelListDiscount, 10.0F);
     EXPECT_FLOAT_EQ(p.CLGLDPrice, 1500.0F);
@@ -92,13 +87,12 @@ TEST_F(DetailedModelDataTest, QuantityZeroKeepsThePerUnitPrices)
     data.show(0);
     EXPECT_EQ(data.text(B::txtHTGModelCost), "$0.00");
     EXPECT_EQ(data.text(B::txtHTGSalesPrice), "$0.00");
-    data.store();
+    data.leave(B::txtHTGSalesPrice);
     EXPECT_FLOAT_EQ(p.HTGModelDealerCost, 500.0F);
     EXPECT_FLOAT_EQ(p.HTGModelDealerOverride, 480.0F);
     EXPECT_FLOAT_EQ(p.HTGSalePrice, 800.0F);
 
     type(B::txtHTGSalesPrice, "750");
-    data.store();
     EXPECT_FLOAT_EQ(p.HTGSalePrice, 750.0F);
 }
 
@@ -189,15 +183,14 @@ TEST_F(DetailedModelDataTest, OperatingCostSavings)
     EXPECT_FLOAT_EQ(SystemInfo[2].CLGOpCostforSystem, 1200.0F);
     EXPECT_EQ(data.text(B::txtCLGOpCostforSystem), "$1,201.00");
     type(B::txtCLGOpCostforSystem, "1000");
-    data.store();
     EXPECT_FLOAT_EQ(SystemInfo[1].CLGOpCostforSystem, 1000.0F);
     EXPECT_EQ(SystemInfo[0].CLGSystemSelected, 1);
     EXPECT_FLOAT_EQ(SystemInfo[0].CLGProposedOpCost, 1500.0F);
     EXPECT_FLOAT_EQ(SystemInfo[0].CLGOpCostSavings, -500.0F);
 }
 
-// The window stores into the system it shows, also when another window has
-// moved the current system meanwhile.
+// The window stores into the system it shows as a box is left, also when
+// another window has moved the current system meanwhile.
 TEST_F(DetailedModelDataTest, StoresIntoTheSystemShown)
 {
     PriceFiveSystems();
@@ -205,17 +198,15 @@ TEST_F(DetailedModelDataTest, StoresIntoTheSystemShown)
     data.show(2);
     CurrentSystem = 4; // the summary's system buttons
     type(B::txtCLGModelDesc, "Attic unit");
-    data.store();
     EXPECT_EQ(CLGModelData[2].ModelDesc.trimmed(), "Attic unit");
     EXPECT_EQ(CLGModelData[4].ModelDesc.trimmed(), "Hi-EFF Series");
     // Read-only boxes are never typed into nor stored.
     data.edit(B::txtCLGModelType, "Boiler");
-    data.store();
+    data.leave(B::txtCLGModelType);
     EXPECT_EQ(CLGModelData[2].ModelType.trimmed(), "Air Conditioner");
 }
 
-// Prices typed and never left (a Save takes them as they are) are tried as
-// they are stored: at a Profit (%) of 99.9, a cooling price that would take
+// Prices are tried as their box is left: at a Profit (%) of 99.9, a cooling price that would take
 // the total to $100,000,000.00 is refused and the unit keeps its prices; one
 // a dollar short is stored.
 TEST_F(DetailedModelDataTest, PricesBeyondTheLargestAmountAreNeverStored)
@@ -232,17 +223,15 @@ TEST_F(DetailedModelDataTest, PricesBeyondTheLargestAmountAreNeverStored)
     WorkOutJobPrices();
     data.show(0);
     MessageScript script;
-    data.edit(B::txtCLGSalePrice, "100000");
-    data.store();
+    type(B::txtCLGSalePrice, "100000");
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].contains(QStringLiteral("$100,000,000.00")))
         << script.messages()[0].toStdString();
-    EXPECT_TRUE(script.messages()[0].endsWith(QStringLiteral("  The unit keeps its prices.")));
+    EXPECT_TRUE(script.messages()[0].endsWith(QStringLiteral("  The sale price is kept.")));
     EXPECT_FLOAT_EQ(p.CLGSalePrice, 50000.0F);
     EXPECT_EQ(data.text(B::txtCLGSalePrice), "$50,000.00");
 
-    data.edit(B::txtCLGSalePrice, "99999");
-    data.store();
+    type(B::txtCLGSalePrice, "99999");
     EXPECT_EQ(script.messages().size(), 1);
     EXPECT_FLOAT_EQ(p.CLGSalePrice, 99999.0F);
 }

@@ -176,7 +176,7 @@ TEST_F(WaterHeaterTest, OperatingCosts)
     window->cmbWHOpCostforSystem->setCurrentIndex(3);
     EXPECT_EQ(box(window, "txtWHOpCostforSystem")->text(), "$410.00");
     EXPECT_EQ(box(window, "txtWHOpCostSavings")->text(), "$290.00");
-    EXPECT_EQ(SystemInfo[2].WHSystemSelected, 2); // stored when the window closes
+    EXPECT_EQ(SystemInfo[2].WHSystemSelected, 3); // a choice is taken at once
     window->close();
     EXPECT_EQ(SystemInfo[2].WHSystemSelected, 3);
     EXPECT_FLOAT_EQ(SystemInfo[2].WHProposedOpCost, 120.0F);
@@ -251,9 +251,10 @@ TEST_F(WaterHeaterTest, TabFollowsTheRows)
     EXPECT_EQ(order, rows);
 }
 
-// A price typed and never left (a Save takes it as it is) is tried as it is
-// stored: at a Profit (%) of 99.9, one that would take the total to
-// $100,000,000.00 is refused and the water heater keeps its prices.
+// A price typed is tried as it is taken, as its box is left or a command
+// takes the box the user is in: at a Profit (%) of 99.9, one that would take
+// the total to $100,000,000.00 is refused and the water heater keeps its
+// price.
 TEST_F(WaterHeaterTest, APriceBeyondTheLargestAmountIsNeverStored)
 {
     OneWaterHeater();
@@ -262,13 +263,13 @@ TEST_F(WaterHeaterTest, APriceBeyondTheLargestAmountIsNeverStored)
     WorkOutJobPrices();
     frmWHInfo* window = open();
     ASSERT_NE(window, nullptr);
+    focus(box(window, "txtPrice"));
     box(window, "txtPrice")->setText(QStringLiteral("100000"));
     window->WriteBackFields();
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].contains(QStringLiteral("$100,000,000.00")))
         << script.messages()[0].toStdString();
-    EXPECT_TRUE(
-        script.messages()[0].endsWith(QStringLiteral("  The water heater keeps its prices.")));
+    EXPECT_TRUE(script.messages()[0].endsWith(QStringLiteral("  The sale price is kept.")));
     EXPECT_FLOAT_EQ(ModelInfo[0].WHSalePrice, 450.0F);
     EXPECT_EQ(box(window, "txtPrice")->text(), "$450.00");
 }

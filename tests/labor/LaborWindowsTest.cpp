@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QFocusEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -411,10 +412,21 @@ TEST_F(LaborWindowsTest, ClosingTheProjectsWindowsKeepsWhatWasTyped)
     ASSERT_TRUE(OpenMaterialCosts());
     ShowLaborCosts();
     QApplication::processEvents();
-    Forms::find<frmMatCosts>()->page().editText(1, MatField::ItemQty, "4");
+    // Typed and left, each box was the job's as it was left; the box typed
+    // last is still the user's.
+    const auto type = [](QLineEdit* edit, const char* keys, bool left) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(keys));
+        if (left) {
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(edit, &out);
+        }
+    };
+    type(Forms::find<frmMatCosts>()->grid()->field(1, MatField::ItemQty), "4", true);
     auto* costs = Forms::find<frmLaborCosts>();
-    costs->grid().editText(0, LaborField::QtyHrs, "6");
-    costs->grid().editText(0, LaborField::LaborDesc, "Return trip");
+    type(costs->gridWidget()->field(0, LaborField::QtyHrs), "6", true);
+    type(costs->gridWidget()->field(0, LaborField::LaborDesc), "Return trip", false);
     // The list editor, whose keys were never saved, asks; No keeps the list
     // as stored and opens no list manager while the windows go.
     OpenListManager(ListKind::Labor, QString());

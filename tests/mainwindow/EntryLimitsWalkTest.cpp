@@ -647,7 +647,7 @@ TEST_F(EntryLimits, AnEntryTheKeptProfitTakesBeyondTheLargestTotalIsRefused)
 
 // A total typed over rows of nothing is a margin of 100 %, which prices no
 // rows: the labour line added afterwards keeps the total, and the user is
-// told so once, when the labour window stores the line.
+// told so once, when the job takes the line as its box is left.
 TEST_F(EntryLimits, AProfitThatCannotPriceTheNewRowsIsToldOnce)
 {
     openLabourJob(0);
@@ -658,7 +658,7 @@ TEST_F(EntryLimits, AProfitThatCannotPriceTheNewRowsIsToldOnce)
     ASSERT_NE(window, nullptr);
     TypeInto(window, "txtQtyHrs_0", "10");
     TypeInto(window, "txtLaborPerHour_0", "100");
-    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    EXPECT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
     ClickAndSettle(window, "btnClose");
     mdi->ActiveBar_Click("ToolSave");
     settle();
@@ -1006,13 +1006,14 @@ TEST_F(EntryLimits, UntickingAnAccessoryTheRowCannotTakeIsRefused)
     EXPECT_EQ(script.messages().size(), 1);
 }
 
-// Closing the labour or material window stores its lines and the totals
-// that follow, a step that holds the largest amount itself: when a path no
-// entry sees (here the tax rate set straight in the records) would make the
-// stored total $102,837,500.00 or more, the close is refused aloud, nothing
-// is stored, also not a line typed, and the window stays open with its
-// lines; once the job can take them, it closes, and the saved file holds no
-// figure beyond the limit.
+// Closing the labour or material window takes the line the user is still
+// in and the totals that follow, a step that holds the largest amount
+// itself: when a path no entry sees (here the tax rate set straight in the
+// records) would make the stored total $102,837,500.00 or more, the close is
+// refused aloud once, nothing is stored, also not the line typed, and the
+// labour window stays open with its lines (the material window refuses the
+// quantity as its field is left, and closes); once the job can take them,
+// it closes, and the saved file holds no figure beyond the limit.
 TEST_F(EntryLimits, AClosingWindowStoresNoFigureBeyondTheLargest)
 {
     const struct
@@ -1024,11 +1025,13 @@ TEST_F(EntryLimits, AClosingWindowStoresNoFigureBeyondTheLargest)
         const char* typed;
         const char* total;       // the total the close would store
         const char* atLastClose; // the box at the close that is taken
+        bool staysOpen;
     } windows[] = {
         {"frmLaborCosts", labour, "  The labor lines are not stored.", "txtQtyHrs_1", "2",
-         "$102,837,500.00", "2"},
-        {"frmMatCosts", materials, "  The material lines are not stored.", "txtItemQty_1", "1",
-         "$102,837,563.32", "0"},
+         "$102,837,500.00", "2", true},
+        // The material window refuses the quantity as its field is left.
+        {"frmMatCosts", materials, "  The line keeps its quantity.", "txtItemQty_1", "1",
+         "$102,837,563.32", "0", false},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.window);
@@ -1039,20 +1042,27 @@ TEST_F(EntryLimits, AClosingWindowStoresNoFigureBeyondTheLargest)
         ASSERT_NE(window, nullptr);
         const auto materialLines = Materials;
         const auto labourLines = Labor;
-        TypeInto(window, w.box, w.typed);
+        TypeInto(window, w.box, w.typed, false);
         ASSERT_EQ(script.messages().mid(shownBefore), QStringList());
-        const QStringList shown = BoxTexts(window);
         const SystemQuotesRec quotes = SystemQuotes;
         SystemQuotes.TaxPercentage = 8.25F;
         ClickAndSettle(window, "btnClose");
         EXPECT_EQ(script.messages().mid(shownBefore),
                   QStringList{kTotalWouldBe.arg(QLatin1String(w.total)) + kTotal +
                               QString::fromLatin1(w.kept)});
-        ASSERT_EQ(loadedWindow(w.window), window);
-        EXPECT_EQ(BoxTexts(window), shown);
         EXPECT_EQ(SystemQuotes.TotalSalePrice, quotes.TotalSalePrice);
         EXPECT_TRUE(Materials == materialLines) << "the material lines are not stored";
         EXPECT_TRUE(Labor == labourLines) << "the labour lines are not stored";
+        // Lines refused stay shown and keep the window open; an entry
+        // refused as its field was left was undone, and the window closes.
+        if (w.staysOpen) {
+            ASSERT_EQ(loadedWindow(w.window), window);
+            EXPECT_EQ(SafeSingle(BoxText(window, w.box)), SafeSingle(QString::fromLatin1(w.typed)));
+        } else {
+            ASSERT_EQ(loadedWindow(w.window), nullptr);
+            window = w.open(*mdi);
+            ASSERT_NE(window, nullptr);
+        }
 
         SystemQuotes.TaxPercentage = 0;
         TypeInto(window, w.box, w.atLastClose);

@@ -32,12 +32,17 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -554,8 +559,8 @@ TEST_F(TypedLast, TheWindowsAreWrittenBackInTheirOrder)
     EXPECT_EQ(order(), ranked);
 }
 
-// A Profit (%) refused names the total the same write-back would store:
-// with the material line typed after it in the material window.
+// A Profit (%) refused names the total the job would store: with the
+// material line taken as the user left the material window.
 TEST_F(TypedLast, ARefusedProfitNamesTheTotalWithTheLinesTypedElsewhere)
 {
     FormBase* sum = openJob(QStringLiteral("Profit.tlw"));
@@ -563,17 +568,15 @@ TEST_F(TypedLast, ARefusedProfitNamesTheTotalWithTheLinesTypedElsewhere)
     bool taxed = false;
     FormBase* materials = openMaker(Maker::Materials, sum, &taxed);
     ASSERT_NE(materials, nullptr);
-    TypeInto(sum, "txtTotalGrossMargin", "99.9", false);
-    switchAway(sum);
     typeMakersFigure(Maker::Materials, materials);
-    mdi->ActiveBar_Click("ToolSave");
-    settle();
+    switchTo(sum);
+    TypeInto(sum, "txtTotalGrossMargin", "99.9");
     // Rows of $151,000 and the line of $1,000: $152,000 at 99.9 %.
     ASSERT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
     EXPECT_TRUE(script.messages()[0].startsWith(
         QStringLiteral("A Profit (%) of 99.9 would make the total sale price $152,000,000.00.")))
         << script.messages()[0].toStdString();
-    EXPECT_EQ(JobSavedIn(gvProjectFileName).SystemQuotes.TotalSalePrice, 152000.0);
+    EXPECT_EQ(saveSilently().TotalSalePrice, 152000.0);
 }
 
 // The tax rate retyped as the job holds it, "7.250" for 7.25, is no change:
@@ -617,9 +620,8 @@ TEST_F(TypedLast, ANewTaxRateIsAChangeCloseAsksAbout)
 }
 
 // The detail window and the water-heater window both hold the water heater's
-// price: typed into both after a Profit (%) typed into the summary, the one
-// typed last is the one the Profit (%)'s refusal prices the job with, and the
-// one Save stores.
+// price: typed into both, the one typed last is the one a Profit (%) typed
+// into the summary afterwards is refused with, and the one Save stores.
 TEST_F(TypedLast, OneFigureTypedInTwoWindowsIsTakenInTheOrderTyped)
 {
     for (const bool waterHeaterWindowLast : {false, true}) {
@@ -633,22 +635,20 @@ TEST_F(TypedLast, OneFigureTypedInTwoWindowsIsTakenInTheOrderTyped)
         FormBase* heater = openMaker(Maker::WaterHeater, sum, &taxed);
         ASSERT_NE(detail, nullptr);
         ASSERT_NE(heater, nullptr);
-        switchTo(sum);
-        TypeInto(sum, "txtTotalGrossMargin", "99.9", false);
         if (waterHeaterWindowLast) {
             switchTo(detail);
-            TypeInto(detail, "txtWHSalesPrice", "2000");
+            TypeInto(detail, "txtWHSalesPrice", "2000", false);
             switchTo(heater);
-            TypeInto(heater, "txtPrice", "3000");
+            TypeInto(heater, "txtPrice", "3000", false);
         } else {
             switchTo(heater);
-            TypeInto(heater, "txtPrice", "3000");
+            TypeInto(heater, "txtPrice", "3000", false);
             switchTo(detail);
-            TypeInto(detail, "txtWHSalesPrice", "2000");
+            TypeInto(detail, "txtWHSalesPrice", "2000", false);
         }
+        switchTo(sum);
+        TypeInto(sum, "txtTotalGrossMargin", "99.9");
         const Money heaterPrice = waterHeaterWindowLast ? 3000 : 2000;
-        mdi->ActiveBar_Click("ToolSave");
-        settle();
         // A Profit (%) of 99.9 over rows of $150,000 and the price typed last.
         const QStringList told = script.messages().mid(before);
         ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
@@ -656,6 +656,7 @@ TEST_F(TypedLast, OneFigureTypedInTwoWindowsIsTakenInTheOrderTyped)
             QStringLiteral("A Profit (%) of 99.9 would make the total sale price %1.")
                 .arg(FormatMoney(1000 * (150000 + heaterPrice)))))
             << told[0].toStdString();
+        saveSilently();
         const ProjectDocument saved = JobSavedIn(gvProjectFileName);
         EXPECT_EQ(saved.ModelInfo[0].WHSalePrice, heaterPrice);
         EXPECT_EQ(saved.SystemQuotes.ModelSalePrice, 150000 + heaterPrice);
@@ -721,9 +722,9 @@ TEST_F(TypedLast, AWindowClosedTakesTheFigureTypedBeforeInAnotherFirst)
     }
 }
 
-// Two boxes of the summary typed and not left are taken in the order typed:
-// a total typed after the Profit (%) stands, and a Profit (%) typed after the
-// total prices the total.
+// Two boxes of the summary typed, the first left as the user goes to the
+// second: a total typed after the Profit (%) stands, and a Profit (%) typed
+// after the total prices the total.
 TEST_F(TypedLast, TwoSummaryBoxesAreTakenInTheOrderTyped)
 {
     for (const bool totalLast : {false, true}) {
@@ -732,13 +733,12 @@ TEST_F(TypedLast, TwoSummaryBoxesAreTakenInTheOrderTyped)
         const qsizetype before = script.messages().size();
         FormBase* sum = openJob(QStringLiteral("Boxes.tlw"));
         ASSERT_NE(sum, nullptr);
-        PriceSummary& sheet = static_cast<frmSumModelData*>(sum)->sheet();
         if (totalLast) {
-            sheet.editText(SumBox::txtTotalGrossMargin, QStringLiteral("10"));
-            sheet.editText(SumBox::txtTotalSalePrice, QStringLiteral("200000"));
+            TypeInto(sum, "txtTotalGrossMargin", "10", false);
+            TypeInto(sum, "txtTotalSalePrice", "200000", false);
         } else {
-            sheet.editText(SumBox::txtTotalSalePrice, QStringLiteral("200000"));
-            sheet.editText(SumBox::txtTotalGrossMargin, QStringLiteral("10"));
+            TypeInto(sum, "txtTotalSalePrice", "200000", false);
+            TypeInto(sum, "txtTotalGrossMargin", "10", false);
         }
         EXPECT_EQ(script.messages().size(), before);
         // Rows of $151,000: at 10 %, $167,777.78.
@@ -747,10 +747,10 @@ TEST_F(TypedLast, TwoSummaryBoxesAreTakenInTheOrderTyped)
     }
 }
 
-// A box typed into the summary and set aside while the summary shows a
-// change made elsewhere (labour taxed in the labour window) keeps the moment
-// it was typed at: the unit price typed after it stands. A window closed
-// takes both, in that order: the summary then shows the unit's row.
+// A Model row typed into the summary and left as the user goes to the
+// detail window gives way to the unit price typed there after it; a change
+// made elsewhere (labour taxed in the labour window) shows the summary as
+// the job holds it, and a line typed in the labour window is taken with it.
 TEST_F(TypedLast, ATypedBoxKeepsItsMomentOverARefresh)
 {
     for (const bool closeLabour : {false, true}) {
@@ -769,7 +769,7 @@ TEST_F(TypedLast, ATypedBoxKeepsItsMomentOverARefresh)
         ASSERT_NE(labour, nullptr);
         ClickAndSettle(labour, "OptTaxYes");
         ASSERT_TRUE(GPDProjectFormat.TaxLabor);
-        EXPECT_EQ(BoxText(sum, "txtModelSalePrice"), QStringLiteral("160000"));
+        EXPECT_EQ(BoxText(sum, "txtModelSalePrice"), QStringLiteral("$152,000.00"));
         if (closeLabour) {
             typeMakersFigure(Maker::Labour, labour);
             ClickAndSettle(labour, "btnClose");
@@ -888,9 +888,9 @@ TEST_F(TypedLast, ATotalBeyondTheLimitLeftUntouchedSaysNothing)
 
 // A figure typed again takes its new place in the order typed: the Model row
 // typed, a unit's price typed, the Model row typed again, then Save: the row
-// typed last stands. The trial of a Profit (%) puts the water heater's price
-// typed again in the detail window after the one typed in between in the
-// water-heater window, as the Save stores them.
+// typed last stands. The water heater's price typed again in the detail
+// window, after the one typed in between in the water-heater window, is the
+// one a Profit (%) typed afterwards is tried with, and the one Save stores.
 TEST_F(TypedLast, AFigureTypedAgainTakesItsNewPlace)
 {
     FormBase* sum = openJob(QStringLiteral("Again.tlw"));
@@ -914,14 +914,14 @@ TEST_F(TypedLast, AFigureTypedAgainTakesItsNewPlace)
     FormBase* heater = openMaker(Maker::WaterHeater, sum, &taxed);
     ASSERT_NE(detail, nullptr);
     ASSERT_NE(heater, nullptr);
-    switchTo(sum);
-    TypeInto(sum, "txtTotalGrossMargin", "99.9", false);
     switchTo(detail);
     TypeInto(detail, "txtWHSalesPrice", "2000");
     switchTo(heater);
     TypeInto(heater, "txtPrice", "3000");
     switchTo(detail);
     TypeInto(detail, "txtWHSalesPrice", "2500");
+    switchTo(sum);
+    TypeInto(sum, "txtTotalGrossMargin", "99.9", false);
     mdi->ActiveBar_Click("ToolSave");
     settle();
     const QStringList told = script.messages().mid(before);
@@ -987,9 +987,8 @@ TEST_F(TypedLast, AUnitsQuantityIsTakenInItsOwnPlace)
 }
 
 // A unit price, material or labour line that would take the total to
-// $100,000,000.00 at a Profit (%) of 99.9, with what was typed in the other
-// windows in the order typed, is refused as it is left; one that would not is
-// taken. The Save then stores what was taken, without a word, and the file
+// $100,000,000.00 at a Profit (%) of 99.9, with what was taken before it, is
+// refused as it is left; one that would not is taken. The Save then stores what was taken, without a word, and the file
 // stays within the largest amount.
 TEST_F(TypedLast, ATrialAtTheLimitsEdgeTakesWhatWasTypedInOrder)
 {
@@ -1033,8 +1032,9 @@ TEST_F(TypedLast, ATrialAtTheLimitsEdgeTakesWhatWasTypedInOrder)
              TypeInto(detail, "txtCLGSalePrice", "97000");
          },
          true, 53000},
-        // The price typed in the water-heater window and left after the one
-        // typed later in the detail window: $97,000 and $2,000.
+        // The price typed in the water-heater window is left as the user
+        // goes to the detail window, and refused then; the one typed there
+        // after it is taken: $97,000 and $2,000.
         {"water-heater window", 97000,
          [&](FormBase*, FormBase* detail, FormBase* heater) {
              switchTo(heater);
@@ -1043,7 +1043,7 @@ TEST_F(TypedLast, ATrialAtTheLimitsEdgeTakesWhatWasTypedInOrder)
              TypeInto(detail, "txtWHSalesPrice", "2000");
              leaveBox(heater, "txtPrice");
          },
-         false, 99000},
+         true, 99000},
         // A material or labour line of $1,000 after a cooling price of
         // $98,000.
         lineAfterCoolingPrice("material window", Maker::Materials),
@@ -1077,6 +1077,622 @@ TEST_F(TypedLast, ATrialAtTheLimitsEdgeTakesWhatWasTypedInOrder)
         EXPECT_EQ(q.TotalSalePrice, TotalWithProfit(rows, 99.9));
         EXPECT_LT(q.TotalSalePrice, 100000000.0);
     }
+}
+
+// The figures of the Model row typed in three windows: the summary's Model
+// row and cooling quantity, the detail window's cooling price, quantity and
+// water-heater price, the water-heater window's price.
+enum class Figure
+{
+    SummaryRow,      // the summary's Model row, $160,000
+    SummaryQuantity, // the summary's cooling quantity, 2
+    DetailPrice,     // the detail window's cooling line, $151,000
+    DetailQuantity,  // the detail window's cooling quantity, 3
+    DetailHeater,    // the detail window's water-heater line, $2,000
+    HeaterWindow     // the water-heater window's price, $1,200
+};
+
+// What takes the last figure typed.
+enum class LastTaker
+{
+    Save,
+    CloseSaving,
+    ExitSaving,
+    WindowClose, // the Close button of the window typed into last
+    WindowEscape,
+    NextSystem // the last window's own "Next System >>", else the summary's
+};
+
+struct ThreeWindowCase
+{
+    std::string name;
+    bool pricesOnly;
+    std::vector<Figure> figures; // in the order typed
+    bool left;                   // each box left by Tab, else by going to the next window
+    LastTaker taker;
+};
+
+void PrintTo(const ThreeWindowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::vector<ThreeWindowCase> threeWindowCases()
+{
+    const std::vector<std::vector<Figure>> sets = {
+        {Figure::HeaterWindow, Figure::SummaryRow, Figure::DetailPrice},
+        {Figure::SummaryQuantity, Figure::HeaterWindow, Figure::DetailHeater},
+        {Figure::SummaryRow, Figure::DetailPrice, Figure::DetailQuantity},
+        {Figure::DetailQuantity, Figure::SummaryQuantity, Figure::SummaryRow},
+    };
+    const char* figureNames[] = {"Row", "Qty", "Price", "DetailQty", "DetailHeater", "Heater"};
+    const char* takerNames[] = {"Save", "CloseYes", "Exit", "WindowClose", "WindowEsc", "Next"};
+    std::vector<ThreeWindowCase> cases;
+    int index = 0;
+    for (const bool pricesOnly : {false, true}) {
+        for (const bool left : {true, false}) {
+            for (std::vector<Figure> order : sets) {
+                std::ranges::sort(order);
+                do {
+                    const auto taker = static_cast<LastTaker>(index++ % 6);
+                    std::string name = pricesOnly ? "PricesOnly" : "Analysis";
+                    for (Figure f : order)
+                        name += std::string("_") + figureNames[static_cast<int>(f)];
+                    name += left ? "_Left_" : "_NotLeft_";
+                    name += takerNames[static_cast<int>(taker)];
+                    cases.push_back({name, pricesOnly, order, left, taker});
+                } while (std::ranges::next_permutation(order).found);
+            }
+        }
+    }
+    return cases;
+}
+
+// What the file holds once the figures are taken in the order typed, worked
+// out independently: the cooling unit's and water heater's prices, the
+// cooling quantity and the Model row typed, while it stands.
+struct UnitsReckoning
+{
+    Money cooling = 150000; // per unit
+    qint16 coolingQty = 1;
+    Money heater = 1000;
+    std::optional<Money> typedRow;
+    // A quantity typed under a typed Model row spreads the row over the
+    // units first: their prices are then reckoned to within the cents the
+    // spread rounds each unit to.
+    bool spread = false;
+
+    void take(Figure figure, Money value)
+    {
+        switch (figure) {
+        case Figure::SummaryRow:
+            typedRow = value;
+            return;
+        case Figure::SummaryQuantity:
+            // The row typed is spread over the units' prices, alike, before
+            // the quantity multiplies them.
+            if (typedRow) {
+                const double scale = *typedRow / (cooling * coolingQty + heater);
+                cooling *= scale;
+                heater *= scale;
+                spread = true;
+            }
+            coolingQty = static_cast<qint16>(value);
+            break;
+        case Figure::DetailPrice:
+            cooling = value / coolingQty;
+            break;
+        case Figure::DetailQuantity:
+            coolingQty = static_cast<qint16>(value);
+            break;
+        case Figure::DetailHeater:
+        case Figure::HeaterWindow:
+            heater = value;
+            break;
+        }
+        typedRow.reset();
+    }
+    Money modelRow() const { return typedRow ? *typedRow : RoundMoney(cooling * coolingQty + heater); }
+};
+
+// The figure each kind of box is typed with in the table.
+Money tableFigure(Figure figure)
+{
+    switch (figure) {
+    case Figure::SummaryRow:
+        return 160000;
+    case Figure::SummaryQuantity:
+        return 2;
+    case Figure::DetailPrice:
+        return 151000;
+    case Figure::DetailQuantity:
+        return 3;
+    case Figure::DetailHeater:
+        return 2000;
+    case Figure::HeaterWindow:
+        break;
+    }
+    return 1200;
+}
+
+class ThreeWindows : public TypedLast
+{
+protected:
+    FormBase* sum = nullptr;
+    FormBase* detail = nullptr;
+    FormBase* heater = nullptr;
+
+    // The job of the table, its summary, detail and water-heater windows
+    // open; the summary in its prices-only face with `pricesOnly`.
+    void openWindows(bool pricesOnly)
+    {
+        sum = openJob(QStringLiteral("ThreeWindows.tlw"), {kTableTaxRate, kTableProfit});
+        ASSERT_NE(sum, nullptr);
+        bool taxed = false;
+        detail = openMaker(Maker::Detail, sum, &taxed);
+        heater = openMaker(Maker::WaterHeater, sum, &taxed);
+        ASSERT_NE(detail, nullptr);
+        ASSERT_NE(heater, nullptr);
+        // The summary opens in the face it was last left in.
+        FormBase* prices = loadedWindow("frmSumRptData");
+        FormBase* shown = prices && prices->isVisible() ? prices : sum;
+        if (pricesOnly != (shown == prices)) {
+            switchTo(shown);
+            ClickAndSettle(shown, "chkHideInfo");
+        }
+        sum = loadedWindow(pricesOnly ? "frmSumRptData" : "frmSumModelData");
+        ASSERT_NE(sum, nullptr);
+        ASSERT_TRUE(sum->isVisible());
+    }
+    FormBase* windowOf(Figure figure) const
+    {
+        switch (figure) {
+        case Figure::SummaryRow:
+        case Figure::SummaryQuantity:
+            return sum;
+        case Figure::HeaterWindow:
+            return heater;
+        default:
+            return detail;
+        }
+    }
+    static const char* boxOf(Figure figure)
+    {
+        switch (figure) {
+        case Figure::SummaryRow:
+            return "txtModelSalePrice";
+        case Figure::SummaryQuantity:
+        case Figure::DetailQuantity:
+            return "txtCLGModelQty";
+        case Figure::DetailPrice:
+            return "txtCLGSalePrice";
+        case Figure::DetailHeater:
+            return "txtWHSalesPrice";
+        case Figure::HeaterWindow:
+            break;
+        }
+        return "txtPrice";
+    }
+    // The user goes to the figure's box (into another window, by that
+    // window's own focus change, as a click there makes it) and types it;
+    // the box is left by Tab when `left`. Returns the window typed into.
+    FormBase* typeFigure(Figure figure, Money value, bool left)
+    {
+        FormBase* window = windowOf(figure);
+        const char* box = boxOf(figure);
+        LineBox(window, box)->setFocus(Qt::ActiveWindowFocusReason);
+        settle();
+        const bool quantity = figure == Figure::SummaryQuantity || figure == Figure::DetailQuantity;
+        TypeInto(window, box,
+                 quantity ? QString::number(static_cast<int>(value))
+                          : QString::number(value, 'f', 2),
+                 left);
+        return window;
+    }
+    // No box of the three windows but the one the user is in shows other
+    // than the job holds: every other was taken as it was left.
+    void expectNothingUntaken(const QString& step) const
+    {
+        QWidget* focused = QApplication::focusWidget();
+        const Money coolingLine = RoundMoney(ModelInfo[0].CLGSalePrice * CLGModelData[0].ModelQty);
+        const std::vector<std::tuple<FormBase*, const char*, QString>> shown = {
+            {sum, "txtModelSalePrice", FormatMoney(SystemQuotes.ModelSalePrice)},
+            {sum, "txtCLGModelQty", QString::number(CLGModelData[0].ModelQty)},
+            {detail, "txtCLGSalePrice", FormatMoney(coolingLine)},
+            {detail, "txtCLGModelQty", QString::number(CLGModelData[0].ModelQty)},
+            {detail, "txtWHSalesPrice",
+             FormatMoney(RoundMoney(ModelInfo[0].WHSalePrice * WHModelData[0].ModelQty))},
+            {heater, "txtPrice", FormatMoney(ModelInfo[0].WHSalePrice)},
+        };
+        for (const auto& [window, name, expected] : shown) {
+            QLineEdit* box = LineBox(window, name);
+            if (box && box != focused)
+                EXPECT_EQ(box->text(), expected)
+                    << step.toStdString() << ": " << window->objectName().toStdString() << "."
+                    << name;
+        }
+    }
+};
+
+class TakenWhenLeft : public ThreeWindows, public ::testing::WithParamInterface<ThreeWindowCase>
+{
+};
+
+// Three figures of the Model row typed in three windows, in every order,
+// each box left or the user going on to the next window, then taken by
+// Save, Close, Exit, the last window's Close button, Esc or Next System, in
+// both faces of the summary, in a taxed job at a Profit (%): each figure was
+// the job's as its box was left, so the one typed last stands, the file
+// agrees with itself and no box holds a figure the job has not taken.
+TEST_P(TakenWhenLeft, TheFigureTypedLastStandsInThreeWindows)
+{
+    const ThreeWindowCase& c = GetParam();
+    openWindows(c.pricesOnly);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString path = gvProjectFileName;
+    UnitsReckoning reckoning;
+    bool summaryTyped = false;
+    FormBase* last = nullptr;
+    for (const Figure figure : c.figures) {
+        last = typeFigure(figure, tableFigure(figure), c.left);
+        reckoning.take(figure, tableFigure(figure));
+        summaryTyped = summaryTyped || last == sum;
+    }
+    ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    const Taker taker = [&] {
+        switch (c.taker) {
+        case LastTaker::Save:
+            return Taker::Save;
+        case LastTaker::CloseSaving:
+            return Taker::CloseSaving;
+        case LastTaker::ExitSaving:
+            return Taker::ExitSaving;
+        case LastTaker::WindowClose:
+            return Taker::WindowClose;
+        case LastTaker::WindowEscape:
+            return Taker::WindowEscape;
+        case LastTaker::NextSystem:
+            break;
+        }
+        return last == detail ? Taker::WindowNext : Taker::SummaryNext;
+    }();
+    take(taker, last, sum);
+    const bool asks = c.taker == LastTaker::CloseSaving || c.taker == LastTaker::ExitSaving;
+    ASSERT_EQ(script.messages().size(), asks ? 1u : 0u)
+        << script.messages().join("|").toStdString();
+
+    const ProjectDocument saved = JobSavedIn(path);
+    const SystemQuotesRec& q = saved.SystemQuotes;
+    if (reckoning.spread)
+        EXPECT_NEAR(q.ModelSalePrice, reckoning.modelRow(), 0.05);
+    else
+        EXPECT_EQ(q.ModelSalePrice, reckoning.modelRow());
+    EXPECT_EQ(saved.CLGModelData[0].ModelQty, reckoning.coolingQty);
+    if (!reckoning.spread) {
+        EXPECT_EQ(RoundMoney(saved.ModelInfo[0].CLGSalePrice * reckoning.coolingQty),
+                  RoundMoney(reckoning.cooling * reckoning.coolingQty));
+        EXPECT_EQ(saved.ModelInfo[0].WHSalePrice, reckoning.heater);
+    }
+    if (!reckoning.typedRow)
+        EXPECT_EQ(q.ModelSalePrice, ComputeEquipmentTotals(saved).salePrice);
+    EXPECT_EQ(q.TotalGrossMargin, summaryTyped ? 0.0 : kTableProfit);
+    ProjectDocument worked = saved;
+    WorkOutJobPrices(worked);
+    EXPECT_EQ(worked.SystemQuotes, q);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TakenWhenLeft, ::testing::ValuesIn(threeWindowCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// Random editing sessions over the three windows, each figure typed and
+// left by Tab or by going on to another window: after every step no box but
+// the one the user is in shows a figure the job has not taken, and the file
+// saved at the end holds what the figures make, reckoned independently.
+TEST_F(ThreeWindows, RandomSessionsLeaveNothingUntaken)
+{
+    std::mt19937 random(20261217);
+    const auto cents = [&random](int low, int high) {
+        return Money(std::uniform_int_distribution<int>(low * 100, high * 100)(random)) / 100;
+    };
+    for (int session = 0; session < 8; ++session) {
+        SCOPED_TRACE(session);
+        restart();
+        openWindows(session % 2 == 1);
+        ASSERT_FALSE(HasFatalFailure());
+        UnitsReckoning reckoning;
+        bool summaryTyped = false;
+        for (int step = 0; step < 10; ++step) {
+            auto figure = static_cast<Figure>(std::uniform_int_distribution<int>(0, 5)(random));
+            // A quantity typed under a typed Model row spreads the row over
+            // the units, which this reckoning does not follow.
+            if (figure == Figure::SummaryQuantity && reckoning.typedRow)
+                figure = Figure::DetailQuantity;
+            const bool quantity =
+                figure == Figure::SummaryQuantity || figure == Figure::DetailQuantity;
+            const Money value = quantity ? std::uniform_int_distribution<int>(1, 4)(random)
+                                : figure == Figure::HeaterWindow || figure == Figure::DetailHeater
+                                    ? cents(500, 3000)
+                                    : cents(100000, 200000);
+            const bool left = std::uniform_int_distribution<int>(0, 1)(random) == 1;
+            // A figure typed into the summary that changes its box makes the
+            // Profit (%) 0.
+            summaryTyped = summaryTyped || (figure == Figure::SummaryRow &&
+                                            value != SystemQuotes.ModelSalePrice) ||
+                           (figure == Figure::SummaryQuantity && value != reckoning.coolingQty);
+            typeFigure(figure, value, left);
+            reckoning.take(figure, value);
+            expectNothingUntaken(QStringLiteral("step %1").arg(step));
+        }
+        ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+        const SystemQuotesRec q = saveSilently();
+        const ProjectDocument saved = JobSavedIn(gvProjectFileName);
+        EXPECT_EQ(q.ModelSalePrice, reckoning.modelRow());
+        EXPECT_EQ(saved.CLGModelData[0].ModelQty, reckoning.coolingQty);
+        EXPECT_EQ(saved.ModelInfo[0].WHSalePrice, reckoning.heater);
+        EXPECT_EQ(q.TotalGrossMargin, summaryTyped ? 0.0 : kTableProfit);
+        ProjectDocument worked = saved;
+        WorkOutJobPrices(worked);
+        EXPECT_EQ(worked.SystemQuotes, q);
+    }
+}
+
+// A box typed again with the figure it already shows is taken again: the
+// unit's price (the detail or water-heater window), a material or labour
+// line, or the summary's quantity, typed again after a figure typed in
+// another window that it makes, takes its place back.
+TEST_F(ThreeWindows, AFigureTypedAgainAsItShowsIsTaken)
+{
+    struct AgainCase
+    {
+        const char* name;
+        Maker maker;
+        const char* box; // typed first and last, with `figure`
+        const char* figure;
+        const char* summaryBox; // typed in between in the summary
+        const char* summaryFigure;
+    };
+    const AgainCase cases[] = {
+        {"detail price", Maker::Detail, "txtCLGSalePrice", "151000", "txtModelSalePrice",
+         "160000"},
+        {"water-heater price", Maker::WaterHeater, "txtPrice", "2000", "txtModelSalePrice",
+         "160000"},
+        {"material line", Maker::Materials, "txtSalePrice_0", "1000", nullptr, "5000"},
+        {"labour line", Maker::Labour, "txtLaborPrice_0", "1000", "txtLaborSalesPrice", "5000"},
+        {"summary quantity", Maker::DetailQuantity, "txtCLGModelQty", "3", "txtCLGModelQty", "2"},
+    };
+    for (const AgainCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        FormBase* summary = openJob(QStringLiteral("Again.tlw"), {kTableTaxRate, kTableProfit});
+        ASSERT_NE(summary, nullptr);
+        bool taxed = false;
+        FormBase* window = openMaker(c.maker, summary, &taxed);
+        ASSERT_NE(window, nullptr);
+        const char* summaryBox = c.summaryBox ? c.summaryBox
+                                 : taxed      ? "txtTaxMatSalePrice"
+                                              : "txtNonTaxSalePrice";
+        const bool summaryQuantity = c.maker == Maker::DetailQuantity;
+        // The summary's quantity is the figure typed again; the detail
+        // window's comes in between.
+        FormBase* again = summaryQuantity ? summary : window;
+        FormBase* between = summaryQuantity ? window : summary;
+        const char* againBox = summaryQuantity ? c.summaryBox : c.box;
+        const char* againFigure = summaryQuantity ? c.summaryFigure : c.figure;
+        const char* betweenBox = summaryQuantity ? c.box : summaryBox;
+        const char* betweenFigure = summaryQuantity ? c.figure : c.summaryFigure;
+        if (c.maker == Maker::Materials || c.maker == Maker::Labour)
+            TypeInto(window, c.maker == Maker::Materials ? "txtItemQty_0" : "txtQtyHrs_0", "1");
+        for (const auto& [w, box, figure] :
+             {std::tuple{again, againBox, againFigure}, std::tuple{between, betweenBox, betweenFigure},
+              std::tuple{again, againBox, againFigure}}) {
+            LineBox(w, box)->setFocus(Qt::ActiveWindowFocusReason);
+            settle();
+            TypeInto(w, box, figure);
+        }
+        const SystemQuotesRec q = saveSilently();
+        const ProjectDocument saved = JobSavedIn(gvProjectFileName);
+        switch (c.maker) {
+        case Maker::Detail:
+        case Maker::WaterHeater:
+            EXPECT_EQ(q.ModelSalePrice, 152000.0);
+            break;
+        case Maker::Materials:
+            EXPECT_EQ(RoundMoney(q.TaxMatSalePrice + q.NonTaxSalePrice), 1000.0);
+            break;
+        case Maker::Labour:
+            EXPECT_EQ(q.LaborSalePrice, 1000.0);
+            break;
+        case Maker::DetailQuantity:
+            EXPECT_EQ(saved.CLGModelData[0].ModelQty, 2);
+            EXPECT_EQ(q.ModelSalePrice, ComputeEquipmentTotals(saved).salePrice);
+            break;
+        }
+    }
+}
+
+// At the limit's edge, prices are taken in the order typed: the water
+// heater's price typed $1,000.01 in its window, then $999.99 in the detail
+// window, then a cooling price that with the later one makes a total of
+// $99,999,999.99: each is taken as it is left, nothing is refused, and the
+// Save stores them without a word.
+TEST_F(ThreeWindows, PricesAtTheLimitsEdgeAreTakenInTheOrderTyped)
+{
+    openWindows(false);
+    ASSERT_FALSE(HasFatalFailure());
+    typeFigure(Figure::HeaterWindow, 1000.01, false);
+    typeFigure(Figure::DetailHeater, 999.99, false);
+    LineBox(detail, "txtCLGSalePrice")->setFocus(Qt::OtherFocusReason);
+    TypeInto(detail, "txtCLGSalePrice", "74591074.59");
+    EXPECT_EQ(script.messages(), QStringList{});
+    const SystemQuotesRec q = saveSilently();
+    const ProjectDocument saved = JobSavedIn(gvProjectFileName);
+    EXPECT_EQ(saved.ModelInfo[0].CLGSalePrice, 74591074.59);
+    EXPECT_EQ(saved.ModelInfo[0].WHSalePrice, 999.99);
+    EXPECT_EQ(q.TotalSalePrice, 99999999.99);
+}
+
+// Labour hours typed and not left, then a figure typed in the summary: the
+// hours were left as the user went to the summary, so the file holds the
+// line as leaving the hours by Tab makes it, its cost and price following
+// the hours, and the Labor row following the line.
+TEST_F(ThreeWindows, LabourHoursAreTakenWithTheirPriceAsTheWindowIsLeft)
+{
+    const std::pair<const char*, const char*> summaryFigures[] = {
+        {"txtCLGModelQty", "2"}, {"txtTotalGrossMargin", "10"}, {"txtTaxPercentage", "8"}};
+    for (const auto& [box, figure] : summaryFigures) {
+        LaborListItem lines[2];
+        Money rows[2] = {};
+        for (const bool left : {true, false}) {
+            SCOPED_TRACE(box);
+            SCOPED_TRACE(left ? "hours left by Tab" : "hours left for the summary");
+            restart();
+            FormBase* summary =
+                openJob(QStringLiteral("Hours.tlw"), {kTableTaxRate, kTableProfit});
+            ASSERT_NE(summary, nullptr);
+            bool taxed = false;
+            FormBase* labour = openMaker(Maker::Labour, summary, &taxed);
+            ASSERT_NE(labour, nullptr);
+            // A line of 4 hours at $45.00 selling for $260.00.
+            TypeInto(labour, "txtQtyHrs_0", "4");
+            TypeInto(labour, "txtLaborPerHour_0", "45");
+            TypeInto(labour, "txtLaborPrice_0", "260");
+            ASSERT_EQ(Labor[0].LaborCost, 180.0);
+            ASSERT_EQ(Labor[0].LaborPrice, 260.0);
+            TypeInto(labour, "txtQtyHrs_0", "1", left);
+            LineBox(summary, box)->setFocus(Qt::ActiveWindowFocusReason);
+            settle();
+            TypeInto(summary, box, figure, false);
+            rows[left ? 0 : 1] = saveSilently().LaborSalePrice;
+            lines[left ? 0 : 1] = JobSavedIn(gvProjectFileName).Labor[0];
+        }
+        EXPECT_EQ(lines[1].QtyHrs, 1.0);
+        EXPECT_EQ(lines[1].LaborCost, 45.0);
+        EXPECT_TRUE(lines[1] == lines[0]);
+        EXPECT_EQ(rows[1], rows[0]);
+        EXPECT_EQ(rows[1], lines[1].LaborPrice);
+    }
+}
+
+// The analysis face's commands that open another window, pressed (by a key,
+// with no focus change) while a quantity typed into the summary keeps the
+// focus, take it as leaving its box would: the Model row follows the two
+// units.
+TEST_F(ThreeWindows, ACommandTakesAQuantityTypedAndNotLeft)
+{
+    for (const char* command :
+         {"btnDetailedModelData", "btnWHInfo", "btnMaterialCosts", "btnLaborCosts"}) {
+        SCOPED_TRACE(command);
+        restart();
+        FormBase* summary = openJob(QStringLiteral("Command.tlw"), {kTableTaxRate, kTableProfit});
+        ASSERT_NE(summary, nullptr);
+        TypeInto(summary, "txtCLGModelQty", "2", false);
+        auto* button = summary->findChild<QPushButton*>(QString::fromLatin1(command));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        settle();
+        const SystemQuotesRec q = saveSilently();
+        const ProjectDocument saved = JobSavedIn(gvProjectFileName);
+        EXPECT_EQ(saved.CLGModelData[0].ModelQty, 2);
+        EXPECT_EQ(q.ModelSalePrice, 301000.0);
+    }
+}
+
+// A description typed in the detail window and one typed in the summary,
+// either order, each left or not: the one typed last is saved.
+TEST_F(ThreeWindows, TheDescriptionTypedLastIsSaved)
+{
+    for (const bool summaryLast : {false, true}) {
+        for (const bool left : {false, true}) {
+            SCOPED_TRACE(summaryLast ? "summary last" : "detail window last");
+            SCOPED_TRACE(left ? "left" : "not left");
+            restart();
+            openWindows(false);
+            ASSERT_FALSE(HasFatalFailure());
+            const std::pair<FormBase*, const char*> typed[] = {{detail, "Typed in detail"},
+                                                               {sum, "Typed in summary"}};
+            for (int i = 0; i < 2; ++i) {
+                const auto& [window, text] = typed[summaryLast ? i : 1 - i];
+                LineBox(window, "txtCLGModelDesc")->setFocus(Qt::ActiveWindowFocusReason);
+                settle();
+                TypeInto(window, "txtCLGModelDesc", QString::fromLatin1(text), left);
+            }
+            saveSilently();
+            EXPECT_EQ(JobSavedIn(gvProjectFileName).CLGModelData[0].ModelDesc.trimmed(),
+                      summaryLast ? QStringLiteral("Typed in summary")
+                                  : QStringLiteral("Typed in detail"));
+        }
+    }
+}
+
+// A key that takes a unit out stores no figure of its own: Delete in the
+// detail window's heating model number after the Model row and a cooling
+// price typed keeps the units' row; Delete in the summary's heating model
+// number after the water heater's price typed in both windows keeps the
+// price typed last.
+TEST_F(ThreeWindows, AModelTakenOutKeepsTheFiguresTypedLast)
+{
+    for (const bool inSummary : {false, true}) {
+        SCOPED_TRACE(inSummary ? "summary" : "detail window");
+        restart();
+        sum = openJob(QStringLiteral("Delete.tlw"),
+                      {.rate = kTableTaxRate, .profit = kTableProfit, .heating = true});
+        ASSERT_NE(sum, nullptr);
+        bool taxed = false;
+        detail = openMaker(Maker::Detail, sum, &taxed);
+        heater = openMaker(Maker::WaterHeater, sum, &taxed);
+        ASSERT_NE(detail, nullptr);
+        ASSERT_NE(heater, nullptr);
+        if (inSummary) {
+            typeFigure(Figure::HeaterWindow, 3000, false);
+            typeFigure(Figure::DetailHeater, 2000, true);
+            QLineEdit* number = LineBox(sum, "txtHTGModelNum");
+            number->setFocus(Qt::ActiveWindowFocusReason);
+            settle();
+            QTest::keyClick(number, Qt::Key_Delete);
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(number, &out);
+        } else {
+            typeFigure(Figure::SummaryRow, 160000, true);
+            typeFigure(Figure::DetailPrice, 151000, true);
+            QLineEdit* number = LineBox(detail, "txtHTGModelNum");
+            number->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(number, Qt::Key_Delete);
+        }
+        settle();
+        const SystemQuotesRec q = saveSilently();
+        const ProjectDocument saved = JobSavedIn(gvProjectFileName);
+        EXPECT_TRUE(saved.HTGModelData[0].ModelNum.isBlank());
+        EXPECT_EQ(q.ModelSalePrice, ComputeEquipmentTotals(saved).salePrice);
+        if (inSummary)
+            EXPECT_EQ(saved.ModelInfo[0].WHSalePrice, 2000.0);
+        else
+            EXPECT_EQ(q.ModelSalePrice, 152000.0);
+    }
+}
+
+// A margin typed with more decimals than the job keeps prices alike in the
+// detail window and in the summary's Model row.
+TEST_F(TypedLast, AMarginTypedWithMoreDecimalsPricesAlikeInEveryWindow)
+{
+    Money prices[2] = {};
+    for (const bool inSummary : {false, true}) {
+        SCOPED_TRACE(inSummary ? "summary" : "detail window");
+        restart();
+        openUnitJob(QStringLiteral("Decimals.tlw"), 100000, 150000);
+        FormBase* summary = OpenPriceSummary(*mdi);
+        ASSERT_NE(summary, nullptr);
+        if (inSummary) {
+            TypeInto(summary, "txtModelGrossMargin", "12.345");
+        } else {
+            ClickAndSettle(summary, "btnDetailedModelData");
+            FormBase* window = loadedWindow("frmDetailModelData");
+            ASSERT_NE(window, nullptr);
+            TypeInto(window, "txtCLGGrossMargin", "12.345");
+        }
+        prices[inSummary ? 1 : 0] = saveSilently().ModelSalePrice;
+    }
+    EXPECT_EQ(prices[0], prices[1]);
+    EXPECT_NE(prices[0], 150000.0);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QFocusEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -80,14 +81,21 @@ TEST_F(MaterialSelectionTest, OpeningAndClosingUnchangedKeepsTheProjectsLines)
               QString("Select Material Costs - Viewing All Materials and Accessories - %1 "
                       "Materials")
                   .arg(gvNumOfMaterials));
-    MaterialPage& page = window->page();
-    page.editText(0, MatField::ItemQty, "2");
-    page.editText(1, MatField::ItemQty, "1");
-    page.setTax(1, 0);
-    page.editText(2, MatField::ItemQty, "3");
-    page.setAccessory(2, 1);
-    page.editText(1, MatField::GrossMargin, "30");
-    page.leave(1, MatField::GrossMargin);
+    // Each line is taken into the job as its field is left or its check box
+    // changes.
+    const auto type = [this](int r, MatField f, const char* keys) {
+        QLineEdit* edit = field(r, f);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(keys));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(edit, &out);
+    };
+    type(0, MatField::ItemQty, "2");
+    type(1, MatField::ItemQty, "1");
+    window->grid()->taxBox(1)->setChecked(false);
+    type(2, MatField::ItemQty, "3");
+    window->grid()->accessoryBox(2)->setChecked(true);
+    type(1, MatField::GrossMargin, "30");
     closeWindow();
     EXPECT_FALSE(gvMaterialDatabaseInUse);
     EXPECT_FALSE(gvMatCostsLoaded);
