@@ -13,12 +13,13 @@
 # covered, "cov:") is kept in build-fuzz/logs/<reader>.log.
 # The workbook and Jet readers run in a reading process of their own, which
 # the program survives: a finding of theirs is run once more to see where its
-# fault lies, and one that lies in the reading library (freexl, libmdb), at a
-# place seen before (fuzz/regressions/<kept folder>.places), is reported and
-# not counted, while one in the program's own code, on memory the program
-# allocated or freed, at a new place in the library, or a timeout that a
-# shorter timeout stops in the program's code, is. An input that is only slow
-# (slow-unit-*) is reported and not counted either.
+# fault lies (again, up to 20 runs in all, while it does not fail), and one
+# that lies in the reading library (freexl, libmdb), at a place seen before
+# (fuzz/regressions/<kept folder>.places), is reported and not counted, while
+# one in the program's own code, on memory the program allocated or freed, at
+# a new place in the library, or a timeout that a shorter timeout stops in the
+# program's code, is. An input that is only slow (slow-unit-*), or one that
+# never fails when run alone, is reported and not counted either.
 # The exit status is 0 when no target stopped on a fault and none wrote a
 # counted finding in this run (the findings of earlier runs do not count, nor
 # a kept input found again), 1 when one did, 2 when the arguments or the build
@@ -117,6 +118,12 @@ reading_library() {
 # finding is run once more: it ends after one file, so a leak is no fault
 # there, and a file that takes long is a timeout.
 process_flags=(-timeout=5 -detect_leaks=0)
+# How many times in all a reading process's finding that does not fail when
+# run once more is run alone (new_findings). A library fault that shows in 5
+# runs of 23 is missed by all of them about once in a hundred inputs; such an
+# input, as one whose fault needed the inputs the child process ran before
+# it, is reported and not counted.
+alone_runs=20
 
 # Function names and libraries are needed to tell the sanitizer's and the
 # fuzzer's own frames from the program's; Debian keeps llvm-symbolizer in the
@@ -301,13 +308,14 @@ written_findings() {
 # are one of the reader's kept inputs, byte for byte, each on a line as
 # "<kind><tab><note><tab><file>": "slow" for an input that was only slow,
 # "library" for a reading process's fault in its library at a place seen
-# before, with that place, and "found" for every other, with what the second
-# run of a reading process's finding showed.
+# before, with that place, "alone" for a reading process's finding that never
+# failed when run alone, with how often it ran, and "found" for every other,
+# with what the second run of a reading process's finding showed.
 new_findings() {
   local reader="$1" before="$2"
   local kept
   kept="$(kept_folder "$reader")"
-  local finding input known place where at kind seconds sample listed
+  local finding input known place runs where at kind seconds sample listed
   written_findings "$reader" "$before" |
     while read -r finding; do
       [ -n "$finding" ] || continue
@@ -330,6 +338,15 @@ new_findings() {
         continue
       fi
       place="$(fault_place "$reader" "$finding")"
+      # Some damaged files reach a fault of the reading library only some of
+      # the time (one did in 5 runs of 23), as what the library reads past a
+      # buffer differs from run to run: an input that passed is run again,
+      # up to alone_runs times in all, and the first run that fails tells.
+      runs=1
+      while [ "${place%%$'\t'*}" = passed ] && [ "$runs" -lt "$alone_runs" ]; do
+        place="$(fault_place "$reader" "$finding")"
+        runs=$((runs + 1))
+      done
       IFS=$'\t' read -r where at kind <<<"$place"
       if [ "$where" = library ] && [ "$kind" = timeout ]; then
         # The timer stops a timeout wherever it then is: in one call into
@@ -369,7 +386,7 @@ new_findings() {
           ;;
         loop) printf 'found\ta timeout not in the library alone: %s\t%s\n' "$at" "$finding" ;;
         program) printf 'found\tat %s, %s\t%s\n' "$at" "$kind" "$finding" ;;
-        passed) printf 'found\tno fault when run alone\t%s\n' "$finding" ;;
+        passed) printf 'alone\t%s runs\t%s\n' "$alone_runs" "$finding" ;;
         *) printf 'found\tits stack shows no place\t%s\n' "$finding" ;;
       esac
     done
@@ -419,6 +436,7 @@ for reader in "${readers[@]}"; do
   done < <(printf '%s\n' "$findings" | awk -F'\t' '
     $1 == "library" { count[$2]++; if (!($2 in example)) example[$2] = $3 }
     $1 == "slow" { print "  not counted, only slow: " $3 }
+    $1 == "alone" { print "  not counted, no fault in " $2 " alone: " $3 }
     END {
       for (place in count)
         printf "  not counted, in the reading library at %s: %d input(s), as %s\n",

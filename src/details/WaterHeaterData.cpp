@@ -126,10 +126,4 @@ void ApplyWaterHeaterQuantity(int system, qint16 quantity)
 {
     Rec::wh(system).ModelQty = quantity;
     RecomputeEquipmentTotals();
-    SystemQuotesRec& q = Rec::quotes();
-    const SalesTax tax = ComputeSalesTax(q.ModelSalePrice, q.TaxMatSalePrice, q.LaborSalePrice,
-                                         q.TaxPercentage, Rec::taxLabor());
-    q.TaxDealerCost = tax.taxToCents;
-    q.TaxSalePrice = tax.taxToCents;
-    RecomputeTotalListPrice();
 }

@@ -43,5 +43,6 @@ void PutWaterHeaterPrices(ProjectDocument& project, int system, const FieldTexts
                           const FieldTexts& now);
 
 // Stores a new quantity of the system's water heater, then derives the
-// equipment totals again and with them the tax and the total list price.
+// equipment totals again. The tax and the other figures that follow from them
+// are the job's to work out (FollowPriceChange), as for every unit changed.
 void ApplyWaterHeaterQuantity(int system, qint16 quantity);

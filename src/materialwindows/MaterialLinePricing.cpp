@@ -3,6 +3,7 @@
 
 #include "materialwindows/MaterialPage.h"
 
+#include "pricing/JobPrices.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "values/NumberHelpers.h"
@@ -430,10 +431,10 @@ void MaterialPage::grossMarginLeave(int r)
             showRemembered();
             return;
         }
-        if (FormatPercent(*value) != FormatPercent(margin))
+        if (ShownPercent(*value) != ShownPercent(margin))
             margin = *value;
         write(r, MatField::SalePrice, FormatNumber(*price, kLineMoney), EditSource::Program);
-    } else if (FormatPercent(*value) != FormatPercent(margin)) {
+    } else if (ShownPercent(*value) != ShownPercent(margin)) {
         margin = *value;
     }
     showRemembered();
@@ -465,7 +466,7 @@ void MaterialPage::priceMarkupLeave(int r)
         write(r, MatField::PriceMarkup, FormatPercent(markup), EditSource::Program);
         return;
     }
-    if (FormatPercent(*value) != FormatPercent(markup))
+    if (ShownPercent(*value) != ShownPercent(markup))
         markup = *value;
     if (m_percentEdited && !costText.isEmpty()) {
         const double cost = SafeSingle(costText);
@@ -503,7 +504,7 @@ void MaterialPage::listDiscountLeave(int r)
         write(r, MatField::ListDiscount, FormatPercent(discount), EditSource::Program);
         return;
     }
-    if (FormatPercent(*value) != FormatPercent(discount))
+    if (ShownPercent(*value) != ShownPercent(discount))
         discount = *value;
     if (quantityText != QLatin1String("0") && m_percentEdited) {
         if (const auto price = priced(PriceFromListDiscount(list, discount)))

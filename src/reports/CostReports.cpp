@@ -1,5 +1,6 @@
 #include "project/Project.h"
 #include "pricing/EfficiencyUnits.h"
+#include "pricing/JobPrices.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "report/ReportCanvas.h"
@@ -522,9 +523,8 @@ void PrintDetailedCostReportDealer(ReportCanvas& canvas)
                                   q.LaborPriceMarkup, q.LaborListDiscount, q.LaborSalePrice}));
     canvas.setTableBorder(3);
     canvas.addTable(overall);
-    const Money pretax =
-        RoundMoney(q.ModelSalePrice + q.TaxMatSalePrice + q.NonTaxSalePrice + q.LaborSalePrice);
-    const Money extraProfit = RoundMoney(q.TotalSalePrice - pretax - q.TaxSalePrice);
+    const Money pretax = PretaxSubtotal(q);
+    const Money extraProfit = ProfitOverRowsWithTax(q);
     ReportTable totals = view.priceTable(false);
     totals.addRow({QStringLiteral("Pretax Subtotals:"), totalMoney(q.TotalDealerCost),
                    totalMoney(q.TotalDealerOverride), QString(), QString(), QString(),

@@ -46,7 +46,8 @@ PLACES
 # under the C library, then the stack of where the memory came from, in
 # freexl), "program-block" (in freexl, then the stack of where the memory
 # came from, in the program's code), "no-stack" (none), "alone" (none, and
-# the file does not fail when run alone).
+# the file does not fail when run alone); "flaky <fault>" passes its first
+# three runs alone, then fails as <fault> does.
 cat >"$work/standin" <<'STANDIN'
 #!/usr/bin/env bash
 shopt -u patsub_replacement 2>/dev/null
@@ -111,7 +112,16 @@ if [ -f "$last" ]; then
     frame "$self" "malloc"
     frame "$@"
   }
-  case "$(cat "$last")" in
+  fault="$(cat "$last")"
+  case "$fault" in
+    flaky\ *)
+      runs=$(($(cat "$work/replays-$reader" 2>/dev/null || echo 0) + 1))
+      echo "$runs" >"$work/replays-$reader"
+      [ "$runs" -gt 3 ] || exit 0
+      fault="${fault#flaky }"
+      ;;
+  esac
+  case "$fault" in
     library*timeout*)
       timed_out
       frame "$freexl" "<null>"
@@ -257,17 +267,22 @@ expect 0 "a kept input found again" -t 1 workbookreader
 
 # The reading process's faults: where each lies decides. One in the library
 # passes, as often as it is found; one in the program's code, or one whose
-# place its second run cannot show, fails; an input only slow passes.
+# place its second run cannot show, fails; an input only slow, or one that
+# never fails alone, passes.
 while IFS=: read -r expected action what; do
   echo "$action" >"$work/do-workbookreader"
-  rm -f "$work"/replay-args-*
+  rm -f "$work"/replay-args-* "$work"/replays-*
   expect "$expected" "$what" -t 1 workbookreader
   case "$action" in
-    find\ library*)
+    find\ library* | find\ flaky\ library*)
       grep -q "not counted, in the reading library at libfreexl.so.1+0x10[0-9]\(, a timeout\)\?: 1 input(s), as .*crash-" "$work/out" ||
         { echo "FAILED: $what: not reported" >&2; failures=$((failures + 1)); }
       grep -q -- "-artifact_prefix=$work/findings/" "$work/replay-args-workbookreader" &&
         { echo "FAILED: $what: run once more into the findings" >&2; failures=$((failures + 1)); }
+      ;;
+    "find alone")
+      grep -q "not counted, no fault in 20 runs alone: .*crash-" "$work/out" ||
+        { echo "FAILED: $what: not reported" >&2; failures=$((failures + 1)); }
       ;;
     slow)
       grep -q "not counted, only slow: .*slow-unit-" "$work/out" ||
@@ -294,7 +309,9 @@ done <<'CASES'
 1:find loop-timeout:a timeout over the program's loop, once stopped in the library at a place seen before
 1:find program:a fault in the program's code, the library beneath it
 1:find no-stack:a fault whose stack the replay does not show
-1:find alone:a fault that does not fail when run alone
+0:find alone:a fault that never fails when run alone
+0:find flaky library:a fault in the library at a place seen before that shows only in some runs alone
+1:find flaky program:a fault in the program's code that shows only in some runs alone
 0:slow:an input that is only slow
 1:die:a fork-mode target that fails writing no finding
 CASES

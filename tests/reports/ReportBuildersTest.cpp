@@ -1,5 +1,7 @@
 #include "ReportFixture.h"
 
+#include "pricing/JobPrices.h"
+#include "pricing/PricingFormulas.h"
 #include "report/ReportPrimitives.h"
 #include "reports/CostReportGraphs.h"
 #include "reports/EquipmentDataTables.h"
@@ -574,6 +576,34 @@ TEST_F(ReportBuildersTest, DealerPercentagesShortOf100NeverReadAs100)
     for (const char* expected : {"Systems Cost Markup:\n199900.0%", "Systems Profit Margin:\n99.9%",
                                  "Profit: 99.99%", "$10.00\n$10.00\n99.9\n100.0\n"})
         EXPECT_TRUE(all.contains(QLatin1String(expected))) << expected << "\n" << all.toStdString();
+}
+
+TEST_F(ReportBuildersTest, TheDealerTotalsAreTheJobsOwnFigures)
+{
+    // Rows in odd cents, labour taxed at 8.875 % and a "Profit (%)" of 17.3:
+    // the pretax subtotal, tax, Profit and total printed are those the job
+    // works out, to the cent.
+    priceSystems({0, 1}, true);
+    ModelInfo[1].WHSalePrice = 450.37F;
+    addMaterialInItsGroup(0, "Duct", 3, 10.11F, 13.33F, true);
+    addMaterialInItsGroup(1, "Thermostat", 1, 60.07F, 80.01F, false);
+    addLabor(0, "Install", 2.5F, 45.5F, 51.17F);
+    GPDProjectFormat.TaxLabor = true;
+    SystemQuotes.TaxPercentage = 8.875F;
+    SystemQuotes.TotalGrossMargin = 17.3;
+    WorkOutJobPrices(gvProject);
+    const SystemQuotesRec& q = SystemQuotes;
+    ReportOptions o;
+    o.ShowDealersCost = 1;
+    writeOptions(o);
+    PreviewDetailedCostReport(canvas);
+    const QString all = text();
+    for (const QString& expected :
+         {FormatMoney(q.TotalDealerOverride) + "\n" + FormatMoney(PretaxSubtotal(q)) +
+              "\nTax Rate: 8.875%\nTax:\n" + FormatMoney(q.TaxSalePrice),
+          "Profit: 17.30%\nProfit:\n" + FormatMoney(ProfitOverRowsWithTax(q)) + "\nTotal:\n" +
+              FormatMoney(q.TotalSalePrice)})
+        EXPECT_TRUE(all.contains(expected)) << expected.toStdString() << "\n" << all.toStdString();
 }
 
 TEST_F(ReportBuildersTest, GraphsFromTheProjectTotals)

@@ -1,0 +1,1 @@
+int moneyValue() { return 2; }
