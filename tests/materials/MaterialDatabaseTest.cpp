@@ -8,6 +8,7 @@
 #include "TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 #include <QSqlQuery>
@@ -252,6 +253,15 @@ TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
         EXPECT_EQ(gvMaterialDatabasePath, gvLastGoodMaterialDatabasePath);
         EXPECT_TRUE(MaterialDatabaseRecords == before);
         EXPECT_EQ(gvNumOfMaterials, 1);
+        EXPECT_TRUE(MaterialDatabaseErrorMessage(result).endsWith(MaterialDatabaseMending(c.path)));
+        // A missing file is told missing: its format is not at fault.
+        if (!QFileInfo::exists(c.path)) {
+            EXPECT_TRUE(MaterialDatabaseErrorMessage(result).startsWith(
+                QStringLiteral("The material database \"%1\" cannot be loaded: the file does not "
+                               "exist.")
+                    .arg(c.path)));
+            continue;
+        }
         EXPECT_TRUE(MaterialDatabaseErrorMessage(result).startsWith(
             QStringLiteral("This material database is of the wrong format or is corrupted.  If you "
                            "have the DOS")));
@@ -262,7 +272,6 @@ TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
                 .arg(result.errorNumber)
                 .arg(c.location)
                 .arg(c.path)));
-        EXPECT_TRUE(MaterialDatabaseErrorMessage(result).endsWith(MaterialDatabaseMending(c.path)));
     }
 
     // With no database chosen before, the path is kept, so the setting saved
