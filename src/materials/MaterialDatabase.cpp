@@ -655,7 +655,8 @@ QString backupToPick(const QString& path)
 {
     const QString kept = keptCopy(path);
     return QStringLiteral("pick a backup you exported") +
-           (kept.isEmpty() ? QString() : QStringLiteral(" or the copy the last import kept") + kept) +
+           (kept.isEmpty() ? QString()
+                           : QStringLiteral(" or the copy the last import kept") + kept) +
            QLatin1Char('.');
 }
 
@@ -683,7 +684,8 @@ QString missingMending(const QString& path)
                backupToPick(path);
     const QString kept = keptCopy(path);
     return QStringLiteral("To mend it, copy a backup you exported") +
-           (kept.isEmpty() ? QString() : QStringLiteral(" or the copy the last import kept") + kept) +
+           (kept.isEmpty() ? QString()
+                           : QStringLiteral(" or the copy the last import kept") + kept) +
            QStringLiteral(" to that name.");
 }
 

@@ -118,8 +118,9 @@ std::optional<std::vector<LibraryFootnote>> FootnoteLibrary::rows()
     // A row that cannot be read ends the library there: none of it is shown
     // as if it were all.
     if (query.lastError().isValid()) {
-        QString why = db->longValue(QStringLiteral("FootNotes"),
-                                    result.empty() ? std::nullopt : std::optional(result.back().row));
+        QString why =
+            db->longValue(QStringLiteral("FootNotes"),
+                          result.empty() ? std::nullopt : std::optional(result.back().row));
         if (why.isEmpty())
             why = DamageFound(*db);
         if (why.isEmpty())
@@ -190,8 +191,9 @@ std::optional<LibraryFootnote> FootnoteLibrary::readRow(qint64 row)
 bool FootnoteLibrary::WriteLibraryFootnote(qint64 row, const QString& rtf)
 {
     auto db = open(Database::Mode::ReadWrite);
-    return db && change(*db, QStringLiteral("UPDATE [FootNotes] SET [Description] = ? WHERE rowid = ?"),
-                        {notNull(rtf), row});
+    return db &&
+           change(*db, QStringLiteral("UPDATE [FootNotes] SET [Description] = ? WHERE rowid = ?"),
+                  {notNull(rtf), row});
 }
 
 std::optional<bool> FootnoteLibrary::LibraryFootnoteNameInUse(const QString& name)

@@ -985,9 +985,8 @@ TEST_F(DamagedMaterialDatabaseWalk, AMissingDatabaseIsToldMissingAndTheImportPut
         MessageScript script;
         LoadMainWindow(*mdi);
         settle();
-        EXPECT_EQ(script.messages(),
-                  QStringList{loadFault(missing).arg(QuotedName(path)) + "\n\n" + kNothingUsable +
-                              "\n\n" + kImportMend});
+        EXPECT_EQ(script.messages(), QStringList{loadFault(missing).arg(QuotedName(path)) + "\n\n" +
+                                                 kNothingUsable + "\n\n" + kImportMend});
     }
     ASSERT_FALSE(gvMaterialsLoaded);
     {
@@ -1023,7 +1022,7 @@ TEST_F(DamagedMaterialDatabaseWalk, TheFootnoteWindowNamesADamagedPageInWords)
     EXPECT_EQ(script.messages(),
               QStringList{QStringLiteral("The footnote library %1 cannot be read: it is damaged "
                                          "at page %2.")
-                                  .arg(QuotedName(gvMaterialDatabasePath))
-                                  .arg(page) +
+                              .arg(QuotedName(gvMaterialDatabasePath))
+                              .arg(page) +
                           "\n\n" + kMend});
 }

@@ -88,8 +88,7 @@ std::vector<WindowBoxes> keptBoxes()
          "Representative"},
         {"txtCompanyID", keptIn(&GPDCompanyRec::CompanyIDNumber), company, "CompanyIDNumber"},
         {"txtCompanyAddress", keptIn(&GPDCompanyRec::Address), company, "Address"},
-        {"txtCompanyCityStateZip", keptIn(&GPDCompanyRec::CityStateZip), company,
-         "CityStateZip"},
+        {"txtCompanyCityStateZip", keptIn(&GPDCompanyRec::CityStateZip), company, "CityStateZip"},
         {"txtCompanyPhone", keptIn(&GPDCompanyRec::Phone), company, "Phone"},
         {"txtCompanyFax", keptIn(&GPDCompanyRec::Fax), company, "Fax"},
         {"txtCompanyComment", keptIn(&GPDCompanyRec::Comment), company, "Comment"},
@@ -155,8 +154,8 @@ std::vector<WindowBoxes> keptBoxes()
     // the job's labour record: a description is kept in the narrower of the
     // two.
     std::vector<KeptBox> labour;
-    std::vector<KeptBox> labourList = {{"txtListName", keptInList("Labor Lists", "List Name"),
-                                        "Labor Lists", "List Name", true}};
+    std::vector<KeptBox> labourList = {
+        {"txtListName", keptInList("Labor Lists", "List Name"), "Labor Lists", "List Name", true}};
     for (const char* box : {"txtLaborDesc_0", "txtLaborDesc_7", "txtLaborDesc_14"}) {
         const int record = keptIn(&LaborListItem::LaborDescription);
         labour.push_back({box, record, "Labor", "LaborDescription"});
@@ -191,8 +190,8 @@ std::vector<WindowBoxes> keptBoxes()
              return OpenListEditor(mdi, "ToolMaterialLists", "Split System Changeout",
                                    "frmMatList");
          },
-         {{"txtListName", keptInList("Material Lists", "List Name"), "Material Lists",
-           "List Name", true}}},
+         {{"txtListName", keptInList("Material Lists", "List Name"), "Material Lists", "List Name",
+           true}}},
         {"labour list",
          [](frmMDI& mdi) {
              return OpenListEditor(mdi, "ToolLaborLists", "Furnace Replacement", "frmLaborList");
