@@ -352,6 +352,22 @@ TEST_F(MaterialDatabaseTest, ARefusedLoadSaysWhatTheFileHoldsThatTheProgramDoesN
 
 // A stored cost with a fraction of a cent reads to the cent, as the windows
 // and reports show it.
+// A missing file is mended by what works on it: the import in place of the
+// material database in use, a backup copied to the name of any other.
+TEST_F(MaterialDatabaseTest, AMissingFileIsMendedByABackupPutInItsPlace)
+{
+    const QString inUse = dataRoot.file(QStringLiteral("gone.mdb"));
+    const QString other = dataRoot.file(QStringLiteral("other.mdb"));
+    gvMaterialDatabasePath = inUse;
+    const QString import =
+        QStringLiteral("To mend it, choose Import TALLIX Material/Footnote Database From Disk on "
+                       "the Database menu and pick a backup you exported.");
+    EXPECT_EQ(MaterialDatabaseMending(inUse), import);
+    EXPECT_EQ(MaterialDatabaseImportMending(inUse), import);
+    EXPECT_EQ(MaterialDatabaseMending(other),
+              QStringLiteral("To mend it, copy a backup you exported to that name."));
+}
+
 TEST_F(MaterialDatabaseTest, CostsReadToTheCent)
 {
     gvMaterialDatabasePath =
