@@ -477,6 +477,46 @@ QString DamageInWords(const QStringList& problems)
     return said.isEmpty() ? QStringLiteral("it is damaged") : said.join(QStringLiteral("; "));
 }
 
+QString SqlErrorInWords(const QSqlError& error, const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    // Writing needs the file and, for the journal beside it, its folder.
+    const auto notWritten = [&] {
+        if (file.isFile() && !file.isWritable())
+            return QStringLiteral("the file is read-only");
+        if (!folder.isWritable())
+            return QStringLiteral("its folder cannot be written");
+        return QStringLiteral("the file cannot be written");
+    };
+    bool known = false;
+    const int code = error.nativeErrorCode().toInt(&known) & 0xff;
+    switch (known ? code : -1) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return notWritten();
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("another program is using it");
+    case SQLITE_FULL:
+        return QStringLiteral("the disk is full");
+    case SQLITE_IOERR:
+        return QStringLiteral("the disk could not be read or written");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("it is damaged");
+    case SQLITE_NOMEM:
+        return QStringLiteral("there was not enough memory to read it");
+    case SQLITE_TOOBIG:
+        return QStringLiteral("it holds a value longer than TALLIX reads");
+    default:
+        break;
+    }
+    return known ? QStringLiteral("the database engine failed on it (error %1)").arg(code)
+                 : QStringLiteral("the database engine failed on it");
+}
+
 QString DamageFound(Database& db)
 {
     for (const Database::Check depth : {Database::Check::Quick, Database::Check::Full}) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QSqlError;
 struct sqlite3;
 
 // A thin layer over Qt SQL on SQLite. Every desktop database of the program
@@ -106,6 +107,13 @@ QString DamageInWords(const QStringList& problems);
 // What the quick check, then the whole one, finds wrong in the file, in words
 // (DamageInWords); empty for a sound file.
 QString DamageFound(Database& db);
+
+// Why a statement on the database file at path failed, in words, as a
+// clause for the user without its capital and full stop ("the file is
+// read-only", "its folder cannot be written", "the disk is full", "another
+// program is using it", "it is damaged" ...), from the result code SQLite
+// gave; never the engine's own text.
+QString SqlErrorInWords(const QSqlError& error, const QString& path);
 
 // Rolls back unless committed.
 class Transaction

@@ -5,6 +5,7 @@
 #include "labor/LaborWindowLayout.h"
 #include "labor/frmLaborCosts.h"
 #include "labor/frmListAddDelete.h"
+#include "materials/LaborListItem.h"
 #include "materials/NamedLists.h"
 #include "materialwindows/WindowControls.h"
 #include "platform/MessageService.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 bool gvLaborListLoaded = false;
 
@@ -47,11 +50,14 @@ frmLaborList::frmLaborList(QWidget* parent) : FormBase(parent)
 
     m_grid.laborRate = [] { return GPDProjectFormat.LaborRate; };
     m_gridWidget = new LaborGridWidget(m_grid, pnlFormPanel, 0, kGridTop);
-    // A list keeps its descriptions in its own table's width.
+    // A list's description comes back to this editor and to a job through
+    // LaborListItem, narrower than the table's field: the box takes no more
+    // than the narrower of the two keeps.
+    const int descriptionWidth =
+        std::min(MaterialTextWidth(QStringLiteral("Labor Lists"), QStringLiteral("Description")),
+                 int(decltype(LaborListItem::LaborDescription)::Width));
     for (int k = 0; k < kLaborLines; ++k)
-        KeepTextWithin(
-            m_gridWidget->field(k, LaborField::LaborDesc),
-            MaterialTextWidth(QStringLiteral("Labor Lists"), QStringLiteral("Description")));
+        KeepTextWithin(m_gridWidget->field(k, LaborField::LaborDesc), descriptionWidth);
     m_gridWidget->onHelp = [](QWidget* target, const HelpRequest& request) {
         ShowHelpInfo(target, request);
     };

@@ -4,6 +4,7 @@
 #include "db/Database.h"
 #include "mainwindow/FileOps.h"
 #include "materials/MaterialDatabase.h"
+#include "materials/NamedLists.h"
 #include "projectdata/FootnoteLibrary.h"
 
 #include <QDir>
@@ -64,17 +65,40 @@ bool Repair(const QString& path, QString* error, bool* mended)
     return true;
 }
 
-QStringList UnreadableParts(const QString& path, bool categories, bool footnotes)
+namespace {
+
+// The lists of a table that cannot be read, in a sentence naming the file
+// and the cause; empty when they are read.
+QString unreadableLists(const QString& path, ListTable table)
+{
+    QStringList names;
+    const ListResult read = ReadListNames(path, table, names);
+    if (read)
+        return QString();
+    const bool material = table == ListTable::Material;
+    return QStringLiteral("The %1 lists of the %2 %3 cannot be read: %4.")
+        .arg(material ? QStringLiteral("material") : QStringLiteral("labor"),
+             material ? QStringLiteral("material database") : QStringLiteral("price database"),
+             QuotedName(path), read.cause.isEmpty() ? read.detail : read.cause);
+}
+
+} // namespace
+
+QStringList UnreadableParts(const QString& path, bool priceDatabase)
 {
     QStringList problems;
     QStringList names;
     QString why;
-    if (categories && !ReadMaterialCategories(path, names, &why))
+    if (!ReadMaterialCategories(path, names, &why))
         problems << why;
-    if (footnotes) {
+    if (const QString lists = unreadableLists(path, ListTable::Material); !lists.isEmpty())
+        problems << lists;
+    if (priceDatabase) {
         FootnoteLibrary library(path);
         if (!library.rows())
             problems << library.errorString();
+        if (const QString lists = unreadableLists(path, ListTable::Labor); !lists.isEmpty())
+            problems << lists;
     }
     return problems;
 }
@@ -105,9 +129,20 @@ bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, 
     auto chosen = OpenMaterialDatabase(candidate, Database::Mode::ReadOnly);
     if (!chosen)
         return fail(error, unusableFile(candidate, MaterialDatabaseOpenFault(candidate)));
-    QStringList required = {QStringLiteral("Materials")};
+    // Every table of the database in use, and every table the program reads
+    // of it when that cannot be read (or lacks one).
+    const bool priceDatabase = IsFootnoteLibrary(databaseInUse);
+    QStringList required;
     if (auto current = OpenMaterialDatabase(databaseInUse, Database::Mode::ReadOnly))
         required = current->tables();
+    QStringList read = {QStringLiteral("Materials"), QStringLiteral("Categories"),
+                        QStringLiteral("Material Lists")};
+    if (priceDatabase)
+        read << QStringLiteral("FootNotes") << QStringLiteral("Labor Lists");
+    for (const QString& table : std::as_const(read)) {
+        if (!required.contains(table, Qt::CaseInsensitive))
+            required << table;
+    }
     for (const QString& table : std::as_const(required)) {
         if (!chosen->hasTable(table))
             return fail(
@@ -116,8 +151,8 @@ bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, 
     }
     // The file is taken only as the program can use it: sound, each index
     // matching its table as Repair would leave it, no value longer than it
-    // reads, materials it loads, and the categories and footnotes it reads
-    // from the database in use.
+    // reads, materials it loads, and every field of the categories, lists
+    // and footnotes it reads from the database in use.
     if (const QString why = unusable(*chosen, Database::Check::Quick); !why.isEmpty())
         return fail(error, why);
     if (const QStringList wrong = chosen->damage(Database::Check::Full); !wrong.isEmpty())
@@ -126,10 +161,7 @@ bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, 
     std::vector<MaterialRec> records;
     if (const MaterialLoadResult loaded = ReadMaterialsDatabase(candidate, records); !loaded)
         return fail(error, MaterialLoadFault(loaded));
-    const QStringList unreadable = UnreadableParts(
-        candidate, required.contains(QStringLiteral("Categories"), Qt::CaseInsensitive),
-        required.contains(QStringLiteral("FootNotes"), Qt::CaseInsensitive) &&
-            IsFootnoteLibrary(databaseInUse));
+    const QStringList unreadable = UnreadableParts(candidate, priceDatabase);
     if (!unreadable.isEmpty())
         return fail(error, unreadable.first());
     return true;

@@ -16,9 +16,10 @@ namespace MaterialDatabaseFile {
 bool Repair(const QString& path, QString* error, bool* mended = nullptr);
 
 // What the program cannot read of the material database at path beside its
-// materials: its categories and, with footnotes, its footnote library; one
-// message each, naming the file, table and field. Empty when all are read.
-QStringList UnreadableParts(const QString& path, bool categories, bool footnotes);
+// materials: its categories and material lists and, for the price database
+// (which holds them), its footnote library and labour lists; one message
+// each, naming the file, table and field. Empty when all are read.
+QStringList UnreadableParts(const QString& path, bool priceDatabase);
 
 // What Repair of the material database at path says once it rebuilt the
 // file: whether it mended an index, and what is still wrong (the materials
@@ -30,9 +31,10 @@ QString RepairReport(const QString& path, bool mended, const QStringList& stillW
 bool Export(const QString& databasePath, const QString& backupPath, QString* error);
 
 // Whether the file is a material database holding every table of the
-// database in use (an SQLite file with at least a "Materials" table when the
-// database in use cannot be read), whose materials load and whose categories
-// and, where the database in use is the footnote library, footnotes are read.
+// database in use and every table the program reads (its materials,
+// categories and material lists and, where the database in use is the price
+// database, its footnotes and labour lists), each with every field read, and
+// whose materials load. The database in use may be missing.
 bool IsMaterialDatabase(const QString& candidate, const QString& databaseInUse, QString* error);
 
 // Replaces the database in use by the backup file: the safety copy first,

@@ -519,23 +519,31 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
         MakeFileExtensions();
         bool ok = true;
         if (choice == TempFileChoice::Recover)
-            ok = m_doc.IsProjectFile(leftOver, &error) &&
-                 FileOps::ReplaceCopy(leftOver, name, &error);
+            ok = m_doc.IsProjectFile(leftOver, &error);
+        // A copy the folder refuses is no fault of the temporary file.
+        bool copied = true;
+        if (ok && choice == TempFileChoice::Recover)
+            ok = copied = FileOps::ReplaceCopy(leftOver, name, &error);
         // One named the earlier way goes once the project file and its own
         // working copy hold what the answer chose.
         const bool earlierName = leftOver != m_doc.workingFileName();
         if (ok && (choice == TempFileChoice::Discard || earlierName))
-            ok = FileOps::ReplaceCopy(name, m_doc.workingFileName(), &error);
+            ok = copied = FileOps::ReplaceCopy(name, m_doc.workingFileName(), &error);
         if (ok && earlierName)
             FileOps::KillIfExists(leftOver);
         ok = ok && m_doc.LoadCurrentProject(&error);
         if (!ok) {
-            MsgBox(
-                QStringLiteral(
-                    "An error occured while trying to open the temp file left from your project.  "
-                    "The file must not be usable.") +
-                    (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error),
-                MsgButtons::Ok, MsgIcon::Information, kOpenErrorTitle);
+            const QString folder = QFileInfo(name).absolutePath();
+            const QString lead =
+                !copied && !QFileInfo(folder).isWritable()
+                    ? QStringLiteral("The folder %1 cannot be written, so the temp file left from "
+                                     "your project cannot be recovered or discarded there.  The "
+                                     "project file and the temp file are left as they were.")
+                          .arg(QuotedName(folder))
+                    : QStringLiteral("An error occured while trying to open the temp file left "
+                                     "from your project.  The file must not be usable.");
+            MsgBox(lead + (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error),
+                   MsgButtons::Ok, MsgIcon::Information, kOpenErrorTitle);
             m_view.NormalCursor();
             mnuFileNew_Click();
             return false;

@@ -1083,19 +1083,17 @@ void frmMDI::mnuRepairTallixDatabase_Click()
         repaired = MaterialDatabaseFile::Repair(path, &error, &mended);
     }
     if (!repaired) {
-        // The cause as the database gives it; it has no error number. A
-        // backup can take the place only of a file that is there.
-        MsgBox(QStringLiteral("Repair unsuccessful!\n") + error +
-               (QFileInfo(path).isFile()
-                    ? QStringLiteral("\n\n") + MaterialDatabaseImportMending(path)
-                    : QString()));
+        // The cause in words, then what is left to do: a backup imported in
+        // place of the file, also of one that is missing.
+        MsgBox(QStringLiteral("Repair unsuccessful!\n") + error + QStringLiteral("\n\n") +
+               MaterialDatabaseImportMending(path));
         return;
     }
     const MaterialLoadResult reload = LoadMaterialsDatabase();
     QStringList stillWrong;
     if (!reload.ok)
         stillWrong << MaterialLoadFault(reload);
-    stillWrong << MaterialDatabaseFile::UnreadableParts(path, true, IsFootnoteLibrary(path));
+    stillWrong << MaterialDatabaseFile::UnreadableParts(path, IsFootnoteLibrary(path));
     MsgBox(MaterialDatabaseFile::RepairReport(path, mended, stillWrong));
 }
 
@@ -1136,8 +1134,8 @@ void frmMDI::mnuImportTallixDatabaseFromDisk_Click()
     }
     MsgBox(QStringLiteral("Please insert the 1.44 MB floppy disk that contains the exported TALLIX "
                           "materials/footnotes database into your floppy drive."));
-    if (!FileOps::FileExists(gvMaterialDatabasePath))
-        return;
+    // A material database that is missing is put back so: the backup takes
+    // its place.
     FileDialogRequest request;
     request.title = QStringLiteral("Import Material/Footnote Database from Disk");
     request.filter = QStringLiteral("TALLIX Backup Database (*.baq *.BAQ)");

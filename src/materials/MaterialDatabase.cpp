@@ -381,6 +381,8 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
     // Step 1: open the database.
     if (!QFileInfo(path).isFile())
         return failed(path, MaterialLoadError::FileNotFound, 1, MaterialDatabaseOpenFault(path));
+    if (!QFileInfo(path).isReadable())
+        return failed(path, MaterialLoadError::CannotRead, 1, MaterialDatabaseOpenFault(path));
     auto db = OpenMaterialDatabase(path, Database::Mode::ReadOnly);
     if (!db)
         return failed(path, MaterialLoadError::NotADatabase, 1, MaterialDatabaseOpenFault(path));
@@ -512,9 +514,12 @@ MaterialLoadResult loadMaterialsDatabase()
 
 QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result, const QString& until)
 {
-    // A file refused for what it holds is told so without the error number.
+    // A file refused for what it holds, and one that is missing or cannot be
+    // read, is told so without the error number: its format is not at fault.
+    const bool notRead = result.errorNumber == MaterialLoadError::FileNotFound ||
+                         result.errorNumber == MaterialLoadError::CannotRead;
     const QString lead =
-        !result.refusal.isEmpty()
+        !result.refusal.isEmpty() || notRead
             ? QString()
             : QStringLiteral("This material database is of the wrong format or is corrupted.  If "
                              "you have the DOS version of TALLIX, please convert the DOS materials "
@@ -636,23 +641,64 @@ QString MaterialDatabaseSafetyCopyPath(const QString& programDirectory, const QS
 
 namespace {
 
+// The copy the last import kept of the database at path, quoted after ", ";
+// empty when there is none.
+QString keptCopy(const QString& path)
+{
+    const QString kept = MaterialDatabaseSafetyCopyPath(gvProgramDirectory, path);
+    return QFileInfo(kept).isFile() ? QStringLiteral(", ") + QuotedName(kept) : QString();
+}
+
 // The backup the import takes in place of the database at path, ending the
 // sentence.
 QString backupToPick(const QString& path)
 {
-    QString text = QStringLiteral("pick a backup you exported");
-    const QString kept = MaterialDatabaseSafetyCopyPath(gvProgramDirectory, path);
-    if (QFileInfo(kept).isFile())
-        text += QStringLiteral(" or the copy the last import kept, %1").arg(QuotedName(kept));
-    return text + QLatin1Char('.');
+    const QString kept = keptCopy(path);
+    return QStringLiteral("pick a backup you exported") +
+           (kept.isEmpty() ? QString()
+                           : QStringLiteral(" or the copy the last import kept") + kept) +
+           QLatin1Char('.');
+}
+
+bool isInUse(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath() ==
+           QFileInfo(gvMaterialDatabasePath.trimmed()).absoluteFilePath();
+}
+
+// The way to mend a file that is there but may not be read: neither Repair
+// nor the import can read it either.
+QString unreadableMending()
+{
+    return QStringLiteral("To mend it, give your user account permission to read and write the "
+                          "file.");
+}
+
+// The way to mend a file that is missing: the import puts a backup in place
+// of the material database in use; any other file is put back by hand.
+QString missingMending(const QString& path)
+{
+    if (isInUse(path))
+        return QStringLiteral("To mend it, choose Import TALLIX Material/Footnote Database From "
+                              "Disk on the Database menu and ") +
+               backupToPick(path);
+    const QString kept = keptCopy(path);
+    return QStringLiteral("To mend it, copy a backup you exported") +
+           (kept.isEmpty() ? QString()
+                           : QStringLiteral(" or the copy the last import kept") + kept) +
+           QStringLiteral(" to that name.");
 }
 
 } // namespace
 
 QString MaterialDatabaseMending(const QString& path)
 {
-    const bool inUse = QFileInfo(path).absoluteFilePath() ==
-                       QFileInfo(gvMaterialDatabasePath.trimmed()).absoluteFilePath();
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return missingMending(path);
+    if (!file.isReadable())
+        return unreadableMending();
+    const bool inUse = isInUse(path);
     const QString repair =
         inUse ? QStringLiteral("To mend it, choose Repair Material/Footnote Database on the "
                                "Database menu.")
@@ -668,6 +714,9 @@ QString MaterialDatabaseMending(const QString& path)
 
 QString MaterialDatabaseImportMending(const QString& path)
 {
+    const QFileInfo file(path);
+    if (file.isFile() && !file.isReadable())
+        return unreadableMending();
     return QStringLiteral(
                "To mend it, choose Import TALLIX Material/Footnote Database From Disk on "
                "the Database menu and ") +

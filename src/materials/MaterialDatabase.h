@@ -64,6 +64,7 @@ struct MaterialLoadResult
 namespace MaterialLoadError {
 constexpr int FileNotFound = 3024;
 constexpr int NotADatabase = 3343;
+constexpr int CannotRead = 3051; // the file is there but may not be read
 constexpr int TableMissing = 3078;
 constexpr int FieldMissing = 3265;
 constexpr int Overflow = 6;
@@ -95,7 +96,8 @@ MaterialLoadResult ReadMaterialsDatabase(const QString& path, std::vector<Materi
 
 // The message the caller shows for a failed load
 // (DamagedMaterialDatabaseMessage): the error number and step, unless the
-// file is refused for what it holds, then the file and what is wrong with
+// file is refused for what it holds or is missing or cannot be read (its
+// format is then not at fault), then the file and what is wrong with
 // it, what cannot be done until it is mended (none when empty) and the
 // commands that mend it.
 QString MaterialDatabaseErrorMessage(const MaterialLoadResult& result,
@@ -161,7 +163,11 @@ QString MaterialDatabaseSafetyCopyPath(const QString& programDirectory,
 // cannot be used as it is: the commands of the Database menu that mend it,
 // Repair, then a backup imported (the copy the last import kept named when
 // there is one). Repair and the import act on the material database in use:
-// any other file is to be made the material database in use first.
+// any other file is to be made the material database in use first. A missing
+// file is mended by the import alone (any other than the one in use by a
+// backup copied to its name), one that may not be read by the permission to
+// read it.
 QString MaterialDatabaseMending(const QString& path);
-// The same once Repair has been tried: a backup imported.
+// The same once Repair has been tried: a backup imported (the permission to
+// read it for a file that may not be read).
 QString MaterialDatabaseImportMending(const QString& path);

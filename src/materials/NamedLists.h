@@ -119,8 +119,9 @@ ListResult DeleteList(const QString& databasePath, ListTable table, const QStrin
 ListResult SaveMaterialList(const QString& databasePath, const QString& listName,
                             std::span<const MaterialRec> entries);
 
-// One line of a labour list as the editor's boxes hold it; the description
-// is kept whole (the table takes 255 characters).
+// One line of a labour list as the editor's boxes hold it. The editor takes
+// no longer a description than LaborListItem keeps, which is narrower than
+// the table's field.
 struct LaborListRow
 {
     Money hours = 0.0;

@@ -69,10 +69,10 @@ namespace {
 // otherwise.
 std::unique_ptr<Database> openLibrary(const QString& path, Database::Mode mode, QString& error)
 {
-    QString why;
-    auto db = OpenMaterialDatabase(path, mode, &why);
+    auto db = OpenMaterialDatabase(path, mode);
     if (!db) {
-        error = QStringLiteral("The footnote library %1 cannot be opened: %2").arg(QuotedName(path), why);
+        error = QStringLiteral("The footnote library %1 cannot be opened: %2.")
+                    .arg(QuotedName(path), MaterialDatabaseOpenFault(path));
         return nullptr;
     }
     if (!db->hasTable(QStringLiteral("FootNotes"))) {
@@ -118,16 +118,33 @@ std::optional<std::vector<LibraryFootnote>> FootnoteLibrary::rows()
     // A row that cannot be read ends the library there: none of it is shown
     // as if it were all.
     if (query.lastError().isValid()) {
-        const QString longValue =
+        QString why =
             db->longValue(QStringLiteral("FootNotes"),
                           result.empty() ? std::nullopt : std::optional(result.back().row));
+        if (why.isEmpty())
+            why = DamageFound(*db);
+        if (why.isEmpty())
+            why = SqlErrorInWords(query.lastError(), m_path);
         m_error = QStringLiteral("The footnote library %1 cannot be read: %2.")
-                      .arg(QuotedName(m_path),
-                           longValue.isEmpty() ? query.lastError().text() : longValue);
+                      .arg(QuotedName(m_path), why);
         m_fileAtFault = true;
         return std::nullopt;
     }
     return result;
+}
+
+std::optional<QSqlQuery> FootnoteLibrary::change(Database& db, const QString& sql,
+                                                 const QVariantList& values)
+{
+    QSqlQuery query = db.query(sql, values);
+    if (query.isActive())
+        return query;
+    QString why = DamageFound(db);
+    if (why.isEmpty())
+        why = SqlErrorInWords(query.lastError(), m_path);
+    m_error = QStringLiteral("The footnote library %1 cannot be changed: %2.")
+                  .arg(QuotedName(m_path), why);
+    return std::nullopt;
 }
 
 QString FootnoteLibrary::errorMessage() const
@@ -175,8 +192,8 @@ bool FootnoteLibrary::WriteLibraryFootnote(qint64 row, const QString& rtf)
 {
     auto db = open(Database::Mode::ReadWrite);
     return db &&
-           db->exec(QStringLiteral("UPDATE [FootNotes] SET [Description] = ? WHERE rowid = ?"),
-                    {notNull(rtf), row}, &m_error);
+           change(*db, QStringLiteral("UPDATE [FootNotes] SET [Description] = ? WHERE rowid = ?"),
+                  {notNull(rtf), row});
 }
 
 std::optional<bool> FootnoteLibrary::LibraryFootnoteNameInUse(const QString& name)
@@ -193,8 +210,8 @@ bool FootnoteLibrary::RenameLibraryFootnote(qint64 row, const QString& name)
 {
     auto db = open(Database::Mode::ReadWrite);
     return db &&
-           db->exec(QStringLiteral("UPDATE [FootNotes] SET [FootNoteName] = ? WHERE rowid = ?"),
-                    {storedName(name), row}, &m_error);
+           change(*db, QStringLiteral("UPDATE [FootNotes] SET [FootNoteName] = ? WHERE rowid = ?"),
+                  {storedName(name), row});
 }
 
 int FootnoteLibrary::DeleteLibraryFootnotes(const QString& name)
@@ -206,14 +223,12 @@ int FootnoteLibrary::DeleteLibraryFootnotes(const QString& name)
     // "=" on text compares the characters exactly. A name never set reads as
     // the empty name.
     const QString wanted = notNull(name.trimmed());
-    QSqlQuery query = db->query(QStringLiteral("DELETE FROM [FootNotes] WHERE [FootNoteName] = ? "
-                                               "OR (? = '' AND [FootNoteName] IS NULL)"),
-                                {wanted, wanted});
-    if (!query.isActive()) {
-        m_error = query.lastError().text();
-        return -1;
-    }
-    return query.numRowsAffected();
+    const std::optional<QSqlQuery> query =
+        change(*db,
+               QStringLiteral("DELETE FROM [FootNotes] WHERE [FootNoteName] = ? "
+                              "OR (? = '' AND [FootNoteName] IS NULL)"),
+               {wanted, wanted});
+    return query ? query->numRowsAffected() : -1;
 }
 
 std::optional<qint64> FootnoteLibrary::addLibraryFootnote(const QString& name, const QString& rtf)
@@ -221,21 +236,19 @@ std::optional<qint64> FootnoteLibrary::addLibraryFootnote(const QString& name, c
     auto db = open(Database::Mode::ReadWrite);
     if (!db)
         return std::nullopt;
-    QSqlQuery query = db->query(
+    const std::optional<QSqlQuery> query = change(
+        *db,
         QStringLiteral("INSERT INTO [FootNotes] ([FootNoteName], [Description]) VALUES (?, ?)"),
         {storedName(name), notNull(rtf)});
-    if (!query.isActive()) {
-        m_error = query.lastError().text();
+    if (!query)
         return std::nullopt;
-    }
-    return query.lastInsertId().toLongLong();
+    return query->lastInsertId().toLongLong();
 }
 
 bool FootnoteLibrary::deleteRow(qint64 row)
 {
     auto db = open(Database::Mode::ReadWrite);
-    return db &&
-           db->exec(QStringLiteral("DELETE FROM [FootNotes] WHERE rowid = ?"), {row}, &m_error);
+    return db && change(*db, QStringLiteral("DELETE FROM [FootNotes] WHERE rowid = ?"), {row});
 }
 
 bool LibraryNamesMatch(const QString& stored, const QString& name)

@@ -2,8 +2,10 @@
 
 #include "db/Database.h"
 
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <memory>
 #include <optional>
@@ -72,6 +74,9 @@ private:
     // Opens the file, clearing the last error; nullptr, the error and the
     // file at fault when it cannot be opened or lacks the table or a field.
     std::unique_ptr<Database> open(Database::Mode mode);
+    // Runs a statement that changes the library; no value and the error, its
+    // cause in words, when it failed.
+    std::optional<QSqlQuery> change(Database& db, const QString& sql, const QVariantList& values);
 
     QString m_path;
     QString m_error;

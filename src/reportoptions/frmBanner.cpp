@@ -12,6 +12,7 @@
 #include "ui/ColorHandler.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
+#include "ui/TextWidth.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
 #include "ui/WindowPlacement.h"
@@ -96,6 +97,9 @@ frmBanner::frmBanner(QWidget* parent) : FormBase(parent)
     txtCompanyFax = field("Label3", QStringLiteral("Company Fax:"), "txtCompanyFax", 6780, 1590,
                           1380, 3000, true);
     setBackground(txtCompanyFax, 0xFFFFFF);
+    // The settings file gives back no more of a value than this.
+    KeepTextWithin(txtDescription, ProfileValueWidth);
+    KeepTextWithin(txtCompanyFax, ProfileValueWidth);
     setTabOrder(txtDescription, txtCompanyFax);
 
     m_preview = new ReportOptionsPreview(m_canvas, View);

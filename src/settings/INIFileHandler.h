@@ -10,6 +10,9 @@
 
 class ReplacementBatch;
 
+// The most characters of a value the file gives back; a longer one is cut.
+inline constexpr int ProfileValueWidth = 255;
+
 // Typed reading and writing of keys in one initialisation file, with the
 // Windows profile semantics: section and key names match regardless of case,
 // the first duplicate wins, ";" comments, order and unknown lines are kept on

@@ -156,6 +156,39 @@ TEST_F(DatabaseTest, DamageIsToldInWords)
         EXPECT_EQ(DamageInWords(c.lines), c.words) << c.lines.join('|').toStdString();
 }
 
+// A failed statement is told by SQLite's result code, in words, never with
+// the engine's text: a write through a connection that may only read, and
+// codes as the driver reports them.
+TEST_F(DatabaseTest, AFailedStatementIsToldInWords)
+{
+    const QString path = createTable();
+    auto db = Database::open(path, Database::Mode::ReadOnly);
+    ASSERT_NE(db, nullptr);
+    QSqlQuery write = db->query(QStringLiteral("INSERT INTO T (Name) VALUES ('x')"));
+    ASSERT_FALSE(write.isActive());
+    EXPECT_EQ(SqlErrorInWords(write.lastError(), path), "the file cannot be written");
+
+    const auto coded = [](const char* code) {
+        return QSqlError(QStringLiteral("engine text"), QStringLiteral("Unable to fetch row"),
+                         QSqlError::StatementError, QString::fromLatin1(code));
+    };
+    const struct
+    {
+        const char* code;
+        QString words;
+    } cases[] = {
+        {"5", "another program is using it"},
+        {"13", "the disk is full"},
+        {"10", "the disk could not be read or written"},
+        {"266", "the disk could not be read or written"}, // an extended I/O code
+        {"11", "it is damaged"},
+        {"1", "the database engine failed on it (error 1)"},
+        {"", "the database engine failed on it"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SqlErrorInWords(coded(c.code), path), c.words) << c.code;
+}
+
 // The damage check converts the texts of number columns, and once read each
 // whole, however long: it reads none longer than the connection reads
 // (LimitValueSize), and still finds what is wrong in the rest of the file,

@@ -60,6 +60,12 @@ const QString kFootnotesLong = QStringLiteral(
 const QString kFootnotesColumn = QStringLiteral("The footnote library %1 cannot be read: the field "
                                                 "FootNoteName of the table FootNotes is missing.");
 const QString kFootnotesTable = QStringLiteral("The footnote library %1 has no table FootNotes.");
+const QString kListsColumn =
+    QStringLiteral("The material lists of the material database %1 cannot be read: the field List "
+                   "Name of the table Material Lists is missing.");
+const QString kLabourListsColumn =
+    QStringLiteral("The labor lists of the price database %1 cannot be read: the field "
+                   "Description of the table Labor Lists is missing.");
 
 // How a table of a database is damaged: its first row holds a value longer
 // than the program reads, a column it reads is renamed, or the table is gone.
@@ -93,10 +99,9 @@ void overwriteFirstPage(const QString& path)
     ASSERT_TRUE(file.write(QByteArray(512, 'x')) == 512);
 }
 
-// A page of an index that no longer reads as one, as a bad sector of the disk
-// leaves it: an index of the categories, on a page of its own, overwritten.
-// The number of the page.
-qint64 damageIndexPage(const QString& path)
+// The first page of a table or index overwritten, as a bad sector of the
+// disk leaves it. The number of the page.
+qint64 damagePageOf(const QString& path, const QString& name)
 {
     qint64 page = 0;
     qint64 pageSize = 0;
@@ -105,9 +110,7 @@ qint64 damageIndexPage(const QString& path)
         EXPECT_NE(db, nullptr);
         if (!db)
             return 0;
-        EXPECT_TRUE(db->exec("CREATE INDEX [Categories.Name] ON [Categories] ([Category])"));
-        QSqlQuery q = db->query("SELECT rootpage FROM sqlite_master WHERE name = "
-                                "'Categories.Name'");
+        QSqlQuery q = db->query("SELECT rootpage FROM sqlite_master WHERE name = ?", {name});
         EXPECT_TRUE(q.next());
         page = q.value(0).toLongLong();
         QSqlQuery size = db->query("PRAGMA page_size");
@@ -119,6 +122,14 @@ qint64 damageIndexPage(const QString& path)
     EXPECT_TRUE(file.seek((page - 1) * pageSize));
     EXPECT_EQ(file.write(QByteArray(int(pageSize), char(0xff))), pageSize);
     return page;
+}
+
+// A page of an index that no longer reads as one: an index of the
+// categories, on a page of its own, overwritten. The number of the page.
+qint64 damageIndexPage(const QString& path)
+{
+    RunOnFile(path, "CREATE INDEX [Categories.Name] ON [Categories] ([Category])");
+    return damagePageOf(path, QStringLiteral("Categories.Name"));
 }
 
 // The field Category of the table Materials renamed.
@@ -452,6 +463,8 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
     const QString categoriesBackup = renamed("categories.baq", "Categories", "Category");
     const QString footnotesBackup = renamed("footnotes.baq", "FootNotes", "FootNoteName");
     const QString materialsBackup = renamed("materials.baq", "Materials", "Category");
+    const QString listsBackup = renamed("lists.baq", "Material Lists", "List Name");
+    const QString labourBackup = renamed("labour.baq", "Labor Lists", "Description");
 
     // Backups damaged: no database at all, a page of an index that does not
     // read, an index that no longer matches its table.
@@ -484,6 +497,8 @@ TEST_F(DamagedMaterialDatabaseWalk, ImportFromDiskRefusesABackupTheProgramCannot
           std::pair{categoriesBackup, kCategoriesColumn.arg(QuotedName(categoriesBackup))},
           std::pair{footnotesBackup, kFootnotesColumn.arg(QuotedName(footnotesBackup))},
           std::pair{materialsBackup, loadFault(kNoCategoryField).arg(QuotedName(materialsBackup))},
+          std::pair{listsBackup, kListsColumn.arg(QuotedName(listsBackup))},
+          std::pair{labourBackup, kLabourListsColumn.arg(QuotedName(labourBackup))},
           std::pair{noDatabaseBackup, QStringLiteral("The file %1 cannot be used: %2.")
                                           .arg(QuotedName(noDatabaseBackup), kNoDatabase)},
           std::pair{pageBackup, QStringLiteral("The file %1 cannot be used: it is damaged at page "
@@ -845,6 +860,16 @@ const RepairCase kRepairCases[] = {
      "tables, and compacted it."},
     {"NoCategories", [](const QString& path) { RunOnFile(path, "DROP TABLE [Categories]"); },
      kStillWrong + kCategoriesTable + "\n\n" + kImportMend},
+    {"MaterialListsWithoutTheirListName",
+     [](const QString& path) {
+         RunOnFile(path, "ALTER TABLE [Material Lists] RENAME COLUMN [List Name] TO [Name]");
+     },
+     kStillWrong + kListsColumn + "\n\n" + kImportMend},
+    {"LabourListsWithoutTheirDescription",
+     [](const QString& path) {
+         RunOnFile(path, "ALTER TABLE [Labor Lists] RENAME COLUMN [Description] TO [Text]");
+     },
+     kStillWrong + kLabourListsColumn + "\n\n" + kImportMend},
     {"ARenamedFootnoteName",
      [](const QString& path) {
          RunOnFile(path, "ALTER TABLE [FootNotes] RENAME COLUMN [FootNoteName] TO [Name]");
@@ -944,4 +969,60 @@ TEST_F(DamagedMaterialDatabaseWalk, AFootnoteLibraryNotInUseNamesTheWayToMendIt)
     EXPECT_EQ(script.messages(),
               QStringList{kStillWrong.arg(QuotedName(library)) +
                           kFootnotesColumn.arg(QuotedName(library)) + "\n\n" + kImportMend});
+}
+
+// The material database in use gone: every message says it is missing, not
+// of the wrong format, and gives the mend that works; Repair names that
+// mend, and the import puts the backup in its place.
+TEST_F(DamagedMaterialDatabaseWalk, AMissingDatabaseIsToldMissingAndTheImportPutsABackupInPlace)
+{
+    const QString path = gvMaterialDatabasePath;
+    const QString backup = dataRoot.file("tallix.baq");
+    ASSERT_TRUE(QFile::copy(path, backup));
+    ASSERT_TRUE(QFile::remove(path));
+    const QString missing = QStringLiteral("the file does not exist");
+    {
+        MessageScript script;
+        LoadMainWindow(*mdi);
+        settle();
+        EXPECT_EQ(script.messages(), QStringList{loadFault(missing).arg(QuotedName(path)) + "\n\n" +
+                                                 kNothingUsable + "\n\n" + kImportMend});
+    }
+    ASSERT_FALSE(gvMaterialsLoaded);
+    {
+        MessageScript script;
+        mdi->ActiveBar_Click("ToolRepairTallixDatabase");
+        settle();
+        EXPECT_EQ(script.messages(),
+                  QStringList{QStringLiteral("Repair unsuccessful!\nThe file %1 cannot be used: "
+                                             "%2.\n\n")
+                                  .arg(QuotedName(path), missing) +
+                              kImportMend});
+    }
+    MessageScript script;
+    script.file(backup);
+    mdi->ActiveBar_Click("ToolImportTallixDatabaseFromDisk");
+    settle();
+    ASSERT_FALSE(script.messages().isEmpty());
+    EXPECT_EQ(script.messages().last(), "Import complete.");
+    EXPECT_TRUE(FileBytes(path) == FileBytes(backup));
+    EXPECT_TRUE(gvMaterialsLoaded);
+    EXPECT_GT(gvNumOfMaterials, 0);
+    EXPECT_TRUE(mdi->action(QStringLiteral("ToolMaterialDB"))->isEnabled());
+}
+
+// A page of the footnote library that does not read: the footnote window
+// says so in words, never with the database engine's own text.
+TEST_F(DamagedMaterialDatabaseWalk, TheFootnoteWindowNamesADamagedPageInWords)
+{
+    startWithJob();
+    const qint64 page = damagePageOf(gvMaterialDatabasePath, QStringLiteral("FootNotes"));
+    MessageScript script;
+    EXPECT_NE(OpenByTool(*mdi, kFootnotes, "frmFootnotes"), nullptr);
+    EXPECT_EQ(script.messages(),
+              QStringList{QStringLiteral("The footnote library %1 cannot be read: it is damaged "
+                                         "at page %2.")
+                              .arg(QuotedName(gvMaterialDatabasePath))
+                              .arg(page) +
+                          "\n\n" + kMend});
 }

@@ -37,6 +37,9 @@
 #include <functional>
 #include <optional>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -716,8 +719,10 @@ protected:
 
     // Opens the project file through File > Open and answers a recovery
     // question, if one comes, with the choice on the real dialog; what the
-    // question said.
-    std::optional<Question> open(const QString& name, int choice = 0)
+    // question said. The messages shown go to messages where it is given;
+    // without it none may be shown.
+    std::optional<Question> open(const QString& name, int choice = 0,
+                                 QStringList* messages = nullptr)
     {
         std::optional<Question> asked;
         QTimer answering;
@@ -742,7 +747,10 @@ protected:
         script.file(projects(name));
         run("ToolOpen");
         answering.stop();
-        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+        if (messages)
+            *messages = script.messages();
+        else
+            EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
         return asked;
     }
 
@@ -834,4 +842,92 @@ TEST_F(OwnWorkingCopyTest, SaveAsJobTLWBesideJobTlwLeavesEachItsOwnWorkingCopy)
     EXPECT_TRUE(asked->text.contains("\"Job.TLW\"")) << asked->text.toStdString();
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "upper typed");
     EXPECT_EQ(titleIn(projects("Job.tlw")), "lower saved");
+}
+
+namespace {
+
+// A folder in which no file can be made, also by the administrator: its
+// write permissions taken away and, where the system allows it, the folder
+// marked unchangeable. Put back as it was when the object goes.
+class UnwritableFolder
+{
+public:
+    explicit UnwritableFolder(QString path)
+        : m_path(std::move(path)), m_permissions(QFile::permissions(m_path))
+    {
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+        m_immutable = geteuid() == 0 && setImmutable(true);
+    }
+    ~UnwritableFolder()
+    {
+        if (m_immutable)
+            setImmutable(false);
+        QFile::setPermissions(m_path, m_permissions);
+    }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+    // Whether a file can no longer be made in it.
+    bool holds() const
+    {
+        QFile probe(m_path + QStringLiteral("/probe"));
+        if (!probe.open(QIODevice::WriteOnly))
+            return true;
+        probe.remove();
+        return false;
+    }
+
+private:
+    bool setImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    QString m_path;
+    QFile::Permissions m_permissions;
+    bool m_immutable = false;
+};
+
+} // namespace
+
+// The projects folder became read-only after a crash: the recovery is told
+// the folder cannot be written, not that the working copy is unusable, and
+// both files stay as they were.
+TEST_F(OwnWorkingCopyTest, ARecoveryInAFolderThatCannotBeWrittenSaysSo)
+{
+    makeProject(QStringLiteral("Job.tlw"), QStringLiteral("saved"));
+    restart();
+    EXPECT_FALSE(open(QStringLiteral("Job.tlw")).has_value());
+    typeTitle(QStringLiteral("typed"));
+    crash();
+    const QString job = projects("Job.tlw");
+    const QString working = projects("Job.tlw.tmp");
+    ASSERT_TRUE(QFile::exists(working));
+    const QString folder = QFileInfo(job).absolutePath();
+    QStringList messages;
+    {
+        const UnwritableFolder locked(folder);
+        if (!locked.holds())
+            GTEST_SKIP() << "this system lets a read-only folder be written";
+        ASSERT_TRUE(open(QStringLiteral("Job.tlw"), 0, &messages).has_value());
+    }
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages[0].startsWith(
+        QStringLiteral("The folder %1 cannot be written, so the temp file left from your project "
+                       "cannot be recovered or discarded there.  The project file and the temp "
+                       "file are left as they were.\n\n")
+            .arg(QuotedName(folder))))
+        << messages[0].toStdString();
+    EXPECT_EQ(titleIn(job), "saved");
+    EXPECT_EQ(titleIn(working), "typed");
 }

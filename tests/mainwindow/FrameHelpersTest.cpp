@@ -7,6 +7,7 @@
 #include "mainwindow/ExternalPrograms.h"
 #include "mainwindow/MaterialDatabaseFile.h"
 #include "materials/MaterialDatabase.h"
+#include "materials/MaterialSchema.h"
 
 #include "db/Database.h"
 
@@ -155,14 +156,28 @@ TEST_F(MaterialDatabaseFileTest, RepairChecksAndCompactsTheFile)
 TEST_F(MaterialDatabaseFileTest, ImportChecksTheTablesAndKeepsASafetyCopy)
 {
     const QString inUse = makeDatabase("Prices.mdb", {"Materials", "FootNotes", "MaterialLists"});
-    const QString good = makeDatabase("good.baq", {"Materials", "FootNotes", "MaterialLists"});
+    // A backup holds every table the program reads, each with its fields,
+    // and those of the database in use.
+    const QString good = dataRoot.file("good.baq");
+    ASSERT_TRUE(CreateMaterialDatabase(good));
+    {
+        auto db = Database::open(good, Database::Mode::ReadWrite);
+        ASSERT_TRUE(db->exec("CREATE TABLE MaterialLists (Category TEXT)"));
+        ASSERT_TRUE(db->exec("INSERT INTO Materials (Category, Description) VALUES ('Duct', ?)",
+                             {QStringLiteral("good.baq")}));
+    }
+    const QString noLists =
+        makeDatabase("nolists.baq", {"Materials", "FootNotes", "MaterialLists", "Categories"});
     const QString partial = makeDatabase("partial.baq", {"Materials"});
     QString error;
     EXPECT_FALSE(MaterialDatabaseFile::IsMaterialDatabase(partial, inUse, &error));
     EXPECT_TRUE(error.contains("FootNotes"));
     EXPECT_FALSE(
         MaterialDatabaseFile::IsMaterialDatabase(dataRoot.file("none.baq"), inUse, &error));
-    EXPECT_TRUE(MaterialDatabaseFile::IsMaterialDatabase(good, inUse, &error));
+    EXPECT_FALSE(MaterialDatabaseFile::IsMaterialDatabase(noLists, inUse, &error));
+    EXPECT_TRUE(error.contains("Material Lists")) << error.toStdString();
+    EXPECT_TRUE(MaterialDatabaseFile::IsMaterialDatabase(good, inUse, &error))
+        << error.toStdString();
 
     const QString safety = MaterialDatabaseSafetyCopyPath(gvProgramDirectory, inUse);
     EXPECT_EQ(safety, gvProgramDirectory + "Pricesmdb.old");

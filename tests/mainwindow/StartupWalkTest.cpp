@@ -14,6 +14,7 @@
 #include "startup/frmSplash.h"
 
 #include "settings/ProgramRegistrySettings.h"
+#include "values/MessageText.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -190,7 +191,11 @@ TEST_F(StartupWalkTest, ALaterStartLeavesAMissingPriceDatabaseMissingAndSaysSoOn
     LoadMainWindow(second, job);
     EXPECT_TRUE(gvProjectOpen);
     ASSERT_EQ(script.messages().size(), 1) << script.messages().join('|').toStdString();
-    EXPECT_TRUE(script.messages()[0].startsWith("This material database is of the wrong format"));
+    // Told missing, not of the wrong format.
+    EXPECT_TRUE(script.messages()[0].startsWith(
+        QStringLiteral("The material database %1 cannot be loaded: the file does not exist.")
+            .arg(QuotedName(priceDatabase))))
+        << script.messages()[0].toStdString();
     for (const char* key : {"ToolMaterialDB", "ToolMaterialLists", "ToolLaborLists"})
         EXPECT_FALSE(second.action(QLatin1String(key))->isEnabled()) << key;
     EXPECT_FALSE(QFileInfo::exists(priceDatabase));

@@ -12,6 +12,8 @@
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
 #include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "values/FixedText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,19 +21,33 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace {
 
-// A box, the file's column its text goes to, and the width the program keeps
-// it in: the column's own, or a narrower one its record keeps.
+// The width a record keeps a text field in.
+template <class Record, std::size_t N> constexpr int keptIn(FixedText<N> Record::*)
+{
+    return static_cast<int>(N);
+}
+
+// The width a table of the material database keeps a text column in.
+int keptInList(const char* table, const char* column)
+{
+    return MaterialTextWidth(QLatin1String(table), QLatin1String(column));
+}
+
+// A box and the width its text is kept in, taken from the record or store
+// that keeps it; where the text also goes to a column of a project file or of
+// the material database, that column, which must hold the width.
 struct KeptBox
 {
     const char* box;
-    const char* table;
-    const char* column;
     int width;
+    const char* table = nullptr;
+    const char* column = nullptr;
     bool listTable = false; // a table of the material database, else of a project file
 };
 
@@ -52,79 +68,99 @@ FormBase* clickOpen(FormBase* from, const char* button, const char* window)
 
 std::vector<WindowBoxes> keptBoxes()
 {
+    const char* const project = "GPDProjectFormat";
+    const char* const client = "GPDClientFormat";
+    const char* const company = "GPDCompanyFormat";
     std::vector<KeptBox> general = {
-        {"txtProjectTitle", "GPDProjectFormat", "Title", 40},
-        {"txtProjectDesignedBy", "GPDProjectFormat", "DesignedBy", 40},
-        {"txtProjectDate", "GPDProjectFormat", "Date", 40},
-        {"txtDefDB", "GPDProjectFormat", "DefaultDB", 255},
-        {"txtProjectComment", "GPDProjectFormat", "Comment", 200},
-        {"txtClientName", "GPDClientFormat", "Name", 40},
-        {"txtClientAddress", "GPDClientFormat", "Address", 40},
-        {"txtClientCityStateZip", "GPDClientFormat", "CityStateZip", 40},
-        {"txtClientPhone", "GPDClientFormat", "Phone", 40},
-        {"txtClientFax", "GPDClientFormat", "Fax", 40},
-        {"txtClientComment", "GPDClientFormat", "Comment", 200},
-        {"txtCompanyName", "GPDCompanyFormat", "Name", 40},
-        {"txtCompanyRepresentative", "GPDCompanyFormat", "Representative", 40},
-        {"txtCompanyID", "GPDCompanyFormat", "CompanyIDNumber", 40},
-        {"txtCompanyAddress", "GPDCompanyFormat", "Address", 40},
-        {"txtCompanyCityStateZip", "GPDCompanyFormat", "CityStateZip", 40},
-        {"txtCompanyPhone", "GPDCompanyFormat", "Phone", 40},
-        {"txtCompanyFax", "GPDCompanyFormat", "Fax", 40},
-        {"txtCompanyComment", "GPDCompanyFormat", "Comment", 200},
+        {"txtProjectTitle", keptIn(&GPDProjectRec::Title), project, "Title"},
+        {"txtProjectDesignedBy", keptIn(&GPDProjectRec::DesignedBy), project, "DesignedBy"},
+        {"txtProjectDate", keptIn(&GPDProjectRec::Date), project, "Date"},
+        {"txtDefDB", keptIn(&GPDProjectRec::DefaultDB), project, "DefaultDB"},
+        {"txtProjectComment", keptIn(&GPDProjectRec::Comment), project, "Comment"},
+        {"txtClientName", keptIn(&GPDClientRec::Name), client, "Name"},
+        {"txtClientAddress", keptIn(&GPDClientRec::Address), client, "Address"},
+        {"txtClientCityStateZip", keptIn(&GPDClientRec::CityStateZip), client, "CityStateZip"},
+        {"txtClientPhone", keptIn(&GPDClientRec::Phone), client, "Phone"},
+        {"txtClientFax", keptIn(&GPDClientRec::Fax), client, "Fax"},
+        {"txtClientComment", keptIn(&GPDClientRec::Comment), client, "Comment"},
+        {"txtCompanyName", keptIn(&GPDCompanyRec::Name), company, "Name"},
+        {"txtCompanyRepresentative", keptIn(&GPDCompanyRec::Representative), company,
+         "Representative"},
+        {"txtCompanyID", keptIn(&GPDCompanyRec::CompanyIDNumber), company, "CompanyIDNumber"},
+        {"txtCompanyAddress", keptIn(&GPDCompanyRec::Address), company, "Address"},
+        {"txtCompanyCityStateZip", keptIn(&GPDCompanyRec::CityStateZip), company, "CityStateZip"},
+        {"txtCompanyPhone", keptIn(&GPDCompanyRec::Phone), company, "Phone"},
+        {"txtCompanyFax", keptIn(&GPDCompanyRec::Fax), company, "Fax"},
+        {"txtCompanyComment", keptIn(&GPDCompanyRec::Comment), company, "Comment"},
     };
-    std::vector<KeptBox> summary;
-    std::vector<KeptBox> detail = {
-        {"txtCLGDB", "CLGModelData", "DB", 255},
-        {"txtCLGModelDesc", "CLGModelData", "ModelDesc", 50},
-        {"txtAirHandler", "CLGModelData", "AirHandler", 35},
-        {"txtHTGDatabase", "HTGModelData", "DB", 255},
-        {"txtHTGModelDesc", "HTGModelData", "ModelDesc", 50},
+    const char* const clg = "CLGModelData";
+    const char* const htg = "HTGModelData";
+    const char* const wh = "WHModelData";
+    const std::vector<KeptBox> summary = {
+        {"txtCLGModelNum", keptIn(&CLGModelRec::ModelNum), clg, "ModelNum"},
+        {"txtCLGModelType", keptIn(&CLGModelRec::ModelType), clg, "ModelType"},
+        {"txtCLGModelDesc", keptIn(&CLGModelRec::ModelDesc), clg, "ModelDesc"},
+        {"txtHTGModelNum", keptIn(&HTGModelRec::ModelNum), htg, "ModelNum"},
+        {"txtHTGModelType", keptIn(&HTGModelRec::ModelType), htg, "ModelType"},
+        {"txtHTGModelDesc", keptIn(&HTGModelRec::ModelDesc), htg, "ModelDesc"},
     };
-    for (const char* unit : {"CLG", "HTG"}) {
-        const bool clg = unit[0] == 'C';
-        const char* table = clg ? "CLGModelData" : "HTGModelData";
-        summary.push_back({clg ? "txtCLGModelNum" : "txtHTGModelNum", table, "ModelNum", 35});
-        summary.push_back({clg ? "txtCLGModelType" : "txtHTGModelType", table, "ModelType", 50});
-        summary.push_back({clg ? "txtCLGModelDesc" : "txtHTGModelDesc", table, "ModelDesc", 50});
-    }
-    std::vector<KeptBox> misc = {
-        {"txtCLGCompressorStartKit", "CLGModelData", "CompressorStartKit", 35},
-        {"txtCLGCrankcaseHeater", "CLGModelData", "CrankcaseHeater", 35},
-        {"txtCLGCondensateRemoval", "CLGModelData", "CondensateRemoval", 35},
-        {"txtCLGHILOPressure", "CLGModelData", "HILOPressure", 35},
-        {"txtCLGSupportForCondenser", "CLGModelData", "SupportForCondenser", 35},
-        {"txtCLGElectrical", "CLGModelData", "Electrical", 35},
-        {"txtCLGComp", "CLGModelData", "CompressorWarranty", 35},
-        {"txtCLGParts", "CLGModelData", "Parts", 35},
-        {"txtCLGCoil", "CLGModelData", "Coil", 35},
-        {"txtCLGLabor", "CLGModelData", "Labor", 35},
-        {"txtCLGNotes", "CLGModelData", "Notes", 250},
-        {"txtHTGConfiguration", "HTGModelData", "Configuration", 35},
-        {"txtHTGFuelType", "HTGModelData", "FuelType", 35},
-        {"txtHTGHeatExchangerType", "HTGModelData", "HeatExchangerType", 35},
-        {"txtHTGCondensateRemoval", "HTGModelData", "CondensateRemoval", 35},
-        {"txtHTGIgnitionSystemType", "HTGModelData", "IgnitionSystemType", 35},
-        {"txtHTGExhaustVentType", "HTGModelData", "ExhaustVentType", 35},
-        {"txtHTGWarranty", "HTGModelData", "WarrantyOnHeatExchanger", 35},
-        {"txtHTGParts", "HTGModelData", "Parts", 35},
-        {"txtHTGLabor", "HTGModelData", "Labor", 35},
-        {"txtHTGNotes", "HTGModelData", "Notes", 250},
+    const std::vector<KeptBox> detail = {
+        {"txtCLGDB", keptIn(&CLGModelRec::DB), clg, "DB"},
+        {"txtCLGModelDesc", keptIn(&CLGModelRec::ModelDesc), clg, "ModelDesc"},
+        {"txtAirHandler", keptIn(&CLGModelRec::AirHandler), clg, "AirHandler"},
+        {"txtHTGDatabase", keptIn(&HTGModelRec::DB), htg, "DB"},
+        {"txtHTGModelDesc", keptIn(&HTGModelRec::ModelDesc), htg, "ModelDesc"},
     };
-    std::vector<KeptBox> heater = {
-        {"txtWHDatabase", "WHModelData", "DB", 255},
-        {"txtWHModelNum", "WHModelData", "ModelNum", 35},
-        {"txtWHModelDesc", "WHModelData", "ModelDesc", 50},
-        {"txtWHFuelType", "WHModelData", "FuelType", 35},
-        {"txtWHParts", "WHModelData", "Parts", 35},
-        {"txtWHLabor", "WHModelData", "Labor", 35},
-        {"txtWHNotes", "WHModelData", "Notes", 250},
+    const std::vector<KeptBox> misc = {
+        {"txtCLGCompressorStartKit", keptIn(&CLGModelRec::CompressorStartKit), clg,
+         "CompressorStartKit"},
+        {"txtCLGCrankcaseHeater", keptIn(&CLGModelRec::CrankcaseHeater), clg, "CrankcaseHeater"},
+        {"txtCLGCondensateRemoval", keptIn(&CLGModelRec::CondensateRemoval), clg,
+         "CondensateRemoval"},
+        {"txtCLGHILOPressure", keptIn(&CLGModelRec::HILOPressure), clg, "HILOPressure"},
+        {"txtCLGSupportForCondenser", keptIn(&CLGModelRec::SupportForCondenser), clg,
+         "SupportForCondenser"},
+        {"txtCLGElectrical", keptIn(&CLGModelRec::Electrical), clg, "Electrical"},
+        {"txtCLGComp", keptIn(&CLGModelRec::CompressorWarranty), clg, "CompressorWarranty"},
+        {"txtCLGParts", keptIn(&CLGModelRec::Parts), clg, "Parts"},
+        {"txtCLGCoil", keptIn(&CLGModelRec::Coil), clg, "Coil"},
+        {"txtCLGLabor", keptIn(&CLGModelRec::Labor), clg, "Labor"},
+        {"txtCLGNotes", keptIn(&CLGModelRec::Notes), clg, "Notes"},
+        {"txtHTGConfiguration", keptIn(&HTGModelRec::Configuration), htg, "Configuration"},
+        {"txtHTGFuelType", keptIn(&HTGModelRec::FuelType), htg, "FuelType"},
+        {"txtHTGHeatExchangerType", keptIn(&HTGModelRec::HeatExchangerType), htg,
+         "HeatExchangerType"},
+        {"txtHTGCondensateRemoval", keptIn(&HTGModelRec::CondensateRemoval), htg,
+         "CondensateRemoval"},
+        {"txtHTGIgnitionSystemType", keptIn(&HTGModelRec::IgnitionSystemType), htg,
+         "IgnitionSystemType"},
+        {"txtHTGExhaustVentType", keptIn(&HTGModelRec::ExhaustVentType), htg, "ExhaustVentType"},
+        {"txtHTGWarranty", keptIn(&HTGModelRec::WarrantyOnHeatExchanger), htg,
+         "WarrantyOnHeatExchanger"},
+        {"txtHTGParts", keptIn(&HTGModelRec::Parts), htg, "Parts"},
+        {"txtHTGLabor", keptIn(&HTGModelRec::Labor), htg, "Labor"},
+        {"txtHTGNotes", keptIn(&HTGModelRec::Notes), htg, "Notes"},
     };
+    const std::vector<KeptBox> heater = {
+        {"txtWHDatabase", keptIn(&WHModelRec::DB), wh, "DB"},
+        {"txtWHModelNum", keptIn(&WHModelRec::ModelNum), wh, "ModelNum"},
+        {"txtWHModelDesc", keptIn(&WHModelRec::ModelDesc), wh, "ModelDesc"},
+        {"txtWHFuelType", keptIn(&WHModelRec::FuelType), wh, "FuelType"},
+        {"txtWHParts", keptIn(&WHModelRec::Parts), wh, "Parts"},
+        {"txtWHLabor", keptIn(&WHModelRec::Labor), wh, "Labor"},
+        {"txtWHNotes", keptIn(&WHModelRec::Notes), wh, "Notes"},
+    };
+    // A labour list's lines come back to its editor and to a job through
+    // the job's labour record: a description is kept in the narrower of the
+    // two.
     std::vector<KeptBox> labour;
-    std::vector<KeptBox> labourList = {{"txtListName", "Labor Lists", "List Name", 255, true}};
+    std::vector<KeptBox> labourList = {
+        {"txtListName", keptInList("Labor Lists", "List Name"), "Labor Lists", "List Name", true}};
     for (const char* box : {"txtLaborDesc_0", "txtLaborDesc_7", "txtLaborDesc_14"}) {
-        labour.push_back({box, "Labor", "LaborDescription", 50});
-        labourList.push_back({box, "Labor Lists", "Description", 255, true});
+        const int record = keptIn(&LaborListItem::LaborDescription);
+        labour.push_back({box, record, "Labor", "LaborDescription"});
+        labourList.push_back({box, std::min(record, keptInList("Labor Lists", "Description")),
+                              "Labor Lists", "Description", true});
     }
     const auto summaryOf = [](frmMDI& mdi) { return OpenPriceSummary(mdi); };
     const auto detailOf = [summaryOf](frmMDI& mdi) {
@@ -148,35 +184,47 @@ std::vector<WindowBoxes> keptBoxes()
              return clickOpen(OpenByTool(mdi, "ToolFootnotes", "frmFootnotes"), "btnSelectedNew",
                               "frmFootnoteNew");
          },
-         {{"txtNewFootNoteName", "FootNotes", "Name", 255}}},
+         {{"txtNewFootNoteName", keptIn(&FootnoteRec::Name), "FootNotes", "Name"}}},
         {"material list",
          [](frmMDI& mdi) {
              return OpenListEditor(mdi, "ToolMaterialLists", "Split System Changeout",
                                    "frmMatList");
          },
-         {{"txtListName", "Material Lists", "List Name", 255, true}}},
+         {{"txtListName", keptInList("Material Lists", "List Name"), "Material Lists", "List Name",
+           true}}},
         {"labour list",
          [](frmMDI& mdi) {
              return OpenListEditor(mdi, "ToolLaborLists", "Furnace Replacement", "frmLaborList");
          },
          labourList},
+        // The proposal banner's texts are kept in the settings file.
+        {"banner",
+         [](frmMDI& mdi) { return OpenByTool(mdi, "ToolProposalBanner", "frmBanner"); },
+         {{"txtDescription", ProfileValueWidth}, {"txtCompanyFax", ProfileValueWidth}}},
     };
 }
 
-// What a paste of a long text leaves in the box.
-QString pasted(QWidget* box)
+// What a paste of a long text leaves in the box, and where it leaves the
+// cursor.
+struct Pasted
+{
+    QString text;
+    int cursor = 0;
+};
+
+Pasted pasted(QWidget* box)
 {
     QApplication::clipboard()->setText(QString(400, QLatin1Char('W')));
     box->setFocus(Qt::OtherFocusReason);
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         line->selectAll();
         line->paste();
-        return line->text();
+        return {line->text(), line->cursorPosition()};
     }
     auto* notes = qobject_cast<QPlainTextEdit*>(box);
     notes->selectAll();
     notes->paste();
-    return notes->toPlainText();
+    return {notes->toPlainText(), notes->textCursor().position()};
 }
 
 class TextWidthsWalk : public MainWindowWalk
@@ -194,9 +242,9 @@ protected:
     }
 };
 
-// Each window's boxes of a fixed width: the box takes the file's width, no
-// more (the width within the column the file declares), and a long paste is
-// cut at it.
+// Each window's boxes of a fixed width: the box takes the width its record
+// or store keeps, no more (a width the file's column holds too), and a long
+// paste is cut at it with the cursor at the end of what is kept.
 TEST_F(TextWidthsWalk, EveryBoxTakesNoMoreThanTheFileKeeps)
 {
     for (const WindowBoxes& w : keptBoxes()) {
@@ -207,20 +255,26 @@ TEST_F(TextWidthsWalk, EveryBoxTakesNoMoreThanTheFileKeeps)
         ASSERT_NE(window, nullptr);
         for (const KeptBox& b : w.boxes) {
             SCOPED_TRACE(b.box);
-            const int declared =
-                b.listTable ? MaterialTextWidth(QLatin1String(b.table), QLatin1String(b.column))
-                            : DeclaredTextWidth(QLatin1String(b.table), QLatin1String(b.column));
-            EXPECT_GE(declared, b.width);
+            ASSERT_GT(b.width, 0);
+            if (b.table) {
+                const QLatin1String table(b.table);
+                const QLatin1String column(b.column);
+                EXPECT_GE(b.listTable ? MaterialTextWidth(table, column)
+                                      : DeclaredTextWidth(table, column),
+                          b.width);
+            }
             QWidget* box = window->findChild<QWidget*>(QLatin1String(b.box));
             ASSERT_NE(box, nullptr);
             // A box that takes a paste keeps its first characters; one that
             // refuses it (a model number, chosen from the database) keeps its
             // own.
+            const Pasted after = pasted(box);
             if (auto* line = qobject_cast<QLineEdit*>(box)) {
                 EXPECT_EQ(line->maxLength(), b.width);
-                EXPECT_LE(pasted(box).size(), b.width);
+                EXPECT_LE(after.text.size(), b.width);
             } else {
-                EXPECT_EQ(pasted(box).size(), b.width);
+                EXPECT_EQ(after.text.size(), b.width);
+                EXPECT_EQ(after.cursor, b.width);
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 #include <QSqlQuery>
@@ -252,6 +253,15 @@ TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
         EXPECT_EQ(gvMaterialDatabasePath, gvLastGoodMaterialDatabasePath);
         EXPECT_TRUE(MaterialDatabaseRecords == before);
         EXPECT_EQ(gvNumOfMaterials, 1);
+        EXPECT_TRUE(MaterialDatabaseErrorMessage(result).endsWith(MaterialDatabaseMending(c.path)));
+        // A missing file is told missing: its format is not at fault.
+        if (!QFileInfo::exists(c.path)) {
+            EXPECT_TRUE(MaterialDatabaseErrorMessage(result).startsWith(
+                QStringLiteral("The material database \"%1\" cannot be loaded: the file does not "
+                               "exist.")
+                    .arg(c.path)));
+            continue;
+        }
         EXPECT_TRUE(MaterialDatabaseErrorMessage(result).startsWith(
             QStringLiteral("This material database is of the wrong format or is corrupted.  If you "
                            "have the DOS")));
@@ -262,7 +272,6 @@ TEST_F(MaterialDatabaseTest, FailedLoadKeepsTheRecordsAndFallsBack)
                 .arg(result.errorNumber)
                 .arg(c.location)
                 .arg(c.path)));
-        EXPECT_TRUE(MaterialDatabaseErrorMessage(result).endsWith(MaterialDatabaseMending(c.path)));
     }
 
     // With no database chosen before, the path is kept, so the setting saved
@@ -343,6 +352,22 @@ TEST_F(MaterialDatabaseTest, ARefusedLoadSaysWhatTheFileHoldsThatTheProgramDoesN
 
 // A stored cost with a fraction of a cent reads to the cent, as the windows
 // and reports show it.
+// A missing file is mended by what works on it: the import in place of the
+// material database in use, a backup copied to the name of any other.
+TEST_F(MaterialDatabaseTest, AMissingFileIsMendedByABackupPutInItsPlace)
+{
+    const QString inUse = dataRoot.file(QStringLiteral("gone.mdb"));
+    const QString other = dataRoot.file(QStringLiteral("other.mdb"));
+    gvMaterialDatabasePath = inUse;
+    const QString import =
+        QStringLiteral("To mend it, choose Import TALLIX Material/Footnote Database From Disk on "
+                       "the Database menu and pick a backup you exported.");
+    EXPECT_EQ(MaterialDatabaseMending(inUse), import);
+    EXPECT_EQ(MaterialDatabaseImportMending(inUse), import);
+    EXPECT_EQ(MaterialDatabaseMending(other),
+              QStringLiteral("To mend it, copy a backup you exported to that name."));
+}
+
 TEST_F(MaterialDatabaseTest, CostsReadToTheCent)
 {
     gvMaterialDatabasePath =
