@@ -311,6 +311,32 @@ SaveResult ProjectLifeCycle::mnuFileSaveAs_Click()
                    MsgButtons::Ok, MsgIcon::Information, QStringLiteral("File Save As Error"));
             continue;
         }
+        // Typing a crash left in that project's working copy is lost with
+        // the copy: the user says so first, or chooses another name.
+        const QString leftOver = LeftOverWorkingCopy(name);
+        if (!leftOver.isEmpty() && leftOver != m_doc.workingFileName()) {
+            const MsgResult answer = MsgBox(
+                QStringLiteral("An unsaved temporary file left by a previous TALLIX session has "
+                               "been found for %1: %2.  It holds changes to that project that "
+                               "were never saved.\n\nIf you save this project as %1, the "
+                               "temporary file is deleted and the changes in it are lost.  Do "
+                               "you wish to save this project as %1?")
+                    .arg(QuotedName(name), QuotedName(leftOver)),
+                MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Save Project As"), 1);
+            if (answer != MsgResult::Yes)
+                continue;
+            // It goes before the new project file is written, so a crash on
+            // the way never leaves it beside the project to be recovered
+            // over what was saved.
+            if (!FileOps::KillIfExists(leftOver, &error)) {
+                reportSaveError(QStringLiteral("%1 was not written.  Your changes are still in "
+                                               "the open project.")
+                                    .arg(QuotedName(name)),
+                                error);
+                m_view.NormalCursor();
+                return SaveResult::Failed;
+            }
+        }
         accepted = name;
         break;
     }
@@ -517,20 +543,27 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
         }
         m_doc.InitializeProjectData();
         MakeFileExtensions();
+        const QString own = m_doc.workingFileName();
+        // One named the earlier way stops being that name before anything
+        // else is written: recovered, it becomes the project's own working
+        // copy in one move; discarded, it goes. Each step is on the disk
+        // before the next, so whatever step a crash cuts, what is left is
+        // either the question not yet answered or the project's own working
+        // copy, and never a copy once answered for that a later open would
+        // put over saved work.
+        const bool earlierName = leftOver != own;
         bool ok = true;
-        if (choice == TempFileChoice::Recover)
-            ok = m_doc.IsProjectFile(leftOver, &error);
         // A copy the folder refuses is no fault of the temporary file.
         bool copied = true;
-        if (ok && choice == TempFileChoice::Recover)
-            ok = copied = FileOps::ReplaceCopy(leftOver, name, &error);
-        // One named the earlier way goes once the project file and its own
-        // working copy hold what the answer chose.
-        const bool earlierName = leftOver != m_doc.workingFileName();
-        if (ok && (choice == TempFileChoice::Discard || earlierName))
-            ok = copied = FileOps::ReplaceCopy(name, m_doc.workingFileName(), &error);
-        if (ok && earlierName)
-            FileOps::KillIfExists(leftOver);
+        if (choice == TempFileChoice::Recover) {
+            ok = m_doc.IsProjectFile(leftOver, &error);
+            if (ok)
+                ok = copied = (!earlierName || MoveFileOver(leftOver, own, &error)) &&
+                              FileOps::ReplaceCopy(own, name, &error);
+        } else {
+            ok = copied = (!earlierName || FileOps::KillIfExists(leftOver, &error)) &&
+                          FileOps::ReplaceCopy(name, own, &error);
+        }
         ok = ok && m_doc.LoadCurrentProject(&error);
         if (!ok) {
             const QString folder = QFileInfo(name).absolutePath();

@@ -56,6 +56,15 @@ bool isDatabaseFile(const QString& path)
     return head && *head == QByteArray("SQLite format 3\0", 16);
 }
 
+// Whether a file beside a project may be another project file: a database
+// that is not a project's backup ("Job.bak", which the explorer shows beside
+// its project and which is never opened as one).
+bool mayBeProjectFile(const QString& folder, const QString& name)
+{
+    return !name.endsWith(QStringLiteral(".bak"), Qt::CaseInsensitive) &&
+           isDatabaseFile(folder + name);
+}
+
 } // namespace
 
 QString WorkingCopyName(const QString& projectFileName)
@@ -90,14 +99,17 @@ QString LeftOverWorkingCopy(const QString& projectFileName)
     if (earlier == path.name || earlier == kUntitledWorkingCopy ||
         !FileExists(path.folder + earlier))
         return QString();
-    // It can only be this file's when no other project file beside it had
-    // the same working copy by the earlier rule.
+    // It can only be this file's when no other project file beside it has
+    // it as its own working copy ("my.job.tmp" is "my.job"'s, not
+    // "my.job.tlw"'s) or had the same one by the earlier rule.
     const QDir folder(path.folder.isEmpty() ? QStringLiteral(".") : path.folder);
     const QStringList names =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
-        if (name != path.name && name != earlier && earlierWorkingName(name) == earlier &&
-            isDatabaseFile(path.folder + name))
+        if (name == path.name || name == earlier)
+            continue;
+        if ((WorkingCopyName(name) == earlier || earlierWorkingName(name) == earlier) &&
+            mayBeProjectFile(path.folder, name))
             return QString();
     }
     return path.folder + earlier;

@@ -25,8 +25,9 @@ bool IsWorkingCopyName(const QString& fileName);
 // The working copy an earlier run left beside a project file, or empty when
 // there is none: its own (WorkingCopyName) when it is there; else one named
 // by the earlier rule (EarlierWorkingCopyName) when it can only be this
-// file's, that is when no other project database in the folder had the same
-// one by that rule and it is not the untitled project's.
+// file's, that is when it is not the untitled project's and no other project
+// database in the folder (a backup, "Job.bak", is none) has it as its own
+// working copy or had the same one by the earlier rule.
 QString LeftOverWorkingCopy(const QString& projectFileName);
 
 // The full path of the open project's working copy; set by the main window's

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,7 +20,10 @@ frmTempFile::frmTempFile()
     setWindowTitle(QStringLiteral("Temporary File Detected"));
     setModal(true);
 
+    // The question names the project's file, which may read as markup
+    // ("<b>Job.tlw"): every text of the window is shown as it is.
     Label1 = new QLabel(this);
+    Label1->setTextFormat(Qt::PlainText);
     SetProjectFileName(QString());
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
@@ -37,6 +41,8 @@ frmTempFile::frmTempFile()
     lblMore1->setObjectName(QStringLiteral("lblMore_1"));
     auto* lblMore0 = new QLabel(QStringLiteral("saved version of this project."), fraTempFile);
     lblMore0->setObjectName(QStringLiteral("lblMore_0"));
+    for (QLabel* label : {lblMore1, lblMore0})
+        label->setTextFormat(Qt::PlainText);
     const int indent = 22;
     lblMore1->setIndent(indent);
     lblMore0->setIndent(indent);
@@ -103,6 +109,11 @@ void frmTempFile::resizeEvent(QResizeEvent* event)
 void frmTempFile::Form_Load()
 {
     m_optTempFile[0]->setChecked(true);
+    // A long project name wraps over more lines: the window grows to show
+    // the whole question.
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
     centreOkButton();
     CenterFormOver(this, FindMainWindow());
     NormalCursor();

@@ -6,6 +6,7 @@
 // refused; File > New killed at any moment leaves no working copy the next
 // start cannot open; two project files never share a working copy.
 
+#include "../explorer/ExplorerFixtures.h"
 #include "../project/ProjectTestSupport.h"
 #include "LifeCycleFakes.h"
 #include "MainWindowSession.h"
@@ -930,4 +931,205 @@ TEST_F(OwnWorkingCopyTest, ARecoveryInAFolderThatCannotBeWrittenSaysSo)
         << messages[0].toStdString();
     EXPECT_EQ(titleIn(job), "saved");
     EXPECT_EQ(titleIn(working), "typed");
+}
+
+// A working copy belongs to one project: "my.job.tmp" is "my.job"'s own and
+// is never offered to "my.job.tlw", whose earlier-named copy it would be.
+TEST_F(OwnWorkingCopyTest, AProjectIsNeverOfferedAnotherFilesOwnWorkingCopy)
+{
+    WriteProjectFile(projects("my.job"),
+                     [](ProjectDocument& p) { p.GPDProjectFormat.Title = "job saved"; });
+    makeProject(QStringLiteral("my.job.tlw"), QStringLiteral("tlw saved"));
+    restart();
+    EXPECT_FALSE(open(QStringLiteral("my.job")).has_value());
+    ASSERT_EQ(GPDProjectFormat.Title.trimmed(), "job saved");
+    typeTitle(QStringLiteral("job typed"));
+    crash();
+    ASSERT_TRUE(QFile::exists(projects("my.job.tmp")));
+
+    EXPECT_FALSE(open(QStringLiteral("my.job.tlw")).has_value());
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "tlw saved");
+    EXPECT_EQ(titleIn(projects("my.job.tlw")), "tlw saved");
+    const std::optional<Question> asked = open(QStringLiteral("my.job"));
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_TRUE(asked->text.contains("\"my.job\"")) << asked->text.toStdString();
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "job typed");
+}
+
+// A backup ("Job.bak") is no project file that could have shared "Job.tmp"
+// with "Job.tlw": the copy is offered to "Job.tlw" and recovered into it.
+TEST_F(OwnWorkingCopyTest, ACopyNamedTheEarlierWayIsOfferedBesideTheProjectsBackup)
+{
+    WriteProjectFile(projects("Job.tlw"),
+                     [](ProjectDocument& p) { p.GPDProjectFormat.Title = "saved"; });
+    ASSERT_TRUE(QFile::copy(projects("Job.tlw"), projects("Job.bak")));
+    WriteProjectFile(projects("Job.tmp"),
+                     [](ProjectDocument& p) { p.GPDProjectFormat.Title = "typed"; });
+    ASSERT_TRUE(open(QStringLiteral("Job.tlw")).has_value());
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "typed");
+    EXPECT_EQ(titleIn(projects("Job.tlw")), "typed");
+    EXPECT_FALSE(QFile::exists(projects("Job.tmp")));
+}
+
+// Save As onto a project whose working copy a crash left says first that
+// the typing in that copy will be lost: No keeps both files as they were,
+// Yes saves, and the copy is never offered again.
+TEST_F(OwnWorkingCopyTest, SaveAsOverAProjectWithALeftOverWorkingCopySaysWhatIsLostFirst)
+{
+    const struct
+    {
+        const char* name;
+        const char* leftOver;
+    } cases[] = {{"Job", "Job.tlw.tmp"}, {"Barn", "Barn.tmp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString project = projects(QString::fromLatin1(c.name) + ".tlw");
+        const QString leftOver = projects(QString::fromLatin1(c.leftOver));
+        WriteProjectFile(project, [](ProjectDocument& p) { p.GPDProjectFormat.Title = "saved"; });
+        WriteProjectFile(leftOver, [](ProjectDocument& p) { p.GPDProjectFormat.Title = "typed"; });
+        {
+            MessageScript script;
+            run("ToolNew");
+        }
+        typeTitle(QStringLiteral("other"));
+        const QString question =
+            "An unsaved temporary file left by a previous TALLIX session has been found for \"" +
+            project + "\": \"" + leftOver +
+            "\".  It holds changes to that project that were never saved.\n\nIf you save this "
+            "project as \"" +
+            project +
+            "\", the temporary file is deleted and the changes in it are lost.  Do you wish to "
+            "save this project as \"" +
+            project + "\"?";
+        {
+            MessageScript script;
+            script.file(projects(QString::fromLatin1(c.name)));
+            script.answer(MsgResult::No);
+            script.file(QString()); // the dialog comes back, and is cancelled
+            run("ToolSaveAs");
+            EXPECT_EQ(script.messages(), QStringList{question});
+            EXPECT_EQ(script.shown().size(), 3u);
+        }
+        EXPECT_EQ(titleIn(project), "saved");
+        EXPECT_EQ(titleIn(leftOver), "typed");
+        {
+            MessageScript script;
+            script.file(projects(QString::fromLatin1(c.name)));
+            script.answer(MsgResult::Yes);
+            run("ToolSaveAs");
+            EXPECT_EQ(script.messages(), QStringList{question});
+        }
+        EXPECT_EQ(gvProjectFileName, project);
+        EXPECT_EQ(titleIn(project), "other");
+        {
+            MessageScript script;
+            run("ToolClose");
+        }
+        EXPECT_FALSE(open(QString::fromLatin1(c.name) + ".tlw").has_value());
+        EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "other");
+    }
+}
+
+namespace {
+
+// A copy named the earlier way ("Job.tmp" beside "Job.tlw"), recovered or
+// discarded through File > Open, the program killed just before each file
+// call the answer makes; then the program is used again as the user would.
+class EarlierCopyKilledTest : public OwnWorkingCopyTest
+{
+protected:
+    // The project as saved and the typing a crash of an earlier version left.
+    void leftByAnEarlierVersion()
+    {
+        for (const QString& name : filesIn(gvProjectsDirectory))
+            QFile::remove(projects(name));
+        WriteProjectFile(projects("Job.tlw"),
+                         [](ProjectDocument& p) { p.GPDProjectFormat.Title = "saved"; });
+        WriteProjectFile(projects("Job.tmp"),
+                         [](ProjectDocument& p) { p.GPDProjectFormat.Title = "typed"; });
+    }
+
+    // Opens Job.tlw through the Open command and answers the question with
+    // choice, every file call going through files.
+    void answer(TempFileChoice choice, RecordingFileSystem& files)
+    {
+        MessageScript script;
+        ProgramProjectStore store;
+        FakeView view;
+        view.tempChoices = {choice};
+        RecentFiles recent{gvIniFileHandler()};
+        ProjectLifeCycle life{store, view, recent, gvIniFileHandler()};
+        ScopedFileSystem inUse(files);
+        life.FileToOpen = projects("Job.tlw");
+        EXPECT_TRUE(life.mnuFileOpen_Click());
+        EXPECT_EQ(view.tempCaptions.size(), 1);
+    }
+
+    // The same in a child process, killed just before its file call number
+    // `at`.
+    void answerKilledAt(TempFileChoice choice, size_t at)
+    {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RecordingFileSystem files;
+            files.beforeEachCall = [&] {
+                if (files.calls().size() == at)
+                    std::raise(SIGKILL);
+            };
+            answer(choice, files);
+            std::_Exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
+    }
+};
+
+} // namespace
+
+TEST_F(EarlierCopyKilledTest, ACopyOnceRecoveredOrDiscardedIsNeverOfferedAgain)
+{
+    const struct
+    {
+        TempFileChoice choice;
+        int button; // the dialog's choice for the same answer
+        const char* opened;
+    } answers[] = {{TempFileChoice::Recover, 0, "typed"}, {TempFileChoice::Discard, 1, "saved"}};
+    for (const auto& c : answers) {
+        SCOPED_TRACE(c.opened);
+        // Every file call the answer makes, once without a crash.
+        leftByAnEarlierVersion();
+        RecordingFileSystem counted;
+        answer(c.choice, counted);
+        gvProjectOpen = false;
+        const size_t calls = counted.calls().size();
+        ASSERT_GT(calls, 4u) << counted.log().join("\n").toStdString();
+
+        for (size_t at = 1; at <= calls; ++at) {
+            SCOPED_TRACE("killed at call " + std::to_string(at) + ": " +
+                         counted.log()[qsizetype(at - 1)].toStdString());
+            leftByAnEarlierVersion();
+            answerKilledAt(c.choice, at);
+
+            // Opened again, the same answer gives what it promised.
+            open(QStringLiteral("Job.tlw"), c.button);
+            ASSERT_TRUE(gvProjectOpen);
+            EXPECT_EQ(GPDProjectFormat.Title.trimmed(), c.opened);
+            // Saved and closed, the project opens as saved and asks nothing.
+            typeTitle(QStringLiteral("later"));
+            {
+                MessageScript script;
+                run("ToolSave");
+                run("ToolClose");
+                EXPECT_TRUE(script.messages().isEmpty())
+                    << script.messages().join('|').toStdString();
+            }
+            EXPECT_FALSE(open(QStringLiteral("Job.tlw")).has_value());
+            EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "later");
+            EXPECT_EQ(titleIn(projects("Job.tlw")), "later");
+            MessageScript script;
+            run("ToolClose");
+        }
+    }
 }

@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -330,6 +331,42 @@ TEST_F(ExplorerWalk, TheTitleNamesTheFileWhoseDetailsAreShown)
     EXPECT_EQ(explorer->projectTree()->currentItem(), nullptr);
     EXPECT_EQ(explorer->windowTitle(), "Project Explorer");
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+}
+
+// The title names the selected project file as it is named: a line break
+// in the name shows as a blank, a direction override does not turn it
+// around, and a "[*]" stays (it is not taken for the mark of unsaved
+// changes). Maximised, the explorer's title is in the main window's title
+// bar.
+TEST_F(ExplorerWalk, TheTitleNamesTheFileAsItIsNamed)
+{
+    const struct
+    {
+        const char* name;
+        QString file;
+        QString title;
+    } cases[] = {
+        {"a line break", "Two\nLines.tlw", "Exploring - Two Lines.tlw"},
+        {"a direction override", QChar(0x202E) + QStringLiteral("Boiler.tlw"),
+         "Exploring - Boiler.tlw"},
+        {"the mark of unsaved changes", "Job [*].tlw", "Exploring - Job [*].tlw"},
+    };
+    for (const auto& c : cases)
+        WriteProjectFile(gvProjectsDirectory + c.file);
+    frmExplorer::RebuildAll();
+    settle();
+    QPointer<frmExplorer> explorer = mainExplorer();
+    ASSERT_NE(explorer, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(explorer->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    frame->showMaximized();
+    settle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        select(explorer, projectPath(c.file));
+        ASSERT_NE(mdi->windowHandle(), nullptr);
+        EXPECT_EQ(mdi->windowHandle()->title(), "Tallix - [" + c.title + "]");
+    }
 }
 
 // A change saved under the project's own name shows at once in the tree and

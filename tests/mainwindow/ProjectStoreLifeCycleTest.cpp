@@ -371,7 +371,10 @@ TEST_F(CrashRecoveryTest, SaveAsOntoANameWithALeftOverWorkingCopy)
     crashWhileWriting(projects("Barn.tlw.tmp"));
 
     script.file(projects("Barn"));
+    script.answer(MsgResult::Yes); // the typing in that copy may go
     ASSERT_EQ(life.mnuFileSaveAs_Click(), SaveResult::Saved)
+        << script.messages().join("|").toStdString();
+    EXPECT_TRUE(script.sawMessage("\"" + projects("Barn.tlw.tmp") + "\""))
         << script.messages().join("|").toStdString();
     expectIntact(projects("Barn.tlw.tmp"));
     EXPECT_EQ(titleIn(projects("Barn.tlw")), "Saved under a used name");

@@ -80,6 +80,10 @@ TEST_F(WorkingCopyNameTest, AWorkingCopyNamedTheEarlierWayIsTakenOnlyWhenItIsThi
         {"Job.tlw", {"Job.TLW"}, {"Job.tmp"}, ""},
         {"Job.TLW", {"Job.tlw"}, {"Job.tmp", "Job.TLW.tmp"}, "Job.TLW.tmp"},
         {"my.job.tlw", {"my.tlw"}, {"my.job.tmp", "my.tmp"}, "my.job.tmp"},
+        // "my.job.tmp" is "my.job"'s own working copy.
+        {"my.job.tlw", {"my.job"}, {"my.job.tmp"}, ""},
+        // A backup is no project file: it had no working copy.
+        {"Job.tlw", {"Job.bak", "Job.BAK"}, {"Job.tmp"}, "Job.tmp"},
         {"Untitled.tlw", {}, {"Untitled.tmp"}, ""},
         {"Job.tlw", {}, {}, ""},
     };

@@ -19,7 +19,9 @@
 #include "labor/LaborGridWidget.h"
 #include "materialwindows/MaterialGrid.h"
 #include "materialwindows/WindowControls.h"
+#include "project/WorkingCopy.h"
 #include "startup/Seeding.h"
+#include "startup/frmTempFile.h"
 #include "ui/HelpWindow.h"
 #include "ui/ViewPort.h"
 #include "values/FileReplace.h"
@@ -38,6 +40,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
@@ -793,6 +796,71 @@ TEST_F(SmallScreenWalk, ACutNameIsWholeInItsTooltip)
               tree->viewport()->width())
         << "the tree shows the whole name: nothing to show";
     EXPECT_EQ(ShowToolTip(tree->viewport(), at).text, name);
+}
+
+// The question about a working copy a crash left, asked by File > Open,
+// names the project as its file is named: every text of the window is
+// plain, so a name that reads as markup draws no picture and changes no
+// letter, and the window stays whole on the screen with its OK button, a
+// long name wrapped and every line of the window whole.
+TEST_F(SmallScreenWalk, TheWorkingCopyQuestionShowsTheNameAsItIsAndStaysWhole)
+{
+    const QString names[] = {
+        QStringLiteral("<img src=x width=2000>.tlw"),
+        QStringLiteral("<b>x.tlw"),
+        QStringLiteral("<font size=7>Job.tlw"),
+        QString(240, QLatin1Char('W')) + QStringLiteral(".tlw"),
+        QStringLiteral("Smith residence, second floor addition with the basement finished, a "
+                       "new boiler and the garage heated, revised for the owner in spring.tlw"),
+    };
+    int number = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = gvProjectsDirectory + name;
+        WriteProjectFile(path);
+        ASSERT_TRUE(QFile::copy(path, WorkingCopyName(path)));
+        bool looked = false;
+        const QObject looking;
+        std::function<void()> look = [&] {
+            auto* dialog = qobject_cast<frmTempFile*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) {
+                QTimer::singleShot(10, &looking, look);
+                return;
+            }
+            looked = true;
+            renderScreen(QStringLiteral("frmTempFile-1024x768-%1.png").arg(++number));
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+                const bool plain =
+                    label->textFormat() == Qt::PlainText ||
+                    (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+                EXPECT_TRUE(plain) << label->objectName().toStdString() << " shows markup";
+                const int whole = label->wordWrap() ? label->heightForWidth(label->width())
+                                                    : label->sizeHint().height();
+                EXPECT_GE(label->height(), whole) << label->objectName().toStdString() << " cut";
+            }
+            for (const QRadioButton* choice : dialog->findChildren<QRadioButton*>())
+                EXPECT_GE(choice->height(), choice->sizeHint().height())
+                    << choice->objectName().toStdString() << " cut";
+            QString question = dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+            question.remove(QChar(0x200B)); // the long-name wrapping marks show as nothing
+            EXPECT_TRUE(question.contains("\"" + name + "\"")) << question.toStdString();
+            EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
+                << "window " << described(dialog->frameGeometry());
+            ExpectEveryButtonSeen(dialog, dialog);
+            EXPECT_TRUE(dialog->screen()->availableGeometry().contains(
+                onScreen(dialog->findChild<QPushButton*>(QStringLiteral("cmdOk")))));
+            dialog->optTempFile(1)->setChecked(true);
+            dialog->cmdOK_Click();
+        };
+        QTimer::singleShot(0, &looking, look);
+        MessageScript script;
+        script.file(path);
+        mdi->ActiveBar_Click("ToolOpen");
+        settle();
+        EXPECT_TRUE(looked);
+        EXPECT_EQ(gvProjectFileName, path);
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+    }
 }
 
 } // namespace
