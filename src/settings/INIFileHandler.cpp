@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr qsizetype MaxValueLength = 255;
+constexpr qsizetype MaxValueLength = INIFileHandler::KeptValueLength;
 
 // One initialisation file as lines, with what is needed to write it back the
 // way it was: its line ends and its encoding.

@@ -20,6 +20,9 @@ class ReplacementBatch;
 class INIFileHandler
 {
 public:
+    // The most characters of a value a read gives back.
+    static constexpr qsizetype KeptValueLength = 255;
+
     INIFileHandler() = default;
     explicit INIFileHandler(const QString& fileName) : m_fileName(fileName) {}
 

@@ -125,18 +125,30 @@ TEST_F(NamesAsTheyAreWalk, TheFileMenuListsRecentFilesAsTheyAreNamed)
     const struct
     {
         const char* tool;
-        QString shows;
+        const char* number;
+        QString name;
         QKeySequence key;
     } entries[] = {
-        {"RecentFile1", "1: \"" + gvProjectsDirectory + "Boiler.tlw\"", QKeySequence("Alt+1")},
-        {"RecentFile2", "2: \"" + gvProjectsDirectory + "R&D.tlw\"", QKeySequence("Alt+2")},
+        {"RecentFile1", "1", "Boiler.tlw", QKeySequence("Alt+1")},
+        {"RecentFile2", "2", "R&D.tlw", QKeySequence("Alt+2")},
     };
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.tool);
         QAction* action = mdi->action(entry.tool);
         ASSERT_TRUE(menu->actions().contains(action));
         EXPECT_TRUE(action->isVisible());
-        EXPECT_EQ(MenuShows(action->text()), entry.shows);
+        // The whole path, or, where the temporary folder makes it wider
+        // than the screen, the name whole after the start and end of its
+        // folder.
+        const QString shows = MenuShows(action->text());
+        const QString start = QStringLiteral("%1: \"").arg(QLatin1String(entry.number));
+        if (shows != start + gvProjectsDirectory + entry.name + "\"") {
+            EXPECT_TRUE(shows.startsWith(start + gvProjectsDirectory.left(3)))
+                << shows.toStdString();
+            EXPECT_TRUE(shows.endsWith("/" + entry.name + "\"")) << shows.toStdString();
+            EXPECT_TRUE(shows.contains("...")) << shows.toStdString();
+        }
+        EXPECT_FALSE(shows.contains(QChar(0x202E)));
         EXPECT_EQ(QKeySequence::mnemonic(action->text()), entry.key);
     }
     menu->popup(mdi->mapToGlobal(QPoint(0, 0)));
