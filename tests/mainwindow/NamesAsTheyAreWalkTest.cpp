@@ -13,6 +13,7 @@
 #include "project/Project.h"
 #include "projectdata/RichTextToolbarWidget.h"
 #include "projectdata/frmFootnoteNew.h"
+#include "settings/INIFileHandler.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -167,11 +168,20 @@ TEST_F(NamesAsTheyAreWalk, TheFileMenuListsRecentFilesAsTheyAreNamed)
 // the end of its folder around "..."; the status bar shows the whole path.
 TEST_F(NamesAsTheyAreWalk, TheFileMenuShortensALongPathButNotItsName)
 {
-    QString folder = gvProjectsDirectory;
-    for (int level = 1; level <= 4; ++level)
-        folder += QStringLiteral("Customers and their houses, level %1/").arg(level);
-    ASSERT_TRUE(QDir().mkpath(folder));
+    // As many levels as the settings file keeps of a path: the path is
+    // far wider than the screen, whatever the temporary folder.
     const QString name = QStringLiteral("R&D %1 Boiler Changeout.tlw");
+    QString folder = gvProjectsDirectory;
+    QString last;
+    for (int level = 1;; ++level) {
+        const QString next = QStringLiteral("Customers and their houses, level %1/").arg(level);
+        if (folder.size() + next.size() + name.size() > INIFileHandler::KeptValueLength)
+            break;
+        folder += next;
+        last = next;
+    }
+    ASSERT_FALSE(last.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + name;
     WriteProjectFile(path);
     MessageScript script;
@@ -183,7 +193,8 @@ TEST_F(NamesAsTheyAreWalk, TheFileMenuShortensALongPathButNotItsName)
     QAction* entry = mdi->action("RecentFile1");
     const QString shows = MenuShows(entry->text());
     EXPECT_TRUE(shows.startsWith("1: \"" + gvProjectsDirectory.left(10))) << shows.toStdString();
-    EXPECT_TRUE(shows.endsWith("level 4/" + name + "\"")) << shows.toStdString();
+    EXPECT_TRUE(shows.endsWith(last.mid(last.indexOf("level")) + name + "\""))
+        << shows.toStdString();
     EXPECT_TRUE(shows.contains("...")) << shows.toStdString();
     EXPECT_EQ(entry->statusTip(), "\"" + path + "\"");
 

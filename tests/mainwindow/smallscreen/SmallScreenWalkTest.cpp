@@ -837,9 +837,12 @@ TEST_F(SmallScreenWalk, TheFileMenuShowsRecentFilesWithinTheScreen)
     // Folders and names as wide as the screen makes them cut, each no longer
     // than the settings file keeps of a path.
     const QString deep = gvProjectsDirectory + twoHalves.repeated(20) + "/";
+    const QString wide = gvProjectsDirectory + twoHalves.repeated(60) + "/";
+    ASSERT_TRUE(QDir().mkpath(wide));
     const QString deepest = gvProjectsDirectory + QString(100, QLatin1Char('F')) + "/";
     ASSERT_TRUE(QDir().mkpath(deep));
     ASSERT_TRUE(QDir().mkpath(deepest));
+    ASSERT_TRUE(QDir().mkpath(gvProjectsDirectory + "Residential"));
     const QString tooLong = deepest + QString(200, QLatin1Char('J')) + ".tlw";
     ASSERT_GT(tooLong.size(), kept);
     const struct
@@ -848,13 +851,15 @@ TEST_F(SmallScreenWalk, TheFileMenuShowsRecentFilesWithinTheScreen)
         QString path;
     } files[] = {
         {"too long to keep", tooLong},
-        {"an ordinary name", gvProjectsDirectory + "Smith residence 2024.tlw"},
+        {"an ordinary name", gvProjectsDirectory + "Residential/Smith residence 2024.tlw"},
         {"a long name", gvProjectsDirectory +
                             QString(kept - gvProjectsDirectory.size() - 4, QLatin1Char('W')) +
                             ".tlw"},
         {"a name of two-half letters", deep + twoHalves.repeated(30) + ".tlw"},
         {"another name of two-half letters", deep + "j" + twoHalves.repeated(30) + ".tlw"},
         {"a long folder", deepest + "Boiler Changeout.tlw"},
+        {"a short name in a folder of two-half letters", wide + "Job.tlw"},
+        {"another short name in a folder of two-half letters", wide + "Jobs.tlw"},
         {"too long to keep, opened again", tooLong},
     };
     MessageScript script;
@@ -885,6 +890,7 @@ TEST_F(SmallScreenWalk, TheFileMenuShowsRecentFilesWithinTheScreen)
                                  metrics.horizontalAdvance(twoHalves));
     QStringList listed;
     std::vector<int> cutWidths;
+    std::vector<int> wholeWidths; // of the cut entries, were they whole
     for (int n = 1; n <= 8; ++n) {
         const QAction* entry = mdi->action(QStringLiteral("RecentFile%1").arg(n));
         if (!entry->isVisible())
@@ -899,6 +905,7 @@ TEST_F(SmallScreenWalk, TheFileMenuShowsRecentFilesWithinTheScreen)
         if (shows == whole)
             continue;
         cutWidths.push_back(widthOf(entry->text()));
+        wholeWidths.push_back(widthOf(QString(whole).replace("&", "&&")));
         EXPECT_TRUE(shows.startsWith(QStringLiteral("%1: \"%2").arg(n).arg(path.left(3))));
         EXPECT_TRUE(shows.contains(QLatin1String("...")));
         EXPECT_TRUE(shows.endsWith(QLatin1String(".tlw\"")));
@@ -913,6 +920,9 @@ TEST_F(SmallScreenWalk, TheFileMenuShowsRecentFilesWithinTheScreen)
     const int widest = *std::max_element(cutWidths.begin(), cutWidths.end());
     for (const int width : cutWidths)
         EXPECT_GT(width, widest - few);
+    // And only an entry that would not fit whole is cut.
+    for (const int width : wholeWidths)
+        EXPECT_GT(width, widest);
     menu->hide();
 
     QStringList expected;
