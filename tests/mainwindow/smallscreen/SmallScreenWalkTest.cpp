@@ -527,6 +527,29 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.dialog);
     });
 
+// Each cell of the grid that its column cuts is whole in its tooltip.
+void ExpectCutCellsWholeInTheirTooltips(QTableView* grid)
+{
+    const QAbstractItemModel* model = grid->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QModelIndex cell = model->index(r, c);
+            const QString text = cell.data().toString();
+            if (text.isEmpty() || ShowsWhole(grid, cell, text))
+                continue;
+            SCOPED_TRACE(text.toStdString());
+            grid->scrollTo(cell);
+            settle();
+            // A figure's tooltip says it is too wide for its cell.
+            const QString tip = ShowToolTip(grid->viewport(), grid->visualRect(cell).center()).text;
+            if (ReadsAsFigure(text))
+                EXPECT_TRUE(tip.startsWith(text)) << tip.toStdString();
+            else
+                EXPECT_EQ(tip, text);
+        }
+    }
+}
+
 // The model selection, from each of the three commands that show it, lies
 // whole on the screen, opened and maximised: its buttons, its EPA panel and
 // every grid, each grid showing every column.
@@ -580,6 +603,8 @@ TEST_P(ModelSelectionOnTheSmallScreen, OpensWholeFromItsCommand)
                     tabs->setCurrentIndex(t);
                     settle();
                     ExpectEveryGridSeen(selection, selection, maximised);
+                    for (QTableView* grid : tabs->widget(t)->findChildren<QTableView*>())
+                        ExpectCutCellsWholeInTheirTooltips(grid);
                     for (QLabel* epa : tabs->widget(t)->findChildren<QLabel*>())
                         if (epa->objectName().startsWith(QLatin1String("imgEPA")))
                             EXPECT_TRUE(SeenWhole(epa, selection));
@@ -1048,27 +1073,6 @@ int ExpectCutHeadingsWholeInTheirTooltips(QTableView* grid)
         EXPECT_EQ(ShowToolTip(header->viewport(), at).text, heading);
     }
     return cut;
-}
-
-// Each cell of the grid that its column cuts is whole in its tooltip.
-void ExpectCutCellsWholeInTheirTooltips(QTableView* grid)
-{
-    const QAbstractItemModel* model = grid->model();
-    for (int r = 0; r < model->rowCount(); ++r) {
-        for (int c = 0; c < model->columnCount(); ++c) {
-            const QModelIndex cell = model->index(r, c);
-            const QString text = cell.data().toString();
-            if (text.isEmpty() || ShowsWhole(grid, cell, text))
-                continue;
-            SCOPED_TRACE(text.toStdString());
-            // A figure's tooltip says it is too wide for its cell.
-            const QString tip = ShowToolTip(grid->viewport(), grid->visualRect(cell).center()).text;
-            if (ReadsAsFigure(text))
-                EXPECT_TRUE(tip.startsWith(text)) << tip.toStdString();
-            else
-                EXPECT_EQ(tip, text);
-        }
-    }
 }
 
 } // namespace
