@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "project/Project.h"
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
@@ -118,8 +119,10 @@ void frmImportFromOmberly6or7::addRow()
     row.chkSystem = Named(new QCheckBox(fraMain), QStringLiteral("chkSystem_%1").arg(index));
     Twips::place(row.chkSystem, 1740, top, 555, kRowHeight);
     row.txtSystem = Named(new QLineEdit(fraMain), QStringLiteral("txtSystem_%1").arg(index));
-    // It shows the system; nothing typed there would be used.
+    // It shows the system; nothing typed there would be used. A system too
+    // long for it is whole in its tooltip.
     row.txtSystem->setReadOnly(true);
+    ShowCutTextWhole(row.txtSystem);
     Twips::place(row.txtSystem, 2280, top, 3915, kRowHeight);
     row.cboImportTo = Named(new QComboBox(fraMain), QStringLiteral("cboImportTo_%1").arg(index));
     for (int target = 1; target <= NumberOfSystems; ++target)

@@ -335,6 +335,8 @@ QWidget* frmModelSelection::buildTab(int t)
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setShowGrid(false);
     MarkFiguresTooWide(view);
+    // A model's name or description its column cuts is whole in its tooltip.
+    ShowCutTextWhole(view);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(20);
     view->setStyleSheet(QStringLiteral("QTableView { background-color: rgb(255, 255, 192); }"));

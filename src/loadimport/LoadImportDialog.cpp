@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -92,7 +93,8 @@ LoadImportDialog::LoadImportDialog(const LoadImportDialogDesign& design, QWidget
     m_view = new SystemMatrixView(m_panel, chkImportSystems, m_matrix, design.matrix);
     m_view->changed = [this] { EnableImportButton(); };
     // Wide enough for the five columns of boxes the style draws.
-    resize(TwipsToPixelsX(std::max(kDesignedWidth, m_view->rightEdge() + 150)), height());
+    m_designedWidth = TwipsToPixelsX(std::max(kDesignedWidth, m_view->rightEdge() + 150));
+    resize(m_designedWidth, height());
 
     connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
     connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
@@ -247,6 +249,13 @@ void LoadImportDialog::resizeEvent(QResizeEvent* event)
 {
     FormBase::resizeEvent(event);
     m_panel->setGeometry(rect());
+    if (!m_view)
+        return;
+    // Maximised, the grid of systems takes the room the dialog has beyond
+    // its designed width, so that its figures and names show whole.
+    const auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const bool maximised = (frame ? frame->windowState() : windowState()) & Qt::WindowMaximized;
+    m_view->setExtraWidth(maximised ? std::max(0, width() - m_designedWidth) : 0);
 }
 
 void LoadImportDialog::EnableImportButton()

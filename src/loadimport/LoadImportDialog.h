@@ -122,6 +122,8 @@ private:
     SystemMatrixView* m_view = nullptr;
 
     QString m_proposed;
+    // The dialog's width as designed, widened for the style's boxes.
+    int m_designedWidth = 0;
     QString m_lastDirectory;
     QString m_fileCaption;
     std::vector<qint16> m_sourceRows;

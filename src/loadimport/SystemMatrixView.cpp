@@ -76,12 +76,15 @@ SystemMatrixView::SystemMatrixView(QWidget* panel, QCheckBox* master, SystemMatr
     const QRect& g = layout.grid;
     Twips::place(m_grid, g.x(), g.y(), g.width(), g.height());
     // Every column is seen without scrolling sideways; a heading or a cell
-    // that its narrowed column cuts shows whole in its tooltip.
+    // that its narrowed column cuts shows whole in its tooltip, a figure as
+    // the mark of one too wide.
     m_grid->ensurePolished();
-    FitColumnsToWidth(m_grid, m_grid->width() - 2 * m_grid->frameWidth());
+    fitColumns();
     for (int c = 0; c < m_grid->columnCount(); ++c)
         m_grid->horizontalHeaderItem(c)->setToolTip(headings.at(c));
+    MarkFiguresTooWide(m_grid);
     ShowCutTextWhole(m_grid);
+    m_targetHeading = target;
 
     auto* firstBox = Named(new QCheckBox(panel), QStringLiteral("chkSystem_0"));
     m_boxes.push_back(firstBox);
@@ -124,7 +127,7 @@ void SystemMatrixView::rebuild()
         line, std::max(TwipsToPixelsY(first.height()), m_boxes.front()->sizeHint().height()));
     // Each row of boxes stands in the middle of its grid row.
     const int top = TwipsToPixelsY(first.y()) + (line - height) / 2;
-    const int left = TwipsToPixelsX(first.x());
+    const int left = TwipsToPixelsX(first.x()) + m_extraWidth;
     for (int k = 0; k < std::max(wanted, 1); ++k) {
         if (k == static_cast<int>(m_boxes.size())) {
             auto* box = Named(new QCheckBox(m_panel), QStringLiteral("chkSystem_%1").arg(k));
@@ -162,6 +165,33 @@ void SystemMatrixView::rebuild()
         label->show();
         m_labels.push_back(label);
     }
+}
+
+void SystemMatrixView::setExtraWidth(int pixels)
+{
+    if (pixels == m_extraWidth)
+        return;
+    m_extraWidth = pixels;
+    m_grid->resize(TwipsToPixelsX(m_layout.grid.width()) + pixels, m_grid->height());
+    fitColumns();
+    const QRect& t = m_layout.targetHeading;
+    m_targetHeading->move(TwipsToPixelsX(t.x()) + pixels, m_targetHeading->y());
+    // The boxes and their column numbers are placed again, and the numbers
+    // made again where they stand.
+    for (QLabel* label : m_labels)
+        delete label;
+    m_labels.clear();
+    rebuild();
+}
+
+void SystemMatrixView::fitColumns()
+{
+    // The last column stretched to the grid's edge before is given its
+    // designed width too.
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < m_grid->columnCount(); ++c)
+        m_grid->setColumnWidth(c, TwipsToPixelsX(kColumns[c].width));
+    FitColumnsToWidth(m_grid, m_grid->width() - 2 * m_grid->frameWidth());
 }
 
 int SystemMatrixView::boxPitch() const

@@ -44,6 +44,10 @@ public:
     void rebuild();
     // Shows the states of the matrix's boxes and master box.
     void sync();
+    // Makes the grid `pixels` wider than designed, its columns sharing the
+    // room, and moves the boxes, their column numbers and their heading
+    // right by as much (a maximised dialog).
+    void setExtraWidth(int pixels);
 
     QTableWidget* grid() const { return m_grid; }
     // The grid's lower edge on the panel, in twips.
@@ -56,12 +60,17 @@ public:
 private:
     // The distance from one column of boxes to the next, in pixels.
     int boxPitch() const;
+    // Gives the columns their designed widths, narrowed by their shares to
+    // show every column in the grid's width.
+    void fitColumns();
 
     QWidget* m_panel;
     QCheckBox* m_master;
     SystemMatrix& m_matrix;
     SystemMatrixLayout m_layout;
     QTableWidget* m_grid = nullptr;
+    QLabel* m_targetHeading = nullptr;
+    int m_extraWidth = 0;
     std::vector<QCheckBox*> m_boxes;
     std::vector<QLabel*> m_labels;
 };

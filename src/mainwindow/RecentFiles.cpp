@@ -6,6 +6,8 @@
 #include "values/FileHelpers.h"
 #include "values/MessageText.h"
 
+#include <optional>
+
 namespace {
 const QString kRecentSection = QStringLiteral("RecentFiles");
 
@@ -14,27 +16,61 @@ QString fileKey(int index)
     return QStringLiteral("File") + QString::number(index);
 }
 
-// The most characters a recent file's path takes in the File menu.
-constexpr qsizetype kShownPathLength = 60;
-
-// The path in at most kShownPathLength characters: the file name whole, the
-// start and the end of its folder kept and the middle left out for "...".
-QString shortenedPath(const QString& path)
+// The path cut in its middle, within path[0, end): its start and its end
+// kept around "..." so that the text after it, path[end...], stays whole;
+// `kept` characters of the cut part kept in all. A letter written in two
+// halves is kept whole or left out whole.
+QString cutInTheMiddle(const QString& path, qsizetype end, qsizetype kept)
 {
-    const qsizetype nameAt = path.lastIndexOf(QLatin1Char('/')) + 1;
-    const qsizetype room = kShownPathLength - (path.size() - nameAt) - 3;
-    if (path.size() <= kShownPathLength || nameAt == 0)
-        return path;
-    if (room < 2)
-        return QStringLiteral("...") + path.mid(nameAt - 1);
-    qsizetype head = room / 2;
-    qsizetype tailAt = nameAt - (room - head);
-    // A letter written in two halves is kept whole or left out whole.
-    if (path.at(head - 1).isHighSurrogate())
+    qsizetype head = kept / 2;
+    qsizetype tailAt = end - (kept - head);
+    if (head > 0 && path.at(head - 1).isHighSurrogate())
         --head;
-    if (path.at(tailAt).isLowSurrogate())
+    if (tailAt < end && path.at(tailAt).isLowSurrogate())
         ++tailAt;
     return path.left(head) + QStringLiteral("...") + path.mid(tailAt);
+}
+
+// The path with as much of its middle as fits left out: the most characters
+// of path[0, end) kept for which `fits` holds; nothing when not even "..."
+// and the end fit.
+std::optional<QString> cutToFit(const QString& path, qsizetype end,
+                                const std::function<bool(const QString&)>& fits)
+{
+    if (!fits(cutInTheMiddle(path, end, 0)))
+        return std::nullopt;
+    qsizetype fitting = 0;
+    qsizetype tooMany = end;
+    while (tooMany - fitting > 1) {
+        const qsizetype kept = (fitting + tooMany) / 2;
+        if (fits(cutInTheMiddle(path, end, kept)))
+            fitting = kept;
+        else
+            tooMany = kept;
+    }
+    return cutInTheMiddle(path, end, fitting);
+}
+
+// The path as the menu shows it where `fits` says what it has room for: the
+// whole path when it fits; else the file name whole and the start and end of
+// its folder around "..."; else, for a name too long for the room itself,
+// the start and the end of the whole path.
+QString shortenedPath(const QString& path, const std::function<bool(const QString&)>& fits)
+{
+    if (!fits || fits(path))
+        return path;
+    const qsizetype slashAt = path.lastIndexOf(QLatin1Char('/'));
+    if (slashAt > 0) {
+        if (const std::optional<QString> cut = cutToFit(path, slashAt, fits))
+            return *cut;
+    }
+    return cutToFit(path, path.size(), fits).value_or(QStringLiteral("..."));
+}
+
+QString caption(int index, const QString& path)
+{
+    return QStringLiteral("&") + QString::number(index + 1) + QStringLiteral(": ") +
+           DoubleAmpersands(QuotedName(path));
 }
 } // namespace
 
@@ -50,6 +86,10 @@ void RecentFiles::Build()
 void RecentFiles::Add(const QString& fileName)
 {
     const QString name = fileName.trimmed();
+    // A path the settings file would give back cut names another file or
+    // none, and would never equal the path it was cut from.
+    if (name.size() > ProfileValueWidth)
+        return;
     for (const QString& existing : std::as_const(m_entries)) {
         if (existing.trimmed().compare(name, Qt::CaseInsensitive) == 0)
             return;
@@ -65,7 +105,8 @@ QString RecentFiles::entry(int index) const
     return index >= 0 && index < count() ? m_entries.at(index) : QString();
 }
 
-std::vector<RecentFiles::MenuEntry> RecentFiles::menuEntries() const
+std::vector<RecentFiles::MenuEntry>
+RecentFiles::menuEntries(const std::function<bool(const QString&)>& fits) const
 {
     std::vector<MenuEntry> menu(CommandTable::MaxRecentFiles);
     for (int i = 0; i < count(); ++i) {
@@ -74,10 +115,12 @@ std::vector<RecentFiles::MenuEntry> RecentFiles::menuEntries() const
             continue;
         menu[i].visible = true;
         // The number is the access key; the path is shown as it is, quoted
-        // as every message quotes a name, its middle left out when it is
-        // long; the status bar shows it whole.
-        menu[i].caption = QStringLiteral("&") + QString::number(i + 1) + QStringLiteral(": ") +
-                          DoubleAmpersands(QuotedName(shortenedPath(path)));
+        // as every message quotes a name, its middle left out as far as the
+        // menu needs; the status bar shows it whole.
+        std::function<bool(const QString&)> captionFits;
+        if (fits)
+            captionFits = [&](const QString& shown) { return fits(caption(i, shown)); };
+        menu[i].caption = caption(i, shortenedPath(path, captionFits));
         menu[i].statusTip = QuotedName(path);
     }
     return menu;

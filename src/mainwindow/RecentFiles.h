@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class INIFileHandler;
@@ -22,7 +23,8 @@ public:
     void Build();
 
     // Puts a file at the top of the list unless an entry equals it (ignoring
-    // letter case and surrounding blanks), then reads the list again.
+    // letter case and surrounding blanks) or its path is longer than the
+    // settings file keeps, then reads the list again.
     void Add(const QString& fileName);
 
     // gvNumOfRecentFiles.
@@ -35,12 +37,15 @@ public:
     {
         bool visible = false;
         // "&1: \"path\"", the path quoted (QuotedName), "&" in it doubled; a
-        // path of more than 60 characters shows its file name whole and the
-        // start and end of its folder around "..."
+        // path too long for the menu shows its file name whole and the start
+        // and end of its folder around "...", a name too long by itself the
+        // start and end of the path.
         QString caption;
         QString statusTip; // the whole path, quoted
     };
-    std::vector<MenuEntry> menuEntries() const;
+    // `fits` tells whether a caption has room in the menu; without it every
+    // path is shown whole.
+    std::vector<MenuEntry> menuEntries(const std::function<bool(const QString&)>& fits = {}) const;
 
     // [RecentFiles] "LastOpened": the project file when it ends in ".tlw"
     // (any letter case), otherwise empty.

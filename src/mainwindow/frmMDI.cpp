@@ -47,6 +47,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QProgressBar>
 #include <QLabel>
 #include <QLocale>
@@ -60,6 +61,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -67,6 +69,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QWindow>
+
+#include <functional>
 
 namespace {
 frmMDI* g_instance = nullptr;
@@ -589,10 +593,42 @@ void frmMDI::DisableActiveBarTools()
         m_actions.value(tool.key)->setEnabled(false);
 }
 
+namespace {
+
+// Whether a recent file's caption leaves the menu within the screen's
+// available width: the menu is as wide as its widest entry's text, as its
+// font measures it, and a width of its own around that, which is measured
+// once with the entry `probe` (a recent file's) wider than every other.
+std::function<bool(const QString&)> RecentFileFits(QMenu* menu, QAction* probe,
+                                                   const QScreen* screen)
+{
+    if (!menu || !probe || !screen || !menu->actions().contains(probe))
+        return {};
+    const QFontMetrics metrics = menu->fontMetrics();
+    const auto textWidth = [metrics](const QString& caption) {
+        return metrics.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, caption)
+            .width();
+    };
+    const QString widest(400, QLatin1Char('W'));
+    const bool wasVisible = probe->isVisible();
+    const QString text = probe->text();
+    probe->setText(widest);
+    probe->setVisible(true);
+    const int chrome = menu->sizeHint().width() - textWidth(widest);
+    probe->setText(text);
+    probe->setVisible(wasVisible);
+    const int room = screen->availableGeometry().width() - chrome;
+    return [textWidth, room](const QString& caption) { return textWidth(caption) <= room; };
+}
+
+} // namespace
+
 void frmMDI::BuildRecentFilesMenu()
 {
     m_recentFiles->Build();
-    const std::vector<RecentFiles::MenuEntry> entries = m_recentFiles->menuEntries();
+    const std::vector<RecentFiles::MenuEntry> entries = m_recentFiles->menuEntries(
+        RecentFileFits(m_bands.value(QStringLiteral("File")),
+                       m_actions.value(QStringLiteral("RecentFile1")), screen()));
     for (int i = 0; i < CommandTable::MaxRecentFiles; ++i) {
         QAction* action = m_actions.value(QStringLiteral("RecentFile") + QString::number(i + 1));
         action->setVisible(entries[i].visible);

@@ -617,6 +617,11 @@ ImportPreview ReadImportPreview(const QString& fileName)
     preview.accessoryFootnotes.captions = {QStringLiteral("Name")};
     preview.systems.captions = systemCaptions();
 
+    // A name that is not text names no file: it is named, not called damaged.
+    if (HasUnreadableFileName(fileName)) {
+        preview.error = UnreadableFileNameText(fileName);
+        return preview;
+    }
     auto db = openSource(fileName);
     if (!db) {
         preview.error = UnreadablePreviewMessage();

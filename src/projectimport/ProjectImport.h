@@ -113,7 +113,8 @@ struct ImportPreview
     // empty (the captions are kept).
     bool readable = false;
     // The message for the user when not readable: UnreadableSourceMessage()
-    // naming the table that cannot be read, else UnreadablePreviewMessage().
+    // naming the table that cannot be read, UnreadableFileNameText() for a
+    // path with a name that is not text, else UnreadablePreviewMessage().
     QString error;
     // The project, client and company blocks as one line each, built from
     // the first row of their tables, every field trimmed, a Null field shown

@@ -267,7 +267,7 @@ void frmImportFromTallix::txtTallixProject_Typed()
     const QString typed = txtTallixProject->text().trimmed();
     if (typed == m_shownSource)
         return;
-    if (!typed.isEmpty() && !FileExists(typed)) {
+    if (!typed.isEmpty() && !FileExists(typed) && !HasUnreadableFileName(typed)) {
         // Nothing of the file shown before stands beside a name that names
         // no file.
         gvImportSourcePath = typed;

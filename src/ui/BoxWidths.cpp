@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cmath>
@@ -259,6 +260,44 @@ private:
     QAbstractItemView* m_view;
 };
 
+// Names a column heading its section or the edge of the header cuts whole
+// in the heading's tooltip, unless the heading has a tooltip of its own.
+class WholeHeadingTip : public QObject
+{
+public:
+    explicit WholeHeadingTip(QHeaderView* header) : QObject(header), m_header(header) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QAbstractItemModel* model = m_header->model();
+        if (event->type() != QEvent::ToolTip || !model)
+            return false;
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int section = m_header->logicalIndexAt(help->pos());
+        if (section < 0)
+            return false;
+        const Qt::Orientation orientation = m_header->orientation();
+        const QString text = model->headerData(section, orientation, Qt::DisplayRole).toString();
+        if (text.isEmpty() ||
+            !model->headerData(section, orientation, Qt::ToolTipRole).toString().isEmpty())
+            return false;
+        // The header keeps a margin on each side of a heading.
+        const int margin =
+            m_header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_header);
+        const int needed = textPixels(m_header->font(), text) + 2 * margin;
+        const int at = m_header->sectionViewportPosition(section);
+        const bool cut = needed > m_header->sectionSize(section) || at < 0 ||
+                         at + needed > m_header->viewport()->width();
+        if (!cut)
+            return false;
+        QToolTip::showText(help->globalPos(), PlainToolTip(text), m_header->viewport());
+        return true;
+    }
+
+private:
+    QHeaderView* m_header;
+};
+
 } // namespace
 
 void ShowCutTextWhole(QLineEdit* box)
@@ -284,6 +323,13 @@ void ShowCutTextWhole(QLineEdit* box)
 void ShowCutTextWhole(QAbstractItemView* view)
 {
     view->viewport()->installEventFilter(new WholeItemTip(view));
+    QHeaderView* header = nullptr;
+    if (auto* table = qobject_cast<QTableView*>(view))
+        header = table->horizontalHeader();
+    else if (auto* tree = qobject_cast<QTreeView*>(view))
+        header = tree->header();
+    if (header && header != view)
+        header->viewport()->installEventFilter(new WholeHeadingTip(header));
 }
 
 void FitColumnsToWidth(QTableView* grid, int pixels)

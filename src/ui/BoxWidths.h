@@ -71,8 +71,9 @@ void MarkFiguresTooWide(QAbstractItemView* grid);
 // and name a text wider than the box whole in a plain-text tooltip.
 void ShowCutTextWhole(QLineEdit* box);
 
-// Makes each item of the view whose text its cell or the view's edge cuts
-// name that text whole in a plain-text tooltip.
+// Makes each item of the view, and each heading of a table's or a tree's
+// columns, whose text its cell, its section or the view's edge cuts name
+// that text whole in a plain-text tooltip.
 void ShowCutTextWhole(QAbstractItemView* view);
 
 // Narrows the grid's columns, each by its share, so that together they are

@@ -157,6 +157,9 @@ bool SetHelpContextIDs(QWidget* form, const ModelSelectionFlags& flags)
     const int topic = HelpContextForWindow(form->objectName(), form->windowTitle(), flags);
     if (topic == 0)
         return true;
+    // The window keeps the topic too, for help asked for where a control
+    // without one has the focus (a tab, a button).
+    SetHelpContextID(form, topic);
     for (QWidget* control : form->findChildren<QWidget*>()) {
         if (takesHelpTopic(control))
             SetHelpContextID(control, topic);

@@ -37,7 +37,8 @@ int HelpContextForWindow(const QString& windowName, const QString& caption,
 // Gives the window's controls their topic numbers: the 24 named controls of
 // "frmGPD" by block (110 project, 120 client, 130 company), else every text
 // box, check box, option button, grid, combo box, rich-text box and preview of
-// a listed window. Returns false when a control that must exist is missing
+// a listed window, and the window itself (ShowHelpForWidget finds it for the
+// controls that keep none). Returns false when a control that must exist is missing
 // (the others still get their numbers).
 bool SetHelpContextIDs(QWidget* form, const ModelSelectionFlags& flags = {});
 

@@ -5,6 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -62,6 +67,27 @@ HelpWindow::HelpWindow()
     layout->addWidget(bar);
     layout->addWidget(m_browser, 1);
     resize(720, 560);
+
+    // Esc closes the help, as it closes the program's dialogs.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void HelpWindow::placeOnScreen(const QWidget* over)
+{
+    const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The window manager adds a title bar above the window and a frame
+    // around it: both stay on the screen, clear of a panel along an edge.
+    const QRect available = screen->availableGeometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    constexpr int border = 8;
+    const QSize room(available.width() - 2 * border, available.height() - titleBar - 2 * border);
+    const QSize size = QSize(720, 560).boundedTo(room);
+    const int left = available.left() + (available.width() - size.width()) / 2;
+    const int top = available.top() + titleBar + border + (room.height() - size.height()) / 2;
+    setGeometry(left, top, size.width(), size.height());
 }
 
 HelpWindow* HelpWindow::instance()
@@ -72,13 +98,19 @@ HelpWindow* HelpWindow::instance()
 HelpWindow* HelpWindow::ShowPage(const QUrl& page)
 {
     QPointer<HelpWindow>& window = openWindow();
-    if (!window)
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->window() == window)
+        modal = nullptr;
+    if (!window) {
         window = new HelpWindow;
+        QWidget* over = modal ? modal->window() : QApplication::activeWindow();
+        window->placeOnScreen(over);
+    }
     window->m_browser->setSource(page);
     // A modal window takes the input of every window outside it: help asked
     // for while one is up belongs to it, so it stands in front and takes
     // clicks.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->window() != window)
+    if (modal)
         window->belongTo(modal->window());
     window->show();
     window->raise();

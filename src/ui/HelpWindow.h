@@ -30,6 +30,9 @@ private:
     HelpWindow();
 
     void showIndex();
+    // Sizes and places a new window whole on the screen of `over` (the
+    // primary screen without one), its title bar and frame too.
+    void placeOnScreen(const QWidget* over);
     // Makes the window a window of its own of the owner (a modal window) or,
     // with none, of no other window; its place on the screen stays.
     void belongTo(QWidget* owner);

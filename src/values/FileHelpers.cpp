@@ -21,7 +21,9 @@ QStringList UnreadableFileNames(const QString& folder)
         return names;
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray bytes(entry->d_name);
-        QStringDecoder utf8(QStringDecoder::Utf8);
+        // Stateless: bytes of a letter left unfinished at the name's end
+        // ("Caf\xE9") are no text either, not held back for more.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
         QString name = utf8(bytes);
         if (utf8.hasError())
             names << name;
@@ -30,12 +32,32 @@ QStringList UnreadableFileNames(const QString& folder)
     return names;
 }
 
+QString UnreadablePathPart(const QString& path)
+{
+    const QChar notText(QChar::ReplacementCharacter);
+    if (!path.contains(notText) || QFileInfo::exists(path))
+        return QString();
+    // The first name that holds what shows for bytes that are no text and
+    // names nothing as Qt spells it.
+    for (qsizetype at = path.indexOf(notText); at >= 0;) {
+        const qsizetype start = path.lastIndexOf(QLatin1Char('/'), at) + 1;
+        qsizetype end = path.indexOf(QLatin1Char('/'), at);
+        if (end < 0)
+            end = path.size();
+        const QString part = path.left(end);
+        if (!QFileInfo::exists(part)) {
+            const QString folder = start > 0 ? path.left(start) : QString();
+            return UnreadableFileNames(folder).contains(path.mid(start, end - start)) ? part
+                                                                                      : QString();
+        }
+        at = path.indexOf(notText, end);
+    }
+    return QString();
+}
+
 bool HasUnreadableFileName(const QString& path)
 {
-    const QString name = ExtractFileName(path);
-    if (!name.contains(QChar(QChar::ReplacementCharacter)) || QFileInfo::exists(path))
-        return false;
-    return UnreadableFileNames(ParentPath(path)).contains(name);
+    return !UnreadablePathPart(path).isEmpty();
 }
 
 QString AddBackslash(const QString& path)

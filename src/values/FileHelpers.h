@@ -46,9 +46,14 @@ bool FileExists(const QString& path);
 // be read.
 QStringList UnreadableFileNames(const QString& folder);
 
-// True when the path names no file because the file's name is not valid
-// UTF-8 text: a file of its folder with such a name reads, as far as it can
-// be shown, as the path's file name.
+// The part of the path, up to and with the first name on it (a folder's or
+// the file's) that names nothing because its name is not valid UTF-8 text: an
+// entry of the folder before it with such a name reads, as far as it can be
+// shown, as that name. Empty when the path exists or has no such name.
+QString UnreadablePathPart(const QString& path);
+
+// True when the path names no file because the file's name, or the name of
+// a folder it is in, is not valid UTF-8 text (UnreadablePathPart).
 bool HasUnreadableFileName(const QString& path);
 
 // True when the path, with or without one trailing "/", names an existing

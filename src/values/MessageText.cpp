@@ -1,5 +1,7 @@
 #include "values/MessageText.h"
 
+#include "values/FileHelpers.h"
+
 #include <QTextBoundaryFinder>
 
 #include <vector>
@@ -48,6 +50,12 @@ QString TitleName(const QString& name)
 
 QString UnreadableFileNameText(const QString& path)
 {
+    const QString folder = UnreadablePathPart(path);
+    if (!folder.isEmpty() && folder != path)
+        return QStringLiteral("The name of the folder ") + QuotedName(folder) +
+               QStringLiteral(" is not valid UTF-8 text, so TALLIX cannot open the file ") +
+               QuotedName(path) +
+               QStringLiteral(" in it by its name.  Rename the folder, and open the file again.");
     return QStringLiteral("The name of the file ") + QuotedName(path) +
            QStringLiteral(" is not valid UTF-8 text, so TALLIX cannot open the file by its name.  "
                           "Rename the file, and open it again.");

@@ -16,8 +16,9 @@ QString QuotedName(const QString& name);
 // place of the mark of unsaved changes.
 QString TitleName(const QString& name);
 
-// Why a file whose name is not valid UTF-8 text (HasUnreadableFileName)
-// cannot be opened, naming it as far as it can be shown.
+// Why a file whose name, or the name of a folder it is in, is not valid
+// UTF-8 text (HasUnreadableFileName) cannot be opened, naming that file or
+// folder as far as it can be shown.
 QString UnreadableFileNameText(const QString& path);
 
 // The text with a place to wrap after every `longest` characters of a run

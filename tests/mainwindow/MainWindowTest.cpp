@@ -628,7 +628,13 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowWithAProjectAndTheRecentFiles)
     const QString path = TestPngDirectory() + "frmMDI_project_and_recent_files.png";
     ASSERT_TRUE(picture.save(path));
     EXPECT_EQ(window->windowTitle(), "Tallix - WAREHOUSE 12.TLW");
-    EXPECT_EQ(window->action("RecentFile1")->text(), "&1: \"" + projects("Warehouse 12.tlw") + "\"");
+    // The whole path, or its folder's middle left out where the temporary
+    // folder makes it wider than the screen.
+    const QAction* newest = window->action("RecentFile1");
+    EXPECT_TRUE(newest->text().startsWith("&1: \"" + projects("").left(3)))
+        << newest->text().toStdString();
+    EXPECT_TRUE(newest->text().endsWith("/Warehouse 12.tlw\"")) << newest->text().toStdString();
+    EXPECT_EQ(newest->statusTip(), "\"" + projects("Warehouse 12.tlw") + "\"");
     window->hide();
 }
 

@@ -13,6 +13,7 @@
 #include "project/Project.h"
 #include "projectdata/RichTextToolbarWidget.h"
 #include "projectdata/frmFootnoteNew.h"
+#include "settings/INIFileHandler.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -125,18 +126,30 @@ TEST_F(NamesAsTheyAreWalk, TheFileMenuListsRecentFilesAsTheyAreNamed)
     const struct
     {
         const char* tool;
-        QString shows;
+        const char* number;
+        QString name;
         QKeySequence key;
     } entries[] = {
-        {"RecentFile1", "1: \"" + gvProjectsDirectory + "Boiler.tlw\"", QKeySequence("Alt+1")},
-        {"RecentFile2", "2: \"" + gvProjectsDirectory + "R&D.tlw\"", QKeySequence("Alt+2")},
+        {"RecentFile1", "1", "Boiler.tlw", QKeySequence("Alt+1")},
+        {"RecentFile2", "2", "R&D.tlw", QKeySequence("Alt+2")},
     };
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.tool);
         QAction* action = mdi->action(entry.tool);
         ASSERT_TRUE(menu->actions().contains(action));
         EXPECT_TRUE(action->isVisible());
-        EXPECT_EQ(MenuShows(action->text()), entry.shows);
+        // The whole path, or, where the temporary folder makes it wider
+        // than the screen, the name whole after the start and end of its
+        // folder.
+        const QString shows = MenuShows(action->text());
+        const QString start = QStringLiteral("%1: \"").arg(QLatin1String(entry.number));
+        if (shows != start + gvProjectsDirectory + entry.name + "\"") {
+            EXPECT_TRUE(shows.startsWith(start + gvProjectsDirectory.left(3)))
+                << shows.toStdString();
+            EXPECT_TRUE(shows.endsWith("/" + entry.name + "\"")) << shows.toStdString();
+            EXPECT_TRUE(shows.contains("...")) << shows.toStdString();
+        }
+        EXPECT_FALSE(shows.contains(QChar(0x202E)));
         EXPECT_EQ(QKeySequence::mnemonic(action->text()), entry.key);
     }
     menu->popup(mdi->mapToGlobal(QPoint(0, 0)));
@@ -155,11 +168,20 @@ TEST_F(NamesAsTheyAreWalk, TheFileMenuListsRecentFilesAsTheyAreNamed)
 // the end of its folder around "..."; the status bar shows the whole path.
 TEST_F(NamesAsTheyAreWalk, TheFileMenuShortensALongPathButNotItsName)
 {
-    QString folder = gvProjectsDirectory;
-    for (int level = 1; level <= 4; ++level)
-        folder += QStringLiteral("Customers and their houses, level %1/").arg(level);
-    ASSERT_TRUE(QDir().mkpath(folder));
+    // As many levels as the settings file keeps of a path: the path is
+    // far wider than the screen, whatever the temporary folder.
     const QString name = QStringLiteral("R&D %1 Boiler Changeout.tlw");
+    QString folder = gvProjectsDirectory;
+    QString last;
+    for (int level = 1;; ++level) {
+        const QString next = QStringLiteral("Customers and their houses, level %1/").arg(level);
+        if (folder.size() + next.size() + name.size() > ProfileValueWidth)
+            break;
+        folder += next;
+        last = next;
+    }
+    ASSERT_FALSE(last.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + name;
     WriteProjectFile(path);
     MessageScript script;
@@ -171,7 +193,8 @@ TEST_F(NamesAsTheyAreWalk, TheFileMenuShortensALongPathButNotItsName)
     QAction* entry = mdi->action("RecentFile1");
     const QString shows = MenuShows(entry->text());
     EXPECT_TRUE(shows.startsWith("1: \"" + gvProjectsDirectory.left(10))) << shows.toStdString();
-    EXPECT_TRUE(shows.endsWith("level 4/" + name + "\"")) << shows.toStdString();
+    EXPECT_TRUE(shows.endsWith(last.mid(last.indexOf("level")) + name + "\""))
+        << shows.toStdString();
     EXPECT_TRUE(shows.contains("...")) << shows.toStdString();
     EXPECT_EQ(entry->statusTip(), "\"" + path + "\"");
 

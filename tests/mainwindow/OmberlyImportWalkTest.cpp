@@ -9,6 +9,8 @@
 #include "PricedJob.h"
 #include "ProposalOutputs.h"
 #include "QStringPrinter.h"
+#include "ShownWhole.h"
+#include "ToolTipShown.h"
 
 #include "../energyimport/OmberlyFixture.h"
 #include "../project/ProjectTestSupport.h"
@@ -342,3 +344,33 @@ TEST_F(OmberlyImportWalk, AnImportAgainGivesTheListPriceOfTheSource)
 }
 
 } // namespace
+
+// A system whose name and models its box cuts is whole in the box's tooltip.
+TEST_F(OmberlyImportWalk, ASystemItsBoxCutsIsWholeInItsTooltip)
+{
+    const QString drive = dataRoot.file("c/");
+    RecordWriter w = OmberlyProjectFile(700);
+    OmberlyTestSystem attic;
+    attic.name = QStringLiteral("Master suite & attic");
+    attic.coolingModel = QStringLiteral("FROSTEL-HP-36-SPLIT");
+    attic.heatingModel = QStringLiteral("FROSTEL-FN-60-CONDENSING");
+    WriteOmberlySystem(w, 1, attic);
+    const QString comparison = drive + "Plans/Attic.omb";
+    ASSERT_TRUE(QDir().mkpath(drive + "Plans"));
+    ASSERT_TRUE(w.save(comparison));
+    RecordOmberlyLastProject(dataRoot.file("Omberly"), drive, comparison);
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+
+    const bool shown = importAnswering([&](FormBase* dialog) {
+        QLineEdit* box = LineBox(dialog, "txtSystem_0");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral(
+                                   "Master suite & attic, FROSTEL-HP-36-SPLIT, FROSTEL-FN-60-CONDENSING"));
+        EXPECT_FALSE(ShowsWhole(box, box->text())) << "the box shows it whole: nothing to show";
+        EXPECT_EQ(ShowToolTip(box, QPoint(4, 4)).text, box->text());
+        ClickAndSettle(dialog, "cmdMain_1");
+    });
+    EXPECT_TRUE(shown);
+}

@@ -8,6 +8,7 @@
 #include "../explorer/ExplorerFixtures.h"
 #include "../explorer/ExplorerTreeClicks.h"
 #include "MainWindowSession.h"
+#include "WindowsByTool.h"
 
 #include "explorer/frmExplorer.h"
 #include "settings/ProgramRegistrySettings.h"
@@ -18,7 +19,10 @@
 #include <QPointer>
 #include <QTreeWidget>
 
+#include <cstdio>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -94,5 +98,49 @@ TEST_F(UnreadableNameWalk, AProjectFileWhoseNameIsNoTextIsListedAndNamedAsUnread
         doubleClickNode(tree, node);
         settle();
         EXPECT_TRUE(toldWhy(script, why)) << script.messages().join('|').toStdString();
+    }
+}
+
+// A project in a folder whose name is not valid UTF-8 text: File > Open and
+// Import from TALLIX name the folder and say why the file cannot be opened;
+// neither says that the file does not exist or is damaged.
+TEST_F(UnreadableNameWalk, AProjectInAFolderWhoseNameIsNoTextIsNamedByItsFolder)
+{
+    // "Customers\xE9/Job.tlw", the folder's "é" in Latin-1.
+    const QByteArray folder = QFile::encodeName(gvProjectsDirectory) + "Customers\xE9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QByteArray raw = QFile::encodeName(gvProjectsDirectory) + "Job\xE9.tlw";
+    ASSERT_EQ(::rename(raw.constData(), (folder + "/Job.tlw").constData()), 0);
+    const QString shownFolder = gvProjectsDirectory + QStringLiteral("Customers\uFFFD");
+    const QString path = shownFolder + "/Job.tlw";
+    const QString why = UnreadableFileNameText(path);
+    EXPECT_TRUE(why.contains("folder \"" + shownFolder + "\"")) << why.toStdString();
+    {
+        MessageScript script;
+        LoadMainWindow(*mdi);
+        settle();
+    }
+    {
+        SCOPED_TRACE("File > Open");
+        MessageScript script;
+        script.file(path);
+        mdi->ActiveBar_Click("ToolOpen");
+        settle();
+        EXPECT_TRUE(toldWhy(script, why)) << script.messages().join('|').toStdString();
+    }
+    {
+        SCOPED_TRACE("Import from TALLIX");
+        MessageScript script;
+        mdi->ActiveBar_Click("ToolNew");
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
+        FormBase* import = OpenByTool(*mdi, "ToolImportFromTallix", "frmImportFromTallix");
+        ASSERT_NE(import, nullptr);
+        script.file(path);
+        ClickAndSettle(import, "btnSelectProject");
+        EXPECT_TRUE(toldWhy(script, why)) << script.messages().join('|').toStdString();
+        for (const QString& text : script.messages())
+            EXPECT_FALSE(text.contains("corrupted")) << text.toStdString();
+        ClickAndSettle(import, "btnCancel");
     }
 }

@@ -22,21 +22,27 @@
 #include "project/WorkingCopy.h"
 #include "startup/Seeding.h"
 #include "startup/frmTempFile.h"
+#include "ui/HelpContext.h"
 #include "ui/HelpWindow.h"
 #include "ui/ViewPort.h"
 #include "values/FileReplace.h"
 #include "project/Project.h"
+#include "settings/INIFileHandler.h"
+#include "values/MessageText.h"
 #include "values/Values.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -49,8 +55,11 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -521,6 +530,29 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.dialog);
     });
 
+// Each cell of the grid that its column cuts is whole in its tooltip.
+void ExpectCutCellsWholeInTheirTooltips(QTableView* grid)
+{
+    const QAbstractItemModel* model = grid->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QModelIndex cell = model->index(r, c);
+            const QString text = cell.data().toString();
+            if (text.isEmpty() || ShowsWhole(grid, cell, text))
+                continue;
+            SCOPED_TRACE(text.toStdString());
+            grid->scrollTo(cell);
+            settle();
+            // A figure's tooltip says it is too wide for its cell.
+            const QString tip = ShowToolTip(grid->viewport(), grid->visualRect(cell).center()).text;
+            if (ReadsAsFigure(text))
+                EXPECT_TRUE(tip.startsWith(text)) << tip.toStdString();
+            else
+                EXPECT_EQ(tip, text);
+        }
+    }
+}
+
 // The model selection, from each of the three commands that show it, lies
 // whole on the screen, opened and maximised: its buttons, its EPA panel and
 // every grid, each grid showing every column.
@@ -574,6 +606,8 @@ TEST_P(ModelSelectionOnTheSmallScreen, OpensWholeFromItsCommand)
                     tabs->setCurrentIndex(t);
                     settle();
                     ExpectEveryGridSeen(selection, selection, maximised);
+                    for (QTableView* grid : tabs->widget(t)->findChildren<QTableView*>())
+                        ExpectCutCellsWholeInTheirTooltips(grid);
                     for (QLabel* epa : tabs->widget(t)->findChildren<QLabel*>())
                         if (epa->objectName().startsWith(QLatin1String("imgEPA")))
                             EXPECT_TRUE(SeenWhole(epa, selection));
@@ -864,3 +898,300 @@ TEST_F(SmallScreenWalk, TheWorkingCopyQuestionShowsTheNameAsItIsAndStaysWhole)
 }
 
 } // namespace
+
+namespace {
+
+// What a menu entry's caption shows: "&&" is one "&", a single "&" marks
+// the access key and is not shown.
+QString MenuShows(const QString& caption)
+{
+    QString shown;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption.at(at) == QLatin1Char('&') && at + 1 < caption.size())
+            ++at;
+        shown += caption.at(at);
+    }
+    return shown;
+}
+
+} // namespace
+
+// The File menu stays within the screen whatever its recent files are
+// named, and leaves out of a path only what the screen has no room for: a
+// path that fits is shown whole; a long folder gives way in its middle, the
+// file name whole; a name too wide for the screen by itself gives way in its
+// middle too; a letter written in two halves is never split. A path longer
+// than the settings file keeps is not listed, however often it is opened.
+TEST_F(SmallScreenWalk, TheFileMenuShowsRecentFilesWithinTheScreen)
+{
+    const QString twoHalves = QString::fromUtf8("\xF0\x9D\x90\x96"); // a bold W
+    ASSERT_EQ(twoHalves.size(), 2);
+    const qsizetype kept = ProfileValueWidth;
+    // Folders and names as wide as the screen makes them cut, each no longer
+    // than the settings file keeps of a path.
+    const QString deep = gvProjectsDirectory + twoHalves.repeated(20) + "/";
+    const QString wide = gvProjectsDirectory + twoHalves.repeated(60) + "/";
+    ASSERT_TRUE(QDir().mkpath(wide));
+    const QString deepest = gvProjectsDirectory + QString(100, QLatin1Char('F')) + "/";
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(QDir().mkpath(deepest));
+    ASSERT_TRUE(QDir().mkpath(gvProjectsDirectory + "Residential"));
+    const QString tooLong = deepest + QString(200, QLatin1Char('J')) + ".tlw";
+    ASSERT_GT(tooLong.size(), kept);
+    const struct
+    {
+        const char* name;
+        QString path;
+    } files[] = {
+        {"too long to keep", tooLong},
+        {"an ordinary name", gvProjectsDirectory + "Residential/Smith residence 2024.tlw"},
+        {"a long name", gvProjectsDirectory +
+                            QString(kept - gvProjectsDirectory.size() - 4, QLatin1Char('W')) +
+                            ".tlw"},
+        {"a name of two-half letters", deep + twoHalves.repeated(30) + ".tlw"},
+        {"another name of two-half letters", deep + "j" + twoHalves.repeated(30) + ".tlw"},
+        {"a long folder", deepest + "Boiler Changeout.tlw"},
+        {"a short name in a folder of two-half letters", wide + "Job.tlw"},
+        {"another short name in a folder of two-half letters", wide + "Jobs.tlw"},
+        {"too long to keep, opened again", tooLong},
+    };
+    MessageScript script;
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        if (!QFileInfo::exists(f.path))
+            WriteProjectFile(f.path);
+        script.file(f.path);
+        mdi->ActiveBar_Click("ToolOpen");
+        settle();
+        ASSERT_EQ(gvProjectFileName, f.path);
+    }
+
+    QMenu* menu = mdi->band("File");
+    ASSERT_NE(menu, nullptr);
+    menu->popup(mdi->mapToGlobal(QPoint(0, 0)));
+    settle();
+    renderScreen(QStringLiteral("FileMenu-recent-files-1024x768.png"));
+    const QRect screen = menu->screen()->availableGeometry();
+    EXPECT_LE(menu->width(), screen.width());
+    const QFontMetrics metrics = menu->fontMetrics();
+    const auto widthOf = [&metrics](const QString& caption) {
+        return metrics.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, caption)
+            .width();
+    };
+    // A few of the widest letters.
+    const int few = 4 * std::max(metrics.horizontalAdvance(QLatin1Char('W')),
+                                 metrics.horizontalAdvance(twoHalves));
+    QStringList listed;
+    std::vector<int> cutWidths;
+    std::vector<int> wholeWidths; // of the cut entries, were they whole
+    for (int n = 1; n <= 8; ++n) {
+        const QAction* entry = mdi->action(QStringLiteral("RecentFile%1").arg(n));
+        if (!entry->isVisible())
+            continue;
+        const QString shows = MenuShows(entry->text());
+        SCOPED_TRACE(shows.toStdString());
+        EXPECT_TRUE(QStringView(shows).isValidUtf16()) << "a letter is split";
+        listed << entry->statusTip();
+        const QString path = entry->statusTip().mid(1, entry->statusTip().size() - 2);
+        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        const QString whole = QStringLiteral("%1: \"%2\"").arg(n).arg(path);
+        if (shows == whole)
+            continue;
+        cutWidths.push_back(widthOf(entry->text()));
+        wholeWidths.push_back(widthOf(QString(whole).replace("&", "&&")));
+        EXPECT_TRUE(shows.startsWith(QStringLiteral("%1: \"%2").arg(n).arg(path.left(3))));
+        EXPECT_TRUE(shows.contains(QLatin1String("...")));
+        EXPECT_TRUE(shows.endsWith(QLatin1String(".tlw\"")));
+        // The name is whole wherever the screen has room for it.
+        if (metrics.horizontalAdvance(name) < screen.width() / 2)
+            EXPECT_TRUE(shows.endsWith("/" + name + "\""));
+    }
+    // Cut only as far as the screen needs: each cut entry takes the width
+    // the screen offers the menu's entries, to within a few letters.
+    ASSERT_FALSE(cutWidths.empty()) << "no entry is cut: nothing to show";
+    EXPECT_GT(menu->width(), screen.width() - few);
+    const int widest = *std::max_element(cutWidths.begin(), cutWidths.end());
+    for (const int width : cutWidths)
+        EXPECT_GT(width, widest - few);
+    // And only an entry that would not fit whole is cut.
+    for (const int width : wholeWidths)
+        EXPECT_GT(width, widest);
+    menu->hide();
+
+    QStringList expected;
+    for (auto it = std::rbegin(files); it != std::rend(files); ++it)
+        if (it->path != tooLong)
+            expected << QuotedName(it->path);
+    EXPECT_EQ(listed, expected);
+}
+
+// F1 in the model selection opens the help page of what it selects, whole
+// on the screen with room for its title bar above it; Esc closes it.
+TEST_F(SmallScreenWalk, HelpAskedForInTheModelSelectionOpensItsPageWhole)
+{
+    ReplacementBatch seeding;
+    ASSERT_TRUE(SeedDataRoot(gvProgramDirectory, TestShippedDirectory(), seeding).ok);
+    ASSERT_TRUE(seeding.commit());
+    InstallHelpKeyFilter();
+    QWidget* summary = OpenByTool(*mdi, "ToolSystemQuotes", "frmSumModelData");
+    ASSERT_NE(summary, nullptr);
+    QPointer<HelpWindow> help;
+    QString page;
+    QRect frame;
+    QRect placed;
+    MessageScript script;
+    WithModelSelection([&] { ClickAndSettle(summary, "btnSelectCLGModel"); },
+                       [&](frmModelSelection* selection) {
+                           // The user is in the window, wherever its focus is.
+                           selection->activateWindow();
+                           QApplication::setActiveWindow(selection);
+                           settle();
+                           QWidget* focus = QApplication::focusWidget();
+                           ASSERT_TRUE(focus && focus->window() == selection);
+                           QTest::keyClick(focus, Qt::Key_F1);
+                           settle();
+                           help = HelpWindow::instance();
+                           if (help) {
+                               page = help->currentPage().toLocalFile();
+                               frame = help->frameGeometry();
+                               placed = help->geometry();
+                               renderScreen(
+                                   QStringLiteral("frmHelp-over-frmModelSelection-1024x768.png"));
+                           }
+                           ClickAndSettle(selection, "btnClose");
+                       });
+    ASSERT_FALSE(help.isNull());
+    EXPECT_EQ(page, gvProgramDirectory + "Help/37.html");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << "window " << described(frame);
+    const int titleBar = help->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, help);
+    EXPECT_GE(placed.top() - titleBar, screen.top()) << "window " << described(placed);
+    ASSERT_TRUE(help->isVisible());
+    help->activateWindow();
+    QTest::keyClick(help, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(help.isNull() || !help->isVisible());
+}
+
+// A message box whose text leaves less than a title bar's height of the
+// screen shows its text in a pane that scrolls, so that the box with the
+// title bar the window manager puts above it stays whole on the screen.
+TEST_F(SmallScreenWalk, AMessageBoxLeavesRoomForItsTitleBar)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Each number of lines, up to a box taller than the screen.
+    int lines = 20;
+    bool taller = false;
+    while (!taller && lines < 80) {
+        SCOPED_TRACE(lines);
+        QStringList text;
+        for (int n = 1; n <= lines; ++n)
+            text << QStringLiteral("Line %1 of the message.").arg(n);
+        bool looked = false;
+        const QObject looking;
+        std::function<void()> look = [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                QTimer::singleShot(10, &looking, look);
+                return;
+            }
+            looked = true;
+            const bool pane =
+                box->findChild<QPlainTextEdit*>(QStringLiteral("txtLongMessage")) != nullptr;
+            taller = pane;
+            const int titleBar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+            EXPECT_LE(box->height() + titleBar, screen.height())
+                << "box " << described(box->geometry()) << (pane ? " with" : " without")
+                << " a pane";
+            box->reject();
+        };
+        QTimer::singleShot(0, &looking, look);
+        MsgBox(text.join(QLatin1Char('\n')), MsgButtons::Ok, MsgIcon::Information, QString(), 0,
+               mdi.get());
+        settle();
+        ASSERT_TRUE(looked);
+        ++lines;
+    }
+    EXPECT_TRUE(taller) << "no box was given a pane";
+}
+
+namespace {
+
+// Each heading of the grid's columns that its section or the grid's edge
+// cuts is whole in its tooltip; returns how many are cut.
+int ExpectCutHeadingsWholeInTheirTooltips(QTableView* grid)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int cut = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        const QString heading = grid->model()->headerData(c, Qt::Horizontal).toString();
+        // A column the grid scrolls to.
+        grid->scrollTo(grid->model()->index(0, c));
+        settle();
+        const int left = header->sectionViewportPosition(c);
+        const int needed = neededPixels(header->font(), heading) + 2 * margin;
+        if (header->isSectionHidden(c) || (needed <= header->sectionSize(c) && left >= 0 &&
+                                           left + needed <= header->viewport()->width()))
+            continue;
+        ++cut;
+        SCOPED_TRACE(heading.toStdString());
+        const int right = std::min(left + header->sectionSize(c), header->viewport()->width());
+        const QPoint at((std::max(left, 0) + right) / 2, header->height() / 2);
+        EXPECT_EQ(ShowToolTip(header->viewport(), at).text, heading);
+    }
+    return cut;
+}
+
+} // namespace
+
+// The import windows, opened and maximised: the headings of TALLIX's
+// systems that their narrowed columns cut are whole in their tooltips; the
+// load programs' grids of systems take the room of a maximised window, so
+// that their figures show whole, and what a column still cuts is whole in
+// its tooltip.
+TEST_F(SmallScreenWalk, TheImportWindowsShowWhatTheyCutInTooltips)
+{
+    {
+        SCOPED_TRACE("Import from TALLIX");
+        QWidget* window =
+            importWithSource("ToolImportFromTallix", "frmImportFromTallix").open(*mdi);
+        ASSERT_NE(window, nullptr);
+        auto* systems = window->findChild<QTableView*>(QStringLiteral("DBGridSystems"));
+        ASSERT_NE(systems, nullptr);
+        ASSERT_GT(systems->model()->rowCount(), 0);
+        EXPECT_GT(ExpectCutHeadingsWholeInTheirTooltips(systems), 0) << "no heading is cut";
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        (frame ? static_cast<QWidget*>(frame) : window)->showMaximized();
+        settle();
+        SCOPED_TRACE("maximised");
+        EXPECT_GT(ExpectCutHeadingsWholeInTheirTooltips(systems), 0) << "no heading is cut";
+        ExpectCutCellsWholeInTheirTooltips(systems);
+        ClickAndSettle(window, "btnCancel");
+    }
+    for (const char* tool : {"ToolImportFromHalvorn", "ToolImportFromBrantel"}) {
+        SCOPED_TRACE(tool);
+        const QString name = "frm" + QString::fromLatin1(tool).mid(4);
+        const QByteArray window8 = name.toLatin1();
+        QWidget* window = importWithSource(tool, window8.constData()).open(*mdi);
+        ASSERT_NE(window, nullptr);
+        auto* grid = window->findChild<QTableView*>(QStringLiteral("lstSystem"));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GT(grid->model()->rowCount(), 0);
+        ExpectCutCellsWholeInTheirTooltips(grid);
+        const int opened = grid->width();
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        (frame ? static_cast<QWidget*>(frame) : window)->showMaximized();
+        settle();
+        SCOPED_TRACE("maximised");
+        renderScreen(name + "-1024x768-maximised-grid.png");
+        EXPECT_GT(grid->width(), opened) << "the grid does not grow";
+        const QAbstractItemModel* model = grid->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (const int c : {1, 2}) // the cooling and heating loads
+                EXPECT_TRUE(
+                    ShowsWhole(grid, model->index(r, c), model->index(r, c).data().toString()));
+        ExpectCutCellsWholeInTheirTooltips(grid);
+        ClickAndSettle(window, "cmdClose");
+    }
+}
