@@ -172,7 +172,10 @@ void DetailedModelData::edit(DetailBox box, const QString& text)
     if (IsReadOnlyDetailBox(box))
         return;
     m_typed[at(box)] = true;
-    write(box, text);
+    if (const auto cell = PriceCellOf(box))
+        chain(cell->unit).type(cell->measure, text);
+    else
+        write(box, text);
     // A model database is stored as soon as it is entered.
     if (box == DetailBox::txtCLGDB && changedSinceShown(box)) {
         Rec::clg(m_system).DB = text.trimmed();

@@ -25,6 +25,21 @@ void PriceChain::setText(PriceMeasure measure, const QString& text)
         onTextChanged(measure);
 }
 
+void PriceChain::type(PriceMeasure measure, const QString& text)
+{
+    setText(measure, text);
+    // The rule of a tenth keeps a reformatting to one decimal unnoticed; a
+    // percentage the user types, more decimals too, prices the row as typed,
+    // as it does in the price summary.
+    const QString& typed = this->text(measure);
+    if (!IsPercentageMeasure(measure) || typed.isEmpty() || typed == QLatin1String("-"))
+        return;
+    if (const double v = value(measure); v != kept(measure)) {
+        kept(measure) = v;
+        m_priceEdited = true;
+    }
+}
+
 Money PriceChain::value(PriceMeasure measure) const
 {
     return SafeSingle(text(measure));

@@ -53,6 +53,9 @@ public:
     // when it moved by more than 0.1 (what reformatting to one decimal moves
     // stays unnoticed).
     void setText(PriceMeasure measure, const QString& text);
+    // What the user typed or pasted into a box: a percentage is taken
+    // exactly, whatever it moved by.
+    void type(PriceMeasure measure, const QString& text);
     std::function<void(PriceMeasure)> onTextChanged;
 
     // The focus left the box: while a price was edited, the measures the box

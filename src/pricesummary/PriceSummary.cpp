@@ -274,15 +274,9 @@ void PriceSummary::change(SumBox box, Source source)
         case FieldSalePrice:
             ValuesChanged = true;
             return;
-        default: {
-            double& entry = *entryFor(cell.row, cell.field);
-            trackPercentageEntry(box, entry, source);
-            // A row's percentage prices the row as the job keeps it, to a
-            // tenth, as in every other window.
-            if (source == Source::User)
-                entry = ShownPercent(entry);
+        default:
+            trackPercentageEntry(box, *entryFor(cell.row, cell.field), source);
             return;
-        }
         }
     }
     switch (box) {
@@ -487,11 +481,10 @@ SystemQuotesRec PriceSummary::workedOut(SystemQuotesRec shown, TotalMade made)
 void PriceSummary::workOutTotals(TotalMade made)
 {
     SystemQuotesRec shown = quotesAsShown();
-    if (made == TotalMade::Profit && shown.TotalSalePrice == 0.0) {
-        // A "Profit (%)" typed over no total prices none.
-        shown.TotalGrossMargin = 0.0;
+    // A "Profit (%)" typed over no total prices none: the total is the rows
+    // and tax, at a "Profit (%)" of 0, as below.
+    if (made == TotalMade::Profit && shown.TotalSalePrice == 0.0)
         made = TotalMade::Rows;
-    }
     // Rows that sell for another subtotal than shown were made here (a row
     // price or a quantity typed into the summary): the total is then the
     // rows and tax, at a "Profit (%)" of 0.

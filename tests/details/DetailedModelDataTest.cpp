@@ -116,6 +116,9 @@ TEST_F(DetailedModelDataTest, QuantityStepDerivesTheTotals)
     EXPECT_FLOAT_EQ(SystemQuotes.TotalLDPrice,
                     SystemQuotes.ModelLDPrice + SystemQuotes.TaxSalePrice);
 
+    // More units than the record holds are refused aloud, and the unit keeps
+    // its quantity.
+    MessageScript script;
     for (const char* typed : {"abc", "40000", "", "2.4"}) {
         type(B::txtHTGModelQty, QString::fromLatin1(typed));
         const QString expected = QString::fromLatin1(typed) == "2.4" ? "2" : "0";
@@ -123,6 +126,9 @@ TEST_F(DetailedModelDataTest, QuantityStepDerivesTheTotals)
         EXPECT_EQ(HTGModelData[1].ModelQty, expected.toInt()) << typed;
         EXPECT_FLOAT_EQ(ModelInfo[1].HTGSalePrice, 800.0F) << typed;
     }
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].endsWith(QStringLiteral("  The unit keeps its quantity.")))
+        << script.messages()[0].toStdString();
 }
 
 // The Delete key takes the unit's model out of the system: the prices and

@@ -1695,4 +1695,56 @@ TEST_F(TypedLast, AMarginTypedWithMoreDecimalsPricesAlikeInEveryWindow)
     EXPECT_NE(prices[0], 150000.0);
 }
 
+// A text typed in the water-heater window after a Save, and not left, is
+// taken as the window lets go of it, however it closes: its Close button
+// pressed by a key, Esc, or the window manager.
+TEST_F(ThreeWindows, ATextTypedAfterASaveIsTakenAsTheWindowCloses)
+{
+    enum class Closing
+    {
+        Button,
+        Escape,
+        WindowManager
+    };
+    for (const Closing closing : {Closing::Button, Closing::Escape, Closing::WindowManager}) {
+        SCOPED_TRACE(static_cast<int>(closing));
+        restart();
+        openWindows(false);
+        ASSERT_FALSE(HasFatalFailure());
+        LineBox(heater, "txtWHModelDesc")->setFocus(Qt::ActiveWindowFocusReason);
+        settle();
+        TypeInto(heater, "txtWHModelDesc", "First words", false);
+        saveSilently();
+        TypeInto(heater, "txtWHModelDesc", "Second words", false);
+        switch (closing) {
+        case Closing::Button:
+            heater->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+            break;
+        case Closing::Escape:
+            QTest::keyClick(LineBox(heater, "txtWHModelDesc"), Qt::Key_Escape);
+            break;
+        case Closing::WindowManager:
+            heater->close();
+            break;
+        }
+        settle();
+        ASSERT_EQ(loadedWindow("frmWHInfo"), nullptr);
+        saveSilently();
+        EXPECT_EQ(JobSavedIn(gvProjectFileName).WHModelData[0].ModelDesc.trimmed(),
+                  QStringLiteral("Second words"));
+    }
+}
+
+// A Profit (%) typed over a job whose total is $0.00 prices no total: the
+// job keeps a Profit (%) of 0, in the box and in the file.
+TEST_F(TypedLast, AProfitTypedOverNoTotalIsNone)
+{
+    openUnitJob(QStringLiteral("Nothing.tlw"), 0, 0);
+    FormBase* sum = OpenPriceSummary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    TypeInto(sum, "txtTotalGrossMargin", "20");
+    EXPECT_EQ(saveSilently().TotalGrossMargin, 0.0);
+    EXPECT_EQ(BoxText(sum, "txtTotalGrossMargin"), QStringLiteral("0.0"));
+}
+
 } // namespace
