@@ -120,9 +120,10 @@ DetailedModelData::DetailedModelData()
         const auto unit = static_cast<DetailUnit>(u);
         // A row the job cannot take is refused as its box is left.
         chain(unit).refusedByJob = [this, unit] {
-            return m_showing > 0 ? QString() : refusedByJob([this, unit](ProjectDocument& job) {
-                writeUnitPrices(unit, job);
-            });
+            return m_showing > 0 ? QString()
+                                 : RefusedUnitChange([this, unit](ProjectDocument& job) {
+                                       writeUnitPrices(unit, job);
+                                   });
         };
         chain(unit).onTextChanged = [this, unit](PriceMeasure measure) {
             const DetailBox box = PriceBox(unit, measure);
@@ -413,21 +414,11 @@ void DetailedModelData::writeUnitPrices(DetailUnit unit, ProjectDocument& projec
         StoreTypedUnitPrices(p, typed);
 }
 
-QString DetailedModelData::refusedByJob(const std::function<void(ProjectDocument&)>& change) const
-{
-    return TryPriceChange(gvProject,
-                          [&](ProjectDocument& job) {
-                              change(job);
-                              RecomputeEquipmentTotals(job);
-                          })
-        .refusal;
-}
-
 void DetailedModelData::takeUnitPrices(DetailUnit unit)
 {
     // Prices the job cannot take are never stored: the unit keeps its prices.
     if (const QString refusal =
-            refusedByJob([&](ProjectDocument& job) { writeUnitPrices(unit, job); });
+            RefusedUnitChange([&](ProjectDocument& job) { writeUnitPrices(unit, job); });
         !refusal.isEmpty()) {
         showUnitPrices(unit);
         ShowRefusal(refusal, QStringLiteral("  The unit keeps its prices."));
@@ -459,7 +450,7 @@ void DetailedModelData::leaveQuantity(DetailUnit unit, bool typed)
     }
     // So is one that takes a row or a total of the job beyond it.
     const auto quantity = static_cast<qint16>(text(box).toInt());
-    if (const QString refusal = refusedByJob(
+    if (const QString refusal = RefusedUnitChange(
             [&](ProjectDocument& job) { Rec::quantity(unit, m_system, job) = quantity; });
         !refusal.isEmpty()) {
         write(box, m_shown[at(box)]);

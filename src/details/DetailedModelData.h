@@ -165,9 +165,6 @@ private:
     // Writes a unit's price row into `project` where it shows other than it
     // showed when the system was shown.
     void writeUnitPrices(DetailUnit unit, ProjectDocument& project) const;
-    // Why the job cannot take `change`, made to its unit records, or an
-    // empty text.
-    QString refusedByJob(const std::function<void(ProjectDocument&)>& change) const;
     // Takes a text of the unit records (a description, a database, the air
     // handler, the electric backup) as its box is left.
     void takeText(DetailBox box);

@@ -279,7 +279,7 @@ void frmWHInfo::takePrices()
     // A cost or price the job cannot take is never stored: the water heater
     // keeps its prices.
     if (const QString refusal =
-            refusedByJob([this](ProjectDocument& job) { putTypedPrices(job); });
+            RefusedUnitChange([this](ProjectDocument& job) { putTypedPrices(job); });
         !refusal.isEmpty()) {
         for (const QString& name : {kCost, kPrice}) {
             showText(name, m_shown[name]);
@@ -337,7 +337,7 @@ void frmWHInfo::leaveQuantity(bool typed)
         return;
     // So is one that takes a row or a total of the job beyond it.
     const auto quantity = static_cast<qint16>(box->text().toInt());
-    if (const QString refusal = refusedByJob([this, quantity](ProjectDocument& job) {
+    if (const QString refusal = RefusedUnitChange([this, quantity](ProjectDocument& job) {
             job.WHModelData[static_cast<std::size_t>(m_system)].ModelQty = quantity;
         });
         !refusal.isEmpty()) {
@@ -356,16 +356,6 @@ void frmWHInfo::leaveQuantity(bool typed)
 void frmWHInfo::putTypedPrices(ProjectDocument& job) const
 {
     PutWaterHeaterPrices(job, m_system, m_shown, boxTexts());
-}
-
-QString frmWHInfo::refusedByJob(const std::function<void(ProjectDocument&)>& change) const
-{
-    return TryPriceChange(gvProject,
-                          [&](ProjectDocument& job) {
-                              change(job);
-                              RecomputeEquipmentTotals(job);
-                          })
-        .refusal;
 }
 
 void frmWHInfo::leaveModelNumber()
@@ -437,7 +427,7 @@ void frmWHInfo::boxLeft(const QString& name, bool typed)
         // beyond the largest amount.
         if (typed || box->text() != m_accepted[name]) {
             if (const QString refusal =
-                    refusedByJob([this](ProjectDocument& job) { putTypedPrices(job); });
+                    RefusedUnitChange([this](ProjectDocument& job) { putTypedPrices(job); });
                 !refusal.isEmpty()) {
                 showText(name, m_accepted[name]);
                 ShowRefusal(refusal,

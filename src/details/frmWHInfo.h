@@ -74,9 +74,6 @@ private:
     OperatingCostTexts operatingCosts() const;
     // Puts the cost and price typed here and not stored yet into `job`.
     void putTypedPrices(ProjectDocument& job) const;
-    // Why the job cannot take `change`, made to its water heater, or an
-    // empty text.
-    QString refusedByJob(const std::function<void(ProjectDocument&)>& change) const;
 
     FieldTexts m_shown;
     // What each box held when it was last shown or left with an amount it

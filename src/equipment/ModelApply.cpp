@@ -315,9 +315,9 @@ QString RefusedModelChoice(const ModelSelectionInput& input, int system)
     // Worked out on a copy of the job, with a copy of the choice, so that
     // nothing changes however it turns out.
     ModelSelectionInput trial = input;
-    return TryPriceChange(gvProject, [&](ProjectDocument& project) {
-               copySelectedModel(trial, system, project);
-           })
+    return TryPriceChange(
+               gvProject,
+               [&](ProjectDocument& project) { copySelectedModel(trial, system, project); })
         .refusal;
 }
 

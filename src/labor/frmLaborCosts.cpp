@@ -187,11 +187,12 @@ void frmLaborCosts::putShownLines(ProjectDocument& job) const
 
 QString frmLaborCosts::refusedByJob(const std::function<void(ProjectDocument&)>& more) const
 {
-    return TryPriceChange(gvProject, [&](ProjectDocument& job) {
-               putShownLines(job);
-               if (more)
-                   more(job);
-           })
+    return TryPriceChange(gvProject,
+                          [&](ProjectDocument& job) {
+                              putShownLines(job);
+                              if (more)
+                                  more(job);
+                          })
         .refusal;
 }
 

@@ -39,7 +39,8 @@ MaterialSelection::MaterialSelection() : m_page(selectionOptions())
     m_page.attach(&MaterialDatabaseRecords, &gvNumOfMaterials);
     // An entry the job cannot take is refused as the field is left.
     m_page.linesRefused = [this] {
-        return TryPriceChange(gvProject, [this](ProjectDocument& job) { putShownLines(job); }).refusal;
+        return TryPriceChange(gvProject, [this](ProjectDocument& job) { putShownLines(job); })
+            .refusal;
     };
 }
 
@@ -117,7 +118,9 @@ void MaterialSelection::putShownLines(ProjectDocument& project) const
 
 QString MaterialSelection::refusedByJob(std::span<const MaterialRec> lines) const
 {
-    return TryPriceChange(gvProject, [lines](ProjectDocument& job) { PutMaterialLines(lines, job); }).refusal;
+    return TryPriceChange(gvProject,
+                          [lines](ProjectDocument& job) { PutMaterialLines(lines, job); })
+        .refusal;
 }
 
 namespace {

@@ -1151,8 +1151,7 @@ void PriceSummary::LostFocus(SumBox box)
     // left and typed again over what it works out, to be taken in its turn.
     WithTypedBoxesAside([&] { leave(box); }, box);
     // A leave here moves no material or labour line.
-    const QString refusal =
-        RefusedFigures(gvProject, before.figures, JobFigureSet::LinesAside);
+    const QString refusal = RefusedFigures(gvProject, before.figures, JobFigureSet::LinesAside);
     if (refusal.isEmpty())
         return;
     restore(before, box);

@@ -1,6 +1,5 @@
 #include "pricesummary/SummaryViews.h"
 
-
 #include "pricing/EquipmentTotals.h"
 #include "pricing/JobPrices.h"
 #include "ui/FormBase.h"

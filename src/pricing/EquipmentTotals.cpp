@@ -1,5 +1,6 @@
 #include "pricing/EquipmentTotals.h"
 
+#include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 
@@ -131,4 +132,14 @@ bool EquipmentTotalsAreCurrent()
     return same(q.ModelDealerCost, derived.dealerCost) &&
            same(q.ModelDealerOverride, derived.dealerOverride) &&
            same(q.ModelSalePrice, derived.salePrice) && same(q.ModelLDPrice, derived.ldPrice);
+}
+
+QString RefusedUnitChange(const std::function<void(ProjectDocument&)>& change)
+{
+    return TryPriceChange(gvProject,
+                          [&](ProjectDocument& job) {
+                              change(job);
+                              RecomputeEquipmentTotals(job);
+                          })
+        .refusal;
 }

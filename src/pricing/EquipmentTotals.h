@@ -12,6 +12,7 @@
 
 #include "project/Project.h"
 
+#include <functional>
 #include <optional>
 
 struct EquipmentTotals
@@ -33,6 +34,10 @@ EquipmentTotals ComputeEquipmentTotals(const ProjectDocument& project = gvProjec
 // Writes ComputeEquipmentTotals() into SystemQuotes: ModelDealerCost,
 // ModelDealerOverride, ModelSalePrice and ModelLDPrice. Nothing else changes.
 void RecomputeEquipmentTotals(ProjectDocument& project = gvProject);
+// Why the open project cannot take `change` made to its units' records, the
+// equipment totals derived from them again (TryPriceChange), or an empty
+// text.
+QString RefusedUnitChange(const std::function<void(ProjectDocument&)>& change);
 
 // Works out a unit's gross margin and mark-up from its override (its dealer
 // cost for an override of 0) and sale price, and its list discount from its

@@ -39,7 +39,7 @@ public:
     qint32 MyGetAppProfileLong(const QString& section, const QString& entry,
                                qint32 defaultValue) const;
     double MyGetAppProfileSingle(const QString& section, const QString& entry,
-                                Money defaultValue) const;
+                                 Money defaultValue) const;
     QString MyGetAppProfileString(const QString& section, const QString& entry,
                                   const QString& defaultValue) const;
     // Writes "1 'True" or "0 'False". Returns false when the file could not be written.

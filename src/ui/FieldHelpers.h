@@ -134,4 +134,3 @@ void SetControlLocked(bool locked, QWidget* field, bool setEnabled, bool setFore
 // counted from lowestIndex; for a group, the buttons' ids.
 qint16 SelectedOptionIndex(const QList<QAbstractButton*>& group, qint16 lowestIndex = 0);
 qint16 SelectedOptionIndex(const QButtonGroup* group);
-

@@ -256,31 +256,6 @@ protected:
         return std::abs(static_cast<double>(typed) / 1000.0 - current) < 0.25;
     }
 
-    // The percentage the detail window prices with when the text is typed
-    // into a box whose percentage is `kept`: each keystroke that moves the
-    // box more than a tenth from the kept value replaces it (a smaller move
-    // is taken for the program's own reformatting), and so does the box's
-    // text written with two decimals when it is left; none that does leaves
-    // the row's price as it is. In thousandths of a percent.
-    static std::optional<Cents> takenWhileTyping(double kept, const QString& text)
-    {
-        std::optional<Cents> taken;
-        QStringList shown;
-        for (qsizetype n = 1; n <= text.size(); ++n)
-            shown << text.left(n);
-        shown << FormatNumber(SafeSingle(text), QStringLiteral("###0.00"));
-        for (const QString& keys : shown) {
-            if (keys == QLatin1String("-"))
-                continue;
-            const double v = SafeSingle(keys);
-            if (v > kept + 0.1 || v < kept - 0.1) {
-                kept = v;
-                taken = std::llround(v * 1000.0);
-            }
-        }
-        return taken;
-    }
-
     std::vector<Unit> units;
     std::vector<MaterialLine> materials;
     std::vector<LabourLine> labour;
@@ -536,9 +511,7 @@ protected:
                     continue;
                 box = "txt" + prefix + "GrossMargin";
                 typed = text;
-                const double kept = CalcGrossMargin(basis / 100.0, sale / 100.0).valueOrZero();
-                if (const auto taken = takenWhileTyping(kept, text))
-                    price = priceFromMargin(u.basis(), *taken);
+                price = priceFromMargin(u.basis(), margin);
                 break;
             }
             case 2: {
@@ -549,9 +522,7 @@ protected:
                     continue;
                 box = "txt" + prefix + "PriceMarkup";
                 typed = text;
-                const double kept = CalcPriceMarkup(basis / 100.0, sale / 100.0).valueOrZero();
-                if (const auto taken = takenWhileTyping(kept, text))
-                    price = priceFromMarkup(u.basis(), *taken);
+                price = priceFromMarkup(u.basis(), markup);
                 break;
             }
             case 3: {
@@ -563,9 +534,7 @@ protected:
                     continue;
                 box = "txt" + prefix + "ListDiscount";
                 typed = text;
-                const double kept = CalcListDiscount(list / 100.0, sale / 100.0).valueOrZero();
-                if (const auto taken = takenWhileTyping(kept, text))
-                    price = priceFromDiscount(u.list, *taken);
+                price = priceFromDiscount(u.list, discount);
                 break;
             }
             default:

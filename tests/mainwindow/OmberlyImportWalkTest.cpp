@@ -366,8 +366,9 @@ TEST_F(OmberlyImportWalk, ASystemItsBoxCutsIsWholeInItsTooltip)
     const bool shown = importAnswering([&](FormBase* dialog) {
         QLineEdit* box = LineBox(dialog, "txtSystem_0");
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(), QStringLiteral(
-                                   "Master suite & attic, FROSTEL-HP-36-SPLIT, FROSTEL-FN-60-CONDENSING"));
+        EXPECT_EQ(
+            box->text(),
+            QStringLiteral("Master suite & attic, FROSTEL-HP-36-SPLIT, FROSTEL-FN-60-CONDENSING"));
         EXPECT_FALSE(ShowsWhole(box, box->text())) << "the box shows it whole: nothing to show";
         EXPECT_EQ(ShowToolTip(box, QPoint(4, 4)).text, box->text());
         ClickAndSettle(dialog, "cmdMain_1");

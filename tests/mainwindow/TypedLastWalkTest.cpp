@@ -988,8 +988,8 @@ TEST_F(TypedLast, AUnitsQuantityIsTakenInItsOwnPlace)
 
 // A unit price, material or labour line that would take the total to
 // $100,000,000.00 at a Profit (%) of 99.9, with what was taken before it, is
-// refused as it is left; one that would not is taken. The Save then stores what was taken, without a word, and the file
-// stays within the largest amount.
+// refused as it is left; one that would not is taken. The Save then stores what was taken, without
+// a word, and the file stays within the largest amount.
 TEST_F(TypedLast, ATrialAtTheLimitsEdgeTakesWhatWasTypedInOrder)
 {
     struct EdgeCase
@@ -1192,7 +1192,10 @@ struct UnitsReckoning
         }
         typedRow.reset();
     }
-    Money modelRow() const { return typedRow ? *typedRow : RoundMoney(cooling * coolingQty + heater); }
+    Money modelRow() const
+    {
+        return typedRow ? *typedRow : RoundMoney(cooling * coolingQty + heater);
+    }
 };
 
 // The figure each kind of box is typed with in the table.
@@ -1416,8 +1419,8 @@ TEST_F(ThreeWindows, RandomSessionsLeaveNothingUntaken)
             const bool left = std::uniform_int_distribution<int>(0, 1)(random) == 1;
             // A figure typed into the summary that changes its box makes the
             // Profit (%) 0.
-            summaryTyped = summaryTyped || (figure == Figure::SummaryRow &&
-                                            value != SystemQuotes.ModelSalePrice) ||
+            summaryTyped = summaryTyped ||
+                           (figure == Figure::SummaryRow && value != SystemQuotes.ModelSalePrice) ||
                            (figure == Figure::SummaryQuantity && value != reckoning.coolingQty);
             typeFigure(figure, value, left);
             reckoning.take(figure, value);
@@ -1452,8 +1455,7 @@ TEST_F(ThreeWindows, AFigureTypedAgainAsItShowsIsTaken)
         const char* summaryFigure;
     };
     const AgainCase cases[] = {
-        {"detail price", Maker::Detail, "txtCLGSalePrice", "151000", "txtModelSalePrice",
-         "160000"},
+        {"detail price", Maker::Detail, "txtCLGSalePrice", "151000", "txtModelSalePrice", "160000"},
         {"water-heater price", Maker::WaterHeater, "txtPrice", "2000", "txtModelSalePrice",
          "160000"},
         {"material line", Maker::Materials, "txtSalePrice_0", "1000", nullptr, "5000"},
@@ -1482,9 +1484,9 @@ TEST_F(ThreeWindows, AFigureTypedAgainAsItShowsIsTaken)
         const char* betweenFigure = summaryQuantity ? c.figure : c.summaryFigure;
         if (c.maker == Maker::Materials || c.maker == Maker::Labour)
             TypeInto(window, c.maker == Maker::Materials ? "txtItemQty_0" : "txtQtyHrs_0", "1");
-        for (const auto& [w, box, figure] :
-             {std::tuple{again, againBox, againFigure}, std::tuple{between, betweenBox, betweenFigure},
-              std::tuple{again, againBox, againFigure}}) {
+        for (const auto& [w, box, figure] : {std::tuple{again, againBox, againFigure},
+                                             std::tuple{between, betweenBox, betweenFigure},
+                                             std::tuple{again, againBox, againFigure}}) {
             LineBox(w, box)->setFocus(Qt::ActiveWindowFocusReason);
             settle();
             TypeInto(w, box, figure);
@@ -1546,8 +1548,7 @@ TEST_F(ThreeWindows, LabourHoursAreTakenWithTheirPriceAsTheWindowIsLeft)
             SCOPED_TRACE(box);
             SCOPED_TRACE(left ? "hours left by Tab" : "hours left for the summary");
             restart();
-            FormBase* summary =
-                openJob(QStringLiteral("Hours.tlw"), {kTableTaxRate, kTableProfit});
+            FormBase* summary = openJob(QStringLiteral("Hours.tlw"), {kTableTaxRate, kTableProfit});
             ASSERT_NE(summary, nullptr);
             bool taxed = false;
             FormBase* labour = openMaker(Maker::Labour, summary, &taxed);

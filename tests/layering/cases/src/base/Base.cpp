@@ -1,1 +1,4 @@
-int baseValue() { return 1; }
+int baseValue()
+{
+    return 1;
+}

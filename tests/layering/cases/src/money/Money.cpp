@@ -1,1 +1,4 @@
-int moneyValue() { return 2; }
+int moneyValue()
+{
+    return 2;
+}
