@@ -139,9 +139,7 @@ void leaveBox(benchmark::State& state, FormBase* form, const char* name, const c
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(box, &out);
     }
-    state.PauseTiming();
     settle();
-    state.ResumeTiming();
 }
 
 void BM_LeaveSummaryQuantity(benchmark::State& state)
@@ -178,6 +176,11 @@ BENCHMARK(BM_LeaveWaterHeaterPrice)->Unit(benchmark::kMillisecond);
 void BM_LeaveMaterialQuantity(benchmark::State& state)
 {
     leaveBox(state, window("ToolMaterialCosts", "frmMatCosts"), "txtItemQty_0", "2", "1");
+    int lines = 0;
+    for (const MaterialRec& line : KeptMaterialLines(gvProject))
+        lines += line.Description.isBlank() ? 0 : 1;
+    state.counters["job lines"] = lines;
+    state.counters["database lines"] = gvNumOfMaterials;
 }
 BENCHMARK(BM_LeaveMaterialQuantity)->Unit(benchmark::kMillisecond);
 
