@@ -269,8 +269,12 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
+        // Only a tooltip is looked at: the header is not asked anything while
+        // it is being destroyed.
+        if (event->type() != QEvent::ToolTip)
+            return false;
         const QAbstractItemModel* model = m_header->model();
-        if (event->type() != QEvent::ToolTip || !model)
+        if (!model)
             return false;
         auto* help = static_cast<QHelpEvent*>(event);
         const int section = m_header->logicalIndexAt(help->pos());
