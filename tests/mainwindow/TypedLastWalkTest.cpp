@@ -1092,24 +1092,15 @@ enum class Figure
     HeaterWindow     // the water-heater window's price, $1,200
 };
 
-// What takes the last figure typed.
-enum class LastTaker
-{
-    Save,
-    CloseSaving,
-    ExitSaving,
-    WindowClose, // the Close button of the window typed into last
-    WindowEscape,
-    NextSystem // the last window's own "Next System >>", else the summary's
-};
-
 struct ThreeWindowCase
 {
     std::string name;
     bool pricesOnly;
     std::vector<Figure> figures; // in the order typed
     bool left;                   // each box left by Tab, else by going to the next window
-    LastTaker taker;
+    // What takes the last figure typed: SummaryNext stands for the last
+    // window's own "Next System >>", the summary's when it has none.
+    Taker taker;
 };
 
 void PrintTo(const ThreeWindowCase& c, std::ostream* os)
@@ -1126,7 +1117,12 @@ std::vector<ThreeWindowCase> threeWindowCases()
         {Figure::DetailQuantity, Figure::SummaryQuantity, Figure::SummaryRow},
     };
     const char* figureNames[] = {"Row", "Qty", "Price", "DetailQty", "DetailHeater", "Heater"};
-    const char* takerNames[] = {"Save", "CloseYes", "Exit", "WindowClose", "WindowEsc", "Next"};
+    const std::pair<Taker, const char*> takers[] = {{Taker::Save, "Save"},
+                                                    {Taker::CloseSaving, "CloseYes"},
+                                                    {Taker::ExitSaving, "Exit"},
+                                                    {Taker::WindowClose, "WindowClose"},
+                                                    {Taker::WindowEscape, "WindowEsc"},
+                                                    {Taker::SummaryNext, "Next"}};
     std::vector<ThreeWindowCase> cases;
     int index = 0;
     for (const bool pricesOnly : {false, true}) {
@@ -1134,12 +1130,12 @@ std::vector<ThreeWindowCase> threeWindowCases()
             for (std::vector<Figure> order : sets) {
                 std::ranges::sort(order);
                 do {
-                    const auto taker = static_cast<LastTaker>(index++ % 6);
+                    const auto& [taker, takerName] = takers[index++ % std::size(takers)];
                     std::string name = pricesOnly ? "PricesOnly" : "Analysis";
                     for (Figure f : order)
                         name += std::string("_") + figureNames[static_cast<int>(f)];
                     name += left ? "_Left_" : "_NotLeft_";
-                    name += takerNames[static_cast<int>(taker)];
+                    name += takerName;
                     cases.push_back({name, pricesOnly, order, left, taker});
                 } while (std::ranges::next_permutation(order).found);
             }
@@ -1342,25 +1338,10 @@ TEST_P(TakenWhenLeft, TheFigureTypedLastStandsInThreeWindows)
         summaryTyped = summaryTyped || last == sum;
     }
     ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
-    const Taker taker = [&] {
-        switch (c.taker) {
-        case LastTaker::Save:
-            return Taker::Save;
-        case LastTaker::CloseSaving:
-            return Taker::CloseSaving;
-        case LastTaker::ExitSaving:
-            return Taker::ExitSaving;
-        case LastTaker::WindowClose:
-            return Taker::WindowClose;
-        case LastTaker::WindowEscape:
-            return Taker::WindowEscape;
-        case LastTaker::NextSystem:
-            break;
-        }
-        return last == detail ? Taker::WindowNext : Taker::SummaryNext;
-    }();
+    const Taker taker =
+        c.taker == Taker::SummaryNext && last == detail ? Taker::WindowNext : c.taker;
     take(taker, last, sum);
-    const bool asks = c.taker == LastTaker::CloseSaving || c.taker == LastTaker::ExitSaving;
+    const bool asks = c.taker == Taker::CloseSaving || c.taker == Taker::ExitSaving;
     ASSERT_EQ(script.messages().size(), asks ? 1u : 0u)
         << script.messages().join("|").toStdString();
 
