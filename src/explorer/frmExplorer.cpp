@@ -34,6 +34,7 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kKeyRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2;
 constexpr int kRowRole = Qt::UserRole;
 
 QList<QPointer<frmExplorer>>& openWindows()
@@ -120,7 +121,8 @@ void place(QWidget* widget, double left, double top, double width, double height
 
 QTreeWidgetItem* treeItem(const TreeNode& node, const std::array<QIcon, 12>& icons)
 {
-    auto* item = new QTreeWidgetItem(QStringList{node.text});
+    auto* item = new QTreeWidgetItem(QStringList{OneLineName(node.text)});
+    item->setData(0, kNameRole, node.text);
     item->setIcon(0, icons[static_cast<std::size_t>(int(node.image) - 1)]);
     item->setData(0, kPathRole, node.path);
     item->setData(0, kKeyRole, node.key);
@@ -514,13 +516,13 @@ void frmExplorer::ShowProjectSystems(const QString& projectPath)
     QTreeWidgetItem* root = tvProjects->topLevelItem(0);
     for (int f = 0; root && f < root->childCount(); ++f) {
         QTreeWidgetItem* folder = root->child(f);
-        if (folder->text(0) != ExplorerText::ProgramFolder)
+        if (NodeName(folder) != ExplorerText::ProgramFolder)
             continue;
         for (int p = 0; p < folder->childCount(); ++p) {
             QTreeWidgetItem* project = folder->child(p);
             QTreeWidgetItem* systems = project->child(0);
             if (project->data(0, kPathRole).toString() != projectPath || !systems ||
-                systems->text(0) != ExplorerText::Systems)
+                NodeName(systems) != ExplorerText::Systems)
                 continue;
             systems->setExpanded(true);
             project->setExpanded(true);
@@ -538,7 +540,7 @@ void frmExplorer::RebuildKeepingSelection()
 {
     QStringList texts;
     for (const QTreeWidgetItem* node = tvProjects->currentItem(); node; node = node->parent())
-        texts.prepend(node->text(0));
+        texts.prepend(NodeName(node));
     SetupTreeView();
     QTreeWidgetItem* found = nullptr;
     for (const QString& text : texts) {
@@ -546,7 +548,7 @@ void frmExplorer::RebuildKeepingSelection()
         const int count = found ? found->childCount() : tvProjects->topLevelItemCount();
         for (int i = 0; i < count && !next; ++i) {
             QTreeWidgetItem* candidate = found ? found->child(i) : tvProjects->topLevelItem(i);
-            if (candidate->text(0) == text)
+            if (NodeName(candidate) == text)
                 next = candidate;
         }
         if (!next)
@@ -560,6 +562,11 @@ void frmExplorer::RebuildKeepingSelection()
         tvProjects->setCurrentItem(found);
     else
         ShowNodeDetails();
+}
+
+QString frmExplorer::NodeName(const QTreeWidgetItem* node)
+{
+    return node->data(0, kNameRole).toString();
 }
 
 QString frmExplorer::selectedNodePath() const
@@ -585,9 +592,9 @@ std::optional<SelectedNode> frmExplorer::selectedNode() const
     if (!item)
         return std::nullopt;
     SelectedNode node;
-    node.text = item->text(0);
+    node.text = NodeName(item);
     if (item->parent())
-        node.parentText = item->parent()->text(0);
+        node.parentText = NodeName(item->parent());
     node.path = item->data(0, kPathRole).toString();
     node.childCount = item->childCount();
     return node;
@@ -623,7 +630,8 @@ void frmExplorer::ShowNodeDetails()
     QList<QTreeWidgetItem*> items;
     items.reserve(int(m_rows.size()));
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        auto* row = new QTreeWidgetItem({m_rows[i].item, m_rows[i].value});
+        auto* row =
+            new QTreeWidgetItem({OneLineName(m_rows[i].item), OneLineName(m_rows[i].value)});
         row->setData(0, kRowRole, int(i));
         row->setToolTip(1, PlainToolTip(m_rows[i].value));
         items << row;
@@ -661,12 +669,12 @@ void frmExplorer::tvProjects_Collapse(QTreeWidgetItem* node)
 bool frmExplorer::tvProjects_DblClick()
 {
     QTreeWidgetItem* node = tvProjects->currentItem();
-    if (!node || !node->text(0).contains(QStringLiteral(".tlw")))
+    if (!node || !NodeName(node).contains(QStringLiteral(".tlw")))
         return false;
     if (!RegistryOptions::DoubleClickOpensProject())
         return false;
     tvProjects->collapseItem(node);
-    if (!node->parent() || node->parent()->text(0) != ExplorerText::ProgramFolder)
+    if (!node->parent() || NodeName(node->parent()) != ExplorerText::ProgramFolder)
         return true;
     const QString path = node->data(0, kPathRole).toString();
     // The open rebuilds this tree: it runs once the tree's event is over.

@@ -67,6 +67,9 @@ public:
     void ActiveBar_Click(const QString& key);
 
     QTreeWidget* projectTree() const { return tvProjects; }
+    // The name a node of the tree stands for (a file's own name), which it
+    // shows on one line and never turned around.
+    static QString NodeName(const QTreeWidgetItem* node);
     QTreeWidget* detailsList() const { return lvDetails; }
     QAction* tool(const QString& key) const { return m_tools.value(key); }
     QMenu* popupBand() const { return m_popup; }

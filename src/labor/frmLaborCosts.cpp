@@ -17,8 +17,10 @@
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
+#include "ui/ListedNames.h"
 #include "ui/RecentlyUsedList.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
@@ -91,8 +93,9 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
     ComboSelectList->setEditable(true);
     ComboSelectList->setInsertPolicy(QComboBox::NoInsert);
     Twips::place(ComboSelectList, 4260, 120, 3255, 315);
+    ShowCutTextWhole(ComboSelectList);
     connect(ComboSelectList, &QComboBox::activated, this,
-            [this](int index) { ComboSelectList_Click(ComboSelectList->itemText(index)); });
+            [this](int index) { ComboSelectList_Click(ListedName(ComboSelectList, index)); });
     auto* btnSelectMaterialList =
         PlacedToolButton(pnlFormPanel, QStringLiteral("btnSelectMaterialList"), QStringLiteral("?"),
                          QStringLiteral("Labor List Help"), 7560, 135, 285);
@@ -204,9 +207,9 @@ void frmLaborCosts::SetComboList()
         MsgBox(LaborListsErrorText(read), MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
         return;
     }
-    ComboSelectList->clear();
-    for (const QString& name : names)
-        ComboSelectList->addItem(name.trimmed());
+    for (QString& name : names)
+        name = name.trimmed();
+    ListNames(ComboSelectList, names);
     GetMostRecentlyUsedFileList(ComboSelectList);
     ComboSelectList->setCurrentIndex(-1);
     ComboSelectList->setCurrentText(NoListText());

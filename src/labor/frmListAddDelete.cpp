@@ -13,8 +13,10 @@
 #include "platform/MessageService.h"
 #include "project/Project.h"
 #include "settings/Globals.h"
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
+#include "ui/ListedNames.h"
 #include "ui/Twips.h"
 #include "values/MessageText.h"
 #include "values/NumberHelpers.h"
@@ -102,6 +104,7 @@ frmListAddDelete::frmListAddDelete(QWidget* parent) : FormBase(parent)
     ComboLists->setEditable(true);
     ComboLists->setInsertPolicy(QComboBox::NoInsert);
     Twips::place(ComboLists, 120, 420, 4335, 315);
+    ShowCutTextWhole(ComboLists);
 
     const auto wire = [this](QPushButton* b, void (frmListAddDelete::*handler)()) {
         connect(b, &QPushButton::clicked, this, handler);
@@ -153,9 +156,9 @@ void frmListAddDelete::fillNames(ListKind kind)
     }
     // Sorted as stored, by character code: capitals before small letters.
     SortStrings(names, static_cast<qint16>(names.size() - 2));
-    ComboLists->clear();
-    for (const QString& name : names)
-        ComboLists->addItem(name.trimmed());
+    for (QString& name : names)
+        name = name.trimmed();
+    ListNames(ComboLists, names);
     ComboLists->setCurrentIndex(-1);
     ComboLists->setCurrentText(NoListText());
 }
@@ -202,7 +205,7 @@ void frmListAddDelete::btnAddMaterialList_Click()
 
 void frmListAddDelete::btnEditMaterialsInList_Click()
 {
-    const QString name = ComboLists->currentText();
+    const QString name = ChosenName(ComboLists);
     if (name.trimmed().isEmpty() || refuseReservedName(name, this))
         return;
     BusyCursor();
@@ -229,7 +232,7 @@ void frmListAddDelete::btnEditMaterialsInList_Click()
 
 void frmListAddDelete::btnDeleteMaterialList_Click()
 {
-    const QString name = ComboLists->currentText();
+    const QString name = ChosenName(ComboLists);
     if (name.trimmed().isEmpty() || name.trimmed() == NoListText())
         return;
     const bool labor = kind() == ListKind::Labor;

@@ -9,8 +9,10 @@
 #include "materialwindows/WindowControls.h"
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
+#include "ui/ListedNames.h"
 #include "ui/RecentlyUsedList.h"
 #include "ui/SmallFace.h"
 #include "ui/Twips.h"
@@ -126,8 +128,9 @@ void frmMatCosts::buildOptions()
     ComboSelectMatList->setEditable(true);
     ComboSelectMatList->setInsertPolicy(QComboBox::NoInsert);
     Twips::place(ComboSelectMatList, 1920, 450, 3120, 315);
+    ShowCutTextWhole(ComboSelectMatList);
     connect(ComboSelectMatList, &QComboBox::activated, this,
-            [this](int index) { ComboSelectMatList_Click(ComboSelectMatList->itemText(index)); });
+            [this](int index) { ComboSelectMatList_Click(ListedName(ComboSelectMatList, index)); });
     auto* btnSelectMaterialList =
         PlacedToolButton(PnlOptions, QStringLiteral("btnSelectMaterialList"), QStringLiteral("?"),
                          QStringLiteral("Material List Help"), 5100, 465, 285);
@@ -311,8 +314,7 @@ void frmMatCosts::SetComboList()
     const std::optional<QStringList> names = m_selection.ListNames(this);
     if (!names)
         return;
-    ComboSelectMatList->clear();
-    ComboSelectMatList->addItems(*names);
+    ListNames(ComboSelectMatList, *names);
     GetMostRecentlyUsedFileList(ComboSelectMatList);
     ComboSelectMatList->setCurrentIndex(-1);
     ComboSelectMatList->setCurrentText(NoListText());

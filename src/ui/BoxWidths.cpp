@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -334,6 +335,13 @@ void ShowCutTextWhole(QAbstractItemView* view)
         header = tree->header();
     if (header && header != view)
         header->viewport()->installEventFilter(new WholeHeadingTip(header));
+}
+
+void ShowCutTextWhole(QComboBox* box)
+{
+    if (QLineEdit* edit = box->lineEdit())
+        ShowCutTextWhole(edit);
+    ShowCutTextWhole(box->view());
 }
 
 void FitColumnsToWidth(QTableView* grid, int pixels)

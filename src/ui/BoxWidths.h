@@ -6,6 +6,7 @@
 #include <vector>
 
 class QAbstractItemView;
+class QComboBox;
 class QFont;
 class QLineEdit;
 class QTableView;
@@ -75,6 +76,10 @@ void ShowCutTextWhole(QLineEdit* box);
 // columns, whose text its cell, its section or the view's edge cuts name
 // that text whole in a plain-text tooltip.
 void ShowCutTextWhole(QAbstractItemView* view);
+
+// Makes the text of a drop-down list's box, and each entry its list cuts,
+// named whole in a plain-text tooltip.
+void ShowCutTextWhole(QComboBox* box);
 
 // Narrows the grid's columns, each by its share, so that together they are
 // no wider than `pixels` and the grid needs no scrolling sideways; the last

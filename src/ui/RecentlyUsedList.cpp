@@ -1,6 +1,7 @@
 #include "ui/RecentlyUsedList.h"
 
 #include "ui/FieldHelpers.h"
+#include "ui/ListedNames.h"
 #include "platform/MessageService.h"
 #include "settings/ProgramRegistrySettings.h"
 #include "values/Values.h"
@@ -32,23 +33,14 @@ QString positionKey(const QString& name, int position)
     return name + QString::number(position);
 }
 
-QStringList entriesOf(const QComboBox* combo)
-{
-    QStringList entries;
-    for (int i = 0; i < combo->count(); ++i)
-        entries << combo->itemText(i);
-    return entries;
-}
-
 // Puts the rebuilt entries into the combo box without raising its change
 // signals; it goes on showing the text it showed, where that is still listed.
 void fill(QComboBox* combo, const QStringList& entries)
 {
     const QString shown = combo->currentText();
     const QSignalBlocker blocker(combo);
-    combo->clear();
-    combo->addItems(entries);
-    combo->setCurrentIndex(static_cast<int>(entries.indexOf(shown)));
+    ListNames(combo, entries);
+    combo->setCurrentIndex(combo->findText(shown));
     if (combo->isEditable())
         combo->setEditText(shown);
 }
@@ -70,7 +62,7 @@ bool rebuild(QComboBox* combo, bool sorted, const char* procedure)
         showError(procedure, errorNumber);
         return false;
     }
-    fill(combo, RecentlyUsed::Rebuild(combo->objectName(), entriesOf(combo), *shown, sorted));
+    fill(combo, RecentlyUsed::Rebuild(combo->objectName(), ListedNames(combo), *shown, sorted));
     return true;
 }
 
@@ -158,7 +150,7 @@ void SaveMostRecentlyUsedFileList(QComboBox* combo)
         showError("SaveMostRecentlyUsedFileList", errorNumber);
         return;
     }
-    RecentlyUsed::Record(combo->objectName(), entriesOf(combo), combo->currentIndex());
+    RecentlyUsed::Record(combo->objectName(), ListedNames(combo), combo->currentIndex());
     GetMostRecentlyUsedFileList(combo);
 }
 
@@ -171,6 +163,6 @@ void SaveMostRecentlyUsedFileListForActivebar(QComboBox* tool)
 {
     if (!tool || !RecentlyUsed::ShownCount())
         return;
-    RecentlyUsed::Record(tool->objectName(), entriesOf(tool), tool->currentIndex());
+    RecentlyUsed::Record(tool->objectName(), ListedNames(tool), tool->currentIndex());
     GetMostRecentlyUsedFileListForActivebar(tool);
 }

@@ -23,8 +23,14 @@ bool breaksLine(QChar c)
            category == QChar::Separator_Paragraph;
 }
 
-// The name on one line, the characters that set direction left out.
-QString oneLine(const QString& name)
+} // namespace
+
+QString QuotedName(const QString& name)
+{
+    return QLatin1Char('"') + OneLineName(name) + QLatin1Char('"');
+}
+
+QString OneLineName(const QString& name)
 {
     QString shown;
     shown.reserve(name.size());
@@ -36,16 +42,9 @@ QString oneLine(const QString& name)
     return shown;
 }
 
-} // namespace
-
-QString QuotedName(const QString& name)
-{
-    return QLatin1Char('"') + oneLine(name) + QLatin1Char('"');
-}
-
 QString TitleName(const QString& name)
 {
-    return oneLine(name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return OneLineName(name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
 QString UnreadableFileNameText(const QString& path)

@@ -10,6 +10,10 @@
 // neither break the message's lines nor turn the text after it around.
 QString QuotedName(const QString& name);
 
+// A name as a list or a tree shows it: as QuotedName shows it, without the
+// quotes.
+QString OneLineName(const QString& name);
+
 // A name as a window's title shows it: on one line and never turned around,
 // as QuotedName shows it but without the quotes, and each "[*]" in it written
 // as "[*][*]", which a title shows as "[*]" rather than taking it for the

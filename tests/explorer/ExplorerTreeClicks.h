@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-// The node at the end of a path of node texts from the root; nullptr when
+// The node at the end of a path of node names from the root; nullptr when
 // there is none.
 inline QTreeWidgetItem* findNode(QTreeWidget* tree, const QStringList& path)
 {
@@ -23,7 +23,7 @@ inline QTreeWidgetItem* findNode(QTreeWidget* tree, const QStringList& path)
         const int count = node ? node->childCount() : tree->topLevelItemCount();
         for (int i = 0; i < count && !next; ++i) {
             QTreeWidgetItem* candidate = node ? node->child(i) : tree->topLevelItem(i);
-            if (candidate->text(0) == text)
+            if (frmExplorer::NodeName(candidate) == text)
                 next = candidate;
         }
         if (!next)

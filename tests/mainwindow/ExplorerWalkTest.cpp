@@ -9,6 +9,7 @@
 #include "MainWindowSession.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
+#include "ToolTipShown.h"
 
 #include "dialogs/OptionsModel.h"
 #include "explorer/ExplorerLayout.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -333,40 +335,73 @@ TEST_F(ExplorerWalk, TheTitleNamesTheFileWhoseDetailsAreShown)
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
 }
 
-// The title names the selected project file as it is named: a line break
+// The tree and the title name a project file as it is named: a line break
 // in the name shows as a blank, a direction override does not turn it
 // around, and a "[*]" stays (it is not taken for the mark of unsaved
-// changes). Maximised, the explorer's title is in the main window's title
-// bar.
-TEST_F(ExplorerWalk, TheTitleNamesTheFileAsItIsNamed)
+// changes); a name the tree cuts is named whole, as it shows, in its
+// tooltip. The node still stands for its file: it keeps its place when the
+// tree is built anew, and a double click opens the file. Maximised, the
+// explorer's title is in the main window's title bar.
+TEST_F(ExplorerWalk, TheTreeAndTheTitleNameTheFileAsItIsNamed)
 {
+    const QString longStem(120, QLatin1Char('W'));
     const struct
     {
         const char* name;
         QString file;
-        QString title;
+        QString shown;
     } cases[] = {
-        {"a line break", "Two\nLines.tlw", "Exploring - Two Lines.tlw"},
-        {"a direction override", QChar(0x202E) + QStringLiteral("Boiler.tlw"),
-         "Exploring - Boiler.tlw"},
-        {"the mark of unsaved changes", "Job [*].tlw", "Exploring - Job [*].tlw"},
+        {"a line break", "Two\nLines.tlw", "Two Lines.tlw"},
+        {"a direction override", QChar(0x202E) + QStringLiteral("Boiler.tlw"), "Boiler.tlw"},
+        {"a right-to-left mark", QStringLiteral("Attic") + QChar(0x200F) + QStringLiteral(".tlw"),
+         "Attic.tlw"},
+        {"the mark of unsaved changes", "Job [*].tlw", "Job [*].tlw"},
+        {"a long name cut", "Cut\r\n" + longStem + ".tlw", "Cut  " + longStem + ".tlw"},
     };
     for (const auto& c : cases)
         WriteProjectFile(gvProjectsDirectory + c.file);
     frmExplorer::RebuildAll();
     settle();
+    MessageScript script;
     QPointer<frmExplorer> explorer = mainExplorer();
     ASSERT_NE(explorer, nullptr);
+    QTreeWidget* tree = explorer->projectTree();
     auto* frame = qobject_cast<QMdiSubWindow*>(explorer->parentWidget());
     ASSERT_NE(frame, nullptr);
     frame->showMaximized();
     settle();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        QTreeWidgetItem* node = findNode(tree, projectPath(c.file));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->text(0), c.shown);
         select(explorer, projectPath(c.file));
         ASSERT_NE(mdi->windowHandle(), nullptr);
-        EXPECT_EQ(mdi->windowHandle()->title(), "Tallix - [" + c.title + "]");
+        EXPECT_EQ(mdi->windowHandle()->title(), "Tallix - [Exploring - " + c.shown + "]");
+        EXPECT_EQ(detail(explorer, "Filename:"), gvProjectsDirectory + c.file);
+
+        // Built anew, the tree selects the same node.
+        select(explorer, projectPath(c.file) << "Materials");
+        explorer->RebuildKeepingSelection();
+        settle();
+        QTreeWidgetItem* materials = tree->currentItem();
+        ASSERT_NE(materials, nullptr);
+        ASSERT_NE(materials->parent(), nullptr);
+        EXPECT_EQ(frmExplorer::NodeName(materials->parent()), c.file);
     }
+
+    // The long name is cut by the tree, and named in its tooltip as shown.
+    QTreeWidgetItem* cut = findNode(tree, projectPath(cases[4].file));
+    ASSERT_NE(cut, nullptr);
+    const QPoint at = textPoint(tree, cut);
+    ASSERT_LT(tree->viewport()->width(),
+              QFontMetrics(tree->font()).horizontalAdvance(cases[4].shown));
+    EXPECT_EQ(ShowToolTip(tree->viewport(), at).text.trimmed(), cases[4].shown);
+
+    // A double click opens the file of the name.
+    doubleClick(explorer, cases[0].file);
+    EXPECT_EQ(gvProjectFileName, gvProjectsDirectory + cases[0].file);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
 }
 
 // A change saved under the project's own name shows at once in the tree and

@@ -10,10 +10,12 @@
 #include "WindowsByTool.h"
 
 #include "equipment/frmModelSelection.h"
+#include "materials/NamedLists.h"
 #include "project/Project.h"
 #include "projectdata/RichTextToolbarWidget.h"
 #include "projectdata/frmFootnoteNew.h"
 #include "settings/INIFileHandler.h"
+#include "values/MessageText.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -26,6 +28,8 @@
 #include <QScreen>
 #include <QTableView>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -470,4 +474,99 @@ TEST_F(NamesAsTheyAreWalk, AFootnoteFileThatCannotBeReadIsNamedQuoted)
     ASSERT_EQ(script.messages().size(), 2) << script.messages().join("|").toStdString();
     EXPECT_EQ(script.messages()[1], "The file \"" + gvProjectsDirectory +
                                         "txt.smreT\" cannot be read: No such file or directory");
+}
+
+// A material list and a labour list renamed from outside with a line break
+// and a direction override in their names: every list chooser (the material
+// and labour windows' lists, among their recently chosen too, and the list
+// manager's) shows each name on one line and not turned around, names it
+// whole in its tooltip where the box cuts it, and what is chosen there is the
+// list of that name.
+TEST_F(NamesAsTheyAreWalk, AListChooserShowsANameOnOneLineAndTakesItsList)
+{
+    const QString tail = QStringLiteral("north wing, second floor, every room");
+    const QString stored = QStringLiteral("Attic\nrun ") + QChar(0x202E) + tail;
+    const QString shown = QStringLiteral("Attic run ") + tail;
+    const QString storedSql =
+        QStringLiteral("'Attic' || char(10) || 'run ' || char(8238) || '%1'").arg(tail);
+    restart();
+    RunOnFile(gvMaterialDatabasePath, QStringLiteral("UPDATE [Material Lists] SET [List Name] = %1 "
+                                                     "WHERE [List Name] = 'Split System Changeout'")
+                                          .arg(storedSql));
+    RunOnFile(gvMaterialDatabasePath, QStringLiteral("UPDATE [Labor Lists] SET [List Name] = %1 "
+                                                     "WHERE [List Name] = 'Furnace Replacement'")
+                                          .arg(storedSql));
+    MessageScript script;
+    LoadMainWindow(*mdi);
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+
+    const auto showsNamesOnOneLine = [&](QComboBox* lists) {
+        for (int i = 0; i < lists->count(); ++i) {
+            const QString text = lists->itemText(i);
+            EXPECT_EQ(OneLineName(text), text) << text.toStdString();
+        }
+        const int index = lists->findText(shown);
+        EXPECT_GE(index, 0);
+        return index;
+    };
+    const auto choose = [&](QComboBox* lists, int index) {
+        lists->setCurrentIndex(index);
+        emit lists->activated(index);
+        settle();
+    };
+    const auto linesIn = [](const auto& lines, auto taken) {
+        return std::count_if(lines.begin(), lines.end(), taken);
+    };
+
+    // The material window: the name, its tooltip, the list it applies, then
+    // again from the recently chosen at the top.
+    FormBase* materials = OpenByTool(*mdi, "ToolMaterialCosts", "frmMatCosts");
+    ASSERT_NE(materials, nullptr);
+    auto* materialLists = materials->findChild<QComboBox*>(QStringLiteral("ComboSelectMatList"));
+    ASSERT_NE(materialLists, nullptr);
+    const int material = showsNamesOnOneLine(materialLists);
+    ASSERT_GE(material, 0);
+    choose(materialLists, material);
+    const auto chosenMaterial = [](const MaterialRec& line) { return line.ItemQty > 0; };
+    const auto materialLines = linesIn(Materials, chosenMaterial);
+    EXPECT_GT(materialLines, 0);
+    EXPECT_EQ(materialLists->itemText(0), shown);
+    EXPECT_EQ(materialLists->currentText(), shown);
+    QLineEdit* box = materialLists->lineEdit();
+    ASSERT_LT(box->width(), box->fontMetrics().horizontalAdvance(shown));
+    EXPECT_EQ(ShowToolTip(box, QPoint(4, 4)).text.trimmed(), shown);
+    script.answer(MsgResult::Yes);
+    ClickAndSettle(materials, "btnClear");
+    ASSERT_EQ(linesIn(Materials, chosenMaterial), 0);
+    choose(materialLists, 0);
+    EXPECT_EQ(linesIn(Materials, chosenMaterial), materialLines);
+    ClickAndSettle(materials, "btnClose");
+
+    // The labour window.
+    FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
+    ASSERT_NE(labour, nullptr);
+    auto* labourLists = labour->findChild<QComboBox*>(QStringLiteral("ComboSelectList"));
+    ASSERT_NE(labourLists, nullptr);
+    const int labourList = showsNamesOnOneLine(labourLists);
+    ASSERT_GE(labourList, 0);
+    choose(labourLists, labourList);
+    EXPECT_GT(linesIn(Labor, [](const LaborListItem& line) { return line.QtyHrs > 0; }), 0);
+    ClickAndSettle(labour, "btnClose");
+
+    // The list manager: Delete List deletes the list of the name chosen.
+    mdi->ActiveBar_Click("ToolMaterialLists");
+    settle();
+    auto* manager = Forms::find<frmListAddDelete>();
+    ASSERT_NE(manager, nullptr);
+    const int managed = showsNamesOnOneLine(manager->comboLists());
+    ASSERT_GE(managed, 0);
+    manager->comboLists()->setCurrentIndex(managed);
+    ClickAndSettle(manager, "btnDeleteMaterialList");
+    EXPECT_LT(manager->comboLists()->findText(shown), 0);
+    QStringList names;
+    ASSERT_TRUE(ReadListNames(gvMaterialDatabasePath, ListTable::Material, names));
+    EXPECT_FALSE(names.contains(stored));
+    EXPECT_EQ(script.messages(), QStringList{"You have chosen to clear the selected materials.  "
+                                             "Are you sure you want to do this?"});
 }

@@ -1,0 +1,45 @@
+#include "ui/ListedNames.h"
+
+#include "values/MessageText.h"
+
+#include <QComboBox>
+
+namespace {
+
+// The name an entry stands for, beside the text it shows.
+constexpr int kNameRole = Qt::UserRole;
+
+} // namespace
+
+void ListNames(QComboBox* box, const QStringList& names)
+{
+    box->clear();
+    for (const QString& name : names)
+        box->addItem(OneLineName(name), name);
+}
+
+QString ListedName(const QComboBox* box, int index)
+{
+    if (index < 0 || index >= box->count())
+        return QString();
+    const QVariant name = box->itemData(index, kNameRole);
+    return name.isValid() ? name.toString() : box->itemText(index);
+}
+
+QStringList ListedNames(const QComboBox* box)
+{
+    QStringList names;
+    names.reserve(box->count());
+    for (int i = 0; i < box->count(); ++i)
+        names << ListedName(box, i);
+    return names;
+}
+
+QString ChosenName(const QComboBox* box)
+{
+    const QString shown = box->currentText();
+    int index = box->currentIndex();
+    if (index < 0 || box->itemText(index) != shown)
+        index = box->findText(shown);
+    return index >= 0 ? ListedName(box, index) : shown;
+}
