@@ -274,26 +274,6 @@ OperatingCostTexts frmWHInfo::operatingCosts() const
             lineBox(kProposed)->text(), lineBox(kSavingsBox)->text()};
 }
 
-void frmWHInfo::takePrices()
-{
-    // A cost or price the job cannot take is never stored: the water heater
-    // keeps its prices.
-    if (const QString refusal =
-            RefusedUnitChange([this](ProjectDocument& job) { putTypedPrices(job); });
-        !refusal.isEmpty()) {
-        for (const QString& name : {kCost, kPrice}) {
-            showText(name, m_shown[name]);
-            m_accepted[name] = m_shown[name];
-        }
-        ShowRefusal(refusal, QStringLiteral("  The water heater keeps its prices."), this);
-        return;
-    }
-    takeBoxes({kCost, kPrice});
-    // Typed again as they stood, the prices still bring the equipment totals
-    // back to the units.
-    m_pricesChanged = true;
-}
-
 void frmWHInfo::takeBoxes(const QStringList& names)
 {
     const FieldTexts now = boxTexts();
@@ -438,8 +418,12 @@ void frmWHInfo::boxLeft(const QString& name, bool typed)
             }
         }
         m_accepted[name] = box->text();
+        // The job can take the cost and price shown (tried above): they are
+        // taken. Typed again as they stood, they still bring the equipment
+        // totals back to the units.
         if (typed) {
-            takePrices();
+            takeBoxes({kCost, kPrice});
+            m_pricesChanged = true;
             followPriceChanges();
         }
     } else if (QLineEdit* box = lineBox(name)) {

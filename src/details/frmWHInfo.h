@@ -60,8 +60,6 @@ private:
     // a pair (an even number).
     int figureWidening() const;
     void show(int system);
-    // Takes the cost and price shown into the job, when it can take them.
-    void takePrices();
     // Takes the named boxes' texts into the water heater's record.
     void takeBoxes(const QStringList& names);
     void takeOperatingCosts();

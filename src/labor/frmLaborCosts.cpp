@@ -35,8 +35,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include <utility>
-
 bool gvLaborCostsLoaded = false;
 
 using LaborWindowLayout::FitView;
@@ -123,14 +121,11 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
     m_gridWidget->onHelp = [](QWidget* target, const HelpRequest& request) {
         ShowHelpInfo(target, request);
     };
-    m_gridWidget->onEdited = [this] {
-        m_typed = true;
-        m_refusalSaid = false;
-    };
+    m_gridWidget->onEdited = [this] { m_lines.edited(); };
     // A line is taken into the job as its box is left.
     m_gridWidget->onLeft = [this] {
-        if (m_typed)
-            takeLines();
+        if (m_lines.typed())
+            m_lines.take();
     };
     const int viewWidth = FitView(View, pnlFormPanel, m_gridWidget);
 
@@ -259,7 +254,7 @@ void frmLaborCosts::ComboSelectList_Click(const QString& name)
             SetLaborCosts();
             gvProjectChanged = true;
             // A list chosen is the job's at once.
-            takeLines();
+            m_lines.take();
         }
         if (!applied)
             MsgBox(LaborListsErrorText(applied), MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
@@ -279,7 +274,7 @@ void frmLaborCosts::btnClear_Click()
     ComboSelectList->setCurrentText(NoListText());
     gvProjectChanged = true;
     // Cleared lines are the job's at once.
-    takeLines();
+    m_lines.take();
 }
 
 void frmLaborCosts::btnClose_Click()
@@ -321,11 +316,11 @@ void frmLaborCosts::takeFocusedBox()
 {
     // The box the user is in counts as left.
     m_gridWidget->leaveFocusedField(focusWidget());
-    if (m_typed)
-        takeLines();
+    if (m_lines.typed())
+        m_lines.take();
 }
 
-void frmLaborCosts::takeLines()
+QString frmLaborCosts::storeLines()
 {
     QString refusal;
     WriteBackMarkingChanges([&] {
@@ -338,26 +333,16 @@ void frmLaborCosts::takeLines()
         if (!refusal.isEmpty())
             Labor = kept;
     });
-    m_typed = !refusal.isEmpty();
-    m_linesRefused = !refusal.isEmpty();
-    // Said once for what was typed: a close that follows the leave that
-    // refused them says it no more.
-    if (m_linesRefused && !std::exchange(m_refusalSaid, true))
-        ShowRefusal(refusal, QStringLiteral("  The labor lines are not stored."), this);
+    return refusal;
 }
 
 void frmLaborCosts::Form_Unload(bool& cancel)
 {
     // Lines the job could not take stay shown, for the user to change,
     // unless the project itself closes.
-    if (m_linesRefused && !ProjectWindowsUnloading()) {
-        takeLines();
-        if (m_linesRefused) {
-            // The next close tries them again, and says so again.
-            m_refusalSaid = false;
-            cancel = true;
-            return;
-        }
+    if (!m_lines.letGo()) {
+        cancel = true;
+        return;
     }
     CloseHelpInfoWindow();
     DropLaborTaxView(this);

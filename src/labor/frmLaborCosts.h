@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labor/LaborGrid.h"
+#include "materialwindows/WindowControls.h"
 #include "ui/FormBase.h"
 
 #include <functional>
@@ -64,8 +65,8 @@ private:
     void SetLaborCosts();
     void GetLaborCosts();
     // The lines shown into the project, the labour totals and the summary
-    // views refreshed; lines the job cannot take are refused aloud.
-    void takeLines();
+    // views refreshed; the job's refusal of them, when it cannot take them.
+    QString storeLines();
     // Why the job cannot take the lines shown with `more` made to it, or an
     // empty text.
     QString refusedByJob(const std::function<void(ProjectDocument&)>& more = {}) const;
@@ -78,12 +79,8 @@ private:
     QRadioButton* OptTaxNo = nullptr;
     QComboBox* ComboSelectList = nullptr;
     bool m_settingTax = false;
-    // The last write-back was refused: the lines shown are not stored.
-    bool m_linesRefused = false;
-    // The user typed into a line since the lines were last taken.
-    bool m_typed = false;
-    // The refusal of the lines typed was said.
-    bool m_refusalSaid = false;
+    LinesTaken m_lines{this, QStringLiteral("  The labor lines are not stored."),
+                       [this] { return storeLines(); }};
 };
 
 // The main window's and the summary views' Labor Costs command: shows the

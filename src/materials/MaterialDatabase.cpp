@@ -641,23 +641,21 @@ QString MaterialDatabaseSafetyCopyPath(const QString& programDirectory, const QS
 
 namespace {
 
-// The copy the last import kept of the database at path, quoted after ", ";
-// empty when there is none.
-QString keptCopy(const QString& path)
+// " or the copy the last import kept", naming the copy it kept of the
+// database at path; empty when there is none.
+QString orKeptCopy(const QString& path)
 {
     const QString kept = MaterialDatabaseSafetyCopyPath(gvProgramDirectory, path);
-    return QFileInfo(kept).isFile() ? QStringLiteral(", ") + QuotedName(kept) : QString();
+    return QFileInfo(kept).isFile()
+               ? QStringLiteral(" or the copy the last import kept, ") + QuotedName(kept)
+               : QString();
 }
 
 // The backup the import takes in place of the database at path, ending the
 // sentence.
 QString backupToPick(const QString& path)
 {
-    const QString kept = keptCopy(path);
-    return QStringLiteral("pick a backup you exported") +
-           (kept.isEmpty() ? QString()
-                           : QStringLiteral(" or the copy the last import kept") + kept) +
-           QLatin1Char('.');
+    return QStringLiteral("pick a backup you exported") + orKeptCopy(path) + QLatin1Char('.');
 }
 
 bool isInUse(const QString& path)
@@ -682,10 +680,7 @@ QString missingMending(const QString& path)
         return QStringLiteral("To mend it, choose Import TALLIX Material/Footnote Database From "
                               "Disk on the Database menu and ") +
                backupToPick(path);
-    const QString kept = keptCopy(path);
-    return QStringLiteral("To mend it, copy a backup you exported") +
-           (kept.isEmpty() ? QString()
-                           : QStringLiteral(" or the copy the last import kept") + kept) +
+    return QStringLiteral("To mend it, copy a backup you exported") + orKeptCopy(path) +
            QStringLiteral(" to that name.");
 }
 

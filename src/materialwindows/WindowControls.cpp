@@ -1,16 +1,18 @@
 #include "materialwindows/WindowControls.h"
 
 #include "dialogs/frmHelpInfo.h"
+#include "platform/MessageService.h"
 #include "ui/BoxWidths.h"
 #include "ui/FormBase.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
 
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -187,4 +189,36 @@ HelpRequest MaterialSearchHelp()
                        "in a Material name in the Search textbox and clicking Search."));
     request.modal = true;
     return request;
+}
+
+LinesTaken::LinesTaken(QWidget* window, QString notStored, std::function<QString()> store)
+    : m_window(window), m_notStored(std::move(notStored)), m_store(std::move(store))
+{
+}
+
+void LinesTaken::edited()
+{
+    m_typed = true;
+    m_said = false;
+}
+
+void LinesTaken::take()
+{
+    const QString refusal = m_store();
+    m_typed = m_refused = !refusal.isEmpty();
+    // Said once for what was typed: a close that follows the leave that
+    // refused them says it no more.
+    if (m_refused && !std::exchange(m_said, true))
+        ShowRefusal(refusal, m_notStored, m_window);
+}
+
+bool LinesTaken::letGo()
+{
+    if (!m_refused || ProjectWindowsUnloading())
+        return true;
+    take();
+    if (!m_refused)
+        return true;
+    m_said = false;
+    return false;
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class FormBase;
 class QEvent;
 class QLabel;
@@ -72,3 +74,37 @@ HelpRequest PriceMarkupHelp();
 HelpRequest CategoriesHelp();
 // The search dialog of the material windows: its answer is the text to find.
 HelpRequest MaterialSearchHelp();
+
+// The lines of the material or the labour window as the job takes them:
+// typed into since they were last taken, and whether the job refused them.
+// A refusal is said once for what was typed; lines refused stay shown, for
+// the user to change, and the window's close tries them again.
+class LinesTaken
+{
+public:
+    // `store` stores the lines shown and gives the job's refusal, empty when
+    // it took them; `notStored` ends the refusal said in `window`.
+    LinesTaken(QWidget* window, QString notStored, std::function<QString()> store);
+
+    // The user changed a line.
+    void edited();
+    // What was typed is no longer to be taken (an entry refused and undone
+    // as its box was left).
+    void forgetTyping() { m_typed = false; }
+    bool typed() const { return m_typed; }
+    // Stores the lines shown, saying a refusal unless it was said for what
+    // was typed.
+    void take();
+    // Whether the window may close: lines the job refused are taken again,
+    // and, refused still, keep it open, the next close saying so again.
+    // The project closing closes it whatever.
+    bool letGo();
+
+private:
+    QWidget* m_window;
+    QString m_notStored;
+    std::function<QString()> m_store;
+    bool m_typed = false;
+    bool m_refused = false;
+    bool m_said = false;
+};

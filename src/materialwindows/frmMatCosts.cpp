@@ -66,10 +66,7 @@ frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
         ShowHelpInfo(target, request);
     };
     m_grid->onPageChanged = [this] { updateCaption(); };
-    m_grid->onFigureEdited = [this] {
-        m_typed = true;
-        m_refusalSaid = false;
-    };
+    m_grid->onFigureEdited = [this] { m_lines.edited(); };
     // A line is taken into the job as its field is left or its check box
     // changes; an entry refused as it was left was undone, and leaves
     // nothing to take.
@@ -249,14 +246,9 @@ void frmMatCosts::Form_Unload(bool& cancel)
 {
     // Lines the job could not take stay shown, for the user to change,
     // unless the project itself closes.
-    if (m_linesRefused && !ProjectWindowsUnloading()) {
-        takeLines();
-        if (m_linesRefused) {
-            // The next close tries them again, and says so again.
-            m_refusalSaid = false;
-            cancel = true;
-            return;
-        }
+    if (!m_lines.letGo()) {
+        cancel = true;
+        return;
     }
     CloseHelpInfoWindow();
     m_selection.Close(this);
@@ -277,23 +269,16 @@ void frmMatCosts::takeFocusedBox()
 void frmMatCosts::takeLeftLines()
 {
     if (std::exchange(m_entryRefused, false))
-        m_typed = false;
-    if (m_typed)
-        takeLines();
+        m_lines.forgetTyping();
+    if (m_lines.typed())
+        m_lines.take();
 }
 
-void frmMatCosts::takeLines()
+QString frmMatCosts::storeLines()
 {
     QString refusal;
     WriteBackMarkingChanges([&] { refusal = m_selection.WriteBack(true).refusal; });
-    // Lines the job cannot take stay shown, for the user to change, and are
-    // tried again as the window lets go of them.
-    m_typed = !refusal.isEmpty();
-    m_linesRefused = !refusal.isEmpty();
-    // Said once for what was typed: a close that follows the leave that
-    // refused them says it no more.
-    if (m_linesRefused && !std::exchange(m_refusalSaid, true))
-        ShowRefusal(refusal, QStringLiteral("  The material lines are not stored."), this);
+    return refusal;
 }
 
 void frmMatCosts::txtDBLocation_Change()
@@ -357,7 +342,7 @@ void frmMatCosts::btnClear_Click()
         return;
     page().ClearSelections();
     // Cleared lines are the job's at once.
-    takeLines();
+    m_lines.take();
     ComboSelectMatList->setCurrentText(NoListText());
 }
 
@@ -404,7 +389,7 @@ void frmMatCosts::ComboSelectMatList_Click(const QString& name)
     }
     // A list chosen is the job's at once.
     if (m_selection.ChooseList(name, this))
-        takeLines();
+        m_lines.take();
     SaveMostRecentlyUsedFileList(ComboSelectMatList);
     QLineEdit* first = m_grid->field(0, MatField::ItemQty);
     if (first->isVisible())

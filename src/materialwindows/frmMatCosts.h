@@ -1,6 +1,7 @@
 #pragma once
 
 #include "materialwindows/MaterialSelection.h"
+#include "materialwindows/WindowControls.h"
 #include "ui/FormBase.h"
 
 class MaterialGrid;
@@ -63,20 +64,16 @@ private:
     void updateCaption();
     void layOutView();
     // The selections into the project, the material totals and the summary
-    // views refreshed; lines the job cannot take are refused aloud.
-    void takeLines();
+    // views refreshed; the job's refusal of them, when it cannot take them.
+    QString storeLines();
     // What follows a field left: the lines typed are taken, unless the entry
     // was refused and undone as it was left.
     void takeLeftLines();
 
     MaterialSelection m_selection;
     bool m_changingDatabase = false;
-    // The last write-back was refused: the lines shown are not stored.
-    bool m_linesRefused = false;
-    // The user changed a line since the lines were last taken.
-    bool m_typed = false;
-    // The refusal of the lines typed was said.
-    bool m_refusalSaid = false;
+    LinesTaken m_lines{this, QStringLiteral("  The material lines are not stored."),
+                       [this] { return storeLines(); }};
     // An entry was refused (and undone) as its field was left.
     bool m_entryRefused = false;
 

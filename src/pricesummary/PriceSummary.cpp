@@ -1094,19 +1094,15 @@ bool PriceSummary::unitsChangedSince(const LeaveState& state) const
            p.WHModelData != state.waterHeaters || p.ModelInfo != state.modelInfo;
 }
 
-void PriceSummary::putRecords(const LeaveState& state, ProjectDocument& job)
+void PriceSummary::putBackRecords(const LeaveState& state)
 {
+    const bool unitsChanged = unitsChangedSince(state);
+    ProjectDocument& job = gvProject;
     job.SystemQuotes = state.quotes;
     job.ModelInfo = state.modelInfo;
     job.CLGModelData = state.coolingUnits;
     job.HTGModelData = state.heatingUnits;
     job.WHModelData = state.waterHeaters;
-}
-
-void PriceSummary::putBackRecords(const LeaveState& state)
-{
-    const bool unitsChanged = unitsChangedSince(state);
-    putRecords(state, gvProject);
     // The detail windows show the units' records as they are again.
     if (unitsChanged)
         RefreshSystemViews();
@@ -1286,16 +1282,6 @@ void PriceSummary::leave(SumBox box)
     default:
         break;
     }
-}
-
-QString PriceSummary::StoreShownQuotes()
-{
-    const LeaveState before = leaveState();
-    GetSystemQuotes();
-    const QString refusal = RefusedFigures(gvProject, before.figures, JobFigureSet::LinesAside);
-    if (!refusal.isEmpty())
-        putBackRecords(before);
-    return refusal;
 }
 
 bool PriceSummary::LeaveEnteredBoxes()

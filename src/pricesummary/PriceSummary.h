@@ -98,11 +98,6 @@ public:
     // the system the boxes show, and works the job's figures out from them
     // (WorkOutJobPrices).
     void GetSystemQuotes();
-    // GetSystemQuotes as the window's write-back and close store the boxes,
-    // holding the largest amount: boxes that would take a figure of the job
-    // beyond it (further than the records take one) leave the records as
-    // they were, and the refusal is returned.
-    QString StoreShownQuotes();
     int shownSystem() const { return m_system; }
     void DoAllMiddleItemsAtLoadTime();
     // The totals follow the rows as the boxes show them: the total and its
@@ -166,8 +161,6 @@ private:
     LeaveState leaveState() const;
     // Whether the units' records differ from those of `state`.
     bool unitsChangedSince(const LeaveState& state) const;
-    // The records of `state` into `job`.
-    static void putRecords(const LeaveState& state, ProjectDocument& job);
     // The records of `state` back into the job, the detail windows showing
     // them.
     void putBackRecords(const LeaveState& state);

@@ -63,9 +63,9 @@ void InstallPriceSummary();
 
 // Makes another system (0 to 4) the current one for every window that shows
 // a system: the box typed and not left is taken first, then CurrentSystem
-// changes and the summary views and the windows
-// of SystemViews() show the new current system. No window ever shows
-// one system and stores into another.
+// changes and the summary views and the windows of SystemViews() show the
+// new current system. No window ever shows one system and stores into
+// another.
 void ChangeCurrentSystem(int system);
 // A window outside the summary that shows a system's equipment (the detail
 // windows): how its open instance shows the current system's records again.

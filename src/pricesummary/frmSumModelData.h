@@ -34,9 +34,9 @@ public:
     void btnPreviousSystem_Click();
     void btnModelNum_Click(bool cooling);
     // The model command's work without its focus move: takes the box typed
-    // and not left, opens the model selection window (title: its caption, or empty
-    // for its own) and recalculates after it closed. False, with nothing
-    // shown, when no selection window is connected.
+    // and not left, opens the model selection window (title: its caption, or
+    // empty for its own) and recalculates after it closed. False, with
+    // nothing shown, when no selection window is connected.
     bool SelectModel(bool cooling, const QString& title);
     void btnDB_Click(bool cooling);
     void chkHideInfo_Click();

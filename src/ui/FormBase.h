@@ -20,13 +20,13 @@ class QShowEvent;
 // Form_Unload may cancel), optional placement in a section of Tallix.ini in
 // twips, the colour scheme applied as the window loads, and the right-click
 // pop-up bands of the main window. Unloading first writes the window's fields
-// back (TakeTypedBox, then WriteBackFields), runs Form_QueryUnload and Form_Unload,
-// then stores the placement; loading runs Form_Load, paints the colour scheme (by the
-// window's object name, see ColorSchemeUseOf: the editing windows when the
-// user chose custom colours, the help-and-input and options dialogs always,
-// the other windows never) and restores the placement. Esc does what the
-// window's Cancel or Close button does, so a window never goes without its
-// closing handlers.
+// back (TakeTypedBox, then WriteBackFields), runs Form_QueryUnload and
+// Form_Unload, then stores the placement; loading runs Form_Load, paints the
+// colour scheme (by the window's object name, see ColorSchemeUseOf: the
+// editing windows when the user chose custom colours, the help-and-input and
+// options dialogs always, the other windows never) and restores the
+// placement. Esc does what the window's Cancel or Close button does, so a
+// window never goes without its closing handlers.
 class FormBase : public QDialog
 {
     Q_OBJECT

@@ -15,9 +15,9 @@ QString QuotedName(const QString& name);
 QString OneLineName(const QString& name);
 
 // A name as a window's title shows it: on one line and never turned around,
-// as QuotedName shows it but without the quotes, and each "[*]" in it written
-// as "[*][*]", which a title shows as "[*]" rather than taking it for the
-// place of the mark of unsaved changes.
+// as OneLineName shows it, and each "[*]" in it written as "[*][*]", which a
+// title shows as "[*]" rather than taking it for the place of the mark of
+// unsaved changes.
 QString TitleName(const QString& name);
 
 // Why a file whose name, or the name of a folder it is in, is not valid

@@ -770,8 +770,7 @@ TEST_F(PricingTest, AFigureBeyondTheLimitCanBeMended)
 // A step that stores derived figures holds the largest amount itself: with
 // $95,000,000 of taxed labour, a tax rate of 8.25 % set straight in the
 // records (by no entry) would make the stored total $102,837,500.00. Deriving
-// the equipment totals, and the summary's write-back of a sale price its
-// boxes show unchecked, are refused and leave the records as they were.
+// the equipment totals is refused and leaves the records as they were.
 TEST_F(PricingTest, AStoreStepStoresNoFigureBeyondTheLargest)
 {
     GPDProjectFormat.TaxLabor = true;
@@ -785,16 +784,6 @@ TEST_F(PricingTest, AStoreStepStoresNoFigureBeyondTheLargest)
               QStringLiteral("The total sale price would be $102,837,500.00.  A total can be at "
                              "most $99,999,999.99."));
     EXPECT_TRUE(gvProject == before);
-
-    SystemQuotes.TaxPercentage = 0;
-    PriceSummary sheet;
-    sheet.Load();
-    sheet.editText(SumBox::txtModelSalePrice, QStringLiteral("150000000"));
-    const SystemQuotesRec quotes = SystemQuotes;
-    EXPECT_EQ(sheet.StoreShownQuotes(),
-              QStringLiteral("The sale price of the Model row would be $150,000,000.00.  A total "
-                             "can be at most $99,999,999.99."));
-    EXPECT_EQ(SystemQuotes, quotes);
 }
 
 // A change is compared line by line with the job as it was, each line with
