@@ -94,8 +94,7 @@ bool markupOnHalfCent(Cents cost, Cents markup)
 
 bool discountOnHalfCent(Cents list, Cents discount)
 {
-    return (__int128(list) * (kHundredPercent - discount)) % kHundredPercent ==
-           kHundredPercent / 2;
+    return (__int128(list) * (kHundredPercent - discount)) % kHundredPercent == kHundredPercent / 2;
 }
 
 // "$1,234,567.89", written here from the cents rather than by the program.
@@ -386,9 +385,8 @@ protected:
                 break;
             }
             case 2: {
-                const auto [discount, text] = percentage(0, 100000, pick(4), [&](Cents d) {
-                    return discountOnHalfCent(line.list, d);
-                });
+                const auto [discount, text] = percentage(
+                    0, 100000, pick(4), [&](Cents d) { return discountOnHalfCent(line.list, d); });
                 const double list = static_cast<double>(line.list);
                 if (tooClose(discount, (list - sale) / list * 100.0))
                     continue;
@@ -526,9 +524,8 @@ protected:
                 break;
             }
             case 3: {
-                const auto [discount, text] = percentage(0, 100000, pick(4), [&](Cents d) {
-                    return discountOnHalfCent(u.list, d);
-                });
+                const auto [discount, text] = percentage(
+                    0, 100000, pick(4), [&](Cents d) { return discountOnHalfCent(u.list, d); });
                 const double list = static_cast<double>(u.list);
                 if (tooClose(discount, (list - sale) / list * 100.0))
                     continue;

@@ -22,11 +22,13 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTest>
 #include <QWindow>
 
 #include <algorithm>
@@ -53,6 +55,32 @@ protected:
         MessageScript script;
         LoadMainWindow(*mdi);
     }
+
+    // Starts the program again with the material list "Split System
+    // Changeout" and the labour list "Furnace Replacement" both renamed from
+    // outside to kListStored, a name with a line break and a direction
+    // override in it.
+    void restartWithListsRenamed()
+    {
+        restart();
+        const QString stored =
+            QStringLiteral("'Attic' || char(10) || 'run ' || char(8238) || '%1'").arg(kListTail);
+        RunOnFile(gvMaterialDatabasePath,
+                  QStringLiteral("UPDATE [Material Lists] SET [List Name] = %1 "
+                                 "WHERE [List Name] = 'Split System Changeout'")
+                      .arg(stored));
+        RunOnFile(gvMaterialDatabasePath,
+                  QStringLiteral("UPDATE [Labor Lists] SET [List Name] = %1 "
+                                 "WHERE [List Name] = 'Furnace Replacement'")
+                      .arg(stored));
+        MessageScript script;
+        LoadMainWindow(*mdi);
+    }
+
+    static inline const QString kListTail = QStringLiteral("north wing, second floor, every room");
+    static inline const QString kListStored =
+        QStringLiteral("Attic\nrun ") + QChar(0x202E) + kListTail;
+    static inline const QString kListShown = QStringLiteral("Attic run ") + kListTail;
 };
 
 // A name of the given length in bytes as the file system counts them: the
@@ -484,20 +512,10 @@ TEST_F(NamesAsTheyAreWalk, AFootnoteFileThatCannotBeReadIsNamedQuoted)
 // list of that name.
 TEST_F(NamesAsTheyAreWalk, AListChooserShowsANameOnOneLineAndTakesItsList)
 {
-    const QString tail = QStringLiteral("north wing, second floor, every room");
-    const QString stored = QStringLiteral("Attic\nrun ") + QChar(0x202E) + tail;
-    const QString shown = QStringLiteral("Attic run ") + tail;
-    const QString storedSql =
-        QStringLiteral("'Attic' || char(10) || 'run ' || char(8238) || '%1'").arg(tail);
-    restart();
-    RunOnFile(gvMaterialDatabasePath, QStringLiteral("UPDATE [Material Lists] SET [List Name] = %1 "
-                                                     "WHERE [List Name] = 'Split System Changeout'")
-                                          .arg(storedSql));
-    RunOnFile(gvMaterialDatabasePath, QStringLiteral("UPDATE [Labor Lists] SET [List Name] = %1 "
-                                                     "WHERE [List Name] = 'Furnace Replacement'")
-                                          .arg(storedSql));
+    const QString& stored = kListStored;
+    const QString& shown = kListShown;
+    restartWithListsRenamed();
     MessageScript script;
-    LoadMainWindow(*mdi);
     mdi->ActiveBar_Click("ToolNew");
     settle();
 
@@ -569,4 +587,103 @@ TEST_F(NamesAsTheyAreWalk, AListChooserShowsANameOnOneLineAndTakesItsList)
     EXPECT_FALSE(names.contains(stored));
     EXPECT_EQ(script.messages(), QStringList{"You have chosen to clear the selected materials.  "
                                              "Are you sure you want to do this?"});
+}
+
+// A list chosen by the name its chooser shows is the job's at once, however
+// the user then ends: the window's Close, Esc or the window manager's close
+// (then Save), File > Close answered Yes or No, or Save then Exit. The file
+// holds the list's lines exactly when the user chose to keep them, and only
+// File > Close asks anything.
+TEST_F(NamesAsTheyAreWalk, AListChosenByItsShownNameIsKeptAsTheUserChose)
+{
+    enum class End
+    {
+        CloseButton,
+        Escape,
+        WindowManager,
+        CloseYes,
+        CloseNo,
+        SaveThenExit
+    };
+    const std::pair<End, const char*> ends[] = {
+        {End::CloseButton, "Close"},     {End::Escape, "Esc"},
+        {End::WindowManager, "manager"}, {End::CloseYes, "File Close Yes"},
+        {End::CloseNo, "File Close No"}, {End::SaveThenExit, "Save, Exit"}};
+    const struct
+    {
+        const char* tool;
+        const char* form;
+        const char* chooser;
+    } windows[] = {{"ToolMaterialCosts", "frmMatCosts", "ComboSelectMatList"},
+                   {"ToolLaborCosts", "frmLaborCosts", "ComboSelectList"}};
+    for (const auto& w : windows) {
+        for (const auto& [end, endName] : ends) {
+            SCOPED_TRACE(std::string(w.form) + ", " + endName);
+            restartWithListsRenamed();
+            MessageScript script;
+            const QString path = gvProjectsDirectory + QStringLiteral("Lists.tlw");
+            QFile::remove(path);
+            WriteProjectFile(path);
+            mdi->FileToOpen() = path;
+            mdi->mnuFileOpen_Click();
+            settle();
+            ASSERT_TRUE(gvProjectOpen);
+            FormBase* window = OpenByTool(*mdi, w.tool, w.form);
+            ASSERT_NE(window, nullptr);
+            auto* lists = window->findChild<QComboBox*>(QString::fromLatin1(w.chooser));
+            ASSERT_NE(lists, nullptr);
+            const int index = lists->findText(kListShown);
+            ASSERT_GE(index, 0);
+            lists->setCurrentIndex(index);
+            emit lists->activated(index);
+            settle();
+
+            switch (end) {
+            case End::CloseButton:
+                ClickAndSettle(window, "btnClose");
+                break;
+            case End::Escape:
+                QTest::keyClick(window->focusWidget() ? window->focusWidget() : window,
+                                Qt::Key_Escape);
+                break;
+            case End::WindowManager:
+                (qobject_cast<QMdiSubWindow*>(window->parentWidget()) ? window->parentWidget()
+                                                                      : window)
+                    ->close();
+                break;
+            case End::CloseYes:
+            case End::CloseNo:
+                script.answer(end == End::CloseYes ? MsgResult::Yes : MsgResult::No);
+                mdi->ActiveBar_Click("ToolClose");
+                break;
+            case End::SaveThenExit:
+                mdi->ActiveBar_Click("ToolSave");
+                settle();
+                mdi->close();
+                break;
+            }
+            settle();
+            const bool windowEnd =
+                end == End::CloseButton || end == End::Escape || end == End::WindowManager;
+            if (windowEnd) {
+                EXPECT_EQ(loadedWindow(w.form), nullptr);
+                mdi->ActiveBar_Click("ToolSave");
+                settle();
+            }
+            const bool asked = end == End::CloseYes || end == End::CloseNo;
+            EXPECT_EQ(script.messages().size(), asked ? 1 : 0)
+                << script.messages().join("|").toStdString();
+
+            const ProjectDocument saved = JobSavedIn(path);
+            const auto materialLines =
+                std::count_if(saved.Materials.begin(), saved.Materials.end(),
+                              [](const MaterialRec& line) { return line.ItemQty > 0; });
+            const auto labourLines =
+                std::count_if(saved.Labor.begin(), saved.Labor.end(),
+                              [](const LaborListItem& line) { return line.QtyHrs > 0; });
+            const bool material = QLatin1String(w.form) == QLatin1String("frmMatCosts");
+            EXPECT_EQ((material ? materialLines : labourLines) > 0, end != End::CloseNo);
+            EXPECT_EQ(material ? labourLines : materialLines, 0);
+        }
+    }
 }
