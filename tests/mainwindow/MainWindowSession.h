@@ -183,6 +183,19 @@ inline ModelRecord ChooseModel(const std::function<void()>& open, int row = 0)
     return chosen;
 }
 
+// What a menu entry's caption shows: "&&" is one "&", a single "&" marks
+// the access key and is not shown.
+inline QString MenuShows(const QString& caption)
+{
+    QString shown;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption.at(at) == QLatin1Char('&') && at + 1 < caption.size())
+            ++at;
+        shown += caption.at(at);
+    }
+    return shown;
+}
+
 // Closes the project and opens the file again through the main window.
 inline void CloseAndOpen(frmMDI& mdi, const QString& path)
 {

@@ -121,19 +121,6 @@ QMenu* FileMenu(frmMDI& mdi)
     return nullptr;
 }
 
-// What a menu entry's caption shows: "&&" is one "&", a single "&" marks
-// the access key and is not shown.
-QString MenuShows(const QString& caption)
-{
-    QString shown;
-    for (qsizetype at = 0; at < caption.size(); ++at) {
-        if (caption.at(at) == QLatin1Char('&') && at + 1 < caption.size())
-            ++at;
-        shown += caption.at(at);
-    }
-    return shown;
-}
-
 } // namespace
 
 // The File menu lists a recent file as it is named, quoted as every message

@@ -65,6 +65,20 @@
 
 namespace {
 
+// Runs `look` on the modal `Dialog` once it shows, while the command that
+// opens it waits for it; the looking ends with `looking`.
+template <typename Dialog>
+void LookWhenShown(const QObject& looking, const std::function<void(Dialog*)>& look, int wait = 0)
+{
+    QTimer::singleShot(wait, &looking, [&looking, look] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            LookWhenShown<Dialog>(looking, look, 10);
+        else
+            look(dialog);
+    });
+}
+
 // What a maximised main window has of a 1024 x 768 screen: less a panel of
 // 40 pixels along its foot and the window's title bar.
 const QRect kMainWindow(0, 30, 1024, 768 - 30 - 40);
@@ -495,12 +509,7 @@ TEST_P(EveryDialogOnTheSmallScreen, OpensWholeOnTheScreen)
     // Looks for the dialog while the command waits for it; the looking ends
     // with the test.
     const QObject looking;
-    std::function<void()> look = [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            QTimer::singleShot(10, &looking, look);
-            return;
-        }
+    LookWhenShown<QWidget>(looking, [&](QWidget* modal) {
         shown = QString::fromLatin1(modal->metaObject()->className());
         frame = modal->frameGeometry();
         renderScreen(QStringLiteral("%1-1024x768.png").arg(shown));
@@ -508,8 +517,7 @@ TEST_P(EveryDialogOnTheSmallScreen, OpensWholeOnTheScreen)
             dialog->reject();
         else
             modal->close();
-    };
-    QTimer::singleShot(0, &looking, look);
+    });
     {
         MessageScript script;
         mdi->ActiveBar_Click(QString::fromLatin1(c.tool));
@@ -654,12 +662,7 @@ TEST_F(SmallScreenWalk, MessageAndInputBoxesStayWholeOnTheScreen)
         SCOPED_TRACE(c.name);
         bool looked = false;
         const QObject looking;
-        std::function<void()> look = [&] {
-            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) {
-                QTimer::singleShot(10, &looking, look);
-                return;
-            }
+        LookWhenShown<QDialog>(looking, [&](QDialog* box) {
             looked = true;
             renderScreen(QStringLiteral("%1-1024x768-%2.png")
                              .arg(c.input ? "InputBox" : "MessageBox", c.pane ? "long" : "short"));
@@ -672,8 +675,7 @@ TEST_F(SmallScreenWalk, MessageAndInputBoxesStayWholeOnTheScreen)
                     EXPECT_TRUE(box->screen()->availableGeometry().contains(onScreen(button)))
                         << button->text().toStdString() << " at " << described(onScreen(button));
             box->reject();
-        };
-        QTimer::singleShot(0, &looking, look);
+        });
         if (c.input)
             InputBox(c.text, QString(), QString(), mdi.get());
         else
@@ -855,12 +857,7 @@ TEST_F(SmallScreenWalk, TheWorkingCopyQuestionShowsTheNameAsItIsAndStaysWhole)
         ASSERT_TRUE(QFile::copy(path, WorkingCopyName(path)));
         bool looked = false;
         const QObject looking;
-        std::function<void()> look = [&] {
-            auto* dialog = qobject_cast<frmTempFile*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) {
-                QTimer::singleShot(10, &looking, look);
-                return;
-            }
+        LookWhenShown<frmTempFile>(looking, [&](frmTempFile* dialog) {
             looked = true;
             renderScreen(QStringLiteral("frmTempFile-1024x768-%1.png").arg(++number));
             for (const QLabel* label : dialog->findChildren<QLabel*>()) {
@@ -885,8 +882,7 @@ TEST_F(SmallScreenWalk, TheWorkingCopyQuestionShowsTheNameAsItIsAndStaysWhole)
                 onScreen(dialog->findChild<QPushButton*>(QStringLiteral("cmdOk")))));
             dialog->optTempFile(1)->setChecked(true);
             dialog->cmdOK_Click();
-        };
-        QTimer::singleShot(0, &looking, look);
+        });
         MessageScript script;
         script.file(path);
         mdi->ActiveBar_Click("ToolOpen");
@@ -895,23 +891,6 @@ TEST_F(SmallScreenWalk, TheWorkingCopyQuestionShowsTheNameAsItIsAndStaysWhole)
         EXPECT_EQ(gvProjectFileName, path);
         EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
     }
-}
-
-} // namespace
-
-namespace {
-
-// What a menu entry's caption shows: "&&" is one "&", a single "&" marks
-// the access key and is not shown.
-QString MenuShows(const QString& caption)
-{
-    QString shown;
-    for (qsizetype at = 0; at < caption.size(); ++at) {
-        if (caption.at(at) == QLatin1Char('&') && at + 1 < caption.size())
-            ++at;
-        shown += caption.at(at);
-    }
-    return shown;
 }
 
 } // namespace
@@ -1089,12 +1068,7 @@ TEST_F(SmallScreenWalk, AMessageBoxLeavesRoomForItsTitleBar)
             text << QStringLiteral("Line %1 of the message.").arg(n);
         bool looked = false;
         const QObject looking;
-        std::function<void()> look = [&] {
-            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) {
-                QTimer::singleShot(10, &looking, look);
-                return;
-            }
+        LookWhenShown<QDialog>(looking, [&](QDialog* box) {
             looked = true;
             const bool pane =
                 box->findChild<QPlainTextEdit*>(QStringLiteral("txtLongMessage")) != nullptr;
@@ -1104,8 +1078,7 @@ TEST_F(SmallScreenWalk, AMessageBoxLeavesRoomForItsTitleBar)
                 << "box " << described(box->geometry()) << (pane ? " with" : " without")
                 << " a pane";
             box->reject();
-        };
-        QTimer::singleShot(0, &looking, look);
+        });
         MsgBox(text.join(QLatin1Char('\n')), MsgButtons::Ok, MsgIcon::Information, QString(), 0,
                mdi.get());
         settle();
