@@ -2,6 +2,7 @@
 
 #include "ui/BoxWidths.h"
 #include "ui/ColorHandler.h"
+#include "ui/FormBase.h"
 #include "platform/MessageService.h"
 #include "values/Values.h"
 
@@ -108,6 +109,10 @@ public:
 bool IsLeavingFocusOut(const QEvent* event)
 {
     if (event->type() != QEvent::FocusOut)
+        return false;
+    // A window the take opens (a refusal's message box) takes the focus from
+    // the box the user went to, who has typed nothing there yet.
+    if (TakeRunning())
         return false;
     const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
     if (reason == Qt::PopupFocusReason)

@@ -61,8 +61,9 @@ void SelectAllText(QWidget* field);
 
 // A focus-out that leaves its box: the focus moved to another box, button or
 // window of the program, by the mouse, a key or the Window menu. A pop-up
-// opening over the box, and the program giving the focus to another
-// application, leave the box as it is, still the user's to go on typing in.
+// opening over the box, the program giving the focus to another
+// application, and a window a take opens (TakeRunning: a refusal's message
+// box) leave the box as it is, still the user's to go on typing in.
 bool IsLeavingFocusOut(const QEvent* event);
 
 // Makes the field select its whole text whenever it gains the focus, also

@@ -313,12 +313,63 @@ std::vector<FormBase*> ProjectWindowsInWriteBackOrder()
     return forms;
 }
 
+namespace {
+int takeDepth = 0;
+bool showingJob = false;
+bool showJobAgain = false;
+} // namespace
+
+bool TakeRunning()
+{
+    return takeDepth > 0;
+}
+
+void TakeIntoJob(const std::function<void()>& take)
+{
+    struct Depth
+    {
+        Depth() { ++takeDepth; }
+        ~Depth() { --takeDepth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    };
+    {
+        const Depth depth;
+        take();
+    }
+    if (takeDepth == 0)
+        ShowJobInEveryWindow();
+}
+
+void ShowJobInEveryWindow()
+{
+    if (takeDepth > 0)
+        return; // the take that runs shows the job as it ends
+    // A window's show that takes something (it never should) shows the job
+    // again once this show has ended, rather than within it.
+    if (showingJob) {
+        showJobAgain = true;
+        return;
+    }
+    showingJob = true;
+    do {
+        showJobAgain = false;
+        for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; })) {
+            if (form && form->isFormLoaded())
+                form->showJob();
+        }
+    } while (showJobAgain);
+    showingJob = false;
+}
+
 void TakeTypedBox()
 {
-    for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; })) {
-        if (form && form->isFormLoaded())
-            form->takeFocusedBox();
-    }
+    TakeIntoJob([] {
+        for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; })) {
+            if (form && form->isFormLoaded())
+                form->takeFocusedBox();
+        }
+    });
 }
 
 void WriteBackProjectWindows()

@@ -67,6 +67,11 @@ public:
     // program that the job has not taken; a window without such boxes has
     // nothing to take.
     virtual void takeFocusedBox() {}
+    // Shows in every box what the job holds. It ends each take of a figure
+    // or text into the job, whichever window took it (ShowJobInEveryWindow):
+    // no box holds typing then, so a window shows the job whole. A window
+    // that shows no figure or text of the job has nothing to show.
+    virtual void showJob() {}
 
     // Where the window comes in WriteBackProjectWindows: the price summary's
     // views first, the windows of the units next, then the material and the
@@ -214,6 +219,18 @@ bool ProjectWindowsUnloading();
 // acts on the job or on a window (Save, Close, Exit, another system, a button
 // that opens, steps or refreshes a window) runs first.
 void TakeTypedBox();
+// Runs a take of a figure or text into the job (a box left, a choice made
+// with the mouse, a command's step) and then shows the job in every loaded
+// window (ShowJobInEveryWindow); a take within a take shows nothing of its
+// own, the outer one shows the job once it has ended. While a take runs no
+// focus-out leaves its box (IsLeavingFocusOut): a message box the take
+// opens is no leave of the box the focus went to.
+void TakeIntoJob(const std::function<void()>& take);
+// True while a take runs (TakeIntoJob).
+bool TakeRunning();
+// Every loaded window shows what the job holds (showJob); within a take, once
+// the take has ended.
+void ShowJobInEveryWindow();
 // Has every loaded window write its fields back into the open project
 // (WriteBackFields); the windows stay open. The box typed and not left is
 // taken first (TakeTypedBox).
