@@ -805,7 +805,8 @@ void ProjectLifeCycle::AutoSaveTick()
     if (isBusy() || !gvProjectOpen)
         return;
     m_view.SetStatusText(QStringLiteral("Autosaving..."));
-    m_view.WriteBackProjectWindows();
+    // The job as it holds what was taken: the box being typed into is the
+    // user's still, its text and cursor left as they are.
     QString error;
     const bool saved = m_doc.SaveCurrentProject(&error);
     gvAutoSaveTicks = 0;

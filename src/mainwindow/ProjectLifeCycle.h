@@ -152,7 +152,8 @@ public:
     // The end of the program: deletes the working copy and the untitled files.
     void DeleteFilesAtExit();
 
-    // One tick of the autosave timer.
+    // One tick of the autosave timer: every few ticks the job is saved into
+    // its working copy as it holds what was taken; no box is taken.
     void AutoSaveTick();
 
     // True while a project-file command runs (the autosave waits).
