@@ -662,3 +662,40 @@ TEST_F(UserTakes, ACommandTakesTheBoxThatStillHasTheFocus)
     EXPECT_EQ(JobSavedIn(gvProjectFileName).ModelInfo[0].CLGSalePrice, 151000.0);
     EXPECT_EQ(script.messages(), QStringList{});
 }
+
+// A minimised window that its command brings forward comes back on the
+// screen: the water heater by its toolbar command and by the summary's Hot
+// Water button, the detail window by the summary's button.
+TEST_F(UserTakes, AMinimisedWindowItsCommandBringsForwardIsShown)
+{
+    struct Case
+    {
+        const char* name;
+        Place place;
+        std::function<void(frmMDI&)> bringForward;
+    };
+    const Case cases[] = {
+        {"water heater, toolbar", Place::Heater,
+         [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolHotWater"); }},
+        {"water heater, summary's Hot Water", Place::Heater,
+         [](frmMDI&) { ClickAndSettle(loadedWindow("frmSumModelData"), "btnWHInfo"); }},
+        {"detail window, summary's button", Place::Detail,
+         [](frmMDI&) { ClickAndSettle(loadedWindow("frmSumModelData"), "btnDetailedModelData"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        openJob(QStringLiteral("Minimised.tlw"));
+        FormBase* window = open(c.place);
+        ASSERT_NE(window, nullptr);
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        frame->showMinimized();
+        settle();
+        ASSERT_TRUE(frame->isMinimized());
+        c.bringForward(*mdi);
+        settle();
+        EXPECT_FALSE(frame->isMinimized());
+        EXPECT_EQ(mdi->mdiArea()->activeSubWindow(), frame);
+    }
+}
