@@ -288,6 +288,9 @@ QWidget* frmModelSelection::buildTab(int t)
         b->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 255, 192); }"));
         b->installEventFilter(this);
         MarkFiguresTooWide(b);
+        // A database's path or a model's description the box cuts is whole
+        // in its tooltip.
+        ShowCutTextWhole(b);
         fields->addWidget(b, row, column, 1, span);
         return b;
     };
@@ -710,7 +713,7 @@ void frmModelSelection::Grid_RowColChange(int tab)
     const ModelRecord record = row >= 0 ? source.rows.record(row) : ModelRecord();
     QString description;
     ModelField::toText(record.value(QStringLiteral("Description")), description);
-    txtModelDescription[tab]->setText(description);
+    txtModelDescription[tab]->setText(OneLineName(description));
     if (txtSoundLevel[tab]) {
         QString sound;
         ModelField::toText(record.value(QStringLiteral("Sound")), sound);
