@@ -35,7 +35,7 @@
 namespace {
 
 // The windows of a job's units and its price summary.
-enum class Place
+enum class JobWindow
 {
     Summary,    // the price summary's analysis face
     PricesOnly, // its prices-only face
@@ -67,28 +67,28 @@ protected:
     // its toolbar command (in the face asked for), the detail window by the
     // summary's command, the water heater by its toolbar command, the misc
     // window by the detail window's command.
-    FormBase* open(Place place)
+    FormBase* open(JobWindow place)
     {
         FormBase* sum = OpenPriceSummary(*mdi);
         if (!sum)
             return nullptr;
         switch (place) {
-        case Place::Summary:
+        case JobWindow::Summary:
             return sum;
-        case Place::PricesOnly: {
+        case JobWindow::PricesOnly: {
             if (FormBase* prices = loadedWindow("frmSumRptData"); prices && prices->isVisible())
                 return prices;
             static_cast<SummaryViewBase*>(sum)->chkHideInfo->click();
             settle();
             return loadedWindow("frmSumRptData");
         }
-        case Place::Detail:
+        case JobWindow::Detail:
             ClickAndSettle(sum, "btnDetailedModelData");
             return loadedWindow("frmDetailModelData");
-        case Place::Heater:
+        case JobWindow::Heater:
             return OpenByTool(*mdi, "ToolHotWater", "frmWHInfo");
-        case Place::Misc: {
-            FormBase* detail = open(Place::Detail);
+        case JobWindow::Misc: {
+            FormBase* detail = open(JobWindow::Detail);
             if (!detail)
                 return nullptr;
             ClickAndSettle(detail, "btnMiscModelData");
@@ -123,7 +123,7 @@ TEST_F(UserTakes, TheAutosaveTakesNoBox)
     struct Case
     {
         const char* name;
-        Place place;
+        JobWindow place;
         const char* box;
         const char* first;
         const char* second;
@@ -138,15 +138,15 @@ TEST_F(UserTakes, TheAutosaveTakesNoBox)
         return job.SystemQuotes.ModelSalePrice;
     };
     const Case cases[] = {
-        {"detail window's cooling price", Place::Detail, "txtCLGSalePrice", "15", "1000",
+        {"detail window's cooling price", JobWindow::Detail, "txtCLGSalePrice", "15", "1000",
          coolingPrice, 150000, 151000},
-        {"summary's Model row", Place::Summary, "txtModelSalePrice", "16", "0000", modelRow, 151000,
-         160000},
-        {"prices-only Model row", Place::PricesOnly, "txtModelSalePrice", "16", "0000", modelRow,
+        {"summary's Model row", JobWindow::Summary, "txtModelSalePrice", "16", "0000", modelRow,
          151000, 160000},
-        {"water heater's price", Place::Heater, "txtPrice", "20", "00",
+        {"prices-only Model row", JobWindow::PricesOnly, "txtModelSalePrice", "16", "0000",
+         modelRow, 151000, 160000},
+        {"water heater's price", JobWindow::Heater, "txtPrice", "20", "00",
          [](const ProjectDocument& job) { return job.ModelInfo[0].WHSalePrice; }, 1000, 2000},
-        {"water heater's cost", Place::Heater, "txtCost", "7", "00",
+        {"water heater's cost", JobWindow::Heater, "txtCost", "7", "00",
          [](const ProjectDocument& job) { return job.ModelInfo[0].WHModelDealerCost; }, 600, 700},
     };
     for (const Case& c : cases) {
@@ -190,17 +190,17 @@ TEST_F(UserTakes, AWindowClosedWithNothingTypedLeavesTheRowTypedInTheSummary)
     struct Case
     {
         const char* name;
-        Place place;
+        JobWindow place;
         Closing closing;
     };
     const Case cases[] = {
-        {"detail window, Close", Place::Detail, Closing::Button},
-        {"detail window, Esc", Place::Detail, Closing::Escape},
-        {"detail window, the window manager", Place::Detail, Closing::WindowManager},
-        {"water-heater window, Close", Place::Heater, Closing::Button},
-        {"water-heater window, Esc", Place::Heater, Closing::Escape},
-        {"misc window, Close", Place::Misc, Closing::Button},
-        {"misc window, the window manager", Place::Misc, Closing::WindowManager},
+        {"detail window, Close", JobWindow::Detail, Closing::Button},
+        {"detail window, Esc", JobWindow::Detail, Closing::Escape},
+        {"detail window, the window manager", JobWindow::Detail, Closing::WindowManager},
+        {"water-heater window, Close", JobWindow::Heater, Closing::Button},
+        {"water-heater window, Esc", JobWindow::Heater, Closing::Escape},
+        {"misc window, Close", JobWindow::Misc, Closing::Button},
+        {"misc window, the window manager", JobWindow::Misc, Closing::WindowManager},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,10 +209,10 @@ TEST_F(UserTakes, AWindowClosedWithNothingTypedLeavesTheRowTypedInTheSummary)
         openJob(QStringLiteral("Closed.tlw"));
         FormBase* window = open(c.place);
         ASSERT_NE(window, nullptr);
-        FormBase* heater = open(Place::Heater);
+        FormBase* heater = open(JobWindow::Heater);
         ASSERT_NE(heater, nullptr);
         typeInto(heater, "txtPrice", "1200");
-        FormBase* sum = open(Place::Summary);
+        FormBase* sum = open(JobWindow::Summary);
         typeInto(sum, "txtModelSalePrice", "160000");
         ASSERT_EQ(SystemQuotes.ModelSalePrice, 160000.0);
         const QByteArray name = window->objectName().toLatin1();
@@ -247,23 +247,23 @@ TEST_F(UserTakes, ARefusedFigureChangesNothingElse)
     struct Case
     {
         const char* name;
-        Place place;
+        JobWindow place;
         const char* box;
         const char* typed;
         const char* shownBack;
         const char* said;
     };
     const Case cases[] = {
-        {"detail sale price beyond the largest amount", Place::Detail, "txtCLGSalePrice",
+        {"detail sale price beyond the largest amount", JobWindow::Detail, "txtCLGSalePrice",
          "100000000", "$150,000.00", "An amount can be at most $99,999,999.99."},
-        {"detail override beyond the largest amount", Place::Detail, "txtCLGDealerOverride",
+        {"detail override beyond the largest amount", JobWindow::Detail, "txtCLGDealerOverride",
          "100000000", "$100,000.00", "An amount can be at most $99,999,999.99."},
-        {"detail sale price of nothing over a cost", Place::Detail, "txtCLGSalePrice", "0",
+        {"detail sale price of nothing over a cost", JobWindow::Detail, "txtCLGSalePrice", "0",
          "$150,000.00", ""},
-        {"detail margin of 100 %", Place::Detail, "txtCLGGrossMargin", "100", "33.3", ""},
-        {"water-heater price beyond the largest amount", Place::Heater, "txtPrice", "100000000",
+        {"detail margin of 100 %", JobWindow::Detail, "txtCLGGrossMargin", "100", "33.3", ""},
+        {"water-heater price beyond the largest amount", JobWindow::Heater, "txtPrice", "100000000",
          "$1,000.00", "An amount can be at most $99,999,999.99."},
-        {"water-heater cost beyond the largest amount", Place::Heater, "txtCost", "100000000",
+        {"water-heater cost beyond the largest amount", JobWindow::Heater, "txtCost", "100000000",
          "$600.00", "An amount can be at most $99,999,999.99."},
     };
     for (const Case& c : cases) {
@@ -273,7 +273,7 @@ TEST_F(UserTakes, ARefusedFigureChangesNothingElse)
         openJob(QStringLiteral("Refused.tlw"));
         FormBase* window = open(c.place);
         ASSERT_NE(window, nullptr);
-        FormBase* sum = open(Place::Summary);
+        FormBase* sum = open(JobWindow::Summary);
         typeInto(sum, "txtModelSalePrice", "140000");
         ASSERT_EQ(SystemQuotes.ModelSalePrice, 140000.0);
         const ProjectDocument before = gvProject;
@@ -332,17 +332,17 @@ TEST_F(UserTakes, ARefusalOpensOneMessageBoxThatNamesTheBoxLeft)
     struct Case
     {
         const char* name;
-        Place place;
+        JobWindow place;
         const char* box;
         const char* kept;
     };
     const Case cases[] = {
-        {"summary's Model row", Place::Summary, "txtModelSalePrice", "The sale price is kept."},
-        {"summary's Taxable Materials row", Place::Summary, "txtTaxMatSalePrice",
+        {"summary's Model row", JobWindow::Summary, "txtModelSalePrice", "The sale price is kept."},
+        {"summary's Taxable Materials row", JobWindow::Summary, "txtTaxMatSalePrice",
          "The sale price is kept."},
-        {"detail window's cooling price", Place::Detail, "txtCLGSalePrice",
+        {"detail window's cooling price", JobWindow::Detail, "txtCLGSalePrice",
          "The sale price is kept."},
-        {"water heater's price", Place::Heater, "txtPrice", "The sale price is kept."},
+        {"water heater's price", JobWindow::Heater, "txtPrice", "The sale price is kept."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -413,8 +413,8 @@ TEST_F(UserTakes, ABoxIsTakenOnlyWhenTheFocusLeavesIt)
         restart();
         MessageScript script;
         openJob(QStringLiteral("Focus.tlw"));
-        FormBase* sum = open(Place::Summary);
-        FormBase* detail = open(Place::Detail);
+        FormBase* sum = open(JobWindow::Summary);
+        FormBase* detail = open(JobWindow::Detail);
         ASSERT_NE(detail, nullptr);
         mdi->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
@@ -449,12 +449,12 @@ TEST_F(UserTakes, ABoxIsTakenOnlyWhenTheFocusLeavesIt)
 // each key, and the open detail window shows it at once, also after Save.
 TEST_F(UserTakes, ADescriptionTypedInTheSummaryShowsInTheDetailWindow)
 {
-    for (const Place face : {Place::Summary, Place::PricesOnly}) {
-        SCOPED_TRACE(face == Place::Summary ? "analysis face" : "prices-only face");
+    for (const JobWindow face : {JobWindow::Summary, JobWindow::PricesOnly}) {
+        SCOPED_TRACE(face == JobWindow::Summary ? "analysis face" : "prices-only face");
         restart();
         MessageScript script;
         openJob(QStringLiteral("Description.tlw"));
-        FormBase* detail = open(Place::Detail);
+        FormBase* detail = open(JobWindow::Detail);
         ASSERT_NE(detail, nullptr);
         FormBase* sum = open(face);
         ASSERT_NE(sum, nullptr);
@@ -477,12 +477,12 @@ TEST_F(UserTakes, ADescriptionTypedInTheSummaryShowsInTheDetailWindow)
 // is the one saved.
 TEST_F(UserTakes, ADatabaseChosenWithTheMouseIsTheJobsAtOnce)
 {
-    for (const Place face : {Place::Summary, Place::PricesOnly}) {
-        SCOPED_TRACE(face == Place::Summary ? "analysis face" : "prices-only face");
+    for (const JobWindow face : {JobWindow::Summary, JobWindow::PricesOnly}) {
+        SCOPED_TRACE(face == JobWindow::Summary ? "analysis face" : "prices-only face");
         restart();
         MessageScript script;
         openJob(QStringLiteral("Database.tlw"));
-        FormBase* detail = open(Place::Detail);
+        FormBase* detail = open(JobWindow::Detail);
         ASSERT_NE(detail, nullptr);
         FormBase* sum = open(face);
         ASSERT_NE(sum, nullptr);
@@ -507,7 +507,7 @@ TEST_F(UserTakes, APriceTypedForNoUnitsSaysWhyItsLineIsNone)
 {
     MessageScript script;
     openJob(QStringLiteral("NoUnits.tlw"));
-    FormBase* detail = open(Place::Detail);
+    FormBase* detail = open(JobWindow::Detail);
     ASSERT_NE(detail, nullptr);
     typeInto(detail, "txtCLGModelQty", "0");
     ASSERT_EQ(script.messages(), QStringList{});
@@ -519,7 +519,7 @@ TEST_F(UserTakes, APriceTypedForNoUnitsSaysWhyItsLineIsNone)
     EXPECT_EQ(ModelInfo[0].CLGSalePrice, 3242.0);
     EXPECT_EQ(SystemQuotes.ModelSalePrice, 1000.0);
     ClickAndSettle(detail, "btnClose");
-    detail = open(Place::Detail);
+    detail = open(JobWindow::Detail);
     EXPECT_EQ(BoxText(detail, "txtCLGSalePrice"), "$0.00");
 }
 
@@ -529,9 +529,9 @@ TEST_F(UserTakes, APriceBoxEnteredAndLeftTakesNothing)
 {
     MessageScript script;
     openJob(QStringLiteral("Entered.tlw"));
-    FormBase* detail = open(Place::Detail);
+    FormBase* detail = open(JobWindow::Detail);
     ASSERT_NE(detail, nullptr);
-    FormBase* sum = open(Place::Summary);
+    FormBase* sum = open(JobWindow::Summary);
     const auto enterAndLeave = [&] {
         QLineEdit* box = LineBox(detail, "txtCLGSalePrice");
         box->setFocus(Qt::ActiveWindowFocusReason);
@@ -559,13 +559,13 @@ TEST_F(UserTakes, AQuantityTypedAgainAsItStoodIsTaken)
     struct Case
     {
         const char* name;
-        Place place;
+        JobWindow place;
         const char* box;
     };
     const Case cases[] = {
-        {"cooling unit", Place::Detail, "txtCLGModelQty"},
-        {"heating unit", Place::Detail, "txtHTGModelQty"},
-        {"water heater", Place::Heater, "txtWHModelQty"},
+        {"cooling unit", JobWindow::Detail, "txtCLGModelQty"},
+        {"heating unit", JobWindow::Detail, "txtHTGModelQty"},
+        {"water heater", JobWindow::Heater, "txtWHModelQty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -574,7 +574,7 @@ TEST_F(UserTakes, AQuantityTypedAgainAsItStoodIsTaken)
         openJob(QStringLiteral("Again.tlw"), true);
         FormBase* window = open(c.place);
         ASSERT_NE(window, nullptr);
-        FormBase* sum = open(Place::Summary);
+        FormBase* sum = open(JobWindow::Summary);
         typeInto(sum, "txtModelSalePrice", "160000");
         ASSERT_EQ(SystemQuotes.ModelSalePrice, 160000.0);
         typeInto(window, c.box, "1");
@@ -591,7 +591,7 @@ TEST_F(UserTakes, TheSpaceHeatTickIsSaved)
 {
     MessageScript script;
     openJob(QStringLiteral("SpaceHeat.tlw"));
-    FormBase* heater = open(Place::Heater);
+    FormBase* heater = open(JobWindow::Heater);
     ASSERT_NE(heater, nullptr);
     auto* tick = heater->findChild<QCheckBox*>(QStringLiteral("chkWHProvidesHeat"));
     ASSERT_NE(tick, nullptr);
@@ -611,7 +611,7 @@ TEST_F(UserTakes, AMiscValueTypedBackToWhatItShowedIsSaved)
     MessageScript script;
     openJob(QStringLiteral("Misc.tlw"));
     CLGModelData[0].Electrical = QStringLiteral("208V, 1PH");
-    FormBase* misc = open(Place::Misc);
+    FormBase* misc = open(JobWindow::Misc);
     ASSERT_NE(misc, nullptr);
     const QString shown = BoxText(misc, "txtCLGElectrical");
     typeInto(misc, "txtCLGElectrical", "480V, 3PH");
@@ -629,12 +629,12 @@ TEST_F(UserTakes, ARefusedSummaryQuantityLeavesTheUnitWindowsShowingTheJob)
 {
     MessageScript script;
     openJob(QStringLiteral("RefusedQuantity.tlw"));
-    FormBase* detail = open(Place::Detail);
+    FormBase* detail = open(JobWindow::Detail);
     ASSERT_NE(detail, nullptr);
-    FormBase* heater = open(Place::Heater);
+    FormBase* heater = open(JobWindow::Heater);
     ASSERT_NE(heater, nullptr);
     typeInto(heater, "txtPrice", "100000");
-    FormBase* sum = open(Place::Summary);
+    FormBase* sum = open(JobWindow::Summary);
     // 666 units of $150,000 and the water heater of $100,000: each line
     // within the largest amount, a Model row of $100,000,000.00 beyond it.
     typeInto(sum, "txtCLGModelQty", "666");
@@ -653,7 +653,7 @@ TEST_F(UserTakes, ACommandTakesTheBoxThatStillHasTheFocus)
 {
     MessageScript script;
     openJob(QStringLiteral("Command.tlw"));
-    FormBase* detail = open(Place::Detail);
+    FormBase* detail = open(JobWindow::Detail);
     ASSERT_NE(detail, nullptr);
     QLineEdit* box = typeInto(detail, "txtCLGSalePrice", "151000", false);
     ASSERT_TRUE(box->hasFocus());
@@ -671,15 +671,15 @@ TEST_F(UserTakes, AMinimisedWindowItsCommandBringsForwardIsShown)
     struct Case
     {
         const char* name;
-        Place place;
+        JobWindow place;
         std::function<void(frmMDI&)> bringForward;
     };
     const Case cases[] = {
-        {"water heater, toolbar", Place::Heater,
+        {"water heater, toolbar", JobWindow::Heater,
          [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolHotWater"); }},
-        {"water heater, summary's Hot Water", Place::Heater,
+        {"water heater, summary's Hot Water", JobWindow::Heater,
          [](frmMDI&) { ClickAndSettle(loadedWindow("frmSumModelData"), "btnWHInfo"); }},
-        {"detail window, summary's button", Place::Detail,
+        {"detail window, summary's button", JobWindow::Detail,
          [](frmMDI&) { ClickAndSettle(loadedWindow("frmSumModelData"), "btnDetailedModelData"); }},
     };
     for (const Case& c : cases) {
