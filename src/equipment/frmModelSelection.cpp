@@ -115,9 +115,9 @@ int columnWidthFor(const QTableView* grid, const ModelGridColumn& column)
 
 void ShowModelSelection(SelectionKind kind, const QString& title)
 {
-    // What was typed in any open window is stored first, into the model it
-    // was typed for: a model chosen now brings its own prices.
-    WriteBackProjectWindows();
+    // The command that opens the selection took the box typed and not left
+    // first, into the model it was typed for: a model chosen now brings its
+    // own prices.
     gvSelectingCLGModel = kind == SelectionKind::Cooling;
     gvSelectingHTGModel = kind == SelectionKind::Heating;
     gvSelectingWHModel = kind == SelectionKind::WaterHeater;
