@@ -104,3 +104,23 @@ inline void RecordOmberlyLastProject(const QString& folder, const QString& drive
     ini.open(QIODevice::WriteOnly);
     ini.write("[LastUsed]\r\n1=C:\\" + inside.toLatin1().replace('/', '\\') + "\r\n");
 }
+
+// A comparison of one system, `systemName`, with long cooling and heating
+// models, saved as "Plans/Attic.omb" inside `drive` and recorded as the
+// energy-analysis program's last project (installed in `folder`); returns
+// its path.
+inline QString RecordAtticComparison(const QString& folder, const QString& drive,
+                                     const QString& systemName)
+{
+    RecordWriter w = OmberlyProjectFile(700);
+    OmberlyTestSystem attic;
+    attic.name = systemName;
+    attic.coolingModel = QStringLiteral("FROSTEL-HP-36-SPLIT");
+    attic.heatingModel = QStringLiteral("FROSTEL-FN-60-CONDENSING");
+    WriteOmberlySystem(w, 1, attic);
+    const QString comparison = drive + "Plans/Attic.omb";
+    QDir().mkpath(drive + "Plans");
+    w.save(comparison);
+    RecordOmberlyLastProject(folder, drive, comparison);
+    return comparison;
+}

@@ -264,16 +264,8 @@ protected:
     void lookAtImportFromOmberly(const Look& look)
     {
         const QString drive = dataRoot.file("c/");
-        RecordWriter w = OmberlyProjectFile(700);
-        OmberlyTestSystem attic;
-        attic.name = QStringLiteral("Master suite\r\n& attic");
-        attic.coolingModel = QStringLiteral("FROSTEL-HP-36-SPLIT");
-        attic.heatingModel = QStringLiteral("FROSTEL-FN-60-CONDENSING");
-        WriteOmberlySystem(w, 1, attic);
-        const QString comparison = drive + "Plans/Attic.omb";
-        ASSERT_TRUE(QDir().mkpath(drive + "Plans"));
-        ASSERT_TRUE(w.save(comparison));
-        RecordOmberlyLastProject(dataRoot.file("Omberly"), drive, comparison);
+        RecordAtticComparison(dataRoot.file("Omberly"), drive,
+                              QStringLiteral("Master suite\r\n& attic"));
         WhenShown(
             "frmImportFromOmberly6or7", [&] { mdi->ActiveBar_Click("ToolImportFromOmberly"); },
             [&](FormBase* dialog) {
