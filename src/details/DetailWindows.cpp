@@ -32,7 +32,7 @@ void ShowDetailedModelData()
 {
     if (frmDetailModelData* open = loaded<frmDetailModelData>()) {
         if (open->data().shownSystem() != Rec::currentSystem())
-            open->SetDetailedModelData();
+            open->showJob();
         showChild(open);
         return;
     }
@@ -43,7 +43,7 @@ void ShowWaterHeaterInformation()
 {
     if (frmWHInfo* open = loaded<frmWHInfo>()) {
         if (open->shownSystem() != Rec::currentSystem())
-            open->SetWHModelInfo();
+            open->showJob();
         showChild(open);
         return;
     }
@@ -60,20 +60,6 @@ void ShowMiscModelData()
     showChild(window);
 }
 
-void ModelsChangedElsewhere()
-{
-    if (frmMisModelData* misc = loaded<frmMisModelData>())
-        misc->RefreshAfterModelChange();
-}
-
-void UnitPricesChangedIn(const QWidget* source)
-{
-    if (frmDetailModelData* detail = loaded<frmDetailModelData>(); detail && detail != source)
-        detail->SetDetailedModelData();
-    if (frmWHInfo* waterHeater = loaded<frmWHInfo>(); waterHeater && waterHeater != source)
-        waterHeater->SetWHModelInfo();
-}
-
 void InstallDetailWindowHooks()
 {
     static bool installed = false;
@@ -82,19 +68,4 @@ void InstallDetailWindowHooks()
     installed = true;
     SummaryHooks().showDetailedModelData = [] { ShowDetailedModelData(); };
     SummaryHooks().showWHInfo = [] { ShowWaterHeaterInformation(); };
-    // Each open window shows the current system's records again.
-    SystemViews().push_back([] {
-        if (frmDetailModelData* detail = loaded<frmDetailModelData>())
-            detail->SetDetailedModelData();
-        if (frmWHInfo* waterHeater = loaded<frmWHInfo>())
-            waterHeater->SetWHModelInfo();
-        ModelsChangedElsewhere();
-    });
-    ModelSelectionClosedHandlers().push_back([] {
-        if (frmDetailModelData* detail = loaded<frmDetailModelData>())
-            detail->SetDetailedModelData();
-        if (frmWHInfo* waterHeater = loaded<frmWHInfo>())
-            waterHeater->SetWHModelInfo();
-        ModelsChangedElsewhere();
-    });
 }

@@ -13,6 +13,9 @@
 #include "values/Values.h"
 #include "platform/MessageService.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 std::size_t at(DetailBox box)
 {
@@ -28,6 +31,23 @@ int clampSystem(int system)
 QString lineTotal(Money perUnit, qint16 quantity)
 {
     return FormatMoney(perUnit * quantity);
+}
+
+// The money a user types into a unit's price row.
+constexpr PriceMeasure kTypedMoney[] = {PriceMeasure::DealerOverride, PriceMeasure::SalePrice};
+
+// A unit as a message names it.
+QString unitName(DetailUnit unit)
+{
+    switch (unit) {
+    case DetailUnit::Cooling:
+        return QStringLiteral("cooling unit");
+    case DetailUnit::Heating:
+        return QStringLiteral("heating unit");
+    case DetailUnit::WaterHeater:
+        break;
+    }
+    return QStringLiteral("water heater");
 }
 
 // The operating-cost boxes of the cooling or heating unit.
@@ -172,27 +192,17 @@ void DetailedModelData::edit(DetailBox box, const QString& text)
 {
     if (IsReadOnlyDetailBox(box))
         return;
-    m_typed[at(box)] = true;
     if (const auto cell = PriceCellOf(box))
         chain(cell->unit).type(cell->measure, text);
     else
         write(box, text);
-    // A model database is stored as soon as it is entered.
-    if (box == DetailBox::txtCLGDB && changedSinceShown(box)) {
-        Rec::clg(m_system).DB = text.trimmed();
-        markShown(box);
-    } else if (box == DetailBox::txtHTGDatabase && changedSinceShown(box)) {
-        Rec::htg(m_system).DB = text.trimmed();
-        markShown(box);
-    }
 }
 
-void DetailedModelData::leave(DetailBox box)
+void DetailedModelData::leave(DetailBox box, bool typed)
 {
-    const bool typed = std::exchange(m_typed[at(box)], false);
     if (const auto cell = PriceCellOf(box)) {
-        chain(cell->unit).leave(cell->measure);
-        if (typed)
+        // A row the job refused shows what it had: nothing is taken.
+        if (chain(cell->unit).leave(cell->measure) && typed)
             takeUnitPrices(cell->unit);
         return;
     }
@@ -359,7 +369,6 @@ void DetailedModelData::show(int system)
 
     for (int i = 0; i < kDetailBoxCount; ++i)
         markShown(static_cast<DetailBox>(i));
-    m_typed.fill(false);
     --m_showing;
     if (onShown)
         onShown();
@@ -424,10 +433,24 @@ void DetailedModelData::takeUnitPrices(DetailUnit unit)
         ShowRefusal(refusal, QStringLiteral("  The unit keeps its prices."));
         return;
     }
+    // A unit of no quantity has a line of $0.00 whatever its price: the
+    // amount typed is kept as the price of one unit, and the row shows the
+    // line it makes.
+    const bool pricedNoLine =
+        m_shownQty[static_cast<std::size_t>(unit)] == 0 &&
+        std::any_of(std::begin(kTypedMoney), std::end(kTypedMoney), [&](PriceMeasure measure) {
+            const DetailBox box = PriceBox(unit, measure);
+            return changedSinceShown(box) && RoundMoney(SafeSingle(text(box))) != 0.0;
+        });
     writeUnitPrices(unit, gvProject);
     for (int m = 1; m < kPriceMeasureCount; ++m)
         markShown(PriceBox(unit, static_cast<PriceMeasure>(m)));
     m_pricesChanged = true;
+    if (pricedNoLine)
+        MsgBox(QStringLiteral("The quantity of the %1 is 0, so its line comes to $0.00.  The "
+                              "amount typed is kept as the price of one %1.")
+                   .arg(unitName(unit)),
+               MsgButtons::Ok, MsgIcon::Information);
 }
 
 void DetailedModelData::leaveQuantity(DetailUnit unit, bool typed)
@@ -483,6 +506,16 @@ void DetailedModelData::nextSystem()
 void DetailedModelData::previousSystem()
 {
     stepSystem(-1);
+}
+
+void DetailedModelData::chooseDatabase(DetailUnit unit, const QString& path)
+{
+    const DetailBox box =
+        unit == DetailUnit::Cooling ? DetailBox::txtCLGDB : DetailBox::txtHTGDatabase;
+    if (unit == DetailUnit::WaterHeater)
+        return;
+    write(box, path);
+    takeText(box);
 }
 
 void DetailedModelData::deleteModel(DetailUnit unit)

@@ -113,9 +113,11 @@ public:
     // A value the user entered in a box: typed, pasted or from the help dialog.
     void edit(DetailBox box, const QString& text);
     // The focus left a box: its leave step (reformat, work out what follows),
-    // and a box typed into since it was shown or last left is taken into the
-    // records of the system shown, even when it shows what it showed.
-    void leave(DetailBox box);
+    // and a box the user typed into since it was shown or last left (`typed`)
+    // is taken into the records of the system shown, even when it shows what
+    // it showed. What the job refuses is not taken: the box shows what it
+    // had, and nothing else changes.
+    void leave(DetailBox box, bool typed);
 
     // "Detailed Model Data for System N   ".
     const QString& frameCaption() const { return m_caption; }
@@ -129,14 +131,16 @@ public:
     // cost and the savings follow; the choice is taken into the job at once.
     void chooseOpCostSystem(DetailUnit unit, int system);
 
-    // Fills every box from the records of a system (0 to 4); what was typed
-    // and not left is no longer the user's.
+    // Fills every box from the records of a system (0 to 4).
     void show(int system);
     // Shows the next (previous) system, wrapping 4 to 0 and 0 to 4;
     // CurrentSystem and every open window that shows a system follow. Each
     // box was taken into the job as it was left.
     void nextSystem();
     void previousSystem();
+    // A model database chosen with the file dialog for the cooling or
+    // heating unit: shown in its box and the job's at once.
+    void chooseDatabase(DetailUnit unit, const QString& path);
     // The Delete key in a model-number box: the unit's model is taken out of
     // the system shown and the equipment totals follow. Nothing happens for
     // a unit without a model.
@@ -181,8 +185,6 @@ private:
     // What each box held when it was last shown or left with an amount it
     // could take: a refused amount gives way to it.
     std::array<QString, kDetailBoxCount> m_accepted;
-    // The boxes the user typed into since they were shown or last left.
-    std::array<bool, kDetailBoxCount> m_typed{};
     std::array<int, 2> m_opCostSystem{};
     std::array<int, 2> m_shownOpCostSystem{};
     // The quantities the money boxes are line totals of.

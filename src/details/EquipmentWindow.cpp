@@ -259,7 +259,7 @@ void EquipmentWindow::takeFocusedBox()
 void EquipmentWindow::leaveBox(const QString& name)
 {
     const bool typed = m_typed.erase(name) > 0;
-    boxLeft(name, typed);
+    TakeIntoJob([&] { boxLeft(name, typed); });
 }
 
 void EquipmentWindow::showNotAvailable()

@@ -133,12 +133,12 @@ bool PriceChain::refused(PriceMeasure measure)
     return true;
 }
 
-void PriceChain::leave(PriceMeasure measure)
+bool PriceChain::leave(PriceMeasure measure)
 {
     // A money box left without an edit works nothing out.
     if (measure == PriceMeasure::DealerCost || (!IsPercentageMeasure(measure) && !m_priceEdited))
-        return;
-    workOut(measure);
+        return true;
+    bool taken = workOut(measure);
     const bool moved = text(PriceMeasure::SalePrice) != m_keptSale ||
                        text(PriceMeasure::DealerOverride) != m_keptOverride;
     if (const QString refusal = moved && refusedByJob ? refusedByJob() : QString();
@@ -151,36 +151,50 @@ void PriceChain::leave(PriceMeasure measure)
         ShowRefusal(refusal, measure == PriceMeasure::DealerOverride
                                  ? QStringLiteral("  The dealer override is kept.")
                                  : QStringLiteral("  The sale price is kept."));
+        taken = false;
     }
     m_keptSale = text(PriceMeasure::SalePrice);
     m_keptOverride = text(PriceMeasure::DealerOverride);
     m_priceEdited = false;
+    return taken;
 }
 
-void PriceChain::workOut(PriceMeasure measure)
+bool PriceChain::workOut(PriceMeasure measure)
 {
+    bool taken = true;
     switch (measure) {
     case PriceMeasure::DealerCost:
-        return;
+        return true;
     case PriceMeasure::DealerOverride:
     case PriceMeasure::SalePrice:
         setText(measure, DecimalText(text(measure)));
         if (measure == PriceMeasure::SalePrice &&
-            ShowRefusal(RefusedSalePrice(cost(), value(measure))))
+            ShowRefusal(RefusedSalePrice(cost(), value(measure)))) {
             setText(measure, m_keptSale);
+            taken = false;
+        }
         if (const QString over = RefusedAmount(value(measure));
             measure == PriceMeasure::DealerOverride && !over.isEmpty()) {
             ShowRefusal(over + QStringLiteral("  The dealer override is kept."));
             setText(measure, m_keptOverride);
+            taken = false;
         }
         grossMarginAndMarkupFromSale();
         listDiscountFromSale();
         // An override of 0 stands for the dealer cost, and shows it.
         setText(measure,
                 FormatMoney(measure == PriceMeasure::DealerOverride ? cost() : value(measure)));
-        return;
+        return taken;
     case PriceMeasure::GrossMargin:
-        if (m_priceEdited && !refused(measure)) {
+    case PriceMeasure::PriceMarkup:
+    case PriceMeasure::ListDiscount:
+        if (m_priceEdited && refused(measure))
+            return false;
+        break;
+    }
+    switch (measure) {
+    case PriceMeasure::GrossMargin:
+        if (m_priceEdited) {
             setText(measure, DecimalText(text(measure)));
             showSalePrice(PriceFromGrossMargin(cost(), m_grossMargin).valueOrZero());
             showPercentage(PriceMeasure::PriceMarkup,
@@ -189,7 +203,7 @@ void PriceChain::workOut(PriceMeasure measure)
         }
         break;
     case PriceMeasure::PriceMarkup:
-        if (m_priceEdited && !refused(measure)) {
+        if (m_priceEdited) {
             setText(measure, DecimalText(text(measure)));
             showSalePrice(PriceFromPriceMarkup(cost(), m_priceMarkup).valueOrZero());
             showPercentage(PriceMeasure::GrossMargin,
@@ -198,11 +212,13 @@ void PriceChain::workOut(PriceMeasure measure)
         }
         break;
     case PriceMeasure::ListDiscount:
-        if (m_priceEdited && !refused(measure)) {
+        if (m_priceEdited) {
             setText(measure, DecimalText(text(measure)));
             showSalePrice(PriceFromListDiscount(listBasis, m_listDiscount).valueOrZero());
             grossMarginAndMarkupFromSale();
         }
+        break;
+    default:
         break;
     }
     // The boxes show the percentages of the price the row has now: the one
@@ -210,4 +226,5 @@ void PriceChain::workOut(PriceMeasure measure)
     // in force (an empty box, a text that is no number or a change of a tenth
     // or less prices nothing).
     showPercentagesOfPrice();
+    return true;
 }

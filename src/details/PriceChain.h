@@ -60,8 +60,9 @@ public:
 
     // The focus left the box: while a price was edited, the measures the box
     // drives are worked out again; after a percentage box the row shows, to
-    // one decimal, the percentages of the price it has.
-    void leave(PriceMeasure measure);
+    // one decimal, the percentages of the price it has. False when what the
+    // box held was refused: the row shows the prices it had.
+    bool leave(PriceMeasure measure);
     // Works the three percentages out again from the override and the sale
     // price shown, as leaving an edited override does.
     void recalculateFromOverride();
@@ -83,7 +84,8 @@ public:
 private:
     void change(PriceMeasure measure);
     // What leaving a box works out; leave() then keeps the prices shown.
-    void workOut(PriceMeasure measure);
+    // False when what the box held was refused.
+    bool workOut(PriceMeasure measure);
     Money value(PriceMeasure measure) const;
     // What the margin and the mark-up are measured against.
     Money cost() const;

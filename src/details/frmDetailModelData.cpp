@@ -6,6 +6,7 @@
 #include "equipment/ModelSelection.h"
 #include "equipment/ModelQueries.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/JobTotals.h"
 #include "pricing/PricingRecords.h"
 #include "pricesummary/SummaryViews.h"
 #include "project/Project.h"
@@ -254,7 +255,7 @@ void frmDetailModelData::buildFrame(int widening, int unitWidening)
                 return;
             // Choosing an entry marks the project changed like a key does.
             gvProjectChanged = true;
-            m_data.chooseOpCostSystem(unit, index);
+            TakeIntoJob([&] { m_data.chooseOpCostSystem(unit, index); });
         });
     }
     Twips::place(cmbCLGOpCostforSystem, clgX, 2700, 600, 285);
@@ -362,11 +363,6 @@ void frmDetailModelData::buildCommands(int widening)
             [this] { btnModelNum_Click(DetailUnit::Heating); });
 }
 
-QComboBox* frmDetailModelData::opCostList(DetailUnit unit) const
-{
-    return unit == DetailUnit::Cooling ? cmbCLGOpCostforSystem : cmbHTGOpCostforSystem;
-}
-
 void frmDetailModelData::showCaption()
 {
     fraMain->setTitle(m_data.frameCaption());
@@ -385,7 +381,6 @@ void frmDetailModelData::Form_Load()
     gvDetailModelDataLoaded = true;
     SetHelpContextIDs(this);
     m_viewPort->InitViewPort();
-    m_unitTotals = ComputeEquipmentTotals();
     m_data.show(Rec::currentSystem());
 }
 
@@ -395,57 +390,36 @@ void frmDetailModelData::Form_Unload(bool& cancel)
     if (m_closing)
         return;
     m_closing = true;
-    // The box the user was in was taken as the window began to close. The
-    // equipment totals are derived from the records of all systems when a
-    // unit changed here; the summary follows when they moved.
-    if (!(ComputeEquipmentTotals() == m_unitTotals) && !EquipmentTotalsAreCurrent()) {
-        RecomputeEquipmentTotals();
-        RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
-    }
+    // The box the user was in was taken as the window began to close, each
+    // other box as it was left.
     SaveWorkingCopyReportingFailure(this);
     gvDetailModelDataLoaded = false;
-}
-
-void frmDetailModelData::WriteBackFields()
-{
-    if (!m_closing)
-        takeFocusedBox();
 }
 
 void frmDetailModelData::storeAndFollow(const std::function<void()>& store)
 {
     const ProjectDocument before = gvProject;
     store();
-    const bool changed = !(gvProject == before);
-    if (changed)
+    if (!(gvProject == before))
         gvProjectChanged = true;
-    followChanges(changed);
+    followPriceChanges();
 }
 
-void frmDetailModelData::followChanges(bool changed)
+void frmDetailModelData::followPriceChanges()
 {
-    // A summary view that shows what changed shows it again, so that its
-    // own write-back does not bring the old values back. The equipment
-    // totals follow a price, quantity or model stored here; a description
-    // or another text leaves them, and a Model row typed in the summary, as
-    // they are.
-    const bool pricesChanged = m_data.takePricesChanged();
-    if (pricesChanged || (changed && gvSumModelDataLoaded)) {
-        if (pricesChanged)
-            RecomputeEquipmentTotals();
-        RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
-    }
-    // The water-heater window shows the water heater's price and quantity
-    // as the job now holds them.
-    if (pricesChanged)
-        UnitPricesChangedIn(this);
-    if (EquipmentTotalsAreCurrent())
-        m_unitTotals = ComputeEquipmentTotals();
+    // The equipment totals follow a price, quantity or model stored here; a
+    // description or another text leaves them, and a Model row typed in the
+    // summary, as they are.
+    if (!m_data.takePricesChanged())
+        return;
+    RecomputeEquipmentTotals();
+    FollowPriceChange(gvProject, PriceChangeSource::EquipmentDetail);
 }
 
-void frmDetailModelData::SetDetailedModelData()
+void frmDetailModelData::showJob()
 {
-    m_data.show(Rec::currentSystem());
+    if (!m_closing)
+        m_data.show(Rec::currentSystem());
 }
 
 void frmDetailModelData::boxEdited(const QString& name, const QString& text)
@@ -456,14 +430,11 @@ void frmDetailModelData::boxEdited(const QString& name, const QString& text)
 
 void frmDetailModelData::boxLeft(const QString& name, bool typed)
 {
-    // The data knows what the user typed into its boxes.
-    Q_UNUSED(typed);
     if (m_closing)
         return;
     if (const auto box = DetailBoxNamed(name)) {
-        // What the box took is stored as it is left; the summary and the
-        // totals follow.
-        storeAndFollow([&] { m_data.leave(*box); });
+        // What the box took is stored as it is left; the totals follow.
+        storeAndFollow([&] { m_data.leave(*box, typed); });
     }
 }
 
@@ -478,9 +449,10 @@ bool frmDetailModelData::boxKey(const QString& name, int key)
         // Takes the unit's model out of the system.
         if (!lineBox(name)->text().trimmed().isEmpty())
             gvProjectChanged = true;
-        m_data.deleteModel(unit);
-        followChanges(true);
-        ModelsChangedElsewhere();
+        TakeIntoJob([&] {
+            m_data.deleteModel(unit);
+            followPriceChanges();
+        });
         return true;
     }
     if (key == Qt::Key_F10) {
@@ -497,31 +469,32 @@ void frmDetailModelData::btnClose_Click()
 
 void frmDetailModelData::btnNextSystem_Click()
 {
-    GetDetailedModelData();
+    TakeTypedBox();
     m_data.nextSystem();
 }
 
 void frmDetailModelData::btnPreviousSystem_Click()
 {
-    GetDetailedModelData();
+    TakeTypedBox();
     m_data.previousSystem();
 }
 
 void frmDetailModelData::btnDB_Click(DetailUnit unit)
 {
+    TakeTypedBox();
     const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
-    const QString name =
-        nameOf(unit == DetailUnit::Cooling ? DetailBox::txtCLGDB : DetailBox::txtHTGDatabase);
-    if (!chosen.isEmpty()) {
-        if (QLineEdit* box = lineBox(name))
-            box->setText(chosen);
-    }
+    if (chosen.isEmpty())
+        return;
+    // A choice made with the mouse is the job's at once.
+    gvProjectChanged = true;
+    TakeIntoJob([&] { m_data.chooseDatabase(unit, chosen); });
 }
 
 void frmDetailModelData::btnModelNum_Click(DetailUnit unit)
 {
-    // The window's edits are stored first: the selection shows the records.
-    GetDetailedModelData();
+    // The box typed and not left is taken first: the selection shows the
+    // records.
+    TakeTypedBox();
     Rec::setCurrentSystem(m_data.shownSystem());
     ShowModelSelection(unit == DetailUnit::Cooling ? SelectionKind::Cooling
                                                    : SelectionKind::Heating);
@@ -531,31 +504,31 @@ void frmDetailModelData::btnModelNum_Click(DetailUnit unit)
 
 void frmDetailModelData::btnWHInfo_Click()
 {
-    GetDetailedModelData();
+    TakeTypedBox();
     Rec::setCurrentSystem(m_data.shownSystem());
     ShowWaterHeaterInformation();
 }
 
 void frmDetailModelData::btnMiscModelData_Click()
 {
-    GetDetailedModelData();
+    TakeTypedBox();
     Rec::setCurrentSystem(m_data.shownSystem());
     ShowMiscModelData();
 }
 
 void frmDetailModelData::btnMaterialCosts_Click()
 {
-    storeAndOpen(SummaryHooks().showMaterialCosts);
+    openAfterTake(SummaryHooks().showMaterialCosts);
 }
 
 void frmDetailModelData::btnLaborCosts_Click()
 {
-    storeAndOpen(SummaryHooks().showLaborCosts);
+    openAfterTake(SummaryHooks().showLaborCosts);
 }
 
-void frmDetailModelData::storeAndOpen(const std::function<void()>& show)
+void frmDetailModelData::openAfterTake(const std::function<void()>& show)
 {
-    GetDetailedModelData();
+    TakeTypedBox();
     if (show)
         show();
     else

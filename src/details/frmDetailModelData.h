@@ -2,7 +2,6 @@
 
 #include "details/DetailedModelData.h"
 #include "details/EquipmentWindow.h"
-#include "pricing/EquipmentTotals.h"
 #include "ui/BoxWidths.h"
 
 #include <functional>
@@ -17,10 +16,10 @@ extern bool gvDetailModelDataLoaded;
 // "Detailed Model Data": one system's cooling unit, heating unit and water
 // heater priced in detail (dealer cost, override, margin, mark-up, list
 // discount, sale price), with the cooling and heating units' model data and
-// operating costs. It shows the system that was current when it opened or
-// that its system buttons chose, and stores into that system what the user
-// changed there. Closing stores, derives the equipment totals again,
-// refreshes the price summary and saves the project into its working copy.
+// operating costs. It shows the current system and stores into it each box
+// the user typed into as it is left; a unit's price, quantity or model
+// stored derives the equipment totals again. Closing takes the box the user
+// is in and saves the project into its working copy.
 class frmDetailModelData : public EquipmentWindow
 {
     Q_OBJECT
@@ -28,19 +27,11 @@ public:
     explicit frmDetailModelData(QWidget* parent = nullptr);
     ~frmDetailModelData() override;
 
-    // Takes the box the user is in, as leaving it would; every other box was
-    // taken as it was left.
-    void WriteBackFields() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::UnitDetails; }
-    // What the window's own commands run first: the box typed and not left,
-    // in this window or another, is taken.
-    void GetDetailedModelData() { TakeTypedBox(); }
-    // Shows the current system from the records; other windows call it
-    // after they changed the records.
-    void SetDetailedModelData();
+    // Shows the current system as the job holds it.
+    void showJob() override;
 
     DetailedModelData& data() { return m_data; }
-    QComboBox* opCostList(DetailUnit unit) const;
 
     // Handlers.
     void btnClose_Click();
@@ -76,26 +67,22 @@ private:
     void buildCommands(int widening);
     void showCaption();
     void showOpCostLists();
-    // Derives the equipment totals and refreshes the summary after the
-    // records changed (changed: also values the summary shows).
-    void followChanges(bool changed);
+    // Derives the equipment totals and works out the job's figures after a
+    // unit's price, quantity or model was stored.
+    void followPriceChanges();
     // Runs `store`, counts the project changed when it changed it, and
-    // follows what it changed (followChanges).
+    // follows a price it changed (followPriceChanges).
     void storeAndFollow(const std::function<void()>& store);
 
     // Takes the box typed and not left, then opens another window through
     // its hook.
-    void storeAndOpen(const std::function<void()>& show);
+    void openAfterTake(const std::function<void()>& show);
 
     DetailedModelData m_data;
     QGroupBox* fraMain = nullptr;
     QFrame* TotalPanel = nullptr;
     QComboBox* cmbCLGOpCostforSystem = nullptr;
     QComboBox* cmbHTGOpCostforSystem = nullptr;
-    // What the units' prices added up to when the window opened or last
-    // derived the equipment totals: totals typed into the summary's model
-    // row stay until a unit changes.
-    EquipmentTotals m_unitTotals;
     bool m_closing = false;
     bool m_showingLists = false;
 };

@@ -162,11 +162,8 @@ void frmMisModelData::setTitleNumber(int number)
         Load();
         return;
     }
-    if (system == m_system)
-        return;
-    WriteBackFields();
-    forgetTyping();
-    show(system);
+    if (system != m_system)
+        show(system);
 }
 
 QString frmMisModelData::titleNumber() const
@@ -195,6 +192,7 @@ void frmMisModelData::Form_Unload(bool& cancel)
 
 void frmMisModelData::show(int system)
 {
+    forgetTyping();
     m_system = system < 0 || system >= NumberOfSystems ? 0 : system;
     lblTitleNumber->setText(QString::number(m_system + 1));
     m_shown = ShowRecordFields(MiscModelFields(), m_system);
@@ -211,23 +209,10 @@ void frmMisModelData::takeBox(const QString& name)
         m_shown[name] = now.at(name);
 }
 
-void frmMisModelData::SetMiscModelData()
-{
-    forgetTyping();
-    show(Rec::currentSystem());
-}
-
-void frmMisModelData::WriteBackFields()
+void frmMisModelData::showJob()
 {
     if (!m_closing)
-        takeFocusedBox();
-}
-
-void frmMisModelData::RefreshAfterModelChange()
-{
-    // Each box was taken into the records of the model it was typed for as
-    // it was left; the window shows the records as the new model left them.
-    SetMiscModelData();
+        show(Rec::currentSystem());
 }
 
 void frmMisModelData::btnClose_Click()

@@ -10,10 +10,9 @@ extern bool gvMisModelDataLoaded;
 
 // "Miscellaneous Model Data": the components, electrical data, dimensions,
 // warranties and notes of one system's cooling and heating units. It shows
-// the system named by its title number and stores into that system only the
-// boxes the user changed; when a unit's model changes while it is open, it
-// shows the new model. Closing stores and saves the project into its
-// working copy.
+// the current system, its number after the title, and stores into it each
+// box the user typed into as it is left. Closing takes the box the user is
+// in and saves the project into its working copy.
 class frmMisModelData : public EquipmentWindow
 {
     Q_OBJECT
@@ -22,21 +21,13 @@ public:
     ~frmMisModelData() override;
 
     // The system number (1 to 5) after the title. Setting it loads the
-    // window when needed; an open window showing another system stores what
-    // was typed for that one and shows this one.
+    // window when needed; an open window shows that system.
     void setTitleNumber(int number);
     QString titleNumber() const;
 
-    // Records to boxes (the system of the title number); each box is taken
-    // back into the records as it is left.
-    void SetMiscModelData();
-    void GetMiscModelData() { WriteBackFields(); }
-    // Takes the box the user is in, as leaving it would.
-    void WriteBackFields() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::MiscUnitDetails; }
-    // The current system's models may have changed elsewhere: shows the
-    // current system again.
-    void RefreshAfterModelChange();
+    // Shows the current system as the job holds it.
+    void showJob() override;
 
     void btnClose_Click();
 

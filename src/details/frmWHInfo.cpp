@@ -8,6 +8,7 @@
 #include "equipment/ModelSelection.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/EquipmentTotals.h"
+#include "pricing/JobTotals.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PricingRecords.h"
 #include "pricesummary/SummaryViews.h"
@@ -137,7 +138,7 @@ frmWHInfo::frmWHInfo(QWidget* parent)
             connect(cmbWHOpCostforSystem, &QComboBox::currentIndexChanged, this, [this](int index) {
                 if (!m_showing && index >= 0) {
                     gvProjectChanged = true;
-                    cmbWHOpCostforSystem_Click(index);
+                    TakeIntoJob([&] { cmbWHOpCostforSystem_Click(index); });
                 }
             });
         }
@@ -161,7 +162,7 @@ frmWHInfo::frmWHInfo(QWidget* parent)
     // A choice made with the mouse is the job's at once.
     connect(chkWHProvidesHeat, &QCheckBox::clicked, this, [this](bool checked) {
         gvProjectChanged = true;
-        Rec::wh(m_system).WHIsHydroAirComponent = checked ? 1 : 0;
+        TakeIntoJob([&] { Rec::wh(m_system).WHIsHydroAirComponent = checked ? 1 : 0; });
     });
     connect(
         addCommand(p, QStringLiteral("btnClose"), QStringLiteral("&Close"), 120, 6180, 2100, 360),
@@ -219,17 +220,11 @@ void frmWHInfo::Form_Unload(bool& cancel)
         return;
     m_closing = true;
     BusyCursor();
-    // The box the user was in was taken as the window began to close; the
-    // detail window showed each price as it was taken.
+    // The box the user was in was taken as the window began to close, each
+    // other box as it was left.
     SaveWorkingCopyReportingFailure(this);
     gvWHInfoLoaded = false;
     NormalCursor();
-}
-
-void frmWHInfo::WriteBackFields()
-{
-    if (!m_closing)
-        takeFocusedBox();
 }
 
 void frmWHInfo::followPriceChanges()
@@ -237,10 +232,7 @@ void frmWHInfo::followPriceChanges()
     if (!std::exchange(m_pricesChanged, false))
         return;
     RecomputeEquipmentTotals();
-    RefreshSummaryViews(PriceChangeSource::EquipmentDetail);
-    // The detail window's water-heater row shows the new price and the line
-    // of the new quantity.
-    UnitPricesChangedIn(this);
+    FollowPriceChange(gvProject, PriceChangeSource::EquipmentDetail);
 }
 
 void frmWHInfo::show(int system)
@@ -293,10 +285,10 @@ void frmWHInfo::takeOperatingCosts()
     m_baseline = costs.baseline;
 }
 
-void frmWHInfo::SetWHModelInfo()
+void frmWHInfo::showJob()
 {
-    forgetTyping();
-    show(Rec::currentSystem());
+    if (!m_closing)
+        show(Rec::currentSystem());
 }
 
 void frmWHInfo::leaveQuantity(bool typed)
@@ -349,7 +341,6 @@ void frmWHInfo::leaveModelNumber()
     gvProjectChanged = true;
     m_pricesChanged = true;
     followPriceChanges();
-    show(m_system);
 }
 
 void frmWHInfo::showOperatingCostSavings()
@@ -364,11 +355,9 @@ void frmWHInfo::showOperatingCostSavings()
 
 void frmWHInfo::boxEdited(const QString& name, const QString& text)
 {
-    // A model database is stored as soon as it is entered.
-    if (name != QLatin1String("txtWHDatabase") || text == m_shown[name])
-        return;
-    StoreChangedFields(WaterHeaterFields(), m_system, m_shown, {{name, text}});
-    m_shown[name] = text;
+    // Each box is taken as it is left.
+    Q_UNUSED(name);
+    Q_UNUSED(text);
 }
 
 void frmWHInfo::boxLeft(const QString& name, bool typed)
@@ -457,6 +446,8 @@ void frmWHInfo::btnClose_Click()
 
 void frmWHInfo::btnWHModelNum_Click()
 {
+    // The box typed and not left is taken first: the selection shows the
+    // records.
     TakeTypedBox();
     Rec::setCurrentSystem(m_system);
     ShowModelSelection(SelectionKind::WaterHeater);
@@ -465,8 +456,15 @@ void frmWHInfo::btnWHModelNum_Click()
 
 void frmWHInfo::btnWHDatabase_Click()
 {
+    TakeTypedBox();
     const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
-    if (!chosen.isEmpty())
-        lineBox(QStringLiteral("txtWHDatabase"))->setText(chosen);
+    if (!chosen.isEmpty()) {
+        // A choice made with the mouse is the job's at once.
+        gvProjectChanged = true;
+        TakeIntoJob([&] {
+            showText(QStringLiteral("txtWHDatabase"), chosen);
+            takeBoxes({QStringLiteral("txtWHDatabase")});
+        });
+    }
     focusBox(QStringLiteral("txtWHDatabase"));
 }

@@ -17,11 +17,10 @@ extern bool gvWHInfoLoaded;
 
 // "Water Heater Information": the water heater of one system, its model
 // data, its dealer cost and sale price for one unit, its quantity and its
-// operating costs. It stores into the system it shows only what the user
-// changed; a new quantity derives the equipment totals, the tax and the
-// total list price at once. Closing stores, refreshes the price summary and
-// the detailed model data window and saves the project into its working
-// copy.
+// operating costs. It shows the current system and stores into it each box
+// the user typed into as it is left; a new cost, price or quantity derives
+// the equipment totals and works out the job's figures at once. Closing
+// takes the box the user is in and saves the project into its working copy.
 class frmWHInfo : public EquipmentWindow
 {
     Q_OBJECT
@@ -29,13 +28,9 @@ public:
     explicit frmWHInfo(QWidget* parent = nullptr);
     ~frmWHInfo() override;
 
-    // Takes the box the user is in, as leaving it would; every other box was
-    // taken as it was left.
-    void WriteBackFields() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::WaterHeater; }
-    // Shows the current system from the records (model selection calls it
-    // when it closes).
-    void SetWHModelInfo();
+    // Shows the current system as the job holds it.
+    void showJob() override;
     int shownSystem() const { return m_system; }
 
     QComboBox* cmbWHOpCostforSystem = nullptr;
@@ -66,8 +61,8 @@ private:
     void leaveQuantity(bool typed);
     void leaveModelNumber();
     void showOperatingCostSavings();
-    // Derives the equipment totals and refreshes the summary after a price,
-    // quantity or model changed.
+    // Derives the equipment totals and works out the job's figures after a
+    // price, quantity or model changed.
     void followPriceChanges();
     OperatingCostTexts operatingCosts() const;
     // Puts the cost and price typed here and not stored yet into `job`.

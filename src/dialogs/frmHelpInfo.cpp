@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <optional>
 #include <typeindex>
 
 QPointer<QWidget> HelpTargetControl;
@@ -405,44 +406,55 @@ void frmHelpInfo::DisplayModal()
 
 void frmHelpInfo::btnOk_Click()
 {
-    QWidget* target = HelpTargetControl;
-    if (target) {
-        const HelpAnswer answer = m_model.answer(HelpTargetKindOf(target));
-        switch (answer.property) {
-        case HelpAnswer::Property::Text:
-            if (auto* line = qobject_cast<QLineEdit*>(target))
-                line->setText(answer.text);
-            else if (auto* plain = qobject_cast<QPlainTextEdit*>(target))
-                plain->setPlainText(answer.text);
-            else if (auto* rich = qobject_cast<QTextEdit*>(target))
-                rich->setPlainText(answer.text);
-            else if (auto* combo = qobject_cast<QComboBox*>(target))
-                combo->setCurrentText(answer.text);
-            else
-                target->setProperty("text", answer.text);
-            break;
-        case HelpAnswer::Property::Tag:
-            target->setProperty("Tag", answer.text);
-            break;
-        case HelpAnswer::Property::Value:
-            if (auto* check = qobject_cast<QCheckBox*>(target))
-                check->setCheckState(answer.value == 1   ? Qt::Checked
-                                     : answer.value == 0 ? Qt::Unchecked
-                                                         : Qt::PartiallyChecked);
-            else
-                target->setProperty("value", answer.value);
-            break;
-        case HelpAnswer::Property::None:
-            break;
-        }
-        // A target that cannot take the focus (hidden, disabled, on a page
-        // not shown) keeps the answer without it.
-        if (HelpTargetControl && target->isVisible() && target->isEnabled()) {
+    const QPointer<QWidget> target = HelpTargetControl;
+    const std::optional<HelpAnswer> answer =
+        target ? std::optional(m_model.answer(HelpTargetKindOf(target))) : std::nullopt;
+    // The dialog closes first: its close, as every command, takes the box
+    // typed and not left. The answer is then the user's typing of the
+    // target, which has the focus, as keys would be; a tag or a value is
+    // set before the target is given the focus, which reads it. A target
+    // that cannot take the focus (hidden, disabled, on a page not shown)
+    // keeps the answer without it.
+    Unload();
+    if (!target || !answer)
+        return;
+    const auto giveFocus = [&target] {
+        if (target && target->isVisible() && target->isEnabled()) {
             target->window()->activateWindow();
             target->setFocus(Qt::OtherFocusReason);
         }
+    };
+    switch (answer->property) {
+    case HelpAnswer::Property::Text:
+        giveFocus();
+        if (!target)
+            return;
+        if (auto* line = qobject_cast<QLineEdit*>(target))
+            line->setText(answer->text);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(target))
+            plain->setPlainText(answer->text);
+        else if (auto* rich = qobject_cast<QTextEdit*>(target))
+            rich->setPlainText(answer->text);
+        else if (auto* combo = qobject_cast<QComboBox*>(target))
+            combo->setCurrentText(answer->text);
+        else
+            target->setProperty("text", answer->text);
+        return;
+    case HelpAnswer::Property::Tag:
+        target->setProperty("Tag", answer->text);
+        break;
+    case HelpAnswer::Property::Value:
+        if (auto* check = qobject_cast<QCheckBox*>(target))
+            check->setCheckState(answer->value == 1   ? Qt::Checked
+                                 : answer->value == 0 ? Qt::Unchecked
+                                                      : Qt::PartiallyChecked);
+        else
+            target->setProperty("value", answer->value);
+        break;
+    case HelpAnswer::Property::None:
+        break;
     }
-    Unload();
+    giveFocus();
 }
 
 void frmHelpInfo::btnCancel_Click()

@@ -22,12 +22,6 @@ enum class SelectionKind;
 // title, or empty to keep the one the window gives itself.
 void ShowModelSelection(SelectionKind kind, const QString& title = QString());
 
-// Windows that show a system's equipment and must be refreshed when the
-// model selection window closes (the detailed model data and water-heater
-// windows) add their refresh here. The price summary views are refreshed
-// through RefreshSummaryViews.
-std::vector<std::function<void()>>& ModelSelectionClosedHandlers();
-
 // Connects the model-number commands of the price summary views to the
 // model selection window. Called once at start-up.
 void InstallModelSelectionHooks();

@@ -113,12 +113,6 @@ int columnWidthFor(const QTableView* grid, const ModelGridColumn& column)
 
 } // namespace
 
-std::vector<std::function<void()>>& ModelSelectionClosedHandlers()
-{
-    static std::vector<std::function<void()>> handlers;
-    return handlers;
-}
-
 void ShowModelSelection(SelectionKind kind, const QString& title)
 {
     // What was typed in any open window is stored first, into the model it
@@ -759,13 +753,9 @@ void frmModelSelection::btnClose_Click()
 void frmModelSelection::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
-    // A model applied was worked out as it was applied: the summary shows
-    // what its model commands armed.
-    RefreshSummaryViews(PriceChangeSource::ModelSelection);
-    for (const auto& handler : ModelSelectionClosedHandlers()) {
-        if (handler)
-            handler();
-    }
+    // A model applied was worked out as it was applied: every open window
+    // shows the job as it now holds it.
+    ShowJobInEveryWindow();
     gvModelSelectionLoaded = false;
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/ProjectLifeCycle.h"
 
+#include "explorer/NodeDetails.h"
 #include "values/FileHelpers.h"
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
@@ -13,6 +14,7 @@
 #include "values/MessageText.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -36,6 +38,27 @@ private:
 bool endsWithProjectExtension(const QString& name)
 {
     return name.right(4).compare(QStringLiteral(".tlw"), Qt::CaseInsensitive) == 0;
+}
+
+// Why a working copy named the earlier way that other project files beside
+// the project may have left is not opened with it, and how the user recovers
+// it: the project's own working copy is offered whenever the project opens.
+QString sharedCopyMessage(const QString& project, const LeftOverCopy& found)
+{
+    QStringList projects{QuotedName(ExtractFileName(project))};
+    for (const QString& other : found.sharedWith)
+        projects << QuotedName(other);
+    const QString last = projects.takeLast();
+    return QStringLiteral("An unsaved temporary file left by a previous TALLIX session has been "
+                          "found: %1.  Each of %2 has had a temporary file of that name, so it "
+                          "may hold changes to %3 of them.  It is not opened with %4 and is left "
+                          "as it is.\n\nTo recover it into %4, close the project, rename the "
+                          "temporary file to %5 and open %4 again.")
+        .arg(QuotedName(found.path),
+             projects.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last,
+             projects.size() == 1 ? QStringLiteral("either") : QStringLiteral("any"),
+             QuotedName(ExtractFileName(project)),
+             QuotedName(ExtractFileName(WorkingCopyName(project))));
 }
 } // namespace
 
@@ -516,15 +539,33 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     // system, as a new one does.
     m_doc.ResetProjectState();
     m_doc.projectFileName() = name;
-    const QString leftOver = LeftOverWorkingCopy(name);
+    const LeftOverCopy found = FindLeftOverCopy(name);
+    // One named the earlier way that another project file may have left is
+    // neither recovered into this project nor discarded with it; the user is
+    // told it is there and how to recover it.
+    const bool ownOrOnlyThis = found.own || found.sharedWith.isEmpty();
+    if (!found.path.isEmpty() && !ownOrOnlyThis)
+        MsgBox(sharedCopyMessage(name, found), MsgButtons::Ok, MsgIcon::Information,
+               QStringLiteral("Temporary File Detected"));
+    const QString leftOver = ownOrOnlyThis ? found.path : QString();
     if (!leftOver.isEmpty()) {
         // The caption names the working copy found ("Job.TLW.TMP" for
         // Job.TLW's), the question the project it belongs to; a title shows
         // the name as it is, as the main window's caption does.
-        const QString caption = QStringLiteral("Temporary File Detected:  ") +
-                                TitleName(ExtractFileName(leftOver).chopped(4)) +
-                                QStringLiteral(".TMP");
-        const TempFileChoice choice = m_view.AskTempFile(caption, name);
+        TempFileQuestion question;
+        question.caption = QStringLiteral("Temporary File Detected:  ") +
+                           TitleName(ExtractFileName(leftOver).chopped(4)) + QStringLiteral(".TMP");
+        question.projectFileName = name;
+        question.sharedWith = found.sharedWith;
+        // A copy the project file was written after holds older typing than
+        // the project: it is not offered as the most recent inputs.
+        const QDateTime copyChanged = QFileInfo(leftOver).lastModified();
+        const QDateTime projectChanged = QFileInfo(name).lastModified();
+        if (copyChanged.isValid() && projectChanged.isValid() && copyChanged < projectChanged) {
+            question.copyDate = GeneralDateText(copyChanged);
+            question.projectDate = GeneralDateText(projectChanged);
+        }
+        const TempFileChoice choice = m_view.AskTempFile(question);
         // Recovering copies the temporary file over the project file, which
         // a read-only project file does not allow.
         const bool readOnly = choice == TempFileChoice::Recover && IsReadOnlyFile(name);
@@ -805,7 +846,8 @@ void ProjectLifeCycle::AutoSaveTick()
     if (isBusy() || !gvProjectOpen)
         return;
     m_view.SetStatusText(QStringLiteral("Autosaving..."));
-    m_view.WriteBackProjectWindows();
+    // The job as it holds what was taken: the box being typed into is the
+    // user's still, its text and cursor left as they are.
     QString error;
     const bool saved = m_doc.SaveCurrentProject(&error);
     gvAutoSaveTicks = 0;

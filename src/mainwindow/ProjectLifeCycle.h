@@ -21,6 +21,21 @@ enum class TempFileChoice
     DoNotOpen
 };
 
+// The recovery question about a working copy an earlier run left.
+struct TempFileQuestion
+{
+    // "Temporary File Detected:  " and the working copy's name.
+    QString caption;
+    // The project file the copy is found for.
+    QString projectFileName;
+    // When the project file was written after the copy: when each was last
+    // changed, as the program shows a file's date. Empty otherwise.
+    QString copyDate;
+    QString projectDate;
+    // Other project files beside it that may have left the same copy.
+    QStringList sharedWith;
+};
+
 // The in-memory project and its storage, as the project-file commands use it.
 // The program's adapter serves the project module; tests give their own.
 class ProjectFileStore
@@ -72,8 +87,9 @@ public:
     virtual void RefreshExplorer() = 0;
     virtual void ShowGPD() = 0;
     // The recovery dialog for a left-over working copy, shown modally with
-    // this caption; its question names the project file it belongs to.
-    virtual TempFileChoice AskTempFile(const QString& caption, const QString& projectFileName) = 0;
+    // the question's caption; its question names the project file it is
+    // found for and says what else is known of the copy.
+    virtual TempFileChoice AskTempFile(const TempFileQuestion& question) = 0;
     virtual void SetStatusText(const QString& text) = 0;
     // The recent-files list was read again: rebuild the menu.
     virtual void RecentFilesChanged() = 0;
@@ -152,7 +168,8 @@ public:
     // The end of the program: deletes the working copy and the untitled files.
     void DeleteFilesAtExit();
 
-    // One tick of the autosave timer.
+    // One tick of the autosave timer: every few ticks the job is saved into
+    // its working copy as it holds what was taken; no box is taken.
     void AutoSaveTick();
 
     // True while a project-file command runs (the autosave waits).

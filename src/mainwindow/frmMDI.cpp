@@ -134,16 +134,19 @@ public:
             refresh();
     }
     void ShowGPD() override { WindowCommands::runQuietly(QStringLiteral("ToolGPD")); }
-    TempFileChoice AskTempFile(const QString& caption, const QString& projectFileName) override
+    TempFileChoice AskTempFile(const TempFileQuestion& question) override
     {
         // The Open command's hourglass gives way while the user chooses.
         const AnswerPointer pointer;
         if (m_window.m_tempFileAsker)
-            return m_window.m_tempFileAsker(caption);
+            return m_window.m_tempFileAsker(question.caption);
         // Shown modally; the choice is read before the window is unloaded.
         QPointer<frmTempFile> dialog = Forms::get<frmTempFile>();
-        dialog->setWindowTitle(caption);
-        dialog->SetProjectFileName(projectFileName);
+        dialog->setWindowTitle(question.caption);
+        dialog->SetProjectFileName(question.projectFileName);
+        if (!question.copyDate.isEmpty())
+            dialog->SetOlderCopy(question.copyDate, question.projectDate);
+        dialog->SetSharedWith(question.sharedWith);
         dialog->exec();
         if (!dialog)
             return TempFileChoice::DoNotOpen;

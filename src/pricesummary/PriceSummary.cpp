@@ -182,12 +182,7 @@ void PriceSummary::editText(SumBox box, const QString& text)
 void PriceSummary::reformatTyped(SumBox box, const QString& text)
 {
     if (m_enteredByUser[static_cast<std::size_t>(box)])
-        retype(box, text);
-}
-
-void PriceSummary::retype(SumBox box, const QString& text)
-{
-    write(box, text, Source::User);
+        write(box, text, Source::User);
 }
 
 void PriceSummary::write(SumBox box, const QString& text, Source source)
@@ -206,7 +201,7 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
     // The program writing over a box the user typed into ends the typing.
     current = text;
     m_enteredByUser[at] = source == Source::User;
-    if (onTextChanged && !m_typingAside[at])
+    if (onTextChanged)
         onTextChanged(box);
     ++m_nesting;
     m_deepestNesting = std::max(m_deepestNesting, m_nesting);
@@ -298,13 +293,6 @@ void PriceSummary::change(SumBox box, Source source)
         break;
     case SumBox::txtHTGModelNum:
         modelNumberChange(false);
-        break;
-    case SumBox::txtCLGModelDesc:
-    case SumBox::txtHTGModelDesc:
-        // A typed description goes into the record at once, so that no
-        // refresh from another window can lose it.
-        if (source == Source::User)
-            readDescription(box == SumBox::txtCLGModelDesc);
         break;
     default:
         break;
@@ -616,34 +604,6 @@ double PriceSummary::ProfitPercent() const
     return profitShown(m_totalGrossMarginEntry, text(SumBox::txtTotalGrossMargin));
 }
 
-void PriceSummary::WithTypedBoxesAside(const std::function<void()>& redraw,
-                                       std::optional<SumBox> keep)
-{
-    // A redraw that refreshes the summary again (a detail window following
-    // a unit the summary changed) leaves the boxes set aside here as they are.
-    const std::array<bool, kSumBoxCount> outerAside = m_typingAside;
-    std::vector<std::pair<SumBox, QString>> typed;
-    for (int i = 0; i < kSumBoxCount; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        if (!m_enteredByUser[at] || static_cast<SumBox>(i) == keep)
-            continue;
-        typed.emplace_back(static_cast<SumBox>(i), m_text[at]);
-        // Typing changed nothing but the box and the percentage it stands
-        // for; both are as they were before it, the window not told.
-        m_typingAside[at] = true;
-        m_enteredByUser[at] = false;
-        m_text[at] = m_beforeTyping[at];
-        if (double* entry = percentageEntryOf(static_cast<SumBox>(i)))
-            *entry = m_entryBeforeTyping[at];
-    }
-    redraw();
-    // Typed again over what the sheet now shows, as if typed after the
-    // change: a refusal then gives way to the figures the job now holds.
-    for (const auto& [box, text] : typed)
-        retype(box, text);
-    m_typingAside = outerAside;
-}
-
 void PriceSummary::SetLaborTaxCaption()
 {
     const QString caption = Rec::taxLabor(gvProject) ? QStringLiteral("Labor (taxable):")
@@ -850,15 +810,6 @@ void PriceSummary::readShownNumber(SumBox box, float& field, const QString& show
         field = leadingNumber(text(box));
 }
 
-void PriceSummary::readDescription(bool cooling)
-{
-    const int system = m_system;
-    if (cooling)
-        coolingUnit(system).ModelDesc = text(SumBox::txtCLGModelDesc);
-    else
-        heatingUnit(system).ModelDesc = text(SumBox::txtHTGModelDesc);
-}
-
 // ---------------------------------------------------------------------------
 // Opening
 
@@ -914,8 +865,6 @@ void PriceSummary::modelNumberChange(bool cooling)
             QuoteCalculations(FieldSalePrice, RowModel);
         }
         GetSystemQuotes();
-        if (blanked)
-            RefreshSystemViews();
     }
 }
 
@@ -953,9 +902,7 @@ void PriceSummary::quantityLeave()
         typed(SumBox::txtHTGModelQty, heatingBefore) != heatingBefore) {
         // What was typed into the model row was priced for the quantities
         // shown so far: it is stored per unit first, so that the new quantity
-        // multiplies it instead of replacing it. What was typed in the
-        // detail windows before the quantity went into the units before
-        // (LostFocus); what was typed there after it is stored after it.
+        // multiplies it instead of replacing it.
         const Money override = text(SumBox::txtModelDealerOverride) == kSameText
                                    ? value(SumBox::txtModelDealerCost)
                                    : value(SumBox::txtModelDealerOverride);
@@ -988,10 +935,6 @@ void PriceSummary::quantityLeave()
         if (!quantityOf(text(box)))
             setText(box, QString::number(stored));
     }
-    // The detail windows show line totals of the new quantity.
-    if (coolingUnit(system).ModelQty != coolingBefore ||
-        heatingUnit(system).ModelQty != heatingBefore)
-        RefreshSystemViews();
 }
 
 void PriceSummary::DeleteKey(SumBox box)
@@ -1002,7 +945,9 @@ void PriceSummary::DeleteKey(SumBox box)
 
 void PriceSummary::ChooseDatabase(SumBox box, const QString& path)
 {
-    editText(box, path);
+    if (path != text(box))
+        gvProjectChanged = true;
+    setText(box, path);
     const int system = m_system;
     if (box == SumBox::txtCLGDB)
         coolingUnit(system).DB = text(box).trimmed();
@@ -1012,17 +957,12 @@ void PriceSummary::ChooseDatabase(SumBox box, const QString& path)
 
 void PriceSummary::stepSystem(int delta)
 {
-    // The box typed and not left (a quantity, a row) is taken as leaving it
-    // takes it.
-    TakeTypedBox();
     // Every open window that shows a system follows, the summary views too.
     ChangeCurrentSystem(Rec::steppedSystem(m_system, delta));
     if (m_system != currentSystem()) {
         ValuesChanged = true;
         SetSystemQuotes();
     }
-    if (onSystemChanged)
-        onSystemChanged();
 }
 
 void PriceSummary::NextSystem()
@@ -1087,25 +1027,14 @@ double* PriceSummary::percentageEntryOf(SumBox box)
     return box == SumBox::txtTotalGrossMargin ? &m_totalGrossMarginEntry : nullptr;
 }
 
-bool PriceSummary::unitsChangedSince(const LeaveState& state) const
-{
-    const ProjectDocument& p = gvProject;
-    return p.CLGModelData != state.coolingUnits || p.HTGModelData != state.heatingUnits ||
-           p.WHModelData != state.waterHeaters || p.ModelInfo != state.modelInfo;
-}
-
 void PriceSummary::putBackRecords(const LeaveState& state)
 {
-    const bool unitsChanged = unitsChangedSince(state);
     ProjectDocument& job = gvProject;
     job.SystemQuotes = state.quotes;
     job.ModelInfo = state.modelInfo;
     job.CLGModelData = state.coolingUnits;
     job.HTGModelData = state.heatingUnits;
     job.WHModelData = state.waterHeaters;
-    // The detail windows show the units' records as they are again.
-    if (unitsChanged)
-        RefreshSystemViews();
 }
 
 void PriceSummary::restore(const LeaveState& state, SumBox left)
@@ -1141,17 +1070,17 @@ void PriceSummary::LostFocus(SumBox box)
     // Whatever leaving a box works out, no line, row, tax or total of the job
     // may pass the largest amount: a leave that would take one there is undone
     // whole and refused aloud, and the box shows what it had.
-    const LeaveState before = leaveState();
-    // Another box typed and not left yet (one forwarded by the prices-only
-    // view) is the user's figure still: it is set aside while this box is
-    // left and typed again over what it works out, to be taken in its turn.
-    WithTypedBoxesAside([&] { leave(box); }, box);
-    // A leave here moves no material or labour line.
-    const QString refusal = RefusedFigures(gvProject, before.figures, JobFigureSet::LinesAside);
-    if (refusal.isEmpty())
-        return;
-    restore(before, box);
-    ShowRefusal(refusal, summaryKeptText(box));
+    TakeIntoJob([&] {
+        const LeaveState before = leaveState();
+        leave(box);
+        // A leave here moves no material or labour line.
+        const QString refusal =
+            RefusedFigures(gvProject, before.figures, JobFigureSet::LinesAside);
+        if (refusal.isEmpty())
+            return;
+        restore(before, box);
+        ShowRefusal(refusal, summaryKeptText(box));
+    });
 }
 
 void PriceSummary::leave(SumBox box)
@@ -1284,24 +1213,6 @@ void PriceSummary::leave(SumBox box)
     }
 }
 
-bool PriceSummary::LeaveEnteredBoxes()
-{
-    bool left = false;
-    // A leave may take or refuse others.
-    for (;;) {
-        std::optional<SumBox> first;
-        for (int i = 0; i < kSumBoxCount && !first; ++i) {
-            if (m_enteredByUser[static_cast<std::size_t>(i)])
-                first = static_cast<SumBox>(i);
-        }
-        if (!first)
-            return left;
-        LostFocus(*first);
-        m_enteredByUser[static_cast<std::size_t>(*first)] = false;
-        left = true;
-    }
-}
-
 std::optional<SumBox> PriceSummary::PassFocusTarget(SumBox box)
 {
     const GridCell cell = GridCellOf(box);
@@ -1342,26 +1253,4 @@ bool IsPercentageBox(SumBox box)
     if (cell.row != 0)
         return cell.field >= FieldGrossMargin && cell.field <= FieldListDiscount;
     return box == SumBox::txtTotalGrossMargin;
-}
-
-bool IsEditableBox(SumBox box)
-{
-    const GridCell cell = GridCellOf(box);
-    if (cell.row != 0)
-        return cell.field != FieldDealerCost;
-    switch (box) {
-    case SumBox::txtTotalDealerOverride:
-    case SumBox::txtTotalGrossMargin:
-    case SumBox::txtTotalSalePrice:
-    case SumBox::txtTaxPercentage:
-    case SumBox::txtCLGDB:
-    case SumBox::txtCLGModelQty:
-    case SumBox::txtCLGModelDesc:
-    case SumBox::txtHTGDatabase:
-    case SumBox::txtHTGModelQty:
-    case SumBox::txtHTGModelDesc:
-        return true;
-    default:
-        return false;
-    }
 }

@@ -38,8 +38,6 @@ public:
     std::function<void(SumBox)> onTextChanged;
     // Called when the bottom frame's or the labour row's caption changed.
     std::function<void()> onCaptionsChanged;
-    // Called when the system changed (the window refreshes its other view).
-    std::function<void()> onSystemChanged;
 
     const QString& text(SumBox box) const { return m_text[static_cast<std::size_t>(box)]; }
     // A write by the program (the recalculation, the display).
@@ -58,7 +56,6 @@ public:
 
     // The grid holds changes not yet recalculated; arms SetSystemQuotes.
     bool ValuesChanged = false;
-    bool formIsLoading() const { return m_formIsLoading; }
 
     // The pricing steps of opening the analysis view: shows the project's
     // prices, restores the stored total and profit and derives every row's
@@ -77,14 +74,6 @@ public:
     // "Profit (%)" as the sheet holds it: the percentage the user entered
     // while the box still shows it, else the value the box shows.
     double ProfitPercent() const;
-    // Runs `redraw` (a refresh after a change made outside the summary) on
-    // the sheet as it was before the user began typing in the boxes entered
-    // and not left: the change is priced with what the job holds. Those
-    // boxes then hold what was typed again, still to be left, and the window
-    // never shows anything else in them meanwhile.
-    // The box `keep`, when given, is not set aside (the box being left).
-    void WithTypedBoxesAside(const std::function<void()>& redraw,
-                             std::optional<SumBox> keep = std::nullopt);
 
     // Shows the project records (only while ValuesChanged is set), the
     // units of the current system.
@@ -105,12 +94,9 @@ public:
     // shown (a row price made here), which makes the "Profit (%)" 0.
     void RecalcSubTotalSalePrice();
 
-    // Focus left a box: its leave handling (reformat, read back, recalculate).
+    // Focus left a box: its leave handling (reformat, read back, recalculate),
+    // a take into the job (TakeIntoJob).
     void LostFocus(SumBox box);
-    // Runs the leave handling of every box the user entered a value in and
-    // has not left yet, wherever the focus is now (one forwarded by the
-    // prices-only view); true when there was one.
-    bool LeaveEnteredBoxes();
     // Whether the user typed into the box since the program last wrote it or
     // it was last left.
     bool TypedInto(SumBox box) const { return m_enteredByUser[static_cast<std::size_t>(box)]; }
@@ -159,10 +145,7 @@ private:
         std::vector<Money> figures;
     };
     LeaveState leaveState() const;
-    // Whether the units' records differ from those of `state`.
-    bool unitsChangedSince(const LeaveState& state) const;
-    // The records of `state` back into the job, the detail windows showing
-    // them.
+    // The records of `state` back into the job.
     void putBackRecords(const LeaveState& state);
     // Puts back what leaving the box `left` changed; the box shows what it
     // showed before the user typed into it.
@@ -170,9 +153,6 @@ private:
     double* percentageEntryOf(SumBox box);
     void leave(SumBox box);
     void write(SumBox box, const QString& text, Source source);
-    // Writes what the user typed again (reformatted, or over a refresh): it
-    // keeps the moment it was typed at in the job's record of typed figures.
-    void retype(SumBox box, const QString& text);
     void change(SumBox box, Source source);
     void trackPercentageEntry(SumBox box, double& entryValue, Source source);
     // What the user made of the total: the "Profit (%)" entered prices it
@@ -199,7 +179,6 @@ private:
     void modelNumberChange(bool cooling);
     void wipeModel(bool cooling);
     void quantityLeave();
-    void readDescription(bool cooling);
     void readShownNumber(SumBox box, float& field, const QString& shownFromField) const;
     void stepSystem(int delta);
 
@@ -256,9 +235,6 @@ private:
     // Boxes whose text the user changed since the program last wrote them or
     // since they were last left.
     std::array<bool, kSumBoxCount> m_enteredByUser{};
-    // Boxes whose window keeps showing what the user typed while the sheet
-    // works with what the job holds (WithTypedBoxesAside).
-    std::array<bool, kSumBoxCount> m_typingAside{};
     std::array<QString, kSumBoxCount> m_beforeTyping;
     std::array<double, kSumBoxCount> m_entryBeforeTyping{};
 
@@ -269,5 +245,3 @@ private:
 
 // Whether a box of the analysis view takes the percentage key filter.
 bool IsPercentageBox(SumBox box);
-// Whether a box of the analysis view takes typing (the others only show).
-bool IsEditableBox(SumBox box);

@@ -345,7 +345,8 @@ bool SummaryViewBase::boxEvent(SumBox which, QLineEdit* edit, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete &&
             (which == SumBox::txtCLGModelNum || which == SumBox::txtHTGModelNum)) {
-            edit->clear();
+            // The unit's model is taken out of the system at once.
+            TakeIntoJob([edit] { edit->clear(); });
             return true;
         }
         if (key->key() == Qt::Key_F10) {

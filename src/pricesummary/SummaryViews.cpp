@@ -97,71 +97,26 @@ void tellProfitNote(const QString& note)
 
 void InstallPriceSummary()
 {
-    SetOpenJobFollower(RefreshSummaryViews);
+    SetOpenJobFollower(FollowOpenJobChange);
 }
 
-void RefreshSummaryViews(PriceChangeSource source)
+void FollowOpenJobChange(PriceChangeSource source)
 {
     // The selection's own refresh follows a change already worked out when
-    // the model was applied (ModelApplied): the views only show it.
-    const bool workOut = source != PriceChangeSource::ModelSelection;
-    if (!gvSumModelDataLoaded) {
-        if (workOut)
-            tellProfitNote(WorkOutJobPrices(gvProject));
-        return;
-    }
-    frmSumModelData* analysis = Forms::get<frmSumModelData>();
-    PriceSummary& sheet = analysis->sheet();
+    // the model was applied (ModelApplied).
     QString note;
-    // What the user is typing in the summary and has not left is not the
-    // job's yet: the change is priced with what the job holds, as it was
-    // tried (TryPriceChange), and the boxes keep what was typed, to be taken
-    // or refused when they are left.
-    sheet.WithTypedBoxesAside([&] {
-        if (workOut) {
-            // The change was made in another window: the job keeps its
-            // "Profit (%)".
-            note = WorkOutJobPrices(gvProject);
-            sheet.ValuesChanged = true;
-        }
-        sheet.ShowJob();
-    });
-    if (gvSumRptDataLoaded)
-        Forms::get<frmSumRptData>()->SetSystemQuotes();
-    tellProfitNote(note);
-}
-
-std::vector<SystemView>& SystemViews()
-{
-    static std::vector<SystemView> views;
-    return views;
-}
-
-void RefreshSystemViews()
-{
-    // A window's refresh may refresh the summary, whose own changes come
-    // back here; the outer refresh shows the records as they end up.
-    static bool refreshing = false;
-    if (refreshing)
-        return;
-    refreshing = true;
-    for (const SystemView& view : SystemViews()) {
-        if (view)
-            view();
+    if (source != PriceChangeSource::ModelSelection) {
+        // The change was made outside the summary: the job keeps its
+        // "Profit (%)".
+        note = WorkOutJobPrices(gvProject);
     }
-    refreshing = false;
+    ShowJobInEveryWindow();
+    tellProfitNote(note);
 }
 
 void ChangeCurrentSystem(int system)
 {
-    WriteBackProjectWindows();
     Rec::setCurrentSystem(system);
-    if (gvSumModelDataLoaded) {
-        PriceSummary& sheet = Forms::get<frmSumModelData>()->sheet();
-        sheet.ValuesChanged = true;
-        sheet.SetSystemQuotes();
-        if (gvSumRptDataLoaded)
-            Forms::get<frmSumRptData>()->SetSystemQuotes();
-    }
-    RefreshSystemViews();
+    // Every open window shows the new current system.
+    ShowJobInEveryWindow();
 }

@@ -53,28 +53,16 @@ SummaryWindowHooks& SummaryHooks();
 
 // What follows a change made outside the price summary to the open project
 // (FollowPriceChange, once InstallPriceSummary made it so): its figures are
-// worked out again (WorkOutJobPrices, the job keeping its "Profit (%)"), the
-// loaded views show them, and the user is told when the job's "Profit (%)"
-// could not price its new figures.
-void RefreshSummaryViews(PriceChangeSource source);
+// worked out (WorkOutJobPrices, the job keeping its "Profit (%)"), every
+// open window shows them (ShowJobInEveryWindow), and the user is told when
+// the job's "Profit (%)" could not price its new figures.
+void FollowOpenJobChange(PriceChangeSource source);
 // Makes the price summary follow every change made to the open project
-// (RefreshSummaryViews). The main window calls it as it is made.
+// (FollowOpenJobChange). The main window calls it as it is made.
 void InstallPriceSummary();
 
 // Makes another system (0 to 4) the current one for every window that shows
-// a system: the box typed and not left is taken first, then CurrentSystem
-// changes and the summary views and the windows of SystemViews() show the
-// new current system. No window ever shows one system and stores into
-// another.
+// a system: CurrentSystem changes and every open window shows the new
+// current system. The command that steps took the box typed and not left
+// first, so no window ever shows one system and stores into another.
 void ChangeCurrentSystem(int system);
-// A window outside the summary that shows a system's equipment (the detail
-// windows): how its open instance shows the current system's records again.
-// Each box of those windows was taken into the job as it was left, so a
-// window shown again loses nothing.
-using SystemView = std::function<void()>;
-std::vector<SystemView>& SystemViews();
-// The open windows of SystemViews() show the current system's records again:
-// after the current system changed, or after the summary changed a unit's
-// records (a quantity, a model taken out), so that no window shows line
-// totals of an old quantity.
-void RefreshSystemViews();

@@ -42,10 +42,6 @@ frmSumModelData::frmSumModelData(QWidget* parent) : SummaryViewBase(SummaryView:
 
     m_sheet.onTextChanged = [this](SumBox which) { mirrorText(which, m_sheet.text(which)); };
     m_sheet.onCaptionsChanged = [this] { showCaptions(); };
-    m_sheet.onSystemChanged = [] {
-        if (gvSumRptDataLoaded)
-            Forms::get<frmSumRptData>()->SetSystemQuotes();
-    };
     for (int i = 0; i < kSumBoxCount; ++i)
         mirrorText(static_cast<SumBox>(i), m_sheet.text(static_cast<SumBox>(i)));
     showCaptions();
@@ -222,20 +218,20 @@ void frmSumModelData::Form_Unload(bool& cancel)
         other->Unload();
 }
 
-void frmSumModelData::WriteBackFields()
+void frmSumModelData::takeFocusedBox()
 {
-    takeFocusedBox();
+    if (!m_closing)
+        leaveFocusedBox(m_sheet);
 }
 
-void frmSumModelData::takeFocusedBox()
+void frmSumModelData::showJob()
 {
     if (m_closing)
         return;
-    leaveFocusedBox(m_sheet);
-    // A value entered and not left yet, also one forwarded by the prices-only
-    // view whose focus has moved on, is worked through as leaving its box
-    // would.
-    if (m_sheet.LeaveEnteredBoxes() && gvSumRptDataLoaded)
+    m_sheet.SetLaborTaxCaption();
+    m_sheet.ValuesChanged = true;
+    m_sheet.ShowJob();
+    if (gvSumRptDataLoaded)
         Forms::get<frmSumRptData>()->SetSystemQuotes();
 }
 
@@ -297,13 +293,10 @@ void frmSumModelData::btnPreviousSystem_Click()
 
 bool frmSumModelData::SelectModel(bool cooling, const QString& title)
 {
-    TakeTypedBox();
-    m_sheet.ValuesChanged = true;
     if (!SummaryHooks().selectModel)
         return false;
+    // Its closing shows the job in every window.
     SummaryHooks().selectModel(cooling ? ModelKind::Cooling : ModelKind::Heating, title);
-    m_sheet.RecalcSubTotalSalePrice();
-    m_sheet.GetSystemQuotes();
     return true;
 }
 
@@ -321,28 +314,19 @@ void frmSumModelData::btnDB_Click(bool cooling)
 {
     const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
     const SumBox which = cooling ? SumBox::txtCLGDB : SumBox::txtHTGDatabase;
+    // A choice made with the mouse is the job's at once.
     if (!chosen.isEmpty())
-        m_sheet.ChooseDatabase(which, chosen);
+        TakeIntoJob([&] { m_sheet.ChooseDatabase(which, chosen); });
     if (QLineEdit* target = box(which); target && target->isVisible())
         target->setFocus(Qt::OtherFocusReason);
 }
 
-void frmSumModelData::openOther(const std::function<void()>& show, bool armRefresh,
-                                bool recalcAfter)
+void frmSumModelData::openOther(const std::function<void()>& show)
 {
-    // The box typed and not left is taken as leaving it would.
-    TakeTypedBox();
-    if (armRefresh)
-        m_sheet.ValuesChanged = true;
-    if (!show) {
+    if (show)
+        show();
+    else
         showNotAvailable();
-        return;
-    }
-    show();
-    if (recalcAfter) {
-        m_sheet.RecalcSubTotalSalePrice();
-        m_sheet.GetSystemQuotes();
-    }
 }
 
 void frmSumModelData::command(const QString& name)
@@ -366,13 +350,13 @@ void frmSumModelData::command(const QString& name)
     else if (name == QLatin1String("btnHTGDB"))
         btnDB_Click(false);
     else if (name == QLatin1String("btnDetailedModelData"))
-        openOther(hooks.showDetailedModelData, true, false);
+        openOther(hooks.showDetailedModelData);
     else if (name == QLatin1String("btnMaterialCosts"))
-        openOther(hooks.showMaterialCosts, false, true);
+        openOther(hooks.showMaterialCosts);
     else if (name == QLatin1String("btnLaborCosts"))
-        openOther(hooks.showLaborCosts, false, true);
+        openOther(hooks.showLaborCosts);
     else if (name == QLatin1String("btnWHInfo"))
-        openOther(hooks.showWHInfo, false, true);
+        openOther(hooks.showWHInfo);
 }
 
 void frmSumModelData::hideInfoClicked(bool ticked)

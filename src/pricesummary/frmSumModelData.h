@@ -17,26 +17,20 @@ public:
 
     PriceSummary& sheet() { return m_sheet; }
 
-    // The public operations other windows use.
-    bool ValuesChanged() const { return m_sheet.ValuesChanged; }
-    void DoAllMiddleItemsAtLoadTime() { m_sheet.DoAllMiddleItemsAtLoadTime(); }
-    void GetSystemQuotes() { m_sheet.GetSystemQuotes(); }
-    void RecalcSubTotalSalePrice() { m_sheet.RecalcSubTotalSalePrice(); }
-    void SetSystemQuotes() { m_sheet.SetSystemQuotes(); }
     // Takes the box typed and not left, as leaving it would; every other box
     // was taken as it was left.
-    void WriteBackFields() override;
     void takeFocusedBox() override;
+    // Both views show the job's figures and the current system's units.
+    void showJob() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::PriceSummary; }
 
     // Command handlers (the prices-only view runs some of them too).
     void btnNextSystem_Click();
     void btnPreviousSystem_Click();
     void btnModelNum_Click(bool cooling);
-    // The model command's work without its focus move: takes the box typed
-    // and not left, opens the model selection window (title: its caption, or
-    // empty for its own) and recalculates after it closed. False, with
-    // nothing shown, when no selection window is connected.
+    // The model command's work without its focus move: opens the model
+    // selection window (title: its caption, or empty for its own). False,
+    // with nothing shown, when no selection window is connected.
     bool SelectModel(bool cooling, const QString& title);
     void btnDB_Click(bool cooling);
     void chkHideInfo_Click();
@@ -58,7 +52,7 @@ protected:
 private:
     void buildTopFrame();
     void showCaptions();
-    void openOther(const std::function<void()>& show, bool armRefresh, bool recalcAfter);
+    void openOther(const std::function<void()>& show);
 
     PriceSummary m_sheet;
     bool m_closing = false;

@@ -181,6 +181,12 @@ void frmSumRptData::takeFocusedBox()
         leaveFocusedBox(analysisView()->sheet());
 }
 
+void frmSumRptData::showJob()
+{
+    if (!m_closing && gvSumModelDataLoaded)
+        SetSystemQuotes();
+}
+
 void frmSumRptData::boxTextChanged(SumBox which, const QString& text)
 {
     if (which == SumBox::txtSuperProfit || mirroring())
@@ -220,8 +226,12 @@ void frmSumRptData::boxFocusOut(SumBox which)
         sheet.LostFocus(which);
         SetSystemQuotes();
     } else if (which == SumBox::txtCLGDB || which == SumBox::txtHTGDatabase ||
-               which == SumBox::txtCLGModelNum || which == SumBox::txtHTGModelNum ||
                which == SumBox::txtCLGModelDesc || which == SumBox::txtHTGModelDesc) {
+        // A text typed here is the analysis view's to take, as its own box
+        // left would.
+        sheet.LostFocus(which);
+        SetSystemQuotes();
+    } else if (which == SumBox::txtCLGModelNum || which == SumBox::txtHTGModelNum) {
         SetSystemQuotes();
     }
 }
@@ -262,8 +272,10 @@ void frmSumRptData::command(const QString& name)
     };
     auto chooseDatabase = [&](SumBox which) {
         const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
+        // A choice made with the mouse is the job's at once, as in the
+        // analysis view.
         if (!chosen.isEmpty())
-            box(which)->setText(chosen);
+            TakeIntoJob([&] { sheet.ChooseDatabase(which, chosen); });
     };
 
     if (name == QLatin1String("btnClose"))

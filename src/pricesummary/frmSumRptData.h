@@ -18,8 +18,9 @@ public:
     // Copies the analysis view's texts into this view.
     void SetSystemQuotes();
     // The box being edited is left, which passes it on to the analysis view.
-    void WriteBackFields() override { takeFocusedBox(); }
     void takeFocusedBox() override;
+    // Shows the analysis view's texts (the analysis view shows the job).
+    void showJob() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::PricesOnlySummary; }
 
     QLabel* Picture1 = nullptr;

@@ -41,23 +41,6 @@ struct RowReader
     }
 };
 
-// The general data is read tolerantly: a missing table, an empty table or an
-// unreadable column leaves just those fields as they were; a table whose row
-// cannot be read is an error.
-std::optional<ReadError> readGeneralData(Database& db, ProjectDocument& doc, bool& companyIdMissing)
-{
-    doc.GPDProjectFormat.ProgramVersion = gvVersionText;
-    // gvNumOfFootnotes is taken from the rows of FootNotes, so a stored
-    // count that disagrees with them cannot hide or invent footnotes.
-    for (const QString& failure :
-         {ReadProjectBlock(db, doc.GPDProjectFormat), ReadClientBlock(db, doc.GPDClientFormat),
-          ReadCompanyBlock(db, doc.GPDCompanyFormat, &companyIdMissing)}) {
-        if (!failure.isEmpty())
-            return ReadError{failure + QLatin1Char('.')};
-    }
-    return std::nullopt;
-}
-
 // Opens a table the load cannot do without: it must exist and hold every
 // column the load reads. Asked again after its rows, it tells whether they
 // stopped at a row that cannot be read.
@@ -82,6 +65,35 @@ QStringList fieldNames(const QString& table)
     for (const FieldDef& field : ProjectTable(table)->fields)
         names << field.name;
     return names;
+}
+
+// The general data is read tolerantly: an empty table or an unreadable
+// column leaves just those fields as they were; a table whose row cannot be
+// read is an error. Each table must be there with every column the save
+// writes, so that a file that opens can be saved; only the company's
+// identification number, which files of an older layout lack, is added by
+// the load.
+std::optional<ReadError> readGeneralData(Database& db, ProjectDocument& doc, bool& companyIdMissing)
+{
+    for (const QString& table :
+         {QStringLiteral("GPDProjectFormat"), QStringLiteral("GPDClientFormat"),
+          QStringLiteral("GPDCompanyFormat")}) {
+        QStringList columns = fieldNames(table);
+        columns.removeAll(QStringLiteral("CompanyIDNumber"));
+        const ProjectTableReader reader(db, table);
+        if (auto error = requireTable(reader, columns))
+            return error;
+    }
+    doc.GPDProjectFormat.ProgramVersion = gvVersionText;
+    // gvNumOfFootnotes is taken from the rows of FootNotes, so a stored
+    // count that disagrees with them cannot hide or invent footnotes.
+    for (const QString& failure :
+         {ReadProjectBlock(db, doc.GPDProjectFormat), ReadClientBlock(db, doc.GPDClientFormat),
+          ReadCompanyBlock(db, doc.GPDCompanyFormat, &companyIdMissing)}) {
+        if (!failure.isEmpty())
+            return ReadError{failure + QLatin1Char('.')};
+    }
+    return std::nullopt;
 }
 
 std::optional<ReadError> readSystemQuotes(Database& db, SystemQuotesRec& q)

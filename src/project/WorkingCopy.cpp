@@ -87,32 +87,46 @@ bool IsWorkingCopyName(const QString& fileName)
     return fileName.endsWith(kWorkingExtension);
 }
 
-QString LeftOverWorkingCopy(const QString& projectFileName)
+LeftOverCopy FindLeftOverCopy(const QString& projectFileName)
 {
-    const QString own = WorkingCopyName(projectFileName);
-    if (FileExists(own))
-        return own;
     const SplitPath path = splitPath(projectFileName);
+    LeftOverCopy found;
+    const QString own = WorkingCopyName(projectFileName);
     const QString earlier = earlierWorkingName(path.name);
-    // The untitled project's working copy keeps its name: it is never
-    // another file's.
-    if (earlier == path.name || earlier == kUntitledWorkingCopy ||
-        !FileExists(path.folder + earlier))
-        return QString();
-    // It can only be this file's when no other project file beside it has
-    // it as its own working copy ("my.job.tmp" is "my.job"'s, not
-    // "my.job.tlw"'s) or had the same one by the earlier rule.
+    if (FileExists(own)) {
+        found.path = own;
+        found.own = true;
+    } else if (earlier != path.name && earlier != kUntitledWorkingCopy &&
+               FileExists(path.folder + earlier)) {
+        // The untitled project's working copy keeps its name: it is never
+        // another file's.
+        found.path = path.folder + earlier;
+    } else {
+        return found;
+    }
+    const QString copyName = splitPath(found.path).name;
+    if (copyName == kUntitledWorkingCopy)
+        return found;
+    // Another project file beside it may have left the same copy when the
+    // copy is that file's own working copy or was by the earlier rule.
     const QDir folder(path.folder.isEmpty() ? QStringLiteral(".") : path.folder);
     const QStringList names =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
-        if (name == path.name || name == earlier)
+        if (name == path.name || name == copyName)
             continue;
-        if ((WorkingCopyName(name) == earlier || earlierWorkingName(name) == earlier) &&
+        if ((WorkingCopyName(name) == copyName || earlierWorkingName(name) == copyName) &&
             mayBeProjectFile(path.folder, name))
-            return QString();
+            found.sharedWith << name;
     }
-    return path.folder + earlier;
+    found.sharedWith.sort();
+    return found;
+}
+
+QString LeftOverWorkingCopy(const QString& projectFileName)
+{
+    const LeftOverCopy found = FindLeftOverCopy(projectFileName);
+    return found.own || found.sharedWith.isEmpty() ? found.path : QString();
 }
 
 LoadProjectDataResult LoadCurrentProject()

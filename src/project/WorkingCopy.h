@@ -3,6 +3,7 @@
 #include "project/ProjectStore.h"
 
 #include <QString>
+#include <QStringList>
 
 // The working copy that belongs to a project file: the project file's whole
 // name followed by ".tmp", beside it ("Job.tlw" has "Job.tlw.tmp", "Job.TLW"
@@ -22,12 +23,28 @@ QString EarlierWorkingCopyName(const QString& projectFileName);
 // so a listing of project files can pass it by.
 bool IsWorkingCopyName(const QString& fileName);
 
-// The working copy an earlier run left beside a project file, or empty when
-// there is none: its own (WorkingCopyName) when it is there; else one named
-// by the earlier rule (EarlierWorkingCopyName) when it can only be this
-// file's, that is when it is not the untitled project's and no other project
-// database in the folder (a backup, "Job.bak", is none) has it as its own
-// working copy or had the same one by the earlier rule.
+// A working copy an earlier run left beside a project file.
+struct LeftOverCopy
+{
+    // The copy: the project's own (WorkingCopyName) when it is there, else
+    // one named by the earlier rule (EarlierWorkingCopyName) unless that is
+    // the untitled project's; empty when there is none.
+    QString path;
+    bool own = false;
+    // The other project databases beside it (a backup, "Job.bak", is none),
+    // by file name, that may have left the same copy: one that has it as its
+    // own working copy, or had it by the earlier rule ("my.job.tmp" is
+    // "my.job"'s own and was "my.job.tlw"'s; "Job.tlw" and "Job.TLW" both had
+    // "Job.tmp"). Empty when it can only be this project's.
+    QStringList sharedWith;
+};
+LeftOverCopy FindLeftOverCopy(const QString& projectFileName);
+
+// The working copy an earlier run left that opening the project file asks
+// about, or empty: the project's own, and one named the earlier way when it
+// can only be this file's (FindLeftOverCopy). One named the earlier way that
+// another project file may have left is not this project's to recover or
+// discard.
 QString LeftOverWorkingCopy(const QString& projectFileName);
 
 // The full path of the open project's working copy; set by the main window's

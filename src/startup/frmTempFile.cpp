@@ -24,25 +24,22 @@ frmTempFile::frmTempFile()
     // ("<b>Job.tlw"): every text of the window is shown as it is.
     Label1 = new QLabel(this);
     Label1->setTextFormat(Qt::PlainText);
-    SetProjectFileName(QString());
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
 
     auto* fraTempFile = new QGroupBox(this);
     fraTempFile->setObjectName(QStringLiteral("fraTempFile"));
-    const char* captions[] = {"Open the temporary file and preserve the most recent inputs",
-                              "Delete the temporary file and open the most recently",
-                              "Do not open this project right now."};
     for (int i = 0; i < 3; ++i) {
-        m_optTempFile[i] = new QRadioButton(QLatin1String(captions[i]), fraTempFile);
+        m_optTempFile[i] = new QRadioButton(fraTempFile);
         m_optTempFile[i]->setObjectName(QStringLiteral("optTempFile_%1").arg(i));
     }
-    auto* lblMore1 = new QLabel(QStringLiteral("(recommended)."), fraTempFile);
+    lblMore1 = new QLabel(fraTempFile);
     lblMore1->setObjectName(QStringLiteral("lblMore_1"));
-    auto* lblMore0 = new QLabel(QStringLiteral("saved version of this project."), fraTempFile);
+    lblMore0 = new QLabel(fraTempFile);
     lblMore0->setObjectName(QStringLiteral("lblMore_0"));
     for (QLabel* label : {lblMore1, lblMore0})
         label->setTextFormat(Qt::PlainText);
+    showQuestion();
     const int indent = 22;
     lblMore1->setIndent(indent);
     lblMore0->setIndent(indent);
@@ -67,21 +64,92 @@ frmTempFile::frmTempFile()
     layout->addWidget(fraTempFile);
     layout->addSpacing(cmdOk->sizeHint().height() + 8);
     resize(480, 260);
-    m_optTempFile[0]->setChecked(true);
 }
 
 void frmTempFile::SetProjectFileName(const QString& projectFileName)
 {
+    m_projectFileName = projectFileName;
+    showQuestion();
+}
+
+void frmTempFile::SetOlderCopy(const QString& copyDate, const QString& projectDate)
+{
+    m_copyDate = copyDate;
+    m_projectDate = projectDate;
+    showQuestion();
+}
+
+void frmTempFile::SetSharedWith(const QStringList& projectFileNames)
+{
+    m_sharedWith = projectFileNames;
+    showQuestion();
+}
+
+int frmTempFile::firstChoice() const
+{
+    // Recovering a copy that may be another project's would put that
+    // project's work over this one, and discarding it would delete that
+    // work: only not opening the project loses nothing. A copy older than
+    // the project holds typing that a later save came after, so the saved
+    // project is kept.
+    if (!m_sharedWith.isEmpty())
+        return 2;
+    return m_copyDate.isEmpty() ? 0 : 1;
+}
+
+void frmTempFile::showQuestion()
+{
     // The project is named as its file is, so two files whose names differ
     // only in letter case are told apart.
-    const QString project = projectFileName.isEmpty()
-                                ? QString()
-                                : QStringLiteral(", ") +
-                                      WrappableText(QuotedName(ExtractFileName(projectFileName))) +
-                                      QStringLiteral(",");
-    Label1->setText(
+    const auto named = [](const QString& fileName) {
+        return WrappableText(QuotedName(ExtractFileName(fileName)));
+    };
+    const QString project =
+        m_projectFileName.isEmpty()
+            ? QString()
+            : QStringLiteral(", ") + named(m_projectFileName) + QStringLiteral(",");
+    QString question =
         QStringLiteral("Tallix has detected a temporary file which was in use when this project") +
-        project + QStringLiteral(" was last being edited.  Please select an option below."));
+        project + QStringLiteral(" was last being edited.");
+    const bool older = !m_copyDate.isEmpty();
+    if (older)
+        question += QStringLiteral("  The temporary file was last changed on %1, and the project "
+                                   "was saved after it, on %2.")
+                        .arg(m_copyDate, m_projectDate);
+    if (!m_sharedWith.isEmpty()) {
+        QStringList others;
+        for (const QString& name : m_sharedWith)
+            others << named(name);
+        question += QStringLiteral("  An earlier release of Tallix gave the temporary file of %1 "
+                                   "the same name, so it may hold unsaved changes to %2 instead.")
+                        .arg(others.join(QStringLiteral(" or ")),
+                             others.size() == 1 ? QStringLiteral("that project")
+                                                : QStringLiteral("one of those projects"));
+    }
+    Label1->setText(question + QStringLiteral("  Please select an option below."));
+
+    const int first = firstChoice();
+    const auto recommended = [first](int choice) {
+        return choice == first ? QStringLiteral(" (recommended).") : QStringLiteral(".");
+    };
+    if (first == 0) {
+        m_optTempFile[0]->setText(
+            QStringLiteral("Open the temporary file and preserve the most recent inputs"));
+        lblMore1->setText(QStringLiteral("(recommended)."));
+    } else {
+        m_optTempFile[0]->setText(older ? QStringLiteral("Open the temporary file and its older "
+                                                         "inputs in place")
+                                        : QStringLiteral("Open the temporary file and its inputs "
+                                                         "in place"));
+        lblMore1->setText(older ? QStringLiteral("of the newer saved version of this project.")
+                                : QStringLiteral("of the saved version of this project."));
+    }
+    m_optTempFile[1]->setText(
+        QStringLiteral("Delete the temporary file and open the most recently"));
+    lblMore0->setText(QStringLiteral("saved version of this project") + recommended(1));
+    m_optTempFile[2]->setText(QStringLiteral("Do not open this project right now") +
+                              recommended(2));
+    m_optTempFile[first]->setChecked(true);
 }
 
 int frmTempFile::selectedChoice() const
@@ -108,7 +176,7 @@ void frmTempFile::resizeEvent(QResizeEvent* event)
 
 void frmTempFile::Form_Load()
 {
-    m_optTempFile[0]->setChecked(true);
+    m_optTempFile[firstChoice()]->setChecked(true);
     // A long project name wraps over more lines: the window grows to show
     // the whole question.
     const int needed = layout()->totalHeightForWidth(width());

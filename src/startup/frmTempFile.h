@@ -2,6 +2,8 @@
 
 #include "ui/FormBase.h"
 
+#include <QStringList>
+
 #include <array>
 
 class QLabel;
@@ -23,6 +25,15 @@ public:
     int selectedChoice() const;
     // The question names the project file the working copy belongs to.
     void SetProjectFileName(const QString& projectFileName);
+    // A working copy older than its project file: the question says when
+    // each was last written, opening the copy is not offered as keeping the
+    // most recent inputs, and discarding it, which keeps the saved project,
+    // is the choice shown first.
+    void SetOlderCopy(const QString& copyDate, const QString& projectDate);
+    // A working copy that these other project files may have left: the
+    // question names them, and not opening the project, which changes no
+    // file, is the choice shown first.
+    void SetSharedWith(const QStringList& projectFileNames);
     QRadioButton* optTempFile(int index) const { return m_optTempFile.at(index); }
 
     void cmdOK_Click();
@@ -34,10 +45,19 @@ protected:
 
 private:
     void centreOkButton();
+    // Writes the question and the choices for what is known of the copy.
+    void showQuestion();
+    int firstChoice() const;
 
     QLabel* Label1 = nullptr;
     std::array<QRadioButton*, 3> m_optTempFile{};
+    QLabel* lblMore1 = nullptr;
+    QLabel* lblMore0 = nullptr;
     QPushButton* cmdOk = nullptr;
+    QString m_projectFileName;
+    QString m_copyDate;
+    QString m_projectDate;
+    QStringList m_sharedWith;
 };
 
 // A modeless progress window with a text line and a progress bar, driven by

@@ -190,6 +190,8 @@ void FormBase::showEvent(QShowEvent* event)
 
 void FormBase::closeEvent(QCloseEvent* event)
 {
+    // A close is a command of the user's: the box typed and not left is
+    // taken first.
     if (m_loaded && !m_unloading) {
         TakeTypedBox();
         WriteBackFields();

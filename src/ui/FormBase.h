@@ -19,8 +19,9 @@ class QShowEvent;
 // it unloads), a loaded flag, unloading through closeEvent (Form_QueryUnload /
 // Form_Unload may cancel), optional placement in a section of Tallix.ini in
 // twips, the colour scheme applied as the window loads, and the right-click
-// pop-up bands of the main window. Unloading first writes the window's fields
-// back (TakeTypedBox, then WriteBackFields), runs Form_QueryUnload and
+// pop-up bands of the main window. Unloading first takes the box typed and
+// not left (TakeTypedBox), writes the window's other fields back
+// (WriteBackFields), runs Form_QueryUnload and
 // Form_Unload, then stores the placement; loading runs Form_Load, paints the
 // colour scheme (by the window's object name, see ColorSchemeUseOf: the
 // editing windows when the user chose custom colours, the help-and-input and
@@ -55,11 +56,11 @@ public:
     int ShowModal() { return exec(); }
 
     // Writes what the window's fields hold into the open project, leaving
-    // the window as it is. A window that holds project fields overrides it;
-    // it runs before the window unloads for any reason and before every
-    // save, close, New, Open and exit of the project (WriteBackProjectWindows).
-    // The windows of a job take each box into the job as it is left, so for
-    // them it takes the box the user is still in (takeFocusedBox) and no more.
+    // the window as it is; it runs before the window unloads for any reason
+    // and before every save, close, New, Open and exit of the project
+    // (WriteBackProjectWindows). The windows of a job write nothing back:
+    // they take each box into the job as it is left, and the box the user is
+    // still in is taken first (takeFocusedBox).
     virtual void WriteBackFields() {}
     // What leaving the window's focused box does, when the user typed into it
     // and has not left it yet. Every box of a job's window is taken into the

@@ -218,8 +218,7 @@ TEST_F(DetailWindowsTest, MiscWindowFollowsAModelChange)
     // A new cooling model chosen in the detail window's model selection.
     CLGModelData[0].ModelNum = QStringLiteral("XC-9");
     CLGModelData[0].Electrical = QStringLiteral("120V, 1PH, 12A");
-    for (const auto& handler : ModelSelectionClosedHandlers())
-        handler();
+    ShowJobInEveryWindow();
     EXPECT_EQ(box(misc(), "txtCLGModelNum")->text(), "XC-9");
     EXPECT_EQ(box(misc(), "txtCLGElectrical")->text(), "120V, 1PH, 12A");
     EXPECT_EQ(CLGModelData[0].Notes.trimmed(), "Attic");

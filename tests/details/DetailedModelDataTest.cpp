@@ -15,7 +15,7 @@ protected:
     void type(DetailBox box, const QString& text)
     {
         data.edit(box, text);
-        data.leave(box);
+        data.leave(box, true);
     }
 };
 using B = DetailBox;
@@ -76,9 +76,11 @@ TEST_F(DetailedModelDataTest, LineTotalsShowAndStorePerUnitPrices)
 }
 
 // A quantity of 0 shows $0.00 but never wipes the per-unit prices; an amount
-// typed while the quantity is 0 is taken as it stands.
+// typed while the quantity is 0 is taken as it stands, as the price of one
+// unit, and the user is told why its line stays $0.00.
 TEST_F(DetailedModelDataTest, QuantityZeroKeepsThePerUnitPrices)
 {
+    MessageScript script;
     ModelInfoRec& p = ModelInfo[0];
     p.HTGModelDealerCost = 500.0F;
     p.HTGModelDealerOverride = 480.0F;
@@ -87,13 +89,18 @@ TEST_F(DetailedModelDataTest, QuantityZeroKeepsThePerUnitPrices)
     data.show(0);
     EXPECT_EQ(data.text(B::txtHTGModelCost), "$0.00");
     EXPECT_EQ(data.text(B::txtHTGSalesPrice), "$0.00");
-    data.leave(B::txtHTGSalesPrice);
+    data.leave(B::txtHTGSalesPrice, false);
     EXPECT_FLOAT_EQ(p.HTGModelDealerCost, 500.0F);
     EXPECT_FLOAT_EQ(p.HTGModelDealerOverride, 480.0F);
     EXPECT_FLOAT_EQ(p.HTGSalePrice, 800.0F);
 
+    EXPECT_EQ(script.messages(), QStringList{});
+
     type(B::txtHTGSalesPrice, "750");
     EXPECT_FLOAT_EQ(p.HTGSalePrice, 750.0F);
+    EXPECT_EQ(script.messages(),
+              QStringList{"The quantity of the heating unit is 0, so its line comes to $0.00.  "
+                          "The amount typed is kept as the price of one heating unit."});
 }
 
 // Leaving a changed quantity stores it, derives the equipment totals and
@@ -173,7 +180,7 @@ TEST_F(DetailedModelDataTest, OperatingCostSavings)
     EXPECT_EQ(data.text(B::txtCLGOpCostforSystem), "$1,234.50");
 
     data.edit(B::txtCLGOpCostforSystem, "1200");
-    data.leave(B::txtCLGOpCostforSystem);
+    data.leave(B::txtCLGOpCostforSystem, true);
     type(B::txtCLGProposedOpCost, "900");
     EXPECT_EQ(data.text(B::txtCLGProposedOpCost), "$900.00");
     EXPECT_EQ(data.text(B::txtCLGOpCostSavings), "$300.00");
@@ -208,7 +215,7 @@ TEST_F(DetailedModelDataTest, StoresIntoTheSystemShown)
     EXPECT_EQ(CLGModelData[4].ModelDesc.trimmed(), "Hi-EFF Series");
     // Read-only boxes are never typed into nor stored.
     data.edit(B::txtCLGModelType, "Boiler");
-    data.leave(B::txtCLGModelType);
+    data.leave(B::txtCLGModelType, true);
     EXPECT_EQ(CLGModelData[2].ModelType.trimmed(), "Air Conditioner");
 }
 

@@ -265,7 +265,7 @@ TEST_F(WaterHeaterTest, APriceBeyondTheLargestAmountIsNeverStored)
     ASSERT_NE(window, nullptr);
     focus(box(window, "txtPrice"));
     box(window, "txtPrice")->setText(QStringLiteral("100000"));
-    window->WriteBackFields();
+    TakeTypedBox();
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].contains(QStringLiteral("$100,000,000.00")))
         << script.messages()[0].toStdString();

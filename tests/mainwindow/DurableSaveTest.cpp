@@ -13,6 +13,7 @@
 #include "RecordingFileSystem.h"
 
 #include "db/Database.h"
+#include "explorer/NodeDetails.h"
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/RecentFiles.h"
 #include "project/Project.h"
@@ -25,7 +26,9 @@
 #include "startup/frmTempFile.h"
 #include "values/MessageText.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -702,7 +705,14 @@ struct Question
 {
     QString caption;
     QString text;
+    // The choice chosen as the question showed, and each choice as it reads,
+    // its second line included.
+    int shownChoice = -1;
+    QStringList choices;
 };
+
+// The recovery question answered with the choice it showed chosen: OK alone.
+constexpr int kAsShown = -1;
 
 class OwnWorkingCopyTest : public DurableSaveTest
 {
@@ -719,9 +729,9 @@ protected:
     }
 
     // Opens the project file through File > Open and answers a recovery
-    // question, if one comes, with the choice on the real dialog; what the
-    // question said. The messages shown go to messages where it is given;
-    // without it none may be shown.
+    // question, if one comes, with the choice on the real dialog (kAsShown:
+    // the one it showed chosen); what the question said. The messages shown
+    // go to messages where it is given; without it none may be shown.
     std::optional<Question> open(const QString& name, int choice = 0,
                                  QStringList* messages = nullptr)
     {
@@ -736,11 +746,21 @@ protected:
             }
             if (!dialog)
                 return;
-            const auto* label = dialog->findChild<QLabel*>(QStringLiteral("Label1"));
-            asked = Question{dialog->windowTitle(), label ? label->text() : QString()};
-            // The long-name wrapping marks show as nothing.
-            asked->text.remove(QChar(0x200B));
-            dialog->optTempFile(choice)->setChecked(true);
+            const auto text = [dialog](const char* name) {
+                const auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+                // The long-name wrapping marks show as nothing.
+                return label ? label->text().remove(QChar(0x200B)) : QString();
+            };
+            asked = Question{dialog->windowTitle(), text("Label1")};
+            for (int i = 0; i < 3; ++i) {
+                if (dialog->optTempFile(i)->isChecked())
+                    asked->shownChoice = i;
+            }
+            asked->choices = {dialog->optTempFile(0)->text() + ' ' + text("lblMore_1"),
+                              dialog->optTempFile(1)->text() + ' ' + text("lblMore_0"),
+                              dialog->optTempFile(2)->text()};
+            if (choice != kAsShown)
+                dialog->optTempFile(choice)->setChecked(true);
             dialog->cmdOK_Click();
         });
         answering.start();
@@ -934,7 +954,8 @@ TEST_F(OwnWorkingCopyTest, ARecoveryInAFolderThatCannotBeWrittenSaysSo)
 }
 
 // A working copy belongs to one project: "my.job.tmp" is "my.job"'s own and
-// is never offered to "my.job.tlw", whose earlier-named copy it would be.
+// is never offered to "my.job.tlw", whose earlier-named copy it would be;
+// opening "my.job.tlw" says it is there.
 TEST_F(OwnWorkingCopyTest, AProjectIsNeverOfferedAnotherFilesOwnWorkingCopy)
 {
     WriteProjectFile(projects("my.job"),
@@ -947,7 +968,11 @@ TEST_F(OwnWorkingCopyTest, AProjectIsNeverOfferedAnotherFilesOwnWorkingCopy)
     crash();
     ASSERT_TRUE(QFile::exists(projects("my.job.tmp")));
 
-    EXPECT_FALSE(open(QStringLiteral("my.job.tlw")).has_value());
+    QStringList messages;
+    EXPECT_FALSE(open(QStringLiteral("my.job.tlw"), 0, &messages).has_value());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QuotedName(projects("my.job.tmp"))))
+        << messages[0].toStdString();
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "tlw saved");
     EXPECT_EQ(titleIn(projects("my.job.tlw")), "tlw saved");
     const std::optional<Question> asked = open(QStringLiteral("my.job"));
@@ -1132,4 +1157,246 @@ TEST_F(EarlierCopyKilledTest, ACopyOnceRecoveredOrDiscardedIsNeverOfferedAgain)
             run("ToolClose");
         }
     }
+}
+
+namespace {
+
+// What an earlier release's crash or a recovery it cut short, or a run of
+// this one killed after a save, left beside a project: copied in as files,
+// each last written on a day of its own, then opened as the user opens a
+// project.
+class LeftOverCopiesTest : public OwnWorkingCopyTest
+{
+protected:
+    // A project database holding this title, last written on that day.
+    void lay(const QString& name, const char* title, int day)
+    {
+        WriteProjectFile(projects(name), [title](ProjectDocument& p) {
+            p.GPDProjectFormat.Title = QString::fromLatin1(title);
+        });
+        QFile file(projects(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 3, day), QTime(9, 30)),
+                                     QFileDevice::FileModificationTime));
+    }
+
+    void removeEveryFile()
+    {
+        for (const QString& name : filesIn(gvProjectsDirectory))
+            QFile::remove(projects(name));
+    }
+
+    // What the recovery question says of a copy the project was saved after.
+    QString olderCopySaid(const QString& copy) const
+    {
+        const auto shown = [this](const QString& name) {
+            return GeneralDateText(QFileInfo(projects(name)).lastModified());
+        };
+        return "The temporary file was last changed on " + shown(copy) +
+               ", and the project was saved after it, on " + shown("Job.tlw") + ".";
+    }
+
+    void saveAndClose()
+    {
+        MessageScript script;
+        run("ToolSave");
+        run("ToolClose");
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+    }
+};
+
+const QStringList kOlderCopyChoices = {
+    "Open the temporary file and its older inputs in place of the newer saved version of this "
+    "project.",
+    "Delete the temporary file and open the most recently saved version of this project "
+    "(recommended).",
+    "Do not open this project right now."};
+const QStringList kRecentCopyChoices = {
+    "Open the temporary file and preserve the most recent inputs (recommended).",
+    "Delete the temporary file and open the most recently saved version of this project.",
+    "Do not open this project right now."};
+
+} // namespace
+
+// A working copy the project file was written after, left by an earlier
+// release's recovery cut short ("Job.tmp") or by a run killed after its save
+// ("Job.tlw.tmp"), is offered with both dates and without the promise of the
+// most recent inputs, and OK alone keeps the saved project; a copy written
+// after the project is offered as the most recent inputs. Each answer gives
+// what it says, and the next open asks nothing.
+TEST_F(LeftOverCopiesTest, ACopyOlderThanTheProjectIsNeverRecoveredByDefault)
+{
+    const struct
+    {
+        const char* copy;
+        int day; // the project was written on day 3
+    } states[] = {{"Job.tmp", 2}, {"Job.tlw.tmp", 2}, {"Job.tmp", 4}, {"Job.tlw.tmp", 4}};
+    for (const auto& state : states) {
+        const QString copy = QString::fromLatin1(state.copy);
+        const bool older = state.day < 3;
+        for (const int choice : {kAsShown, 0, 1, 2}) {
+            SCOPED_TRACE(copy.toStdString() + " of day " + std::to_string(state.day) +
+                         ", answered " + std::to_string(choice));
+            removeEveryFile();
+            lay(QStringLiteral("Job.tlw"), "saved", 3);
+            lay(copy, "typed", state.day);
+            const QString dates = olderCopySaid(copy);
+
+            const std::optional<Question> asked = open(QStringLiteral("Job.tlw"), choice);
+            ASSERT_TRUE(asked.has_value());
+            EXPECT_EQ(asked->caption, "Temporary File Detected:  " + copy.chopped(4) + ".TMP");
+            EXPECT_EQ(asked->shownChoice, older ? 1 : 0);
+            EXPECT_EQ(asked->text.contains(dates), older) << asked->text.toStdString();
+            EXPECT_EQ(asked->choices, older ? kOlderCopyChoices : kRecentCopyChoices);
+
+            const int answered = choice == kAsShown ? asked->shownChoice : choice;
+            if (answered == 2) {
+                EXPECT_FALSE(gvProjectOpen);
+                EXPECT_EQ(titleIn(projects("Job.tlw")), "saved");
+                EXPECT_EQ(titleIn(projects(copy)), "typed");
+                continue;
+            }
+            const char* opened = answered == 0 ? "typed" : "saved";
+            ASSERT_TRUE(gvProjectOpen);
+            EXPECT_EQ(GPDProjectFormat.Title.trimmed(), opened);
+            EXPECT_EQ(titleIn(projects("Job.tlw")), opened);
+            EXPECT_FALSE(QFile::exists(projects("Job.tmp")));
+            saveAndClose();
+            EXPECT_FALSE(open(QStringLiteral("Job.tlw")).has_value());
+            EXPECT_EQ(GPDProjectFormat.Title.trimmed(), opened);
+            saveAndClose();
+        }
+    }
+}
+
+// The walk that lost saved work: an earlier release's "Job.tmp" beside the
+// own working copy a crash left waits while the own one is recovered; once
+// the recovered work is typed on, saved and closed, it is offered as older
+// than the project, and OK alone keeps what was saved.
+TEST_F(LeftOverCopiesTest, AnEarlierCopyLeftBesideTheOwnIsNeverPutOverTheNextSave)
+{
+    lay(QStringLiteral("Job.tlw"), "saved", 1);
+    lay(QStringLiteral("Job.tmp"), "earlier release", 2);
+    lay(QStringLiteral("Job.tlw.tmp"), "crash", 3);
+    std::optional<Question> asked = open(QStringLiteral("Job.tlw"), kAsShown);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->caption, "Temporary File Detected:  Job.tlw.TMP");
+    EXPECT_EQ(asked->shownChoice, 0);
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "crash");
+    typeTitle(QStringLiteral("later"));
+    saveAndClose();
+    ASSERT_EQ(titleIn(projects("Job.tlw")), "later");
+
+    const QString dates = olderCopySaid(QStringLiteral("Job.tmp"));
+    asked = open(QStringLiteral("Job.tlw"), kAsShown);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->caption, "Temporary File Detected:  Job.TMP");
+    EXPECT_EQ(asked->shownChoice, 1);
+    EXPECT_TRUE(asked->text.contains(dates)) << asked->text.toStdString();
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "later");
+    EXPECT_EQ(titleIn(projects("Job.tlw")), "later");
+    EXPECT_FALSE(QFile::exists(projects("Job.tmp")));
+    saveAndClose();
+    EXPECT_FALSE(open(QStringLiteral("Job.tlw")).has_value());
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "later");
+}
+
+// "Job.tmp" beside "Job.tlw" and "Job.TLW", whose working copies an earlier
+// release both named so, is offered to neither: opening either says so,
+// names both and leaves the copy as it is. Once "Job.TLW" is gone, the copy
+// is offered to "Job.tlw" as older than the project saved since, and OK
+// alone keeps what was saved.
+TEST_F(LeftOverCopiesTest, ACopyTwoProjectsCanClaimIsOfferedToNeitherWithoutSayingSo)
+{
+    lay(QStringLiteral("Job.tlw"), "lower saved", 1);
+    lay(QStringLiteral("Job.TLW"), "upper saved", 1);
+    lay(QStringLiteral("Job.tmp"), "typed", 2);
+    const struct
+    {
+        QString project;
+        QString other;
+        const char* saved;
+    } opens[] = {{"Job.TLW", "Job.tlw", "upper saved"}, {"Job.tlw", "Job.TLW", "lower saved"}};
+    for (const auto& o : opens) {
+        SCOPED_TRACE(o.project.toStdString());
+        QStringList messages;
+        EXPECT_FALSE(open(o.project, 0, &messages).has_value());
+        EXPECT_EQ(messages,
+                  QStringList{
+                      "An unsaved temporary file left by a previous TALLIX session has been "
+                      "found: \"" +
+                      projects("Job.tmp") + "\".  Each of \"" + o.project + "\" and \"" + o.other +
+                      "\" has had a temporary file of that name, so it may hold changes to "
+                      "either of them.  It is not opened with \"" +
+                      o.project + "\" and is left as it is.\n\nTo recover it into \"" + o.project +
+                      "\", close the project, rename the temporary file to \"" + o.project +
+                      ".tmp\" and open \"" + o.project + "\" again."});
+        ASSERT_TRUE(gvProjectOpen);
+        EXPECT_EQ(GPDProjectFormat.Title.trimmed(), o.saved);
+        EXPECT_EQ(titleIn(projects("Job.tmp")), "typed");
+    }
+    typeTitle(QStringLiteral("lower later"));
+    saveAndClose();
+
+    ASSERT_TRUE(QFile::remove(projects("Job.TLW")));
+    const QString dates = olderCopySaid(QStringLiteral("Job.tmp"));
+    const std::optional<Question> asked = open(QStringLiteral("Job.tlw"), kAsShown);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->caption, "Temporary File Detected:  Job.TMP");
+    EXPECT_EQ(asked->shownChoice, 1);
+    EXPECT_TRUE(asked->text.contains(dates)) << asked->text.toStdString();
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "lower later");
+    EXPECT_FALSE(QFile::exists(projects("Job.tmp")));
+}
+
+// "my.job.tmp", which an earlier release wrote for "my.job.tlw", is also the
+// name of "my.job"'s own working copy. Opening "my.job" asks about it,
+// naming "my.job.tlw", and OK alone opens nothing and changes no file;
+// opening "my.job.tlw" says it is there and how to recover it, and doing as
+// the message says gives "my.job.tlw" its typing and leaves "my.job" as
+// saved.
+TEST_F(LeftOverCopiesTest, ACopyOfAnEarlierReleaseIsNotRecoveredByDefaultIntoAnotherProject)
+{
+    lay(QStringLiteral("my.job"), "job saved", 1);
+    lay(QStringLiteral("my.job.tlw"), "tlw saved", 1);
+    lay(QStringLiteral("my.job.tmp"), "tlw typed", 2);
+    std::optional<Question> asked = open(QStringLiteral("my.job"), kAsShown);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->caption, "Temporary File Detected:  my.job.TMP");
+    EXPECT_TRUE(asked->text.contains("An earlier release of Tallix gave the temporary file of "
+                                     "\"my.job.tlw\" the same name, so it may hold unsaved "
+                                     "changes to that project instead."))
+        << asked->text.toStdString();
+    EXPECT_EQ(asked->shownChoice, 2);
+    EXPECT_EQ(asked->choices,
+              QStringList({"Open the temporary file and its inputs in place of the saved "
+                           "version of this project.",
+                           "Delete the temporary file and open the most recently saved version "
+                           "of this project.",
+                           "Do not open this project right now (recommended)."}));
+    EXPECT_FALSE(gvProjectOpen);
+    EXPECT_EQ(titleIn(projects("my.job")), "job saved");
+    EXPECT_EQ(titleIn(projects("my.job.tmp")), "tlw typed");
+
+    QStringList messages;
+    EXPECT_FALSE(open(QStringLiteral("my.job.tlw"), 0, &messages).has_value());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith(
+        "To recover it into \"my.job.tlw\", close the project, rename the temporary file to "
+        "\"my.job.tlw.tmp\" and open \"my.job.tlw\" again."))
+        << messages[0].toStdString();
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "tlw saved");
+
+    {
+        MessageScript script;
+        run("ToolClose");
+    }
+    ASSERT_TRUE(QFile::rename(projects("my.job.tmp"), projects("my.job.tlw.tmp")));
+    asked = open(QStringLiteral("my.job.tlw"), kAsShown);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->shownChoice, 0);
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "tlw typed");
+    EXPECT_EQ(titleIn(projects("my.job.tlw")), "tlw typed");
+    EXPECT_FALSE(open(QStringLiteral("my.job")).has_value());
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "job saved");
 }

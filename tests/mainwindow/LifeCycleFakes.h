@@ -155,10 +155,10 @@ public:
     void SetProjectToolsEnabled(bool enabled) override { toolsEnabled = enabled; }
     void RefreshExplorer() override { ++explorerRefreshes; }
     void ShowGPD() override { ++gpdShown; }
-    TempFileChoice AskTempFile(const QString& c, const QString& project) override
+    TempFileChoice AskTempFile(const TempFileQuestion& question) override
     {
-        tempCaptions << c;
-        tempProjects << project;
+        tempCaptions << question.caption;
+        tempProjects << question.projectFileName;
         if (tempChoices.empty())
             return TempFileChoice::DoNotOpen;
         const TempFileChoice choice = tempChoices.front();

@@ -3,7 +3,8 @@
 // footnotes came up as none, and the next save lost them) is refused wherever
 // the user meets it: File > Open, the explorer's details and Import from
 // TALLIX each say which table of it cannot be read, and the open project stays
-// as it was.
+// as it was. File > Open refuses a file without a table or column the save
+// writes too (one without its general data opened, and every save failed).
 
 #include "../explorer/ExplorerFixtures.h"
 #include "../explorer/ExplorerTreeClicks.h"
@@ -29,6 +30,9 @@ namespace {
 const QString kHugeTitle = QStringLiteral("the column Title of the table GPDProjectFormat holds "
                                           "more than 16 MB, more than TALLIX keeps of any field");
 const QString kLostFootnotes = QStringLiteral("the table FootNotes cannot be read: malformed JSON");
+const QString kNoGeneralData = QStringLiteral("the table GPDProjectFormat is missing");
+const QString kNoTitle =
+    QStringLiteral("the column Title of the table GPDProjectFormat is missing");
 
 class UnreadableProjectWalk : public MainWindowWalk
 {
@@ -47,6 +51,10 @@ protected:
         StoreLongValue(huge, "GPDProjectFormat", "Title", LargestProjectCell + 1);
         WriteProjectFile(lost, withFootnote);
         MakeRowsUnreadable(lost, "FootNotes");
+        WriteProjectFile(noGeneral, withFootnote);
+        RunOnFile(noGeneral, "DROP TABLE GPDProjectFormat");
+        WriteProjectFile(noTitle, withFootnote);
+        RunOnFile(noTitle, "ALTER TABLE GPDProjectFormat DROP COLUMN Title");
         MessageScript script;
         LoadMainWindow(*mdi);
         settle();
@@ -65,6 +73,8 @@ protected:
     const QString job = gvProjectsDirectory + "Job.tlw";
     const QString huge = gvProjectsDirectory + "Huge.tlw";
     const QString lost = gvProjectsDirectory + "Lost.tlw";
+    const QString noGeneral = gvProjectsDirectory + "NoGeneral.tlw";
+    const QString noTitle = gvProjectsDirectory + "NoTitle.tlw";
 };
 
 void select(frmExplorer* explorer, const QStringList& path)
@@ -88,7 +98,9 @@ TEST_F(UnreadableProjectWalk, FileOpenRefusesItNamingTheTableAndTheOpenProjectSt
 {
     openJob();
     const ProjectDocument before = gvProject;
-    for (const auto& [file, why] : {std::pair{huge, kHugeTitle}, std::pair{lost, kLostFootnotes}}) {
+    for (const auto& [file, why] :
+         {std::pair{huge, kHugeTitle}, std::pair{lost, kLostFootnotes},
+          std::pair{noGeneral, kNoGeneralData}, std::pair{noTitle, kNoTitle}}) {
         SCOPED_TRACE(file.toStdString());
         MessageScript script;
         script.file(file);

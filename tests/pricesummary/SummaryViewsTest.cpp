@@ -142,6 +142,7 @@ TEST_F(SummaryViewsTest, DrivingTheAnalysisView)
               FormatMoney(ComputeEquipmentTotals().dealerCost));
 
     // A typed description is kept when the system changes without leaving it.
+    analysis->box(SumBox::txtHTGModelDesc)->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(analysis->box(SumBox::txtHTGModelDesc), Qt::Key_End);
     QTest::keyClicks(analysis->box(SumBox::txtHTGModelDesc), QStringLiteral(" 2-stage"));
     for (int step = 1; step <= 4; ++step)
@@ -163,9 +164,10 @@ TEST_F(SummaryViewsTest, DrivingTheAnalysisView)
     EXPECT_FALSE(analysis->isVisible());
     EXPECT_EQ(ProgramRegistrySettings::GetSetting("frmSumModelData", "chkHideInfo"), "1");
     EXPECT_EQ(prices->fraBottom->title(), analysis->fraBottom->title());
+    // Taken, the rate shows in both views as the job holds it.
     type(prices->box(SumBox::txtTaxPercentage), QStringLiteral("8.5"));
-    EXPECT_EQ(prices->box(SumBox::txtTaxPercentage)->text(), QStringLiteral("8.50"));
-    EXPECT_EQ(analysis->box(SumBox::txtTaxPercentage)->text(), QStringLiteral("8.50"));
+    EXPECT_EQ(prices->box(SumBox::txtTaxPercentage)->text(), QStringLiteral("8.5"));
+    EXPECT_EQ(analysis->box(SumBox::txtTaxPercentage)->text(), QStringLiteral("8.5"));
     EXPECT_EQ(prices->box(SumBox::txtTotalSalePrice)->text(),
               analysis->box(SumBox::txtTotalSalePrice)->text());
     type(prices->box(SumBox::txtHTGModelQty), QStringLiteral("2.6"));
@@ -265,8 +267,10 @@ TEST_F(SummaryViewsTest, HelpButtonEntersValue)
     EXPECT_EQ(margin->text(), QStringLiteral("27.25"));
     EXPECT_EQ(analysis->sheet().entry(RowTaxMat, FieldGrossMargin), 27.25F);
     leave(margin);
-    // 300 / (1 - 0.2725), to the cent.
+    // 300 / (1 - 0.2725), to the cent; the margin shows to one decimal, as the
+    // job holds the price it made.
     EXPECT_EQ(analysis->box(SumBox::txtTaxMatSalePrice)->text(), QStringLiteral("$412.37"));
+    EXPECT_EQ(margin->text(), QStringLiteral("27.2"));
 }
 
 // Delete in the prices-only view's model number blanks the unit through the

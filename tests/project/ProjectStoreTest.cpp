@@ -312,6 +312,13 @@ TEST_F(ProjectStoreTest, MissingTablesColumnsAndRowsAreRefused)
         "DELETE FROM HTGModelData",
         "DROP TABLE AccRptFootNotes",
         "ALTER TABLE WHModelData DROP COLUMN StorVol",
+        // The general data is read tolerantly, but every table and column the
+        // save writes must be there.
+        "DROP TABLE GPDProjectFormat",
+        "ALTER TABLE GPDProjectFormat DROP COLUMN Title",
+        "ALTER TABLE GPDProjectFormat DROP COLUMN gvNumOfFootnotes",
+        "DROP TABLE GPDClientFormat",
+        "ALTER TABLE GPDCompanyFormat DROP COLUMN Representative",
         "UPDATE ModelInfo SET CLGSalePrice = NULL WHERE SystemNumber = 2",
         "UPDATE CLGModelData SET ModelQty = 40000 WHERE SystemNumber = 1",
     };
@@ -336,10 +343,10 @@ TEST_F(ProjectStoreTest, TheLargestValuesTheColumnsHoldAreRead)
         "UPDATE ModelInfo SET CLGSalePrice = 1.7976931348623157e308 WHERE SystemNumber = 1"));
     {
         auto db = Database::open(path, Database::Mode::ReadWrite);
-        ASSERT_TRUE(db->exec(
-            QStringLiteral("INSERT INTO Labor (QtyHrs, LaborDescription, LaborPerHour, "
-                           "LaborCost, GrossMargin, PriceMarkup, LaborPrice) VALUES "
-                           "(1e300, 'x', 0, 0, 0, 0, 0)")));
+        ASSERT_TRUE(
+            db->exec(QStringLiteral("INSERT INTO Labor (QtyHrs, LaborDescription, LaborPerHour, "
+                                    "LaborCost, GrossMargin, PriceMarkup, LaborPrice) VALUES "
+                                    "(1e300, 'x', 0, 0, 0, 0, 0)")));
     }
     ProjectDocument project = newProject;
     const LoadProjectResult result = LoadProject(project, path);
@@ -580,8 +587,6 @@ TEST_F(ProjectStoreTest, ToleratesGapsInTheGeneralDataAndRepairsTheCompanyNumber
         ASSERT_TRUE(db->exec(QStringLiteral("DELETE FROM GPDClientFormat")));
         ASSERT_TRUE(
             db->exec(QStringLiteral("ALTER TABLE GPDCompanyFormat DROP COLUMN CompanyIDNumber")));
-        ASSERT_TRUE(
-            db->exec(QStringLiteral("ALTER TABLE GPDProjectFormat DROP COLUMN DesignedBy")));
     }
     ProjectDocument loaded = newProject;
     loaded.GPDClientFormat.Name = QStringLiteral("New value");
@@ -610,12 +615,7 @@ TEST_F(ProjectStoreTest, ToleratesGapsInTheGeneralDataAndRepairsTheCompanyNumber
     const LoadProjectResult again = LoadProject(loaded, path);
     EXPECT_TRUE(again.loaded());
     EXPECT_FALSE(again.repairedCompanyIDNumber);
-    // The repaired file takes a save once the general data table is whole again.
-    {
-        auto writable = Database::open(path, Database::Mode::ReadWrite);
-        ASSERT_TRUE(writable->exec(
-            QStringLiteral("ALTER TABLE GPDProjectFormat ADD COLUMN DesignedBy TEXT(40)")));
-    }
+    // The repaired file takes a save.
     loaded.GPDCompanyFormat.CompanyIDNumber = QStringLiteral("ID-7");
     const SaveProjectResult saved2 = SaveProject(loaded, path);
     ASSERT_TRUE(saved2) << saved2.error.toStdString();

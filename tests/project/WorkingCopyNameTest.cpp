@@ -71,21 +71,26 @@ TEST_F(WorkingCopyNameTest, AWorkingCopyNamedTheEarlierWayIsTakenOnlyWhenItIsThi
         const char* name;
         QStringList projectsBeside; // project files beside it
         QStringList filesBeside;    // other files beside it
-        QString leftOver;           // what is found for `name`, "" for none
+        QString found;              // the copy found for `name`, "" for none
+        QStringList sharedWith;     // the other project files that may have left it
+        bool offered;               // whether opening `name` asks about it
     };
     const Case cases[] = {
-        {"Job.tlw", {}, {"Job.tlw.tmp", "Job.tmp"}, "Job.tlw.tmp"},
-        {"Job.tlw", {}, {"Job.tmp", "Job.pdf", "Job.tmp-journal"}, "Job.tmp"},
-        {"Job.tlw", {}, {"Job.TLW.tmp"}, ""},
-        {"Job.tlw", {"Job.TLW"}, {"Job.tmp"}, ""},
-        {"Job.TLW", {"Job.tlw"}, {"Job.tmp", "Job.TLW.tmp"}, "Job.TLW.tmp"},
-        {"my.job.tlw", {"my.tlw"}, {"my.job.tmp", "my.tmp"}, "my.job.tmp"},
-        // "my.job.tmp" is "my.job"'s own working copy.
-        {"my.job.tlw", {"my.job"}, {"my.job.tmp"}, ""},
+        {"Job.tlw", {}, {"Job.tlw.tmp", "Job.tmp"}, "Job.tlw.tmp", {}, true},
+        {"Job.tlw", {}, {"Job.tmp", "Job.pdf", "Job.tmp-journal"}, "Job.tmp", {}, true},
+        {"Job.tlw", {}, {"Job.TLW.tmp"}, "", {}, false},
+        {"Job.tlw", {"Job.TLW"}, {"Job.tmp"}, "Job.tmp", {"Job.TLW"}, false},
+        {"Job.tlw", {"Job.TLW", "Job.Tlw"}, {"Job.tmp"}, "Job.tmp", {"Job.TLW", "Job.Tlw"}, false},
+        {"Job.TLW", {"Job.tlw"}, {"Job.tmp", "Job.TLW.tmp"}, "Job.TLW.tmp", {}, true},
+        {"my.job.tlw", {"my.tlw"}, {"my.job.tmp", "my.tmp"}, "my.job.tmp", {}, true},
+        // "my.job.tmp" is "my.job"'s own working copy and was "my.job.tlw"'s
+        // by the earlier rule: "my.job" asks about it, naming "my.job.tlw".
+        {"my.job.tlw", {"my.job"}, {"my.job.tmp"}, "my.job.tmp", {"my.job"}, false},
+        {"my.job", {"my.job.tlw"}, {"my.job.tmp"}, "my.job.tmp", {"my.job.tlw"}, true},
         // A backup is no project file: it had no working copy.
-        {"Job.tlw", {"Job.bak", "Job.BAK"}, {"Job.tmp"}, "Job.tmp"},
-        {"Untitled.tlw", {}, {"Untitled.tmp"}, ""},
-        {"Job.tlw", {}, {}, ""},
+        {"Job.tlw", {"Job.bak", "Job.BAK"}, {"Job.tmp"}, "Job.tmp", {}, true},
+        {"Untitled.tlw", {}, {"Untitled.tmp"}, "", {}, false},
+        {"Job.tlw", {}, {}, "", {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((QString::fromLatin1(c.name) + QStringLiteral(" beside ") +
@@ -97,8 +102,11 @@ TEST_F(WorkingCopyNameTest, AWorkingCopyNamedTheEarlierWayIsTakenOnlyWhenItIsThi
             writeProject(name);
         for (const QString& name : c.filesBeside)
             WriteFile(at(name), "left over");
-        EXPECT_EQ(LeftOverWorkingCopy(at(QString::fromLatin1(c.name))),
-                  c.leftOver.isEmpty() ? QString() : at(c.leftOver));
+        const QString project = at(QString::fromLatin1(c.name));
+        const LeftOverCopy found = FindLeftOverCopy(project);
+        EXPECT_EQ(found.path, c.found.isEmpty() ? QString() : at(c.found));
+        EXPECT_EQ(found.sharedWith, c.sharedWith);
+        EXPECT_EQ(LeftOverWorkingCopy(project), c.offered ? at(c.found) : QString());
     }
 }
 

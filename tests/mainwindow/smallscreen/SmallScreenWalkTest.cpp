@@ -62,6 +62,8 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -849,12 +851,32 @@ TEST_F(SmallScreenWalk, TheWorkingCopyQuestionShowsTheNameAsItIsAndStaysWhole)
         QStringLiteral("Smith residence, second floor addition with the basement finished, a "
                        "new boiler and the garage heated, revised for the owner in spring.tlw"),
     };
+    // Each name also with the longest question: the copy older than the
+    // project, and another project file beside it that had a working copy of
+    // that name.
+    std::vector<std::pair<QString, bool>> cases;
+    for (const QString& name : names)
+        cases.insert(cases.end(), {{name, false}, {name, true}});
     int number = 0;
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
+    for (const auto& [name, olderAndShared] : cases) {
+        SCOPED_TRACE(name.toStdString() + (olderAndShared ? " older and shared" : ""));
+        if (gvProjectOpen) {
+            MessageScript script;
+            mdi->ActiveBar_Click("ToolClose");
+            settle();
+        }
         const QString path = gvProjectsDirectory + name;
+        QFile::remove(path);
         WriteProjectFile(path);
         ASSERT_TRUE(QFile::copy(path, WorkingCopyName(path)));
+        const QString sharer = name + ".2";
+        if (olderAndShared) {
+            WriteProjectFile(gvProjectsDirectory + sharer);
+            QFile copy(WorkingCopyName(path));
+            ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(copy.setFileTime(QFileInfo(path).lastModified().addDays(-1),
+                                         QFileDevice::FileModificationTime));
+        }
         bool looked = false;
         const QObject looking;
         LookWhenShown<frmTempFile>(looking, [&](frmTempFile* dialog) {
@@ -875,6 +897,10 @@ TEST_F(SmallScreenWalk, TheWorkingCopyQuestionShowsTheNameAsItIsAndStaysWhole)
             QString question = dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text();
             question.remove(QChar(0x200B)); // the long-name wrapping marks show as nothing
             EXPECT_TRUE(question.contains("\"" + name + "\"")) << question.toStdString();
+            EXPECT_EQ(question.contains("\"" + sharer + "\""), olderAndShared)
+                << question.toStdString();
+            EXPECT_EQ(question.contains("the project was saved after it"), olderAndShared)
+                << question.toStdString();
             EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
                 << "window " << described(dialog->frameGeometry());
             ExpectEveryButtonSeen(dialog, dialog);
