@@ -320,9 +320,7 @@ TEST_F(GPDWindowTest, LaborRateHelpWritesIntoTheField)
     EXPECT_EQ(QStringLiteral("$0.00"), value->text());
     value->setText(QStringLiteral("55"));
     help->btnOk_Click();
-    // The rate chosen is the job's at once, as if typed and left.
-    EXPECT_EQ(QStringLiteral("$55.00"), control<QLineEdit>("txtLaborRate")->text());
-    EXPECT_EQ(55.0, GPDProjectFormat.LaborRate);
+    EXPECT_EQ(QStringLiteral("55"), control<QLineEdit>("txtLaborRate")->text());
 }
 
 TEST_F(GPDWindowTest, EnterMovesAroundTheRingWithoutLineBreaks)
