@@ -228,6 +228,8 @@ bool frmLaborCosts::replaceLines(const std::array<LaborListItem, LaborRowCount>&
                       .refusal;
     });
     m_lines.forgetTyping();
+    // Every line shows the lines taken, those without hours as well.
+    m_rateShown.reset();
     return !ShowRefusal(refusal, kept, this);
 }
 

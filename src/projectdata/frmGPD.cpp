@@ -18,7 +18,6 @@
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
@@ -358,8 +357,9 @@ void frmGPD::Form_Load()
     m_fieldsFilled = true;
     // The records take the fields as they were filled: the normalisations
     // of the load (today's date for an empty one, the default database in
-    // every system that names none) are the job's at once.
-    storeFields(fields());
+    // every system that names none) are the job's at once, and the other
+    // windows show them.
+    TakeIntoJob([this] { storeFields(fields()); });
     SetHelpContextIDs(this);
     // The "Tax Labor?" choice made in the labour window shows here at once.
     KeepLaborTaxView(this, [this] { showTaxLabor(); });
@@ -447,22 +447,8 @@ void frmGPD::storeFields(const GPDFields& f)
 {
     // Until the fields hold the records (a load that stopped early), storing
     // them would blank the project.
-    if (!m_fieldsFilled)
-        return;
-    const QString defaultDB = ::GetGeneralProjectData(f, gvProject);
-    // The summary window's empty database boxes take the default too.
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (widget->objectName() != QLatin1String("frmSumModelData"))
-            continue;
-        auto* form = qobject_cast<FormBase*>(widget);
-        if (!form || !form->isFormLoaded())
-            continue;
-        for (const char* name : {"txtCLGDB", "txtHTGDatabase"}) {
-            auto* box = widget->findChild<QLineEdit*>(QString::fromLatin1(name));
-            if (box && box->text().trimmed().isEmpty())
-                box->setText(defaultDB);
-        }
-    }
+    if (m_fieldsFilled)
+        ::GetGeneralProjectData(f, gvProject);
 }
 
 void frmGPD::takeField(QWidget* field)

@@ -61,8 +61,8 @@ protected:
 private:
     QLineEdit* lineEdit(QWidget* page, const QString& name, int maxLength);
     QPlainTextEdit* commentBox(QWidget* page, const QString& name);
-    // Records to fields, and fields to records (with the default database
-    // handed to the summary's empty database boxes).
+    // Records to fields, and fields to records (the default database handed
+    // to every system that names none).
     void showFields(const GPDFields& f);
     void storeFields(const GPDFields& f);
     // A text box by its name, and the check boxes with their fields.

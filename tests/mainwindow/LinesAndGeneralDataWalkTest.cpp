@@ -4,9 +4,9 @@
 // figure puts its box back and changes nothing else; after each take every
 // open window shows what the job holds.
 
+#include "DerivedTotals.h"
 #include "MainWindowSession.h"
 #include "QStringPrinter.h"
-#include "UnitsJob.h"
 #include "WindowsByTool.h"
 
 #include "mainwindow/frmMDI.h"
@@ -16,6 +16,7 @@
 #include "pricing/JobTotals.h"
 #include "pricing/PricingRecords.h"
 #include "project/Project.h"
+#include "project/WorkingCopy.h"
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
 #include "ui/FormBase.h"
@@ -41,7 +42,8 @@ const QString kSaleKept =
 using Box = std::pair<const char*, const char*>;
 
 // A window of the job's lines: the boxes typed and left that price its first
-// line, that line's price box, and the summary's row the lines make.
+// line, that line's price box, the summary's row the lines make and what is
+// typed into that row.
 struct LinesWindow
 {
     const char* name;
