@@ -81,8 +81,7 @@ void removeBackups(const PriceFolder& f)
 
 PriceFolder& priceFolder()
 {
-    static PriceFolder instance;
-    return instance;
+    return BenchFixture<PriceFolder>();
 }
 
 double convert(const PriceFolder& f)

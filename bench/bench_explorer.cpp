@@ -61,8 +61,7 @@ struct ExplorerFixture
 
 ExplorerFixture& fixture()
 {
-    static ExplorerFixture instance;
-    return instance;
+    return BenchFixture<ExplorerFixture>();
 }
 
 void BM_BuildTreeOf300Projects(benchmark::State& state)

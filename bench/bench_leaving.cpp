@@ -104,8 +104,7 @@ struct Session
 
 Session& session()
 {
-    static Session opened;
-    return opened;
+    return BenchFixture<Session>();
 }
 
 // The window `form`, opened through the main window by its command.

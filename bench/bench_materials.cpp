@@ -20,24 +20,32 @@ namespace {
 
 constexpr int MaterialCount = 20000;
 
+// The database, written into the data root.
+QString writeDatabase(const TempDataRoot& root)
+{
+    const QString file = root.file("big.mdb");
+    CreateMaterialDatabase(file);
+    auto db = Database::open(file, Database::Mode::ReadWrite);
+    Transaction transaction(*db);
+    for (int i = 0; i < MaterialCount; ++i)
+        db->exec(QStringLiteral("INSERT INTO Materials VALUES (?, ?, ?, ?, ?)"),
+                 {QStringLiteral("Fitting %1 x %2").arg(i % 997).arg(i), 1.0 + (i % 300) * 0.25,
+                  1.5 + (i % 300) * 0.4, QStringLiteral("FT-%1").arg(i, 5, 10, QLatin1Char('0')),
+                  QStringLiteral("Category %1").arg(i / 500, 2, 10, QLatin1Char('0'))});
+    transaction.commit();
+    return file;
+}
+
+// The database, written once.
+struct WrittenDatabase
+{
+    TempDataRoot root;
+    QString path = writeDatabase(root);
+};
+
 const QString& databasePath()
 {
-    static TempDataRoot root;
-    static const QString path = [] {
-        const QString file = root.file("big.mdb");
-        CreateMaterialDatabase(file);
-        auto db = Database::open(file, Database::Mode::ReadWrite);
-        Transaction transaction(*db);
-        for (int i = 0; i < MaterialCount; ++i)
-            db->exec(QStringLiteral("INSERT INTO Materials VALUES (?, ?, ?, ?, ?)"),
-                     {QStringLiteral("Fitting %1 x %2").arg(i % 997).arg(i), 1.0 + (i % 300) * 0.25,
-                      1.5 + (i % 300) * 0.4,
-                      QStringLiteral("FT-%1").arg(i, 5, 10, QLatin1Char('0')),
-                      QStringLiteral("Category %1").arg(i / 500, 2, 10, QLatin1Char('0'))});
-        transaction.commit();
-        return file;
-    }();
-    return path;
+    return BenchFixture<WrittenDatabase>().path;
 }
 
 MaterialPageOptions selectionOptions()

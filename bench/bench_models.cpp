@@ -17,31 +17,39 @@ namespace {
 
 constexpr int ModelCount = 20000;
 
+// The database, written into the data root.
+QString writeDatabase(const TempDataRoot& root)
+{
+    const QString file = root.file("Big.mdb");
+    ModelFixture::Builder b(file);
+    b.begin();
+    for (int i = 0; i < ModelCount; ++i) {
+        const double capacity = 12.0 + (i % 50) * 1.5;
+        const double seer = 10.0 + (i % 11);
+        b.insert("AC File", {{"EPA", seer >= 12 ? -1 : 0},
+                             {"Model", QString("BIG%1-%2").arg(i, 5, 10, QChar('0')).arg(i % 7)},
+                             {"Capacity", capacity},
+                             {"Seer", seer},
+                             {"DealerCost", 900.0 + i % 400},
+                             {"ListPrice", 1300.0 + i % 600},
+                             {"Tradename", "Bench line"},
+                             {"Description", "Split air conditioner for the benchmark"},
+                             {"Sound", 70.0}});
+    }
+    b.commit();
+    return file;
+}
+
+// The database, written once.
+struct WrittenDatabase
+{
+    TempDataRoot root;
+    QString path = writeDatabase(root);
+};
+
 const QString& databasePath()
 {
-    static TempDataRoot root;
-    static const QString path = [] {
-        const QString file = root.file("Big.mdb");
-        ModelFixture::Builder b(file);
-        b.begin();
-        for (int i = 0; i < ModelCount; ++i) {
-            const double capacity = 12.0 + (i % 50) * 1.5;
-            const double seer = 10.0 + (i % 11);
-            b.insert("AC File",
-                     {{"EPA", seer >= 12 ? -1 : 0},
-                      {"Model", QString("BIG%1-%2").arg(i, 5, 10, QChar('0')).arg(i % 7)},
-                      {"Capacity", capacity},
-                      {"Seer", seer},
-                      {"DealerCost", 900.0 + i % 400},
-                      {"ListPrice", 1300.0 + i % 600},
-                      {"Tradename", "Bench line"},
-                      {"Description", "Split air conditioner for the benchmark"},
-                      {"Sound", 70.0}});
-        }
-        b.commit();
-        return file;
-    }();
-    return path;
+    return BenchFixture<WrittenDatabase>().path;
 }
 
 // The filter of a tab: the query with its bounds, the rows read and the grid

@@ -70,3 +70,19 @@ function(_tallix_link_graph_now file)
   endwhile()
   file(WRITE "${file}" "${content}")
 endfunction()
+
+# tallix_qt_header_dirs(var): the include folders of QtWidgets, QtGui and
+# QtPrintSupport as their targets give them, for CheckLayers.cmake to read
+# the names of their headers from.
+function(tallix_qt_header_dirs var)
+  set(found "")
+  foreach(qt_module IN ITEMS Widgets Gui PrintSupport)
+    get_target_property(dirs Qt6::${qt_module} INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(dir IN LISTS dirs)
+      if(dir MATCHES "/Qt${qt_module}$")
+        list(APPEND found "${dir}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${var} "${found}" PARENT_SCOPE)
+endfunction()

@@ -1,5 +1,6 @@
 #include "dialogs/frmOptions.h"
 
+#include "ui/BoxWidths.h"
 #include "ui/ColorHandler.h"
 #include "ui/FieldHelpers.h"
 #include "values/FileHelpers.h"
@@ -454,6 +455,8 @@ QWidget* frmOptions::buildBackgroundTab()
     txtWallpaperPicture = named(new QLineEdit(fraWallpaper), QStringLiteral("txtWallpaperPicture"));
     txtWallpaperPicture->setContextMenuPolicy(Qt::NoContextMenu);
     txtWallpaperPicture->installEventFilter(this);
+    // A picture's path the box cuts is whole in its tooltip.
+    ShowCutTextWhole(txtWallpaperPicture);
     fileName->setBuddy(txtWallpaperPicture);
     cmdBrowseForPicture = named(new QPushButton(QStringLiteral("B&rowse..."), fraWallpaper),
                                 QStringLiteral("cmdBrowseForPicture"));

@@ -6,6 +6,7 @@
 #include "materials/MaterialDatabase.h"
 #include "platform/MessageService.h"
 #include "settings/Globals.h"
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
 #include "ui/Twips.h"
@@ -73,6 +74,8 @@ frmConvertOldTallixInfo::frmConvertOldTallixInfo(QWidget* parent) : FormBase(par
 
     txtTallixPath = Named(new QLineEdit(pnlFormPanel), QStringLiteral("txtTallixPath"));
     Twips::place(txtTallixPath, 120, 360, 2895, 285);
+    // A folder's path the box cuts is whole in its tooltip.
+    ShowCutTextWhole(txtTallixPath);
     btnBrowse = Named(new QPushButton(QStringLiteral("Browse..."), pnlFormPanel),
                       QStringLiteral("btnBrowse"));
     Twips::place(btnBrowse, 3000, 360, 975, 300);

@@ -58,6 +58,8 @@ frmImportFromOmberly6or7::frmImportFromOmberly6or7(QWidget* owner) : FormBase(ow
     txtFileNameOmberly = Named(new QLineEdit(fraMain), QStringLiteral("txtFileNameOmberly"));
     Twips::place(txtFileNameOmberly, 180, 600, 5775, 315);
     InstallSelectAllOnFocus(txtFileNameOmberly);
+    // A path the box cuts is whole in its tooltip.
+    ShowCutTextWhole(txtFileNameOmberly);
     label(fraMain, QStringLiteral("lblRowTitle"), QStringLiteral("&OMBERLY Filename:"),
           txtFileNameOmberly, 240, 360, 1815, 255);
     cmdBrowse =
@@ -238,7 +240,7 @@ void frmImportFromOmberly6or7::ShowSystemRows()
         QString name, cooling, heating;
         if (held)
             importer.SetSystemNameAndModel(s, name, cooling, heating);
-        row.txtSystem->setText(SystemRowText(name, cooling, heating));
+        row.txtSystem->setText(OneLineName(SystemRowText(name, cooling, heating)));
         row.txtSystem->setCursorPosition(0);
         // A row past the file's systems (the one row of a file without any)
         // offers no choice.

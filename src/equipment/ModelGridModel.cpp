@@ -1,5 +1,6 @@
 #include "equipment/ModelGridModel.h"
 
+#include "values/MessageText.h"
 #include "values/Values.h"
 #include "equipment/ModelQueries.h"
 #include "equipment/ModelRecord.h"
@@ -223,8 +224,10 @@ QVariant ModelGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    // A model's name or description from the database shows on one line and
+    // never turned around.
     if (role == Qt::DisplayRole)
-        return cellText(index.row(), index.column());
+        return OneLineName(cellText(index.row(), index.column()));
     if (role == Qt::TextAlignmentRole) {
         const auto format = m_columns[static_cast<std::size_t>(index.column())].format;
         if (format == Format::Currency)

@@ -43,7 +43,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // The text a cell shows.
+    // The text of a cell as the database holds it; the cell shows it on one
+    // line (OneLineName).
     QString cellText(int row, int column) const;
     const std::vector<ModelGridColumn>& columns() const { return m_columns; }
 

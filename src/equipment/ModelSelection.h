@@ -19,7 +19,8 @@ enum class SelectionKind;
 
 // Sets the flags for the kind and shows the model selection window modally
 // for the current system; returns when it has closed. title: the window's
-// title, or empty to keep the one the window gives itself.
+// title, or empty to keep the one the window gives itself. The command that
+// calls it takes the box typed and not left first (TakeTypedBox).
 void ShowModelSelection(SelectionKind kind, const QString& title = QString());
 
 // Connects the model-number commands of the price summary views to the

@@ -115,9 +115,9 @@ int columnWidthFor(const QTableView* grid, const ModelGridColumn& column)
 
 void ShowModelSelection(SelectionKind kind, const QString& title)
 {
-    // What was typed in any open window is stored first, into the model it
-    // was typed for: a model chosen now brings its own prices.
-    WriteBackProjectWindows();
+    // The command that opens the selection took the box typed and not left
+    // first, into the model it was typed for: a model chosen now brings its
+    // own prices.
     gvSelectingCLGModel = kind == SelectionKind::Cooling;
     gvSelectingHTGModel = kind == SelectionKind::Heating;
     gvSelectingWHModel = kind == SelectionKind::WaterHeater;
@@ -288,6 +288,9 @@ QWidget* frmModelSelection::buildTab(int t)
         b->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 255, 192); }"));
         b->installEventFilter(this);
         MarkFiguresTooWide(b);
+        // A database's path or a model's description the box cuts is whole
+        // in its tooltip.
+        ShowCutTextWhole(b);
         fields->addWidget(b, row, column, 1, span);
         return b;
     };
@@ -710,7 +713,7 @@ void frmModelSelection::Grid_RowColChange(int tab)
     const ModelRecord record = row >= 0 ? source.rows.record(row) : ModelRecord();
     QString description;
     ModelField::toText(record.value(QStringLiteral("Description")), description);
-    txtModelDescription[tab]->setText(description);
+    txtModelDescription[tab]->setText(OneLineName(description));
     if (txtSoundLevel[tab]) {
         QString sound;
         ModelField::toText(record.value(QStringLiteral("Sound")), sound);

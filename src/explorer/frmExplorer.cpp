@@ -630,10 +630,10 @@ void frmExplorer::ShowNodeDetails()
     QList<QTreeWidgetItem*> items;
     items.reserve(int(m_rows.size()));
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        auto* row =
-            new QTreeWidgetItem({OneLineName(m_rows[i].item), OneLineName(m_rows[i].value)});
+        const QString value = OneLineName(m_rows[i].value);
+        auto* row = new QTreeWidgetItem({OneLineName(m_rows[i].item), value});
         row->setData(0, kRowRole, int(i));
-        row->setToolTip(1, PlainToolTip(m_rows[i].value));
+        row->setToolTip(1, PlainToolTip(value));
         items << row;
     }
     lvDetails->addTopLevelItems(items);

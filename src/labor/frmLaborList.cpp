@@ -12,8 +12,10 @@
 #include "project/Project.h"
 #include "materials/MaterialSchema.h"
 #include "ui/TextWidth.h"
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
+#include "ui/ListedNames.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
 
@@ -47,6 +49,8 @@ frmLaborList::frmLaborList(QWidget* parent) : FormBase(parent)
     Twips::place(txtListName, 1920, 120, 5175, 315);
     KeepTextWithin(txtListName,
                    MaterialTextWidth(QStringLiteral("Labor Lists"), QStringLiteral("List Name")));
+    // A list's name the box cuts is whole in its tooltip.
+    ShowCutTextWhole(txtListName);
 
     m_grid.laborRate = [] { return GPDProjectFormat.LaborRate; };
     m_gridWidget = new LaborGridWidget(m_grid, pnlFormPanel, 0, kGridTop);
@@ -85,12 +89,12 @@ frmLaborList::~frmLaborList()
 
 void frmLaborList::setListName(const QString& name)
 {
-    txtListName->setText(name);
+    ShowName(txtListName, name);
 }
 
 QString frmLaborList::listName() const
 {
-    return txtListName->text();
+    return NameIn(txtListName);
 }
 
 void frmLaborList::Form_Load()
@@ -117,7 +121,7 @@ void frmLaborList::TransferLaborRecords()
 
 bool frmLaborList::btnSaveList_Click()
 {
-    const QString name = txtListName->text();
+    const QString name = listName();
     if (!AcceptListName(name, this))
         return false;
     std::vector<LaborListRow> rows;

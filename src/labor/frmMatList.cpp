@@ -11,8 +11,10 @@
 #include "settings/Globals.h"
 #include "materials/MaterialSchema.h"
 #include "ui/TextWidth.h"
+#include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
+#include "ui/ListedNames.h"
 #include "ui/SmallFace.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
@@ -176,6 +178,8 @@ void frmMatList::buildCommands()
     Twips::place(txtListName, 120, 1260, 5295, 315);
     KeepTextWithin(txtListName, MaterialTextWidth(QStringLiteral("Material Lists"),
                                                   QStringLiteral("List Name")));
+    // A list's name the box cuts is whole in its tooltip.
+    ShowCutTextWhole(txtListName);
 
     // The search text, written by the search dialog.
     txtSearch = new QLineEdit(View);
@@ -227,12 +231,12 @@ void frmMatList::Form_Load()
 
 void frmMatList::setListName(const QString& name)
 {
-    txtListName->setText(name);
+    ShowName(txtListName, name);
 }
 
 QString frmMatList::listName() const
 {
-    return txtListName->text();
+    return NameIn(txtListName);
 }
 
 void frmMatList::OpenList(const QString& name)
@@ -248,7 +252,7 @@ void frmMatList::OpenList(const QString& name)
 
 bool frmMatList::btnSaveAssembly_Click()
 {
-    const QString name = txtListName->text();
+    const QString name = listName();
     if (!AcceptListName(name, this))
         return false;
     BusyCursor();

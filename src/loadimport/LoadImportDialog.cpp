@@ -188,7 +188,7 @@ void LoadImportDialog::showPreview(const LoadPreview& preview)
 {
     m_matrix.removeBoxes();
     m_fileCaption = preview.fileCaption;
-    m_fileName->setText(preview.fileCaption);
+    m_fileName->setText(OneLineName(preview.fileCaption));
     m_view->setRows(preview.rows);
     m_sourceRows = preview.sourceRows;
     m_matrix.setSourceCount(static_cast<int>(preview.rows.size()));
@@ -205,8 +205,10 @@ void LoadImportDialog::showPreview(const LoadPreview& preview)
     for (auto [label, text] :
          {std::pair{lblProject, preview.project}, std::pair{lblClient, preview.client},
           std::pair{lblCompany, preview.company}}) {
-        label->setText(text);
-        label->setToolTip(PlainToolTip(text));
+        // What the file holds shows on one line, wrapped where the label
+        // is too narrow for it, and never turned around.
+        label->setText(OneLineName(text));
+        label->setToolTip(PlainToolTip(OneLineName(text)));
     }
     m_view->sync();
     EnableImportButton();

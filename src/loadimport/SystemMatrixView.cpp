@@ -4,6 +4,7 @@
 #include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/Twips.h"
+#include "values/MessageText.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -107,7 +108,7 @@ void SystemMatrixView::setRows(const std::vector<QStringList>& rows)
     for (int r = 0; r < m_grid->rowCount(); ++r) {
         const QStringList& cells = rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < cells.size() && c < m_grid->columnCount(); ++c)
-            m_grid->setItem(r, c, new QTableWidgetItem(cells[c]));
+            m_grid->setItem(r, c, new QTableWidgetItem(OneLineName(cells[c])));
     }
     const int line = m_grid->verticalHeader()->defaultSectionSize();
     m_grid->resize(m_grid->width(), line * (m_grid->rowCount() + 2));

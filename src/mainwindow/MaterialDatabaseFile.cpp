@@ -75,11 +75,7 @@ QString unreadableLists(const QString& path, ListTable table)
     const ListResult read = ReadListNames(path, table, names);
     if (read)
         return QString();
-    const bool material = table == ListTable::Material;
-    return QStringLiteral("The %1 lists of the %2 %3 cannot be read: %4.")
-        .arg(material ? QStringLiteral("material") : QStringLiteral("labor"),
-             material ? QStringLiteral("material database") : QStringLiteral("price database"),
-             QuotedName(path), read.cause.isEmpty() ? read.detail : read.cause);
+    return UnreadableListsText(table, path, read.cause.isEmpty() ? read.detail : read.cause);
 }
 
 } // namespace
@@ -105,18 +101,27 @@ QStringList UnreadableParts(const QString& path, bool priceDatabase)
 
 QString RepairReport(const QString& path, bool mended, const QStringList& stillWrong)
 {
+    const QString name = QuotedName(path);
+    if (stillWrong.isEmpty())
+        return mended ? QStringLiteral("Database repaired.\n\nRepair rebuilt the indexes of the "
+                                       "database %1 that did not match its tables, and compacted "
+                                       "it.")
+                            .arg(name)
+                      : QStringLiteral("Repair found no damage to mend in the database %1: it "
+                                       "rebuilt its indexes and compacted it.")
+                            .arg(name);
+    // What is still wrong is damage all the same: Repair says it found it
+    // and could not mend it, never that it found none.
     const QString did =
         mended ? QStringLiteral("Repair rebuilt the indexes of the database %1 that did not match "
-                                "its tables, and compacted it.")
-                     .arg(QuotedName(path))
-               : QStringLiteral("Repair found no damage to mend in the database %1: it rebuilt "
-                                "its indexes and compacted it.")
-                     .arg(QuotedName(path));
-    if (stillWrong.isEmpty())
-        return mended ? QStringLiteral("Database repaired.\n\n") + did : did;
-    return did + QStringLiteral("\n\nRepair cannot mend what is still wrong:\n\n") +
-           stillWrong.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n") +
-           MaterialDatabaseImportMending(path);
+                                "its tables, and compacted it, but it cannot mend what is still "
+                                "wrong:")
+                     .arg(name)
+               : QStringLiteral("Repair rebuilt the indexes of the database %1 and compacted it, "
+                                "but it cannot mend what is wrong:")
+                     .arg(name);
+    return did + QStringLiteral("\n\n") + stillWrong.join(QStringLiteral("\n\n")) +
+           QStringLiteral("\n\n") + MaterialDatabaseImportMending(path);
 }
 
 bool Export(const QString& databasePath, const QString& backupPath, QString* error)

@@ -625,11 +625,26 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     } else {
         m_doc.InitializeProjectData();
         MakeFileExtensions();
-        if (!FileOps::ReplaceCopy(name, m_doc.workingFileName(), &error) ||
-            !m_doc.LoadCurrentProject(&error)) {
+        const bool copied = FileOps::ReplaceCopy(name, m_doc.workingFileName(), &error);
+        if (!copied || !m_doc.LoadCurrentProject(&error)) {
             // The working copy just made holds nothing the project file lacks.
             FileOps::KillIfExists(m_doc.workingFileName());
-            return failOpen(way, previous, error, 25);
+            const QString folder = QFileInfo(name).absolutePath();
+            if (copied || QFileInfo(folder).isWritable())
+                return failOpen(way, previous, error, 25);
+            // The working copy is kept beside the project file: a folder that
+            // cannot be written is named, whichever way the file was chosen,
+            // and no new project is tried in its place.
+            restorePreviousProject(previous);
+            m_view.NormalCursor();
+            MsgBox(QStringLiteral("The folder %1 cannot be written, so the project %2 cannot be "
+                                  "opened: TALLIX keeps the temp file of an open project beside "
+                                  "its project file.  Give your user account permission to write "
+                                  "to the folder, or copy the project file to a folder you can "
+                                  "write to and open it there.")
+                       .arg(QuotedName(folder), QuotedName(ExtractFileName(name))),
+                   MsgButtons::Ok, MsgIcon::Information, kOpenErrorTitle);
+            return false;
         }
     }
     gvProjectOpen = true;

@@ -380,6 +380,9 @@ void ShowChildAndFront(QWidget* window, ChildOpening placement)
     }
     window->show();
     sub->show();
+    // A minimised window comes back as it was before, maximised or not.
+    if (sub->isMinimized())
+        sub->setWindowState(sub->windowState() & ~Qt::WindowMinimized);
     // A window that sizes itself as it is shown (its view port) gets a frame
     // that fits once that has happened.
     const bool centred = opening && placement == ChildOpening::Centred;

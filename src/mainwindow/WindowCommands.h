@@ -48,8 +48,9 @@ struct Services
 Services& services();
 
 // Shows a window modeless as a child of the main window and brings it to the
-// front (loading it first when needed). A window that opens centred is
-// centred in the main window once its frame has its size.
+// front (loading it first when needed); a minimised one comes back as it was.
+// A window that opens centred is centred in the main window once its frame
+// has its size.
 enum class ChildOpening
 {
     Placed,  // where its placement or the main window puts it

@@ -1180,8 +1180,12 @@ void frmMDI::mnuImportTallixDatabaseFromDisk_Click()
     request.filter = QStringLiteral("TALLIX Backup Database (*.baq *.BAQ)");
     request.directory = MaterialDatabaseFile::RemovableMediaFolder();
     const QString chosen = GetOpenFileName(request, this).trimmed();
+    if (chosen.isEmpty())
+        return; // cancelled
     if (!FileOps::FileExists(chosen)) {
-        MsgBox(QStringLiteral("Import failed."));
+        MsgBox(QStringLiteral("Import failed.  The file %1 does not exist.\n\nThe material "
+                              "database in use was not changed.")
+                   .arg(QuotedName(chosen)));
         return;
     }
     QString error;

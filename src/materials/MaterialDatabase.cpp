@@ -702,7 +702,7 @@ QString MaterialDatabaseMending(const QString& path)
                                "button beside the Material Database box.  Then choose Repair "
                                "Material/Footnote Database on the Database menu.");
     return repair +
-           QStringLiteral("  If the database still cannot be loaded, choose Import TALLIX "
+           QStringLiteral("  If Repair cannot mend it, choose Import TALLIX "
                           "Material/Footnote Database From Disk there and ") +
            backupToPick(path);
 }

@@ -132,14 +132,17 @@ ListResult selectRows(Database& db, ListTable table, const QString& wanted, Visi
 }
 
 // The message of a failed list operation, with what the table holds that
-// the program does not take.
-QString listErrorText(const QString& table, const ListResult& result)
+// the program does not take. Only the lists are named as unreadable: the
+// materials and the rest of the database may load.
+QString listErrorText(ListTable table, const ListResult& result)
 {
     const QString text = QStringLiteral("Unable to Access %1 Table in tallix.mdb. Error: %2")
-                             .arg(table)
+                             .arg(tableName(table))
                              .arg(result.errorNumber);
-    return result.cause.isEmpty() ? text
-                                  : DamagedMaterialDatabaseMessage(text, result.path, result.cause);
+    if (result.cause.isEmpty())
+        return text;
+    return text + QStringLiteral("\n\n") + UnreadableListsText(table, result.path, result.cause) +
+           QStringLiteral("\n\n") + MaterialDatabaseMending(result.path);
 }
 
 LaborListItem clearedLaborRow(Money laborRate)
@@ -153,12 +156,21 @@ LaborListItem clearedLaborRow(Money laborRate)
 
 QString MaterialListsErrorText(const ListResult& result)
 {
-    return listErrorText(tableName(ListTable::Material), result);
+    return listErrorText(ListTable::Material, result);
 }
 
 QString LaborListsErrorText(const ListResult& result)
 {
-    return listErrorText(tableName(ListTable::Labor), result);
+    return listErrorText(ListTable::Labor, result);
+}
+
+QString UnreadableListsText(ListTable table, const QString& path, const QString& cause)
+{
+    const bool material = table == ListTable::Material;
+    return QStringLiteral("The %1 lists of the %2 %3 cannot be read: %4.")
+        .arg(material ? QStringLiteral("material") : QStringLiteral("labor"),
+             material ? QStringLiteral("material database") : QStringLiteral("price database"),
+             QuotedName(path), cause);
 }
 
 QString PriceDatabasePath()

@@ -53,8 +53,9 @@ constexpr int WriteFailed = 3027;
 } // namespace ListError
 
 // "Unable to Access Material Lists Table in tallix.mdb. Error: " and the
-// number; where the file or its table cannot be read, then the file, the
-// cause and the commands that mend it (DamagedMaterialDatabaseMessage).
+// number; where the file or its table cannot be read, then that its lists
+// cannot be read, with the file and the cause (UnreadableListsText), and the
+// commands that mend it (MaterialDatabaseMending).
 QString MaterialListsErrorText(const ListResult& result);
 // The same with "Unable to Access Labor Lists Table in tallix.mdb. Error: ".
 QString LaborListsErrorText(const ListResult& result);
@@ -73,6 +74,12 @@ enum class ListTable
     Material, // "Material Lists"
     Labor     // "Labor Lists"
 };
+
+// That the lists of a table of the database at path cannot be read, naming
+// the file and the cause (a clause that ends the sentence): "The material
+// lists of the material database "…" cannot be read: it has no table
+// Material Lists." The rest of the database may well be read.
+QString UnreadableListsText(ListTable table, const QString& path, const QString& cause);
 
 // The distinct list names of a table in stored order, each as its first row
 // spells it (blanks kept); names equal after trimming are one.

@@ -1074,8 +1074,7 @@ void PriceSummary::LostFocus(SumBox box)
         const LeaveState before = leaveState();
         leave(box);
         // A leave here moves no material or labour line.
-        const QString refusal =
-            RefusedFigures(gvProject, before.figures, JobFigureSet::LinesAside);
+        const QString refusal = RefusedFigures(gvProject, before.figures, JobFigureSet::LinesAside);
         if (refusal.isEmpty())
             return;
         restore(before, box);

@@ -235,13 +235,6 @@ void frmSumModelData::showJob()
         Forms::get<frmSumRptData>()->SetSystemQuotes();
 }
 
-bool frmSumModelData::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && isFormLoaded())
-        m_sheet.SetLaborTaxCaption();
-    return SummaryViewBase::event(event);
-}
-
 bool frmSumModelData::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut &&

@@ -40,7 +40,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
-    bool event(QEvent* event) override;
 
     void boxTextChanged(SumBox which, const QString& text) override;
     void boxFocusOut(SumBox which) override;

@@ -264,7 +264,12 @@ std::optional<QString> SetAsideTaxRate(SystemQuotesRec& quotes)
 QString TaxRateInMessage(double rate)
 {
     // Beyond a billion percent the digits tell the user nothing more.
-    if (std::isfinite(rate) && std::fabs(rate) < 1e9)
-        return FormatNumber(rate, QStringLiteral("#,##0.0##")) + QLatin1Char('%');
+    if (std::isfinite(rate) && std::fabs(rate) < 1e9) {
+        const QString shown = FormatNumber(rate, QStringLiteral("#,##0.0##"));
+        // A rate below 0 % that the format rounds to 0.0 is refused for its
+        // sign: it is named to its first digits, never as 0.0%.
+        if (rate >= 0.0 || shown.startsWith(QLatin1Char('-')))
+            return shown + QLatin1Char('%');
+    }
     return QString::number(rate, 'g', 7) + QLatin1Char('%');
 }

@@ -76,7 +76,8 @@ std::vector<SetAsideAmount> SetAsideAmountsBeyondTheLimit(ProjectDocument& proje
 // with a rate of 0 %. Returns the rate the file held, as a message names it
 // (TaxRateInMessage), or nothing when the rate is taken.
 std::optional<QString> SetAsideTaxRate(SystemQuotesRec& quotes);
-// A tax rate as a message names it: "1,000,000.0%", "-6.25%", "3e+38%".
+// A tax rate as a message names it: "1,000,000.0%", "-6.25%", "3e+38%", and
+// a rate just below 0 % as it is, "-0.0001%".
 QString TaxRateInMessage(double rate);
 
 // The texts of the amounts, listed so that a message stays on the screen.

@@ -45,6 +45,9 @@ QLineEdit* lockedBox(QWidget* parent, const char* name, int left, int top, int w
 {
     auto* box = Named(new QLineEdit(parent), QString::fromLatin1(name));
     box->setReadOnly(true);
+    // The source's path, or its project, client or company, is whole in the
+    // tooltip where the box cuts it.
+    ShowCutTextWhole(box);
     Twips::place(box, left, top, width, 285);
     return box;
 }
@@ -62,6 +65,8 @@ QTableWidget* previewGrid(QWidget* parent, const char* name, int left, int top, 
     grid->horizontalHeader()->setHighlightSections(false);
     grid->setWordWrap(false);
     MarkFiguresTooWide(grid);
+    // A name or a line its column cuts is whole in its tooltip.
+    ShowCutTextWhole(grid);
     Twips::place(grid, left, top, width, height);
     return grid;
 }
@@ -75,7 +80,7 @@ void fillGrid(QTableWidget* grid, const PreviewGrid& data)
     for (int r = 0; r < grid->rowCount(); ++r) {
         const QStringList& row = data.rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < row.size() && c < grid->columnCount(); ++c)
-            grid->setItem(r, c, new QTableWidgetItem(row[c]));
+            grid->setItem(r, c, new QTableWidgetItem(OneLineName(row[c])));
     }
     grid->resizeColumnsToContents();
 }
@@ -113,7 +118,6 @@ frmImportFromTallix::frmImportFromTallix(QWidget* parent) : FormBase(parent)
     DBGridFootnotes = previewGrid(frame, "DBGridFootnotes", kPreviewLeft, 3960, 1695, 735);
     DBGridAccessoryFootnote = previewGrid(frame, "DBGridAccessoryFootnote", 4800, 3960, 1695, 735);
     DBGridSystems = previewGrid(frame, "DBGridSystems", kPreviewLeft, 4800, kPreviewWidth, 1575);
-    ShowCutTextWhole(DBGridSystems);
 
     int k = 0;
     const auto choice = [&](const char* name, const QString& caption, QWidget* preview, int left,
@@ -314,9 +318,9 @@ void frmImportFromTallix::showPreview(const ImportPreview& preview)
 {
     // A file that cannot be read shows nothing, so no line or row of the file
     // shown before stands beside its name.
-    txtProject->setText(preview.project);
-    txtClient->setText(preview.client);
-    txtCompany->setText(preview.company);
+    txtProject->setText(OneLineName(preview.project));
+    txtClient->setText(OneLineName(preview.client));
+    txtCompany->setText(OneLineName(preview.company));
     fillGrid(DBGridMaterials, preview.materials);
     fillGrid(DBGridLabor, preview.labor);
     fillGrid(DBGridFootnotes, preview.footnotes);

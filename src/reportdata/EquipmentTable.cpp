@@ -3,6 +3,7 @@
 #include "reportdata/PricedSystems.h"
 #include "reportdata/ReportFormats.h"
 #include "report/ReportPrimitives.h"
+#include "values/MessageText.h"
 
 namespace {
 
@@ -12,7 +13,13 @@ struct Builder
     const ReportOptions& options;
     const EquipmentTableProfile& profile;
 
-    QString text(QString value) const { return profile.trimTexts ? TrimBlanks(value) : value; }
+    // A unit's text (its maker's name, its model number, its description) on
+    // one line and never turned around.
+    QString text(const QString& value) const
+    {
+        const QString shown = OneLineName(value);
+        return profile.trimTexts ? TrimBlanks(shown) : shown;
+    }
 
     Money listPrice(EquipmentUnit unit, int s) const
     {

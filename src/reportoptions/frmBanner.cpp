@@ -9,6 +9,7 @@
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
 #include "settings/UserCompanyDetails.h"
+#include "ui/BoxWidths.h"
 #include "ui/ColorHandler.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
@@ -82,6 +83,8 @@ frmBanner::frmBanner(QWidget* parent) : FormBase(parent)
         if (!editable)
             setBackground(box, 0xC0FFFF);
         box->installEventFilter(this);
+        // A text the box cuts is whole in its tooltip.
+        ShowCutTextWhole(box);
         return box;
     };
     txtCompanyName = field("lblCompanyName", QStringLiteral("Company Name:"), "txtCompanyName",
@@ -116,6 +119,8 @@ frmBanner::frmBanner(QWidget* parent) : FormBase(parent)
         setBackground(box, 0xC0FFFF);
         Twips::place(box, 8580, top, 3660, 300);
         box->installEventFilter(this);
+        // A picture's path the box cuts is whole in its tooltip.
+        ShowCutTextWhole(box);
         browse =
             Named(new QPushButton(QStringLiteral("Browse..."), View), QLatin1String(browseName));
         Twips::place(browse, 12300, top - 15, 1140, 330);
@@ -181,11 +186,13 @@ void frmBanner::LoadBannerOptions()
     m_loading = true;
     const BannerOptions o = ReadBannerOptions(gvIniFileHandler());
     const UserCompanyFormat& company = UserCompanyDetails;
-    txtCompanyName->setText(company.Name);
+    // The company's details only show here, each on one line and never
+    // turned around.
+    txtCompanyName->setText(OneLineName(company.Name));
     txtDescription->setText(o.Description);
-    txtCompanyAddress->setText(company.Address1 + QLatin1Char(' ') + company.Address2);
-    txtCityStateZip->setText(company.CityStateZip);
-    txtCompanyPhone->setText(company.Phone);
+    txtCompanyAddress->setText(OneLineName(company.Address1 + QLatin1Char(' ') + company.Address2));
+    txtCityStateZip->setText(OneLineName(company.CityStateZip));
+    txtCompanyPhone->setText(OneLineName(company.Phone));
     txtCompanyFax->setText(o.CompanyFax);
     txtLeftPicture->setText(o.LeftPicture);
     txtRightPicture->setText(o.RightPicture);

@@ -6,6 +6,7 @@
 #include "richtext/RtfWriter.h"
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
+#include "ui/BoxWidths.h"
 #include "ui/ColorHandler.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
@@ -487,6 +488,8 @@ QWidget* frmReportOptions::buildOtherTab()
         picture->setAlignment(Qt::AlignCenter);
         Twips::place(picture, 5100, 240, 1635, height - 360);
         file->installEventFilter(this);
+        // A picture's path the box cuts is whole in its tooltip.
+        ShowCutTextWhole(file);
         connect(file, &QLineEdit::textChanged, this, [this, file] { txtFileBox_Change(file); });
         m_boxes.insert(QLatin1String(boxName), check);
     };

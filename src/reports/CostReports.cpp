@@ -14,6 +14,7 @@
 #include "reports/ReportHelpers.h"
 #include "settings/Globals.h"
 #include "settings/ReportStyleSettings.h"
+#include "values/MessageText.h"
 #include "values/Values.h"
 
 namespace {
@@ -74,13 +75,15 @@ QString costHeader()
 // Customer, phone, date, address, job and city; then the comment.
 void customerBlock(ReportCanvas& canvas, bool emptyCommentRow)
 {
+    // Each name, address and number on one line and never turned around.
+    const auto shown = [](const auto& field) { return OneLineName(field.trimmed()); };
     ReportTable block = ReportTable::fromFormat(CustomerBlockFormat);
-    block.addRow({QStringLiteral("Customer:"), GPDClientFormat.Name.trimmed(),
-                  QStringLiteral("Phone:"), GPDClientFormat.Phone.trimmed()});
-    block.addRow({QStringLiteral("Date:"), GPDProjectFormat.Date.trimmed(),
-                  QStringLiteral("Address:"), GPDClientFormat.Address.trimmed()});
-    block.addRow({QStringLiteral("Job Name:"), GPDProjectFormat.Title.trimmed(),
-                  QStringLiteral("City, State:"), GPDClientFormat.CityStateZip.trimmed()});
+    block.addRow({QStringLiteral("Customer:"), shown(GPDClientFormat.Name),
+                  QStringLiteral("Phone:"), shown(GPDClientFormat.Phone)});
+    block.addRow({QStringLiteral("Date:"), shown(GPDProjectFormat.Date), QStringLiteral("Address:"),
+                  shown(GPDClientFormat.Address)});
+    block.addRow({QStringLiteral("Job Name:"), shown(GPDProjectFormat.Title),
+                  QStringLiteral("City, State:"), shown(GPDClientFormat.CityStateZip)});
     canvas.setTableBorder(0);
     canvas.addTable(block);
 
@@ -223,8 +226,8 @@ void unitRows(ReportTable& table, const CostView& view, const QString& label,
               const QString& efficiencyUnit)
 {
     table.addRow(view.priceRow(label, prices));
-    table.addRow({unit.ModelDesc.trimmed()});
-    table.addRow({unit.ModelNum.trimmed()});
+    table.addRow({OneLineName(unit.ModelDesc.trimmed())});
+    table.addRow({OneLineName(unit.ModelNum.trimmed())});
     table.addRow({PlainNumberText(capacity) + QStringLiteral(" MBH")});
     table.addRow({PlainNumberText(unit.EFF) + efficiencyUnit});
 }

@@ -8,6 +8,7 @@
 #include "reports/ReportHelpers.h"
 #include "settings/INIFileHandler.h"
 #include "settings/ReportStyleSettings.h"
+#include "values/MessageText.h"
 
 namespace {
 
@@ -48,15 +49,16 @@ enum class Row
     Efficiency
 };
 
+// The unit's names on one line and never turned around.
 QString cell(const Unit& unit, Row row)
 {
     switch (row) {
     case Row::Manufacturer:
-        return unit.manufacturer;
+        return OneLineName(unit.manufacturer);
     case Row::ModelNumber:
-        return unit.modelNumber.trimmed();
+        return OneLineName(unit.modelNumber.trimmed());
     case Row::Description:
-        return unit.description;
+        return OneLineName(unit.description);
     case Row::Capacity:
         return FormatModelNumber(unit.capacity, unit.modelNumber);
     case Row::Efficiency:

@@ -8,6 +8,7 @@
 #include "reports/ProjectReports.h"
 #include "reports/ReportHelpers.h"
 #include "values/FileHelpers.h"
+#include "values/MessageText.h"
 #include "values/Values.h"
 
 namespace {
@@ -51,9 +52,10 @@ void PrintInstallersReport(ReportCanvas& canvas)
     ReportTitle(canvas, QStringLiteral("Installer's Report"), 0);
 
     ReportTable project = ReportTable::fromFormat(QStringLiteral("<+1500|<+6500"));
-    project.addRow({QStringLiteral("Project:"), GPDProjectFormat.Title.text()});
-    project.addRow({QStringLiteral("Client:"), GPDClientFormat.Name.text()});
-    project.addRow({QStringLiteral("Designer:"), GPDProjectFormat.DesignedBy.text()});
+    // Each name on one line and never turned around.
+    project.addRow({QStringLiteral("Project:"), OneLineName(GPDProjectFormat.Title.text())});
+    project.addRow({QStringLiteral("Client:"), OneLineName(GPDClientFormat.Name.text())});
+    project.addRow({QStringLiteral("Designer:"), OneLineName(GPDProjectFormat.DesignedBy.text())});
     canvas.addTable(project);
 
     SectionHeading(canvas, QStringLiteral("Equipment Specification"));

@@ -5,6 +5,7 @@
 #include "report/ReportPrimitives.h"
 #include "settings/ReportStyleSettings.h"
 #include "settings/UserCompanyDetails.h"
+#include "values/MessageText.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -82,12 +83,14 @@ void DrawPageHeaderFooter(ReportCanvas& canvas)
     canvas.setHdrFontItalic(false);
     canvas.setHdrColor(0);
 
+    // The company's and the project's names on one line each and never
+    // turned around.
     const QString left =
         QStringLiteral("{TALLIX - RADA Riduvuzevu var Odoro Dovodavi Divazad\\line ") +
-        UserCompanyDetails.Name + QStringLiteral("\\line ") + UserCompanyDetails.Phone +
-        QLatin1Char('}');
+        OneLineName(UserCompanyDetails.Name) + QStringLiteral("\\line ") +
+        OneLineName(UserCompanyDetails.Phone) + QLatin1Char('}');
     QString right = QStringLiteral("{Corvane Software Development, Inc.\\line ") +
-                    GPDProjectFormat.Title.trimmed() + QStringLiteral("\\line");
+                    OneLineName(GPDProjectFormat.Title.trimmed()) + QStringLiteral("\\line");
     if (ReportStyleSettings.PrintPageNumbers != 0) {
         const int number = canvas.currentPage() + ReportStyleSettings.StartingPageNo - 1;
         right += QStringLiteral(" Page ") + QString::number(number) + QLatin1Char('}');

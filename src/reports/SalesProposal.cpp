@@ -8,6 +8,7 @@
 #include "reports/ReportHelpers.h"
 #include "reports/TitleAndBanner.h"
 #include "settings/INIFileHandler.h"
+#include "values/MessageText.h"
 
 namespace {
 
@@ -17,34 +18,36 @@ void heading(ReportCanvas& canvas, const QString& title)
     SectionHeadingBox(canvas, title);
 }
 
-// The client beside the contracting company, four cells a row.
+// The client beside the contracting company, four cells a row; each name,
+// address and number on one line and never turned around.
 ReportTable projectSummary(const ReportOptions& options)
 {
     const GPDClientRec& client = GPDClientFormat;
     const GPDCompanyRec& company = GPDCompanyFormat;
+    const auto shown = [](const auto& field) { return OneLineName(field.trimmed()); };
     ReportTable table = ReportTable::fromFormat(QStringLiteral("<1540|<+3600|<1540|<+3600"));
     if (OptionOn(options.CompanyRep)) {
-        table.addRow({QString(), QString(), QStringLiteral("Company:"), company.Name.trimmed()});
-        table.addRow({QStringLiteral("Client:"), client.Name.trimmed(),
-                      QStringLiteral("Company Rep:"), company.Representative.trimmed()});
+        table.addRow({QString(), QString(), QStringLiteral("Company:"), shown(company.Name)});
+        table.addRow({QStringLiteral("Client:"), shown(client.Name), QStringLiteral("Company Rep:"),
+                      shown(company.Representative)});
     } else {
-        table.addRow({QStringLiteral("Client:"), client.Name.trimmed(), QStringLiteral("Company:"),
-                      company.Name.trimmed()});
+        table.addRow({QStringLiteral("Client:"), shown(client.Name), QStringLiteral("Company:"),
+                      shown(company.Name)});
     }
     if (OptionOn(options.CompanyID) && !company.CompanyIDNumber.isBlank())
-        table.addRow({QString(), QString(), QStringLiteral("ID Number:"),
-                      company.CompanyIDNumber.trimmed()});
-    table.addRow({QStringLiteral("Address:"), client.Address.trimmed(), QStringLiteral("Address:"),
-                  company.Address.trimmed()});
-    table.addRow({QStringLiteral("City:"), client.CityStateZip.trimmed(), QStringLiteral("City:"),
-                  company.CityStateZip.trimmed()});
-    table.addRow({QStringLiteral("Phone:"), client.Phone.trimmed(), QStringLiteral("Phone:"),
-                  company.Phone.trimmed()});
+        table.addRow(
+            {QString(), QString(), QStringLiteral("ID Number:"), shown(company.CompanyIDNumber)});
+    table.addRow({QStringLiteral("Address:"), shown(client.Address), QStringLiteral("Address:"),
+                  shown(company.Address)});
+    table.addRow({QStringLiteral("City:"), shown(client.CityStateZip), QStringLiteral("City:"),
+                  shown(company.CityStateZip)});
+    table.addRow({QStringLiteral("Phone:"), shown(client.Phone), QStringLiteral("Phone:"),
+                  shown(company.Phone)});
     QStringList fax;
     fax << (OptionOn(options.ClientFax) ? QStringLiteral("Fax:") : QString())
-        << (OptionOn(options.ClientFax) ? client.Fax.trimmed() : QString())
+        << (OptionOn(options.ClientFax) ? shown(client.Fax) : QString())
         << (OptionOn(options.CompanyFax) ? QStringLiteral("Fax:") : QString())
-        << (OptionOn(options.CompanyFax) ? company.Fax.trimmed() : QString());
+        << (OptionOn(options.CompanyFax) ? shown(company.Fax) : QString());
     table.addRow(fax);
     const QString clientComment = client.Comment.trimmed();
     const QString companyComment = company.Comment.trimmed();

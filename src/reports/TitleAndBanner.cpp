@@ -9,6 +9,7 @@
 #include "settings/INIFileHandler.h"
 #include "settings/ReportStyleSettings.h"
 #include "settings/UserCompanyDetails.h"
+#include "values/MessageText.h"
 #include "values/Values.h"
 
 #include <cmath>
@@ -68,29 +69,30 @@ void PrintReportBanner(ReportCanvas& canvas)
     } else {
         const BannerOptions banner = ReadBannerOptions(gvIniFileHandler());
         const UserCompanyFormat& company = UserCompanyDetails;
+        // Each line of the banner on one line and never turned around.
         if (OptionOn(banner.PrintCompanyName)) {
             canvas.setFontSize(2);
             canvas.paragraph(QString());
             canvas.setFontSize(16);
-            canvas.paragraph(company.Name);
+            canvas.paragraph(OneLineName(company.Name));
         }
         if (OptionOn(banner.PrintDescription)) {
             canvas.setFontSize(12);
             canvas.setFontItalic(true);
-            canvas.paragraph(banner.Description);
+            canvas.paragraph(OneLineName(banner.Description));
         }
         canvas.setFontSize(10);
         canvas.setFontBold(false);
         canvas.setFontItalic(false);
         if (OptionOn(banner.PrintCompanyAddress))
-            canvas.paragraph(company.Address1 + QLatin1Char(' ') + company.Address2);
+            canvas.paragraph(OneLineName(company.Address1 + QLatin1Char(' ') + company.Address2));
         if (OptionOn(banner.PrintCityStateZip))
-            canvas.paragraph(company.CityStateZip);
+            canvas.paragraph(OneLineName(company.CityStateZip));
         // A labelled line with nothing after its label is left out.
         if (OptionOn(banner.PrintCompanyPhone) && !company.Phone.trimmed().isEmpty())
-            canvas.paragraph(QStringLiteral("Phone: ") + company.Phone);
+            canvas.paragraph(QStringLiteral("Phone: ") + OneLineName(company.Phone));
         if (OptionOn(banner.PrintCompanyFax) && !banner.CompanyFax.trimmed().isEmpty())
-            canvas.paragraph(QStringLiteral("Fax: ") + banner.CompanyFax);
+            canvas.paragraph(QStringLiteral("Fax: ") + OneLineName(banner.CompanyFax));
         if (OptionOn(banner.PrintLeftPicture))
             placePicture(canvas, ReportPicture(canvas, banner.LeftPicture), 40, 55, 150, 165);
         if (OptionOn(banner.PrintRightPicture))
@@ -120,7 +122,9 @@ void PrintTitlePageReport(ReportCanvas& canvas)
 
     canvas.paragraph(QString());
     canvas.paragraph(QString());
-    canvas.paragraph(GPDProjectFormat.Title.trimmed().toUpper());
+    // The project's, the client's and the company's names and addresses on
+    // one line each and never turned around.
+    canvas.paragraph(OneLineName(GPDProjectFormat.Title.trimmed()).toUpper());
     canvas.paragraph(QStringLiteral("TALLIX SALES PROPOSAL"));
     for (int i = 0; i < 3; ++i)
         canvas.paragraph(QString());
@@ -135,9 +139,9 @@ void PrintTitlePageReport(ReportCanvas& canvas)
     canvas.setBrushStyle(1);
     canvas.drawRectangle();
 
-    const QString clientLines[] = {GPDClientFormat.Name.trimmed(),
-                                   GPDClientFormat.Address.trimmed(),
-                                   GPDClientFormat.CityStateZip.trimmed()};
+    const QString clientLines[] = {OneLineName(GPDClientFormat.Name.trimmed()),
+                                   OneLineName(GPDClientFormat.Address.trimmed()),
+                                   OneLineName(GPDClientFormat.CityStateZip.trimmed())};
     const qint32 clientTops[] = {350, 380, 400};
     for (int i = 0; i < 3; ++i) {
         canvas.setCurrentY(InchHundredthsToTwips(clientTops[i]));
@@ -182,6 +186,6 @@ void PrintTitlePageReport(ReportCanvas& canvas)
     const qint32 tops[] = {750, 780, 800, 820, 840, 860, 880};
     for (int i = 0; i < 7; ++i) {
         canvas.setCurrentY(InchHundredthsToTwips(tops[i]));
-        PrintCenteredText(canvas, preparedBy[i], quarterMark);
+        PrintCenteredText(canvas, OneLineName(preparedBy[i]), quarterMark);
     }
 }

@@ -213,10 +213,15 @@ public:
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
                 box->setCursorPosition(0);
-        } else if (event->type() == QEvent::ToolTip && TextTooWideForBox(box) &&
-                   FigureShownIn(box) == box->text()) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                               PlainToolTip(box->text()), box);
+        } else if (event->type() == QEvent::ToolTip && FigureShownIn(box) == box->text()) {
+            // A text with a line break or a direction mark in it is not shown
+            // as it is, however wide the box: its tooltip shows it on one
+            // line.
+            const QString whole = OneLineName(box->text());
+            if (whole == box->text() && !TextTooWideForBox(box))
+                return false;
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), PlainToolTip(whole),
+                               box);
             return true;
         }
         return false;
@@ -241,19 +246,23 @@ public:
         if (!index.isValid() || text.isEmpty() || ReadsAsFigure(text) ||
             !index.data(Qt::ToolTipRole).toString().isEmpty())
             return false;
+        // A cell shows a text with a line break only up to the break, and
+        // one with a direction mark maybe turned around: the text is cut
+        // however wide the cell, and its tooltip shows it on one line.
+        const QString whole = OneLineName(text);
         const QRect cell = m_view->visualRect(index);
         const QVariant font = index.data(Qt::FontRole);
-        int needed = textPixels(font.isValid() ? font.value<QFont>() : m_view->font(), text) +
+        int needed = textPixels(font.isValid() ? font.value<QFont>() : m_view->font(), whole) +
                      2 * cellTextMargin(m_view);
         if (!index.data(Qt::DecorationRole).isNull())
             needed += m_view->iconSize().isValid()
                           ? m_view->iconSize().width()
                           : m_view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_view);
-        const bool cut = needed > cell.width() || cell.left() < 0 ||
+        const bool cut = whole != text || needed > cell.width() || cell.left() < 0 ||
                          cell.left() + needed > m_view->viewport()->width();
         if (!cut)
             return false;
-        QToolTip::showText(help->globalPos(), PlainToolTip(text), m_view->viewport());
+        QToolTip::showText(help->globalPos(), PlainToolTip(whole), m_view->viewport());
         return true;
     }
 

@@ -69,12 +69,16 @@ void MarkFiguresTooWide(QLineEdit* box);
 void MarkFiguresTooWide(QAbstractItemView* grid);
 
 // Makes the box show the start of its text whenever the user is not in it,
-// and name a text wider than the box whole in a plain-text tooltip.
+// and name a text wider than the box whole in a plain-text tooltip, as a
+// name is shown (OneLineName): on one line and never turned around. A text
+// with a line break or a direction mark in it is not shown as it is and
+// counts as cut, whatever its width.
 void ShowCutTextWhole(QLineEdit* box);
 
 // Makes each item of the view, and each heading of a table's or a tree's
 // columns, whose text its cell, its section or the view's edge cuts name
-// that text whole in a plain-text tooltip.
+// that text whole in a plain-text tooltip; an item's text as the box's
+// above, on one line and counted as cut where it is not shown as it is.
 void ShowCutTextWhole(QAbstractItemView* view);
 
 // Makes the text of a drop-down list's box, and each entry its list cuts,

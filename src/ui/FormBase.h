@@ -53,7 +53,6 @@ public:
     // (hidden by its own handlers), so the caller can read its choices and
     // then Unload() it; a window that unloaded is destroyed afterwards.
     int exec() override;
-    int ShowModal() { return exec(); }
 
     // Writes what the window's fields hold into the open project, leaving
     // the window as it is; it runs before the window unloads for any reason

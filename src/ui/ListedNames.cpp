@@ -3,11 +3,15 @@
 #include "values/MessageText.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 
 // The name an entry stands for, beside the text it shows.
 constexpr int kNameRole = Qt::UserRole;
+
+// The name a box was given, beside the text it shows.
+constexpr const char* kBoxNameProperty = "tallixShownName";
 
 } // namespace
 
@@ -42,4 +46,17 @@ QString ChosenName(const QComboBox* box)
     if (index < 0 || box->itemText(index) != shown)
         index = box->findText(shown);
     return index >= 0 ? ListedName(box, index) : shown;
+}
+
+void ShowName(QLineEdit* box, const QString& name)
+{
+    box->setProperty(kBoxNameProperty, name);
+    box->setText(OneLineName(name));
+}
+
+QString NameIn(const QLineEdit* box)
+{
+    const QString shown = box->text();
+    const QVariant name = box->property(kBoxNameProperty);
+    return name.isValid() && OneLineName(name.toString()) == shown ? name.toString() : shown;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QLineEdit;
 
 // A drop-down list of names (lists of lines, fonts) as the user sees it: each
 // name on one line and never turned around (OneLineName), so that a name with
@@ -23,3 +24,15 @@ QStringList ListedNames(const QComboBox* box);
 // The name the box holds: the name of the entry whose text it shows, or else
 // the text typed into it.
 QString ChosenName(const QComboBox* box);
+
+// A one-line box in which the user may change a stored name (a list's name)
+// shows it as a list does, on one line and never turned around, and keeps
+// the name itself: a name the user leaves as shown is the stored name, not
+// what the box shows of it.
+
+// Shows the name in the box in place of its text.
+void ShowName(QLineEdit* box, const QString& name);
+
+// The name the box holds: the name it was given while it shows it as
+// given, or else the text typed into it.
+QString NameIn(const QLineEdit* box);

@@ -3,6 +3,7 @@
 #include "platform/LogoPicture.h"
 #include "project/Project.h"
 #include "reportdata/ReportOptionsSettings.h"
+#include "values/MessageText.h"
 
 #include <QImage>
 #include <QLocale>
@@ -106,8 +107,9 @@ bool TypeBanner(ProposalContext& context, QString* error)
 
     Docx::Cell& middle = row.cell(1);
     const UserCompanyFormat& company = context.input.company;
+    // Each line of the banner on one line and never turned around.
     const auto line = [&](const QString& text) {
-        middle.addParagraph(centred, format).addText(text, format);
+        middle.addParagraph(centred, format).addText(OneLineName(text), format);
     };
     if (IsOn(banner.PrintCompanyName)) {
         format.size = 16;
@@ -160,13 +162,15 @@ void WritePageHeaderAndFooter(ProposalContext& context)
     header.borders = distances;
 
     const UserCompanyFormat& company = context.input.company;
-    const QString title = context.input.project.GPDProjectFormat.Title.trimmed();
+    // The company's and the project's names on one line each and never
+    // turned around.
+    const QString title = OneLineName(context.input.project.GPDProjectFormat.Title.trimmed());
     document.addHeaderParagraph(header, format)
         .addText(ProgramLine + QStringLiteral("\t\t") + MakerName, format);
     document.addHeaderParagraph(header, format)
-        .addText(company.Name + QStringLiteral("\t\t") + title, format);
+        .addText(OneLineName(company.Name) + QStringLiteral("\t\t") + title, format);
     document.addHeaderParagraph(header, format)
-        .addText(company.Phone + QStringLiteral("\t\tPage "), format)
+        .addText(OneLineName(company.Phone) + QStringLiteral("\t\tPage "), format)
         .addField(Docx::FieldKind::Page, QStringLiteral("1"), format);
 
     // Page 1 has a footer of its own, the same as the others', and an

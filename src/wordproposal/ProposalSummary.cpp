@@ -2,6 +2,7 @@
 
 #include "project/Project.h"
 #include "reportdata/FootnoteTokens.h"
+#include "values/MessageText.h"
 
 #include <QStringList>
 
@@ -26,22 +27,24 @@ std::vector<SummaryRow> SummaryRows(const ProposalContext& context)
     const ReportOptions& options = context.options;
     const auto label = [](const char* text) { return QString::fromLatin1(text); };
 
-    // Values are typed as stored, blanks included; a value that a setting
-    // leaves out is an empty cell beside its label.
+    // Values are typed as stored, blanks included, each on one line and never
+    // turned around; a value that a setting leaves out is an empty cell
+    // beside its label.
+    const auto shown = [](const auto& field) { return OneLineName(field.text()); };
     std::vector<SummaryRow> rows;
-    rows.push_back({QString(), QString(), label("Company:"), company.Name.text()});
-    rows.push_back({label("Client:"), client.Name.text(), label("Company Rep:"),
-                    IsSet(options.CompanyRep) ? company.Representative.text() : QString()});
+    rows.push_back({QString(), QString(), label("Company:"), shown(company.Name)});
+    rows.push_back({label("Client:"), shown(client.Name), label("Company Rep:"),
+                    IsSet(options.CompanyRep) ? shown(company.Representative) : QString()});
     if (!company.CompanyIDNumber.isBlank())
         rows.push_back({QString(), QString(), label("ID Number:"),
-                        IsSet(options.CompanyID) ? company.CompanyIDNumber.text() : QString()});
+                        IsSet(options.CompanyID) ? shown(company.CompanyIDNumber) : QString()});
     rows.push_back(
-        {label("Address:"), client.Address.text(), label("Address:"), company.Address.text()});
+        {label("Address:"), shown(client.Address), label("Address:"), shown(company.Address)});
     rows.push_back(
-        {label("City:"), client.CityStateZip.text(), label("City:"), company.CityStateZip.text()});
-    rows.push_back({label("Phone:"), client.Phone.text(), label("Phone:"), company.Phone.text()});
-    rows.push_back({label("Fax:"), IsSet(options.ClientFax) ? client.Fax.text() : QString(),
-                    label("Fax:"), IsSet(options.CompanyFax) ? company.Fax.text() : QString()});
+        {label("City:"), shown(client.CityStateZip), label("City:"), shown(company.CityStateZip)});
+    rows.push_back({label("Phone:"), shown(client.Phone), label("Phone:"), shown(company.Phone)});
+    rows.push_back({label("Fax:"), IsSet(options.ClientFax) ? shown(client.Fax) : QString(),
+                    label("Fax:"), IsSet(options.CompanyFax) ? shown(company.Fax) : QString()});
     if (!client.Comment.isBlank() || !company.Comment.isBlank()) {
         const bool clientComment = !client.Comment.isBlank() && client.ClientPrintComment != 0;
         const bool companyComment = !company.Comment.isBlank() && company.CompanyPrintComment != 0;

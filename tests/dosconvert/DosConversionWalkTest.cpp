@@ -622,6 +622,13 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
          {"Install the systems 6 45 270 360"},
          "The DOS TALLIX project \"%2\" holds a tax rate that is not from 0% to less than "
          "100%.\n\nThe tax rate, -6.25%, came in at 0%."},
+        // Too small for the format's three decimals, it is named as it is,
+        // not as a rate of 0.0% refused.
+        {"a tax rate just below 0 %",
+         [](RecordWriter& dos) { dos.single(1, 213, -0.0001F); },
+         {"Install the systems 6 45 270 360"},
+         "The DOS TALLIX project \"%2\" holds a tax rate that is not from 0% to less than "
+         "100%.\n\nThe tax rate, -0.0001%, came in at 0%."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -33,13 +33,14 @@ inline void WriteProjectFile(const QString& path,
     ASSERT_TRUE(saved.ok) << saved.error.toStdString();
 }
 
-// Changes the stored rows of a file directly.
-inline void RunOnFile(const QString& path, const QString& sql)
+// Changes the stored rows of a file directly, with the values bound to the
+// statement's "?" in order.
+inline void RunOnFile(const QString& path, const QString& sql, const QVariantList& values = {})
 {
     auto db = Database::open(path, Database::Mode::ReadWrite);
     ASSERT_NE(db, nullptr) << path.toStdString();
     QString error;
-    ASSERT_TRUE(db->exec(sql, {}, &error)) << error.toStdString();
+    ASSERT_TRUE(db->exec(sql, values, &error)) << error.toStdString();
 }
 
 // A project whose systems 2 and 4 carry a price, with a title.

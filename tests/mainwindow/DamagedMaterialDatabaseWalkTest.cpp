@@ -39,8 +39,8 @@ const QString kLongCost = QStringLiteral("the column UnitCst of the table Materi
 // it name them; after Repair, the import alone.
 const QString kMend =
     QStringLiteral("To mend it, choose Repair Material/Footnote Database on the Database menu.  If "
-                   "the database still cannot be loaded, choose Import TALLIX Material/Footnote "
-                   "Database From Disk there and pick a backup you exported.");
+                   "Repair cannot mend it, choose Import TALLIX Material/Footnote Database From "
+                   "Disk there and pick a backup you exported.");
 const QString kImportMend =
     QStringLiteral("To mend it, choose Import TALLIX Material/Footnote Database From Disk on the "
                    "Database menu and pick a backup you exported.");
@@ -151,11 +151,15 @@ QString wrongFormat(int error, int location)
         .arg(location);
 }
 
-// The words of a material list table that cannot be read.
-QString listsUnread(int error)
+// What the list managers and the list of lists say of a material list table
+// that cannot be read: the lists alone, never the whole database, cannot be
+// read, with the commands that mend it; %1 stands for the quoted file.
+QString listsUnread(int error, const QString& cause)
 {
     return QStringLiteral("Unable to Access Material Lists Table in tallix.mdb. Error: %1")
-        .arg(error);
+               .arg(error) +
+           "\n\nThe material lists of the material database %1 cannot be read: " + cause + ".\n\n" +
+           kMend;
 }
 
 // The material database that cannot be loaded, quoted, and why; %1 stands
@@ -696,13 +700,13 @@ const UnusableDatabaseCase kUnusableDatabases[] = {
     {"MaterialListsNoDatabase",
      overwriteFirstPage,
      Place::MaterialLists,
-     {damaged(listsUnread(3343), kNoDatabase), damaged(wrongFormat(3343, 1), kNoDatabase),
-      damaged(listsUnread(3343), kNoDatabase)}},
+     {listsUnread(3343, kNoDatabase), damaged(wrongFormat(3343, 1), kNoDatabase),
+      listsUnread(3343, kNoDatabase)}},
     // The materials, the list of lists and the categories.
     {"MaterialsNoDatabase",
      overwriteFirstPage,
      Place::Materials,
-     {damaged(wrongFormat(3343, 1), kNoDatabase), damaged(listsUnread(3343), kNoDatabase),
+     {damaged(wrongFormat(3343, 1), kNoDatabase), listsUnread(3343, kNoDatabase),
       "The categories of the material database %1 cannot be read: " + kNoDatabase +
           ".\n\nNo category can be listed until the database is mended.\n\n" + kMend}},
     {"EditorNoDatabase", overwriteFirstPage, Place::Editor, {damaged(kEditorRefuses, kNoDatabase)}},
@@ -729,11 +733,11 @@ const UnusableDatabaseCase kUnusableDatabases[] = {
     {"MaterialListsNoListTable",
      dropMaterialLists,
      Place::MaterialLists,
-     {damaged(listsUnread(3078), kNoListTable), damaged(listsUnread(3078), kNoListTable)}},
+     {listsUnread(3078, kNoListTable), listsUnread(3078, kNoListTable)}},
     {"MaterialsNoListTable",
      dropMaterialLists,
      Place::Materials,
-     {damaged(listsUnread(3078), kNoListTable)}},
+     {listsUnread(3078, kNoListTable)}},
 };
 
 void PrintTo(const UnusableDatabaseCase& c, std::ostream* os)
@@ -851,7 +855,10 @@ struct RepairCase
 
 const QString kNoDamage = QStringLiteral(
     "Repair found no damage to mend in the database %1: it rebuilt its indexes and compacted it.");
-const QString kStillWrong = kNoDamage + "\n\nRepair cannot mend what is still wrong:\n\n";
+// Damage Repair found and cannot mend is never called no damage.
+const QString kStillWrong = QStringLiteral(
+    "Repair rebuilt the indexes of the database %1 and compacted it, but it cannot mend what is "
+    "wrong:\n\n");
 
 const RepairCase kRepairCases[] = {
     {"ASoundFile", [](const QString&) {}, kNoDamage},
@@ -948,10 +955,9 @@ TEST_F(DamagedMaterialDatabaseWalk, AFootnoteLibraryNotInUseNamesTheWayToMendIt)
                               "\n\nTo mend it, first make it the material database in use: "
                               "choose Edit Material Database on the Database menu and pick it "
                               "with the button beside the Material Database box.  Then choose "
-                              "Repair Material/Footnote Database on the Database menu.  If the "
-                              "database still cannot be loaded, choose Import TALLIX "
-                              "Material/Footnote Database From Disk there and pick a backup you "
-                              "exported."});
+                              "Repair Material/Footnote Database on the Database menu.  If "
+                              "Repair cannot mend it, choose Import TALLIX Material/Footnote "
+                              "Database From Disk there and pick a backup you exported."});
     }
     {
         MessageScript script;

@@ -953,6 +953,51 @@ TEST_F(OwnWorkingCopyTest, ARecoveryInAFolderThatCannotBeWrittenSaysSo)
     EXPECT_EQ(titleIn(working), "typed");
 }
 
+// A project in a folder that cannot be written cannot be opened, as its
+// working copy goes beside it: File > Open and a file named beforehand (the
+// explorer's double click, a drop, the command line) each say so of the
+// folder, plainly, and try no new project there; with the folder's
+// permission given back, the project opens.
+TEST_F(OwnWorkingCopyTest, AProjectInAFolderThatCannotBeWrittenIsToldSoByTheFolder)
+{
+    makeProject(QStringLiteral("Job.tlw"), QStringLiteral("saved"));
+    restart();
+    const QString folder = QFileInfo(projects("Job.tlw")).absolutePath();
+    const QStringList told{
+        QStringLiteral("The folder %1 cannot be written, so the project \"Job.tlw\" cannot be "
+                       "opened: TALLIX keeps the temp file of an open project beside its project "
+                       "file.  Give your user account permission to write to the folder, or copy "
+                       "the project file to a folder you can write to and open it there.")
+            .arg(QuotedName(folder))};
+    {
+        const UnwritableFolder locked(folder);
+        if (!locked.holds())
+            GTEST_SKIP() << "this system lets a read-only folder be written";
+        for (const bool named : {false, true}) {
+            SCOPED_TRACE(named ? "named beforehand" : "File > Open");
+            MessageScript script;
+            if (named) {
+                mdi->FileToOpen() = projects("Job.tlw");
+                mdi->mnuFileOpen_Click();
+                settle();
+            } else {
+                script.file(projects("Job.tlw"));
+                run("ToolOpen");
+            }
+            EXPECT_EQ(script.messages(), told);
+            ASSERT_FALSE(script.shown().empty());
+            EXPECT_EQ(script.shown().back().title, "Project File Open Error");
+            EXPECT_FALSE(gvProjectOpen);
+            EXPECT_FALSE(mdi->action("ToolClose")->isEnabled());
+            EXPECT_EQ(filesIn(folder), QStringList{"Job.tlw"});
+        }
+    }
+    EXPECT_FALSE(open(QStringLiteral("Job.tlw")).has_value());
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_EQ(gvProjectFileName, projects("Job.tlw"));
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "saved");
+}
+
 // A working copy belongs to one project: "my.job.tmp" is "my.job"'s own and
 // is never offered to "my.job.tlw", whose earlier-named copy it would be;
 // opening "my.job.tlw" says it is there.

@@ -331,6 +331,26 @@ TEST_F(MainWindowTest, MaterialDatabaseExportAndImport)
         EXPECT_TRUE(QFile::exists(backup));
     }
     {
+        // Cancel ends the import after its first word, saying nothing more;
+        // a file that is not there is named, and the database in use stays.
+        const QString insertDisk = QStringLiteral(
+            "Please insert the 1.44 MB floppy disk that contains the exported TALLIX "
+            "materials/footnotes database into your floppy drive.");
+        const QString gone = dataRoot.file("gone.baq");
+        const QByteArray inUse = FileBytes(gvMaterialDatabasePath);
+        MessageScript script;
+        window->ActiveBar_Click("ToolImportTallixDatabaseFromDisk");
+        EXPECT_EQ(script.messages(), QStringList{insertDisk});
+        script.file(gone);
+        window->ActiveBar_Click("ToolImportTallixDatabaseFromDisk");
+        EXPECT_EQ(script.messages(),
+                  (QStringList{insertDisk, insertDisk,
+                               "Import failed.  The file \"" + gone +
+                                   "\" does not exist.\n\nThe material database in use was "
+                                   "not changed."}));
+        EXPECT_TRUE(FileBytes(gvMaterialDatabasePath) == inUse);
+    }
+    {
         // A file that is not a material database is refused.
         QFile other(dataRoot.file("notes.baq"));
         ASSERT_TRUE(other.open(QIODevice::WriteOnly));

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -519,46 +520,6 @@ TEST_F(TypedLast, AQuantityLeftInTheSummaryKeepsTheFigureTypedLast)
     }
 }
 
-// The write-back order is the windows' own, not their names': the price
-// summary's views, the unit windows, the material and the labour windows,
-// then the rest. Figures typed into them do not change it: they are taken
-// before, in the order typed.
-TEST_F(TypedLast, TheWindowsAreWrittenBackInTheirOrder)
-{
-    FormBase* sum = openJob(QStringLiteral("Order.tlw"));
-    ASSERT_NE(sum, nullptr);
-    bool taxed = false;
-    FormBase* detail = openMaker(Maker::Detail, sum, &taxed);
-    ASSERT_NE(detail, nullptr);
-    ClickAndSettle(detail, "btnMiscModelData");
-    ASSERT_NE(loadedWindow("frmMisModelData"), nullptr);
-    FormBase* materials = openMaker(Maker::Materials, sum, &taxed);
-    ASSERT_NE(materials, nullptr);
-    ASSERT_NE(OpenByTool(*mdi, "ToolHotWater", "frmWHInfo"), nullptr);
-    FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
-    ASSERT_NE(labour, nullptr);
-    ASSERT_NE(OpenByTool(*mdi, "ToolGPD", "frmGPD"), nullptr);
-    // The windows opened here, in the order the write-back takes them.
-    const auto order = [] {
-        static const QStringList opened = {
-            "frmSumRptData", "frmSumModelData", "frmDetailModelData", "frmMisModelData",
-            "frmWHInfo",     "frmMatCosts",     "frmLaborCosts",      "frmGPD"};
-        QStringList names;
-        for (const FormBase* form : ProjectWindowsInWriteBackOrder()) {
-            if (opened.contains(form->objectName()))
-                names << form->objectName();
-        }
-        return names;
-    };
-    const QStringList ranked = {"frmSumRptData",   "frmSumModelData", "frmDetailModelData",
-                                "frmMisModelData", "frmWHInfo",       "frmMatCosts",
-                                "frmLaborCosts",   "frmGPD"};
-    EXPECT_EQ(order(), ranked);
-    TypeInto(labour, "txtQtyHrs_0", "1");
-    TypeInto(detail, "txtCLGSalePrice", "151000");
-    EXPECT_EQ(order(), ranked);
-}
-
 // A Profit (%) refused names the total the job would store: with the
 // material line taken as the user left the material window.
 TEST_F(TypedLast, ARefusedProfitNamesTheTotalWithTheLinesTypedElsewhere)
@@ -751,7 +712,7 @@ TEST_F(TypedLast, TwoSummaryBoxesAreTakenInTheOrderTyped)
 // detail window gives way to the unit price typed there after it; a change
 // made elsewhere (labour taxed in the labour window) shows the summary as
 // the job holds it, and a line typed in the labour window is taken with it.
-TEST_F(TypedLast, ATypedBoxKeepsItsMomentOverARefresh)
+TEST_F(TypedLast, AChangeMadeElsewhereShowsTheFigureTypedLast)
 {
     for (const bool closeLabour : {false, true}) {
         SCOPED_TRACE(closeLabour ? "labour window closed" : "Save");
@@ -782,10 +743,10 @@ TEST_F(TypedLast, ATypedBoxKeepsItsMomentOverARefresh)
     }
 }
 
-// A quantity typed into the detail window and not left is a figure typed
-// like any other: a Model row typed after it in the summary stands over the
-// units it multiplies.
-TEST_F(TypedLast, AQuantityTypedAndNotLeftIsTakenInItsOrder)
+// A quantity typed into the detail window is taken as the user goes on to
+// the summary: a Model row typed there after it stands over the units it
+// multiplies.
+TEST_F(TypedLast, AQuantityTypedBeforeAModelRowIsTakenFirst)
 {
     FormBase* sum = openJob(QStringLiteral("NotLeft.tlw"));
     ASSERT_NE(sum, nullptr);
@@ -1288,6 +1249,57 @@ protected:
                  left);
         return window;
     }
+    // The texts of every box of the open windows (the summary's two faces,
+    // the detail and water-heater windows), by window and box, but the box
+    // the user is in.
+    static std::map<QString, QString> shownTexts()
+    {
+        std::map<QString, QString> texts;
+        QWidget* focused = QApplication::focusWidget();
+        for (const char* name :
+             {"frmSumModelData", "frmSumRptData", "frmDetailModelData", "frmWHInfo"}) {
+            const FormBase* window = loadedWindow(name);
+            if (!window)
+                continue;
+            for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+                if (box != focused && !box->objectName().isEmpty())
+                    texts[QString::fromLatin1(name) + '.' + box->objectName()] = box->text();
+            }
+        }
+        return texts;
+    }
+    // Every box of every open window shows what the job holds: what each
+    // shows is what it shows drawn again from the job, the windows closed
+    // and opened again in the face they were in (the user's box aside).
+    void expectEveryWindowShowsTheJob(const QString& step)
+    {
+        const std::map<QString, QString> shown = shownTexts();
+        const bool pricesOnly = sum->objectName() == QLatin1String("frmSumRptData");
+        const ProjectDocument job = gvProject;
+        for (const char* name : {"frmWHInfo", "frmDetailModelData", "frmSumModelData"}) {
+            if (FormBase* window = loadedWindow(name))
+                window->close();
+            settle();
+        }
+        ASSERT_EQ(gvProject, job) << step.toStdString() << ": a window's close changed the job";
+        sum = OpenPriceSummary(*mdi);
+        ASSERT_NE(sum, nullptr);
+        ClickAndSettle(sum, "btnDetailedModelData");
+        detail = loadedWindow("frmDetailModelData");
+        heater = OpenByTool(*mdi, "ToolHotWater", "frmWHInfo");
+        ASSERT_NE(detail, nullptr);
+        ASSERT_NE(heater, nullptr);
+        sum = loadedWindow(pricesOnly ? "frmSumRptData" : "frmSumModelData");
+        ASSERT_NE(sum, nullptr);
+        ASSERT_TRUE(sum->isVisible());
+        const std::map<QString, QString> drawnAgain = shownTexts();
+        for (const auto& [box, text] : shown) {
+            const auto again = drawnAgain.find(box);
+            if (again != drawnAgain.end())
+                EXPECT_EQ(text, again->second) << step.toStdString() << ": " << box.toStdString();
+        }
+        ASSERT_EQ(gvProject, job) << step.toStdString() << ": opening a window changed the job";
+    }
     // No box of the three windows but the one the user is in shows other
     // than the job holds: every other was taken as it was left.
     void expectNothingUntaken(const QString& step) const
@@ -1370,8 +1382,10 @@ INSTANTIATE_TEST_SUITE_P(Orders, TakenWhenLeft, ::testing::ValuesIn(threeWindowC
 
 // Random editing sessions over the three windows, each figure typed and
 // left by Tab or by going on to another window: after every step no box but
-// the one the user is in shows a figure the job has not taken, and the file
-// saved at the end holds what the figures make, reckoned independently.
+// the one the user is in shows a figure the job has not taken, every box of
+// every open window (texts, percentages, both faces of the summary) shows
+// what the windows drawn again from the job show, and the file saved at the
+// end holds what the figures make, reckoned independently.
 TEST_F(ThreeWindows, RandomSessionsLeaveNothingUntaken)
 {
     std::mt19937 random(20261217);
@@ -1406,6 +1420,11 @@ TEST_F(ThreeWindows, RandomSessionsLeaveNothingUntaken)
             typeFigure(figure, value, left);
             reckoning.take(figure, value);
             expectNothingUntaken(QStringLiteral("step %1").arg(step));
+            // With no figure typed and not left, every box of every window
+            // shows what the job holds.
+            if (left)
+                expectEveryWindowShowsTheJob(QStringLiteral("step %1").arg(step));
+            ASSERT_FALSE(HasFatalFailure());
         }
         ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
         const SystemQuotesRec q = saveSilently();
@@ -1673,8 +1692,9 @@ TEST_F(TypedLast, AMarginTypedWithMoreDecimalsPricesAlikeInEveryWindow)
         }
         prices[inSummary ? 1 : 0] = saveSilently().ModelSalePrice;
     }
-    EXPECT_EQ(prices[0], prices[1]);
-    EXPECT_NE(prices[0], 150000.0);
+    // $100,000 / (1 - 0.12345), to the cent.
+    EXPECT_EQ(prices[0], 114083.62);
+    EXPECT_EQ(prices[1], 114083.62);
 }
 
 // A text typed in the water-heater window after a Save, and not left, is

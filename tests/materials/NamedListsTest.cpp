@@ -139,8 +139,8 @@ TEST_F(NamedListsTest, ApplyingSetsMatchesOnceAndAppendsTheRest)
     EXPECT_EQ(result.errorNumber, ListError::TableMissing);
     EXPECT_EQ(MaterialListsErrorText(result),
               "Unable to Access Material Lists Table in tallix.mdb. Error: 3078\n\nThe material "
-              "database " +
-                  QuotedName(broken) + " cannot be loaded: it has no table Material Lists.\n\n" +
+              "lists of the material database " +
+                  QuotedName(broken) + " cannot be read: it has no table Material Lists.\n\n" +
                   MaterialDatabaseMending(broken));
     EXPECT_EQ(records, before);
     EXPECT_EQ(count, 4);
@@ -162,9 +162,9 @@ TEST_F(NamedListsTest, AListHoldingALongValueIsRefusedNamingItsColumn)
     EXPECT_TRUE(names.isEmpty());
     EXPECT_EQ(MaterialListsErrorText(read),
               "Unable to Access Material Lists Table in tallix.mdb. Error: 3078\n\nThe material "
-              "database " +
+              "lists of the material database " +
                   QuotedName(path) +
-                  " cannot be loaded: the column Description of the table Material Lists holds "
+                  " cannot be read: the column Description of the table Material Lists holds "
                   "more than 16 MB, more than TALLIX keeps of any field.\n\n" +
                   MaterialDatabaseMending(path));
 }

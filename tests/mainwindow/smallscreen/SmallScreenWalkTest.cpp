@@ -17,6 +17,7 @@
 
 #include "dialogs/frmOptions.h"
 #include "labor/LaborGridWidget.h"
+#include "mainwindow/CommandTable.h"
 #include "materialwindows/MaterialGrid.h"
 #include "materialwindows/WindowControls.h"
 #include "project/WorkingCopy.h"
@@ -28,6 +29,8 @@
 #include "values/FileReplace.h"
 #include "project/Project.h"
 #include "settings/INIFileHandler.h"
+#include "settings/OptionsSettings.h"
+#include "settings/ProgramRegistrySettings.h"
 #include "values/MessageText.h"
 #include "values/Values.h"
 
@@ -283,6 +286,16 @@ protected:
     }
 
     const QWidget* area() const { return mdi->mdiArea()->viewport(); }
+
+    // The menu is no wider than the screen, and needs no more room than the
+    // screen offers it, its own margins counted: a menu that needs more is
+    // cut at the screen's edge, its entries with it.
+    static void expectMenuWithinTheScreen(const QMenu* menu)
+    {
+        const QRect screen = menu->screen()->availableGeometry();
+        EXPECT_LE(menu->width(), screen.width());
+        EXPECT_LE(menu->sizeHint().width(), screen.width());
+    }
 
     // A child window's frame lies whole inside the main window's area, a
     // window of its own whole on the screen.
@@ -977,7 +990,7 @@ TEST_F(SmallScreenWalk, TheFileMenuShowsRecentFilesWithinTheScreen)
     settle();
     renderScreen(QStringLiteral("FileMenu-recent-files-1024x768.png"));
     const QRect screen = menu->screen()->availableGeometry();
-    EXPECT_LE(menu->width(), screen.width());
+    expectMenuWithinTheScreen(menu);
     const QFontMetrics metrics = menu->fontMetrics();
     const auto widthOf = [&metrics](const QString& caption) {
         return metrics.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, caption)
@@ -1028,6 +1041,58 @@ TEST_F(SmallScreenWalk, TheFileMenuShowsRecentFilesWithinTheScreen)
         if (it->path != tooLong)
             expected << QuotedName(it->path);
     EXPECT_EQ(listed, expected);
+}
+
+// The File menu of a new session lists the recent files an earlier one left
+// in Tallix.ini, each within the screen: a folder of letters written in two
+// halves gives way in its middle, and the start kept before "..." never ends
+// with the first half of a letter. The folders start at the root, so where
+// the start is cut does not hang on the temporary folder; the run of letters
+// starts one place further along from entry to entry, so that the room the
+// screen offers ends between the halves of a letter in several of them.
+TEST_F(SmallScreenWalk, TheFileMenuNeverEndsTheStartOfAPathWithHalfALetter)
+{
+    const QString twoHalves = QString::fromUtf8("\xF0\x9D\x90\x96"); // a bold W
+    const int entries = CommandTable::MaxRecentFiles;
+    QStringList paths;
+    for (int n = 0; n < entries; ++n)
+        paths << "/" + QString(n, QLatin1Char('j')) + twoHalves.repeated(100) +
+                     QStringLiteral("/Job %1.tlw").arg(n + 1);
+    ASSERT_LE(paths.last().size(), ProfileValueWidth);
+    CloseWithoutSaving(mdi);
+    ProgramRegistrySettings::SaveSetting("Options", "Show Tips at Startup", "0");
+    ProgramRegistrySettings::SaveSetting("Options", "Show Explorer at Startup", "0");
+    INIFileHandler& ini = gvIniFileHandler();
+    ASSERT_TRUE(WriteNumberOfPreviousProjects(ini, QString::number(entries)));
+    for (int n = 0; n < entries; ++n)
+        ASSERT_TRUE(
+            ini.MyWriteAppProfileString("RecentFiles", QStringLiteral("File%1").arg(n), paths[n]));
+    mdi = std::make_unique<frmMDI>();
+    mdi->setGeometry(kMainWindow);
+    mdi->show();
+    MessageScript script;
+    LoadMainWindow(*mdi);
+    settle();
+
+    QMenu* menu = mdi->band("File");
+    ASSERT_NE(menu, nullptr);
+    menu->popup(mdi->mapToGlobal(QPoint(0, 0)));
+    settle();
+    expectMenuWithinTheScreen(menu);
+    for (int n = 0; n < entries; ++n) {
+        const QAction* entry = mdi->action(QStringLiteral("RecentFile%1").arg(n + 1));
+        ASSERT_TRUE(entry->isVisible()) << n + 1;
+        const QString shows = MenuShows(entry->text());
+        SCOPED_TRACE(shows.toStdString());
+        EXPECT_EQ(entry->statusTip(), QuotedName(paths[n]));
+        EXPECT_TRUE(QStringView(shows).isValidUtf16()) << "a letter is split";
+        const qsizetype cut = shows.indexOf(QLatin1String("..."));
+        ASSERT_GT(cut, 0);
+        EXPECT_FALSE(shows.at(cut - 1).isHighSurrogate()) << "the start ends with half a letter";
+        EXPECT_TRUE(shows.endsWith(QStringLiteral("/Job %1.tlw\"").arg(n + 1)));
+    }
+    menu->hide();
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
 }
 
 // F1 in the model selection opens the help page of what it selects, whole

@@ -1,0 +1,4 @@
+int canvasValue()
+{
+    return 3;
+}
