@@ -46,6 +46,12 @@ Money LaborGrid::rate() const
     return laborRate ? laborRate() : 0.0;
 }
 
+void LaborGrid::entryRefused()
+{
+    if (onEntryRefused)
+        onEntryRefused();
+}
+
 const QString& LaborGrid::text(int k, LaborField field) const
 {
     return m_text[static_cast<std::size_t>(k)][static_cast<std::size_t>(field)];
@@ -160,6 +166,7 @@ void LaborGrid::refusedByJob(const LineBeforeTyping& before)
     m_percentValuesChanged = false;
     if (onLineChanged)
         onLineChanged(k);
+    entryRefused();
     ShowRefusal(refusal, before.field == LaborField::QtyHrs
                              ? QStringLiteral("  The line keeps its hours.")
                          : before.field == LaborField::LaborPerHour
@@ -186,8 +193,10 @@ void LaborGrid::hoursOrRateLeave(int k, LaborField field)
         if (refusal.isEmpty())
             refusal = RefusedLineAmount(SafeSingle(text(k, LaborField::QtyHrs)), rate);
         if (ShowRefusal(refusal, hours ? QStringLiteral("  The line keeps its hours.")
-                                       : QStringLiteral("  The line keeps its rate.")))
+                                       : QStringLiteral("  The line keeps its rate."))) {
             write(k, field, *before, false);
+            entryRefused();
+        }
     }
     formatDecimal(k, field);
     write(k, field,
@@ -296,6 +305,7 @@ bool LaborGrid::refused(const QString& refusal)
     if (!ShowRefusal(refusal))
         return false;
     m_percentValuesChanged = false;
+    entryRefused();
     return true;
 }
 
@@ -361,6 +371,21 @@ void LaborGrid::ShowListLine(int k, const LaborListItem& line)
     write(k, LaborField::PriceMarkup,
           filled ? FormatPercent(line.PriceMarkup) : QStringLiteral("0.0"), false);
     m_percentValuesChanged = false;
+}
+
+void LaborGrid::showTexts(int k, const LineTexts& texts)
+{
+    m_priceBeforeTyping.take(k);
+    m_hoursBeforeTyping.take(k);
+    m_rateBeforeTyping.take(k);
+    if (m_lineBeforeTyping && m_lineBeforeTyping->line == k)
+        m_lineBeforeTyping.reset();
+    LineTexts& shown = m_text[static_cast<std::size_t>(k)];
+    if (shown == texts)
+        return;
+    shown = texts;
+    if (onLineChanged)
+        onLineChanged(k);
 }
 
 LaborListItem LaborGrid::Line(int k) const

@@ -49,6 +49,9 @@ public:
     // amount), or an empty text. A leave the job cannot take gives the line
     // back what it had before the typing and is refused aloud.
     std::function<QString()> linesRefused;
+    // Called when an entry of the user was refused aloud and the line shows
+    // again what it had: nothing of it is the job's to take.
+    std::function<void()> onEntryRefused;
 
     bool listEditor() const { return m_listEditor; }
     const QString& text(int k, LaborField field) const;
@@ -69,6 +72,13 @@ public:
     // Shows a line of the working labour list as the list editor does: its
     // cost, price, margin and mark-up as stored.
     void ShowListLine(int k, const LaborListItem& line);
+    // The texts of a line's boxes.
+    using LineTexts = std::array<QString, kLaborFieldCount>;
+    const LineTexts& texts(int k) const { return m_text[static_cast<std::size_t>(k)]; }
+    // Shows `texts` in the line as they are, without the handling of a
+    // change: the texts of a line shown whole (ShowProjectLine of another
+    // grid). Any typing in the line ends.
+    void showTexts(int k, const LineTexts& texts);
     // The line's boxes as a record (description cut to 50 characters).
     LaborListItem Line(int k) const;
     // The line's boxes as a list row (description whole).
@@ -95,6 +105,7 @@ private:
     void priceMarkupLeave(int k);
     void priceLeave(int k);
     Money rate() const;
+    void entryRefused();
     // Shows a refusal of the price rules, if there is one; true when it was
     // shown (the pending percentage entry is then done with).
     bool refused(const QString& refusal);
@@ -119,5 +130,5 @@ private:
     PriceBeforeTyping m_hoursBeforeTyping;
     PriceBeforeTyping m_rateBeforeTyping;
     std::optional<LineBeforeTyping> m_lineBeforeTyping;
-    std::array<std::array<QString, kLaborFieldCount>, kLaborLines> m_text;
+    std::array<LineTexts, kLaborLines> m_text;
 };

@@ -6,6 +6,7 @@
 #include "ui/TextWidth.h"
 #include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
+#include "ui/FormBase.h"
 #include "ui/KeyboardNavigation.h"
 #include "ui/Twips.h"
 
@@ -225,9 +226,11 @@ bool LaborGridWidget::eventFilter(QObject* watched, QEvent* event)
         else
             SelectAllText(field(k, f));
     } else if (IsLeavingFocusOut(event)) {
-        m_grid.leave(k, f);
-        if (onLeft)
-            onLeft();
+        TakeIntoJob([&] {
+            m_grid.leave(k, f);
+            if (onLeft)
+                onLeft();
+        });
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -51,7 +51,8 @@ public:
     // percentages or price.
     std::function<void()> onEdited;
     // A box of a line was left (IsLeavingFocusOut): what was typed is the
-    // job's to take.
+    // job's to take. It runs within the take of the leave (TakeIntoJob),
+    // after the line's own handling.
     std::function<void()> onLeft;
 
     static HelpRequest FieldHelp(LaborField field);

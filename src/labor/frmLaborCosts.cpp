@@ -122,7 +122,9 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
         ShowHelpInfo(target, request);
     };
     m_gridWidget->onEdited = [this] { m_lines.edited(); };
-    // A line is taken into the job as its box is left.
+    // A line is taken into the job as its box is left; an entry refused was
+    // put back, and leaves nothing to take.
+    m_grid.onEntryRefused = [this] { m_lines.forgetTyping(); };
     m_gridWidget->onLeft = [this] {
         if (m_lines.typed())
             m_lines.take();
@@ -152,7 +154,7 @@ void frmLaborCosts::Form_Load()
     m_viewPort->InitViewPort();
     SetHelpContextIDs(this);
     SetComboList();
-    SetLaborCosts();
+    showJob();
     // The "Tax Labor?" choice made in the general data window shows here at
     // once.
     KeepLaborTaxView(this, [this] { showTaxLabor(); });
@@ -165,16 +167,33 @@ void frmLaborCosts::showTaxLabor()
     m_settingTax = false;
 }
 
-void frmLaborCosts::SetLaborCosts()
+void frmLaborCosts::showJob()
 {
     showTaxLabor();
-    for (int k = 0; k < kLaborLines; ++k)
-        m_grid.ShowProjectLine(k, Labor[static_cast<std::size_t>(k)]);
-}
-
-void frmLaborCosts::GetLaborCosts()
-{
-    storeShownLaborLines(m_grid, Labor);
+    // The line of the box typed into and not yet taken keeps what was typed.
+    int typedLine = -1;
+    LaborField typedField = LaborField::QtyHrs;
+    if (QWidget* focused = focusWidget();
+        m_lines.typed() && focused && m_gridWidget->isAncestorOf(focused))
+        LocateLineBox(focused, typedLine, typedField);
+    // The job keeps nothing of a line without hours, which shows the
+    // project's rate: what the user typed into one (its rate before its
+    // hours) stays until the project's rate changes.
+    const Money rate = m_grid.laborRate();
+    const bool rateChanged = !m_rateShown || *m_rateShown != rate;
+    m_rateShown = rate;
+    // Each line shows what a window opened now would show. Only the boxes
+    // whose texts differ are written.
+    LaborGrid job(false);
+    job.laborRate = m_grid.laborRate;
+    for (int k = 0; k < kLaborLines; ++k) {
+        const LaborListItem& line = Labor[static_cast<std::size_t>(k)];
+        if (k == typedLine || (!rateChanged && line.QtyHrs == 0.0 &&
+                               SafeSingle(m_grid.text(k, LaborField::QtyHrs)) == 0.0))
+            continue;
+        job.ShowProjectLine(k, line);
+        m_grid.showTexts(k, job.texts(k));
+    }
 }
 
 void frmLaborCosts::putShownLines(ProjectDocument& job) const
@@ -183,15 +202,35 @@ void frmLaborCosts::putShownLines(ProjectDocument& job) const
     PutLaborTotals(job);
 }
 
-QString frmLaborCosts::refusedByJob(const std::function<void(ProjectDocument&)>& more) const
+QString frmLaborCosts::refusedByJob() const
 {
-    return TryPriceChange(gvProject,
-                          [&](ProjectDocument& job) {
-                              putShownLines(job);
-                              if (more)
-                                  more(job);
-                          })
-        .refusal;
+    return TryPriceChange(gvProject, [this](ProjectDocument& job) { putShownLines(job); }).refusal;
+}
+
+bool frmLaborCosts::replaceLines(const std::array<LaborListItem, LaborRowCount>& lines,
+                                 const QString& kept)
+{
+    // The lines as the window shows them, stored over the lines as given.
+    LaborGrid shown(false);
+    shown.laborRate = m_grid.laborRate;
+    for (int k = 0; k < kLaborLines; ++k)
+        shown.ShowProjectLine(k, lines[static_cast<std::size_t>(k)]);
+    QString refusal;
+    WriteBackMarkingChanges([&] {
+        refusal = StoreDerivedFigures(
+                      gvProject,
+                      [&](ProjectDocument& job) {
+                          job.Labor = lines;
+                          storeShownLaborLines(shown, job.Labor);
+                          PutLaborTotals(job);
+                      },
+                      PriceChangeSource::MaterialsOrLabor)
+                      .refusal;
+    });
+    m_lines.forgetTyping();
+    // Every line shows the lines taken, those without hours as well.
+    m_rateShown.reset();
+    return !ShowRefusal(refusal, kept, this);
 }
 
 void frmLaborCosts::SetComboList()
@@ -236,25 +275,16 @@ void frmLaborCosts::ComboSelectList_Click(const QString& name)
         if (applied || applied.errorNumber == ListError::SubscriptOutOfRange) {
             // A list whose lines, as the window would show and store them,
             // take a figure of the job beyond the largest amount is not
-            // applied.
-            LaborGrid listShown(false);
-            listShown.laborRate = m_grid.laborRate;
-            for (int k = 0; k < kLaborLines; ++k)
-                listShown.ShowProjectLine(k, lines[static_cast<std::size_t>(k)]);
-            const QString refusal = refusedByJob([&](ProjectDocument& job) {
-                job.Labor = lines;
-                storeShownLaborLines(listShown, job.Labor);
-                PutLaborTotals(job);
+            // applied. A list chosen is the job's at once.
+            bool taken = false;
+            TakeIntoJob([&] {
+                taken = replaceLines(lines, QStringLiteral("  The labor list is not applied."));
             });
-            if (ShowRefusal(refusal, QStringLiteral("  The labor list is not applied."), this)) {
+            if (!taken) {
                 SaveMostRecentlyUsedFileList(ComboSelectList);
                 return;
             }
-            Labor = lines;
-            SetLaborCosts();
             gvProjectChanged = true;
-            // A list chosen is the job's at once.
-            m_lines.take();
         }
         if (!applied)
             MsgBox(LaborListsErrorText(applied), MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
@@ -268,13 +298,18 @@ void frmLaborCosts::btnClear_Click()
                               "do this?"),
                MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
         return;
-    for (LaborListItem& line : Labor)
+    // Cleared lines are the job's at once.
+    std::array<LaborListItem, LaborRowCount> cleared = Labor;
+    for (LaborListItem& line : cleared)
         ClearLaborLine(line);
-    SetLaborCosts();
+    bool taken = false;
+    TakeIntoJob([&] {
+        taken = replaceLines(cleared, QStringLiteral("  The labor lines are not stored."));
+    });
+    if (!taken)
+        return;
     ComboSelectList->setCurrentText(NoListText());
     gvProjectChanged = true;
-    // Cleared lines are the job's at once.
-    m_lines.take();
 }
 
 void frmLaborCosts::btnClose_Click()
@@ -304,7 +339,7 @@ void frmLaborCosts::btnTaxLabor_Click()
 void frmLaborCosts::OptTax_Click(bool taxed)
 {
     if (!m_settingTax)
-        ChooseLaborTax(taxed, this);
+        TakeIntoJob([&] { ChooseLaborTax(taxed, this); });
 }
 
 void frmLaborCosts::WriteBackFields()
@@ -314,36 +349,31 @@ void frmLaborCosts::WriteBackFields()
 
 void frmLaborCosts::takeFocusedBox()
 {
-    // The box the user is in counts as left.
-    m_gridWidget->leaveFocusedField(focusWidget());
-    if (m_lines.typed())
-        m_lines.take();
+    // The box the user typed into counts as left.
+    if (!m_lines.typed())
+        return;
+    TakeIntoJob([this] {
+        m_gridWidget->leaveFocusedField(focusWidget());
+        if (m_lines.typed())
+            m_lines.take();
+    });
 }
 
 QString frmLaborCosts::storeLines()
 {
     QString refusal;
     WriteBackMarkingChanges([&] {
-        const std::array<LaborListItem, LaborRowCount> kept = Labor;
-        GetLaborCosts();
-        // Lines whose totals the job cannot take are not stored; they stay
-        // shown, for the user to change, and are tried again as the window
-        // lets go of them.
-        refusal = StoreLaborTotals().refusal;
-        if (!refusal.isEmpty())
-            Labor = kept;
+        refusal = StoreDerivedFigures(
+                      gvProject, [this](ProjectDocument& job) { putShownLines(job); },
+                      PriceChangeSource::MaterialsOrLabor)
+                      .refusal;
     });
     return refusal;
 }
 
 void frmLaborCosts::Form_Unload(bool& cancel)
 {
-    // Lines the job could not take stay shown, for the user to change,
-    // unless the project itself closes.
-    if (!m_lines.letGo()) {
-        cancel = true;
-        return;
-    }
+    Q_UNUSED(cancel);
     CloseHelpInfoWindow();
     DropLaborTaxView(this);
     // Only a project that has a working copy is saved into it.

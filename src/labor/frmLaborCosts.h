@@ -1,13 +1,15 @@
 #pragma once
 
 #include "labor/LaborGrid.h"
+#include "materials/LaborListItem.h"
 #include "materialwindows/WindowControls.h"
+#include "project/Project.h"
 #include "ui/FormBase.h"
 
-#include <functional>
+#include <array>
+#include <optional>
 
 class LaborGridWidget;
-struct ProjectDocument;
 class QComboBox;
 class QKeyEvent;
 class QPushButton;
@@ -19,10 +21,10 @@ extern bool gvLaborCostsLoaded;
 
 // "Labor Costs for All Systems": the project's fifteen labour lines, whether
 // labour is taxed, and the named labour lists that fill the lines at once.
-// Closing writes the lines into the project, sums them into the price totals,
-// refreshes the summary views and saves the project into its working copy.
-// Lines whose totals would take a figure of the job beyond the largest amount
-// are not written: the refusal is shown and the window stays open with them.
+// Each line is taken into the job, summed into the price totals, as its box
+// is left; lines whose totals would take a figure of the job beyond the
+// largest amount are not taken: the refusal is shown and the window shows
+// the lines the job holds. Closing saves the project into its working copy.
 class frmLaborCosts : public FormBase
 {
     Q_OBJECT
@@ -49,6 +51,9 @@ public:
     // was taken as it was left.
     void WriteBackFields() override;
     void takeFocusedBox() override;
+    // Shows the job's lines, each as the window shows it when it opens, and
+    // its "Tax Labor?" choice.
+    void showJob() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::LaborLines; }
 
 protected:
@@ -62,14 +67,15 @@ protected:
 
 private:
     void showTaxLabor();
-    void SetLaborCosts();
-    void GetLaborCosts();
-    // The lines shown into the project, the labour totals and the summary
-    // views refreshed; the job's refusal of them, when it cannot take them.
+    // The lines shown into the project with the labour totals; the job's
+    // refusal of them, when it cannot take them, and then nothing is stored.
     QString storeLines();
-    // Why the job cannot take the lines shown with `more` made to it, or an
-    // empty text.
-    QString refusedByJob(const std::function<void(ProjectDocument&)>& more = {}) const;
+    // Takes `lines` into the job in place of its lines (a list applied, the
+    // lines cleared), as the window shows them, with the labour totals. A
+    // refusal stores nothing and is said, followed by `kept`; false then.
+    bool replaceLines(const std::array<LaborListItem, LaborRowCount>& lines, const QString& kept);
+    // Why the job cannot take the lines shown, or an empty text.
+    QString refusedByJob() const;
 
     LaborGrid m_grid{false};
     LaborGridWidget* m_gridWidget = nullptr;
@@ -79,8 +85,10 @@ private:
     QRadioButton* OptTaxNo = nullptr;
     QComboBox* ComboSelectList = nullptr;
     bool m_settingTax = false;
+    // The project's rate the lines without hours were last shown with.
+    std::optional<Money> m_rateShown;
     LinesTaken m_lines{this, QStringLiteral("  The labor lines are not stored."),
-                       [this] { return storeLines(); }};
+                       [this] { return storeLines(); }, [this] { showJob(); }};
 };
 
 // The main window's and the summary views' Labor Costs command: shows the

@@ -3,6 +3,7 @@
 #include "dialogs/frmHelpInfo.h"
 #include "materialwindows/WindowControls.h"
 #include "ui/FieldHelpers.h"
+#include "ui/FormBase.h"
 #include "ui/BoxWidths.h"
 #include "ui/KeyboardNavigation.h"
 #include "ui/Twips.h"
@@ -331,26 +332,26 @@ void MaterialGrid::buildRow(int r)
 
     // A check box's value reaches the page however it changes: a click, or
     // the accessory help writing it.
+    // A tick is taken into the job at once, as a box is when it is left.
+    const auto ticked = [this, r](bool accessory, int state) {
+        if (m_mirroring)
+            return;
+        TakeIntoJob([&] {
+            if (onFigureEdited)
+                onFigureEdited();
+            const int value = state == Qt::Unchecked ? 0 : 1;
+            if (accessory)
+                m_page.setAccessory(r, value);
+            else
+                m_page.setTax(r, value);
+            if (onLeft)
+                onLeft();
+        });
+    };
     connect(m_accessory[static_cast<std::size_t>(r)], &QCheckBox::stateChanged, this,
-            [this, r](int state) {
-                if (m_mirroring)
-                    return;
-                if (onFigureEdited)
-                    onFigureEdited();
-                m_page.setAccessory(r, state == Qt::Unchecked ? 0 : 1);
-                if (onLeft)
-                    onLeft();
-            });
+            [ticked](int state) { ticked(true, state); });
     connect(m_tax[static_cast<std::size_t>(r)], &QCheckBox::stateChanged, this,
-            [this, r](int state) {
-                if (m_mirroring)
-                    return;
-                if (onFigureEdited)
-                    onFigureEdited();
-                m_page.setTax(r, state == Qt::Unchecked ? 0 : 1);
-                if (onLeft)
-                    onLeft();
-            });
+            [ticked](int state) { ticked(false, state); });
 
     const auto wire = [this, r](QToolButton* button, MatField f) {
         connect(button, &QToolButton::clicked, this, [this, r, f] {
@@ -650,9 +651,11 @@ bool MaterialGrid::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusOut:
         if (IsLeavingFocusOut(event) && isEntryField(f)) {
-            m_page.leave(r, f);
-            if (onLeft)
-                onLeft();
+            TakeIntoJob([&] {
+                m_page.leave(r, f);
+                if (onLeft)
+                    onLeft();
+            });
         }
         break;
     case QEvent::KeyRelease:

@@ -86,7 +86,9 @@ public:
     // price, whether it is taxed or an accessory.
     std::function<void()> onFigureEdited;
     // An entry field was left (IsLeavingFocusOut), or a line's check box
-    // changed: what the user made is the job's to take.
+    // changed: what the user made is the job's to take. It runs within the
+    // take of the leave or the tick (TakeIntoJob), after the row's own
+    // handling.
     std::function<void()> onLeft;
 
     // The field help of the line fields, shared by the two material windows.

@@ -199,6 +199,7 @@ bool MaterialPage::refusedByJob(const RowBeforeTyping& before, const QString& ke
     remembered(m_listDiscounts, before.position) = before.listDiscount;
     m_percentEdited = false;
     notifyRow(r);
+    entryRefused();
     ShowRefusal(refusal, kept);
     return true;
 }
@@ -249,6 +250,7 @@ bool MaterialPage::refusedQuantity(int r)
         return false;
     write(r, MatField::ItemQty, m_quantityBeforeTyping.take(r).value_or(QStringLiteral("0")),
           EditSource::Program);
+    entryRefused();
     return true;
 }
 
@@ -379,6 +381,7 @@ bool MaterialPage::refused(const QString& refusal)
     if (!ShowRefusal(refusal))
         return false;
     m_percentEdited = false;
+    entryRefused();
     return true;
 }
 

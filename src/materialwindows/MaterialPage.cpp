@@ -156,6 +156,12 @@ void MaterialPage::notifyPage()
         onPageChanged();
 }
 
+void MaterialPage::entryRefused()
+{
+    if (onEntryRefused)
+        onEntryRefused();
+}
+
 void MaterialPage::showAllCaption()
 {
     m_caption = MaterialViewCaptionPrefix(m_options.title, MatView::All, false) +
@@ -361,12 +367,6 @@ bool MaterialPage::lineDownAtBottom()
         return false;
     setScrollValue(m_scrollValue + 1);
     return true;
-}
-
-void MaterialPage::CommitQuantities()
-{
-    for (int r = 0; r < kMaterialPageRows; ++r)
-        quantityLeave(r);
 }
 
 void MaterialPage::keyReleased(int r)

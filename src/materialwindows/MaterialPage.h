@@ -114,6 +114,10 @@ public:
     // amount), or an empty text. A leave or a tick the job cannot take
     // gives the row back what it had and is refused aloud.
     std::function<QString()> linesRefused;
+    // Called when an entry of the user (a figure typed, a box ticked) was
+    // refused aloud and the row shows again what it had: nothing of it is
+    // the job's to take.
+    std::function<void()> onEntryRefused;
 
     // The list shown in the full view: entries 0 to *count - 1 of records
     // (the vector holds at least *count entries). The lists must outlive the
@@ -175,8 +179,6 @@ public:
     // A copy of the full list (entries 0 to count - 1) with the page's rows
     // and a filtered view shown folded in; the page is left as it is.
     std::vector<MaterialRec> ListWithEdits() const;
-    // Every quantity box normalised and priced as if left (the Close command).
-    void CommitQuantities();
 
     // The view buttons and View All.
     void ShowView(MatView view);
@@ -212,6 +214,7 @@ private:
     void changed(int r, MatField field, EditSource source);
     void notifyRow(int r);
     void notifyPage();
+    void entryRefused();
 
     // Row handlers.
     void quantityChange(int r);

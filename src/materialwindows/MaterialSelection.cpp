@@ -16,6 +16,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -63,12 +64,7 @@ QString MaterialSelection::OpenDatabase(const QString& path, QWidget* parent)
             BusyCursor();
         }
     }
-    MergeProjectMaterials(KeptMaterialLines(gvProject));
-    // The page always has 15 lines to show.
-    if (gvNumOfMaterials < kMaterialPageRows) {
-        gvNumOfMaterials = kMaterialPageRows;
-        MaterialDatabaseRecords.resize(kMaterialPageRows + 1);
-    }
+    readJobLines();
     m_page.Restart();
     if (gvMaterialsLoaded)
         gvLastGoodMaterialDatabasePath = gvMaterialDatabasePath;
@@ -123,53 +119,54 @@ QString MaterialSelection::refusedByJob(std::span<const MaterialRec> lines) cons
         .refusal;
 }
 
-namespace {
-
-// Whether two sets of project lines hold the same priced lines, in whatever
-// order.
-bool sameLines(std::span<const MaterialRec> a, std::span<const MaterialRec> b)
+void MaterialSelection::readJobLines()
 {
-    const auto priced = [](std::span<const MaterialRec> lines) {
-        std::vector<MaterialRec> kept;
-        for (const MaterialRec& line : lines) {
-            if (line.ItemQty != 0)
-                kept.push_back(line);
-        }
-        return kept;
-    };
-    const std::vector<MaterialRec> first = priced(a);
-    const std::vector<MaterialRec> second = priced(b);
-    return std::is_permutation(first.begin(), first.end(), second.begin(), second.end());
+    MergeProjectMaterials(KeptMaterialLines(gvProject));
+    // The page always has 15 lines to show.
+    if (gvNumOfMaterials < kMaterialPageRows) {
+        gvNumOfMaterials = kMaterialPageRows;
+        MaterialDatabaseRecords.resize(kMaterialPageRows + 1);
+    }
+    m_linesShown = Materials;
 }
 
-} // namespace
-
-MaterialWriteBack MaterialSelection::WriteBack(bool typed)
+QString MaterialSelection::WriteBack()
 {
     const std::vector<MaterialRec> lines = m_page.ListWithEdits();
     const std::array<MaterialRec, MaterialLineCount> kept = Materials;
-    const int overflow = SaveMaterialSelections(lines);
-    // The same lines, in the database's order or the file's, make the same
-    // rows.
-    if (!typed && sameLines(kept, Materials))
-        return {overflow, QString()};
+    SaveMaterialSelections(lines);
     // Lines whose totals the job cannot take are not stored.
     if (const PriceChangeCheck check = StoreMaterialTotals(KeptMaterialLines(gvProject));
         check.refused()) {
         Materials = kept;
-        return {0, check.refusal};
+        m_linesShown.reset();
+        return check.refusal;
     }
-    return {overflow, QString()};
+    m_linesShown = Materials;
+    return QString();
+}
+
+void MaterialSelection::ShowJob()
+{
+    if (m_linesShown && *m_linesShown == Materials)
+        return;
+    const MatView view = m_page.view();
+    m_page.ViewAll();
+    ClearMaterialSelections();
+    readJobLines();
+    m_page.Restart();
+    if (view != MatView::All)
+        m_page.ShowView(view);
 }
 
 void MaterialSelection::Close(QWidget* parent)
 {
     m_page.ViewAll();
     m_page.StorePage();
-    // Lines the job cannot take were refused aloud by the write-back that
-    // began the closing.
-    const int overflow = WriteBack().overflow;
-    if (overflow > 0)
+    int selected = 0;
+    for (const MaterialRec& record : m_page.ListWithEdits())
+        selected += record.ItemQty > 0 && !IsBlankMaterialLine(record) ? 1 : 0;
+    if (const int overflow = selected - kProjectLineLimit; overflow > 0)
         MsgBox(QStringLiteral("A project keeps at most %1 material lines.  The %2 selected lines "
                               "after the first %1 were not kept in the project.")
                    .arg(kProjectLineLimit)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -14,18 +15,10 @@ class QWidget;
 // True while the material selection window is loaded.
 extern bool gvMatCostsLoaded;
 
-// What a write-back of the material selection window did: how many selected
-// lines did not fit the project, or why nothing was written.
-struct MaterialWriteBack
-{
-    int overflow = 0;
-    QString refusal;
-};
-
 // The work of the material selection window without its controls: the
 // material database in use in memory (MaterialDatabaseRecords) with the
-// project's lines merged in, shown by one page engine, and the project's
-// materials written back when the window closes.
+// project's lines merged in, shown by one page engine, and the lines shown
+// taken into the project.
 class MaterialSelection
 {
 public:
@@ -55,21 +48,22 @@ public:
     // folded in).
     void putShownLines(ProjectDocument& project) const;
 
-    // Writes what the window shows into the project, the window staying as
+    // Takes what the window shows into the project, the window staying as
     // it is: the selections of the list (with the page's edits and a view
-    // folded in), the material totals and list prices, and the summary views
-    // refreshed. Returns how many selected lines did not fit the project.
-    // Lines whose totals would take a figure of the job beyond the largest
-    // amount are not written (StoreMaterialTotals): the project keeps its
-    // lines, and the refusal is returned. The totals are worked out from the
-    // lines only when the user changed a figure of them (`typed`) or the
-    // lines differ from those the project holds: a material row typed in the
-    // price summary after the lines were stored stands.
-    MaterialWriteBack WriteBack(bool typed = false);
+    // folded in), the material totals worked out from them and their list
+    // prices. Lines whose totals would take a figure of the job beyond the
+    // largest amount are not taken (StoreMaterialTotals): the project keeps
+    // its lines, and the refusal is returned; otherwise an empty text.
+    QString WriteBack();
+    // Shows the lines the job holds: when they are no longer those the
+    // window read or took last (or a take was refused), the records take the
+    // job's selections again and the page shows them in the view it had.
+    void ShowJob();
 
-    // The window closes: the full list back, the selections written back (a
-    // selection beyond 1000 lines is told), the project saved into its
-    // working copy, the records' selections cleared.
+    // The window closes: the full list back, a selection beyond the lines a
+    // project keeps told, the project saved into its working copy, the
+    // records' selections cleared. Nothing is taken: every line was taken
+    // into the job as it was left.
     void Close(QWidget* parent = nullptr);
 
     // Chooses a named material list: asks before replacing selections, then
@@ -93,5 +87,11 @@ public:
     QStringList Categories(QWidget* parent = nullptr) const;
 
 private:
+    // The records take the selections of the job's lines.
+    void readJobLines();
+
     MaterialPage m_page;
+    // The job's lines as the window read or took them last; none when the
+    // window shows lines the job refused.
+    std::optional<std::array<MaterialRec, MaterialLineCount>> m_linesShown;
 };

@@ -191,34 +191,21 @@ HelpRequest MaterialSearchHelp()
     return request;
 }
 
-LinesTaken::LinesTaken(QWidget* window, QString notStored, std::function<QString()> store)
-    : m_window(window), m_notStored(std::move(notStored)), m_store(std::move(store))
+LinesTaken::LinesTaken(QWidget* window, QString notStored, std::function<QString()> store,
+                       std::function<void()> showJob)
+    : m_window(window), m_notStored(std::move(notStored)), m_store(std::move(store)),
+      m_showJob(std::move(showJob))
 {
-}
-
-void LinesTaken::edited()
-{
-    m_typed = true;
-    m_said = false;
 }
 
 void LinesTaken::take()
 {
+    m_typed = false;
     const QString refusal = m_store();
-    m_typed = m_refused = !refusal.isEmpty();
-    // Said once for what was typed: a close that follows the leave that
-    // refused them says it no more.
-    if (m_refused && !std::exchange(m_said, true))
-        ShowRefusal(refusal, m_notStored, m_window);
-}
-
-bool LinesTaken::letGo()
-{
-    if (!m_refused || ProjectWindowsUnloading())
-        return true;
-    take();
-    if (!m_refused)
-        return true;
-    m_said = false;
-    return false;
+    if (refusal.isEmpty())
+        return;
+    // The lines show what the job keeps while the refusal is read.
+    if (m_showJob)
+        m_showJob();
+    ShowRefusal(refusal, m_notStored, m_window);
 }

@@ -76,35 +76,31 @@ HelpRequest CategoriesHelp();
 HelpRequest MaterialSearchHelp();
 
 // The lines of the material or the labour window as the job takes them:
-// typed into since they were last taken, and whether the job refused them.
-// A refusal is said once for what was typed; lines refused stay shown, for
-// the user to change, and the window's close tries them again.
+// typed into since they were last taken. A take the job refuses puts the
+// window's lines back to those the job holds and says so; nothing of what
+// was typed is left to take.
 class LinesTaken
 {
 public:
     // `store` stores the lines shown and gives the job's refusal, empty when
-    // it took them; `notStored` ends the refusal said in `window`.
-    LinesTaken(QWidget* window, QString notStored, std::function<QString()> store);
+    // it took them; `showJob` shows the lines the job holds again;
+    // `notStored` ends the refusal said in `window`.
+    LinesTaken(QWidget* window, QString notStored, std::function<QString()> store,
+               std::function<void()> showJob);
 
     // The user changed a line.
-    void edited();
-    // What was typed is no longer to be taken (an entry refused and undone
-    // as its box was left).
+    void edited() { m_typed = true; }
+    // What was typed is not to be taken (an entry refused and put back).
     void forgetTyping() { m_typed = false; }
     bool typed() const { return m_typed; }
-    // Stores the lines shown, saying a refusal unless it was said for what
-    // was typed.
+    // Stores the lines shown; refused, the window shows the job's lines
+    // while the refusal is read.
     void take();
-    // Whether the window may close: lines the job refused are taken again,
-    // and, refused still, keep it open, the next close saying so again.
-    // The project closing closes it whatever.
-    bool letGo();
 
 private:
     QWidget* m_window;
     QString m_notStored;
     std::function<QString()> m_store;
+    std::function<void()> m_showJob;
     bool m_typed = false;
-    bool m_refused = false;
-    bool m_said = false;
 };

@@ -27,8 +27,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <utility>
-
 namespace {
 
 constexpr int kCostsGridTop = 1440;
@@ -68,13 +66,8 @@ frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
     m_grid->onPageChanged = [this] { updateCaption(); };
     m_grid->onFigureEdited = [this] { m_lines.edited(); };
     // A line is taken into the job as its field is left or its check box
-    // changes; an entry refused as it was left was undone, and leaves
-    // nothing to take.
-    page().linesRefused = [this, tried = page().linesRefused] {
-        const QString refusal = tried ? tried() : QString();
-        m_entryRefused = m_entryRefused || !refusal.isEmpty();
-        return refusal;
-    };
+    // changes; an entry refused was put back, and leaves nothing to take.
+    page().onEntryRefused = [this] { m_lines.forgetTyping(); };
     m_grid->onLeft = [this] { takeLeftLines(); };
     m_viewPort = FinishWindowView(this, View, m_grid->entryFields(), View);
     // Maximised, the window gives the grid its width for the descriptions.
@@ -244,12 +237,7 @@ void frmMatCosts::Form_Load()
 
 void frmMatCosts::Form_Unload(bool& cancel)
 {
-    // Lines the job could not take stay shown, for the user to change,
-    // unless the project itself closes.
-    if (!m_lines.letGo()) {
-        cancel = true;
-        return;
-    }
+    Q_UNUSED(cancel);
     CloseHelpInfoWindow();
     m_selection.Close(this);
 }
@@ -261,23 +249,32 @@ void frmMatCosts::WriteBackFields()
 
 void frmMatCosts::takeFocusedBox()
 {
-    // The field the user is in counts as left.
-    m_grid->leaveFocusedField(focusWidget());
-    takeLeftLines();
+    // The field the user typed into counts as left.
+    if (!m_lines.typed())
+        return;
+    TakeIntoJob([this] {
+        m_grid->leaveFocusedField(focusWidget());
+        takeLeftLines();
+    });
 }
 
 void frmMatCosts::takeLeftLines()
 {
-    if (std::exchange(m_entryRefused, false))
-        m_lines.forgetTyping();
     if (m_lines.typed())
         m_lines.take();
+}
+
+void frmMatCosts::showJob()
+{
+    // Lines typed into and not yet taken stay as they are until taken.
+    if (!m_lines.typed())
+        m_selection.ShowJob();
 }
 
 QString frmMatCosts::storeLines()
 {
     QString refusal;
-    WriteBackMarkingChanges([&] { refusal = m_selection.WriteBack(true).refusal; });
+    WriteBackMarkingChanges([&] { refusal = m_selection.WriteBack(); });
     return refusal;
 }
 
@@ -340,15 +337,16 @@ void frmMatCosts::btnClear_Click()
                               "want to do this?"),
                MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
         return;
-    page().ClearSelections();
     // Cleared lines are the job's at once.
-    m_lines.take();
+    TakeIntoJob([this] {
+        page().ClearSelections();
+        m_lines.take();
+    });
     ComboSelectMatList->setCurrentText(NoListText());
 }
 
 void frmMatCosts::btnClose_Click()
 {
-    page().CommitQuantities();
     close();
 }
 
@@ -359,8 +357,8 @@ void frmMatCosts::btnEditAddMaterials_Click()
         RunMaterialHook(editor, this);
         return;
     }
-    // This window saves its selections and gives up the material database
-    // before the editor takes it; lines it could not store keep it open.
+    // This window closes, giving up the material database, before the
+    // editor takes it.
     if (close())
         editor();
 }
@@ -388,8 +386,10 @@ void frmMatCosts::ComboSelectMatList_Click(const QString& name)
         return;
     }
     // A list chosen is the job's at once.
-    if (m_selection.ChooseList(name, this))
-        m_lines.take();
+    TakeIntoJob([&] {
+        if (m_selection.ChooseList(name, this))
+            m_lines.take();
+    });
     SaveMostRecentlyUsedFileList(ComboSelectMatList);
     QLineEdit* first = m_grid->field(0, MatField::ItemQty);
     if (first->isVisible())

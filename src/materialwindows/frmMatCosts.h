@@ -17,8 +17,8 @@ class ViewPort;
 // The material selection window "Select Material Costs": the material
 // database in use, 15 lines to a page with the project's selections, each
 // line priced by quantity, gross margin, mark-up, list discount and sale
-// price. Closing writes the selected lines into the project, updates the
-// material totals and saves the project into its working copy.
+// price. Each line is taken into the job as its box is left or its check
+// box ticked; closing saves the project into its working copy.
 class frmMatCosts : public FormBase
 {
     Q_OBJECT
@@ -50,6 +50,8 @@ public:
     // was taken as it was left.
     void WriteBackFields() override;
     void takeFocusedBox() override;
+    // Shows the lines the job holds (MaterialSelection::ShowJob).
+    void showJob() override;
     WriteBackRank writeBackRank() const override { return WriteBackRank::MaterialLines; }
 
 protected:
@@ -63,19 +65,17 @@ private:
     void txtDBLocation_Change();
     void updateCaption();
     void layOutView();
-    // The selections into the project, the material totals and the summary
-    // views refreshed; the job's refusal of them, when it cannot take them.
+    // The selections into the project with the material totals; the job's
+    // refusal of them, when it cannot take them.
     QString storeLines();
-    // What follows a field left: the lines typed are taken, unless the entry
-    // was refused and undone as it was left.
+    // What follows a field left or a box ticked: the lines typed are taken,
+    // unless the entry was refused and put back.
     void takeLeftLines();
 
     MaterialSelection m_selection;
     bool m_changingDatabase = false;
     LinesTaken m_lines{this, QStringLiteral("  The material lines are not stored."),
-                       [this] { return storeLines(); }};
-    // An entry was refused (and undone) as its field was left.
-    bool m_entryRefused = false;
+                       [this] { return storeLines(); }, [this] { m_selection.ShowJob(); }};
 
     QWidget* View = nullptr;
     ViewPort* m_viewPort = nullptr;

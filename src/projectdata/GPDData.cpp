@@ -40,21 +40,49 @@ QString RefusedLaborRate(const QString& text)
 
 GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today)
 {
-    GPDFields f;
+    const auto trimIn = [](auto& field) { field = field.trimmed(); };
     GPDProjectRec& p = project.GPDProjectFormat;
-    p.Title = p.Title.trimmed();
+    trimIn(p.Title);
+    trimIn(p.DesignedBy);
+    trimIn(p.Date);
+    trimIn(p.Comment);
+    trimIn(p.DefaultDB);
+    if (p.DefaultDB.isBlank())
+        p.DefaultDB = DefaultEquipmentDatabase();
+    GPDClientRec& c = project.GPDClientFormat;
+    for (auto* field : {&c.Name, &c.Address, &c.CityStateZip, &c.Phone, &c.Fax})
+        trimIn(*field);
+    trimIn(c.Comment);
+    GPDCompanyRec& m = project.GPDCompanyFormat;
+    for (auto* field : {&m.Name, &m.Representative, &m.CompanyIDNumber, &m.Address, &m.CityStateZip,
+                        &m.Phone, &m.Fax})
+        trimIn(*field);
+    trimIn(m.Comment);
+    return ShownGeneralProjectData(project, today);
+}
+
+GPDFields ShownGeneralProjectData(const ProjectDocument& project, const QDate& today)
+{
+    GPDFields f = GeneralProjectFields(project);
+    if (f.ProjectDate.isEmpty())
+        f.ProjectDate = FormatProjectDate(today);
+    if (f.DefDB.isEmpty()) {
+        decltype(project.GPDProjectFormat.DefaultDB) defaultDB = DefaultEquipmentDatabase();
+        f.DefDB = defaultDB.trimmed();
+    }
+    return f;
+}
+
+GPDFields GeneralProjectFields(const ProjectDocument& project)
+{
+    GPDFields f;
+    const GPDProjectRec& p = project.GPDProjectFormat;
     f.ProjectTitle = p.Title.trimmed();
-    p.DesignedBy = p.DesignedBy.trimmed();
     f.ProjectDesignedBy = p.DesignedBy.trimmed();
-    p.Date = p.Date.trimmed();
-    f.ProjectDate = p.Date.isBlank() ? FormatProjectDate(today) : p.Date.trimmed();
-    p.Comment = p.Comment.trimmed();
+    f.ProjectDate = p.Date.trimmed();
     f.ProjectComment = p.Comment.trimmed();
     f.ProjectPrintComment = checkStateOf(p.ProjectPrintComment);
     f.LaborRate = LoadedLaborRateText(p.LaborRate);
-    p.DefaultDB = p.DefaultDB.trimmed();
-    if (p.DefaultDB.isBlank())
-        p.DefaultDB = DefaultEquipmentDatabase();
     f.DefDB = p.DefaultDB.trimmed();
     f.SingleProposal = p.SingleProposalType;
     if (p.ImportGPD == 1) {
@@ -62,28 +90,24 @@ GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today)
         f.ImportFile = p.ImportGPD_FName.text();
     }
 
-    GPDClientRec& c = project.GPDClientFormat;
-    const auto trimIn = [](auto& field) {
-        field = field.trimmed();
-        return field.trimmed();
-    };
-    f.ClientName = trimIn(c.Name);
-    f.ClientAddress = trimIn(c.Address);
-    f.ClientCityStateZip = trimIn(c.CityStateZip);
-    f.ClientPhone = trimIn(c.Phone);
-    f.ClientFax = trimIn(c.Fax);
-    f.ClientComment = trimIn(c.Comment);
+    const GPDClientRec& c = project.GPDClientFormat;
+    f.ClientName = c.Name.trimmed();
+    f.ClientAddress = c.Address.trimmed();
+    f.ClientCityStateZip = c.CityStateZip.trimmed();
+    f.ClientPhone = c.Phone.trimmed();
+    f.ClientFax = c.Fax.trimmed();
+    f.ClientComment = c.Comment.trimmed();
     f.ClientPrintComment = checkStateOf(c.ClientPrintComment);
 
-    GPDCompanyRec& m = project.GPDCompanyFormat;
-    f.CompanyName = trimIn(m.Name);
-    f.CompanyRepresentative = trimIn(m.Representative);
-    f.CompanyID = trimIn(m.CompanyIDNumber);
-    f.CompanyAddress = trimIn(m.Address);
-    f.CompanyCityStateZip = trimIn(m.CityStateZip);
-    f.CompanyPhone = trimIn(m.Phone);
-    f.CompanyFax = trimIn(m.Fax);
-    f.CompanyComment = trimIn(m.Comment);
+    const GPDCompanyRec& m = project.GPDCompanyFormat;
+    f.CompanyName = m.Name.trimmed();
+    f.CompanyRepresentative = m.Representative.trimmed();
+    f.CompanyID = m.CompanyIDNumber.trimmed();
+    f.CompanyAddress = m.Address.trimmed();
+    f.CompanyCityStateZip = m.CityStateZip.trimmed();
+    f.CompanyPhone = m.Phone.trimmed();
+    f.CompanyFax = m.Fax.trimmed();
+    f.CompanyComment = m.Comment.trimmed();
     f.CompanyPrintComment = checkStateOf(m.CompanyPrintComment);
     return f;
 }

@@ -64,6 +64,12 @@ QString RefusedLaborRate(const QString& text);
 // Records to fields. Trims the records' texts, and gives an empty DefaultDB
 // the default equipment database; an empty date shows as today.
 GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today);
+// The records as fields, the records left as they are: texts trimmed, the
+// labour rate as loaded.
+GPDFields GeneralProjectFields(const ProjectDocument& project);
+// The same as the window shows them: an empty date as today, an empty
+// DefaultDB as the default equipment database.
+GPDFields ShownGeneralProjectData(const ProjectDocument& project, const QDate& today);
 
 // Fields to records; hands the default database to every system whose
 // database name is empty; a labour rate beyond the largest amount leaves the

@@ -18,7 +18,6 @@
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
@@ -28,15 +27,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
+
+#include <array>
+#include <utility>
 
 bool gvGPDLoaded = false;
 
@@ -67,10 +66,55 @@ int fromCheckState(const QCheckBox* box)
     return box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
 }
 
-QString plain(const QPlainTextEdit* box)
+// The text a field shows, and a text written into a field when it differs.
+QString gpdText(const QWidget* box)
 {
-    return box->toPlainText();
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* comment = qobject_cast<const QPlainTextEdit*>(box))
+        return comment->toPlainText();
+    return QString();
 }
+
+void showGPDText(QWidget* box, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        if (line->text() != text)
+            line->setText(text);
+    } else if (auto* comment = qobject_cast<QPlainTextEdit*>(box)) {
+        if (comment->toPlainText() != text)
+            comment->setPlainText(text);
+    }
+}
+
+// The text fields by their boxes.
+struct GPDTextField
+{
+    const char* box;
+    QString GPDFields::*field;
+};
+const GPDTextField kGPDTextFields[] = {
+    {"txtProjectTitle", &GPDFields::ProjectTitle},
+    {"txtProjectDesignedBy", &GPDFields::ProjectDesignedBy},
+    {"txtProjectDate", &GPDFields::ProjectDate},
+    {"txtDefDB", &GPDFields::DefDB},
+    {"txtLaborRate", &GPDFields::LaborRate},
+    {"txtProjectComment", &GPDFields::ProjectComment},
+    {"txtClientName", &GPDFields::ClientName},
+    {"txtClientAddress", &GPDFields::ClientAddress},
+    {"txtClientCityStateZip", &GPDFields::ClientCityStateZip},
+    {"txtClientPhone", &GPDFields::ClientPhone},
+    {"txtClientFax", &GPDFields::ClientFax},
+    {"txtClientComment", &GPDFields::ClientComment},
+    {"txtCompanyName", &GPDFields::CompanyName},
+    {"txtCompanyRepresentative", &GPDFields::CompanyRepresentative},
+    {"txtCompanyID", &GPDFields::CompanyID},
+    {"txtCompanyAddress", &GPDFields::CompanyAddress},
+    {"txtCompanyCityStateZip", &GPDFields::CompanyCityStateZip},
+    {"txtCompanyPhone", &GPDFields::CompanyPhone},
+    {"txtCompanyFax", &GPDFields::CompanyFax},
+    {"txtCompanyComment", &GPDFields::CompanyComment},
+};
 
 // The page's grid: labels in the left column, fields beside them, one row
 // per field.
@@ -247,7 +291,6 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(tabMain, &QTabWidget::currentChanged, this, [this] { WriteBackFields(); });
     tabMain->installEventFilter(this);
     m_view->installEventFilter(this);
 
@@ -255,9 +298,14 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
     for (QWidget* child : m_view->findChildren<QWidget*>())
         child->installEventFilter(this);
 
-    tmrGPD = new QTimer(this);
-    tmrGPD->setInterval(5000);
-    connect(tmrGPD, &QTimer::timeout, this, &frmGPD::tmrGPD_Timer);
+    // A check box is taken into the job as it is ticked.
+    for (QCheckBox* check : {chkProjectPrintComment, chkClientPrintComment, chkCompanyPrintComment})
+        connect(check, &QCheckBox::clicked, this, [this, check] {
+            TakeIntoJob([this, check] {
+                TakeTypedBox();
+                takeField(check);
+            });
+        });
 
     m_viewPort = new ViewPort(this, m_view);
 }
@@ -275,6 +323,10 @@ QLineEdit* frmGPD::lineEdit(QWidget* page, const QString& name, int maxLength)
         KeepTextWithin(box, maxLength);
     box->setContextMenuPolicy(Qt::NoContextMenu);
     ShowCutTextWhole(box);
+    connect(box, &QLineEdit::textChanged, this, [this, box] {
+        if (!m_showing)
+            m_typedBox = box;
+    });
     m_lines[name] = box;
     return box;
 }
@@ -289,6 +341,10 @@ QPlainTextEdit* frmGPD::commentBox(QWidget* page, const QString& name)
     box->setContextMenuPolicy(Qt::NoContextMenu);
     box->viewport()->installEventFilter(this);
     KeepTextWithin(box, CommentLimit);
+    connect(box, &QPlainTextEdit::textChanged, this, [this, box] {
+        if (!m_showing)
+            m_typedBox = box;
+    });
     m_comments[name] = box;
     return box;
 }
@@ -297,19 +353,22 @@ void frmGPD::Form_Load()
 {
     gvGPDLoaded = true;
     m_viewPort->InitViewPort();
-    SetGeneralProjectData();
-    GetGeneralProjectData();
+    showFields(::SetGeneralProjectData(gvProject, QDate::currentDate()));
+    m_fieldsFilled = true;
+    // The records take the fields as they were filled: the normalisations
+    // of the load (today's date for an empty one, the default database in
+    // every system that names none) are the job's at once, and the other
+    // windows show them.
+    TakeIntoJob([this] { storeFields(fields()); });
     SetHelpContextIDs(this);
     // The "Tax Labor?" choice made in the labour window shows here at once.
     KeepLaborTaxView(this, [this] { showTaxLabor(); });
-    tmrGPD->start();
 }
 
 void frmGPD::Form_QueryUnload(bool& cancel)
 {
     Q_UNUSED(cancel);
-    tmrGPD->stop();
-    // The fields were written back as the closing began. Only a project that
+    // The field typed was taken as the closing began. Only a project that
     // has a working copy is saved into it.
     if (!gvWorkingFileName.isEmpty() && QFile::exists(gvWorkingFileName))
         SaveWorkingCopyReportingFailure(this);
@@ -322,131 +381,117 @@ void frmGPD::Form_Unload(bool& cancel)
     gvGPDLoaded = false;
 }
 
-void frmGPD::SetGeneralProjectData()
+QWidget* frmGPD::textBox(const char* name) const
 {
-    const GPDFields f = ::SetGeneralProjectData(gvProject, QDate::currentDate());
-    const auto set = [this](const char* name, const QString& text) {
-        m_lines.at(QString::fromLatin1(name))->setText(text);
-    };
-    set("txtProjectTitle", f.ProjectTitle);
-    set("txtProjectDesignedBy", f.ProjectDesignedBy);
-    set("txtProjectDate", f.ProjectDate);
-    m_comments.at(QStringLiteral("txtProjectComment"))->setPlainText(f.ProjectComment);
-    chkProjectPrintComment->setCheckState(toCheckState(f.ProjectPrintComment));
-    txtLaborRate->setText(f.LaborRate);
-    m_laborRateKept = f.LaborRate;
-    set("txtDefDB", f.DefDB);
+    const QString key = QString::fromLatin1(name);
+    if (const auto it = m_lines.find(key); it != m_lines.end())
+        return it->second;
+    return m_comments.at(key);
+}
+
+std::array<std::pair<QCheckBox*, int GPDFields::*>, 3> frmGPD::checkFields() const
+{
+    return {{{chkProjectPrintComment, &GPDFields::ProjectPrintComment},
+             {chkClientPrintComment, &GPDFields::ClientPrintComment},
+             {chkCompanyPrintComment, &GPDFields::CompanyPrintComment}}};
+}
+
+void frmGPD::showFields(const GPDFields& f)
+{
+    const bool wasShowing = std::exchange(m_showing, true);
+    for (const GPDTextField& text : kGPDTextFields) {
+        QWidget* box = textBox(text.box);
+        if (box == m_typedBox)
+            continue;
+        // A rate shows as it was taken, with its thousands, for as long as
+        // the job holds that rate.
+        if (box == txtLaborRate && !txtLaborRate->text().isEmpty() &&
+            SafeSingle(txtLaborRate->text()) == SafeSingle(f.LaborRate))
+            continue;
+        showGPDText(box, f.*text.field);
+    }
+    if (txtLaborRate != m_typedBox)
+        m_laborRateKept = txtLaborRate->text();
+    for (const auto& [check, field] : checkFields()) {
+        if (fromCheckState(check) != f.*field)
+            check->setCheckState(toCheckState(f.*field));
+    }
     (f.SingleProposal ? OptSingleProp : OptMultipleProp)->setChecked(true);
-    showTaxLabor();
     chkImportData->setChecked(f.ImportData == 1);
-    txtImportFile->setText(f.ImportFile);
-    set("txtClientName", f.ClientName);
-    set("txtClientAddress", f.ClientAddress);
-    set("txtClientCityStateZip", f.ClientCityStateZip);
-    set("txtClientPhone", f.ClientPhone);
-    set("txtClientFax", f.ClientFax);
-    m_comments.at(QStringLiteral("txtClientComment"))->setPlainText(f.ClientComment);
-    chkClientPrintComment->setCheckState(toCheckState(f.ClientPrintComment));
-    set("txtCompanyName", f.CompanyName);
-    set("txtCompanyRepresentative", f.CompanyRepresentative);
-    set("txtCompanyID", f.CompanyID);
-    set("txtCompanyAddress", f.CompanyAddress);
-    set("txtCompanyCityStateZip", f.CompanyCityStateZip);
-    set("txtCompanyPhone", f.CompanyPhone);
-    set("txtCompanyFax", f.CompanyFax);
-    m_comments.at(QStringLiteral("txtCompanyComment"))->setPlainText(f.CompanyComment);
-    chkCompanyPrintComment->setCheckState(toCheckState(f.CompanyPrintComment));
-    m_fieldsFilled = true;
+    showGPDText(txtImportFile, f.ImportFile);
+    showTaxLabor();
+    m_showing = wasShowing;
+}
+
+void frmGPD::showJob()
+{
+    if (!m_fieldsFilled)
+        return;
+    showFields(ShownGeneralProjectData(gvProject, QDate::currentDate()));
 }
 
 GPDFields frmGPD::fields() const
 {
     GPDFields f;
-    const auto get = [this](const char* name) {
-        return m_lines.at(QString::fromLatin1(name))->text();
-    };
-    f.ProjectTitle = get("txtProjectTitle");
-    f.ProjectDesignedBy = get("txtProjectDesignedBy");
-    f.ProjectDate = get("txtProjectDate");
-    f.DefDB = get("txtDefDB");
-    f.LaborRate = txtLaborRate->text();
-    f.ProjectComment = plain(m_comments.at(QStringLiteral("txtProjectComment")));
-    f.ProjectPrintComment = fromCheckState(chkProjectPrintComment);
+    for (const GPDTextField& text : kGPDTextFields)
+        f.*text.field = gpdText(textBox(text.box));
+    for (const auto& [check, field] : checkFields())
+        f.*field = fromCheckState(check);
     f.SingleProposal = OptSingleProp->isChecked();
     f.ImportData = chkImportData->isChecked() ? 1 : 0;
     f.ImportFile = txtImportFile->text();
-    f.ClientName = get("txtClientName");
-    f.ClientAddress = get("txtClientAddress");
-    f.ClientCityStateZip = get("txtClientCityStateZip");
-    f.ClientPhone = get("txtClientPhone");
-    f.ClientFax = get("txtClientFax");
-    f.ClientComment = plain(m_comments.at(QStringLiteral("txtClientComment")));
-    f.ClientPrintComment = fromCheckState(chkClientPrintComment);
-    f.CompanyName = get("txtCompanyName");
-    f.CompanyRepresentative = get("txtCompanyRepresentative");
-    f.CompanyID = get("txtCompanyID");
-    f.CompanyAddress = get("txtCompanyAddress");
-    f.CompanyCityStateZip = get("txtCompanyCityStateZip");
-    f.CompanyPhone = get("txtCompanyPhone");
-    f.CompanyFax = get("txtCompanyFax");
-    f.CompanyComment = plain(m_comments.at(QStringLiteral("txtCompanyComment")));
-    f.CompanyPrintComment = fromCheckState(chkCompanyPrintComment);
     return f;
 }
 
-void frmGPD::GetGeneralProjectData()
+void frmGPD::storeFields(const GPDFields& f)
 {
-    // Until the fields hold the records (a load that stopped early), writing
-    // them back would blank the project.
-    if (!m_fieldsFilled)
-        return;
-    const QString defaultDB = ::GetGeneralProjectData(fields(), gvProject);
-    // The summary window's empty database boxes take the default too.
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (widget->objectName() != QLatin1String("frmSumModelData"))
-            continue;
-        auto* form = qobject_cast<FormBase*>(widget);
-        if (!form || !form->isFormLoaded())
-            continue;
-        for (const char* name : {"txtCLGDB", "txtHTGDatabase"}) {
-            auto* box = widget->findChild<QLineEdit*>(QString::fromLatin1(name));
-            if (box && box->text().trimmed().isEmpty())
-                box->setText(defaultDB);
-        }
+    // Until the fields hold the records (a load that stopped early), storing
+    // them would blank the project.
+    if (m_fieldsFilled)
+        ::GetGeneralProjectData(f, gvProject);
+}
+
+void frmGPD::takeField(QWidget* field)
+{
+    if (field == m_typedBox)
+        m_typedBox = nullptr;
+    if (field == txtLaborRate) {
+        // A rate beyond the largest amount is refused as every amount box
+        // refuses one: the box shows the rate it had. A rate taken, or left
+        // as it was, shows as money with its thousands.
+        const bool wasShowing = std::exchange(m_showing, true);
+        const bool refused = txtLaborRate->text() != m_laborRateKept &&
+                             ShowRefusal(RefusedLaborRate(txtLaborRate->text()), QString(), this);
+        showGPDText(txtLaborRate,
+                    refused ? m_laborRateKept : EditedLaborRateText(txtLaborRate->text()));
+        m_laborRateKept = txtLaborRate->text();
+        m_showing = wasShowing;
+        if (refused)
+            return;
     }
+    // The job's records with this one field as it stands.
+    GPDFields f = GeneralProjectFields(gvProject);
+    const GPDFields shown = fields();
+    for (const GPDTextField& text : kGPDTextFields) {
+        if (textBox(text.box) == field)
+            f.*text.field = shown.*text.field;
+    }
+    for (const auto& [check, member] : checkFields()) {
+        if (check == field)
+            f.*member = shown.*member;
+    }
+    WriteBackMarkingChanges([&] { storeFields(f); });
 }
 
 void frmGPD::WriteBackFields()
 {
-    // A rate typed and not yet left is taken, or refused aloud, before the
-    // fields are stored, so a save or a close never drops it without a word.
-    leaveLaborRate();
-    storeFields();
+    takeFocusedBox();
 }
 
-void frmGPD::storeFields()
+void frmGPD::takeFocusedBox()
 {
-    // Every change, typed or made with the mouse, shows in the records; the
-    // fields as they were filled write back the records unchanged.
-    WriteBackMarkingChanges([this] { GetGeneralProjectData(); });
-}
-
-bool frmGPD::isActiveChild() const
-{
-    QWidget* main = FindMainWindow();
-    if (auto* area = main ? main->findChild<QMdiArea*>() : nullptr) {
-        const QMdiSubWindow* sub = area->activeSubWindow();
-        return sub && sub->widget() && sub->widget()->objectName() == QLatin1String("frmGPD");
-    }
-    return isActiveWindow();
-}
-
-void frmGPD::tmrGPD_Timer()
-{
-    // The timer stores what the fields hold while the user types; a rate is
-    // judged only when its box is left.
-    if (isActiveChild())
-        storeFields();
+    if (QWidget* typed = m_typedBox)
+        TakeIntoJob([this, typed] { takeField(typed); });
 }
 
 void frmGPD::txtDefDB_Change()
@@ -458,29 +503,13 @@ void frmGPD::txtDefDB_Change()
     txtDefDB->setText(GPDProjectFormat.DefaultDB.trimmed());
 }
 
-void frmGPD::txtLaborRate_LostFocus()
-{
-    leaveLaborRate();
-    storeFields();
-}
-
-void frmGPD::leaveLaborRate()
-{
-    // A rate beyond the largest amount is refused as every amount box
-    // refuses one: the box shows the rate it had. A rate taken, or left as
-    // it was, shows as money with its thousands.
-    if (txtLaborRate->text() != m_laborRateKept &&
-        ShowRefusal(RefusedLaborRate(txtLaborRate->text()), QString(), this)) {
-        txtLaborRate->setText(m_laborRateKept);
-        return;
-    }
-    txtLaborRate->setText(EditedLaborRateText(txtLaborRate->text()));
-    m_laborRateKept = txtLaborRate->text();
-}
-
 void frmGPD::setTaxLabor(bool yes)
 {
-    ChooseLaborTax(yes, this);
+    // A choice the user makes: the field typed into is taken first.
+    TakeIntoJob([this, yes] {
+        TakeTypedBox();
+        ChooseLaborTax(yes, this);
+    });
 }
 
 void frmGPD::showTaxLabor()
@@ -521,8 +550,11 @@ void frmGPD::btnTaxLabor_Click()
 void frmGPD::btnBrowse_Click()
 {
     const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Default Equipment File"));
-    if (!chosen.isEmpty())
-        txtDefDB->setText(chosen);
+    if (chosen.isEmpty())
+        return;
+    // A file chosen is the job's at once.
+    txtDefDB->setText(chosen);
+    TakeIntoJob([this] { takeField(txtDefDB); });
 }
 
 void frmGPD::btnClose_Click()
@@ -578,12 +610,9 @@ bool frmGPD::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut:
         // Every box is taken into the job as it is left, to another box or
         // another window of the program.
-        if (!IsLeavingFocusOut(event))
-            break;
-        if (watched == txtLaborRate)
-            txtLaborRate_LostFocus();
-        else if (qobject_cast<QLineEdit*>(watched) || qobject_cast<QPlainTextEdit*>(watched))
-            WriteBackFields();
+        if (IsLeavingFocusOut(event) &&
+            (qobject_cast<QLineEdit*>(watched) || qobject_cast<QPlainTextEdit*>(watched)))
+            TakeIntoJob([this, widget] { takeField(widget); });
         break;
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);

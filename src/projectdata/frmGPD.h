@@ -3,7 +3,11 @@
 #include "ui/FormBase.h"
 #include "projectdata/GPDData.h"
 
+#include <array>
+#include <QPointer>
+
 #include <map>
+#include <utility>
 
 class QCheckBox;
 class QLineEdit;
@@ -11,7 +15,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTimer;
 class QToolButton;
 class ViewPort;
 
@@ -19,10 +22,11 @@ class ViewPort;
 extern bool gvGPDLoaded;
 
 // The general project data window: the project, client and company blocks
-// of the open project on three tabs. It writes its fields back into the
-// records every 5 seconds while it is the active child, on a change of tab,
-// when the labour rate or the default database loses the focus, and when it
-// closes; closing also saves the project into the working copy.
+// of the open project on three tabs. Each field is taken into the job as it
+// is left, each check box as it is ticked; the labour rate is refused aloud
+// beyond the largest amount. The window stores its fields once as it loads
+// (the records' normalisations) and saves the project into the working copy
+// as it closes.
 class frmGPD : public FormBase
 {
     Q_OBJECT
@@ -30,23 +34,22 @@ public:
     explicit frmGPD(QWidget* parent = nullptr);
     ~frmGPD() override;
 
-    // Records to fields, and fields to records.
-    void SetGeneralProjectData();
-    void GetGeneralProjectData();
-    // GetGeneralProjectData, marking the project changed when a field held
-    // something new.
+    // Takes the field the user typed into and has not left; every other
+    // field was taken as it was left.
     void WriteBackFields() override;
+    void takeFocusedBox() override;
+    // Shows the job's records in the fields, writing only what differs; a
+    // field typed into and not yet taken keeps what was typed.
+    void showJob() override;
     // The field values as they stand.
     GPDFields fields() const;
 
     // Handlers.
-    void tmrGPD_Timer();
     void btnLaborRate_Click();
     void btnTaxLabor_Click();
     void btnBrowse_Click();
     void btnClose_Click();
     void OptTaxYes_GotFocus();
-    void txtLaborRate_LostFocus();
     void txtDefDB_Change();
 
 protected:
@@ -58,12 +61,18 @@ protected:
 private:
     QLineEdit* lineEdit(QWidget* page, const QString& name, int maxLength);
     QPlainTextEdit* commentBox(QWidget* page, const QString& name);
-    bool isActiveChild() const;
-    // The fields into the records, the labour rate as last taken.
-    void storeFields();
-    // The labour rate typed: taken and shown in its format, or refused aloud
-    // and the rate it had shown again. Nothing when it is unchanged.
-    void leaveLaborRate();
+    // Records to fields, and fields to records (the default database handed
+    // to every system that names none).
+    void showFields(const GPDFields& f);
+    void storeFields(const GPDFields& f);
+    // A text box by its name, and the check boxes with their fields.
+    QWidget* textBox(const char* name) const;
+    std::array<std::pair<QCheckBox*, int GPDFields::*>, 3> checkFields() const;
+    // Takes one field or check box into the job as it is left or ticked: the
+    // job's records with that field as it stands. The labour rate typed is
+    // taken and shown in its format, or refused aloud and the rate it had
+    // shown again.
+    void takeField(QWidget* field);
     // The "Tax Labor?" choice made here (ChooseLaborTax), and the job's
     // choice shown.
     void setTaxLabor(bool yes);
@@ -74,9 +83,10 @@ private:
     ViewPort* m_viewPort = nullptr;
     QTabWidget* tabMain = nullptr;
     QPushButton* btnClose = nullptr;
-    QTimer* tmrGPD = nullptr;
-    bool m_fieldsFilled = false; // the write-back runs only once the fields hold the records
-    QString m_laborRateKept;     // the labour rate's text as last taken, shown again on a refusal
+    bool m_fieldsFilled = false;  // the fields are stored only once they hold the records
+    bool m_showing = false;       // the window writes its fields: no typing
+    QPointer<QWidget> m_typedBox; // the field typed into and not yet taken
+    QString m_laborRateKept;      // the labour rate's text as last taken, shown again on a refusal
 
     std::map<QString, QLineEdit*> m_lines;
     std::map<QString, QPlainTextEdit*> m_comments;

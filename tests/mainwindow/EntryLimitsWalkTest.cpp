@@ -1009,11 +1009,11 @@ TEST_F(EntryLimits, UntickingAnAccessoryTheRowCannotTakeIsRefused)
 // Closing the labour or material window takes the line the user is still
 // in and the totals that follow, a step that holds the largest amount
 // itself: when a path no entry sees (here the tax rate set straight in the
-// records) would make the stored total $102,837,500.00 or more, the close is
+// records) would make the stored total $102,837,500.00 or more, the take is
 // refused aloud once, nothing is stored, also not the line typed, and the
-// labour window stays open with its lines (the material window refuses the
-// quantity as its field is left, and closes); once the job can take them,
-// it closes, and the saved file holds no figure beyond the limit.
+// window closes (the material window refuses the quantity as its field is
+// left); opened again, a line the job can take is stored as the window
+// closes, and the saved file holds no figure beyond the limit.
 TEST_F(EntryLimits, AClosingWindowStoresNoFigureBeyondTheLargest)
 {
     const struct
@@ -1025,13 +1025,12 @@ TEST_F(EntryLimits, AClosingWindowStoresNoFigureBeyondTheLargest)
         const char* typed;
         const char* total;       // the total the close would store
         const char* atLastClose; // the box at the close that is taken
-        bool staysOpen;
     } windows[] = {
         {"frmLaborCosts", labour, "  The labor lines are not stored.", "txtQtyHrs_1", "2",
-         "$102,837,500.00", "2", true},
+         "$102,837,500.00", "2"},
         // The material window refuses the quantity as its field is left.
         {"frmMatCosts", materials, "  The line keeps its quantity.", "txtItemQty_1", "1",
-         "$102,837,563.32", "0", false},
+         "$102,837,563.32", "0"},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.window);
@@ -1053,16 +1052,12 @@ TEST_F(EntryLimits, AClosingWindowStoresNoFigureBeyondTheLargest)
         EXPECT_EQ(SystemQuotes.TotalSalePrice, quotes.TotalSalePrice);
         EXPECT_TRUE(Materials == materialLines) << "the material lines are not stored";
         EXPECT_TRUE(Labor == labourLines) << "the labour lines are not stored";
-        // Lines refused stay shown and keep the window open; an entry
-        // refused as its field was left was undone, and the window closes.
-        if (w.staysOpen) {
-            ASSERT_EQ(loadedWindow(w.window), window);
-            EXPECT_EQ(SafeSingle(BoxText(window, w.box)), SafeSingle(QString::fromLatin1(w.typed)));
-        } else {
-            ASSERT_EQ(loadedWindow(w.window), nullptr);
-            window = w.open(*mdi);
-            ASSERT_NE(window, nullptr);
-        }
+        // What was refused was put back: nothing is left to take, and the
+        // window closes.
+        ASSERT_EQ(loadedWindow(w.window), nullptr);
+        window = w.open(*mdi);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(SafeSingle(BoxText(window, w.box)), 0.0);
 
         SystemQuotes.TaxPercentage = 0;
         TypeInto(window, w.box, w.atLastClose);

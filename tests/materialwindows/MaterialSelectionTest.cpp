@@ -313,8 +313,12 @@ TEST_F(MaterialSelectionTest, AMaterialWithoutADescriptionIsKeptLikeAnyOther)
     }
     open();
     ASSERT_EQ(MaterialDatabaseRecords[0].PartNumber.trimmed(), "NODESC-1");
-    window->page().editText(0, MatField::ItemQty, "3");
-    window->page().setTax(0, 1);
+    // Typed and not left, the quantity is taken by the close; a line chosen
+    // is taxed.
+    QLineEdit* quantity = field(0, MatField::ItemQty);
+    quantity->setFocus();
+    quantity->selectAll();
+    QTest::keyClicks(quantity, "3");
     closeWindow();
     EXPECT_EQ(Materials[0].ItemQty, 3);
     EXPECT_EQ(Materials[0].PartNumber.trimmed(), "NODESC-1");
@@ -415,6 +419,11 @@ TEST_F(MaterialSelectionTest, MoreThanAThousandSelectedLinesAreTold)
     for (int i = 0; i < gvNumOfMaterials; ++i)
         MaterialDatabaseRecords[static_cast<std::size_t>(i)].ItemQty = 1;
     window->page().Restart();
+    // A quantity typed takes the lines shown as the close takes it.
+    QLineEdit* quantity = field(0, MatField::ItemQty);
+    quantity->setFocus();
+    quantity->selectAll();
+    QTest::keyClicks(quantity, "1");
     MessageScript script;
     closeWindow();
     EXPECT_TRUE(script.sawMessage("The 1 selected lines after the first 1000 were not kept"));

@@ -211,9 +211,17 @@ TEST_F(GPDWindowTest, TextDroppedOrMiddleClickedIntoTheLaborRateMeetsTheKeyRule)
 TEST_F(GPDWindowTest, TypedValuesReachTheRecordsAndTheWorkingCopy)
 {
     open();
-    QTest::keyClicks(control<QLineEdit>("txtProjectTitle"), QStringLiteral("Smith residence"));
-    QTest::keyClicks(control<QPlainTextEdit>("txtProjectComment"), QStringLiteral("Two zones"));
+    // Each field is typed into with the focus in it, as the user does; it is
+    // taken as the focus leaves it.
+    const auto type = [](QWidget* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClicks(box, text);
+    };
+    type(control<QLineEdit>("txtProjectTitle"), QStringLiteral("Smith residence"));
+    type(control<QPlainTextEdit>("txtProjectComment"), QStringLiteral("Two zones"));
+    EXPECT_EQ(QStringLiteral("Smith residence"), GPDProjectFormat.Title.trimmed());
     control<QCheckBox>("chkProjectPrintComment")->click();
+    EXPECT_EQ(1, GPDProjectFormat.ProjectPrintComment);
     auto* rate = control<QLineEdit>("txtLaborRate");
     rate->setFocus();
     rate->selectAll();
@@ -224,12 +232,15 @@ TEST_F(GPDWindowTest, TypedValuesReachTheRecordsAndTheWorkingCopy)
     EXPECT_EQ(1234.5f, GPDProjectFormat.LaborRate);
 
     control<QTabWidget>("tabMain")->setCurrentIndex(1);
-    QTest::keyClicks(control<QLineEdit>("txtClientName"), QStringLiteral("Jane Smith"));
-    QTest::keyClicks(control<QLineEdit>("txtClientPhone"), QStringLiteral("555-0100"));
+    type(control<QLineEdit>("txtClientName"), QStringLiteral("Jane Smith"));
+    type(control<QLineEdit>("txtClientPhone"), QStringLiteral("555-0100"));
+    EXPECT_EQ(QStringLiteral("Jane Smith"), GPDClientFormat.Name.trimmed());
+    // The page that goes takes its field with it.
     control<QTabWidget>("tabMain")->setCurrentIndex(2);
-    EXPECT_EQ(QStringLiteral("Jane Smith"), GPDClientFormat.Name.trimmed()); // tab change wrote
-    QTest::keyClicks(control<QLineEdit>("txtCompanyName"), QStringLiteral("Cool Air Inc."));
-    QTest::keyClicks(control<QLineEdit>("txtCompanyID"), QStringLiteral("LIC-42"));
+    EXPECT_EQ(QStringLiteral("555-0100"), GPDClientFormat.Phone.trimmed());
+    type(control<QLineEdit>("txtCompanyName"), QStringLiteral("Cool Air Inc."));
+    type(control<QLineEdit>("txtCompanyID"), QStringLiteral("LIC-42"));
+    EXPECT_TRUE(GPDCompanyFormat.CompanyIDNumber.isBlank());
     EXPECT_TRUE(gvProjectChanged);
 
     Forms::find<frmGPD>()->close();
@@ -331,60 +342,6 @@ TEST_F(GPDWindowTest, EnterMovesAroundTheRingWithoutLineBreaks)
     QTest::keyClick(title, Qt::Key_Right);
     EXPECT_EQ(title, Forms::find<frmGPD>()->focusWidget());
     EXPECT_EQ(2, title->cursorPosition());
-}
-
-TEST_F(GPDWindowTest, TimerWritesOnlyWhileActive)
-{
-    frmGPD* window = open();
-    control<QLineEdit>("txtProjectDesignedBy")->setText(QStringLiteral("R. Jones"));
-    window->tmrGPD_Timer();
-    EXPECT_EQ(QStringLiteral("R. Jones"), GPDProjectFormat.DesignedBy.trimmed());
-}
-
-TEST_F(GPDWindowTest, TimerInTheMainWindowWritesOnlyForTheActiveChild)
-{
-    QMainWindow main;
-    main.setObjectName(QStringLiteral("frmMDI"));
-    auto* area = new QMdiArea(&main);
-    main.setCentralWidget(area);
-    main.show();
-    frmGPD* window = Forms::get<frmGPD>();
-    QMdiSubWindow* gpd = area->addSubWindow(window);
-    window->show();
-    auto* other = new QWidget;
-    other->setObjectName(QStringLiteral("frmOther"));
-    QMdiSubWindow* otherSub = area->addSubWindow(other);
-    other->show();
-
-    control<QLineEdit>("txtProjectDesignedBy")->setText(QStringLiteral("A. Lee"));
-    area->setActiveSubWindow(otherSub);
-    window->tmrGPD_Timer();
-    EXPECT_TRUE(GPDProjectFormat.DesignedBy.isBlank());
-    area->setActiveSubWindow(gpd);
-    window->tmrGPD_Timer();
-    EXPECT_EQ(QStringLiteral("A. Lee"), GPDProjectFormat.DesignedBy.trimmed());
-    window->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The timer fires while a labour rate beyond the largest amount is typed and
-// the box not yet left: the rest of the window is stored, the job keeps the
-// rate it had, and nothing is said until the box is left.
-TEST_F(GPDWindowTest, TheTimerLeavesATypedRateBeyondTheLargestOutOfTheJob)
-{
-    GPDProjectFormat.LaborRate = 45;
-    frmGPD* window = open();
-    auto* rate = control<QLineEdit>("txtLaborRate");
-    ASSERT_EQ(QStringLiteral("$45.00"), rate->text());
-    rate->setFocus();
-    rate->selectAll();
-    QTest::keyClicks(rate, QStringLiteral("150000000"));
-    control<QLineEdit>("txtProjectDesignedBy")->setText(QStringLiteral("R. Jones"));
-    window->tmrGPD_Timer();
-    EXPECT_EQ(45.0f, GPDProjectFormat.LaborRate);
-    EXPECT_EQ(QStringLiteral("R. Jones"), GPDProjectFormat.DesignedBy.trimmed());
-    EXPECT_EQ(QStringLiteral("150000000"), rate->text());
-    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 }
 
 TEST_F(GPDWindowTest, BlocksCarryTheirHelpTopics)

@@ -1,0 +1,339 @@
+// The material, labour and general data windows through the main window: a
+// box is taken into the job when it is left, and nothing else takes or
+// changes a figure (not a timer, the autosave, a window's close); a refused
+// figure puts its box back and changes nothing else; after each take every
+// open window shows what the job holds.
+
+#include "DerivedTotals.h"
+#include "MainWindowSession.h"
+#include "QStringPrinter.h"
+#include "WindowsByTool.h"
+
+#include "mainwindow/frmMDI.h"
+#include "platform/MessageService.h"
+#include "pricing/EquipmentTotals.h"
+#include "pricing/JobPrices.h"
+#include "pricing/JobTotals.h"
+#include "pricing/PricingRecords.h"
+#include "project/Project.h"
+#include "project/WorkingCopy.h"
+#include "settings/Globals.h"
+#include "settings/INIFileHandler.h"
+#include "ui/FormBase.h"
+#include "values/Values.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString kSaleKept =
+    QStringLiteral("An amount can be at most $99,999,999.99.  The sale price is kept.");
+
+using Box = std::pair<const char*, const char*>;
+
+// A window of the job's lines: the boxes typed and left that price its first
+// line, that line's price box, the summary's row the lines make and what is
+// typed into that row.
+struct LinesWindow
+{
+    const char* name;
+    const char* tool;
+    const char* form;
+    std::vector<Box> line;
+    const char* price;
+    const char* row;
+    Money SystemQuotesRec::*rowPrice;
+    const char* rowTyped;
+};
+
+const LinesWindow kMaterials{"Materials",
+                             "ToolMaterialCosts",
+                             "frmMatCosts",
+                             {{"txtItemQty_0", "2"}},
+                             "txtSalePrice_0",
+                             "txtTaxMatSalePrice",
+                             &SystemQuotesRec::TaxMatSalePrice,
+                             "300"};
+const LinesWindow kLabour{"Labour",
+                          "ToolLaborCosts",
+                          "frmLaborCosts",
+                          {{"txtQtyHrs_0", "4"}, {"txtLaborPerHour_0", "45"}},
+                          "txtLaborPrice_0",
+                          "txtLaborSalesPrice",
+                          &SystemQuotesRec::LaborSalePrice,
+                          "700"};
+
+class LinesAndGeneralData : public MainWindowWalk
+{
+protected:
+    MessageScript script;
+
+    // A cooling unit of $10,000 (cost $7,000), opened from its own file;
+    // with `line`, also two of the material database's first material at
+    // $25.00, their percentages not worked out, as a file written elsewhere
+    // holds them.
+    void openJob(const char* name, bool line = false)
+    {
+        gvProject = ProjectDocument{};
+        InitializeProjectDocument(gvProject);
+        PriceFirstSystemUnit(Rec::Unit::Cooling, 7000, 10000);
+        Rec::clg(0).ModelNum = QStringLiteral("AC-1");
+        if (line) {
+            MaterialRec& m = Materials[0];
+            m.Description = QStringLiteral("Round Pipe 4\"x5' 30ga");
+            m.PartNumber = QStringLiteral("RD-0001");
+            m.UnitCst = 6.9;
+            m.ListCst = 9.75;
+            m.ItemQty = 2;
+            m.Tax = 1;
+            m.SalePrice = 25;
+        }
+        RecomputeEquipmentTotals();
+        PutMaterialTotals(KeptMaterialLines(gvProject), gvProject);
+        WorkOutJobPrices();
+        const QString path = gvProjectsDirectory + QString::fromLatin1(name) + ".tlw";
+        QFile::remove(path);
+        SaveToNewFileAndOpen(*mdi, path);
+    }
+
+    // The window of lines opened, its first line priced and left.
+    FormBase* openLines(const LinesWindow& w)
+    {
+        FormBase* window = OpenByTool(*mdi, w.tool, w.form);
+        EXPECT_NE(window, nullptr) << w.form;
+        if (window) {
+            for (const auto& [box, keys] : w.line)
+                TypeInto(window, box, QString::fromLatin1(keys));
+        }
+        return window;
+    }
+
+    // The summary's row typed and left: what the lines made gives way to it.
+    void typeRow(const LinesWindow& w)
+    {
+        FormBase* sum = OpenPriceSummary(*mdi);
+        ASSERT_NE(sum, nullptr);
+        ASSERT_NE(SystemQuotes.*w.rowPrice, SafeSingle(w.rowTyped));
+        TypeInto(sum, w.row, QString::fromLatin1(w.rowTyped));
+        ASSERT_EQ(SystemQuotes.*w.rowPrice, SafeSingle(w.rowTyped));
+    }
+
+    // Save through the menu command; the job the file then holds.
+    ProjectDocument save()
+    {
+        mdi->action(QStringLiteral("ToolSave"))->trigger();
+        settle();
+        return JobSavedIn(gvProjectFileName);
+    }
+
+    // The main window's autosave, on with a tick of its own, as the Options
+    // dialog leaves it; its timer fires once.
+    void autosave()
+    {
+        gvIniFileHandler().MyWriteAppProfileString(QStringLiteral("Options"),
+                                                   QStringLiteral("AutoSave"), QStringLiteral("1"));
+        gvIniFileHandler().MyWriteAppProfileString(
+            QStringLiteral("Options"), QStringLiteral("AutoSaveInterval"), QStringLiteral("1"));
+        auto* timer = mdi->findChild<QTimer*>(QStringLiteral("tmrAutoSave"));
+        ASSERT_NE(timer, nullptr);
+        const int interval = timer->interval();
+        bool fired = false;
+        const QMetaObject::Connection tick =
+            QObject::connect(timer, &QTimer::timeout, [&] { fired = true; });
+        timer->start(0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, kPatienceMs));
+        QObject::disconnect(tick);
+        timer->start(interval);
+        // The autosave wrote the job's lines into the working copy.
+        EXPECT_TRUE(JobSavedIn(gvWorkingFileName).Labor == Labor);
+    }
+};
+
+// A price beyond the largest amount typed into a line of the material or the
+// labour window after the summary's row was typed: the price is refused once
+// and the line shows its price again; the row, the total and the file keep
+// what they held.
+TEST_F(LinesAndGeneralData, ARefusedLinePriceLeavesTheRowTypedInTheSummary)
+{
+    for (const LinesWindow* w : {&kMaterials, &kLabour}) {
+        SCOPED_TRACE(w->name);
+        restart();
+        openJob(w->name);
+        FormBase* window = openLines(*w);
+        ASSERT_NE(window, nullptr);
+        typeRow(*w);
+        const SystemQuotesRec quotes = SystemQuotes;
+        const QString shown = BoxText(window, w->price);
+        const qsizetype said = script.messages().size();
+
+        TypeInto(window, w->price, QStringLiteral("100000000"));
+        EXPECT_EQ(script.messages().mid(said), QStringList{kSaleKept});
+        EXPECT_EQ(BoxText(window, w->price), shown);
+        EXPECT_EQ(SystemQuotes, quotes);
+        FormBase* sum = loadedWindow("frmSumModelData");
+        ASSERT_NE(sum, nullptr);
+        EXPECT_EQ(BoxText(sum, w->row), MoneyText(SafeSingle(w->rowTyped)));
+        const ProjectDocument saved = save();
+        EXPECT_EQ(saved.SystemQuotes.*w->rowPrice, SafeSingle(w->rowTyped));
+        EXPECT_EQ(saved.SystemQuotes.TotalSalePrice, quotes.TotalSalePrice);
+        EXPECT_EQ(script.messages().size(), said + 1);
+    }
+}
+
+// The material, labour or general data window closed with nothing typed
+// since it was opened or since its line and its rate were taken, after the
+// summary's row was typed: the close takes nothing, the file keeps the row.
+// The material window shows the selected line of the file, whose
+// percentages it works out afresh.
+TEST_F(LinesAndGeneralData, AWindowClosedWithNothingTypedKeepsTheRowTypedInTheSummary)
+{
+    const struct
+    {
+        const LinesWindow* lines;
+        bool typed;         // the window's first line typed and taken
+        const char* closed; // the window closed: the lines' window or the general data's
+    } cases[] = {{&kMaterials, false, "frmMatCosts"},
+                 {&kLabour, true, "frmLaborCosts"},
+                 {&kLabour, true, "frmGPD"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.closed);
+        restart();
+        openJob(c.closed, !c.typed);
+        FormBase* lines =
+            c.typed ? openLines(*c.lines) : OpenByTool(*mdi, c.lines->tool, c.lines->form);
+        ASSERT_NE(lines, nullptr);
+        if (!c.typed)
+            ClickAndSettle(lines, "btnViewMaterials");
+        FormBase* general = OpenByTool(*mdi, "ToolGPD", "frmGPD");
+        ASSERT_NE(general, nullptr);
+        TypeInto(general, "txtLaborRate", QStringLiteral("45"));
+        typeRow(*c.lines);
+        const SystemQuotesRec quotes = SystemQuotes;
+
+        ClickAndSettle(loadedWindow(c.closed), "btnClose");
+        ASSERT_EQ(loadedWindow(c.closed), nullptr);
+        EXPECT_EQ(SystemQuotes, quotes);
+        const ProjectDocument saved = save();
+        EXPECT_EQ(saved.SystemQuotes.*c.lines->rowPrice, SafeSingle(c.lines->rowTyped));
+        EXPECT_EQ(saved.SystemQuotes.TotalSalePrice, quotes.TotalSalePrice);
+        EXPECT_EQ(script.messages(), QStringList{});
+    }
+}
+
+// The autosave comes between two halves of a figure typed into the general
+// data window's labour rate, a labour line's price and its hours: the box
+// keeps its text and its cursor, and once the figure is whole and left the
+// file holds it.
+TEST_F(LinesAndGeneralData, TheAutosaveBetweenTwoHalvesOfAFigureLeavesTheBoxAsItWas)
+{
+    const struct
+    {
+        const char* form;
+        const char* box;
+        const char* first;
+        const char* second;
+        double (*saved)(const ProjectDocument&);
+        double whole;
+    } cases[] = {
+        {"frmGPD", "txtLaborRate", "15", "1000",
+         [](const ProjectDocument& job) -> double { return job.GPDProjectFormat.LaborRate; },
+         151000},
+        {"frmLaborCosts", "txtLaborPrice_0", "15", "1000",
+         [](const ProjectDocument& job) -> double { return job.Labor[0].LaborPrice; }, 151000},
+        {"frmLaborCosts", "txtQtyHrs_0", "1", "2",
+         [](const ProjectDocument& job) -> double { return job.Labor[0].QtyHrs; }, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        restart();
+        openJob(c.box);
+        ASSERT_NE(openLines(kLabour), nullptr);
+        FormBase* window = OpenByTool(
+            *mdi, c.form == QLatin1String("frmGPD") ? "ToolGPD" : "ToolLaborCosts", c.form);
+        ASSERT_NE(window, nullptr);
+        TypeInto(window, c.box, QString::fromLatin1(c.first), false);
+        QLineEdit* box = LineBox(window, c.box);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->hasFocus());
+
+        autosave();
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.first));
+        EXPECT_EQ(box->cursorPosition(), int(qstrlen(c.first)));
+        EXPECT_TRUE(box->hasFocus());
+        QTest::keyClicks(box, QString::fromLatin1(c.second));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &out);
+        settle();
+        EXPECT_EQ(c.saved(save()), c.whole);
+        EXPECT_EQ(script.messages(), QStringList{});
+    }
+}
+
+// The labour window open beside the general data window: the rate taken
+// there shows at once in every empty labour line, and prices the hours typed
+// into one.
+TEST_F(LinesAndGeneralData, TheLabourWindowShowsTheRateTakenInTheGeneralDataWindow)
+{
+    openJob("Rate");
+    FormBase* labour = openLines(kLabour);
+    ASSERT_NE(labour, nullptr);
+    FormBase* general = OpenByTool(*mdi, "ToolGPD", "frmGPD");
+    ASSERT_NE(general, nullptr);
+    TypeInto(general, "txtLaborRate", QStringLiteral("55"));
+    ASSERT_EQ(GPDProjectFormat.LaborRate, 55.0);
+    EXPECT_EQ(BoxText(labour, "txtLaborPerHour_0"), QStringLiteral("$45.00"));
+    for (int k = 1; k < 15; ++k)
+        EXPECT_EQ(BoxText(labour, QStringLiteral("txtLaborPerHour_%1").arg(k)),
+                  QStringLiteral("$55.00"))
+            << k;
+    TypeInto(labour, "txtQtyHrs_1", QStringLiteral("2"));
+    EXPECT_EQ(BoxText(labour, "txtLaborCost_1"), QStringLiteral("$110.00"));
+    EXPECT_EQ(Labor[1].LaborCost, 110.0);
+    EXPECT_EQ(script.messages(), QStringList{});
+}
+
+// The general data window stores nothing while the user types, whatever its
+// timers do; the field typed and not left is taken by Save, and a tick of its
+// check box is the job's at once.
+TEST_F(LinesAndGeneralData, TheGeneralDataWindowStoresATextOnlyWhenTaken)
+{
+    openJob("General");
+    FormBase* general = OpenByTool(*mdi, "ToolGPD", "frmGPD");
+    ASSERT_NE(general, nullptr);
+    gvProjectChanged = false;
+    TypeInto(general, "txtProjectTitle", QStringLiteral("Smith residence"), false);
+    for (QTimer* timer : general->findChildren<QTimer*>()) {
+        if (!timer->isActive())
+            continue;
+        bool fired = false;
+        const QMetaObject::Connection tick =
+            QObject::connect(timer, &QTimer::timeout, [&] { fired = true; });
+        timer->start(0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, kPatienceMs));
+        QObject::disconnect(tick);
+    }
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), QString());
+    EXPECT_FALSE(gvProjectChanged);
+
+    EXPECT_EQ(save().GPDProjectFormat.Title.trimmed(), QStringLiteral("Smith residence"));
+    EXPECT_EQ(BoxText(general, "txtProjectTitle"), QStringLiteral("Smith residence"));
+    auto* print = general->findChild<QCheckBox*>(QStringLiteral("chkProjectPrintComment"));
+    ASSERT_NE(print, nullptr);
+    QTest::mouseClick(print, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(GPDProjectFormat.ProjectPrintComment, 1);
+    EXPECT_TRUE(gvProjectChanged);
+    EXPECT_EQ(script.messages(), QStringList{});
+}
+
+} // namespace
