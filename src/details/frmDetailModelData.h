@@ -27,7 +27,6 @@ public:
     explicit frmDetailModelData(QWidget* parent = nullptr);
     ~frmDetailModelData() override;
 
-    WriteBackRank writeBackRank() const override { return WriteBackRank::UnitDetails; }
     // Shows the current system as the job holds it.
     void showJob() override;
 

@@ -25,7 +25,6 @@ public:
     void setTitleNumber(int number);
     QString titleNumber() const;
 
-    WriteBackRank writeBackRank() const override { return WriteBackRank::MiscUnitDetails; }
     // Shows the current system as the job holds it.
     void showJob() override;
 

@@ -28,7 +28,6 @@ public:
     explicit frmWHInfo(QWidget* parent = nullptr);
     ~frmWHInfo() override;
 
-    WriteBackRank writeBackRank() const override { return WriteBackRank::WaterHeater; }
     // Shows the current system as the job holds it.
     void showJob() override;
     int shownSystem() const { return m_system; }

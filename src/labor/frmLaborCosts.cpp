@@ -143,7 +143,6 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
 
 frmLaborCosts::~frmLaborCosts()
 {
-    DropLaborTaxView(this);
     gvLaborCostsLoaded = false;
 }
 
@@ -155,9 +154,6 @@ void frmLaborCosts::Form_Load()
     SetHelpContextIDs(this);
     SetComboList();
     showJob();
-    // The "Tax Labor?" choice made in the general data window shows here at
-    // once.
-    KeepLaborTaxView(this, [this] { showTaxLabor(); });
 }
 
 void frmLaborCosts::showTaxLabor()
@@ -339,7 +335,7 @@ void frmLaborCosts::btnTaxLabor_Click()
 void frmLaborCosts::OptTax_Click(bool taxed)
 {
     if (!m_settingTax)
-        TakeIntoJob([&] { ChooseLaborTax(taxed, this); });
+        ChooseLaborTax(taxed, this);
 }
 
 void frmLaborCosts::WriteBackFields()
@@ -375,7 +371,6 @@ void frmLaborCosts::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
     CloseHelpInfoWindow();
-    DropLaborTaxView(this);
     // Only a project that has a working copy is saved into it.
     if (!gvWorkingFileName.isEmpty() && QFile::exists(gvWorkingFileName))
         SaveWorkingCopyReportingFailure(this);

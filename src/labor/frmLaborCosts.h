@@ -54,7 +54,6 @@ public:
     // Shows the job's lines, each as the window shows it when it opens, and
     // its "Tax Labor?" choice.
     void showJob() override;
-    WriteBackRank writeBackRank() const override { return WriteBackRank::LaborLines; }
 
 protected:
     void Form_Load() override;

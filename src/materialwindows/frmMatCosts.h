@@ -52,7 +52,6 @@ public:
     void takeFocusedBox() override;
     // Shows the lines the job holds (MaterialSelection::ShowJob).
     void showJob() override;
-    WriteBackRank writeBackRank() const override { return WriteBackRank::MaterialLines; }
 
 protected:
     void Form_Load() override;

@@ -1,22 +1,16 @@
 #pragma once
 
-#include <functional>
-
 class QWidget;
 
 // The job's "Tax Labor?" choice: one choice of the job, shown in the general
 // data window and in the labour window.
-
-// While a window that shows the choice is open: how it shows the job's
-// choice again, under a key of its own.
-void KeepLaborTaxView(const void* owner, std::function<void()> show);
-void DropLaborTaxView(const void* owner);
 
 // The choice made in either window. One that would take a figure of the job
 // beyond the largest amount, with what the open windows hold typed as they
 // would store it or with what the job holds, is refused aloud (over parent)
 // and labour stays taxed or untaxed as before. Otherwise the job takes it and its prices
 // are worked out again at once, the job keeping its "Profit (%)" (a store
-// step, StoreDerivedFigures). Either way every window that shows the choice
-// shows the job's. True when the job taxes labour as chosen.
+// step, StoreDerivedFigures). Either way the choice is a take: every open
+// window shows the job's, also while a refusal is read. True when the job
+// taxes labour as chosen.
 bool ChooseLaborTax(bool taxed, QWidget* parent);

@@ -22,7 +22,6 @@ public:
     void takeFocusedBox() override;
     // Both views show the job's figures and the current system's units.
     void showJob() override;
-    WriteBackRank writeBackRank() const override { return WriteBackRank::PriceSummary; }
 
     // Command handlers (the prices-only view runs some of them too).
     void btnNextSystem_Click();

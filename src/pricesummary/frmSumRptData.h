@@ -21,7 +21,6 @@ public:
     void takeFocusedBox() override;
     // Shows the analysis view's texts (the analysis view shows the job).
     void showJob() override;
-    WriteBackRank writeBackRank() const override { return WriteBackRank::PricesOnlySummary; }
 
     QLabel* Picture1 = nullptr;
 

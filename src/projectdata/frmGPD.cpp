@@ -310,10 +310,7 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
     m_viewPort = new ViewPort(this, m_view);
 }
 
-frmGPD::~frmGPD()
-{
-    DropLaborTaxView(this);
-}
+frmGPD::~frmGPD() {}
 
 QLineEdit* frmGPD::lineEdit(QWidget* page, const QString& name, int maxLength)
 {
@@ -361,8 +358,6 @@ void frmGPD::Form_Load()
     // windows show them.
     TakeIntoJob([this] { storeFields(fields()); });
     SetHelpContextIDs(this);
-    // The "Tax Labor?" choice made in the labour window shows here at once.
-    KeepLaborTaxView(this, [this] { showTaxLabor(); });
 }
 
 void frmGPD::Form_QueryUnload(bool& cancel)
@@ -377,7 +372,6 @@ void frmGPD::Form_QueryUnload(bool& cancel)
 void frmGPD::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
-    DropLaborTaxView(this);
     gvGPDLoaded = false;
 }
 
@@ -506,10 +500,8 @@ void frmGPD::txtDefDB_Change()
 void frmGPD::setTaxLabor(bool yes)
 {
     // A choice the user makes: the field typed into is taken first.
-    TakeIntoJob([this, yes] {
-        TakeTypedBox();
-        ChooseLaborTax(yes, this);
-    });
+    TakeTypedBox();
+    ChooseLaborTax(yes, this);
 }
 
 void frmGPD::showTaxLabor()

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -262,11 +261,9 @@ void store(std::type_index type, FormBase* form)
 
 namespace {
 
-// The loaded windows that `take` accepts, in the order every write-back of
-// the project windows keeps, and their unloading with it: the price
-// summary's views, the windows of the units, whose prices make the Model
-// row, then the material and labour lines, then every other window. The
-// box typed and not left was taken before (TakeTypedBox).
+// The loaded windows that `take` accepts, by object name: one order, the
+// same at every call. The box typed and not left is the only figure no
+// window has taken, so no window's turn depends on another's.
 std::vector<QPointer<FormBase>> loadedFormsInOrder(const std::function<bool(FormBase*)>& take)
 {
     std::vector<FormBase*> forms;
@@ -275,11 +272,9 @@ std::vector<QPointer<FormBase>> loadedFormsInOrder(const std::function<bool(Form
             form && form->isFormLoaded() && take(form))
             forms.push_back(form);
     }
-    const auto key = [](const FormBase* form) {
-        return std::tuple(form->writeBackRank(), form->objectName());
-    };
-    std::stable_sort(forms.begin(), forms.end(),
-                     [&key](const FormBase* a, const FormBase* b) { return key(a) < key(b); });
+    std::stable_sort(forms.begin(), forms.end(), [](const FormBase* a, const FormBase* b) {
+        return a->objectName() < b->objectName();
+    });
     return {forms.begin(), forms.end()};
 }
 
@@ -305,14 +300,6 @@ void UnloadProjectWindows()
             form->Unload();
     }
     unloadingProjectWindows = false;
-}
-
-std::vector<FormBase*> ProjectWindowsInWriteBackOrder()
-{
-    std::vector<FormBase*> forms;
-    for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; }))
-        forms.push_back(form.data());
-    return forms;
 }
 
 namespace {

@@ -73,22 +73,6 @@ public:
     // that shows no figure or text of the job has nothing to show.
     virtual void showJob() {}
 
-    // Where the window comes in WriteBackProjectWindows: the price summary's
-    // views first, the windows of the units next, then the material and the
-    // labour windows, then every other window.
-    enum class WriteBackRank
-    {
-        PricesOnlySummary,
-        PriceSummary,
-        UnitDetails,
-        MiscUnitDetails,
-        WaterHeater,
-        MaterialLines,
-        LaborLines,
-        Other
-    };
-    virtual WriteBackRank writeBackRank() const { return WriteBackRank::Other; }
-
     // Esc (and the dialog's reject) clicks this button: by default the
     // window's Cancel button ("btnCancel", "cmdCancel", "cmdCancelButton")
     // or else its Close button ("btnClose", "cmdClose"). A window without
@@ -207,8 +191,8 @@ template <class T> bool isLoaded()
 
 // Unloads every loaded program window except the main window, the hidden
 // print window and the project explorer windows (by object name "frmMDI",
-// "frmPrint", "frmExplorer"), running their closing handlers, in the order
-// of WriteBackProjectWindows.
+// "frmPrint", "frmExplorer"), running their closing handlers; the box typed
+// and not left is taken first.
 void UnloadProjectWindows();
 // True while UnloadProjectWindows runs: a window that closes then opens no
 // other window.
@@ -235,5 +219,3 @@ void ShowJobInEveryWindow();
 // (WriteBackFields); the windows stay open. The box typed and not left is
 // taken first (TakeTypedBox).
 void WriteBackProjectWindows();
-// The loaded windows in the order WriteBackProjectWindows takes them.
-std::vector<FormBase*> ProjectWindowsInWriteBackOrder();

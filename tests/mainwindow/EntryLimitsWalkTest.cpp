@@ -939,7 +939,16 @@ TEST_F(EntryLimits, TheGeneralDataWindowsTaxChoiceIsCheckedAsTheLabourWindowsIs)
     FormBase* labWindow = labour(*mdi);
     ASSERT_NE(labWindow, nullptr);
     const SystemQuotesRec quotes = SystemQuotes;
+    // While the refusal is read, both windows show the choice the job keeps.
+    bool shownWhileRead = false;
+    script.onMessage = [&](const ShownMessage&) {
+        shownWhileRead =
+            general->findChild<QRadioButton*>(QStringLiteral("OptTaxNo"))->isChecked() &&
+            labWindow->findChild<QRadioButton*>(QStringLiteral("optTaxNo"))->isChecked();
+    };
     ClickAndSettle(general, "OptTaxYes");
+    script.onMessage = nullptr;
+    EXPECT_TRUE(shownWhileRead);
     EXPECT_EQ(script.messages(), QStringList{kTotalWouldBe.arg("$102,837,500.00") + kTotal +
                                              QStringLiteral("  Labor stays untaxed.")});
     EXPECT_FALSE(GPDProjectFormat.TaxLabor);
