@@ -1,8 +1,8 @@
 // Leaving a box in each window of a job, through the main window: the job
 // holds 1,000 material lines from a material database of 20,000, and each
 // leave takes what was typed into the job, with everything that follows it
-// (the totals, the summary and the other windows shown again). Each leave
-// must stay under 50 ms.
+// (the totals, the summary and the other windows shown again), with every
+// window of the job open. Each leave must stay under 50 ms.
 
 #include "DerivedTotals.h"
 #include "MainWindowSession.h"
@@ -33,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -98,6 +99,18 @@ struct Session
         PutLaborTotals(gvProject);
         WorkOutJobPrices();
         SaveToNewFileAndOpen(*mdi, gvProjectsDirectory + QStringLiteral("Leaving.tlw"));
+        // Every window of the job is open for every leave: each take shows
+        // the job in all of them.
+        FormBase* summary = OpenByTool(*mdi, "ToolSystemQuotes", "frmSumModelData");
+        if (summary) {
+            ClickAndSettle(summary, "btnDetailedModelData");
+            if (FormBase* detail = loadedWindow("frmDetailModelData"))
+                ClickAndSettle(detail, "btnMiscModelData");
+        }
+        for (const auto& [tool, form] :
+             {std::pair{"ToolHotWater", "frmWHInfo"}, std::pair{"ToolMaterialCosts", "frmMatCosts"},
+              std::pair{"ToolLaborCosts", "frmLaborCosts"}, std::pair{"ToolGPD", "frmGPD"}})
+            OpenByTool(*mdi, tool, form);
     }
     ~Session() { CloseWithoutSaving(mdi); }
 };
