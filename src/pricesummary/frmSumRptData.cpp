@@ -204,36 +204,26 @@ void frmSumRptData::boxFocusOut(SumBox which)
         return;
     // Reformatting what the box holds is no typing: what the user typed is
     // taken as reformatted, and a box only clicked into keeps the figure it
-    // showed. Leaving the box then counts as the analysis view's leave.
+    // showed. Leaving the box then counts as the analysis view's leave, a
+    // take that ends with both views showing the job.
     QLineEdit* edit = box(which);
     const auto reformat = [this, which](const QString& text) {
         mirrorText(which, text);
         analysisView()->sheet().reformatTyped(which, text);
     };
-    PriceSummary& sheet = analysisView()->sheet();
     if (which == SumBox::txtTaxPercentage) {
         // Two decimals at least, and the third of a rate that has one.
         reformat(FormatNumber(SafeSingle(TaxRateText(edit->text())), QStringLiteral("##0.00#")));
-        sheet.LostFocus(which);
-        SetSystemQuotes();
     } else if (isMoneyBox(which)) {
         reformat(FormatNumber(SafeSingle(edit->text()), QStringLiteral("###0.00")));
         reformat(FormatMoney(SafeSingle(edit->text())));
-        sheet.LostFocus(which);
-        SetSystemQuotes();
     } else if (which == SumBox::txtCLGModelQty || which == SumBox::txtHTGModelQty) {
         reformat(WholeNumberText(edit->text()));
-        sheet.LostFocus(which);
-        SetSystemQuotes();
-    } else if (which == SumBox::txtCLGDB || which == SumBox::txtHTGDatabase ||
-               which == SumBox::txtCLGModelDesc || which == SumBox::txtHTGModelDesc) {
-        // A text typed here is the analysis view's to take, as its own box
-        // left would.
-        sheet.LostFocus(which);
-        SetSystemQuotes();
-    } else if (which == SumBox::txtCLGModelNum || which == SumBox::txtHTGModelNum) {
-        SetSystemQuotes();
+    } else if (which != SumBox::txtCLGDB && which != SumBox::txtHTGDatabase &&
+               which != SumBox::txtCLGModelDesc && which != SumBox::txtHTGModelDesc) {
+        return;
     }
+    analysisView()->sheet().LostFocus(which);
 }
 
 std::optional<DigitKeyEventFilter::Sign> frmSumRptData::numericKeyRule(SumBox which) const
