@@ -338,11 +338,6 @@ void frmLaborCosts::OptTax_Click(bool taxed)
         ChooseLaborTax(taxed, this);
 }
 
-void frmLaborCosts::WriteBackFields()
-{
-    takeFocusedBox();
-}
-
 void frmLaborCosts::takeFocusedBox()
 {
     // The box the user typed into counts as left.

@@ -49,7 +49,6 @@ public:
 
     // Takes the box the user is in, as leaving it would; every other box
     // was taken as it was left.
-    void WriteBackFields() override;
     void takeFocusedBox() override;
     // Shows the job's lines, each as the window shows it when it opens, and
     // its "Tax Labor?" choice.

@@ -242,11 +242,6 @@ void frmMatCosts::Form_Unload(bool& cancel)
     m_selection.Close(this);
 }
 
-void frmMatCosts::WriteBackFields()
-{
-    takeFocusedBox();
-}
-
 void frmMatCosts::takeFocusedBox()
 {
     // The field the user typed into counts as left.

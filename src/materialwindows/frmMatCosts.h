@@ -48,7 +48,6 @@ public:
 
     // Takes the field the user is in, as leaving it would; every other field
     // was taken as it was left.
-    void WriteBackFields() override;
     void takeFocusedBox() override;
     // Shows the lines the job holds (MaterialSelection::ShowJob).
     void showJob() override;

@@ -477,11 +477,6 @@ void frmGPD::takeField(QWidget* field)
     WriteBackMarkingChanges([&] { storeFields(f); });
 }
 
-void frmGPD::WriteBackFields()
-{
-    takeFocusedBox();
-}
-
 void frmGPD::takeFocusedBox()
 {
     if (QWidget* typed = m_typedBox)

@@ -36,7 +36,6 @@ public:
 
     // Takes the field the user typed into and has not left; every other
     // field was taken as it was left.
-    void WriteBackFields() override;
     void takeFocusedBox() override;
     // Shows the job's records in the fields, writing only what differs; a
     // field typed into and not yet taken keeps what was typed.

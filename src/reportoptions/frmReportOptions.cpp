@@ -808,9 +808,9 @@ void frmReportOptions::RefreshPreview()
     {
         HourglassScope busy;
         SaveReportOptions();
-        // The reports show what the open project windows hold, typed a
-        // moment ago or not.
-        WriteBackProjectWindows();
+        // The reports show what the job holds: a figure still being typed is
+        // the user's until its box is left or a command takes it, and a
+        // refresh (a mouse move over the preview, say) is neither.
         try {
             PrintSelectedReports(m_canvas);
         } catch (const std::exception& error) {
