@@ -135,6 +135,9 @@ void ShowChild(QWidget* window)
 // at the top left of the main window and draws every selected report.
 void ShowPreviewWindow()
 {
+    // The reports draw what the job and the open windows hold, the box
+    // typed and not left taken first.
+    WriteBackProjectWindows();
     const bool loaded = Forms::isLoaded<frmPreview>();
     frmPreview* preview = Forms::get<frmPreview>();
     ShowChildAndFront(preview);

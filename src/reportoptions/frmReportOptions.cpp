@@ -834,6 +834,9 @@ void frmReportOptions::RefreshPreview()
 
 void frmReportOptions::PreviewReports()
 {
+    // The reports draw what the job and the open windows hold, the box
+    // typed and not left taken first.
+    WriteBackProjectWindows();
     const bool open = gvPreviewLoaded;
     RefreshPreview();
     frmPreview* window = Forms::get<frmPreview>();

@@ -195,8 +195,9 @@ bool frmPreview::drawReport(const QString& name)
     QString failure;
     {
         HourglassScope busy;
-        // What the open project windows hold is drawn, typed a moment ago or not.
-        WriteBackProjectWindows();
+        // What the job holds is drawn; the command that asked for the
+        // drawing wrote the open windows back first, the box typed and not
+        // left taken.
         try {
             driver(m_canvas);
         } catch (const std::exception& error) {
@@ -258,6 +259,7 @@ void frmPreview::ActiveBar_ComboSelChange(const QString& tool)
     if (m_refreshing)
         return;
     if (tool == QLatin1String("ToolReportName")) {
+        WriteBackProjectWindows();
         drawReport(ToolReportName->currentText().trimmed());
         RefreshToolbar();
     } else if (tool == QLatin1String("ToolZoom")) {

@@ -35,7 +35,8 @@ public:
     void RefreshToolbar(const QString& reportName = QString());
     // Shows the problems met while drawing, if any.
     void ShowDrawingProblems();
-    // Draws every selected report and refreshes the toolbar for "All Reports".
+    // Draws every selected report, as the job holds it, and refreshes the
+    // toolbar for "All Reports".
     void DrawAllReports();
 
     void InitializeToolbarCombos();

@@ -14,6 +14,7 @@
 #include "pricesummary/SummaryViewBase.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
+#include "reportoptions/frmReportOptions.h"
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
 #include "ui/FormBase.h"
@@ -698,4 +699,29 @@ TEST_F(UserTakes, AMinimisedWindowItsCommandBringsForwardIsShown)
         EXPECT_FALSE(frame->isMinimized());
         EXPECT_EQ(mdi->mdiArea()->activeSubWindow(), frame);
     }
+}
+
+// The report options' preview refreshing by itself (a mouse move over it)
+// takes no box: the box being typed into keeps its text, the job its figure,
+// until the box is left.
+TEST_F(UserTakes, APreviewRefreshTakesNoBox)
+{
+    MessageScript script;
+    openJob(QStringLiteral("Preview.tlw"));
+    mdi->ActiveBar_Click("ToolReportOptions");
+    settle();
+    auto* options = Forms::find<frmReportOptions>();
+    ASSERT_NE(options, nullptr);
+    FormBase* detail = open(JobWindow::Detail);
+    ASSERT_NE(detail, nullptr);
+    QLineEdit* box = typeInto(detail, "txtCLGSalePrice", "151000", false);
+    ASSERT_NE(box, nullptr);
+    options->RefreshPreview();
+    settle();
+    EXPECT_EQ(box->text(), "151000");
+    EXPECT_EQ(ModelInfo[0].CLGSalePrice, 150000.0);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(box, &out);
+    settle();
+    EXPECT_EQ(ModelInfo[0].CLGSalePrice, 151000.0);
 }
