@@ -1276,6 +1276,10 @@ protected:
         const std::map<QString, QString> shown = shownTexts();
         const bool pricesOnly = sum->objectName() == QLatin1String("frmSumRptData");
         const ProjectDocument job = gvProject;
+        // Showing the job again changes neither the job nor a box.
+        ShowJobInEveryWindow();
+        ASSERT_EQ(gvProject, job) << step.toStdString() << ": a show changed the job";
+        EXPECT_EQ(shownTexts(), shown) << step.toStdString();
         for (const char* name : {"frmWHInfo", "frmDetailModelData", "frmSumModelData"}) {
             if (FormBase* window = loadedWindow(name))
                 window->close();
