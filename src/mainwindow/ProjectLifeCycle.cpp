@@ -543,11 +543,10 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     // One named the earlier way that another project file may have left is
     // neither recovered into this project nor discarded with it; the user is
     // told it is there and how to recover it.
-    const bool ownOrOnlyThis = found.own || found.sharedWith.isEmpty();
-    if (!found.path.isEmpty() && !ownOrOnlyThis)
+    if (!found.path.isEmpty() && !found.offered())
         MsgBox(sharedCopyMessage(name, found), MsgButtons::Ok, MsgIcon::Information,
                QStringLiteral("Temporary File Detected"));
-    const QString leftOver = ownOrOnlyThis ? found.path : QString();
+    const QString leftOver = found.offered() ? found.path : QString();
     if (!leftOver.isEmpty()) {
         // The caption names the working copy found ("Job.TLW.TMP" for
         // Job.TLW's), the question the project it belongs to; a title shows

@@ -181,12 +181,6 @@ void frmSumRptData::takeFocusedBox()
         leaveFocusedBox(analysisView()->sheet());
 }
 
-void frmSumRptData::showJob()
-{
-    if (!m_closing && gvSumModelDataLoaded)
-        SetSystemQuotes();
-}
-
 void frmSumRptData::boxTextChanged(SumBox which, const QString& text)
 {
     if (which == SumBox::txtSuperProfit || mirroring())

@@ -19,8 +19,6 @@ public:
     void SetSystemQuotes();
     // The box being edited is left, which passes it on to the analysis view.
     void takeFocusedBox() override;
-    // Shows the analysis view's texts (the analysis view shows the job).
-    void showJob() override;
 
     QLabel* Picture1 = nullptr;
 

@@ -126,7 +126,7 @@ LeftOverCopy FindLeftOverCopy(const QString& projectFileName)
 QString LeftOverWorkingCopy(const QString& projectFileName)
 {
     const LeftOverCopy found = FindLeftOverCopy(projectFileName);
-    return found.own || found.sharedWith.isEmpty() ? found.path : QString();
+    return found.offered() ? found.path : QString();
 }
 
 LoadProjectDataResult LoadCurrentProject()

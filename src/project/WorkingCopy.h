@@ -37,6 +37,10 @@ struct LeftOverCopy
     // "my.job"'s own and was "my.job.tlw"'s; "Job.tlw" and "Job.TLW" both had
     // "Job.tmp"). Empty when it can only be this project's.
     QStringList sharedWith;
+
+    // Whether opening the project asks about the copy: its own always, one
+    // named the earlier way only when it can be no other file's.
+    bool offered() const { return !path.isEmpty() && (own || sharedWith.isEmpty()); }
 };
 LeftOverCopy FindLeftOverCopy(const QString& projectFileName);
 

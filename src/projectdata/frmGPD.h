@@ -3,9 +3,9 @@
 #include "ui/FormBase.h"
 #include "projectdata/GPDData.h"
 
-#include <array>
 #include <QPointer>
 
+#include <array>
 #include <map>
 #include <utility>
 

@@ -305,7 +305,6 @@ void UnloadProjectWindows()
 namespace {
 int takeDepth = 0;
 bool showingJob = false;
-bool showJobAgain = false;
 } // namespace
 
 bool TakeRunning()
@@ -332,33 +331,26 @@ void TakeIntoJob(const std::function<void()>& take)
 
 void ShowJobInEveryWindow()
 {
-    if (takeDepth > 0)
-        return; // the take that runs shows the job as it ends
-    // A window's show that takes something (it never should) shows the job
-    // again once this show has ended, rather than within it.
-    if (showingJob) {
-        showJobAgain = true;
+    // Within a take, the take shows the job as it ends; within a show, the
+    // show under way shows it.
+    if (takeDepth > 0 || showingJob)
         return;
-    }
     showingJob = true;
-    do {
-        showJobAgain = false;
-        for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; })) {
-            if (form && form->isFormLoaded())
-                form->showJob();
-        }
-    } while (showJobAgain);
+    for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; })) {
+        if (form && form->isFormLoaded())
+            form->showJob();
+    }
     showingJob = false;
 }
 
 void TakeTypedBox()
 {
-    TakeIntoJob([] {
-        for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; })) {
-            if (form && form->isFormLoaded())
-                form->takeFocusedBox();
-        }
-    });
+    // A window with a box typed and not left takes it in a take of its own,
+    // which shows the job; with none, nothing is taken or shown.
+    for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; })) {
+        if (form && form->isFormLoaded())
+            form->takeFocusedBox();
+    }
 }
 
 void WriteBackProjectWindows()

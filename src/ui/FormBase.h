@@ -65,7 +65,7 @@ public:
     // and has not left it yet. Every box of a job's window is taken into the
     // job as it is left, so this box is the only figure or text in the
     // program that the job has not taken; a window without such boxes has
-    // nothing to take.
+    // nothing to take. The leave runs as a take (TakeIntoJob).
     virtual void takeFocusedBox() {}
     // Shows in every box what the job holds. It ends each take of a figure
     // or text into the job, whichever window took it (ShowJobInEveryWindow):
@@ -201,7 +201,9 @@ bool ProjectWindowsUnloading();
 // Takes the one box of the program that the user typed into and has not
 // left, whatever its window, as leaving it would: what every command that
 // acts on the job or on a window (Save, Close, Exit, another system, a button
-// that opens, steps or refreshes a window) runs first.
+// that opens, steps or refreshes a window) runs first. Its window takes it
+// in a take of its own (takeFocusedBox, TakeIntoJob); with no such box
+// nothing is taken or shown.
 void TakeTypedBox();
 // Runs a take of a figure or text into the job (a box left, a choice made
 // with the mouse, a command's step) and then shows the job in every loaded
@@ -213,7 +215,7 @@ void TakeIntoJob(const std::function<void()>& take);
 // True while a take runs (TakeIntoJob).
 bool TakeRunning();
 // Every loaded window shows what the job holds (showJob); within a take, once
-// the take has ended.
+// the take has ended. A show asked for while one runs is that show.
 void ShowJobInEveryWindow();
 // Has every loaded window write its fields back into the open project
 // (WriteBackFields); the windows stay open. The box typed and not left is
