@@ -73,6 +73,17 @@ const LinesWindow kLabour{"Labour",
                           &SystemQuotesRec::LaborSalePrice,
                           "700"};
 
+// Lets the timer fire once, at once, as it would when its time comes.
+void fireOnce(QTimer* timer)
+{
+    bool fired = false;
+    const QMetaObject::Connection tick =
+        QObject::connect(timer, &QTimer::timeout, [&] { fired = true; });
+    timer->start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, kPatienceMs));
+    QObject::disconnect(tick);
+}
+
 class LinesAndGeneralData : public MainWindowWalk
 {
 protected:
@@ -147,12 +158,7 @@ protected:
         auto* timer = mdi->findChild<QTimer*>(QStringLiteral("tmrAutoSave"));
         ASSERT_NE(timer, nullptr);
         const int interval = timer->interval();
-        bool fired = false;
-        const QMetaObject::Connection tick =
-            QObject::connect(timer, &QTimer::timeout, [&] { fired = true; });
-        timer->start(0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, kPatienceMs));
-        QObject::disconnect(tick);
+        fireOnce(timer);
         timer->start(interval);
         // The autosave wrote the job's lines into the working copy.
         EXPECT_TRUE(JobSavedIn(gvWorkingFileName).Labor == Labor);
@@ -313,14 +319,8 @@ TEST_F(LinesAndGeneralData, TheGeneralDataWindowStoresATextOnlyWhenTaken)
     gvProjectChanged = false;
     TypeInto(general, "txtProjectTitle", QStringLiteral("Smith residence"), false);
     for (QTimer* timer : general->findChildren<QTimer*>()) {
-        if (!timer->isActive())
-            continue;
-        bool fired = false;
-        const QMetaObject::Connection tick =
-            QObject::connect(timer, &QTimer::timeout, [&] { fired = true; });
-        timer->start(0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, kPatienceMs));
-        QObject::disconnect(tick);
+        if (timer->isActive())
+            fireOnce(timer);
     }
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), QString());
     EXPECT_FALSE(gvProjectChanged);
