@@ -1,5 +1,6 @@
 #include "dialogs/frmHelpInfo.h"
 
+#include "ui/FieldHelpers.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
@@ -321,7 +322,7 @@ bool frmHelpInfo::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::KeyPress) {
             m_model.keyInValue();
             mirror();
-        } else if (event->type() == QEvent::FocusIn) {
+        } else if (IsGoingToFocusIn(event)) {
             txtAmountCaption->selectAll();
         }
     } else if (watched == txtNotes) {
@@ -335,7 +336,7 @@ bool frmHelpInfo::eventFilter(QObject* watched, QEvent* event)
                     btnOk_Click();
                 return true;
             }
-        } else if (event->type() == QEvent::FocusIn) {
+        } else if (IsGoingToFocusIn(event)) {
             txtNotes->selectAll();
         }
     } else if (watched == m_watchedForm && event->type() == QEvent::Hide && !event->spontaneous()) {

@@ -623,7 +623,7 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
                                                 DigitKeyEventFilter::AllowMinus))
             return true;
     } else if (event->type() == QEvent::FocusIn && isMargin(watched)) {
-        SelectAllText(static_cast<QWidget*>(watched));
+        SelectTextOnFocusIn(static_cast<QWidget*>(watched), event);
     } else if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {

@@ -224,7 +224,7 @@ bool LaborGridWidget::eventFilter(QObject* watched, QEvent* event)
         if (f == LaborField::LaborCost)
             field(k, LaborField::GrossMargin)->setFocus(Qt::OtherFocusReason);
         else
-            SelectAllText(field(k, f));
+            SelectTextOnFocusIn(field(k, f), event);
     } else if (IsLeavingFocusOut(event)) {
         TakeIntoJob([&] {
             m_grid.leave(k, f);

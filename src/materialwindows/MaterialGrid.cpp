@@ -647,7 +647,7 @@ bool MaterialGrid::eventFilter(QObject* watched, QEvent* event)
         else if (f == MatField::QtyCost)
             field(r, MatField::GrossMargin)->setFocus(Qt::OtherFocusReason);
         else
-            SelectAllText(field(r, f));
+            SelectTextOnFocusIn(field(r, f), event);
         break;
     case QEvent::FocusOut:
         if (IsLeavingFocusOut(event) && isEntryField(f)) {

@@ -333,9 +333,7 @@ bool SummaryViewBase::boxEvent(SumBox which, QLineEdit* edit, QEvent* event)
                 return false;
             }
         }
-        // Selected from its end back to its start, a figure too wide for the
-        // box shows from its first digit.
-        QTimer::singleShot(0, edit, [edit] { SelectWholeBoxText(edit); });
+        SelectTextOnFocusIn(edit, event);
         return false;
     case QEvent::FocusOut:
         if (IsLeavingFocusOut(event) && isFormLoaded())

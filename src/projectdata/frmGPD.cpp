@@ -589,10 +589,8 @@ bool frmGPD::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         if (watched == OptTaxYes)
             OptTaxYes_GotFocus();
-        else if (qobject_cast<QLineEdit*>(watched))
-            SelectAllText(widget);
-        else if (qobject_cast<QPlainTextEdit*>(watched))
-            SelectAllText(widget);
+        else if (qobject_cast<QLineEdit*>(watched) || qobject_cast<QPlainTextEdit*>(watched))
+            SelectTextOnFocusIn(widget, event);
         break;
     case QEvent::FocusOut:
         // Every box is taken into the job as it is left, to another box or

@@ -1,5 +1,6 @@
 #include "ui/BoxWidths.h"
 
+#include "ui/FieldHelpers.h"
 #include "ui/Twips.h"
 #include "values/MessageText.h"
 #include "values/Values.h"
@@ -129,10 +130,10 @@ public:
         auto* box = qobject_cast<QLineEdit*>(watched);
         if (!box)
             return false;
-        // Entered, the box shows the figure it marked from its first digit
-        // rather than scrolled to its end.
-        if (event->type() == QEvent::FocusIn && ReadsAsFigure(box->text()) &&
-            TextTooWideForBox(box)) {
+        // Gone to, the box shows the figure it marked from its first digit
+        // rather than scrolled to its end; the focus coming back to it leaves
+        // its caret where the user was typing.
+        if (IsGoingToFocusIn(event) && ReadsAsFigure(box->text()) && TextTooWideForBox(box)) {
             // The line edit selects the whole text when tabbed into unless
             // some is selected already.
             switch (static_cast<QFocusEvent*>(event)->reason()) {
@@ -144,9 +145,13 @@ public:
             default:
                 // The line edit scrolls its text only as it paints: painted
                 // now, with the caret at the start, the box shows the first
-                // digits before a click places the caret among them.
-                box->setCursorPosition(0);
-                box->repaint();
+                // digits before a click places the caret among them. A
+                // selection its window made (SelectWholeBoxText) shows them
+                // already.
+                if (!box->hasSelectedText()) {
+                    box->setCursorPosition(0);
+                    box->repaint();
+                }
                 break;
             }
         }
@@ -211,7 +216,9 @@ public:
             return false;
         if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            // The menu bar taking the keyboard leaves the user in the box.
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::MenuBarFocusReason)
                 box->setCursorPosition(0);
         } else if (event->type() == QEvent::ToolTip && FigureShownIn(box) == box->text()) {
             // A text with a line break or a direction mark in it is not shown

@@ -16,7 +16,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -96,15 +98,74 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn) {
-            auto* field = qobject_cast<QWidget*>(watched);
-            QMetaObject::invokeMethod(
-                field, [field] { SelectAllText(field); }, Qt::QueuedConnection);
-        }
+        if (event->type() == QEvent::FocusIn)
+            SelectTextOnFocusIn(qobject_cast<QWidget*>(watched), event);
         return false;
     }
 };
+
+// The box the menu bar took the keyboard from (Alt, or a menu closed with
+// Esc): no leave yet. The focus coming back to it from the menu bar is no
+// leave either; the focus going from the menu bar anywhere else in the
+// program (a click into another box or window) leaves it then.
+class MenuBarReturn : public QObject
+{
+public:
+    explicit MenuBarReturn(QObject* parent) : QObject(parent)
+    {
+        connect(qApp, &QApplication::focusChanged, this, &MenuBarReturn::focusChanged);
+    }
+
+private:
+    void focusChanged(QWidget* old, QWidget* now)
+    {
+        if (qobject_cast<QMenuBar*>(now)) {
+            if (old && !qobject_cast<QMenuBar*>(old))
+                m_box = old;
+            return;
+        }
+        // With no focus in the program the user went to another application
+        // and comes back to the menu bar or the box.
+        if (!m_box || !now)
+            return;
+        const QPointer<QWidget> left = m_box;
+        m_box = nullptr;
+        if (now == left)
+            return;
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(left, &out);
+    }
+
+    QPointer<QWidget> m_box;
+};
+
+void watchMenuBarReturn()
+{
+    static QPointer<MenuBarReturn> watcher;
+    if (!watcher && qApp)
+        watcher = new MenuBarReturn(qApp);
+}
 } // namespace
+
+bool IsGoingToFocusIn(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    switch (static_cast<const QFocusEvent*>(event)->reason()) {
+    case Qt::ActiveWindowFocusReason: // its window active again
+    case Qt::PopupFocusReason:        // a menu or pop-up over it closed
+    case Qt::MenuBarFocusReason:      // the menu bar gave the keyboard back
+        return false;
+    default:
+        return true;
+    }
+}
+
+void SelectTextOnFocusIn(QWidget* field, const QEvent* event)
+{
+    if (field && IsGoingToFocusIn(event))
+        SelectAllText(field);
+}
 
 bool IsLeavingFocusOut(const QEvent* event)
 {
@@ -117,6 +178,13 @@ bool IsLeavingFocusOut(const QEvent* event)
     const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
     if (reason == Qt::PopupFocusReason)
         return false;
+    // The menu bar taking the keyboard (Alt, a menu closed with Esc) chooses
+    // no command: the box is left once the focus goes on from the menu bar to
+    // anywhere but the box.
+    if (reason == Qt::MenuBarFocusReason) {
+        watchMenuBarReturn();
+        return false;
+    }
     // A window switch makes the window the focus goes to the active one
     // first: none when the user went to another application.
     return reason != Qt::ActiveWindowFocusReason || QApplication::activeWindow() != nullptr;

@@ -60,15 +60,30 @@ QVariant SafeDivide(const QVariant& a, const QVariant& b);
 void SelectAllText(QWidget* field);
 
 // A focus-out that leaves its box: the focus moved to another box, button or
-// window of the program, by the mouse, a key or the Window menu. A pop-up
-// opening over the box, the program giving the focus to another
-// application, and a window a take opens (TakeRunning: a refusal's message
-// box) leave the box as it is, still the user's to go on typing in.
+// window of the program, by the mouse, a key or the Window menu. A pop-up or
+// menu opening over the box, the menu bar taking the keyboard (Alt, a menu
+// closed with Esc), the program giving the focus to another application, and
+// a window a take opens (TakeRunning: a refusal's message box) leave the box
+// as it is, still the user's to go on typing in. From the menu bar the box is
+// left once the focus goes on anywhere else in the program; a command chosen
+// from a menu takes it as every command does.
 bool IsLeavingFocusOut(const QEvent* event);
 
-// Makes the field select its whole text whenever it gains the focus, also
-// when a mouse click gave it (the selection is made after the click has
-// placed the caret).
+// A focus-in that goes to its box: Tab, Backtab, a click, a shortcut or the
+// program moving the focus there. The focus coming back to the box it was in
+// (its window active again, a menu or pop-up over it closed, the menu bar
+// giving the keyboard back) is no going to.
+bool IsGoingToFocusIn(const QEvent* event);
+
+// What a text box does as it gains the focus: a box the user goes to
+// (IsGoingToFocusIn) selects its whole text (SelectAllText), so what is typed
+// replaces it; a box the focus comes back to keeps its text, caret and
+// selection, so the rest of a half-typed entry goes on after the first part.
+void SelectTextOnFocusIn(QWidget* field, const QEvent* event);
+
+// Makes the field select its whole text whenever the user goes to it
+// (SelectTextOnFocusIn), also when a mouse click took him there (the
+// selection is made after the click has placed the caret).
 void InstallSelectAllOnFocus(QWidget* field);
 
 // The key handling of a numeric entry field, installed on a QLineEdit: a typed

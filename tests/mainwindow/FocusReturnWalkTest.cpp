@@ -1,0 +1,145 @@
+// A box the focus comes back to keeps what was typed, through the main
+// window: the program's window deactivated and activated again, a menu
+// opened and closed by a second click or by Esc, a pop-up closed. Only a box
+// the user goes to selects its text. The menu bar's keyboard mode (a menu
+// closed with Esc) is no leave: the box is taken when the user goes on to
+// another box.
+
+#include "HalfTypedFigures.h"
+#include "MainWindowSession.h"
+#include "QStringPrinter.h"
+
+#include "mainwindow/frmMDI.h"
+#include "platform/MessageService.h"
+#include "project/Project.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// How the focus goes away from the box and comes back to it.
+struct FocusReturn
+{
+    const char* name;
+    std::function<void(frmMDI&, QLineEdit*)> awayAndBack;
+};
+
+// Closes the pop-up in front with Esc, as the user does.
+void escapeFromPopup()
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "no pop-up is open";
+    QTest::keyClick(popup, Qt::Key_Escape);
+    settle();
+}
+
+const FocusReturn kReturns[] = {
+    {"another application in front and closed",
+     [](frmMDI& mdi, QLineEdit*) {
+         QApplication::setActiveWindow(nullptr);
+         settle();
+         QApplication::setActiveWindow(&mdi);
+         settle();
+     }},
+    {"a menu opened and closed by a second click",
+     [](frmMDI& mdi, QLineEdit*) {
+         ClickMenuTitle(mdi, QStringLiteral("Help"));
+         ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+         ClickMenuTitle(mdi, QStringLiteral("Help"));
+         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+     }},
+    {"a menu closed with Esc, then the menu bar with Esc",
+     [](frmMDI& mdi, QLineEdit* box) {
+         const ProjectDocument before = gvProject;
+         ClickMenuTitle(mdi, QStringLiteral("Help"));
+         escapeFromPopup();
+         // The menu bar keeps the keyboard, as desktops do; the box is not
+         // taken, as no command was chosen.
+         EXPECT_EQ(QApplication::focusWidget(), mdi.menuBar());
+         EXPECT_TRUE(gvProject == before) << "the menu bar's keyboard mode took the box";
+         QTest::keyClick(mdi.menuBar(), Qt::Key_Escape);
+         settle();
+     }},
+    {"the Edit pop-up opened over the box and closed",
+     [](frmMDI& mdi, QLineEdit* box) {
+         mdi.PopUpBand(QStringLiteral("Edit"), box->mapToGlobal(box->rect().center()));
+         settle();
+         escapeFromPopup();
+     }},
+};
+
+class FocusReturnWalk : public MainWindowWalk
+{
+};
+
+} // namespace
+
+// Each half-typed figure, each way back: the box keeps the first half, its
+// caret after it, and the rest typed goes on after it.
+TEST_F(FocusReturnWalk, TheRestOfAHalfTypedFigureGoesOnAfterTheFirstPart)
+{
+    int job = 0;
+    for (const FocusReturn& back : kReturns) {
+        for (const HalfTypedFigure& figure : HalfTypedFigures()) {
+            SCOPED_TRACE(std::string(back.name) + ", " + figure.name);
+            restart();
+            MessageScript script;
+            FormBase* window = OpenForHalfTypedFigure(
+                *mdi, figure, QStringLiteral("Return%1.tlw").arg(++job));
+            ASSERT_NE(window, nullptr);
+            QLineEdit* box = TypeFirstHalf(window, figure);
+            ASSERT_NE(box, nullptr);
+            const double before = figure.kept(gvProject);
+            back.awayAndBack(*mdi, box);
+            EXPECT_EQ(figure.kept(gvProject), before) << "the way back took the box";
+            EXPECT_FALSE(box->hasSelectedText()) << box->selectedText().toStdString();
+            EXPECT_EQ(box->cursorPosition(), int(qstrlen(figure.first)));
+            TypeSecondHalfAndSave(*mdi, script, box, figure);
+        }
+    }
+}
+
+// A menu closed with Esc leaves the menu bar the keyboard: the figure typed
+// stays the box's, and goes into the job as the user clicks into another
+// box.
+TEST_F(FocusReturnWalk, AMenuClosedWithEscTakesNothingUntilTheUserGoesOn)
+{
+    MessageScript script;
+    OpenUnitsJob(*mdi, gvProjectsDirectory + "Escape.tlw",
+                 {{Rec::Unit::Cooling, 100000, 150000, "AC-150"},
+                  {Rec::Unit::WaterHeater, 600, 1000, "WH-40"}});
+    FormBase* sum = OpenPriceSummary(*mdi);
+    ASSERT_NE(sum, nullptr);
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+    QLineEdit* row = LineBox(sum, "txtModelSalePrice");
+    ASSERT_NE(row, nullptr);
+    row->setFocus(Qt::TabFocusReason);
+    settle();
+    QTest::keyClicks(row, QStringLiteral("160000"));
+    settle();
+    const Money before = SystemQuotes.ModelSalePrice;
+    ASSERT_NE(before, 160000.0);
+
+    ClickMenuTitle(*mdi, QStringLiteral("Help"));
+    escapeFromPopup();
+    EXPECT_EQ(QApplication::focusWidget(), mdi->menuBar());
+    EXPECT_EQ(SystemQuotes.ModelSalePrice, before);
+    EXPECT_EQ(row->text(), "160000");
+
+    QLineEdit* other = LineBox(sum, "txtCLGModelDesc");
+    ASSERT_NE(other, nullptr);
+    QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    EXPECT_EQ(SystemQuotes.ModelSalePrice, 160000.0);
+    EXPECT_EQ(SavedSilently(*mdi, script, gvProjectFileName).SystemQuotes.ModelSalePrice,
+              160000.0);
+    EXPECT_EQ(script.messages(), QStringList{});
+}
