@@ -63,6 +63,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -70,6 +72,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -1324,7 +1327,36 @@ void frmMDI::mnuWindowArrange_Click()
 
 void frmMDI::mnuWindowCascade_Click()
 {
-    m_mdiArea->cascadeSubWindows();
+    // Each shown window keeps its own size, one title bar lower and to the
+    // right of the one behind it, the front one in front still; a window
+    // larger than the room below and beside its corner is made as large as
+    // the area allows. (The area's own cascade sizes a window to its size
+    // hint: for a window laid out without a layout, its title bar alone.)
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* child : m_mdiArea->subWindowList(QMdiArea::StackingOrder))
+        if (child->isVisible() && !child->isMinimized())
+            shown << child;
+    if (shown.isEmpty())
+        return;
+    QStyleOptionTitleBar titleBar;
+    titleBar.initFrom(shown.front());
+    const int step = std::max(shown.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight,
+                                                                  &titleBar, shown.front()),
+                              1);
+    const QSize area = m_mdiArea->viewport()->size();
+    // The corners go down the area's upper half and start again at its top,
+    // so each window has at least half the area.
+    const int rows = std::max(area.height() / 2 / step, 1);
+    for (int i = 0; i < shown.size(); ++i) {
+        QMdiSubWindow* child = shown[i];
+        if (child->isMaximized())
+            child->showNormal();
+        const int offset = (i % rows) * step;
+        const QSize own = child->size();
+        child->setGeometry(offset, offset, std::min(own.width(), area.width() - offset),
+                           std::min(own.height(), area.height() - offset));
+        child->raise();
+    }
     DrawBackground(true);
 }
 
