@@ -1,6 +1,8 @@
 // The main window on an X11 desktop: drawn on an X server, the Caps Lock and
 // Num Lock panels follow that server's keyboard and a maker's program that
-// runs already is brought to the front instead of being started again. An X
+// runs already is brought to the front instead of being started again; a
+// figure half typed as another application or a menu takes the keyboard goes
+// on where it was once the keyboard is back. An X
 // server the program does not draw on is never asked: it can neither light
 // the panels, nor end the program when it goes away, nor stall it when it
 // never answers. The desktops are X servers of the test's own (Xvfb) and a
@@ -8,6 +10,7 @@
 // or stall the program, run in a child process of the test binary. Without
 // Xvfb they are skipped.
 
+#include "HalfTypedFigures.h"
 #include "MainWindowSession.h"
 #include "TestXServer.h"
 
@@ -23,6 +26,7 @@
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QThread>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -372,6 +376,70 @@ TEST_F(MainWindowWalk, AnXServerTheProgramDoesNotDrawOnNeitherLightsThePanelsNor
     EXPECT_EQ(lockPanels(*mdi), std::make_pair(true, true));
     SaveCloseAndReopen(*mdi, script, "Harbor");
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "Harbor Street");
+}
+
+// Another application comes in front of the program and is closed, and a
+// menu is opened and closed by a second click, while a figure is half typed:
+// the X server takes the keyboard from the program and gives it back, the
+// menu grabs it. Back in the box the rest of the figure goes on after the
+// first part, and the job and the file hold the whole figure.
+TEST_F(MainWindowWalk, AHalfTypedFigureIsWholeAfterAnotherApplicationAndAMenu)
+{
+    if (!inWalkChild())
+        return runWalkInChildDrawingOnAnXServer();
+    const ChildsConnection desktop;
+    Display* dpy = desktop.display;
+    ASSERT_NE(dpy, nullptr);
+    int job = 0;
+    for (const HalfTypedFigure& figure : HalfTypedFigures()) {
+        SCOPED_TRACE(figure.name);
+        restart();
+        MessageScript script;
+        FormBase* window =
+            OpenForHalfTypedFigure(*mdi, figure, QStringLiteral("Desktop%1.tlw").arg(++job));
+        ASSERT_NE(window, nullptr);
+        QLineEdit* box = TypeFirstHalf(window, figure);
+        ASSERT_NE(box, nullptr);
+        const double before = figure.kept(gvProject);
+
+        // Another application's window comes up with the keyboard, and is
+        // closed; the keyboard goes back to the program's window.
+        const Window other =
+            XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 10, 10, 200, 100, 0, 0, 0);
+        XStoreName(dpy, other, "Notes");
+        XMapRaised(dpy, other);
+        XSync(dpy, False);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                XSetInputFocus(dpy, other, RevertToParent, CurrentTime);
+                XSync(dpy, False);
+                return QApplication::activeWindow() == nullptr;
+            },
+            kPatienceMs))
+            << "the other application never took the keyboard";
+        XDestroyWindow(dpy, other);
+        XSetInputFocus(dpy, Window(mdi->windowHandle()->winId()), RevertToParent, CurrentTime);
+        XSync(dpy, False);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == mdi.get(); },
+                                    kPatienceMs))
+            << "the program never got the keyboard back";
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_FALSE(box->hasSelectedText()) << "after another application";
+        EXPECT_EQ(box->cursorPosition(), int(qstrlen(figure.first)));
+
+        // A menu opened and closed by a second click.
+        ClickMenuTitle(*mdi, QStringLiteral("Help"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; },
+                                    kPatienceMs));
+        ClickMenuTitle(*mdi, QStringLiteral("Help"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; },
+                                    kPatienceMs));
+        settle();
+        EXPECT_FALSE(box->hasSelectedText()) << "after the menu";
+        EXPECT_EQ(figure.kept(gvProject), before) << "the way back took the box";
+        TypeSecondHalfAndSave(*mdi, script, box, figure);
+    }
 }
 
 TEST_F(MainWindowWalk, AnXServerThatNeverAnswersNeitherStallsTheProgramNorKeepsItFromEnding)
