@@ -1340,9 +1340,9 @@ void frmMDI::mnuWindowCascade_Click()
         return;
     QStyleOptionTitleBar titleBar;
     titleBar.initFrom(shown.front());
-    const int step = std::max(shown.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight,
-                                                                  &titleBar, shown.front()),
-                              1);
+    const int step = std::max(
+        shown.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, shown.front()),
+        1);
     const QSize area = m_mdiArea->viewport()->size();
     // The corners go down the area's upper half and start again at its top,
     // so each window has at least half the area.

@@ -90,8 +90,8 @@ TEST_F(FocusReturnWalk, TheRestOfAHalfTypedFigureGoesOnAfterTheFirstPart)
             SCOPED_TRACE(std::string(back.name) + ", " + figure.name);
             restart();
             MessageScript script;
-            FormBase* window = OpenForHalfTypedFigure(
-                *mdi, figure, QStringLiteral("Return%1.tlw").arg(++job));
+            FormBase* window =
+                OpenForHalfTypedFigure(*mdi, figure, QStringLiteral("Return%1.tlw").arg(++job));
             ASSERT_NE(window, nullptr);
             QLineEdit* box = TypeFirstHalf(window, figure);
             ASSERT_NE(box, nullptr);
@@ -139,7 +139,6 @@ TEST_F(FocusReturnWalk, AMenuClosedWithEscTakesNothingUntilTheUserGoesOn)
     settle();
     EXPECT_EQ(QApplication::focusWidget(), other);
     EXPECT_EQ(SystemQuotes.ModelSalePrice, 160000.0);
-    EXPECT_EQ(SavedSilently(*mdi, script, gvProjectFileName).SystemQuotes.ModelSalePrice,
-              160000.0);
+    EXPECT_EQ(SavedSilently(*mdi, script, gvProjectFileName).SystemQuotes.ModelSalePrice, 160000.0);
     EXPECT_EQ(script.messages(), QStringList{});
 }

@@ -420,8 +420,8 @@ TEST_F(MainWindowWalk, AHalfTypedFigureIsWholeAfterAnotherApplicationAndAMenu)
         XDestroyWindow(dpy, other);
         XSetInputFocus(dpy, Window(mdi->windowHandle()->winId()), RevertToParent, CurrentTime);
         XSync(dpy, False);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == mdi.get(); },
-                                    kPatienceMs))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == mdi.get(); }, kPatienceMs))
             << "the program never got the keyboard back";
         settle();
         EXPECT_EQ(QApplication::focusWidget(), box);
