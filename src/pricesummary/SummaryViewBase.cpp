@@ -290,7 +290,8 @@ void SummaryViewBase::mirrorText(SumBox which, const QString& text)
         return;
     const bool was = m_mirroring;
     m_mirroring = true;
-    // A description shows on one line and in the order typed.
+    // A text (a model's description or type) shows on one line and in the
+    // order typed; the box keeps the text itself while the user leaves it.
     ShowName(edit, text);
     // A text longer than its box shows from its start, as one typed there
     // would, not from its end.
