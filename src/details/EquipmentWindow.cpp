@@ -6,6 +6,7 @@
 #include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/KeyboardNavigation.h"
+#include "ui/ListedNames.h"
 #include "ui/SmallFace.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
@@ -109,12 +110,12 @@ QLineEdit* EquipmentWindow::addBox(QWidget* parent, const QString& name, int x, 
     InstallSelectAllOnFocus(box);
     MarkFiguresTooWide(box);
     ShowCutTextWhole(box);
-    connect(box, &QLineEdit::textChanged, this, [this, name](const QString& text) {
+    connect(box, &QLineEdit::textChanged, this, [this, name, box] {
         if (m_mirroring)
             return;
         gvProjectChanged = true;
         m_typed.insert(name);
-        boxEdited(name, text);
+        boxEdited(name, NameIn(box));
     });
     m_lines[name] = box;
     return box;
@@ -230,8 +231,7 @@ void EquipmentWindow::showText(const QString& name, const QString& text)
     const bool was = m_mirroring;
     m_mirroring = true;
     if (QLineEdit* line = lineBox(name)) {
-        if (line->text() != text)
-            line->setText(text);
+        ShowName(line, text);
     } else if (const auto notes = m_notes.find(name); notes != m_notes.end()) {
         if (notes->second->toPlainText() != text)
             notes->second->setPlainText(text);

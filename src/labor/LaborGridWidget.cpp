@@ -8,6 +8,7 @@
 #include "ui/FieldHelpers.h"
 #include "ui/FormBase.h"
 #include "ui/KeyboardNavigation.h"
+#include "ui/ListedNames.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -131,12 +132,12 @@ LaborGridWidget::LaborGridWidget(LaborGrid& grid, QWidget* parent, int left, int
             }
             edit->installEventFilter(this);
             const LaborField f = column.field;
-            connect(edit, &QLineEdit::textChanged, this, [this, k, f](const QString& text) {
+            connect(edit, &QLineEdit::textChanged, this, [this, k, f, edit] {
                 if (m_mirroring)
                     return;
                 if (onEdited)
                     onEdited();
-                m_grid.editText(k, f, text);
+                m_grid.editText(k, f, NameIn(edit));
             });
             m_fields[static_cast<std::size_t>(k)][static_cast<std::size_t>(f)] = edit;
             if (*column.button) {

@@ -1,5 +1,6 @@
 #include "materialwindows/MaterialEditorModel.h"
 
+#include "values/MessageText.h"
 #include "values/Values.h"
 
 namespace {
@@ -82,13 +83,18 @@ QVariant MaterialEditorModel::data(const QModelIndex& index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
+    // A cell shows a text on one line and in the order typed; its editor
+    // gets the text as stored, so a cell left as it was writes nothing.
+    const auto shown = [role](const QString& text) {
+        return role == Qt::DisplayRole ? OneLineName(text) : text;
+    };
     switch (columnOf(index.column())) {
     case MaterialColumn::Category:
-        return row.category.isNull() ? QString() : row.category.toString();
+        return row.category.isNull() ? QString() : shown(row.category.toString());
     case MaterialColumn::Description:
-        return row.description;
+        return shown(row.description);
     case MaterialColumn::PartNumber:
-        return row.partNumber;
+        return shown(row.partNumber);
     case MaterialColumn::UnitCost:
         return FormatNumber(row.unitCost, kMoneyFormat);
     case MaterialColumn::ListCost:

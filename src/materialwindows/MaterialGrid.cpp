@@ -6,6 +6,7 @@
 #include "ui/FormBase.h"
 #include "ui/BoxWidths.h"
 #include "ui/KeyboardNavigation.h"
+#include "ui/ListedNames.h"
 #include "ui/Twips.h"
 #include "values/MessageText.h"
 
@@ -283,14 +284,14 @@ void MaterialGrid::buildRow(int r)
         else if (isEntryField(f))
             InstallDigitKeyFilter(edit, DigitKeyEventFilter::AllowMinus);
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textChanged, this, [this, r, f](const QString& text) {
+        connect(edit, &QLineEdit::textChanged, this, [this, r, f, edit] {
             if (m_mirroring)
                 return;
             const bool figure =
                 f != MatField::ItemDesc && f != MatField::Category && f != MatField::PartNum;
             if (figure && onFigureEdited)
                 onFigureEdited();
-            m_page.editText(r, f, text);
+            m_page.editText(r, f, NameIn(edit));
         });
         m_fields[static_cast<std::size_t>(r)][static_cast<int>(f)] = edit;
         return edit;
@@ -550,8 +551,8 @@ void MaterialGrid::mirrorRow(int r)
         ShowLineText(m_fields[static_cast<std::size_t>(r)][static_cast<std::size_t>(f)],
                      row.text[static_cast<std::size_t>(f)]);
     }
-    field(r, MatField::ItemDesc)->setToolTip(PlainToolTip(row[MatField::ItemDesc]));
-    field(r, MatField::Category)->setToolTip(PlainToolTip(row[MatField::Category]));
+    field(r, MatField::ItemDesc)->setToolTip(PlainToolTip(OneLineName(row[MatField::ItemDesc])));
+    field(r, MatField::Category)->setToolTip(PlainToolTip(OneLineName(row[MatField::Category])));
     const auto checkState = [](int value) {
         return value == 0 ? Qt::Unchecked : (value == 1 ? Qt::Checked : Qt::PartiallyChecked);
     };

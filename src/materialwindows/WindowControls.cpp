@@ -4,6 +4,7 @@
 #include "platform/MessageService.h"
 #include "ui/BoxWidths.h"
 #include "ui/FormBase.h"
+#include "ui/ListedNames.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
 
@@ -121,10 +122,10 @@ bool LocateLineBox(const QObject* control, int& line, int& column)
 
 void ShowLineText(QLineEdit* edit, const QString& text)
 {
-    if (edit->text() == text)
+    if (NameIn(edit) == text)
         return;
-    edit->setText(text);
-    edit->setCursorPosition(edit->hasFocus() ? text.size() : 0);
+    ShowName(edit, text);
+    edit->setCursorPosition(edit->hasFocus() ? edit->text().size() : 0);
 }
 
 HelpRequest ValueHelp(const QString& caption, const QString& prompt, const QString& text)

@@ -61,8 +61,10 @@ template <typename Column> bool LocateLineBox(const QObject* control, int& line,
     column = static_cast<Column>(which);
     return true;
 }
-// Shows a line's text in its box when it differs; the cursor goes to the end
-// of a box being typed into and to the start of any other.
+// Shows a line's text in its box when it differs, on one line and in the
+// order typed (ShowName); the cursor goes to the end of a box being typed
+// into and to the start of any other. What the user types is read back by
+// NameIn, so a text left as shown stays as stored.
 void ShowLineText(QLineEdit* edit, const QString& text);
 
 // A field help whose dialog asks for the field's value.

@@ -6,6 +6,7 @@
 #include "settings/Globals.h"
 #include "platform/MessageService.h"
 #include "ui/BoxWidths.h"
+#include "ui/ListedNames.h"
 #include "ui/SmallFace.h"
 #include "ui/Twips.h"
 #include "dialogs/frmHelpInfo.h"
@@ -251,7 +252,7 @@ void SummaryViewBase::finishWiring()
             continue;
         const auto which = static_cast<SumBox>(i);
         connect(edit, &QLineEdit::textChanged, this,
-                [this, which](const QString& text) { boxTextChanged(which, text); });
+                [this, which, edit] { boxTextChanged(which, NameIn(edit)); });
     }
     for (const SummaryHelpButton& entry : SummaryHelpButtons(m_view)) {
         auto* button = findChild<QToolButton*>(entry.button);
@@ -285,11 +286,13 @@ void SummaryViewBase::finishWiring()
 void SummaryViewBase::mirrorText(SumBox which, const QString& text)
 {
     QLineEdit* edit = box(which);
-    if (!edit || edit->text() == text)
+    if (!edit || NameIn(edit) == text)
         return;
     const bool was = m_mirroring;
     m_mirroring = true;
-    edit->setText(text);
+    // A text (a model's description or type) shows on one line and in the
+    // order typed; the box keeps the text itself while the user leaves it.
+    ShowName(edit, text);
     // A text longer than its box shows from its start, as one typed there
     // would, not from its end.
     if (!edit->hasFocus())

@@ -81,16 +81,20 @@ void frmSumModelData::buildTopFrame()
     fraTop->setObjectName(QStringLiteral("fraTop"));
 
     // The six columns as designed; the money columns widen to show the
-    // largest amount whole in the window's font, the margin column, which
-    // also holds the tax rate, the widest rate. What stands right of a
-    // widened column (its help button, the columns, labels and boxes after
-    // it) moves along. The frame and the window widen by as much.
+    // largest amount whole in the window's font, the percentage columns the
+    // widest percentage a row takes: a list discount of -99,900 %, as wide
+    // as the margin a mark-up of -99.9 % gives, and wider than a mark-up of
+    // 99,900 % or the tax rate the margin column also holds. What stands
+    // right of a widened column (its help button, the columns, labels and
+    // boxes after it) moves along. The frame and the window widen by as
+    // much.
     const QString largest = LargestAmountText();
+    const QString widestPercentage = FormatPercent(-99900.0);
     const WidenedColumns columns(fraTop, {{1920, 1215, largest},
                                           {3240, 1215, largest},
-                                          {4800, 615, WidestTaxRateText()},
-                                          {5760, 615, {}},
-                                          {6720, 615, {}},
+                                          {4800, 615, widestPercentage},
+                                          {5760, 615, widestPercentage},
+                                          {6720, 615, widestPercentage},
                                           {7880, 1015, largest}});
     Twips::place(fraTop, 120, 60, 9255 + columns.widening(), 3255);
     widenContent(columns.widening());

@@ -5,6 +5,7 @@
 #include "settings/Globals.h"
 #include "ui/HelpContext.h"
 #include "ui/KeyboardNavigation.h"
+#include "ui/ListedNames.h"
 #include "ui/TextWidth.h"
 #include "platform/MessageService.h"
 #include "ui/Twips.h"
@@ -66,11 +67,13 @@ int fromCheckState(const QCheckBox* box)
     return box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
 }
 
-// The text a field shows, and a text written into a field when it differs.
+// The text a field holds, and a text written into a field when it differs.
+// A one-line box shows its text on one line and in the order typed, and
+// holds the stored text for as long as the user leaves it as shown.
 QString gpdText(const QWidget* box)
 {
     if (const auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
+        return NameIn(line);
     if (const auto* comment = qobject_cast<const QPlainTextEdit*>(box))
         return comment->toPlainText();
     return QString();
@@ -79,8 +82,7 @@ QString gpdText(const QWidget* box)
 void showGPDText(QWidget* box, const QString& text)
 {
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        if (line->text() != text)
-            line->setText(text);
+        ShowName(line, text);
     } else if (auto* comment = qobject_cast<QPlainTextEdit*>(box)) {
         if (comment->toPlainText() != text)
             comment->setPlainText(text);

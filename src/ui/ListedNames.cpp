@@ -50,6 +50,8 @@ QString ChosenName(const QComboBox* box)
 
 void ShowName(QLineEdit* box, const QString& name)
 {
+    if (NameIn(box) == name)
+        return;
     box->setProperty(kBoxNameProperty, name);
     box->setText(OneLineName(name));
 }

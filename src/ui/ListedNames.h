@@ -25,12 +25,14 @@ QStringList ListedNames(const QComboBox* box);
 // the text typed into it.
 QString ChosenName(const QComboBox* box);
 
-// A one-line box in which the user may change a stored name (a list's name)
-// shows it as a list does, on one line and never turned around, and keeps
-// the name itself: a name the user leaves as shown is the stored name, not
-// what the box shows of it.
+// A one-line box in which the user may change a stored name or text (a
+// list's name, a description, a client's address) shows it as a list does,
+// on one line and never turned around, and keeps the text itself: a text the
+// user leaves as shown is the stored text, not what the box shows of it, so
+// only what the user edited is written back.
 
-// Shows the name in the box in place of its text.
+// Shows the name in the box in place of its text; a box that holds the name
+// already (NameIn) is left as it is, its caret too.
 void ShowName(QLineEdit* box, const QString& name);
 
 // The name the box holds: the name it was given while it shows it as

@@ -578,13 +578,12 @@ TEST_F(NamesOnOneLineWalk, TheDocumentsPrintEachNameOnOneLine)
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
 }
 
-// A text that a cell or a box which the user edits shows not as it is is
-// whole in its tooltip, on one line and in the order typed, however wide the
-// cell or box: the material database window's description written from
-// outside with a line break (its cell shows it up to the break), and the
-// general data's client name pasted with a direction override (its box
-// shows it turned around). Each keeps the text itself for editing.
-TEST_F(NamesOnOneLineWalk, ATextShownNotAsItIsIsWholeInItsTooltip)
+// A text with a line break or a direction override in it shows on one line
+// and in the order typed in a cell or a box which the user edits: the
+// material database window's description written from outside with a line
+// break, and the general data's client name pasted with a direction
+// override.
+TEST_F(NamesOnOneLineWalk, AStoredTextShowsOnOneLineWhereTheUserEditsIt)
 {
     const QString description = QStringLiteral("Flex duct\n6 in");
     restart();
@@ -605,10 +604,7 @@ TEST_F(NamesOnOneLineWalk, ATextShownNotAsItIsIsWholeInItsTooltip)
                                                        description, 1, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     const QModelIndex cell = found.front();
-    grid->scrollTo(cell);
-    ASSERT_TRUE(ShowsWhole(grid, cell, QStringLiteral("Flex duct 6 in")));
-    EXPECT_EQ(ShowToolTip(grid->viewport(), grid->visualRect(cell).center()).text.trimmed(),
-              QStringLiteral("Flex duct 6 in"));
+    EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), QStringLiteral("Flex duct 6 in"));
     ClickAndSettle(editor, "btnClose");
 
     mdi->FileToOpen() = job;
@@ -622,8 +618,6 @@ TEST_F(NamesOnOneLineWalk, ATextShownNotAsItIsIsWholeInItsTooltip)
     settle();
     QLineEdit* box = LineBox(general, "txtClientName");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text(), kClient.stored);
-    ASSERT_TRUE(ShowsWhole(box, kClient.shown));
-    EXPECT_EQ(ShowToolTip(box, QPoint(4, 4)).text.trimmed(), kClient.shown);
+    EXPECT_EQ(box->text(), kClient.shown);
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
 }
