@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -74,6 +75,13 @@ const LinesWindow kLabour{"Labour",
                           "txtLaborSalesPrice",
                           &SystemQuotesRec::LaborSalePrice,
                           "700"};
+
+// The material lines of the job with a quantity.
+long selectedLines()
+{
+    return std::count_if(Materials.begin(), Materials.end(),
+                         [](const MaterialRec& line) { return line.ItemQty > 0; });
+}
 
 // Lets the timer fire once, at once, as it would when its time comes.
 void fireOnce(QTimer* timer)
@@ -390,7 +398,7 @@ TEST_F(LinesAndGeneralData, AFigureTypedOnAMaterialRowOfNoQuantityIsSaidToPriceN
         EXPECT_EQ(BoxTexts(window), row);
     }
     script.onMessage = nullptr;
-    EXPECT_EQ(KeptMaterialLines(gvProject).size(), 0U);
+    EXPECT_EQ(selectedLines(), 0);
     ClickAndSettle(window, "btnClose");
     window = OpenByTool(*mdi, kMaterials.tool, kMaterials.form);
     ASSERT_NE(window, nullptr);
@@ -479,7 +487,7 @@ TEST_F(LinesAndGeneralData, ALinesTakeTheJobRefusesShowsWhatTheJobKeepsWhileItIs
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].endsWith(QStringLiteral("The material lines are not stored.")))
         << script.messages()[0].toStdString();
-    EXPECT_TRUE(KeptMaterialLines(gvProject).empty());
+    EXPECT_EQ(selectedLines(), 0);
     EXPECT_EQ(BoxText(window, "txtItemQty_13"), QStringLiteral("0"));
     EXPECT_EQ(shownWhileRead, BoxTexts(window));
 }
