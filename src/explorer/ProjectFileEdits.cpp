@@ -461,6 +461,12 @@ std::optional<QString> listedDescription(EntryTable table, const ProjectTableRea
         qint16 accessory = 0;
         if (ReadStoredValue(reader.value("Accessory"), accessory) && accessory == 1)
             return std::nullopt;
+    } else {
+        // A row of no hours keeps a rate typed on a line: it is no labour of
+        // the job.
+        double hours = 0.0;
+        if (ReadStoredValue(reader.value("QtyHrs"), hours) && hours == 0.0)
+            return std::nullopt;
     }
     // As wide as the explorer lists it.
     const char* column = descriptionColumn(table);

@@ -341,10 +341,13 @@ void LaborGrid::ShowProjectLine(int k, const LaborListItem& line)
         write(k, LaborField::PriceMarkup, FormatPercent(line.PriceMarkup), false);
         priceLeave(k);
     } else {
+        // A line without hours shows the project's rate, or the rate and the
+        // description typed on it that it keeps.
+        const bool own = line.KeptWithoutHours;
         write(k, LaborField::QtyHrs, QStringLiteral("0.0"), false);
-        write(k, LaborField::LaborDesc, QString(), false);
-        write(k, LaborField::LaborPerHour, FormatNumber(rate(), QStringLiteral("$#,##0.00")),
-              false);
+        write(k, LaborField::LaborDesc, own ? line.LaborDescription.trimmed() : QString(), false);
+        write(k, LaborField::LaborPerHour,
+              FormatNumber(own ? line.LaborPerHour : rate(), QStringLiteral("$#,##0.00")), false);
         write(k, LaborField::LaborPrice, QStringLiteral("$0.00"), false);
         write(k, LaborField::LaborCost, QStringLiteral("$0.00"), false);
         write(k, LaborField::GrossMargin, QStringLiteral("0.0"), false);

@@ -42,4 +42,5 @@ void ClearLaborLine(LaborListItem& line)
     line.LaborCost = 0.0;
     line.GrossMargin = 0.0;
     line.PriceMarkup = 0.0;
+    line.KeptWithoutHours = false;
 }

@@ -28,5 +28,6 @@ QPushButton* FootCommand(QWidget* panel, const QString& name, const QString& tex
 
 } // namespace LaborWindowLayout
 
-// Empties a labour line; its rate per hour stays.
+// Empties a labour line: it shows the project's rate again (the rate per
+// hour it held stays in the record).
 void ClearLaborLine(LaborListItem& line);

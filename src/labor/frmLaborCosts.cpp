@@ -48,14 +48,30 @@ namespace {
 // costs window stores them.
 void storeShownLaborLines(const LaborGrid& grid, std::array<LaborListItem, LaborRowCount>& lines)
 {
+    const auto rateText = [](Money rate) {
+        return FormatNumber(rate, QStringLiteral("$#,##0.00"));
+    };
+    const QString projectRate = rateText(grid.laborRate ? grid.laborRate() : 0.0);
     for (int k = 0; k < kLaborLines; ++k) {
         LaborListItem& stored = lines[static_cast<std::size_t>(k)];
         const LaborListItem shown = grid.Line(k);
+        if (shown.QtyHrs != 0.0) {
+            stored = shown;
+            continue;
+        }
+        // A line without hours keeps what was typed on it, a rate other than
+        // the project's or a description, and prices nothing.
+        const bool kept = rateText(shown.LaborPerHour) != projectRate ||
+                          !shown.LaborDescription.trimmed().isEmpty();
         // A line that was empty and still is keeps its record: an empty line
         // shows the project's rate, not its own.
-        if (shown.QtyHrs == 0.0 && stored.QtyHrs == 0.0)
+        if (!kept && stored.QtyHrs == 0.0 && !stored.KeptWithoutHours)
             continue;
-        stored = shown;
+        LaborListItem blank;
+        blank.LaborDescription = shown.LaborDescription;
+        blank.LaborPerHour = shown.LaborPerHour;
+        blank.KeptWithoutHours = kept;
+        stored = blank;
     }
 }
 
@@ -172,9 +188,9 @@ void frmLaborCosts::showJob()
     if (QWidget* focused = focusWidget();
         m_lines.typed() && focused && m_gridWidget->isAncestorOf(focused))
         LocateLineBox(focused, typedLine, typedField);
-    // The job keeps nothing of a line without hours, which shows the
-    // project's rate: what the user typed into one (its rate before its
-    // hours) stays until the project's rate changes.
+    // A line without hours keeps only its rate and description in the job:
+    // what else the user typed into one stays until the project's rate
+    // changes.
     const Money rate = m_grid.laborRate();
     const bool rateChanged = !m_rateShown || *m_rateShown != rate;
     m_rateShown = rate;
@@ -183,11 +199,17 @@ void frmLaborCosts::showJob()
     LaborGrid job(false);
     job.laborRate = m_grid.laborRate;
     for (int k = 0; k < kLaborLines; ++k) {
-        const LaborListItem& line = Labor[static_cast<std::size_t>(k)];
-        if (k == typedLine || (!rateChanged && line.QtyHrs == 0.0 &&
-                               SafeSingle(m_grid.text(k, LaborField::QtyHrs)) == 0.0))
+        if (k == typedLine)
             continue;
+        const LaborListItem& line = Labor[static_cast<std::size_t>(k)];
         job.ShowProjectLine(k, line);
+        const auto same = [&](LaborField field) {
+            return job.text(k, field) == m_grid.text(k, field);
+        };
+        if (!rateChanged && line.QtyHrs == 0.0 &&
+            SafeSingle(m_grid.text(k, LaborField::QtyHrs)) == 0.0 &&
+            same(LaborField::LaborPerHour) && same(LaborField::LaborDesc))
+            continue;
         m_grid.showTexts(k, job.texts(k));
     }
 }

@@ -17,6 +17,11 @@ struct LaborListItem
     double GrossMargin = 0.0;
     double PriceMarkup = 0.0;
     Money LaborPrice = 0.0;
+    // A project line without hours that keeps what was typed on it (its
+    // rate, its description), where a blank line shows the project's rate.
+    // It counts in no total or report; the project file keeps it as a row of
+    // no hours.
+    bool KeptWithoutHours = false;
 
     bool operator==(const LaborListItem&) const = default;
 };

@@ -203,11 +203,24 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
     // moves the columns to its right.
     m_quantityWidening =
         BoxTwipsToShow(this, WidestQuantityText(), kQuantityWidth) - kQuantityWidth;
-    std::vector<WidenedColumns::Column> designed;
-    for (const FigureColumn& column : kFigureColumns)
-        designed.push_back(
-            {column.x, column.width, column.money ? WidestMoneyText() : WidestPercentText()});
-    const WidenedColumns figures(this, designed);
+    m_widestTwips = widestGridTwips();
+    // The percentage columns show the widest percentage a line takes; in a
+    // face too wide for that within the smallest screen, part numbers shown,
+    // the widest of narrower ones that fits, a wider figure showing as the
+    // mark with the figure in its tooltip.
+    const auto widened = [this](const QString& percent) {
+        std::vector<WidenedColumns::Column> designed;
+        for (const FigureColumn& column : kFigureColumns)
+            designed.push_back(
+                {column.x, column.width, column.money ? WidestMoneyText() : percent});
+        return WidenedColumns(this, designed);
+    };
+    WidenedColumns figures = widened(WidestPercentText());
+    for (const char* narrower : {"99900.0", "-9999.9", "-999.9"}) {
+        if (12135 + m_quantityWidening + figures.widening() <= m_widestTwips)
+            break;
+        figures = widened(QString::fromLatin1(narrower));
+    }
     for (std::size_t c = 0; c < std::size(kFigureColumns); ++c) {
         m_figureShift[c] = figures.shift(c);
         m_figureWidth[c] = figures.width(c);
@@ -217,7 +230,6 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
         BoxTwipsToShow(this, widestDescriptionText(), kDescriptionWidth) - kDescriptionWidth;
     m_categoryWidening =
         BoxTwipsToShow(this, widestCategoryText(), kCategoryWidth) - kCategoryWidth;
-    m_widestTwips = widestGridTwips();
 
     ColumnHeading(this, QStringLiteral("lblAccessory"), QStringLiteral("Acc- essory"), 60, 735);
     // The quantity's heading keeps its width, over the middle of the wider

@@ -142,7 +142,11 @@ void MaterialPage::leave(int r, MatField field)
         before = std::exchange(m_rowBeforeTyping, std::nullopt);
     switch (field) {
     case MatField::ItemQty:
-        m_quantityBeforeTyping.take(r);
+        // A quantity typed is refused as its box is left, never while it is
+        // typed.
+        if (const std::optional<QString> typedOver = m_quantityBeforeTyping.take(r);
+            typedOver && refusedQuantity(r, before, *typedOver))
+            return;
         quantityLeave(r);
         break;
     case MatField::GrossMargin:
@@ -160,10 +164,37 @@ void MaterialPage::leave(int r, MatField field)
     default:
         break;
     }
-    if (before)
-        refusedByJob(*before, field == MatField::ItemQty
-                                  ? QStringLiteral("  The line keeps its quantity.")
-                                  : QStringLiteral("  The sale price is kept."));
+    if (before && !refusedByJob(*before, field == MatField::ItemQty
+                                             ? QStringLiteral("  The line keeps its quantity.")
+                                             : QStringLiteral("  The sale price is kept.")))
+        pricedNothing(r, field);
+}
+
+void MaterialPage::pricedNothing(int r, MatField field)
+{
+    const MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
+    if (!m_options.pricesNeedAQuantity || field == MatField::ItemQty ||
+        quantitySet(row[MatField::ItemQty]))
+        return;
+    const QString none = QStringLiteral("0.0");
+    if (row[MatField::SalePrice] == QLatin1String("$0.00") && row[MatField::GrossMargin] == none &&
+        row[MatField::PriceMarkup] == none && row[MatField::ListDiscount] == none)
+        return;
+    // The row shows what the job holds for a line of no quantity while the
+    // user reads why.
+    const int k = position(r);
+    remembered(m_grossMargins, k) = 0.0;
+    remembered(m_priceMarkups, k) = 0.0;
+    remembered(m_listDiscounts, k) = 0.0;
+    write(r, MatField::SalePrice, QStringLiteral("$0.00"), EditSource::Program);
+    for (MatField f : {MatField::GrossMargin, MatField::PriceMarkup, MatField::ListDiscount})
+        write(r, f, none, EditSource::Program);
+    m_percentEdited = false;
+    MsgBox(QStringLiteral("The quantity of this material is 0, so the job holds no line for it "
+                          "and its price is $0.00.  The %1 typed is not kept.")
+               .arg(field == MatField::SalePrice ? QStringLiteral("price")
+                                                 : QStringLiteral("percentage")),
+           MsgButtons::Ok, MsgIcon::Information);
 }
 
 MaterialPage::RowBeforeTyping MaterialPage::rowBeforeTyping(int r, MatField field) const
@@ -193,15 +224,20 @@ bool MaterialPage::refusedByJob(const RowBeforeTyping& before, const QString& ke
     if (refusal.isEmpty())
         return false;
     // The row shows what it had while the refusal is read.
-    m_rows[static_cast<std::size_t>(r)] = before.state;
+    putBack(before);
+    entryRefused();
+    ShowRefusal(refusal, kept);
+    return true;
+}
+
+void MaterialPage::putBack(const RowBeforeTyping& before)
+{
+    m_rows[static_cast<std::size_t>(before.row)] = before.state;
     remembered(m_grossMargins, before.position) = before.grossMargin;
     remembered(m_priceMarkups, before.position) = before.priceMarkup;
     remembered(m_listDiscounts, before.position) = before.listDiscount;
     m_percentEdited = false;
-    notifyRow(r);
-    entryRefused();
-    ShowRefusal(refusal, kept);
-    return true;
+    notifyRow(before.row);
 }
 
 Money MaterialPage::listCost(int k) const
@@ -237,26 +273,39 @@ void MaterialPage::colourRow(int r, bool tickTaxWhenUnpriced)
         setCheck(r, false, 1);
 }
 
-bool MaterialPage::refusedQuantity(int r)
+QString MaterialPage::quantityRefusal(int r) const
 {
     const MaterialRowState& row = m_rows[static_cast<std::size_t>(r)];
     const std::optional<double> number = ParseNumberText(row[MatField::ItemQty]);
     // A quantity above the largest, or one whose line cost or list price
     // would pass the largest amount.
-    if (!number || *number < 0 ||
-        !ShowRefusal(RefusedLineQuantity(
-                         *number, {SafeSingle(row[MatField::UnitCost]), listCost(position(r))}),
-                     QStringLiteral("  The line keeps its quantity.")))
+    if (!number || *number < 0)
+        return QString();
+    return RefusedLineQuantity(*number,
+                               {SafeSingle(row[MatField::UnitCost]), listCost(position(r))});
+}
+
+bool MaterialPage::refusedQuantity(int r, const std::optional<RowBeforeTyping>& before,
+                                   const QString& typedOver)
+{
+    const QString refusal = quantityRefusal(r);
+    if (refusal.isEmpty())
         return false;
-    write(r, MatField::ItemQty, m_quantityBeforeTyping.take(r).value_or(QStringLiteral("0")),
-          EditSource::Program);
+    // The row shows what it had while the refusal is read.
+    if (before)
+        putBack(*before);
+    else
+        write(r, MatField::ItemQty, typedOver, EditSource::Program);
     entryRefused();
+    ShowRefusal(refusal, QStringLiteral("  The line keeps its quantity."));
     return true;
 }
 
 void MaterialPage::quantityChange(int r)
 {
-    if (refusedQuantity(r))
+    // A quantity the line cannot hold stays as typed, unpriced, until its
+    // box is left and it is refused.
+    if (!quantityRefusal(r).isEmpty())
         return;
     colourRow(r, true);
     if (m_options.quantityRecomputesOnChange)

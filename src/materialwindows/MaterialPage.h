@@ -88,6 +88,10 @@ struct MaterialPageOptions
     bool quantityRecomputesOnChange = true;
     // Zeroing a quantity also clears the line's accessory box.
     bool zeroingClearsAccessory = true;
+    // A line prices nothing without a quantity: a price or percentage typed
+    // into a row of quantity 0 gives way, as its box is left, to what such a
+    // row shows, and the user is told why.
+    bool pricesNeedAQuantity = false;
 };
 
 // What a search remembers between two searches: the text of the last hit
@@ -218,9 +222,9 @@ private:
 
     // Row handlers.
     void quantityChange(int r);
-    // Refuses a quantity the line cannot hold, with a message: the line gets
-    // back the quantity it had before the user typed. True when refused.
-    bool refusedQuantity(int r);
+    // Why the row's line cannot hold the quantity its box shows (above the
+    // largest, or a line amount past the largest amount); empty when it can.
+    QString quantityRefusal(int r) const;
     void quantityLeave(int r);
     void accessoryClick(int r);
     void colourRow(int r, bool tickTaxWhenUnpriced);
@@ -246,6 +250,18 @@ private:
         double listDiscount = 0.0;
     };
     RowBeforeTyping rowBeforeTyping(int r, MatField field) const;
+    // The row and its remembered percentages as they were before the typing.
+    void putBack(const RowBeforeTyping& before);
+    // As the quantity box typed into is left: a quantity the line cannot
+    // hold is refused, with one message, and the row is put back as it was
+    // before the typing (`before`; without it, the quantity typed over).
+    // True when refused.
+    bool refusedQuantity(int r, const std::optional<RowBeforeTyping>& before,
+                         const QString& typedOver);
+    // As a price or percentage box of a row of quantity 0 is left, where the
+    // user typed a figure the row cannot price: the row shows what a row of
+    // no quantity shows, and the user is told why.
+    void pricedNothing(int r, MatField field);
     // When the row's quantity, price, tax or accessory box moved since
     // `before` and the job cannot take the lines as they now are, the row
     // gets back what it had and the refusal is shown, followed by what the

@@ -30,6 +30,7 @@ MaterialPageOptions selectionOptions()
     options.title = QStringLiteral("Select Material Costs");
     options.quantityRecomputesOnChange = true;
     options.zeroingClearsAccessory = true;
+    options.pricesNeedAQuantity = true;
     return options;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/frmHelpInfo.h"
 #include "platform/MessageService.h"
+#include "pricing/PricingFormulas.h"
 #include "ui/BoxWidths.h"
 #include "ui/FormBase.h"
 #include "ui/ListedNames.h"
@@ -96,7 +97,9 @@ QString WidestMoneyText()
 
 QString WidestPercentText()
 {
-    return QStringLiteral("-999.9");
+    // A list discount typed can be as low as -99,900 %, a mark-up as high as
+    // 99,900 %.
+    return FormatPercent(-99900.0);
 }
 
 QString WidestQuantityText()

@@ -196,6 +196,7 @@ void frmEditMaterials::buildDatabasePanel()
     txtDBLocation = new QLineEdit(PnlDBBrowse);
     txtDBLocation->setObjectName(QStringLiteral("txtDBLocation"));
     txtDBLocation->setReadOnly(true);
+    ShowCutTextWhole(txtDBLocation);
     txtDBLocation->installEventFilter(this);
     Twips::place(txtDBLocation, 1860, 90, 6600, 315);
     connect(txtDBLocation, &QLineEdit::textChanged, this, [this] { txtDBLocation_Change(); });

@@ -92,6 +92,7 @@ void frmMatCosts::buildOptions()
     txtDBLocation->setObjectName(QStringLiteral("txtDBLocation"));
     txtDBLocation->setReadOnly(true);
     Twips::place(txtDBLocation, 1920, 120, 4860, 285);
+    ShowCutTextWhole(txtDBLocation);
     connect(txtDBLocation, &QLineEdit::textChanged, this, [this] { txtDBLocation_Change(); });
     auto* btnChangeDB =
         PlacedToolButton(PnlOptions, QStringLiteral("btnChangeDB"), QStringLiteral("..."),

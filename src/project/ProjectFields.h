@@ -368,4 +368,6 @@ template <class Read> void ReadLaborLineFields(const Read& read, LaborListItem& 
     read("GrossMargin", l.GrossMargin);
     read("PriceMarkup", l.PriceMarkup);
     read("LaborPrice", l.LaborPrice);
+    // A row of no hours keeps what was typed on its line.
+    l.KeptWithoutHours = l.QtyHrs == 0.0;
 }

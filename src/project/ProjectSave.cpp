@@ -476,7 +476,9 @@ bool appendLists(Database& db, const ProjectDocument& doc, QString* error)
                                "GrossMargin", "PriceMarkup", "LaborPrice"}));
     for (int i = 0; i < SavedLaborRowCount; ++i) {
         const LaborListItem& l = doc.Labor[static_cast<std::size_t>(i)];
-        if (!(l.QtyHrs > 0.0))
+        // A line without hours is written only when it keeps what was typed
+        // on it: a row of no hours, which no total or report counts.
+        if (!(l.QtyHrs > 0.0) && !l.KeptWithoutHours)
             continue;
         if (!labor.append({single(l.QtyHrs), text(l.LaborDescription), single(l.LaborPerHour),
                            single(l.LaborCost), single(l.GrossMargin), single(l.PriceMarkup),

@@ -7,6 +7,7 @@
 #include "DerivedTotals.h"
 #include "MainWindowSession.h"
 #include "QStringPrinter.h"
+#include "UnitsJob.h"
 #include "WindowsByTool.h"
 
 #include "mainwindow/frmMDI.h"
@@ -31,6 +32,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -72,6 +75,13 @@ const LinesWindow kLabour{"Labour",
                           "txtLaborSalesPrice",
                           &SystemQuotesRec::LaborSalePrice,
                           "700"};
+
+// The material lines of the job with a quantity.
+long selectedLines()
+{
+    return std::count_if(Materials.begin(), Materials.end(),
+                         [](const MaterialRec& line) { return line.ItemQty > 0; });
+}
 
 // Lets the timer fire once, at once, as it would when its time comes.
 void fireOnce(QTimer* timer)
@@ -137,6 +147,22 @@ protected:
         ASSERT_NE(SystemQuotes.*w.rowPrice, SafeSingle(w.rowTyped));
         TypeInto(sum, w.row, QString::fromLatin1(w.rowTyped));
         ASSERT_EQ(SystemQuotes.*w.rowPrice, SafeSingle(w.rowTyped));
+    }
+
+    // Types into a box the user goes to, its old text selected, and leaves
+    // it with Tab, as the user does in the main window.
+    void typeAndTab(QWidget* window, const char* name, const QString& keys)
+    {
+        mdi->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+        QLineEdit* box = LineBox(window, name);
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, keys);
+        QTest::keyClick(box, Qt::Key_Tab);
+        settle();
+        EXPECT_FALSE(box->hasFocus());
     }
 
     // Save through the menu command; the job the file then holds.
@@ -334,6 +360,136 @@ TEST_F(LinesAndGeneralData, TheGeneralDataWindowStoresATextOnlyWhenTaken)
     EXPECT_EQ(GPDProjectFormat.ProjectPrintComment, 1);
     EXPECT_TRUE(gvProjectChanged);
     EXPECT_EQ(script.messages(), QStringList{});
+}
+
+// A price or a percentage typed into a material row of quantity 0: the row
+// shows what the job holds for it, a price of $0.00, while the user reads why,
+// and so does the window opened again.
+TEST_F(LinesAndGeneralData, AFigureTypedOnAMaterialRowOfNoQuantityIsSaidToPriceNothing)
+{
+    openJob("NoQuantity");
+    FormBase* window = OpenByTool(*mdi, kMaterials.tool, kMaterials.form);
+    ASSERT_NE(window, nullptr);
+    const QStringList row = BoxTexts(window);
+    const auto figures = [&] {
+        return QStringList{BoxText(window, "txtSalePrice_0"), BoxText(window, "txtGrossMargin_0"),
+                           BoxText(window, "txtPriceMarkup_0")};
+    };
+    const QStringList none{"$0.00", "0.0", "0.0"};
+    ASSERT_EQ(figures(), none);
+    QStringList shownWhileRead;
+    script.onMessage = [&](const ShownMessage&) { shownWhileRead = figures(); };
+    const QString said = QStringLiteral("The quantity of this material is 0, so the job holds no "
+                                        "line for it and its price is $0.00.  The %1 typed is "
+                                        "not kept.");
+    const struct
+    {
+        const char* box;
+        const char* typed;
+        const char* figure;
+    } cases[] = {{"txtSalePrice_0", "357.93", "price"}, {"txtPriceMarkup_0", "25", "percentage"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const qsizetype before = script.messages().size();
+        shownWhileRead.clear();
+        typeAndTab(window, c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(script.messages().mid(before), QStringList{said.arg(c.figure)});
+        EXPECT_EQ(shownWhileRead, none);
+        EXPECT_EQ(BoxTexts(window), row);
+    }
+    script.onMessage = nullptr;
+    EXPECT_EQ(selectedLines(), 0);
+    ClickAndSettle(window, "btnClose");
+    window = OpenByTool(*mdi, kMaterials.tool, kMaterials.form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(BoxTexts(window), row);
+}
+
+// A rate typed on a labour line before its hours is the line's, in the job:
+// after the window is closed, Close All, or Save and the project opened
+// again, the line shows it and prices the hours typed afterwards at it.
+TEST_F(LinesAndGeneralData, ARateTypedBeforeTheHoursIsKeptWithTheLine)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> away;
+    } ways[] = {
+        {"window closed", [&] { ClickAndSettle(loadedWindow(kLabour.form), "btnClose"); }},
+        {"Close All",
+         [&] {
+             mdi->ActiveBar_Click("ToolCloseAllProjectWindows");
+             settle();
+         }},
+        {"saved and opened again",
+         [&] {
+             const ProjectDocument saved = save();
+             EXPECT_EQ(saved.Labor[1].QtyHrs, 0.0);
+             EXPECT_EQ(saved.Labor[1].LaborPerHour, 55.0);
+             CloseAndOpen(*mdi, gvProjectFileName);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        restart();
+        openJob(way.name);
+        ASSERT_EQ(GPDProjectFormat.LaborRate, 0.0);
+        FormBase* labour = openLines(kLabour);
+        ASSERT_NE(labour, nullptr);
+        const SystemQuotesRec quotes = SystemQuotes;
+        typeAndTab(labour, "txtLaborPerHour_1", QStringLiteral("55"));
+        EXPECT_EQ(BoxText(labour, "txtLaborPerHour_1"), QStringLiteral("$55.00"));
+        EXPECT_EQ(SystemQuotes, quotes);
+
+        way.away();
+        ASSERT_EQ(loadedWindow(kLabour.form), nullptr);
+        labour = OpenByTool(*mdi, kLabour.tool, kLabour.form);
+        ASSERT_NE(labour, nullptr);
+        EXPECT_EQ(BoxText(labour, "txtLaborPerHour_1"), QStringLiteral("$55.00"));
+        EXPECT_EQ(BoxText(labour, "txtLaborPerHour_2"), QStringLiteral("$0.00"));
+        typeAndTab(labour, "txtQtyHrs_1", QStringLiteral("3"));
+        EXPECT_EQ(BoxText(labour, "txtLaborCost_1"), QStringLiteral("$165.00"));
+        const ProjectDocument saved = save();
+        EXPECT_EQ(saved.Labor[1].QtyHrs, 3.0);
+        EXPECT_EQ(saved.Labor[1].LaborCost, 165.0);
+        EXPECT_EQ(saved.SystemQuotes.LaborDealerCost, 180.0 + 165.0);
+        EXPECT_EQ(script.messages(), QStringList{});
+    }
+}
+
+// A quantity typed on the material window's bottom row and carried up a line
+// with Down is taken as Tab leaves the row below it; the job refuses it for
+// the total it would make. While the refusal is read the window shows the
+// lines the job keeps, not the quantity refused.
+TEST_F(LinesAndGeneralData, ALinesTakeTheJobRefusesShowsWhatTheJobKeepsWhileItIsRead)
+{
+    const QString path = gvProjectsDirectory + "Carried.tlw";
+    OpenUnitsJob(*mdi, path, {{Rec::Unit::Cooling, 70000000, 99999000, "AC-1"}});
+    FormBase* window = OpenByTool(*mdi, kMaterials.tool, kMaterials.form);
+    ASSERT_NE(window, nullptr);
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+    QLineEdit* bottom = LineBox(window, "txtItemQty_14");
+    ASSERT_NE(bottom, nullptr);
+    bottom->setFocus(Qt::MouseFocusReason);
+    bottom->selectAll();
+    QTest::keyClicks(bottom, QStringLiteral("32767"));
+    QTest::keyClick(bottom, Qt::Key_Down);
+    settle();
+    ASSERT_EQ(BoxText(window, "txtItemQty_13"), QStringLiteral("32767"));
+    ASSERT_TRUE(bottom->hasFocus());
+
+    QStringList shownWhileRead;
+    script.onMessage = [&](const ShownMessage&) { shownWhileRead = BoxTexts(window); };
+    QTest::keyClick(bottom, Qt::Key_Tab);
+    settle();
+    script.onMessage = nullptr;
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].endsWith(QStringLiteral("The material lines are not stored.")))
+        << script.messages()[0].toStdString();
+    EXPECT_EQ(selectedLines(), 0);
+    EXPECT_EQ(BoxText(window, "txtItemQty_13"), QStringLiteral("0"));
+    EXPECT_EQ(shownWhileRead, BoxTexts(window));
 }
 
 } // namespace

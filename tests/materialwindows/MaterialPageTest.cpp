@@ -114,6 +114,7 @@ TEST_F(MaterialPageTest, LinePricingCases)
              p.leave(0, MatField::ItemQty);
              p.setAccessory(0, 1);
              p.editText(0, MatField::ItemQty, "40000");
+             p.leave(0, MatField::ItemQty);
          },
          "$20.00", "$25.00", "20.0", "25.0", 1, LineColour::DarkBlue},
         {"an accessory turns dark blue and taxable", 10.0F, 12.5F,

@@ -144,9 +144,9 @@ TEST_F(MaterialSelectionTest, MoneyAndPercentagesShowWholeUnderTheirHeadings)
     const Case cases[] = {
         {MatField::UnitCost, "lblLaborPerHour", "$99,999,999.99"},
         {MatField::QtyCost, "lblLaborCost", "$99,999,999.99"},
-        {MatField::GrossMargin, "lblLaborGrossMargin", "-999.9"},
-        {MatField::PriceMarkup, "lblLaborPriceMarkup", "-999.9"},
-        {MatField::ListDiscount, "lblListDsct", "-999.9"},
+        {MatField::GrossMargin, "lblLaborGrossMargin", "-99900.0"},
+        {MatField::PriceMarkup, "lblLaborPriceMarkup", "-99900.0"},
+        {MatField::ListDiscount, "lblListDsct", "-99900.0"},
         {MatField::SalePrice, "lblSalePrice", "$99,999,999.99"},
     };
     QWidget* grid = window->grid();
