@@ -22,16 +22,20 @@ protected:
 
 } // namespace
 
-TEST_F(ReportOptionsLogicTest, CommentFlagsGoIntoTheProjectAndMarkItChangedOnlyWhenTheyChange)
+TEST_F(ReportOptionsLogicTest, ACommentTickGoesIntoItsFlagAndMarksTheProjectOnlyWhenItChanges)
 {
-    ReportOptionsState state = ReadReportOptionsState(ini, gvProject);
-    ASSERT_TRUE(WriteReportOptionsState(ini, state, gvProject));
+    EXPECT_FALSE(TakeCommentTick(gvProject, QStringLiteral("chkClientComment"), 0));
     EXPECT_FALSE(gvProjectChanged);
-    state.ClientComment = 1;
-    ASSERT_TRUE(WriteReportOptionsState(ini, state, gvProject));
+    EXPECT_TRUE(TakeCommentTick(gvProject, QStringLiteral("chkClientComment"), 1));
     EXPECT_EQ(GPDClientFormat.ClientPrintComment, 1);
     EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 0);
     EXPECT_TRUE(gvProjectChanged);
+    gvProjectChanged = false;
+    EXPECT_TRUE(TakeCommentTick(gvProject, QStringLiteral("chkCompComment"), 1));
+    EXPECT_EQ(GPDClientFormat.ClientPrintComment, 1);
+    EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 1);
+    EXPECT_TRUE(gvProjectChanged);
+    EXPECT_FALSE(TakeCommentTick(gvProject, QStringLiteral("chkWeight"), 1));
 }
 
 TEST_F(ReportOptionsLogicTest, EveryOptionBoxHasAFlag)
