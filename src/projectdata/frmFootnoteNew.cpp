@@ -155,9 +155,8 @@ void frmFootnoteNew::lblCommandDispatcher_Change(const QString& word)
         // what is typed goes into it.
         {
             const bool wasShowing = std::exchange(m_showing, true);
-            txtNewFootNoteName->setText(word == kFootnoteModeSelected
-                                            ? QStringLiteral("New FootNote")
-                                            : QString());
+            txtNewFootNoteName->setText(
+                word == kFootnoteModeSelected ? QStringLiteral("New FootNote") : QString());
             m_showing = wasShowing;
         }
         m_nameTyped = false;
@@ -207,8 +206,8 @@ void frmFootnoteNew::showJob()
 {
     if (!projectMode())
         return;
-    const FootnoteList list = ProjectFootnoteList(accessories() ? FootnoteListKind::AccRpt
-                                                                : FootnoteListKind::Selected);
+    const FootnoteList list =
+        ProjectFootnoteList(accessories() ? FootnoteListKind::AccRpt : FootnoteListKind::Selected);
     followProjectEntry(list);
     if (m_projectPosition < 0)
         return;
@@ -294,8 +293,8 @@ void frmFootnoteNew::followProjectEntry(const FootnoteList& list)
 
 void frmFootnoteNew::storeProjectEntry()
 {
-    const FootnoteList list = ProjectFootnoteList(accessories() ? FootnoteListKind::AccRpt
-                                                                : FootnoteListKind::Selected);
+    const FootnoteList list =
+        ProjectFootnoteList(accessories() ? FootnoteListKind::AccRpt : FootnoteListKind::Selected);
     followProjectEntry(list);
     const QString name = txtNewFootNoteName->text();
     const QString rtf = DocumentToRtf(*rtxtFootnoteText->document());
