@@ -127,10 +127,7 @@ void frmFootnoteNew::lblCommandDispatcher_Change(const QString& word)
     if (word == lblCommandDispatcher->text())
         return;
     // A new mode leaves the footnote of the old one where that mode put it.
-    if (lblCommandDispatcher->text() == kFootnoteModeDatabase)
-        writeLibraryEntry();
-    else
-        takeFocusedBox();
+    takeFocusedBox();
     m_projectPosition = -1;
     lblCommandDispatcher->setText(word);
     if (word == kFootnoteModeDatabase) {
