@@ -2,7 +2,6 @@
 #include "reportoptions/ReportOptionsState.h"
 
 #include "settings/Globals.h"
-#include "settings/INIFileHandler.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +16,6 @@ protected:
         gvProject = ProjectDocument();
         gvProjectChanged = false;
     }
-    INIFileHandler ini{dataRoot.file(QStringLiteral("Tallix.ini"))};
 };
 
 } // namespace
