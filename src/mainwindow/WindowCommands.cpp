@@ -148,6 +148,18 @@ void ShowPreviewWindow()
     preview->DrawAllReports();
 }
 
+// Report Options draws its preview from the job: the box typed and not left
+// is taken first. A window open already draws it again, as it comes to the
+// front.
+void ShowReportOptions()
+{
+    TakeTypedBox();
+    const bool loaded = Forms::isLoaded<frmReportOptions>();
+    ShowUnderHourglass<frmReportOptions>(ShowChild);
+    if (loaded)
+        Forms::get<frmReportOptions>()->RefreshPreview();
+}
+
 // The import dialogs of the load programs propose the file handed to the
 // next open or import.
 template <class Dialog> void ShowLoadImportDialog()
@@ -208,7 +220,7 @@ QHash<QString, Opener> buildTable()
 {
     installWindowHooks();
     return {
-        {"ToolReportOptions", [] { ShowUnderHourglass<frmReportOptions>(ShowChild); }},
+        {"ToolReportOptions", [] { ShowReportOptions(); }},
         {"ToolProposalBanner",
          [] {
              ShowUnderHourglass<frmBanner>(

@@ -21,12 +21,6 @@ bool validPosition(const FootnoteList& list, int position)
            static_cast<size_t>(position) < list.entries.size();
 }
 
-ReportOptionsFootnoteRefresh& refreshHandler()
-{
-    static ReportOptionsFootnoteRefresh handler;
-    return handler;
-}
-
 } // namespace
 
 QString FootnoteModeWord(FootnoteListKind kind)
@@ -136,19 +130,4 @@ QStringList FootnoteNames(FootnoteList list)
     for (int i = 0; i < list.count && static_cast<size_t>(i) < list.entries.size(); ++i)
         names << list.entries[static_cast<size_t>(i)].Name.text();
     return names;
-}
-
-void SetReportOptionsFootnoteRefresh(ReportOptionsFootnoteRefresh handler)
-{
-    refreshHandler() = std::move(handler);
-}
-
-bool RefreshReportOptionsFootnotes(ReportOptionsListClear clear)
-{
-    // A copy, so a handler that uninstalls itself does not pull the rug.
-    const ReportOptionsFootnoteRefresh handler = refreshHandler();
-    if (!handler)
-        return false;
-    handler(clear);
-    return true;
 }

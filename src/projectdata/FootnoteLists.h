@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 // The open project's two footnote lists: the sales proposal's (FootNotes,
@@ -57,20 +56,3 @@ bool SetFootnoteDescription(FootnoteList list, int position, const QString& rtf)
 bool SetFootnoteEntry(FootnoteList list, int position, const QString& name, const QString& rtf);
 // The names of entries 0 to count - 1 as stored (padded to 255 characters).
 QStringList FootnoteNames(FootnoteList list);
-
-// The report options window keeps two lists of footnote names. While it is
-// loaded it installs a handler here that rebuilds them from the project; the
-// footnote windows call RefreshReportOptionsFootnotes after they add a
-// footnote. The handler is told which of its lists to clear first (none for
-// the editor's refresh).
-enum class ReportOptionsListClear
-{
-    None,
-    Selected,
-    AccRpt
-};
-using ReportOptionsFootnoteRefresh = std::function<void(ReportOptionsListClear clear)>;
-void SetReportOptionsFootnoteRefresh(ReportOptionsFootnoteRefresh handler);
-// Calls the handler when one is installed (the report options window is
-// loaded); returns whether it was called.
-bool RefreshReportOptionsFootnotes(ReportOptionsListClear clear);

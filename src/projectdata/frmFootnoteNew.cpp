@@ -6,6 +6,7 @@
 
 #include "ui/HelpContext.h"
 #include "platform/MessageService.h"
+#include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "projectdata/FootnoteLibrary.h"
 #include "projectdata/FootnoteLists.h"
@@ -20,9 +21,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 frmFootnoteNew::frmFootnoteNew(QWidget* parent) : FormBase(parent)
 {
@@ -73,15 +77,27 @@ frmFootnoteNew::frmFootnoteNew(QWidget* parent) : FormBase(parent)
     // Leaving either box leaves the library entry: it is written then.
     txtNewFootNoteName->installEventFilter(this);
     rtxtFootnoteText->installEventFilter(this);
+    // A project footnote's name is the job's as its box is left, its text at
+    // each key.
+    connect(txtNewFootNoteName, &QLineEdit::textChanged, this, [this] {
+        if (!m_showing)
+            m_nameTyped = true;
+    });
+    connect(rtxtFootnoteText->document(), &QTextDocument::contentsChanged, this,
+            [this] { rtxtFootnoteText_Change(); });
 }
 
 bool frmFootnoteNew::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut &&
-        (watched == txtNewFootNoteName || watched == rtxtFootnoteText) &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-        lblCommandDispatcher->text() == kFootnoteModeDatabase)
-        writeLibraryEntry();
+        (watched == txtNewFootNoteName || watched == rtxtFootnoteText)) {
+        if (lblCommandDispatcher->text() == kFootnoteModeDatabase) {
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                writeLibraryEntry();
+        } else if (watched == txtNewFootNoteName && IsLeavingFocusOut(event)) {
+            takeFocusedBox();
+        }
+    }
     return FormBase::eventFilter(watched, event);
 }
 
@@ -111,7 +127,7 @@ void frmFootnoteNew::lblCommandDispatcher_Change(const QString& word)
     if (word == lblCommandDispatcher->text())
         return;
     // A new mode leaves the footnote of the old one where that mode put it.
-    WriteBackFields();
+    takeFocusedBox();
     m_projectPosition = -1;
     lblCommandDispatcher->setText(word);
     if (word == kFootnoteModeDatabase) {
@@ -131,8 +147,17 @@ void frmFootnoteNew::lblCommandDispatcher_Change(const QString& word)
         txtNewFootNoteName->setText(start);
         if (gvFootnotesFormLoaded)
             Forms::get<frmFootnotes>()->refreshLibrary();
-    } else if (word == kFootnoteModeSelected) {
-        txtNewFootNoteName->setText(QStringLiteral("New FootNote"));
+    } else if (word == kFootnoteModeSelected || word == kFootnoteModeAccRpt) {
+        // The new footnote is the job's at once, at the end of its list;
+        // what is typed goes into it.
+        {
+            const bool wasShowing = std::exchange(m_showing, true);
+            txtNewFootNoteName->setText(
+                word == kFootnoteModeSelected ? QStringLiteral("New FootNote") : QString());
+            m_showing = wasShowing;
+        }
+        m_nameTyped = false;
+        TakeIntoJob([this] { storeProjectEntry(); });
     }
 }
 
@@ -147,15 +172,52 @@ void frmFootnoteNew::btnClose_Click()
     Unload();
 }
 
-void frmFootnoteNew::WriteBackFields()
+void frmFootnoteNew::takeFocusedBox()
 {
     const QString word = lblCommandDispatcher->text().trimmed();
     if (word == kFootnoteModeDatabase)
         writeLibraryEntry();
-    else if (word == kFootnoteModeSelected)
-        writeProjectEntry(false);
-    else if (word == kFootnoteModeAccRpt)
-        writeProjectEntry(true);
+    else if (projectMode() && m_nameTyped)
+        TakeIntoJob([this] { storeProjectEntry(); });
+}
+
+bool frmFootnoteNew::projectMode() const
+{
+    const QString word = lblCommandDispatcher->text().trimmed();
+    return word == kFootnoteModeSelected || word == kFootnoteModeAccRpt;
+}
+
+bool frmFootnoteNew::accessories() const
+{
+    return lblCommandDispatcher->text().trimmed() == kFootnoteModeAccRpt;
+}
+
+void frmFootnoteNew::rtxtFootnoteText_Change()
+{
+    if (m_showing || !projectMode())
+        return;
+    TakeIntoJob([this] { storeProjectEntry(); });
+}
+
+void frmFootnoteNew::showJob()
+{
+    if (!projectMode())
+        return;
+    const FootnoteList list =
+        ProjectFootnoteList(accessories() ? FootnoteListKind::AccRpt : FootnoteListKind::Selected);
+    followProjectEntry(list);
+    if (m_projectPosition < 0)
+        return;
+    const FootnoteRec& entry = list.entries[static_cast<size_t>(m_projectPosition)];
+    const bool wasShowing = std::exchange(m_showing, true);
+    // The name the user is typing stays theirs until the box is left.
+    if (!m_nameTyped && txtNewFootNoteName->text() != entry.Name.trimmed())
+        txtNewFootNoteName->setText(entry.Name.trimmed());
+    if (entry.Description != m_shownText) {
+        m_shownText = entry.Description;
+        RtfToDocument(m_shownText, rtxtFootnoteText->document());
+    }
+    m_showing = wasShowing;
 }
 
 void frmFootnoteNew::writeLibraryEntry()
@@ -202,45 +264,50 @@ void frmFootnoteNew::writeLibraryEntry()
         Forms::get<frmFootnotes>()->refreshLibrary();
 }
 
-int frmFootnoteNew::projectEntryPosition(bool accessories) const
+void frmFootnoteNew::followProjectEntry(const FootnoteList& list)
 {
-    const FootnoteList list =
-        ProjectFootnoteList(accessories ? FootnoteListKind::AccRpt : FootnoteListKind::Selected);
     const auto holdsEntry = [&list, this](int position) {
         return position >= 0 && position < list.count &&
                list.entries[static_cast<size_t>(position)] == m_projectEntry;
     };
-    if (m_projectPosition < 0)
-        return -1;
-    if (holdsEntry(m_projectPosition))
-        return m_projectPosition;
-    // Another window moved the entries: the entry is where its content is.
-    for (int position = list.count - 1; position >= 0; --position) {
-        if (holdsEntry(position))
-            return position;
+    if (m_projectPosition >= 0 && !holdsEntry(m_projectPosition)) {
+        // Another window moved the entries: the entry is where its content
+        // is. One that changed it in place left the list as long as it was;
+        // one that removed it, shorter.
+        int found = -1;
+        for (int position = list.count - 1; position >= 0 && found < 0; --position) {
+            if (holdsEntry(position))
+                found = position;
+        }
+        if (found < 0 && list.count == m_projectCount && m_projectPosition < list.count)
+            found = m_projectPosition;
+        m_projectPosition = found;
     }
-    return -1;
+    m_projectCount = list.count;
+    if (m_projectPosition >= 0)
+        m_projectEntry = list.entries[static_cast<size_t>(m_projectPosition)];
 }
 
-void frmFootnoteNew::writeProjectEntry(bool accessories)
+void frmFootnoteNew::storeProjectEntry()
 {
+    const FootnoteList list =
+        ProjectFootnoteList(accessories() ? FootnoteListKind::AccRpt : FootnoteListKind::Selected);
+    followProjectEntry(list);
     const QString name = txtNewFootNoteName->text();
     const QString rtf = DocumentToRtf(*rtxtFootnoteText->document());
-    const FootnoteListKind kind =
-        accessories ? FootnoteListKind::AccRpt : FootnoteListKind::Selected;
-    const FootnoteList list = ProjectFootnoteList(kind);
-    int position = projectEntryPosition(accessories);
-    if (position < 0) {
+    if (m_projectPosition < 0) {
+        // The editor's footnote is not in the list (yet, or another window
+        // removed it): it goes in at the end.
         if (!AppendFootnote(list, name, rtf))
             return;
-        position = list.count - 1;
+        m_projectPosition = list.count - 1;
     } else {
-        SetFootnoteEntry(list, position, name, rtf);
+        SetFootnoteEntry(list, m_projectPosition, name, rtf);
     }
-    m_projectPosition = position;
-    m_projectEntry = list.entries[static_cast<size_t>(position)];
-    if (!accessories && gvFootnotesFormLoaded)
-        Forms::get<frmFootnotes>()->showSelectedFootnoteName(position, m_projectEntry.Name.text());
+    m_nameTyped = false;
+    m_shownText = rtf;
+    m_projectCount = list.count;
+    m_projectEntry = list.entries[static_cast<size_t>(m_projectPosition)];
 }
 
 void frmFootnoteNew::storeDatabaseEntry()
@@ -268,7 +335,8 @@ void frmFootnoteNew::storeDatabaseEntry()
 
 void frmFootnoteNew::askToCopyIntoLibrary()
 {
-    const int position = projectEntryPosition(true);
+    followProjectEntry(ProjectFootnoteList(FootnoteListKind::AccRpt));
+    const int position = m_projectPosition;
     if (position < 0)
         return;
     if (MsgBox(QStringLiteral("Do you want to add this footnote to the database?"),
@@ -284,7 +352,8 @@ void frmFootnoteNew::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
     m_toolbar->timer()->stop();
-    // The footnote was written back as the closing began.
+    // The footnote is the job's already: its name was taken as the closing
+    // began.
     const QString word = lblCommandDispatcher->text().trimmed();
     if (word == kFootnoteModeDatabase)
         storeDatabaseEntry();
@@ -292,5 +361,4 @@ void frmFootnoteNew::Form_Unload(bool& cancel)
         askToCopyIntoLibrary();
     if (gvFootnotesFormLoaded)
         Forms::get<frmFootnotes>()->refreshLibrary();
-    RefreshReportOptionsFootnotes(ReportOptionsListClear::None);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/FormBase.h"
 #include "project/Project.h"
+#include "projectdata/FootnoteLists.h"
 
 #include <optional>
 
@@ -16,10 +17,11 @@ class RichTextToolbarWidget;
 // word says where it goes: "Database" (a new library entry, created at once
 // and written whenever the editor leaves it), "Selected" (appended to the
 // sales proposal's footnotes) or "AccRpt" (appended to the accessories
-// report's footnotes, and on request copied into the library). The footnote
-// goes into the project list at the first write-back (before a save of the
-// project, or as the window closes) and is kept up to date there afterwards.
-// Every closing stores the footnote; without a mode nothing is stored.
+// report's footnotes, and on request copied into the library). A project
+// footnote is the job's from the moment its mode is set: appended at the end
+// of its list, its text stored at each key and its name as its box is left,
+// as every window takes what is typed. Every closing stores the footnote;
+// without a mode nothing is stored.
 class frmFootnoteNew : public FormBase
 {
     Q_OBJECT
@@ -40,9 +42,11 @@ public:
 
     RichTextToolbarWidget* toolbar() const { return m_toolbar; }
 
-    // Writes the footnote where its mode puts it: the library row, or the
-    // project list entry (appended the first time).
-    void WriteBackFields() override;
+    // Writes what was typed and not yet taken: the library row, or the
+    // project entry's name.
+    void takeFocusedBox() override;
+    // Shows the project entry the editor writes as the job holds it.
+    void showJob() override;
 
 protected:
     void Form_Load() override;
@@ -52,10 +56,15 @@ protected:
 private:
     ViewPort* m_viewPort = nullptr;
     void writeLibraryEntry();
-    void writeProjectEntry(bool accessories);
-    // The list position of the entry this editor appended, or -1 when it has
-    // none (yet, or another window removed it).
-    int projectEntryPosition(bool accessories) const;
+    bool projectMode() const;
+    bool accessories() const;
+    void rtxtFootnoteText_Change();
+    // Stores the name and text into the project entry this editor writes,
+    // appended when it has none (run within a take).
+    void storeProjectEntry();
+    // Finds the entry this editor writes in the list as other windows left
+    // it: m_projectPosition becomes its position, or -1 when it is gone.
+    void followProjectEntry(const FootnoteList& list);
     void storeDatabaseEntry();
     void askToCopyIntoLibrary();
 
@@ -70,6 +79,13 @@ private:
     QString m_libraryName;
     QString m_libraryText;
     bool m_libraryWritten = false;
+    // The project entry as the editor last stored or saw it, its position,
+    // and the length of its list then.
     FootnoteRec m_projectEntry;
     int m_projectPosition = -1;
+    int m_projectCount = 0;
+    // The text the box last showed or stored.
+    QString m_shownText;
+    bool m_nameTyped = false;
+    bool m_showing = false;
 };

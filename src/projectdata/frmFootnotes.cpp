@@ -10,6 +10,7 @@
 #include "dialogs/WorkingCopySave.h"
 #include "project/WorkingCopy.h"
 #include "projectdata/FootnoteLists.h"
+#include "projectdata/FootnoteNameList.h"
 #include "projectdata/RichTextToolbarWidget.h"
 #include "projectdata/frmFootnoteNew.h"
 #include "values/MessageText.h"
@@ -66,9 +67,8 @@ frmFootnotes::frmFootnotes(QWidget* parent) : FormBase(parent)
     lblSelectedFootnotes =
         named(new QLabel(QStringLiteral("Selected Footnotes:"), DataPanel), "lblSelectedFootnotes");
     lstSelectedFootnotes = named(new QListWidget(DataPanel), "lstSelectedFootnotes");
-    // Names are held padded to 255 characters; the padding needs no scrolling.
-    lstSelectedFootnotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstSelectedFootnotes->setTextElideMode(Qt::ElideNone);
+    SetUpFootnoteNameList(DBLFootNoteName);
+    SetUpFootnoteNameList(lstSelectedFootnotes);
     btnSelectedNew = named(new QPushButton(QStringLiteral("Add New"), DataPanel), "btnSelectedNew");
     btnSelectedRename =
         named(new QPushButton(QStringLiteral("Rename"), DataPanel), "btnSelectedRename");
@@ -163,11 +163,40 @@ frmFootnotes::frmFootnotes(QWidget* parent) : FormBase(parent)
     PopUpBandOnRightClick(this, DataPanel, QStringLiteral("Project"));
 }
 
-void frmFootnotes::WriteBackFields()
+void frmFootnotes::takeFocusedBox()
 {
-    // The project's entries are edited in place; a library edit is written
-    // when the box leaves its row, and now.
+    // A project entry's text is the job's at each key; a library edit is
+    // written when the box leaves its row, and at every command.
     flushLibraryEdit();
+}
+
+void frmFootnotes::showJob()
+{
+    showProjectList();
+}
+
+void frmFootnotes::showProjectList()
+{
+    const FootnoteList list = ProjectFootnoteList(FootnoteListKind::Selected);
+    // The box stays on the place of the entry it edits; an entry gone from
+    // the list lets it go.
+    if (m_projectState && m_projectEntry >= list.count) {
+        m_projectEntry = -1;
+        m_shownProjectText.clear();
+        showInBox(QString());
+    }
+    m_synchronising = true;
+    ShowFootnoteNames(lstSelectedFootnotes, FootnoteNames(list),
+                      m_projectState ? m_projectEntry : -1);
+    m_synchronising = false;
+    if (m_projectState && m_projectEntry >= 0) {
+        const QString& text = list.entries[static_cast<size_t>(m_projectEntry)].Description;
+        if (text != m_shownProjectText) {
+            m_shownProjectText = text;
+            showInBox(text.trimmed());
+        }
+    }
+    updateBoxState();
 }
 
 void frmFootnotes::Form_Load()
@@ -178,8 +207,7 @@ void frmFootnotes::Form_Load()
     // once it is refreshed.
     fillLibraryList(true);
     m_toolbar->setUp();
-    refillSelectedFootnotes();
-    updateBoxState();
+    showProjectList();
     SetHelpContextIDs(this);
 }
 
@@ -190,7 +218,6 @@ void frmFootnotes::Form_Unload(bool& cancel)
     flushLibraryEdit();
     if (!gvWorkingFileName.isEmpty() && QFileInfo::exists(gvWorkingFileName))
         SaveWorkingCopyReportingFailure(this);
-    RefreshReportOptionsFootnotes(ReportOptionsListClear::None);
     gvFootnotesFormLoaded = false;
 }
 
@@ -203,15 +230,15 @@ void frmFootnotes::fillLibraryList(bool reportWhileHidden)
 {
     FootnoteLibrary library;
     const auto rows = library.rows();
-    m_synchronising = true;
-    DBLFootNoteName->clear();
     m_libraryRows.clear();
+    QStringList names;
     if (rows) {
         m_libraryRows = *rows;
         for (const LibraryFootnote& row : m_libraryRows)
-            DBLFootNoteName->addItem(row.name);
+            names << row.name;
     }
-    DBLFootNoteName->setCurrentRow(-1);
+    m_synchronising = true;
+    ShowFootnoteNames(DBLFootNoteName, names, -1);
     m_synchronising = false;
     if (!rows && (reportWhileHidden || isVisible()))
         reportLibraryError(library);
@@ -232,49 +259,25 @@ void frmFootnotes::refreshLibrary()
     }
 }
 
-void frmFootnotes::refillSelectedFootnotes()
+namespace {
+
+// The list's current row when it is selected, else -1.
+int chosenRow(const QListWidget* list)
 {
-    m_synchronising = true;
-    lstSelectedFootnotes->clear();
-    lstSelectedFootnotes->addItems(FootnoteNames(ProjectFootnoteList(FootnoteListKind::Selected)));
-    lstSelectedFootnotes->setCurrentRow(-1);
-    m_synchronising = false;
-    // Another window may have reordered or removed entries: the box lets go
-    // of its entry rather than write into whichever entry now has its place.
-    if (m_projectState && m_projectEntry >= 0) {
-        m_projectEntry = -1;
-        showInBox(QString());
-    }
-    updateBoxState();
+    const QListWidgetItem* item = list->currentItem();
+    return item && item->isSelected() ? list->currentRow() : -1;
 }
 
-void frmFootnotes::addSelectedFootnoteName(const QString& name)
-{
-    m_synchronising = true;
-    lstSelectedFootnotes->addItem(name);
-    m_synchronising = false;
-}
-
-void frmFootnotes::showSelectedFootnoteName(int position, const QString& name)
-{
-    if (position == lstSelectedFootnotes->count()) {
-        addSelectedFootnoteName(name);
-        return;
-    }
-    if (QListWidgetItem* item = lstSelectedFootnotes->item(position))
-        item->setText(name);
-}
+} // namespace
 
 QString frmFootnotes::libraryText() const
 {
-    const QListWidgetItem* item = DBLFootNoteName->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    return ListedFootnoteName(DBLFootNoteName, chosenRow(DBLFootNoteName));
 }
 
 QString frmFootnotes::selectedText() const
 {
-    const QListWidgetItem* item = lstSelectedFootnotes->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    return ListedFootnoteName(lstSelectedFootnotes, chosenRow(lstSelectedFootnotes));
 }
 
 void frmFootnotes::showInBox(const QString& rtf)
@@ -302,9 +305,13 @@ void frmFootnotes::rtxtFootnoteText_Change()
     if (m_fillingBox)
         return;
     if (m_projectState) {
+        // The text is the job's at each key.
         if (m_projectEntry >= 0)
-            SetFootnoteDescription(ProjectFootnoteList(FootnoteListKind::Selected), m_projectEntry,
-                                   DocumentToRtf(*rtxtFootnoteText->document()));
+            TakeIntoJob([this] {
+                m_shownProjectText = DocumentToRtf(*rtxtFootnoteText->document());
+                SetFootnoteDescription(ProjectFootnoteList(FootnoteListKind::Selected),
+                                       m_projectEntry, m_shownProjectText);
+            });
     } else if (m_shownLibraryRow) {
         m_libraryDirty = true;
     }
@@ -325,6 +332,7 @@ void frmFootnotes::DBLFootNoteName_Choose(int row)
     }
     m_projectState = false;
     m_projectEntry = -1;
+    m_shownProjectText.clear();
     m_shownLibraryRow = entry->row;
     m_shownLibraryText = entry->description;
     showInBox(entry->description);
@@ -344,7 +352,8 @@ void frmFootnotes::lstSelectedFootnotes_Choose(int row)
     flushLibraryEdit();
     m_projectState = true;
     m_projectEntry = row;
-    showInBox(FootNotes[static_cast<size_t>(row)].Description.trimmed());
+    m_shownProjectText = FootNotes[static_cast<size_t>(row)].Description;
+    showInBox(m_shownProjectText.trimmed());
     m_synchronising = true;
     DBLFootNoteName->setCurrentRow(-1);
     DBLFootNoteName->clearSelection();
@@ -354,16 +363,17 @@ void frmFootnotes::lstSelectedFootnotes_Choose(int row)
 
 void frmFootnotes::btnAddToList_Click()
 {
-    const QString name = libraryText();
-    if (name.isEmpty())
+    const int row = chosenRow(DBLFootNoteName);
+    if (row < 0 || row >= static_cast<int>(m_libraryRows.size()))
         return;
+    // The row's own name, as the library keeps it.
+    const QString name = m_libraryRows[static_cast<size_t>(row)].name;
     flushLibraryEdit();
     // The shown row's own RTF, unless the box has been changed since.
     const QString rtf = !m_projectState && m_shownLibraryRow && !m_libraryDirty
                             ? m_shownLibraryText
                             : DocumentToRtf(*rtxtFootnoteText->document());
-    if (AppendFootnote(FootnoteListKind::Selected, name, rtf))
-        addSelectedFootnoteName(FootNotes[static_cast<size_t>(gvNumOfFootnotes - 1)].Name.text());
+    TakeIntoJob([&name, &rtf] { AppendFootnote(FootnoteListKind::Selected, name, rtf); });
 }
 
 void frmFootnotes::btnNew_Click()
@@ -431,24 +441,22 @@ void frmFootnotes::btnSelectedDelete_Click()
     const int p = lstSelectedFootnotes->currentRow();
     if (lstSelectedFootnotes->count() == 0 || p < 0)
         return;
-    if (!RemoveFootnoteAt(ProjectFootnoteList(FootnoteListKind::Selected), p))
-        return;
-    m_synchronising = true;
-    delete lstSelectedFootnotes->takeItem(p);
-    lstSelectedFootnotes->setCurrentRow(-1);
-    lstSelectedFootnotes->clearSelection();
-    m_synchronising = false;
-    // The box never stays tied to an entry that is gone.
-    if (m_projectState) {
-        if (m_projectEntry == p) {
-            m_projectEntry = -1;
-            showInBox(QString());
-        } else if (m_projectEntry > p) {
-            --m_projectEntry;
+    TakeIntoJob([this, p] {
+        if (!RemoveFootnoteAt(ProjectFootnoteList(FootnoteListKind::Selected), p))
+            return;
+        // The box never stays tied to an entry that is gone.
+        if (m_projectState) {
+            if (m_projectEntry == p) {
+                m_projectEntry = -1;
+                m_shownProjectText.clear();
+                showInBox(QString());
+            } else if (m_projectEntry > p) {
+                --m_projectEntry;
+            }
         }
-    }
-    if (lstSelectedFootnotes->count() == 0)
-        showInBox(QString());
+        if (gvNumOfFootnotes == 0)
+            showInBox(QString());
+    });
 }
 
 void frmFootnotes::moveSelected(int delta)
@@ -457,20 +465,17 @@ void frmFootnotes::moveSelected(int delta)
     const int target = p + delta;
     if (p < 0 || target < 0 || target >= lstSelectedFootnotes->count())
         return;
-    if (!SwapFootnotes(ProjectFootnoteList(FootnoteListKind::Selected), p, target))
-        return;
-    if (m_projectState) {
-        if (m_projectEntry == p)
-            m_projectEntry = target;
-        else if (m_projectEntry == target)
-            m_projectEntry = p;
-    }
-    m_synchronising = true;
-    lstSelectedFootnotes->clear();
-    lstSelectedFootnotes->addItems(FootnoteNames(ProjectFootnoteList(FootnoteListKind::Selected)));
     // The moved entry stays chosen, also when another entry has its name.
-    lstSelectedFootnotes->setCurrentRow(target);
-    m_synchronising = false;
+    TakeIntoJob([this, p, target] {
+        if (!SwapFootnotes(ProjectFootnoteList(FootnoteListKind::Selected), p, target))
+            return;
+        if (m_projectState) {
+            if (m_projectEntry == p)
+                m_projectEntry = target;
+            else if (m_projectEntry == target)
+                m_projectEntry = p;
+        }
+    });
 }
 
 void frmFootnotes::btnSelectedMoveUp_Click()
@@ -491,12 +496,9 @@ void frmFootnotes::btnSelectedRename_Click()
     const QString answer = InputBox(QStringLiteral("Please enter a new name for the footnote."),
                                     QString(), QString(), this, kNameWidth)
                                .value_or(QString());
-    RenameFootnoteAt(ProjectFootnoteList(FootnoteListKind::Selected), p, answer);
-    m_synchronising = true;
-    lstSelectedFootnotes->clear();
-    lstSelectedFootnotes->addItems(FootnoteNames(ProjectFootnoteList(FootnoteListKind::Selected)));
-    lstSelectedFootnotes->setCurrentRow(p);
-    m_synchronising = false;
+    TakeIntoJob([p, &answer] {
+        RenameFootnoteAt(ProjectFootnoteList(FootnoteListKind::Selected), p, answer);
+    });
 }
 
 void frmFootnotes::btnClose_Click()
@@ -506,7 +508,7 @@ void frmFootnotes::btnClose_Click()
 
 void frmFootnotes::updateBoxState()
 {
-    const bool chosen = !libraryText().isEmpty() || !selectedText().isEmpty();
+    const bool chosen = chosenRow(DBLFootNoteName) >= 0 || chosenRow(lstSelectedFootnotes) >= 0;
     rtxtFootnoteText->setEnabled(chosen);
     QPalette palette = rtxtFootnoteText->palette();
     const QColor background = chosen ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0);

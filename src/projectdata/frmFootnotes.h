@@ -30,15 +30,9 @@ public:
 
     // Re-reads the library list (after the editor changed the library).
     void refreshLibrary();
-    // Adds a name at the end of the project list (the editor's new footnote).
-    void addSelectedFootnoteName(const QString& name);
-    // Shows a name at a position of the project list: the line there gets
-    // it, or, one past the last line, a new line.
-    void showSelectedFootnoteName(int position, const QString& name);
-    // Refills the project list from the project (the report options window).
-    void refillSelectedFootnotes();
 
-    // The texts of the lists' chosen lines ("" when none is chosen).
+    // The names of the lists' chosen lines as stored ("" when none is
+    // chosen).
     QString libraryText() const;
     QString selectedText() const;
 
@@ -57,7 +51,10 @@ public:
 
     RichTextToolbarWidget* toolbar() const { return m_toolbar; }
 
-    void WriteBackFields() override;
+    // Writes the library row's text typed and not yet written.
+    void takeFocusedBox() override;
+    // Shows the project's list, and the text of the entry the box edits.
+    void showJob() override;
 
 protected:
     void Form_Load() override;
@@ -67,6 +64,7 @@ private:
     ViewPort* m_viewPort = nullptr;
     void rtxtFootnoteText_Change();
     void showInBox(const QString& rtf);
+    void showProjectList();
     void flushLibraryEdit();
     // Lists the library's footnotes; a library that cannot be read is
     // reported while the window shows, or at once with reportWhileHidden.
@@ -99,6 +97,9 @@ private:
     QString m_shownLibraryText; // the row's text as stored
     bool m_projectState = false;
     int m_projectEntry = -1;
+    // The project entry's text as the box last showed or stored it: the box
+    // is filled again only when the job holds another.
+    QString m_shownProjectText;
     bool m_libraryDirty = false;
     bool m_fillingBox = false;
     bool m_synchronising = false;

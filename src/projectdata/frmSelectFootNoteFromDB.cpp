@@ -130,8 +130,5 @@ void frmSelectFootNoteFromDB::btnSelect_Click()
         modeWord() == kFootnoteModeAccRpt ? FootnoteListKind::AccRpt : FootnoteListKind::Selected;
     const QListWidgetItem* item = DBLFootNoteName->currentItem();
     if (item && item->isSelected() && !item->text().isEmpty() && m_shown)
-        AppendFootnote(kind, m_shown->name, m_shown->description);
-    RefreshReportOptionsFootnotes(kind == FootnoteListKind::AccRpt
-                                      ? ReportOptionsListClear::AccRpt
-                                      : ReportOptionsListClear::Selected);
+        TakeIntoJob([this, kind] { AppendFootnote(kind, m_shown->name, m_shown->description); });
 }

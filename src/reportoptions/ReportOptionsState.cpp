@@ -13,18 +13,24 @@ ReportOptionsState ReadReportOptionsState(const INIFileHandler& ini, const Proje
     return state;
 }
 
-bool WriteReportOptionsState(INIFileHandler& ini, const ReportOptionsState& state,
-                             ProjectDocument& project)
+qint16* CommentFlag(ProjectDocument& project, const QString& boxName)
 {
-    qint16& client = project.GPDClientFormat.ClientPrintComment;
-    qint16& company = project.GPDCompanyFormat.CompanyPrintComment;
-    if (client != state.ClientComment || company != state.CompanyComment) {
-        client = state.ClientComment;
-        company = state.CompanyComment;
-        if (&project == &gvProject)
-            gvProjectChanged = true;
-    }
-    return WriteReportOptions(ini, state.options);
+    if (boxName == QLatin1String("chkClientComment"))
+        return &project.GPDClientFormat.ClientPrintComment;
+    if (boxName == QLatin1String("chkCompComment"))
+        return &project.GPDCompanyFormat.CompanyPrintComment;
+    return nullptr;
+}
+
+bool TakeCommentTick(ProjectDocument& project, const QString& boxName, qint16 ticked)
+{
+    qint16* flag = CommentFlag(project, boxName);
+    if (!flag || *flag == ticked)
+        return false;
+    *flag = ticked;
+    if (&project == &gvProject)
+        gvProjectChanged = true;
+    return true;
 }
 
 qint16* CheckBoxFlag(ReportOptionsState& state, const QString& boxName)

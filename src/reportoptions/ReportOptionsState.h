@@ -22,11 +22,15 @@ struct ReportOptionsState
 ReportOptionsState ReadReportOptionsState(const INIFileHandler& ini,
                                           const ProjectDocument& project);
 
-// Writes the options to the settings file and the flags into the project.
-// A flag that changes marks the project changed. Returns false when the
-// settings file could not be written (the project is still updated).
-bool WriteReportOptionsState(INIFileHandler& ini, const ReportOptionsState& state,
-                             ProjectDocument& project);
+// The project's print-comment flag a box of the dialog shows
+// ("chkClientComment", "chkCompComment"); nullptr for another name.
+qint16* CommentFlag(ProjectDocument& project, const QString& boxName);
+
+// Takes the tick of a comment box into the project's flag, as a tick of the
+// general data window's box does; a flag that changes marks the open project
+// changed. Returns whether it changed. The other options are settings, not
+// the job's: they go to the settings file only (WriteReportOptions).
+bool TakeCommentTick(ProjectDocument& project, const QString& boxName, qint16 ticked);
 
 // The value held by the check box of that name ("chkCapacity",
 // "chkClientComment" ...); nullptr for a name that is no option box.

@@ -14,10 +14,10 @@
 #include "ui/ViewPort.h"
 #include "ui/WindowPlacement.h"
 #include "dialogs/frmColorSelect.h"
+#include "projectdata/FootnoteNameList.h"
 #include "projectdata/RichTextToolbar.h"
 #include "projectdata/RichTextToolbarWidget.h"
 #include "projectdata/frmFootnoteNew.h"
-#include "projectdata/frmFootnotes.h"
 #include "projectdata/frmSelectFootNoteFromDB.h"
 #include "reportoptions/ProposalFormats.h"
 #include "reportoptions/PictureField.h"
@@ -53,6 +53,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <utility>
 
 bool gvReportOptionsLoaded = false;
 
@@ -298,9 +299,7 @@ QWidget* frmReportOptions::buildFootnoteTab(int side)
     auto* label =
         Named(new QLabel(QString::fromLatin1(n.labelCaption), page), QLatin1String(n.label));
     s.list = Named(new QListWidget(page), QLatin1String(n.list));
-    // Names are held padded to 255 characters; the padding needs no scrolling.
-    s.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    s.list->setTextElideMode(Qt::ElideNone);
+    SetUpFootnoteNameList(s.list);
     auto* addNew = Named(new QPushButton(QStringLiteral("Add New"), page), QLatin1String(n.addNew));
     auto* addFromDatabase = Named(new QPushButton(QStringLiteral("Add from Database"), page),
                                   QLatin1String(n.addFromDatabase));
@@ -571,7 +570,6 @@ void frmReportOptions::Form_Load()
     LoadReportOptions();
     FillProposalFormatList();
     InitializeFootnotes();
-    SetReportOptionsFootnoteRefresh([this](ReportOptionsListClear) { InitializeFootnotes(); });
     RefreshPreview();
 }
 
@@ -581,20 +579,12 @@ void frmReportOptions::Form_Unload(bool& cancel)
     for (FootnoteSide& side : m_sides)
         side.toolbar->timer()->stop();
     SaveReportOptions();
-    refillFootnotesWindow();
-    SetReportOptionsFootnoteRefresh({});
     gvReportOptionsLoaded = false;
 }
 
 void frmReportOptions::Form_Resize()
 {
     m_viewPort->ResizeViewPort();
-}
-
-void frmReportOptions::refillFootnotesWindow()
-{
-    if (gvFootnotesFormLoaded)
-        Forms::get<frmFootnotes>()->refillSelectedFootnotes();
 }
 
 // ---- The options and the settings file
@@ -664,7 +654,9 @@ void frmReportOptions::SaveReportOptions()
     const ReportOptionsState state = controlsState();
     m_styles = state.options.Styles;
     ReportStyleSettings = state.options.Styles;
-    if (WriteReportOptionsState(gvIniFileHandler(), state, gvProject)) {
+    // The settings file takes the options; the comment ticks are the job's,
+    // taken as they are made.
+    if (WriteReportOptions(gvIniFileHandler(), state.options)) {
         m_saveFailureShown = false;
     } else if (!m_saveFailureShown) {
         m_saveFailureShown = true;
@@ -705,6 +697,15 @@ void frmReportOptions::OptionBox_Click(const QString& boxName)
 {
     if (BoxClickMarksChanged(boxName))
         m_optionsChanged = true;
+    // A comment tick is the job's as it is made, by a click, Mark, Clear or
+    // a proposal format; one the window shows is the job's already.
+    if (!m_showingJob && !m_loading && CommentFlag(gvProject, boxName)) {
+        const qint16 ticked = box(boxName);
+        TakeIntoJob([boxName, ticked] {
+            TakeTypedBox();
+            TakeCommentTick(gvProject, boxName, ticked);
+        });
+    }
     if (boxName == QLatin1String("chkPrintDetailedCostReport") ||
         boxName == QLatin1String("chkPrintLogo") || boxName == QLatin1String("chkUseCustomBanner"))
         applyEnablingRules();
@@ -715,8 +716,10 @@ void frmReportOptions::lblMark_Click(int index)
     if (index < 0 || index >= int(OptionFrames().size()))
         return;
     m_optionsChanged = true;
-    for (const char* name : OptionFrames()[size_t(index)].markOrder)
-        setBox(QLatin1String(name), 1);
+    TakeIntoJob([this, index] {
+        for (const char* name : OptionFrames()[size_t(index)].markOrder)
+            setBox(QLatin1String(name), 1);
+    });
 }
 
 void frmReportOptions::lblClear_Click(int index)
@@ -724,8 +727,10 @@ void frmReportOptions::lblClear_Click(int index)
     if (index < 0 || index >= int(OptionFrames().size()))
         return;
     m_optionsChanged = true;
-    for (const char* name : OptionFrames()[size_t(index)].markOrder)
-        setBox(QLatin1String(name), 0);
+    TakeIntoJob([this, index] {
+        for (const char* name : OptionFrames()[size_t(index)].markOrder)
+            setBox(QLatin1String(name), 0);
+    });
 }
 
 // ---- Logo and banner pictures
@@ -933,13 +938,41 @@ bool frmReportOptions::eventFilter(QObject* watched, QEvent* event)
 
 void frmReportOptions::InitializeFootnotes()
 {
-    for (FootnoteSide& side : m_sides) {
-        side.model->release();
-        const QSignalBlocker blocker(side.list);
-        side.list->clear();
-        side.list->addItems(side.model->names());
-        side.list->setCurrentRow(-1);
+    for (int side = 0; side < 2; ++side) {
+        m_sides[size_t(side)].model->release();
+        showFootnoteSide(side);
     }
+}
+
+void frmReportOptions::showJob()
+{
+    const bool wasShowing = std::exchange(m_showingJob, true);
+    for (const char* name : {"chkClientComment", "chkCompComment"}) {
+        const QString boxName = QLatin1String(name);
+        setBox(boxName, *CommentFlag(gvProject, boxName));
+    }
+    for (int side = 0; side < 2; ++side)
+        showFootnoteSide(side);
+    m_showingJob = wasShowing;
+}
+
+void frmReportOptions::showFootnoteSide(int side)
+{
+    FootnoteSide& s = m_sides[size_t(side)];
+    // The box stays on the place of the entry it edits; an entry gone from
+    // the list lets it go.
+    std::optional<QString> text;
+    if (const std::optional<int> shown = s.model->shownEntry())
+        text = s.model->show(*shown);
+    ShowFootnoteNames(s.list, s.model->names(), s.model->shownEntry().value_or(-1));
+    const QString shownText = text.value_or(QString());
+    if (shownText != s.shownText || (!text && !s.box->document()->isEmpty())) {
+        s.shownText = shownText;
+        s.filling = true;
+        RtfToDocument(shownText, s.box->document());
+        s.filling = false;
+    }
+    updateFootnoteBoxState(side);
 }
 
 void frmReportOptions::lstFootnotes_Choose(int side, int row)
@@ -947,6 +980,7 @@ void frmReportOptions::lstFootnotes_Choose(int side, int row)
     FootnoteSide& s = m_sides[size_t(side)];
     BusyCursor();
     if (const std::optional<QString> rtf = s.model->show(row)) {
+        s.shownText = *rtf;
         s.filling = true;
         RtfToDocument(*rtf, s.box->document());
         s.filling = false;
@@ -958,9 +992,13 @@ void frmReportOptions::lstFootnotes_Choose(int side, int row)
 void frmReportOptions::footnoteBox_Change(int side)
 {
     FootnoteSide& s = m_sides[size_t(side)];
-    if (s.filling || s.list->currentRow() < 0)
+    if (s.filling || !s.model->shownEntry())
         return;
-    s.model->storeText(DocumentToRtf(*s.box->document()));
+    // The text is the job's at each key.
+    TakeIntoJob([&s] {
+        s.shownText = DocumentToRtf(*s.box->document());
+        s.model->storeText(s.shownText);
+    });
 }
 
 void frmReportOptions::updateFootnoteBoxState(int side)
@@ -992,35 +1030,17 @@ void frmReportOptions::btnRemove_Click(int side)
                MsgIcon::None, QString(), 0, this) != MsgResult::Yes)
         return;
     const int row = s.list->currentRow();
-    if (s.list->count() == 0 || row < 0 || !s.model->remove(row))
+    if (s.list->count() == 0 || row < 0)
         return;
-    {
-        const QSignalBlocker blocker(s.list);
-        s.list->clear();
-        s.list->addItems(s.model->names());
-        s.list->setCurrentRow(-1);
-    }
-    if (s.list->count() == 0) {
-        s.filling = true;
-        s.box->clear();
-        s.filling = false;
-    }
-    if (side == 0)
-        refillFootnotesWindow();
+    TakeIntoJob([&s, row] { s.model->remove(row); });
 }
 
 void frmReportOptions::btnMove_Click(int side, int delta)
 {
     FootnoteSide& s = m_sides[size_t(side)];
-    const std::optional<int> moved = s.model->move(s.list->currentRow(), delta);
-    if (!moved)
-        return;
-    const QSignalBlocker blocker(s.list);
-    s.list->clear();
-    s.list->addItems(s.model->names());
-    s.list->setCurrentRow(*moved);
-    if (side == 0)
-        refillFootnotesWindow();
+    const int row = s.list->currentRow();
+    // The entry moved stays chosen.
+    TakeIntoJob([&s, row, delta] { s.model->move(row, delta); });
 }
 
 // ---- Text styles
@@ -1180,16 +1200,18 @@ void frmReportOptions::cmbProposalFormats_Click(int index)
         MsgBox(store.errorString(), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);
         return;
     }
-    if (loaded->found)
-        setControls(state);
-    else
-        MsgBox(QStringLiteral("This Proposal Format is corrupted.  You need to delete it and "
-                              "recreate it."),
-               MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
-    MergeFormatFootnotes(ProjectFootnoteList(FootnoteListKind::Selected), loaded->footnotes);
+    // The format's comment ticks and footnotes are the job's in one take.
+    TakeIntoJob([&] {
+        if (loaded->found)
+            setControls(state);
+        else
+            MsgBox(QStringLiteral("This Proposal Format is corrupted.  You need to delete it and "
+                                  "recreate it."),
+                   MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
+        MergeFormatFootnotes(ProjectFootnoteList(FootnoteListKind::Selected), loaded->footnotes);
+        InitializeFootnotes();
+    });
     FillProposalFormatList();
-    InitializeFootnotes();
-    refillFootnotesWindow();
     m_optionsChanged = true;
     // Naming the format draws the preview with the options it brought.
     setCurrentFormat(name);

@@ -45,7 +45,9 @@ ReportOptionsWindowHooks& ReportOptionsHooks();
 // text styles, the project's two footnote lists, named proposal formats, and
 // a preview of every selected report beside them. There is no Cancel: the
 // options are written to Tallix.ini before every preview and when the window
-// closes.
+// closes. The comment ticks and the footnotes are the job's: the window shows
+// them as the job holds them (showJob) and takes each change into the job as
+// the user makes it.
 class frmReportOptions : public FormBase
 {
     Q_OBJECT
@@ -53,9 +55,12 @@ public:
     explicit frmReportOptions(QWidget* parent = nullptr);
     ~frmReportOptions() override;
 
-    // Rebuilds both footnote lists from the project (the footnote windows call
-    // it after they changed a list); no row stays selected.
+    // Shows both footnote lists as the project holds them, no row chosen
+    // (after a proposal format changed them).
     void InitializeFootnotes();
+    // Shows the comment ticks and the footnote lists as the job holds them;
+    // a box keeps the entry it edits, at its place in the list.
+    void showJob() override;
     // The colour picker's call-back: the picked colour goes to the sample
     // chosen last.
     Q_INVOKABLE void SetControlColorToWhatWasOnColorSelectForm();
@@ -66,11 +71,12 @@ public:
     ReportOptionsState controlsState() const;
     void setControls(const ReportOptionsState& state);
 
-    // The settings file and the project take the dialog's options.
+    // The settings file takes the dialog's options.
     void SaveReportOptions();
     // Saves the options and draws every selected report into the preview.
     void RefreshPreview();
-    // Saves the options, so every output follows what the window shows.
+    // Saves the options to the settings file, so every output follows what
+    // the window shows.
     void WriteBackFields() override;
 
     bool optionsChanged() const { return m_optionsChanged; }
@@ -127,6 +133,9 @@ private:
         QTextEdit* box = nullptr;
         RichTextToolbarWidget* toolbar = nullptr;
         bool filling = false;
+        // The entry's text as the box last showed or stored it: the box is
+        // filled again only when the job holds another.
+        QString shownText;
     };
 
     QWidget* buildProposalFormatsTab();
@@ -155,7 +164,7 @@ private:
     void footnoteBox_Change(int side);
     void updateFootnoteBoxState(int side);
     void pageKey(int key);
-    void refillFootnotesWindow();
+    void showFootnoteSide(int side);
 
     QWidget* View = nullptr;
     QFrame* DataPanel = nullptr;
@@ -202,6 +211,7 @@ private:
     qint16 m_accessoriesReport = 1;
     bool m_optionsChanged = false;
     bool m_loading = false;
+    bool m_showingJob = false;
     bool m_saveFailureShown = false;
     // The number the style fields held before the boxes were blanked.
     ReportStyleFormat m_styles;

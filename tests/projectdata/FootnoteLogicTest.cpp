@@ -107,18 +107,6 @@ TEST_F(FootnoteLogic, LongNamesAreCutAndTheAccessoryListIsSeparate)
     EXPECT_EQ(gvNumOfFootnotes, 0);
 }
 
-TEST_F(FootnoteLogic, ReportOptionsRefreshRunsOnlyWhileInstalled)
-{
-    EXPECT_FALSE(RefreshReportOptionsFootnotes(ReportOptionsListClear::None));
-    std::vector<ReportOptionsListClear> calls;
-    SetReportOptionsFootnoteRefresh(
-        [&calls](ReportOptionsListClear clear) { calls.push_back(clear); });
-    EXPECT_TRUE(RefreshReportOptionsFootnotes(ReportOptionsListClear::AccRpt));
-    SetReportOptionsFootnoteRefresh({});
-    EXPECT_FALSE(RefreshReportOptionsFootnotes(ReportOptionsListClear::Selected));
-    EXPECT_EQ(calls, std::vector<ReportOptionsListClear>{ReportOptionsListClear::AccRpt});
-}
-
 TEST_F(FootnoteLogic, LibraryStoresFindsAndDeletesAnyNameAsTyped)
 {
     FootnoteLibrary library;

@@ -43,8 +43,6 @@ class FootnoteWindows : public FootnoteTest
 protected:
     void TearDown() override
     {
-        // The tests' refresh handlers capture their locals: gone before the windows close.
-        SetReportOptionsFootnoteRefresh({});
         Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -182,7 +180,7 @@ TEST_F(FootnoteWindows, ProjectListRemoveMoveAndRename)
     }
     EXPECT_EQ(selectedNames(),
               (QStringList{QStringLiteral("B"), QStringLiteral("Renamed"), QStringLiteral("C")}));
-    EXPECT_EQ(selected->item(1)->text(), QStringLiteral("Renamed").leftJustified(255));
+    EXPECT_EQ(selected->item(1)->text(), QStringLiteral("Renamed"));
 
     {
         MessageScript script;
@@ -390,18 +388,26 @@ TEST_F(FootnoteWindows, EditorOffersToAddAgainAnEntryDeletedWhileItWasWritten)
     }
 }
 
-TEST_F(FootnoteWindows, EditorProjectEntryGoesInAtTheFirstWriteBackAndOnlyOnce)
+TEST_F(FootnoteWindows, EditorProjectEntryIsTheJobsAtOnceAndWrittenOnlyWhereTyped)
 {
     frmFootnotes* footnotes = openFootnotes();
     frmFootnoteNew* editor = frmFootnoteNew::Open(kFootnoteModeSelected);
-    typeInto(child<QTextEdit>(editor, "rtxtFootnoteText"), QStringLiteral("Terms"));
-    EXPECT_EQ(gvNumOfFootnotes, 0) << "typing alone stores nothing yet";
-
-    // A save of the project writes the editor's footnote back first.
-    WriteBackProjectWindows();
-    ASSERT_EQ(gvNumOfFootnotes, 1);
+    ASSERT_EQ(gvNumOfFootnotes, 1) << "the new footnote is the job's as the editor opens";
     EXPECT_TRUE(gvProjectChanged);
     EXPECT_EQ(child<QListWidget>(footnotes, "lstSelectedFootnotes")->count(), 1);
+    typeInto(child<QTextEdit>(editor, "rtxtFootnoteText"), QStringLiteral("Terms"));
+    EXPECT_EQ(plain(FootNotes[0].Description), QStringLiteral("Terms")) << "at each key";
+
+    // A command writes nothing of the editor's back: another window's change
+    // to its entry stays, and the editor shows it.
+    ASSERT_TRUE(SetFootnoteDescription(ProjectFootnoteList(FootnoteListKind::Selected), 0,
+                                       rtfOf(QStringLiteral("Terms, elsewhere"))));
+    ShowJobInEveryWindow();
+    WriteBackProjectWindows();
+    EXPECT_EQ(plain(FootNotes[0].Description), QStringLiteral("Terms, elsewhere"));
+    EXPECT_EQ(child<QTextEdit>(editor, "rtxtFootnoteText")->toPlainText(),
+              QStringLiteral("Terms, elsewhere"));
+    ASSERT_EQ(gvNumOfFootnotes, 1);
 
     // Another window moves the entries: the editor still finds its own.
     AppendFootnote(FootnoteListKind::Selected, QStringLiteral("Other"), rtfOf("other"));
@@ -411,13 +417,11 @@ TEST_F(FootnoteWindows, EditorProjectEntryGoesInAtTheFirstWriteBackAndOnlyOnce)
     editor->btnClose_Click();
     EXPECT_EQ(names(FootnoteListKind::Selected),
               (QStringList{QStringLiteral("Other"), QStringLiteral("Payment terms")}));
-    EXPECT_EQ(plain(FootNotes[1].Description), QStringLiteral("Terms"));
+    EXPECT_EQ(plain(FootNotes[1].Description), QStringLiteral("Terms, elsewhere"));
 }
 
 TEST_F(FootnoteWindows, EditorProjectModes)
 {
-    int refreshes = 0;
-    SetReportOptionsFootnoteRefresh([&refreshes](ReportOptionsListClear) { ++refreshes; });
     frmFootnotes* footnotes = openFootnotes();
 
     frmFootnoteNew* editor = frmFootnoteNew::Open(kFootnoteModeSelected);
@@ -430,7 +434,6 @@ TEST_F(FootnoteWindows, EditorProjectModes)
     EXPECT_EQ(plain(FootNotes[0].Description), QStringLiteral("Terms <$$$$>"));
     EXPECT_EQ(child<QListWidget>(footnotes, "lstSelectedFootnotes")->count(), 1);
     EXPECT_TRUE(gvProjectChanged);
-    EXPECT_EQ(refreshes, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     editor = frmFootnoteNew::Open(kFootnoteModeAccRpt);
@@ -456,9 +459,6 @@ TEST_F(FootnoteWindows, EditorProjectModes)
 TEST_F(FootnoteWindows, SelectionGoesToTheListOfTheCallersMode)
 {
     addLibrary(QStringLiteral("Warranty"), QStringLiteral("One year."));
-    std::vector<ReportOptionsListClear> refreshes;
-    SetReportOptionsFootnoteRefresh(
-        [&refreshes](ReportOptionsListClear clear) { refreshes.push_back(clear); });
 
     frmSelectFootNoteFromDB* dialog = frmSelectFootNoteFromDB::Open(FootnoteListKind::AccRpt);
     auto* list = child<QListWidget>(dialog, "DBLFootNoteName");
@@ -478,9 +478,6 @@ TEST_F(FootnoteWindows, SelectionGoesToTheListOfTheCallersMode)
     EXPECT_EQ(gvNumOfFootnotes, 1);
     EXPECT_EQ(gvNumOfAccRptFootnotes, 2);
     EXPECT_EQ(FootNotes[0].Name.trimmed(), QStringLiteral("Warranty"));
-    EXPECT_EQ(refreshes, (std::vector<ReportOptionsListClear>{
-                             ReportOptionsListClear::AccRpt, ReportOptionsListClear::AccRpt,
-                             ReportOptionsListClear::AccRpt, ReportOptionsListClear::Selected}));
     child<QPushButton>(dialog, "btnOk")->click();
     EXPECT_FALSE(dialog->isVisible());
 }

@@ -257,15 +257,33 @@ TEST_F(ReportOptionsDialogTest, ADrawingProblemIsSaidOnceAndTheHourglassEnds)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(ReportOptionsDialogTest, CommentBoxesSetTheProjectFlagsWhenClosed)
+TEST_F(ReportOptionsDialogTest, CommentTicksAreTheJobsAsTheyAreMadeAndShownAsTheJobHoldsThem)
 {
     frmReportOptions* form = open();
     box(form, "chkCompComment")->click();
-    EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 0);
-    close(form);
     EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 1);
     EXPECT_EQ(GPDClientFormat.ClientPrintComment, 0);
     EXPECT_TRUE(gvProjectChanged);
+
+    // A flag the job changes shows at the one show; a save of the options
+    // writes nothing of the window's over it.
+    GPDCompanyFormat.CompanyPrintComment = 0;
+    GPDClientFormat.ClientPrintComment = 1;
+    ShowJobInEveryWindow();
+    EXPECT_FALSE(box(form, "chkCompComment")->isChecked());
+    EXPECT_TRUE(box(form, "chkClientComment")->isChecked());
+    GPDClientFormat.ClientPrintComment = 0;
+    form->WriteBackFields();
+    form->RefreshPreview();
+    EXPECT_EQ(GPDClientFormat.ClientPrintComment, 0);
+
+    // Mark takes the frame's ticks in one take.
+    ShowJobInEveryWindow();
+    form->lblMark_Click(1);
+    EXPECT_EQ(GPDClientFormat.ClientPrintComment, 1);
+    EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 1);
+    close(form);
+    EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 1);
 
     gvProjectChanged = false;
     form = open();
@@ -325,13 +343,21 @@ TEST_F(ReportOptionsDialogTest, FootnoteListsEditTheProject)
     EXPECT_TRUE(gvProjectChanged);
     EXPECT_TRUE(form->optionsChanged());
 
-    // A list rebuilt from outside lets go of the entry: typing reaches none.
+    // Another window's change shows in the box at the one show; the box stays
+    // on its entry.
+    ASSERT_TRUE(SetFootnoteDescription(ProjectFootnoteList(FootnoteListKind::Selected), 2,
+                                       PlainTextToRtf(QStringLiteral("second, elsewhere"))));
+    ShowJobInEveryWindow();
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("second, elsewhere"));
+
+    // A list shown anew lets go of the entry: typing reaches none.
     form->InitializeFootnotes();
     EXPECT_EQ(list->currentRow(), -1);
-    EXPECT_EQ(text->toPlainText(), QStringLiteral("second edited"));
+    EXPECT_TRUE(text->toPlainText().isEmpty());
     text->moveCursor(QTextCursor::End);
     QTest::keyClicks(text, QStringLiteral("!"));
-    EXPECT_EQ(RtfToPlainText(FootNotes[2].Description), QStringLiteral("second edited"));
+    EXPECT_EQ(RtfToPlainText(FootNotes[2].Description), QStringLiteral("second, elsewhere"));
 
     // Removing the middle entry keeps the others in order.
     list->setCurrentRow(1);
@@ -346,7 +372,7 @@ TEST_F(ReportOptionsDialogTest, FootnoteListsEditTheProject)
         2);
 }
 
-TEST_F(ReportOptionsDialogTest, LibraryFootnotesArriveThroughTheRefreshHook)
+TEST_F(ReportOptionsDialogTest, LibraryFootnotesArriveThroughTheOneShow)
 {
     FootnoteLibrary library;
     ASSERT_TRUE(library.addLibraryFootnote(QStringLiteral("Permit"),
@@ -365,7 +391,6 @@ TEST_F(ReportOptionsDialogTest, LibraryFootnotesArriveThroughTheRefreshHook)
     EXPECT_EQ(child<QListWidget>(form, QStringLiteral("lstOptSelectedFootnotes"))->count(), 1);
     EXPECT_EQ(child<QListWidget>(form, QStringLiteral("lstSelectedFootnotes"))->count(), 0);
     close(form);
-    EXPECT_FALSE(RefreshReportOptionsFootnotes(ReportOptionsListClear::None));
 }
 
 TEST_F(ReportOptionsDialogTest, ProposalFormatsFromTheDialog)

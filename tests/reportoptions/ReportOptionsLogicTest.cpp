@@ -2,7 +2,6 @@
 #include "reportoptions/ReportOptionsState.h"
 
 #include "settings/Globals.h"
-#include "settings/INIFileHandler.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +16,24 @@ protected:
         gvProject = ProjectDocument();
         gvProjectChanged = false;
     }
-    INIFileHandler ini{dataRoot.file(QStringLiteral("Tallix.ini"))};
 };
 
 } // namespace
 
-TEST_F(ReportOptionsLogicTest, CommentFlagsGoIntoTheProjectAndMarkItChangedOnlyWhenTheyChange)
+TEST_F(ReportOptionsLogicTest, ACommentTickGoesIntoItsFlagAndMarksTheProjectOnlyWhenItChanges)
 {
-    ReportOptionsState state = ReadReportOptionsState(ini, gvProject);
-    ASSERT_TRUE(WriteReportOptionsState(ini, state, gvProject));
+    EXPECT_FALSE(TakeCommentTick(gvProject, QStringLiteral("chkClientComment"), 0));
     EXPECT_FALSE(gvProjectChanged);
-    state.ClientComment = 1;
-    ASSERT_TRUE(WriteReportOptionsState(ini, state, gvProject));
+    EXPECT_TRUE(TakeCommentTick(gvProject, QStringLiteral("chkClientComment"), 1));
     EXPECT_EQ(GPDClientFormat.ClientPrintComment, 1);
     EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 0);
     EXPECT_TRUE(gvProjectChanged);
+    gvProjectChanged = false;
+    EXPECT_TRUE(TakeCommentTick(gvProject, QStringLiteral("chkCompComment"), 1));
+    EXPECT_EQ(GPDClientFormat.ClientPrintComment, 1);
+    EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 1);
+    EXPECT_TRUE(gvProjectChanged);
+    EXPECT_FALSE(TakeCommentTick(gvProject, QStringLiteral("chkWeight"), 1));
 }
 
 TEST_F(ReportOptionsLogicTest, EveryOptionBoxHasAFlag)

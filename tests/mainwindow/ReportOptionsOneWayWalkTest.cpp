@@ -1,0 +1,340 @@
+// Report Options and the footnote windows through the main window, as every
+// other window works: each shows what the job holds, takes a tick or a text
+// into the job as the user makes it, and writes nothing of its own back at a
+// command; the Report Options command takes the box typed first, so its
+// preview shows what was typed; the footnote lists show each name on one line
+// in the order typed.
+
+#include "MainWindowSession.h"
+#include "ProposalOutputs.h"
+#include "QStringPrinter.h"
+#include "TestEnvironment.h"
+#include "ToolTipShown.h"
+#include "UnitsJob.h"
+#include "WindowsByTool.h"
+
+#include "mainwindow/frmMDI.h"
+#include "platform/MessageService.h"
+#include "project/Project.h"
+#include "projectdata/FootnoteLibrary.h"
+#include "projectdata/FootnoteLists.h"
+#include "report/PageOps.h"
+#include "reportoptions/frmReportOptions.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
+#include "settings/Globals.h"
+#include "ui/FormBase.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+
+#include <functional>
+
+namespace {
+
+template <class T> T* child(QWidget* window, const char* name)
+{
+    T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// Every page the Report Options preview drew, as text.
+QString PreviewText(const frmReportOptions* options)
+{
+    QString text;
+    for (const ReportPage& page : options->canvas().pages())
+        text += PageText(page) + QLatin1Char('\n');
+    return text;
+}
+
+// Types at the end of a rich-text box the user went to.
+void TypeAtEnd(QTextEdit* box, const QString& keys)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, keys);
+    settle();
+}
+
+class ReportOptionsOneWay : public MainWindowWalk
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowWalk::SetUp();
+        // What the installation ships beside the program for the reports.
+        for (const char* file : {"Proposals.mdb", "tallogo.png"})
+            QFile::copy(TestShippedDirectory() + file, gvProgramDirectory + file);
+        QFile::setPermissions(gvProgramDirectory + "Proposals.mdb",
+                              QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // A cooling unit of $150,000 (cost $100,000) and a water heater of
+    // $1,000, opened from the file `name`.
+    QString openJob(const char* name)
+    {
+        const QString path = gvProjectsDirectory + QLatin1String(name);
+        OpenUnitsJob(*mdi, path,
+                     {{Rec::Unit::Cooling, 100000, 150000, "AC-150"},
+                      {Rec::Unit::WaterHeater, 600, 1000, "WH-40"}});
+        return path;
+    }
+
+    frmReportOptions* openOptions()
+    {
+        return static_cast<frmReportOptions*>(
+            OpenByTool(*mdi, "ToolReportOptions", "frmReportOptions"));
+    }
+};
+
+} // namespace
+
+// "Include this comment on reports" ticked in the general data window while
+// Report Options is open is the job's: Report Options shows it at once, the
+// Save writes it, every output prints the comment, and nothing the options
+// window does (a preview, the proposal for the word processor, its close)
+// writes its own tick over it.
+TEST_F(ReportOptionsOneWay, ATickInTheGeneralDataWindowIsTheJobsWithReportOptionsOpen)
+{
+    MessageScript script;
+    const QString path = openJob("Comment.tlw");
+    FormBase* gpd = OpenByTool(*mdi, "ToolGPD", "frmGPD");
+    ASSERT_NE(gpd, nullptr);
+    auto* comment = child<QPlainTextEdit>(gpd, "txtClientComment");
+    ASSERT_NE(comment, nullptr);
+    comment->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(comment, QStringLiteral("Gate code 4417"));
+    QTest::keyClick(comment, Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(GPDClientFormat.Comment.trimmed(), QStringLiteral("Gate code 4417"));
+
+    frmReportOptions* options = openOptions();
+    ASSERT_NE(options, nullptr);
+    auto* optionsTick = child<QCheckBox>(options, "chkClientComment");
+    auto* gpdTick = child<QCheckBox>(gpd, "chkClientPrintComment");
+    ASSERT_FALSE(optionsTick->isChecked());
+
+    gpdTick->click();
+    settle();
+    EXPECT_EQ(GPDClientFormat.ClientPrintComment, 1);
+    EXPECT_TRUE(optionsTick->isChecked()) << "Report Options shows the job's tick at once";
+
+    EXPECT_EQ(SavedSilently(*mdi, script, path).GPDClientFormat.ClientPrintComment, 1);
+    EXPECT_EQ(gpdTick->checkState(), Qt::Checked);
+    options->RefreshPreview();
+    EXPECT_TRUE(PreviewText(options).contains(QStringLiteral("Gate code 4417")));
+    EXPECT_TRUE(ProposalPdfText().contains(QStringLiteral("Gate code 4417")));
+    EXPECT_TRUE(ProposalDocxText(gvProjectsDirectory + QStringLiteral("Comment.docx"))
+                    .contains(QStringLiteral("Gate code 4417")));
+    mdi->ActiveBar_Click("ToolPreview");
+    settle();
+
+    // Closed, the window writes nothing back; the tick taken off in the
+    // general data window is the job's too.
+    ASSERT_TRUE(options->Unload());
+    settle();
+    EXPECT_EQ(GPDClientFormat.ClientPrintComment, 1);
+    gpdTick->click();
+    settle();
+    EXPECT_EQ(SavedSilently(*mdi, script, path).GPDClientFormat.ClientPrintComment, 0);
+}
+
+// A tick in Report Options is the job's as it is made, and the general data
+// window shows it at once; Mark and Clear the same.
+TEST_F(ReportOptionsOneWay, ATickInReportOptionsIsTheJobsAndShowsInTheGeneralDataWindow)
+{
+    MessageScript script;
+    const QString path = openJob("Ticks.tlw");
+    FormBase* gpd = OpenByTool(*mdi, "ToolGPD", "frmGPD");
+    frmReportOptions* options = openOptions();
+    ASSERT_NE(gpd, nullptr);
+    ASSERT_NE(options, nullptr);
+    gvProjectChanged = false;
+
+    child<QCheckBox>(options, "chkCompComment")->click();
+    settle();
+    EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 1);
+    EXPECT_TRUE(gvProjectChanged);
+    EXPECT_TRUE(child<QCheckBox>(gpd, "chkCompanyPrintComment")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(gpd, "chkClientPrintComment")->isChecked());
+
+    options->lblClear_Click(1);
+    settle();
+    EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, 0);
+    EXPECT_FALSE(child<QCheckBox>(gpd, "chkCompanyPrintComment")->isChecked());
+    options->lblMark_Click(1);
+    settle();
+    EXPECT_TRUE(child<QCheckBox>(gpd, "chkClientPrintComment")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(gpd, "chkCompanyPrintComment")->isChecked());
+
+    const ProjectDocument saved = SavedSilently(*mdi, script, path);
+    EXPECT_EQ(saved.GPDClientFormat.ClientPrintComment, 1);
+    EXPECT_EQ(saved.GPDCompanyFormat.CompanyPrintComment, 1);
+}
+
+// The Report Options command takes the box typed and not left before it
+// draws its preview, whether it opens the window or brings it to the front.
+TEST_F(ReportOptionsOneWay, TheReportOptionsCommandTakesTheTypedBoxFirst)
+{
+    struct Case
+    {
+        const char* name;
+        bool optionsOpen; // Report Options open before the typing
+        const char* tool; // the command that opens the window typed in
+        const char* window;
+        const char* box;
+        const char* keys;
+        const char* shown; // what the preview shows of it
+        std::function<bool()> taken;
+    };
+    const Case cases[] = {
+        {"the project title, opening", false, "ToolGPD", "frmGPD", "txtProjectTitle",
+         "Harbor Lofts", "HARBOR LOFTS",
+         [] { return GPDProjectFormat.Title.trimmed() == QLatin1String("Harbor Lofts"); }},
+        {"the project title, open already", true, "ToolGPD", "frmGPD", "txtProjectTitle",
+         "Harbor Lofts", "HARBOR LOFTS",
+         [] { return GPDProjectFormat.Title.trimmed() == QLatin1String("Harbor Lofts"); }},
+        {"the summary's Model row, opening", false, "ToolSystemQuotes", "frmSumModelData",
+         "txtModelSalePrice", "160000", "$160,000.00",
+         [] { return SystemQuotes.ModelSalePrice == 160000; }},
+        {"the summary's Model row, open already", true, "ToolSystemQuotes", "frmSumModelData",
+         "txtModelSalePrice", "160000", "$160,000.00",
+         [] { return SystemQuotes.ModelSalePrice == 160000; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        MessageScript script;
+        openJob("Typed.tlw");
+        if (c.optionsOpen)
+            ASSERT_NE(openOptions(), nullptr);
+        FormBase* window = OpenByTool(*mdi, c.tool, c.window);
+        ASSERT_NE(window, nullptr);
+        QLineEdit* box = LineBox(window, c.box);
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.keys));
+        ASSERT_FALSE(c.taken()) << "typed and not left";
+
+        frmReportOptions* options = openOptions();
+        ASSERT_NE(options, nullptr);
+        EXPECT_TRUE(c.taken());
+        EXPECT_TRUE(PreviewText(options).contains(QString::fromLatin1(c.shown)))
+            << PreviewText(options).left(1500).toStdString();
+    }
+}
+
+// A footnote written in the footnote editor is the job's from the start: the
+// footnote windows and Report Options list it through the one show, a text
+// typed in one shows in the others, and a Save or a preview writes nothing
+// of any of them back over what another took.
+TEST_F(ReportOptionsOneWay, AFootnoteTypedIsTheJobsAndNoCommandWritesAnotherWindowsCopyBack)
+{
+    MessageScript script;
+    const QString path = openJob("Footnote.tlw");
+    FormBase* footnotes = OpenByTool(*mdi, "ToolFootnotes", "frmFootnotes");
+    ASSERT_NE(footnotes, nullptr);
+    ClickAndSettle(footnotes, "btnSelectedNew");
+    FormBase* editor = loadedWindow("frmFootnoteNew");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(gvNumOfFootnotes, 1) << "the new footnote is the job's as the editor opens";
+    EXPECT_EQ(child<QListWidget>(footnotes, "lstSelectedFootnotes")->count(), 1);
+
+    auto* editorText = child<QTextEdit>(editor, "rtxtFootnoteText");
+    TypeAtEnd(editorText, QStringLiteral("Net 30 days."));
+    EXPECT_EQ(RtfToPlainText(FootNotes[0].Description), QStringLiteral("Net 30 days."));
+
+    // Report Options lists it; its own box edits the same entry, and the
+    // editor shows what it holds.
+    frmReportOptions* options = openOptions();
+    ASSERT_NE(options, nullptr);
+    auto* list = child<QListWidget>(options, "lstSelectedFootnotes");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("New FootNote"));
+    list->setCurrentRow(0);
+    TypeAtEnd(child<QTextEdit>(options, "rtxtFootnoteText"), QStringLiteral(" Signed."));
+    EXPECT_EQ(RtfToPlainText(FootNotes[0].Description), QStringLiteral("Net 30 days. Signed."));
+    EXPECT_EQ(editorText->toPlainText(), QStringLiteral("Net 30 days. Signed."));
+
+    // The footnotes window's list follows a rename made in the editor, taken
+    // as its box is left.
+    auto* name = child<QLineEdit>(editor, "txtNewFootNoteName");
+    name->setFocus(Qt::MouseFocusReason);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Payment"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(FootNotes[0].Name.trimmed(), QStringLiteral("Payment"));
+    EXPECT_EQ(child<QListWidget>(footnotes, "lstSelectedFootnotes")->item(0)->text(),
+              QStringLiteral("Payment"));
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Payment"));
+
+    // A preview and a Save write nothing of the editor's back.
+    const std::vector<FootnoteRec> held = FootNotes;
+    mdi->ActiveBar_Click("ToolPreview");
+    settle();
+    EXPECT_EQ(FootNotes, held);
+    const ProjectDocument saved = SavedSilently(*mdi, script, path);
+    ASSERT_EQ(saved.NumOfFootnotes, 1);
+    EXPECT_EQ(saved.FootNotes[0].Name.trimmed(), QStringLiteral("Payment"));
+    EXPECT_EQ(RtfToPlainText(saved.FootNotes[0].Description),
+              QStringLiteral("Net 30 days. Signed."));
+    ClickAndSettle(editor, "btnClose");
+    EXPECT_EQ(gvNumOfFootnotes, 1);
+    EXPECT_EQ(FootNotes, held);
+}
+
+// The footnote windows' lists show each name on one line, in the order typed
+// and without the blanks it is stored with, whole in a tooltip where the list
+// cuts it; a footnote added from the library keeps the library's own name.
+TEST_F(ReportOptionsOneWay, TheFootnoteListsShowEachNameOnOneLineAsTyped)
+{
+    const QChar override(0x202E);
+    const QString stored = QStringLiteral("Warranty\nfive years on every part of the ") + override +
+                           QStringLiteral("installed equipment, labour included");
+    const QString shown = QStringLiteral(
+        "Warranty five years on every part of the installed equipment, labour included");
+    FootnoteLibrary library;
+    ASSERT_TRUE(library.addLibraryFootnote(stored, PlainTextToRtf(QStringLiteral("Parts."))));
+    MessageScript script;
+    openJob("Names.tlw");
+    FormBase* footnotes = OpenByTool(*mdi, "ToolFootnotes", "frmFootnotes");
+    ASSERT_NE(footnotes, nullptr);
+    auto* libraryList = child<QListWidget>(footnotes, "DBLFootNoteName");
+    ASSERT_GE(libraryList->count(), 1);
+    // The library lists its footnotes in stored order: the new one last.
+    const int added = libraryList->count() - 1;
+    libraryList->setCurrentRow(added);
+    ClickAndSettle(footnotes, "btnAddToList");
+    ASSERT_EQ(gvNumOfFootnotes, 1);
+    EXPECT_EQ(FootNotes[0].Name.trimmed(), stored) << "added under the library's own name";
+
+    frmReportOptions* options = openOptions();
+    ASSERT_NE(options, nullptr);
+    const struct
+    {
+        QListWidget* list;
+        int row;
+    } lists[] = {{libraryList, added},
+                 {child<QListWidget>(footnotes, "lstSelectedFootnotes"), 0},
+                 {child<QListWidget>(options, "lstSelectedFootnotes"), 0}};
+    for (const auto& [list, row] : lists) {
+        SCOPED_TRACE(list->objectName().toStdString() + " of " +
+                     list->window()->objectName().toStdString());
+        ASSERT_LT(row, list->count());
+        QListWidgetItem* item = list->item(row);
+        EXPECT_EQ(item->text(), shown);
+        list->setFixedWidth(120);
+        list->scrollToItem(item);
+        settle();
+        EXPECT_EQ(ShowToolTip(list->viewport(), list->visualItemRect(item).center()).text.trimmed(),
+                  shown);
+    }
+}
