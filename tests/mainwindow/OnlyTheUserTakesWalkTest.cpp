@@ -249,7 +249,7 @@ TEST_F(UserTakes, AWindowClosedWithNothingTypedLeavesTheRowTypedInTheSummary)
 TEST_F(UserTakes, ARefusedFigureChangesNothingElse)
 {
     const QString kAmount = QStringLiteral("An amount can be at most $99,999,999.99.");
-    const QString kModelRow = QStringLiteral("JOB REFUSAL");
+    const QString kTotal = QStringLiteral("  A total can be at most $99,999,999.99.");
     struct Case
     {
         const char* name;
@@ -279,11 +279,20 @@ TEST_F(UserTakes, ARefusedFigureChangesNothingElse)
         // $99,999,500 and the water heater's $1,000 (or $600) make a Model row
         // beyond the largest amount.
         {"detail sale price the Model row cannot hold", JobWindow::Detail, "txtCLGSalePrice",
-         "99999500", "$150,000.00", kModelRow + "  The sale price is kept.", true},
+         "99999500", "$150,000.00",
+         "The sale price of the Model row would be $100,000,500.00." + kTotal +
+             "  The sale price is kept.",
+         true},
         {"detail override the Model row cannot hold", JobWindow::Detail, "txtCLGDealerOverride",
-         "99999500", "$100,000.00", kModelRow + "  The dealer override is kept.", true},
+         "99999500", "$100,000.00",
+         "The dealer override of the Model row would be $100,000,100.00." + kTotal +
+             "  The dealer override is kept.",
+         true},
         {"water-heater price the Model row cannot hold", JobWindow::Heater, "txtPrice", "99900000",
-         "$1,000.00", kModelRow + "  The sale price is kept.", true},
+         "$1,000.00",
+         "The sale price of the Model row would be $100,050,000.00." + kTotal +
+             "  The sale price is kept.",
+         true},
     };
     // The boxes of a window with their texts, the box `box` left out.
     const auto besides = [](QStringList texts, const char* box) {
@@ -381,8 +390,10 @@ TEST_F(UserTakes, ARefusalOpensOneMessageBoxThatNamesTheBoxLeft)
          "A gross margin must be less than 100% (99.9% at most).  The sale price is kept."},
         {"summary's tax rate", JobWindow::Summary, "txtTaxPercentage", "100",
          "A tax rate must be less than 100%.  The tax rate is kept."},
-        {"summary's Profit (%)", JobWindow::Summary, "txtTotalGrossMargin", "100", "PROFIT"},
-        {"summary's cooling quantity", JobWindow::Summary, "txtCLGModelQty", "1000", "QTY"},
+        {"summary's Profit (%)", JobWindow::Summary, "txtTotalGrossMargin", "100",
+         "A Profit (%) must be less than 100% (99.9% at most).  The Profit (%) is kept."},
+        {"summary's cooling quantity", JobWindow::Summary, "txtCLGModelQty", "1000",
+         "A line can be at most $99,999,999.99.  The unit keeps its quantity."},
         {"detail window's cooling price", JobWindow::Detail, "txtCLGSalePrice", "100000000",
          kAmount + "  The sale price is kept."},
         {"water heater's price", JobWindow::Heater, "txtPrice", "100000000",

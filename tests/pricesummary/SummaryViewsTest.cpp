@@ -347,12 +347,14 @@ TEST_F(SummaryViewsTest, DeleteModelNumberWipesTheUnitOfTheSystemShown)
     EXPECT_EQ(analysis->box(SumBox::txtModelDealerCost)->text(),
               FormatMoney(SystemQuotes.ModelDealerCost));
     EXPECT_EQ(analysis->box(SumBox::txtCLGModelQty)->text(), QStringLiteral("0"));
-    // Once more on the empty box: nothing happens.
-    const int runs = analysis->sheet().changeRuns();
-    const SystemQuotesRec blanked = SystemQuotes;
+    // Once more on the empty box: nothing changes.
+    const SystemQuotesRec quotes = SystemQuotes;
+    const auto units = ModelInfo;
+    const QString row = analysis->box(SumBox::txtModelSalePrice)->text();
     QTest::keyClick(number, Qt::Key_Delete);
-    EXPECT_EQ(analysis->sheet().changeRuns(), runs);
-    EXPECT_EQ(SystemQuotes.ModelSalePrice, blanked.ModelSalePrice);
+    EXPECT_EQ(SystemQuotes, quotes);
+    EXPECT_EQ(ModelInfo, units);
+    EXPECT_EQ(analysis->box(SumBox::txtModelSalePrice)->text(), row);
 }
 
 // Inside the main window's child-window area the views switch by hiding and
