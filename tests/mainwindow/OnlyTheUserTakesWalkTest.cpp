@@ -241,11 +241,11 @@ TEST_F(UserTakes, AWindowClosedWithNothingTypedLeavesTheRowTypedInTheSummary)
 }
 
 // A Model row typed in the summary, then a figure refused in a unit's
-// window, by the box itself or by the job (the Model row the units would make
-// beyond the largest amount): the refusal is said once, the window shows what
-// the job keeps while it is read (the box a figure it refused itself), the box
-// then shows what it had, and the Model row, the total and the file are as
-// they were.
+// window, by the box itself or by the job (the Model row or the total it
+// would make beyond the largest amount): the refusal is said once, the window
+// shows what the job keeps while it is read (the box a figure it refused
+// itself), the box then shows what it had, and the Model row, the total and
+// the file are as they were.
 TEST_F(UserTakes, ARefusedFigureChangesNothingElse)
 {
     const QString kAmount = QStringLiteral("An amount can be at most $99,999,999.99.");
@@ -259,6 +259,7 @@ TEST_F(UserTakes, ARefusedFigureChangesNothingElse)
         const char* shownBack;
         QString said;
         bool byTheJob;
+        const char* taxableRow = nullptr; // typed into the summary first
     };
     const Case cases[] = {
         {"detail sale price beyond the largest amount", JobWindow::Detail, "txtCLGSalePrice",
@@ -293,6 +294,12 @@ TEST_F(UserTakes, ARefusedFigureChangesNothingElse)
          "The sale price of the Model row would be $100,050,000.00." + kTotal +
              "  The sale price is kept.",
          true},
+        // The Model row within it, the total with $50,000,000 of taxable
+        // materials beyond it.
+        {"detail sale price the total cannot hold", JobWindow::Detail, "txtCLGSalePrice",
+         "60000000", "$150,000.00",
+         "The total sale price would be $110,001,000.00." + kTotal + "  The sale price is kept.",
+         true, "50000000"},
     };
     // The boxes of a window with their texts, the box `box` left out.
     const auto besides = [](QStringList texts, const char* box) {
@@ -309,6 +316,8 @@ TEST_F(UserTakes, ARefusedFigureChangesNothingElse)
         FormBase* window = open(c.place);
         ASSERT_NE(window, nullptr);
         FormBase* sum = open(JobWindow::Summary);
+        if (c.taxableRow)
+            typeInto(sum, "txtTaxMatSalePrice", QString::fromLatin1(c.taxableRow));
         typeInto(sum, "txtModelSalePrice", "140000");
         ASSERT_EQ(SystemQuotes.ModelSalePrice, 140000.0);
         const ProjectDocument before = gvProject;
@@ -329,7 +338,7 @@ TEST_F(UserTakes, ARefusedFigureChangesNothingElse)
         EXPECT_EQ(BoxText(sum, "txtModelSalePrice"), "$140,000.00");
         const ProjectDocument saved = SavedSilently(*mdi, script, gvProjectFileName);
         EXPECT_EQ(saved.SystemQuotes.ModelSalePrice, 140000.0);
-        EXPECT_EQ(saved.SystemQuotes.TotalSalePrice, 140000.0);
+        EXPECT_EQ(saved.SystemQuotes.TotalSalePrice, before.SystemQuotes.TotalSalePrice);
     }
 }
 
