@@ -383,11 +383,6 @@ Money money(const QVariant& value)
     return AmountOrZero(single(value));
 }
 
-double dbl(const QVariant& value)
-{
-    return value.isNull() ? 0.0 : value.toDouble();
-}
-
 qint16 integer(const QVariant& value)
 {
     bool ok = false;

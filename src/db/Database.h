@@ -147,7 +147,6 @@ Money single(const QVariant& value);
 // A stored amount of money, to the cent; NULL, missing, a value that is not
 // finite and one beyond the largest amount read as 0.
 Money money(const QVariant& value);
-double dbl(const QVariant& value);
 qint16 integer(const QVariant& value);
 qint32 longInt(const QVariant& value);
 // Booleans are stored as -1/0 and read as "not zero".

@@ -404,13 +404,3 @@ const std::vector<EquipmentHelpEntry>& WaterHeaterHelp()
     static const std::vector<EquipmentHelpEntry> list = buildWaterHeater();
     return list;
 }
-
-std::optional<EquipmentHelpEntry> FindEquipmentHelp(const std::vector<EquipmentHelpEntry>& list,
-                                                    const QString& button)
-{
-    for (const EquipmentHelpEntry& entry : list) {
-        if (entry.button == button)
-            return entry;
-    }
-    return std::nullopt;
-}

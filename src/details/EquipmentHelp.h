@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
 // The field help buttons of the equipment detail windows. Each opens the
@@ -36,7 +35,3 @@ struct EquipmentHelpEntry
 const std::vector<EquipmentHelpEntry>& DetailedModelDataHelp();
 const std::vector<EquipmentHelpEntry>& MiscModelDataHelp();
 const std::vector<EquipmentHelpEntry>& WaterHeaterHelp();
-
-// The entry of a button in a list.
-std::optional<EquipmentHelpEntry> FindEquipmentHelp(const std::vector<EquipmentHelpEntry>& list,
-                                                    const QString& button);

@@ -166,11 +166,6 @@ void frmMisModelData::setTitleNumber(int number)
         show(system);
 }
 
-QString frmMisModelData::titleNumber() const
-{
-    return lblTitleNumber->text();
-}
-
 void frmMisModelData::Form_Load()
 {
     gvMisModelDataLoaded = true;

@@ -23,7 +23,6 @@ public:
     // The system number (1 to 5) after the title. Setting it loads the
     // window when needed; an open window shows that system.
     void setTitleNumber(int number);
-    QString titleNumber() const;
 
     // Shows the current system as the job holds it.
     void showJob() override;

@@ -298,22 +298,6 @@ void EnhancedInput::HelpButtonMouseUp()
 {
     buttonMouseUp(0);
 }
-void EnhancedInput::GroupHelpButtonClick()
-{
-    buttonClick(1);
-}
-void EnhancedInput::GroupHelpButtonMouseDown()
-{
-    buttonMouseDown(1);
-}
-void EnhancedInput::GroupHelpButtonMouseMove(int b, double x, double y)
-{
-    buttonMouseMove(1, b, x, y);
-}
-void EnhancedInput::GroupHelpButtonMouseUp()
-{
-    buttonMouseUp(1);
-}
 
 void EnhancedInput::HelpButtonDisabled(bool disabled)
 {

@@ -205,10 +205,6 @@ public:
     void HelpButtonMouseDown();
     void HelpButtonMouseMove(int button, double x, double y);
     void HelpButtonMouseUp();
-    void GroupHelpButtonClick();
-    void GroupHelpButtonMouseDown();
-    void GroupHelpButtonMouseMove(int button, double x, double y);
-    void GroupHelpButtonMouseUp();
     void HelpButtonDisabled(bool disabled);
 
     // True for a text box or an editable combo box.
@@ -217,7 +213,6 @@ public:
     void AdjustFontForBigNumbers();
 
     bool helpButtonPressed() const { return m_buttons[0].pressed; }
-    bool groupHelpButtonPressed() const { return m_buttons[1].pressed; }
 
     // Pending window events are let run before Return moves the focus; the
     // owning window installs this (nothing by default).

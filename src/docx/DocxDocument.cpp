@@ -169,11 +169,6 @@ Paragraph& Document::addFooterParagraph(ParagraphFormat format, CharFormat mark)
     return m_footer.emplace_back(std::move(format), std::move(mark));
 }
 
-Paragraph& Document::addFirstPageHeaderParagraph(ParagraphFormat format, CharFormat mark)
-{
-    return m_firstHeader.emplace_back(std::move(format), std::move(mark));
-}
-
 Paragraph& Document::addFirstPageFooterParagraph(ParagraphFormat format, CharFormat mark)
 {
     return m_firstFooter.emplace_back(std::move(format), std::move(mark));

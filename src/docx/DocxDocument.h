@@ -283,7 +283,8 @@ public:
     // when page.differentFirstPage is set.
     Paragraph& addHeaderParagraph(ParagraphFormat format = {}, CharFormat mark = {});
     Paragraph& addFooterParagraph(ParagraphFormat format = {}, CharFormat mark = {});
-    Paragraph& addFirstPageHeaderParagraph(ParagraphFormat format = {}, CharFormat mark = {});
+    // The footer of page 1 when page.differentFirstPage is set; its header
+    // is then blank.
     Paragraph& addFirstPageFooterParagraph(ParagraphFormat format = {}, CharFormat mark = {});
 
     // Stores the picture as PNG and returns its index for Paragraph::addPicture;

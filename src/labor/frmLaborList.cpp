@@ -113,12 +113,6 @@ void frmLaborList::SetLaborFields()
         m_grid.ShowListLine(k, WorkingLaborList[static_cast<std::size_t>(k)]);
 }
 
-void frmLaborList::TransferLaborRecords()
-{
-    for (int k = 0; k < kLaborLines; ++k)
-        WorkingLaborList[static_cast<std::size_t>(k)] = Labor[static_cast<std::size_t>(k)];
-}
-
 bool frmLaborList::btnSaveList_Click()
 {
     const QString name = listName();

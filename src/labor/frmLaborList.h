@@ -30,9 +30,6 @@ public:
 
     // Shows the working labour list's lines 0 to 14.
     void SetLaborFields();
-    // Starts a list from the project's labour lines (into the working list;
-    // the caller shows them with SetLaborFields).
-    void TransferLaborRecords();
 
     // Save List: false (after its message) when the name is blank or
     // reserved or the save failed; the list then does not count as saved.

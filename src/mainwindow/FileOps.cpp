@@ -26,10 +26,4 @@ bool KillIfExists(const QString& path, QString* error)
     return RemoveFile(path, error);
 }
 
-qint64 FileSize(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() ? info.size() : -1;
-}
-
 } // namespace FileOps

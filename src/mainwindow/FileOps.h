@@ -20,7 +20,4 @@ bool ReplaceCopy(const QString& source, const QString& target, QString* error = 
 // deleted.
 bool KillIfExists(const QString& path, QString* error = nullptr);
 
-// The file size in bytes, -1 when the file cannot be read.
-qint64 FileSize(const QString& path);
-
 } // namespace FileOps

@@ -937,12 +937,6 @@ void PriceSummary::quantityLeave()
     }
 }
 
-void PriceSummary::DeleteKey(SumBox box)
-{
-    if (box == SumBox::txtCLGModelNum || box == SumBox::txtHTGModelNum)
-        editText(box, QString());
-}
-
 void PriceSummary::ChooseDatabase(SumBox box, const QString& path)
 {
     if (path != text(box))

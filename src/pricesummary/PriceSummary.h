@@ -102,8 +102,6 @@ public:
     bool TypedInto(SumBox box) const { return m_enteredByUser[static_cast<std::size_t>(box)]; }
     // The box a box that only shows a result hands the focus to, if any.
     static std::optional<SumBox> PassFocusTarget(SumBox box);
-    // The Delete key in a model number box clears it.
-    void DeleteKey(SumBox box);
 
     // Next and previous system, wrapping 4 to 0 and 0 to 4; the edits go to
     // the system being left, and every open window that shows a system

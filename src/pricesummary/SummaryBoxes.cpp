@@ -22,16 +22,6 @@ QString SumBoxName(SumBox box)
     return names()[static_cast<std::size_t>(index)];
 }
 
-std::optional<SumBox> SumBoxFromName(const QString& name)
-{
-    const auto& list = names();
-    for (int i = 0; i < kSumBoxCount; ++i) {
-        if (list[static_cast<std::size_t>(i)] == name)
-            return static_cast<SumBox>(i);
-    }
-    return std::nullopt;
-}
-
 SumBox GridBox(int row, int field)
 {
     // The four cost rows are laid out six boxes each, in field order.

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <optional>
-
 // The text boxes of the price summary's analysis view, by the names the
 // windows give their controls. The engine keeps their texts; the windows
 // show them.
@@ -71,8 +69,6 @@ constexpr int kSumBoxCount = static_cast<int>(SumBox::Count);
 
 // The control name of a box ("txtModelSalePrice").
 QString SumBoxName(SumBox box);
-// The box of a control name; none for a name that is no box.
-std::optional<SumBox> SumBoxFromName(const QString& name);
 
 // Price grid codes: rows 1 Model, 2 TaxMat, 3 NonTax, 4 Labor, 5 Total;
 // fields 1 DealerCost, 2 DealerOverride, 3 GrossMargin, 4 PriceMarkup,

@@ -7,6 +7,7 @@
 #include "pricesummary/SummaryNavigation.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class PriceSummary;

@@ -35,13 +35,6 @@ FootnoteList ProjectFootnoteList(FootnoteListKind kind)
     return {FootNotes, gvNumOfFootnotes};
 }
 
-FootnoteList DocumentFootnoteList(ProjectDocument& document, FootnoteListKind kind)
-{
-    if (kind == FootnoteListKind::AccRpt)
-        return {document.AccRptFootNotes, document.NumOfAccRptFootnotes};
-    return {document.FootNotes, document.NumOfFootnotes};
-}
-
 bool AppendFootnote(FootnoteList list, const QString& name, const QString& rtf)
 {
     if (list.count < 0)

@@ -35,8 +35,6 @@ struct FootnoteList
 
 // The list of the open project.
 FootnoteList ProjectFootnoteList(FootnoteListKind kind);
-// The list of any project document.
-FootnoteList DocumentFootnoteList(ProjectDocument& document, FootnoteListKind kind);
 
 // Appends an entry: the name cut or padded to 255 characters, the text as
 // given. False when the list already holds the most a count can hold.

@@ -34,6 +34,16 @@
 #include <functional>
 #include <memory>
 
+namespace {
+// The system number the miscellaneous window shows after its title.
+QString miscSystemShown(QWidget* misc)
+{
+    auto* number = misc->findChild<QLabel*>(QStringLiteral("lblTitleNumber"));
+    EXPECT_NE(number, nullptr);
+    return number ? number->text() : QString();
+}
+} // namespace
+
 // A five-system project with water heaters in three systems, opened, every
 // system shown in the detail window, the miscellaneous and water-heater
 // windows opened and closed on each, then everything closed without an edit:
@@ -60,7 +70,7 @@ TEST_F(DetailWindowsTest, ShowingEverySystemInEveryWindowChangesNothing)
     for (int i = 0; i < NumberOfSystems; ++i) {
         click(detail(), "btnMiscModelData");
         ASSERT_TRUE(gvMisModelDataLoaded);
-        EXPECT_EQ(misc()->titleNumber(), QString::number(i + 1));
+        EXPECT_EQ(miscSystemShown(misc()), QString::number(i + 1));
         misc()->close();
         click(detail(), "btnWHInfo");
         ASSERT_TRUE(gvWHInfoLoaded);
@@ -229,7 +239,7 @@ TEST_F(DetailWindowsTest, MiscWindowFollowsAModelChange)
     leave(box(misc(), "txtCLGWID"));
     CurrentSystem = 3;
     ShowMiscModelData();
-    EXPECT_EQ(misc()->titleNumber(), "4");
+    EXPECT_EQ(miscSystemShown(misc()), "4");
     EXPECT_FLOAT_EQ(CLGModelData[0].Width, 30.0F);
     EXPECT_FLOAT_EQ(CLGModelData[3].Width, 0.0F);
 }

@@ -76,6 +76,10 @@ set(include_cases
     "a widget module of the same family|money/Gl.cpp|#include <QtOpenGLWidgets/QOpenGLWidget>|includes <QtOpenGLWidgets/QOpenGLWidget>, a header of QtWidgets"
     "a widget header in a folder linked|base/Box.cpp|#include <QPushButton>|money links base, and base/Box.cpp includes <QPushButton>, a header of QtWidgets: money -> base"
     "a widget header in a drawing folder|canvas/Box.cpp|#include <QWidget>|canvas: canvas/Box.cpp includes <QWidget>, a header of QtWidgets"
+    "a widget header in an inline file|money/Box.inl|#include <QtWidgets/QMessageBox>|money: money/Box.inl includes <QtWidgets/QMessageBox>, a header of QtWidgets"
+    "a widget header in a .hpp header|money/Box.hpp|#include <QMessageBox>|money: money/Box.hpp includes <QMessageBox>, a header of QtWidgets"
+    "a widget header in a subfolder|money/detail/Box.h|#include <QDialog>|money: money/detail/Box.h includes <QDialog>, a header of QtWidgets"
+    "a folder not linked, from a .hpp header|base/Sum.hpp|#include \"money/Money.h\"|base/Sum.hpp includes money/, which base does not link"
     "core headers|money/Text.cpp|#include <QString>\n#include <QtCore/QDate>\n#include <QtGlobal>|"
     "GUI headers in a drawing folder|canvas/Paint.cpp|#include <QPainter>\n#include <QtGui/QImage>|"
     "an include left as a comment|money/Note.cpp|// #include <QMessageBox>|")

@@ -26,7 +26,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -303,9 +302,7 @@ TEST_F(LinesAndGeneralData, TheAutosaveBetweenTwoHalvesOfAFigureLeavesTheBoxAsIt
         EXPECT_EQ(box->cursorPosition(), int(qstrlen(c.first)));
         EXPECT_TRUE(box->hasFocus());
         QTest::keyClicks(box, QString::fromLatin1(c.second));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(box, &out);
-        settle();
+        TabOutOf(box);
         EXPECT_EQ(c.saved(save()), c.whole);
         EXPECT_EQ(script.messages(), QStringList{});
     }

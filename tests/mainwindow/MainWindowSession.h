@@ -148,6 +148,17 @@ inline void TypeInto(QWidget* window, const QString& name, const QString& keys, 
     settle();
 }
 
+// Leaves the box that has the focus as the user does with Tab: the focus goes
+// on to the next box of its window.
+inline void TabOutOf(QWidget* box)
+{
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+    QTest::keyClick(box, Qt::Key_Tab);
+    settle();
+    EXPECT_FALSE(box->hasFocus()) << box->objectName().toStdString();
+}
+
 // Opens the model selection with `open`, picks the given row of the tab it
 // shows and selects it; returns that row (an empty record when the tab has
 // no such row, and the window is closed without a choice).

@@ -109,7 +109,9 @@ protected:
             return nullptr;
         edit->setFocus(Qt::ActiveWindowFocusReason);
         settle();
-        TypeInto(window, box, keys, leave);
+        TypeInto(window, box, keys, false);
+        if (leave)
+            TabOutOf(edit);
         return edit;
     }
 };
@@ -169,9 +171,7 @@ TEST_F(UserTakes, TheAutosaveTakesNoBox)
         EXPECT_EQ(c.figure(JobSavedIn(WorkingCopyName(gvProjectFileName))), c.before);
         EXPECT_EQ(c.figure(gvProject), c.before);
         QTest::keyClicks(box, QString::fromLatin1(c.second));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(box, &out);
-        settle();
+        TabOutOf(box);
         EXPECT_EQ(c.figure(SavedSilently(*mdi, script, gvProjectFileName)), c.after);
         EXPECT_EQ(script.messages(), QStringList{});
     }
@@ -241,10 +241,15 @@ TEST_F(UserTakes, AWindowClosedWithNothingTypedLeavesTheRowTypedInTheSummary)
 }
 
 // A Model row typed in the summary, then a figure refused in a unit's
-// window: the box shows what it had, the refusal is said once, and the
-// Model row, the total and the file are as they were.
+// window, by the box itself or by the job (the Model row or the total it
+// would make beyond the largest amount): the refusal is said once, the window
+// shows what the job keeps while it is read (the box a figure it refused
+// itself), the box then shows what it had, and the Model row, the total and
+// the file are as they were.
 TEST_F(UserTakes, ARefusedFigureChangesNothingElse)
 {
+    const QString kAmount = QStringLiteral("An amount can be at most $99,999,999.99.");
+    const QString kTotal = QStringLiteral("  A total can be at most $99,999,999.99.");
     struct Case
     {
         const char* name;
@@ -252,20 +257,56 @@ TEST_F(UserTakes, ARefusedFigureChangesNothingElse)
         const char* box;
         const char* typed;
         const char* shownBack;
-        const char* said;
+        QString said;
+        bool byTheJob;
+        const char* taxableRow = nullptr; // typed into the summary first
     };
     const Case cases[] = {
         {"detail sale price beyond the largest amount", JobWindow::Detail, "txtCLGSalePrice",
-         "100000000", "$150,000.00", "An amount can be at most $99,999,999.99."},
+         "100000000", "$150,000.00", kAmount + "  The sale price is kept.", false},
         {"detail override beyond the largest amount", JobWindow::Detail, "txtCLGDealerOverride",
-         "100000000", "$100,000.00", "An amount can be at most $99,999,999.99."},
+         "100000000", "$100,000.00", kAmount + "  The dealer override is kept.", false},
         {"detail sale price of nothing over a cost", JobWindow::Detail, "txtCLGSalePrice", "0",
-         "$150,000.00", ""},
-        {"detail margin of 100 %", JobWindow::Detail, "txtCLGGrossMargin", "100", "33.3", ""},
+         "$150,000.00",
+         "A sale price must be more than $0.00 while the cost is more than $0.00.  The sale "
+         "price is kept.",
+         false},
+        {"detail margin of 100 %", JobWindow::Detail, "txtCLGGrossMargin", "100", "33.3",
+         "A gross margin must be less than 100% (99.9% at most).  The sale price is kept.", false},
         {"water-heater price beyond the largest amount", JobWindow::Heater, "txtPrice", "100000000",
-         "$1,000.00", "An amount can be at most $99,999,999.99."},
+         "$1,000.00", kAmount + "  The sale price is kept.", false},
         {"water-heater cost beyond the largest amount", JobWindow::Heater, "txtCost", "100000000",
-         "$600.00", "An amount can be at most $99,999,999.99."},
+         "$600.00", kAmount + "  The dealer cost is kept.", false},
+        // $99,999,500 and the water heater's $1,000 (or $600) make a Model row
+        // beyond the largest amount.
+        {"detail sale price the Model row cannot hold", JobWindow::Detail, "txtCLGSalePrice",
+         "99999500", "$150,000.00",
+         "The sale price of the Model row would be $100,000,500.00." + kTotal +
+             "  The sale price is kept.",
+         true},
+        {"detail override the Model row cannot hold", JobWindow::Detail, "txtCLGDealerOverride",
+         "99999500", "$100,000.00",
+         "The dealer override of the Model row would be $100,000,100.00." + kTotal +
+             "  The dealer override is kept.",
+         true},
+        {"water-heater price the Model row cannot hold", JobWindow::Heater, "txtPrice", "99900000",
+         "$1,000.00",
+         "The sale price of the Model row would be $100,050,000.00." + kTotal +
+             "  The sale price is kept.",
+         true},
+        // The Model row within it, the total with $50,000,000 of taxable
+        // materials beyond it.
+        {"detail sale price the total cannot hold", JobWindow::Detail, "txtCLGSalePrice",
+         "60000000", "$150,000.00",
+         "The total sale price would be $110,001,000.00." + kTotal + "  The sale price is kept.",
+         true, "50000000"},
+    };
+    // The boxes of a window with their texts, the box `box` left out.
+    const auto besides = [](QStringList texts, const char* box) {
+        texts.removeIf([box](const QString& text) {
+            return text.startsWith(QString::fromLatin1(box) + QLatin1Char('='));
+        });
+        return texts;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,20 +316,29 @@ TEST_F(UserTakes, ARefusedFigureChangesNothingElse)
         FormBase* window = open(c.place);
         ASSERT_NE(window, nullptr);
         FormBase* sum = open(JobWindow::Summary);
+        if (c.taxableRow)
+            typeInto(sum, "txtTaxMatSalePrice", QString::fromLatin1(c.taxableRow));
         typeInto(sum, "txtModelSalePrice", "140000");
         ASSERT_EQ(SystemQuotes.ModelSalePrice, 140000.0);
         const ProjectDocument before = gvProject;
+        const QStringList kept = BoxTexts(window);
+        QStringList read;
+        script.onMessage = [&](const ShownMessage&) { read = BoxTexts(window); };
         typeInto(window, c.box, QString::fromLatin1(c.typed));
-        ASSERT_EQ(script.messages().size(), 1) << script.messages().join("|").toStdString();
-        EXPECT_TRUE(script.messages()[0].startsWith(QString::fromLatin1(c.said)))
-            << script.messages()[0].toStdString();
+        script.onMessage = nullptr;
+        EXPECT_EQ(script.messages(), QStringList{c.said});
+        if (c.byTheJob)
+            EXPECT_EQ(read, kept);
+        else
+            EXPECT_EQ(besides(read, c.box), besides(kept, c.box));
         EXPECT_EQ(BoxText(window, c.box), QString::fromLatin1(c.shownBack));
+        EXPECT_EQ(BoxTexts(window), kept);
         EXPECT_EQ(gvProject.ModelInfo, before.ModelInfo);
         EXPECT_EQ(gvProject.SystemQuotes, before.SystemQuotes);
         EXPECT_EQ(BoxText(sum, "txtModelSalePrice"), "$140,000.00");
         const ProjectDocument saved = SavedSilently(*mdi, script, gvProjectFileName);
         EXPECT_EQ(saved.SystemQuotes.ModelSalePrice, 140000.0);
-        EXPECT_EQ(saved.SystemQuotes.TotalSalePrice, 140000.0);
+        EXPECT_EQ(saved.SystemQuotes.TotalSalePrice, before.SystemQuotes.TotalSalePrice);
     }
 }
 
@@ -327,23 +377,36 @@ protected:
 
 // A figure refused as Tab leaves its box opens a real message box: the box
 // the Tab went to loses the focus to it, which is no leave, so the refusal is
-// said once and names the box left.
+// said once and it is the refusal of the box left, whose kind of figure it
+// names (the box the Tab went to holds another kind).
 TEST_F(UserTakes, ARefusalOpensOneMessageBoxThatNamesTheBoxLeft)
 {
+    const QString kAmount = QStringLiteral("An amount can be at most $99,999,999.99.");
     struct Case
     {
         const char* name;
         JobWindow place;
         const char* box;
-        const char* kept;
+        const char* typed;
+        QString said;
     };
     const Case cases[] = {
-        {"summary's Model row", JobWindow::Summary, "txtModelSalePrice", "The sale price is kept."},
-        {"summary's Taxable Materials row", JobWindow::Summary, "txtTaxMatSalePrice",
-         "The sale price is kept."},
-        {"detail window's cooling price", JobWindow::Detail, "txtCLGSalePrice",
-         "The sale price is kept."},
-        {"water heater's price", JobWindow::Heater, "txtPrice", "The sale price is kept."},
+        {"summary's Model sale price", JobWindow::Summary, "txtModelSalePrice", "100000000",
+         kAmount + "  The sale price is kept."},
+        {"summary's Model override", JobWindow::Summary, "txtModelDealerOverride", "100000000",
+         kAmount + "  The dealer override is kept."},
+        {"summary's Taxable Materials margin", JobWindow::Summary, "txtTaxMatGrossMargin", "100",
+         "A gross margin must be less than 100% (99.9% at most).  The sale price is kept."},
+        {"summary's tax rate", JobWindow::Summary, "txtTaxPercentage", "100",
+         "A tax rate must be less than 100%.  The tax rate is kept."},
+        {"summary's Profit (%)", JobWindow::Summary, "txtTotalGrossMargin", "100",
+         "A Profit (%) must be less than 100% (99.9% at most).  The Profit (%) is kept."},
+        {"summary's cooling quantity", JobWindow::Summary, "txtCLGModelQty", "1000",
+         "A line can be at most $99,999,999.99.  The unit keeps its quantity."},
+        {"detail window's cooling price", JobWindow::Detail, "txtCLGSalePrice", "100000000",
+         kAmount + "  The sale price is kept."},
+        {"water heater's price", JobWindow::Heater, "txtPrice", "100000000",
+         kAmount + "  The sale price is kept."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -357,15 +420,13 @@ TEST_F(UserTakes, ARefusalOpensOneMessageBoxThatNamesTheBoxLeft)
         ASSERT_NE(box, nullptr);
         box->setFocus(Qt::MouseFocusReason);
         box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("100000000"));
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
         const ProjectDocument before = gvProject;
         MessageBoxAnswerer answerer;
         QTest::keyClick(box, Qt::Key_Tab);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.texts.isEmpty(); }, kPatienceMs));
         settle();
-        ASSERT_EQ(answerer.texts.size(), 1) << answerer.texts.join("|").toStdString();
-        EXPECT_TRUE(answerer.texts[0].contains(QString::fromLatin1(c.kept)))
-            << answerer.texts[0].toStdString();
+        EXPECT_EQ(answerer.texts, QStringList{c.said});
         EXPECT_NE(QApplication::focusWidget(), box);
         EXPECT_EQ(gvProject.SystemQuotes, before.SystemQuotes);
         EXPECT_EQ(gvProject.ModelInfo, before.ModelInfo);
@@ -462,9 +523,7 @@ TEST_F(UserTakes, ADescriptionTypedInTheSummaryShowsInTheDetailWindow)
         typeInto(sum, "txtCLGModelDesc", "Attic unit", false);
         EXPECT_EQ(CLGModelData[0].ModelDesc.trimmed(), "");
         EXPECT_EQ(BoxText(detail, "txtCLGModelDesc"), "");
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(LineBox(sum, "txtCLGModelDesc"), &out);
-        settle();
+        TabOutOf(LineBox(sum, "txtCLGModelDesc"));
         EXPECT_EQ(CLGModelData[0].ModelDesc.trimmed(), "Attic unit");
         EXPECT_EQ(BoxText(detail, "txtCLGModelDesc"), "Attic unit");
         const ProjectDocument saved = SavedSilently(*mdi, script, gvProjectFileName);
@@ -537,9 +596,7 @@ TEST_F(UserTakes, APriceBoxEnteredAndLeftTakesNothing)
         QLineEdit* box = LineBox(detail, "txtCLGSalePrice");
         box->setFocus(Qt::ActiveWindowFocusReason);
         settle();
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(box, &out);
-        settle();
+        TabOutOf(box);
     };
     typeInto(sum, "txtModelSalePrice", "160000");
     enterAndLeave();
@@ -720,8 +777,53 @@ TEST_F(UserTakes, APreviewRefreshTakesNoBox)
     settle();
     EXPECT_EQ(box->text(), "151000");
     EXPECT_EQ(ModelInfo[0].CLGSalePrice, 150000.0);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(box, &out);
-    settle();
+    TabOutOf(box);
     EXPECT_EQ(ModelInfo[0].CLGSalePrice, 151000.0);
+}
+
+// A model database chosen with the detail window's or the water-heater
+// window's own button is the job's at once: the box keeps it through the
+// show that follows, the summary shows it, and the file holds it.
+TEST_F(UserTakes, ADatabaseChosenWithAUnitWindowsButtonIsTheJobsAtOnce)
+{
+    struct Case
+    {
+        const char* name;
+        JobWindow place;
+        const char* button;
+        const char* box;
+        const char* summaryBox; // none for the water heater
+        std::function<QString(const ProjectDocument&)> stored;
+    };
+    const Case cases[] = {
+        {"detail window, cooling", JobWindow::Detail, "btnCLGDB", "txtCLGDB", "txtCLGDB",
+         [](const ProjectDocument& job) { return job.CLGModelData[0].DB.trimmed(); }},
+        {"detail window, heating", JobWindow::Detail, "btnHTGDB", "txtHTGDatabase",
+         "txtHTGDatabase",
+         [](const ProjectDocument& job) { return job.HTGModelData[0].DB.trimmed(); }},
+        {"water-heater window", JobWindow::Heater, "btnWHDatabase", "txtWHDatabase", nullptr,
+         [](const ProjectDocument& job) { return job.WHModelData[0].DB.trimmed(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        MessageScript script;
+        openJob(QStringLiteral("UnitDatabase.tlw"), true);
+        FormBase* sum = open(JobWindow::Summary);
+        ASSERT_NE(sum, nullptr);
+        FormBase* window = open(c.place);
+        ASSERT_NE(window, nullptr);
+        gvProjectChanged = false;
+        const QString chosen = gvCommonDirectory + QStringLiteral("Chosen.mdb");
+        script.file(chosen);
+        ClickAndSettle(window, c.button);
+        EXPECT_EQ(BoxText(window, c.box), chosen);
+        EXPECT_EQ(c.stored(gvProject), chosen);
+        if (c.summaryBox)
+            EXPECT_EQ(BoxText(sum, c.summaryBox), chosen);
+        EXPECT_TRUE(gvProjectChanged);
+        EXPECT_EQ(c.stored(SavedSilently(*mdi, script, gvProjectFileName)), chosen);
+        EXPECT_EQ(BoxText(window, c.box), chosen);
+        EXPECT_EQ(script.messages(), QStringList{});
+    }
 }

@@ -404,58 +404,6 @@ TEST_F(PricingTest, ShowsAndReadsBackRecords)
     EXPECT_EQ(sheet.fraBottomCaption(), QStringLiteral("Model Information for System 5  "));
 }
 
-// Blanking a model number wipes the current system's unit and recomputes
-// the equipment totals; showing a system never counts as blanking.
-TEST_F(PricingTest, BlankingModelNumber)
-{
-    priceFiveSystems();
-    CLGModelRec& clg = CLGModelData[1];
-    clg.DB = QStringLiteral("Acme");
-    clg.Manuf = QStringLiteral("Acme");
-    clg.HeatingCapacity = 30;
-    clg.WarrantyOnMicropoc = QStringLiteral("5 years");
-    clg.Notes = QStringLiteral("keep");
-    clg.Cap = 36;
-    clg.AirHandler = QStringLiteral("AH-1");
-    // System 3's cooling number was emptied by another window.
-    CLGModelData[2].ModelNum = QString();
-    RecomputeEquipmentTotals();
-    const SystemQuotesRec before = SystemQuotes;
-
-    PriceSummary sheet;
-    sheet.Load();
-    sheet.NextSystem(); // system 2
-    EXPECT_EQ(SystemQuotes.ModelDealerCost, before.ModelDealerCost);
-    sheet.NextSystem(); // system 3, its box becomes empty: nothing is wiped
-    EXPECT_EQ(ModelInfo[2].CLGModelDealerCost, 1200.0F);
-    EXPECT_EQ(CLGModelData[2].ModelQty, 1);
-    sheet.PreviousSystem();
-
-    sheet.DeleteKey(SumBox::txtCLGModelNum);
-    EXPECT_EQ(ModelInfo[1].CLGModelDealerCost, 0.0F);
-    EXPECT_EQ(ModelInfo[1].CLGSalePrice, 0.0F);
-    EXPECT_EQ(ModelInfo[1].CLGLDPrice, 0.0F);
-    EXPECT_TRUE(clg.ModelNum.isBlank());
-    EXPECT_TRUE(clg.Manuf.isBlank());
-    EXPECT_TRUE(clg.AirHandler.isBlank());
-    EXPECT_EQ(clg.ModelQty, 0);
-    EXPECT_EQ(clg.Cap, 0.0F);
-    EXPECT_EQ(clg.DB.trimmed(), QStringLiteral("Acme"));
-    EXPECT_EQ(clg.HeatingCapacity, 30.0F);
-    EXPECT_EQ(clg.WarrantyOnMicropoc.trimmed(), QStringLiteral("5 years"));
-    EXPECT_EQ(clg.Notes.trimmed(), QStringLiteral("keep"));
-    // The totals lose system 2's cooling unit and the grid shows them.
-    EXPECT_EQ(SystemQuotes.ModelDealerCost, before.ModelDealerCost - 1100.0F);
-    EXPECT_EQ(SystemQuotes.ModelSalePrice, before.ModelSalePrice - 1600.0F);
-    EXPECT_EQ(SystemQuotes.ModelLDPrice, before.ModelLDPrice - 1900.0F);
-    EXPECT_EQ(sheet.text(SumBox::txtModelDealerCost), FormatMoney(SystemQuotes.ModelDealerCost));
-    EXPECT_EQ(sheet.text(SumBox::txtCLGModelQty), QStringLiteral("0"));
-    // Once more on the empty box: nothing happens.
-    const int runs = sheet.changeRuns();
-    sheet.DeleteKey(SumBox::txtCLGModelNum);
-    EXPECT_EQ(sheet.changeRuns(), runs);
-}
-
 // A changed quantity changes the equipment totals as soon as its box is left.
 TEST_F(PricingTest, QuantityLeaveRecomputesEquipmentTotals)
 {
@@ -679,11 +627,12 @@ TEST_F(PricingTest, AMarginATypedTotalMadeIsAppliedAgain)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // Checked first, and as a window's closing refreshes the summary.
-        for (bool refresh : {false, true}) {
+        // Checked first, and as the open job follows a labour line the labour
+        // window took, which tells the user.
+        for (bool followed : {false, true}) {
             typeTotalOverRows(c.rows, c.total);
             MessageScript script;
-            if (refresh) {
+            if (followed) {
                 laborRowBecomes(gvProject, c.labor);
                 FollowOpenJobChange(PriceChangeSource::MaterialsOrLabor);
             } else {
@@ -697,7 +646,7 @@ TEST_F(PricingTest, AMarginATypedTotalMadeIsAppliedAgain)
             EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), c.newTotal);
             EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), c.profit);
             EXPECT_EQ(script.messages(),
-                      refresh && !c.note.isEmpty() ? QStringList{c.note} : QStringList{});
+                      followed && !c.note.isEmpty() ? QStringList{c.note} : QStringList{});
         }
     }
 }

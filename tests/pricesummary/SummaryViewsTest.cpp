@@ -295,6 +295,68 @@ TEST_F(SummaryViewsTest, DeleteModelNumberInPricesOnlyView)
     EXPECT_TRUE(gvProjectChanged);
 }
 
+// Delete in the analysis view's model number wipes the current system's unit
+// (its database, heating capacity, warranty and notes stay) and the equipment
+// totals lose it; stepping onto a system whose number is already empty never
+// counts as blanking, and Delete in an empty box changes nothing.
+TEST_F(SummaryViewsTest, DeleteModelNumberWipesTheUnitOfTheSystemShown)
+{
+    CLGModelRec& clg = CLGModelData[1];
+    clg.DB = QStringLiteral("Acme");
+    clg.Manuf = QStringLiteral("Acme");
+    clg.HeatingCapacity = 30;
+    clg.WarrantyOnMicropoc = QStringLiteral("5 years");
+    clg.Notes = QStringLiteral("keep");
+    clg.AirHandler = QStringLiteral("AH-1");
+    // System 3's cooling number was emptied by another window.
+    CLGModelData[2].ModelNum = QString();
+    const SystemQuotesRec before = SystemQuotes;
+    ShowSystemQuotes();
+    frmSumModelData* analysis = Forms::find<frmSumModelData>();
+    ASSERT_NE(analysis, nullptr);
+    click(analysis, "btnNextSystem"); // system 2
+    EXPECT_EQ(SystemQuotes.ModelDealerCost, before.ModelDealerCost);
+    click(analysis, "btnNextSystem"); // system 3, its box shows empty: nothing is wiped
+    EXPECT_EQ(analysis->box(SumBox::txtCLGModelNum)->text(), QString());
+    EXPECT_EQ(ModelInfo[2].CLGModelDealerCost, 2500.0F);
+    EXPECT_EQ(CLGModelData[2].ModelQty, 1);
+    click(analysis, "btnPreviousSystem");
+
+    QLineEdit* number = analysis->box(SumBox::txtCLGModelNum);
+    ASSERT_EQ(number->text(), QStringLiteral("AC-101"));
+    QTest::keyClick(number, Qt::Key_Delete);
+    EXPECT_EQ(number->text(), QString());
+    EXPECT_EQ(ModelInfo[1].CLGModelDealerCost, 0.0F);
+    EXPECT_EQ(ModelInfo[1].CLGSalePrice, 0.0F);
+    EXPECT_EQ(ModelInfo[1].CLGLDPrice, 0.0F);
+    EXPECT_TRUE(clg.ModelNum.isBlank());
+    EXPECT_TRUE(clg.Manuf.isBlank());
+    EXPECT_TRUE(clg.AirHandler.isBlank());
+    EXPECT_EQ(clg.ModelQty, 0);
+    EXPECT_EQ(clg.Cap, 0.0F);
+    EXPECT_EQ(clg.DB.trimmed(), QStringLiteral("Acme"));
+    EXPECT_EQ(clg.HeatingCapacity, 30.0F);
+    EXPECT_EQ(clg.WarrantyOnMicropoc.trimmed(), QStringLiteral("5 years"));
+    EXPECT_EQ(clg.Notes.trimmed(), QStringLiteral("keep"));
+    // The totals lose system 2's cooling unit and the view shows them.
+    EXPECT_EQ(FormatMoney(SystemQuotes.ModelDealerCost),
+              FormatMoney(before.ModelDealerCost - 2250.0F));
+    EXPECT_EQ(FormatMoney(SystemQuotes.ModelSalePrice),
+              FormatMoney(before.ModelSalePrice - 2849.99F));
+    EXPECT_EQ(FormatMoney(SystemQuotes.ModelLDPrice), FormatMoney(before.ModelLDPrice - 3350.0F));
+    EXPECT_EQ(analysis->box(SumBox::txtModelDealerCost)->text(),
+              FormatMoney(SystemQuotes.ModelDealerCost));
+    EXPECT_EQ(analysis->box(SumBox::txtCLGModelQty)->text(), QStringLiteral("0"));
+    // Once more on the empty box: nothing changes.
+    const SystemQuotesRec quotes = SystemQuotes;
+    const auto units = ModelInfo;
+    const QString row = analysis->box(SumBox::txtModelSalePrice)->text();
+    QTest::keyClick(number, Qt::Key_Delete);
+    EXPECT_EQ(SystemQuotes, quotes);
+    EXPECT_EQ(ModelInfo, units);
+    EXPECT_EQ(analysis->box(SumBox::txtModelSalePrice)->text(), row);
+}
+
 // Inside the main window's child-window area the views switch by hiding and
 // showing their frames.
 TEST_F(SummaryViewsTest, SwitchingInsideChildWindowArea)
