@@ -495,7 +495,6 @@ void frmDetailModelData::btnModelNum_Click(DetailUnit unit)
     // The box typed and not left is taken first: the selection shows the
     // records.
     TakeTypedBox();
-    Rec::setCurrentSystem(m_data.shownSystem());
     ShowModelSelection(unit == DetailUnit::Cooling ? SelectionKind::Cooling
                                                    : SelectionKind::Heating);
     focusBox(nameOf(unit == DetailUnit::Cooling ? DetailBox::txtHTGModelNum
@@ -505,14 +504,12 @@ void frmDetailModelData::btnModelNum_Click(DetailUnit unit)
 void frmDetailModelData::btnWHInfo_Click()
 {
     TakeTypedBox();
-    Rec::setCurrentSystem(m_data.shownSystem());
     ShowWaterHeaterInformation();
 }
 
 void frmDetailModelData::btnMiscModelData_Click()
 {
     TakeTypedBox();
-    Rec::setCurrentSystem(m_data.shownSystem());
     ShowMiscModelData();
 }
 

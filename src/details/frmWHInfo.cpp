@@ -449,7 +449,6 @@ void frmWHInfo::btnWHModelNum_Click()
     // The box typed and not left is taken first: the selection shows the
     // records.
     TakeTypedBox();
-    Rec::setCurrentSystem(m_system);
     ShowModelSelection(SelectionKind::WaterHeater);
     focusBox(QStringLiteral("txtWHHT"));
 }
