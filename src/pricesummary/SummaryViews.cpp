@@ -112,7 +112,8 @@ void FollowOpenJobChange(PriceChangeSource source)
 
 void ChangeCurrentSystem(int system)
 {
-    Rec::setCurrentSystem(system);
-    // Every open window shows the new current system.
-    ShowJobInEveryWindow();
+    TakeIntoJob([system] {
+        TakeTypedBox();
+        Rec::setCurrentSystem(system);
+    });
 }
