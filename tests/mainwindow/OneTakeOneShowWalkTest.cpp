@@ -48,10 +48,10 @@ public:
     // general data windows open.
     void openJob()
     {
-        OpenUnitsJob(*mdi, gvProjectsDirectory + QStringLiteral("OneShow.tlw"),
-                     {{Rec::Unit::Cooling, 6000, 9000, "AC-1"},
-                      {Rec::Unit::WaterHeater, 600, 1000, "WH-1"}},
-                     7.25);
+        OpenUnitsJob(
+            *mdi, gvProjectsDirectory + QStringLiteral("OneShow.tlw"),
+            {{Rec::Unit::Cooling, 6000, 9000, "AC-1"}, {Rec::Unit::WaterHeater, 600, 1000, "WH-1"}},
+            7.25);
         sum = OpenPriceSummary(*mdi);
         ASSERT_NE(sum, nullptr);
         ClickAndSettle(sum, "btnDetailedModelData");
@@ -130,7 +130,9 @@ TEST_F(OneTakeOneShow, EachCommandTakesOnceAndShowsOnce)
              t.script.file(DefaultEquipmentDatabase());
              ClickAndSettle(t.heater, "btnWHDatabase");
          },
-         [&] { return heaterPrice() && WHModelData[0].DB.trimmed() == DefaultEquipmentDatabase(); }},
+         [&] {
+             return heaterPrice() && WHModelData[0].DB.trimmed() == DefaultEquipmentDatabase();
+         }},
         {"summary's cooling database",
          [](OneTakeOneShow& t) {
              typeAndStay(t.sum, "txtCLGModelQty", "2");
