@@ -2,7 +2,8 @@
 // holds 1,000 material lines from a material database of 20,000, and each
 // leave takes what was typed into the job, with everything that follows it
 // (the totals, the summary and the other windows shown again), with every
-// window of the job open. Each leave must stay under 50 ms.
+// window of the job open, Report Options too. Each leave must stay under
+// 50 ms.
 
 #include "DerivedTotals.h"
 #include "MainWindowSession.h"
@@ -109,7 +110,8 @@ struct Session
         }
         for (const auto& [tool, form] :
              {std::pair{"ToolHotWater", "frmWHInfo"}, std::pair{"ToolMaterialCosts", "frmMatCosts"},
-              std::pair{"ToolLaborCosts", "frmLaborCosts"}, std::pair{"ToolGPD", "frmGPD"}})
+              std::pair{"ToolLaborCosts", "frmLaborCosts"}, std::pair{"ToolGPD", "frmGPD"},
+              std::pair{"ToolReportOptions", "frmReportOptions"}})
             OpenByTool(*mdi, tool, form);
     }
     ~Session() { CloseWithoutSaving(mdi); }

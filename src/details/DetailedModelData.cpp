@@ -8,7 +8,6 @@
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
-#include "pricesummary/SummaryViews.h"
 #include "values/NumberHelpers.h"
 #include "values/Values.h"
 #include "platform/MessageService.h"
@@ -492,10 +491,10 @@ void DetailedModelData::leaveQuantity(DetailUnit unit, bool typed)
 
 void DetailedModelData::stepSystem(int delta)
 {
-    // Every open window that shows a system follows, this one too.
-    ChangeCurrentSystem(Rec::steppedSystem(m_system, delta));
-    if (m_system != Rec::currentSystem())
-        show(Rec::currentSystem());
+    // These boxes alone: the window steps through ChangeCurrentSystem, whose
+    // show draws them.
+    Rec::setCurrentSystem(Rec::steppedSystem(Rec::currentSystem(), delta));
+    show(Rec::currentSystem());
 }
 
 void DetailedModelData::nextSystem()

@@ -469,25 +469,27 @@ void frmDetailModelData::btnClose_Click()
 
 void frmDetailModelData::btnNextSystem_Click()
 {
-    TakeTypedBox();
-    m_data.nextSystem();
+    // Every open window that shows a system follows, this one too.
+    ChangeCurrentSystem(Rec::steppedSystem(Rec::currentSystem(), 1));
 }
 
 void frmDetailModelData::btnPreviousSystem_Click()
 {
-    TakeTypedBox();
-    m_data.previousSystem();
+    ChangeCurrentSystem(Rec::steppedSystem(Rec::currentSystem(), -1));
 }
 
 void frmDetailModelData::btnDB_Click(DetailUnit unit)
 {
-    TakeTypedBox();
-    const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
-    if (chosen.isEmpty())
-        return;
-    // A choice made with the mouse is the job's at once.
-    gvProjectChanged = true;
-    TakeIntoJob([&] { m_data.chooseDatabase(unit, chosen); });
+    // One take: the box typed and not left first, then the file chosen,
+    // which is the job's at once (a choice made with the mouse).
+    TakeIntoJob([&] {
+        TakeTypedBox();
+        const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
+        if (chosen.isEmpty())
+            return;
+        gvProjectChanged = true;
+        m_data.chooseDatabase(unit, chosen);
+    });
 }
 
 void frmDetailModelData::btnModelNum_Click(DetailUnit unit)
@@ -495,7 +497,6 @@ void frmDetailModelData::btnModelNum_Click(DetailUnit unit)
     // The box typed and not left is taken first: the selection shows the
     // records.
     TakeTypedBox();
-    Rec::setCurrentSystem(m_data.shownSystem());
     ShowModelSelection(unit == DetailUnit::Cooling ? SelectionKind::Cooling
                                                    : SelectionKind::Heating);
     focusBox(nameOf(unit == DetailUnit::Cooling ? DetailBox::txtHTGModelNum
@@ -505,14 +506,12 @@ void frmDetailModelData::btnModelNum_Click(DetailUnit unit)
 void frmDetailModelData::btnWHInfo_Click()
 {
     TakeTypedBox();
-    Rec::setCurrentSystem(m_data.shownSystem());
     ShowWaterHeaterInformation();
 }
 
 void frmDetailModelData::btnMiscModelData_Click()
 {
     TakeTypedBox();
-    Rec::setCurrentSystem(m_data.shownSystem());
     ShowMiscModelData();
 }
 

@@ -449,22 +449,23 @@ void frmWHInfo::btnWHModelNum_Click()
     // The box typed and not left is taken first: the selection shows the
     // records.
     TakeTypedBox();
-    Rec::setCurrentSystem(m_system);
     ShowModelSelection(SelectionKind::WaterHeater);
     focusBox(QStringLiteral("txtWHHT"));
 }
 
 void frmWHInfo::btnWHDatabase_Click()
 {
-    TakeTypedBox();
-    const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
-    if (!chosen.isEmpty()) {
-        // A choice made with the mouse is the job's at once.
-        gvProjectChanged = true;
-        TakeIntoJob([&] {
+    // One take: the box typed and not left first, then the file chosen,
+    // which is the job's at once (a choice made with the mouse); the focus
+    // the command moves to the database's box leaves no other box.
+    TakeIntoJob([&] {
+        TakeTypedBox();
+        const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
+        if (!chosen.isEmpty()) {
+            gvProjectChanged = true;
             showText(QStringLiteral("txtWHDatabase"), chosen);
             takeBoxes({QStringLiteral("txtWHDatabase")});
-        });
-    }
-    focusBox(QStringLiteral("txtWHDatabase"));
+        }
+        focusBox(QStringLiteral("txtWHDatabase"));
+    });
 }

@@ -5,7 +5,7 @@
 #include "equipment/ModelDatabaseFormat.h"
 #include "equipment/ModelSelectionSetup.h"
 #include "pricing/EquipmentTotals.h"
-#include "pricing/JobTotals.h"
+#include "pricing/JobPrices.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PriceLimits.h"
 #include "project/Project.h"
@@ -321,13 +321,16 @@ QString RefusedModelChoice(const ModelSelectionInput& input, int system)
         .refusal;
 }
 
-bool ApplySelectedModel(ModelSelectionInput& input, int system)
+bool ApplySelectedModel(ModelSelectionInput& input, int system, QString* profitNote)
 {
     if (!copySelectedModel(input, system, gvProject))
         return false;
     // The model's prices are a change like any other: every figure that
-    // follows from them is worked out before the job is saved.
-    FollowPriceChange(gvProject, PriceChangeSource::ModelApplied);
+    // follows from them is worked out before the job is saved, the job
+    // keeping its "Profit (%)".
+    const QString note = WorkOutJobPrices(gvProject);
+    if (profitNote)
+        *profitNote = note;
     gvProjectChanged = true;
     return true;
 }

@@ -59,10 +59,12 @@ QString ReadManufacturerName(const QString& path);
 // does not convert stays cleared), ModelQty becomes 1, DB the database of the
 // tab the row was chosen on and Manuf the maker named in that database. The
 // equipment totals are then derived again, every figure that follows from
-// them worked out (FollowPriceChange), and the project is marked changed.
+// them worked out (WorkOutJobPrices, the job keeping its "Profit (%)"; what
+// the user is to be told of it goes to `profitNote`), and the project is
+// marked changed. Nothing is shown: the caller applies the model in a take.
 // With no row chosen for the kind (or no row to copy) nothing changes and
 // false is returned. The kind's chosen flag is cleared when it was used.
-bool ApplySelectedModel(ModelSelectionInput& input, int system);
+bool ApplySelectedModel(ModelSelectionInput& input, int system, QString* profitNote = nullptr);
 
 // Why the chosen row cannot be applied to the unit of the given system: a
 // line, a row, the tax or a total of the open project that it would take

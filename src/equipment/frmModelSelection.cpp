@@ -740,9 +740,16 @@ void frmModelSelection::btnSelectModel_Click()
     if (ShowRefusal(RefusedModelChoice(input, system),
                     QStringLiteral("  The unit keeps its model."), this))
         return;
-    if (ApplySelectedModel(input, system))
-        m_applied = true;
+    // The model is the job's in one take, which ends with every open window
+    // showing the job.
+    QString profitNote;
+    TakeIntoJob([&] {
+        if (ApplySelectedModel(input, system, &profitNote))
+            m_applied = true;
+    });
     m_choice = input.choice;
+    if (!profitNote.isEmpty())
+        MsgBox(profitNote, MsgButtons::Ok, MsgIcon::Information);
 
     SaveWorkingCopyReportingFailure(this);
     close();
@@ -756,9 +763,6 @@ void frmModelSelection::btnClose_Click()
 void frmModelSelection::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
-    // A model applied was worked out as it was applied: every open window
-    // shows the job as it now holds it.
-    ShowJobInEveryWindow();
     gvModelSelectionLoaded = false;
 }
 

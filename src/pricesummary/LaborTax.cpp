@@ -13,9 +13,11 @@ bool ChooseLaborTax(bool taxed, QWidget* parent)
 {
     const auto choose = [taxed](ProjectDocument& job) { job.GPDProjectFormat.TaxLabor = taxed; };
     QString refusal;
-    // The windows show the job's choice as the take ends, also while a
-    // refusal is read.
+    // A choice the user makes, in one take: the box typed and not left is
+    // taken first. The windows show the job's choice as the take ends, also
+    // while a refusal is read.
     TakeIntoJob([&] {
+        TakeTypedBox();
         if (GPDProjectFormat.TaxLabor == taxed)
             return;
         refusal =

@@ -10,7 +10,8 @@ class QWidget;
 // would store it or with what the job holds, is refused aloud (over parent)
 // and labour stays taxed or untaxed as before. Otherwise the job takes it and its prices
 // are worked out again at once, the job keeping its "Profit (%)" (a store
-// step, StoreDerivedFigures). Either way the choice is a take: every open
-// window shows the job's, also while a refusal is read. True when the job
-// taxes labour as chosen.
+// step, StoreDerivedFigures). Either way the choice is one take, which
+// takes the box typed and not left first (TakeTypedBox): every open window
+// shows the job's, also while a refusal is read. True when the job taxes
+// labour as chosen.
 bool ChooseLaborTax(bool taxed, QWidget* parent);

@@ -951,8 +951,9 @@ void PriceSummary::ChooseDatabase(SumBox box, const QString& path)
 
 void PriceSummary::stepSystem(int delta)
 {
-    // Every open window that shows a system follows, the summary views too.
-    ChangeCurrentSystem(Rec::steppedSystem(m_system, delta));
+    // The summary alone: the windows step through ChangeCurrentSystem, whose
+    // show draws the sheet.
+    Rec::setCurrentSystem(Rec::steppedSystem(currentSystem(), delta));
     if (m_system != currentSystem()) {
         ValuesChanged = true;
         SetSystemQuotes();

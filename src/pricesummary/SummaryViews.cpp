@@ -102,21 +102,18 @@ void InstallPriceSummary()
 
 void FollowOpenJobChange(PriceChangeSource source)
 {
-    // The selection's own refresh follows a change already worked out when
-    // the model was applied (ModelApplied).
-    QString note;
-    if (source != PriceChangeSource::ModelSelection) {
-        // The change was made outside the summary: the job keeps its
-        // "Profit (%)".
-        note = WorkOutJobPrices(gvProject);
-    }
+    Q_UNUSED(source);
+    // The change was made outside the summary: the job keeps its
+    // "Profit (%)".
+    const QString note = WorkOutJobPrices(gvProject);
     ShowJobInEveryWindow();
     tellProfitNote(note);
 }
 
 void ChangeCurrentSystem(int system)
 {
-    Rec::setCurrentSystem(system);
-    // Every open window shows the new current system.
-    ShowJobInEveryWindow();
+    TakeIntoJob([system] {
+        TakeTypedBox();
+        Rec::setCurrentSystem(system);
+    });
 }

@@ -61,8 +61,9 @@ void FollowOpenJobChange(PriceChangeSource source);
 // (FollowOpenJobChange). The main window calls it as it is made.
 void InstallPriceSummary();
 
-// Makes another system (0 to 4) the current one for every window that shows
-// a system: CurrentSystem changes and every open window shows the new
-// current system. The command that steps took the box typed and not left
-// first, so no window ever shows one system and stores into another.
+// The command that makes another system (0 to 4) the current one for every
+// window that shows a system, in one take: the box typed and not left is
+// taken first, into the system it was typed for (so no window ever shows one
+// system and stores into another), CurrentSystem changes, and every open
+// window then shows the new current system, once.
 void ChangeCurrentSystem(int system);

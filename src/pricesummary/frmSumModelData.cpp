@@ -244,11 +244,14 @@ bool frmSumModelData::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut &&
         watched->objectName() == QLatin1String("btnLaborCosts")) {
         if (IsLeavingFocusOut(event) && isFormLoaded() && !m_closing) {
-            // Leaving the labour command recomputes the labour row.
-            m_sheet.ValuesChanged = true;
-            m_sheet.LostFocus(SumBox::txtLaborDealerOverride);
-            m_sheet.ValuesChanged = true;
-            m_sheet.LostFocus(SumBox::txtLaborSalesPrice);
+            // Leaving the labour command recomputes the labour row, in one
+            // take.
+            TakeIntoJob([this] {
+                m_sheet.ValuesChanged = true;
+                m_sheet.LostFocus(SumBox::txtLaborDealerOverride);
+                m_sheet.ValuesChanged = true;
+                m_sheet.LostFocus(SumBox::txtLaborSalesPrice);
+            });
         }
     }
     return SummaryViewBase::eventFilter(watched, event);
@@ -280,12 +283,13 @@ std::optional<DigitKeyEventFilter::Sign> frmSumModelData::numericKeyRule(SumBox 
 
 void frmSumModelData::btnNextSystem_Click()
 {
-    m_sheet.NextSystem();
+    // Every open window that shows a system follows, the summary views too.
+    ChangeCurrentSystem(Rec::steppedSystem(Rec::currentSystem(), 1));
 }
 
 void frmSumModelData::btnPreviousSystem_Click()
 {
-    m_sheet.PreviousSystem();
+    ChangeCurrentSystem(Rec::steppedSystem(Rec::currentSystem(), -1));
 }
 
 bool frmSumModelData::SelectModel(bool cooling, const QString& title)
@@ -309,13 +313,18 @@ void frmSumModelData::btnModelNum_Click(bool cooling)
 
 void frmSumModelData::btnDB_Click(bool cooling)
 {
-    const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
     const SumBox which = cooling ? SumBox::txtCLGDB : SumBox::txtHTGDatabase;
-    // A choice made with the mouse is the job's at once.
-    if (!chosen.isEmpty())
-        TakeIntoJob([&] { m_sheet.ChooseDatabase(which, chosen); });
-    if (QLineEdit* target = box(which); target && target->isVisible())
-        target->setFocus(Qt::OtherFocusReason);
+    // One take: the box typed and not left first, then the file chosen,
+    // which is the job's at once (a choice made with the mouse); the focus
+    // the command moves to the database's box leaves no other box.
+    TakeIntoJob([&] {
+        TakeTypedBox();
+        const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
+        if (!chosen.isEmpty())
+            m_sheet.ChooseDatabase(which, chosen);
+        if (QLineEdit* target = box(which); target && target->isVisible())
+            target->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void frmSumModelData::openOther(const std::function<void()>& show)
@@ -329,23 +338,32 @@ void frmSumModelData::openOther(const std::function<void()>& show)
 void frmSumModelData::command(const QString& name)
 {
     // Every command takes the box typed and not left first, as leaving it
-    // would: also one pressed by a key, which moves no focus.
-    TakeTypedBox();
+    // would (also one pressed by a key, which moves no focus), once: the
+    // close (closeEvent), the step to another system (ChangeCurrentSystem)
+    // and the database chosen take it in their own take; the others take it
+    // before they open another window.
     const SummaryWindowHooks& hooks = SummaryHooks();
-    if (name == QLatin1String("btnClose"))
+    if (name == QLatin1String("btnClose")) {
         close();
-    else if (name == QLatin1String("btnNextSystem"))
+        return;
+    }
+    if (name == QLatin1String("btnNextSystem")) {
         btnNextSystem_Click();
-    else if (name == QLatin1String("btnPreviousSystem"))
+        return;
+    }
+    if (name == QLatin1String("btnPreviousSystem")) {
         btnPreviousSystem_Click();
-    else if (name == QLatin1String("btnSelectCLGModel") || name == QLatin1String("btnCLGModelNum"))
+        return;
+    }
+    if (name == QLatin1String("btnCLGDB") || name == QLatin1String("btnHTGDB")) {
+        btnDB_Click(name == QLatin1String("btnCLGDB"));
+        return;
+    }
+    TakeTypedBox();
+    if (name == QLatin1String("btnSelectCLGModel") || name == QLatin1String("btnCLGModelNum"))
         btnModelNum_Click(true);
     else if (name == QLatin1String("btnSelectHTGModel") || name == QLatin1String("btnHTGModelNum"))
         btnModelNum_Click(false);
-    else if (name == QLatin1String("btnCLGDB"))
-        btnDB_Click(true);
-    else if (name == QLatin1String("btnHTGDB"))
-        btnDB_Click(false);
     else if (name == QLatin1String("btnDetailedModelData"))
         openOther(hooks.showDetailedModelData);
     else if (name == QLatin1String("btnMaterialCosts"))

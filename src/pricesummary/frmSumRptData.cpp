@@ -12,6 +12,7 @@
 #include "dialogs/WorkingCopySave.h"
 #include "pricesummary/PriceSummary.h"
 #include "pricing/PricingFormulas.h"
+#include "pricing/PricingRecords.h"
 #include "pricesummary/SummaryViews.h"
 #include "pricesummary/SummaryWindowFrame.h"
 #include "pricesummary/frmSumModelData.h"
@@ -234,40 +235,47 @@ void frmSumRptData::command(const QString& name)
     PriceSummary& sheet = analysis->sheet();
     const SummaryWindowHooks& hooks = SummaryHooks();
     // Every command takes the box typed and not left first, as leaving it
-    // would: also one pressed by a key, which moves no focus.
-    TakeTypedBox();
+    // would (also one pressed by a key, which moves no focus), once: the
+    // close (closeEvent), the step to another system and the database chosen
+    // take it in their own take; the others take it before they open
+    // another window.
     auto open = [&](const std::function<void()>& show) {
+        TakeTypedBox();
         if (show)
             show();
         else
             showNotAvailable();
     };
     auto selectModel = [&](bool cooling) {
-        // The analysis view's model command, with this view's caption.
+        TakeTypedBox();
+        // The analysis view's model command, with this view's caption; the
+        // model applied is shown in both views as its take ends.
         if (!analysis->SelectModel(
                 cooling, cooling ? QStringLiteral("Model Selection Screen - Cooling Models")
                                  : QStringLiteral("Model Selection Screen - Heating Models"))) {
             showNotAvailable();
             return;
         }
-        SetSystemQuotes();
         if (box(SumBox::txtHTGModelNum)->isVisible())
             box(SumBox::txtHTGModelNum)->setFocus(Qt::OtherFocusReason);
     };
     auto chooseDatabase = [&](SumBox which) {
-        const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
         // A choice made with the mouse is the job's at once, as in the
         // analysis view.
-        if (!chosen.isEmpty())
-            TakeIntoJob([&] { sheet.ChooseDatabase(which, chosen); });
+        TakeIntoJob([&] {
+            TakeTypedBox();
+            const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
+            if (!chosen.isEmpty())
+                sheet.ChooseDatabase(which, chosen);
+        });
     };
 
     if (name == QLatin1String("btnClose"))
         close();
     else if (name == QLatin1String("btnNextSystem"))
-        sheet.NextSystem();
+        ChangeCurrentSystem(Rec::steppedSystem(Rec::currentSystem(), 1));
     else if (name == QLatin1String("btnPreviousSystem"))
-        sheet.PreviousSystem();
+        ChangeCurrentSystem(Rec::steppedSystem(Rec::currentSystem(), -1));
     else if (name == QLatin1String("btnSelectCLGModel") || name == QLatin1String("btnCLGModelNum"))
         selectModel(true);
     else if (name == QLatin1String("btnSelectHTGModel") || name == QLatin1String("btnHTGModelNum"))

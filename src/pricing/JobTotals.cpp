@@ -84,10 +84,6 @@ QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source)
         follow(source);
         return QString();
     }
-    // The selection's own refresh follows a change worked out when the model
-    // was applied.
-    if (source == PriceChangeSource::ModelSelection)
-        return QString();
     return WorkOutJobPrices(project);
 }
 

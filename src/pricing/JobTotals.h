@@ -18,7 +18,6 @@
 // Where a change made outside the price summary came from.
 enum class PriceChangeSource
 {
-    ModelSelection,  // the selection's own refresh: the views' model commands armed it
     ModelApplied,    // the selection applied a model: its prices are a change like any other
     EquipmentDetail, // detailed model data and water-heater windows
     MaterialsOrLabor // material costs and labour costs windows

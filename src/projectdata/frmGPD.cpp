@@ -496,8 +496,8 @@ void frmGPD::txtDefDB_Change()
 
 void frmGPD::setTaxLabor(bool yes)
 {
-    // A choice the user makes: the field typed into is taken first.
-    TakeTypedBox();
+    // A choice the user makes: the field typed into is taken first, in the
+    // choice's take.
     ChooseLaborTax(yes, this);
 }
 

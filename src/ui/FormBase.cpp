@@ -335,12 +335,19 @@ void ShowJobInEveryWindow()
     // show under way shows it.
     if (takeDepth > 0 || showingJob)
         return;
-    showingJob = true;
+    // Ended however the show ends, as a take's depth is.
+    struct Showing
+    {
+        Showing() { showingJob = true; }
+        ~Showing() { showingJob = false; }
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+    };
+    const Showing showing;
     for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; })) {
         if (form && form->isFormLoaded())
             form->showJob();
     }
-    showingJob = false;
 }
 
 void TakeTypedBox()

@@ -32,9 +32,11 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <functional>
@@ -159,6 +161,8 @@ struct JobOptions
     double profit = 0;
     bool heating = false;
     Money coolingSale = 150000;
+    // Labour lines named but without hours, which price nothing.
+    bool linesWithoutHours = false;
 };
 
 class TypedLast : public MainWindowWalk
@@ -172,7 +176,7 @@ protected:
     // `heating`, a heating unit of $5,000 (cost $3,000) too.
     FormBase* openJob(const QString& name, const JobOptions& options = {})
     {
-        const auto [rate, profit, heating, coolingSale] = options;
+        const auto [rate, profit, heating, coolingSale, linesWithoutHours] = options;
         gvProject = ProjectDocument{};
         InitializeProjectDocument(gvProject);
         GPDProjectFormat.Title = QStringLiteral("Typed last");
@@ -186,6 +190,10 @@ protected:
         if (heating) {
             PriceFirstSystemUnit(Rec::Unit::Heating, 3000, 5000);
             Rec::htg(0).ModelNum = QStringLiteral("FU-5");
+        }
+        if (linesWithoutHours) {
+            Labor[0].LaborDescription = QStringLiteral("Start-up and check-out");
+            Labor[1].LaborDescription = QStringLiteral("Duct sealing");
         }
         RecomputeEquipmentTotals();
         WorkOutJobPrices();
@@ -1175,24 +1183,95 @@ Money tableFigure(Figure figure)
     return 1200;
 }
 
+// What a step of a random session does besides typing a figure of the Model
+// row: a price typed on a material row of quantity 0, a rate typed on a
+// labour line without hours, the client's comment ticked or cleared in the
+// general data window. None of them moves a figure of the job's totals.
+enum class SideStep
+{
+    MaterialPriceWithoutQuantity,
+    LabourRateWithoutHours,
+    ClientCommentTick
+};
+
+// The parts of two jobs that differ, by name.
+QStringList differingParts(const ProjectDocument& a, const ProjectDocument& b)
+{
+    QStringList parts;
+    const auto differs = [&parts](bool same, const char* name) {
+        if (!same)
+            parts << QString::fromLatin1(name);
+    };
+    differs(a.GPDProjectFormat == b.GPDProjectFormat, "GPDProjectFormat");
+    differs(a.GPDClientFormat == b.GPDClientFormat, "GPDClientFormat");
+    differs(a.GPDCompanyFormat == b.GPDCompanyFormat, "GPDCompanyFormat");
+    differs(a.SystemQuotes == b.SystemQuotes, "SystemQuotes");
+    differs(a.SystemInfo == b.SystemInfo, "SystemInfo");
+    differs(a.ModelInfo == b.ModelInfo, "ModelInfo");
+    differs(a.CLGModelData == b.CLGModelData, "CLGModelData");
+    differs(a.HTGModelData == b.HTGModelData, "HTGModelData");
+    differs(a.WHModelData == b.WHModelData, "WHModelData");
+    differs(a.Materials == b.Materials, "Materials");
+    differs(a.Labor == b.Labor, "Labor");
+    differs(a.FootNotes == b.FootNotes && a.NumOfFootnotes == b.NumOfFootnotes, "FootNotes");
+    differs(a.AccRptFootNotes == b.AccRptFootNotes &&
+                a.NumOfAccRptFootnotes == b.NumOfAccRptFootnotes,
+            "AccRptFootNotes");
+    return parts;
+}
+
+// The windows of the job beside the summary, the detail and water-heater
+// windows, by toolbar command and object name: the general data window,
+// Report Options, the footnote windows (the project's footnotes and the
+// editor of a new one) and the material and labour windows.
+constexpr std::pair<const char*, const char*> kOtherJobWindows[] = {
+    {"ToolGPD", "frmGPD"},
+    {"ToolReportOptions", "frmReportOptions"},
+    {"ToolFootnotes", "frmFootnotes"},
+    {"ToolMaterialCosts", "frmMatCosts"},
+    {"ToolLaborCosts", "frmLaborCosts"}};
+
 class ThreeWindows : public TypedLast
 {
 protected:
     FormBase* sum = nullptr;
     FormBase* detail = nullptr;
     FormBase* heater = nullptr;
+    // Whether every window of the job is open, not only the three.
+    bool everyWindow = false;
+
+    // Every other window of the job opened by its command (kOtherJobWindows),
+    // the footnote editor by the footnote window's "Add New".
+    void openOtherWindows()
+    {
+        for (const auto& [tool, form] : kOtherJobWindows)
+            ASSERT_NE(OpenByTool(*mdi, tool, form), nullptr) << form;
+        ClickAndSettle(loadedWindow("frmFootnotes"), "btnSelectedNew");
+        ASSERT_NE(loadedWindow("frmFootnoteNew"), nullptr);
+        // The footnote editor is a window of its own: the user comes back to
+        // the main window's.
+        QApplication::setActiveWindow(mdi.get());
+        settle();
+    }
 
     // The job of the table, its summary, detail and water-heater windows
-    // open; the summary in its prices-only face with `pricesOnly`.
-    void openWindows(bool pricesOnly)
+    // open; the summary in its prices-only face with `pricesOnly`. With
+    // `every`, the job also has labour lines without hours, and every other
+    // window of the job is open too.
+    void openWindows(bool pricesOnly, bool every = false)
     {
-        sum = openJob(QStringLiteral("ThreeWindows.tlw"), {kTableTaxRate, kTableProfit});
+        everyWindow = every;
+        sum = openJob(QStringLiteral("ThreeWindows.tlw"),
+                      {.rate = kTableTaxRate, .profit = kTableProfit, .linesWithoutHours = every});
         ASSERT_NE(sum, nullptr);
         bool taxed = false;
         detail = openMaker(Maker::Detail, sum, &taxed);
         heater = openMaker(Maker::WaterHeater, sum, &taxed);
         ASSERT_NE(detail, nullptr);
         ASSERT_NE(heater, nullptr);
+        if (every)
+            openOtherWindows();
+        ASSERT_FALSE(HasFatalFailure());
         // The summary opens in the face it was last left in.
         FormBase* prices = loadedWindow("frmSumRptData");
         FormBase* shown = prices && prices->isVisible() ? prices : sum;
@@ -1249,21 +1328,87 @@ protected:
                  left);
         return window;
     }
-    // The texts of every box of the open windows (the summary's two faces,
-    // the detail and water-heater windows), by window and box, but the box
-    // the user is in.
-    static std::map<QString, QString> shownTexts()
+    // A side step of a random session (SideStep), the user going to its box
+    // as to a figure's; `left` as for a figure.
+    void takeSideStep(SideStep side, Money value, bool left)
+    {
+        const QString price = QString::number(value, 'f', 2);
+        switch (side) {
+        case SideStep::MaterialPriceWithoutQuantity: {
+            FormBase* materials = loadedWindow("frmMatCosts");
+            ASSERT_NE(materials, nullptr);
+            // The job has no material line: every row is of quantity 0.
+            ASSERT_TRUE(
+                std::ranges::all_of(KeptMaterialLines(gvProject),
+                                    [](const MaterialRec& line) { return line.ItemQty == 0; }));
+            LineBox(materials, "txtSalePrice_0")->setFocus(Qt::ActiveWindowFocusReason);
+            settle();
+            TypeInto(materials, "txtSalePrice_0", price, left);
+            return;
+        }
+        case SideStep::LabourRateWithoutHours: {
+            FormBase* labour = loadedWindow("frmLaborCosts");
+            ASSERT_NE(labour, nullptr);
+            LineBox(labour, "txtLaborPerHour_1")->setFocus(Qt::ActiveWindowFocusReason);
+            settle();
+            TypeInto(labour, "txtLaborPerHour_1", price, left);
+            return;
+        }
+        case SideStep::ClientCommentTick: {
+            FormBase* general = loadedWindow("frmGPD");
+            ASSERT_NE(general, nullptr);
+            auto* tick = general->findChild<QCheckBox*>(QStringLiteral("chkClientPrintComment"));
+            ASSERT_NE(tick, nullptr);
+            tick->setFocus(Qt::ActiveWindowFocusReason);
+            settle();
+            tick->click();
+            settle();
+            return;
+        }
+        }
+    }
+    // The object names of the open windows compared: the summary's two
+    // faces, the detail and water-heater windows, and with everyWindow every
+    // other window of the job.
+    std::vector<const char*> comparedWindows() const
+    {
+        std::vector<const char*> names = {"frmSumModelData", "frmSumRptData", "frmDetailModelData",
+                                          "frmWHInfo"};
+        if (everyWindow) {
+            for (const auto& [tool, form] : kOtherJobWindows)
+                names.push_back(form);
+            names.push_back("frmFootnoteNew");
+        }
+        return names;
+    }
+    // What every box of the compared windows shows (the texts of the text
+    // boxes, the ticks of the check boxes and option buttons), by window and
+    // box, but the box the user is in.
+    std::map<QString, QString> shownTexts() const
     {
         std::map<QString, QString> texts;
         QWidget* focused = QApplication::focusWidget();
-        for (const char* name :
-             {"frmSumModelData", "frmSumRptData", "frmDetailModelData", "frmWHInfo"}) {
+        for (const char* name : comparedWindows()) {
             const FormBase* window = loadedWindow(name);
             if (!window)
                 continue;
+            const QString prefix = QString::fromLatin1(name) + '.';
             for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
                 if (box != focused && !box->objectName().isEmpty())
-                    texts[QString::fromLatin1(name) + '.' + box->objectName()] = box->text();
+                    texts[prefix + box->objectName()] = box->text();
+            }
+            for (const QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>()) {
+                if (box != focused && !box->objectName().isEmpty())
+                    texts[prefix + box->objectName()] = box->toPlainText();
+            }
+            for (const QTextEdit* box : window->findChildren<QTextEdit*>()) {
+                if (box != focused && !box->objectName().isEmpty())
+                    texts[prefix + box->objectName()] = box->toPlainText();
+            }
+            for (const QAbstractButton* tick : window->findChildren<QAbstractButton*>()) {
+                if (tick->isCheckable() && !tick->objectName().isEmpty())
+                    texts[prefix + tick->objectName()] =
+                        tick->isChecked() ? QStringLiteral("ticked") : QStringLiteral("clear");
             }
         }
         return texts;
@@ -1280,12 +1425,23 @@ protected:
         ShowJobInEveryWindow();
         ASSERT_EQ(gvProject, job) << step.toStdString() << ": a show changed the job";
         EXPECT_EQ(shownTexts(), shown) << step.toStdString();
-        for (const char* name : {"frmWHInfo", "frmDetailModelData", "frmSumModelData"}) {
+        std::vector<const char*> closed = {"frmWHInfo", "frmDetailModelData", "frmSumModelData"};
+        if (everyWindow) {
+            closed.push_back("frmFootnoteNew");
+            for (const auto& [tool, form] : kOtherJobWindows)
+                closed.push_back(form);
+        }
+        for (const char* name : closed) {
+            const ProjectDocument beforeClose = gvProject;
             if (FormBase* window = loadedWindow(name))
                 window->close();
             settle();
+            EXPECT_TRUE(gvProject == beforeClose)
+                << step.toStdString() << ": closing " << name << " changed the job's "
+                << differingParts(gvProject, beforeClose).join(", ").toStdString();
         }
-        ASSERT_EQ(gvProject, job) << step.toStdString() << ": a window's close changed the job";
+        ASSERT_TRUE(gvProject == job)
+            << step.toStdString() << ": the windows' closes changed the job";
         sum = OpenPriceSummary(*mdi);
         ASSERT_NE(sum, nullptr);
         ClickAndSettle(sum, "btnDetailedModelData");
@@ -1293,6 +1449,9 @@ protected:
         heater = OpenByTool(*mdi, "ToolHotWater", "frmWHInfo");
         ASSERT_NE(detail, nullptr);
         ASSERT_NE(heater, nullptr);
+        if (everyWindow)
+            openOtherWindows();
+        ASSERT_FALSE(HasFatalFailure());
         sum = loadedWindow(pricesOnly ? "frmSumRptData" : "frmSumModelData");
         ASSERT_NE(sum, nullptr);
         ASSERT_TRUE(sum->isVisible());
@@ -1384,12 +1543,15 @@ TEST_P(TakenWhenLeft, TheFigureTypedLastStandsInThreeWindows)
 INSTANTIATE_TEST_SUITE_P(Orders, TakenWhenLeft, ::testing::ValuesIn(threeWindowCases()),
                          [](const auto& info) { return info.param.name; });
 
-// Random editing sessions over the three windows, each figure typed and
-// left by Tab or by going on to another window: after every step no box but
-// the one the user is in shows a figure the job has not taken, every box of
-// every open window (texts, percentages, both faces of the summary) shows
-// what the windows drawn again from the job show, and the file saved at the
-// end holds what the figures make, reckoned independently.
+// Random editing sessions over every window of the job (the summary, detail
+// and water-heater windows, the general data window, Report Options, the
+// footnote windows, the material window with rows of quantity 0 and the
+// labour window with lines without hours), each figure typed and left by Tab
+// or by going on to another window: after every step no box but the one the
+// user is in shows a figure the job has not taken, every box of every open
+// window (texts, ticks, percentages, both faces of the summary) shows what
+// the windows drawn again from the job show, and the file saved at the end
+// holds what the figures make, reckoned independently.
 TEST_F(ThreeWindows, RandomSessionsLeaveNothingUntaken)
 {
     std::mt19937 random(20261217);
@@ -1399,12 +1561,24 @@ TEST_F(ThreeWindows, RandomSessionsLeaveNothingUntaken)
     for (int session = 0; session < 8; ++session) {
         SCOPED_TRACE(session);
         restart();
-        openWindows(session % 2 == 1);
+        openWindows(session % 2 == 1, true);
         ASSERT_FALSE(HasFatalFailure());
         UnitsReckoning reckoning;
         bool summaryTyped = false;
         for (int step = 0; step < 10; ++step) {
-            auto figure = static_cast<Figure>(std::uniform_int_distribution<int>(0, 5)(random));
+            const int kind = std::uniform_int_distribution<int>(0, 8)(random);
+            if (kind > 5) {
+                const auto side = static_cast<SideStep>(kind - 6);
+                const bool left = std::uniform_int_distribution<int>(0, 1)(random) == 1;
+                takeSideStep(side, cents(10, 900), left);
+                const QString name = QStringLiteral("step %1 (%2)").arg(step).arg(kind);
+                expectNothingUntaken(name);
+                if (left)
+                    expectEveryWindowShowsTheJob(name);
+                ASSERT_FALSE(HasFatalFailure());
+                continue;
+            }
+            auto figure = static_cast<Figure>(kind);
             // A quantity typed under a typed Model row spreads the row over
             // the units, which this reckoning does not follow.
             if (figure == Figure::SummaryQuantity && reckoning.typedRow)

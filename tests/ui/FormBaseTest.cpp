@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <stdexcept>
+#include <utility>
+
 namespace {
 class PlacedForm : public FormBase
 {
@@ -261,4 +264,31 @@ TEST_F(FormBaseTest, WriteBackProjectWindowsReachesEveryLoadedWindowAndClosesNon
     EXPECT_TRUE(loaded->isFormLoaded());
     delete loaded;
     delete notLoaded;
+}
+
+namespace {
+// A window whose show fails once, as a show that meets a fault does.
+class FailingShowForm : public FormBase
+{
+public:
+    int shows = 0;
+    bool failNext = false;
+    void showJob() override
+    {
+        ++shows;
+        if (std::exchange(failNext, false))
+            throw std::runtime_error("show failed");
+    }
+};
+} // namespace
+
+TEST_F(FormBaseTest, AShowThatFailsLeavesTheNextShowToRun)
+{
+    auto* form = new FailingShowForm;
+    form->Load();
+    form->failNext = true;
+    EXPECT_THROW(ShowJobInEveryWindow(), std::runtime_error);
+    ShowJobInEveryWindow();
+    EXPECT_EQ(form->shows, 2) << "the show that failed ended, so the next one shows the job";
+    delete form;
 }
