@@ -1246,8 +1246,12 @@ protected:
     {
         for (const auto& [tool, form] : kOtherJobWindows)
             ASSERT_NE(OpenByTool(*mdi, tool, form), nullptr) << form;
+        // "Add New" is the user's command for one more footnote: the job has
+        // it at the end of its list, empty, from the editor's opening on.
+        const qint16 footnotes = gvProject.NumOfFootnotes;
         ClickAndSettle(loadedWindow("frmFootnotes"), "btnSelectedNew");
         ASSERT_NE(loadedWindow("frmFootnoteNew"), nullptr);
+        ASSERT_EQ(gvProject.NumOfFootnotes, footnotes + 1);
         // The footnote editor is a window of its own: the user comes back to
         // the main window's.
         QApplication::setActiveWindow(mdi.get());
@@ -1461,7 +1465,19 @@ protected:
             if (again != drawnAgain.end())
                 EXPECT_EQ(text, again->second) << step.toStdString() << ": " << box.toStdString();
         }
-        ASSERT_EQ(gvProject, job) << step.toStdString() << ": opening a window changed the job";
+        // Opening the windows again changed nothing but the footnote that
+        // "Add New" adds.
+        ProjectDocument opened = gvProject;
+        if (everyWindow) {
+            ASSERT_EQ(opened.NumOfFootnotes, job.NumOfFootnotes + 1) << step.toStdString();
+            for (qint16 i = 0; i < job.NumOfFootnotes; ++i)
+                ASSERT_TRUE(opened.FootNotes.at(i) == job.FootNotes.at(i))
+                    << step.toStdString() << ": footnote " << i;
+            opened.NumOfFootnotes = job.NumOfFootnotes;
+            opened.FootNotes = job.FootNotes;
+        }
+        ASSERT_EQ(opened, job) << step.toStdString() << ": opening a window changed the job's "
+                               << differingParts(opened, job).join(", ").toStdString();
     }
     // No box of the three windows but the one the user is in shows other
     // than the job holds: every other was taken as it was left.
