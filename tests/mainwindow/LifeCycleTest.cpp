@@ -335,11 +335,12 @@ TEST_F(LifeCycleTest, StartUpOffersALeftOverUntitledWorkingCopy)
     FakeProjectStore::writeProject(projects("Untitled.tmp"), "crashed");
     gvStartingUp = true;
     MessageScript script;
-    script.answer(MsgResult::Ok);
+    view.tempChoices = {TempFileChoice::Recover};
     life.OpenProjectAtStartup(QString());
     gvStartingUp = false;
-    ASSERT_EQ(script.messages().size(), 1);
-    EXPECT_EQ(script.shown()[0].title, "Unsaved Temporary File Exists");
+    EXPECT_TRUE(script.shown().empty());
+    EXPECT_EQ(view.tempCaptions, QStringList{"Temporary File Detected:  Untitled.TMP"});
+    EXPECT_EQ(view.tempProjects, QStringList{QString()});
     EXPECT_TRUE(gvProjectOpen);
     EXPECT_EQ(store.fileName, projects("Untitled.hid"));
     EXPECT_EQ(store.data, "crashed");
