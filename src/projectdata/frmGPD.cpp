@@ -452,11 +452,6 @@ void frmGPD::takeField(QWidget* field)
     const bool typed = field == m_typedBox;
     if (typed)
         m_typedBox = nullptr;
-    // A text box left as it was shown holds nothing new: the job keeps its
-    // own text and figure, every blank and digit of it (a rate of 45.125
-    // shows as $45.13 and stays 45.125).
-    if (!typed && (qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field)))
-        return;
     if (field == txtLaborRate) {
         // A rate beyond the largest amount is refused as every amount box
         // refuses one: the box shows the rate it had. A rate taken, or left
@@ -471,6 +466,11 @@ void frmGPD::takeField(QWidget* field)
         if (refused)
             return;
     }
+    // A text box left as it was shown holds nothing new: the job keeps its
+    // own text and figure, every blank and digit of it (a rate of 45.125
+    // shows as $45.13 and stays 45.125).
+    if (!typed && (qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field)))
+        return;
     // This one field as it stands; the rest of the records as they are.
     WriteBackMarkingChanges([&] { storeField(field); });
 }

@@ -30,7 +30,9 @@ protected:
     // An untitled project with unsaved changes in memory.
     void newChangedProject()
     {
+        // The project before ends as the program's end lets it go.
         gvProjectOpen = false;
+        QFile::remove(projects("Untitled.tmp"));
         MessageScript script;
         ASSERT_TRUE(life.mnuFileNew_Click());
         store.data = QStringLiteral("edited");
@@ -63,6 +65,7 @@ TEST_F(LifeCycleTest, NewStartsFromTheTemplateOnlyWhenAskedAndPresent)
         if (c.templatePresent)
             FakeProjectStore::writeProject(projects("AUTOLOAD.TLW"), "template");
         gvProjectOpen = false;
+        QFile::remove(projects("Untitled.tmp"));
 
         MessageScript script;
         ASSERT_TRUE(life.mnuFileNew_Click());
