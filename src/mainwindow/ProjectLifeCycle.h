@@ -134,7 +134,9 @@ public:
 
     // Each returns true when it went through; false when the user kept the
     // open project (a cancelled question, or a save that was cancelled or
-    // failed) or the command failed (reported).
+    // failed) or the command failed (reported). New first offers an untitled
+    // working copy an earlier run left (opened instead, deleted, or kept and
+    // no new project made).
     bool mnuFileNew_Click();
     bool mnuFileOpen_Click();
     bool mnuFileClose_Click();
