@@ -46,9 +46,8 @@ auto readFile(const QString& folder, const QString& name, int limit, const QStri
     QString error;
     auto records = read(path, limit, &error);
     if (!records) {
-        step =
-            failed(kReadFailed,
-                   QStringLiteral("The file %1 cannot be read: %2").arg(QuotedName(path), error));
+        // The reason names the file and says it cannot be read.
+        step = failed(kReadFailed, error);
         return std::nullopt;
     }
     if (records->overLimit) {

@@ -61,9 +61,8 @@ void buildFootnotes(const DosProjectRec& project, QWidget* parent)
     QString error;
     const auto footnotes = ReadDosFootnoteFile(file, DosFootnoteLimit, &error);
     if (!footnotes) {
-        MsgBox(QStringLiteral("The DOS TALLIX footnote file %1 cannot be read: %2\n\nThe project "
-                              "is converted without its footnotes.")
-                   .arg(QuotedName(file), error),
+        // The reason names the file and says it cannot be read.
+        MsgBox(error + QStringLiteral("\n\nThe project is converted without its footnotes."),
                MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
         return;
     }
@@ -181,8 +180,7 @@ DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* pa
     QString error;
     const auto dos = ReadDosProjectFile(dosFile.trimmed(), &error);
     if (!dos) {
-        MsgBox(QStringLiteral("The DOS TALLIX project file %1 cannot be read: %2")
-                   .arg(QuotedName(dosFile.trimmed()), error),
+        MsgBox(error + QStringLiteral("\n\nNo project was converted."),
                MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
         return result;
     }

@@ -60,6 +60,36 @@ QString sharedCopyMessage(const QString& project, const LeftOverCopy& found)
              QuotedName(ExtractFileName(project)),
              QuotedName(ExtractFileName(WorkingCopyName(project))));
 }
+// The recovery question about a working copy an earlier run left: for the
+// project file it belongs to, or with none for the untitled project's. The
+// caption names the working copy found ("Job.TLW.TMP" for Job.TLW's,
+// "Untitled.TMP"); a title shows the name as it is, as the main window's
+// caption does.
+TempFileQuestion leftOverQuestion(const QString& copy, const QString& project,
+                                  const QStringList& sharedWith)
+{
+    TempFileQuestion question;
+    question.caption = QStringLiteral("Temporary File Detected:  ") +
+                       TitleName(ExtractFileName(copy).chopped(4)) + QStringLiteral(".TMP");
+    question.projectFileName = project;
+    question.sharedWith = sharedWith;
+    const QDateTime copyChanged = QFileInfo(copy).lastModified();
+    // The untitled project has no saved version: when its copy was last
+    // written is all there is to tell.
+    if (project.isEmpty()) {
+        if (copyChanged.isValid())
+            question.copyDate = GeneralDateText(copyChanged);
+        return question;
+    }
+    // A copy the project file was written after holds older typing than
+    // the project: it is not offered as the most recent inputs.
+    const QDateTime projectChanged = QFileInfo(project).lastModified();
+    if (copyChanged.isValid() && projectChanged.isValid() && copyChanged < projectChanged) {
+        question.copyDate = GeneralDateText(copyChanged);
+        question.projectDate = GeneralDateText(projectChanged);
+    }
+    return question;
+}
 } // namespace
 
 QString MainWindowCaption(const QString& projectFileName)
@@ -165,6 +195,15 @@ bool ProjectLifeCycle::mnuFileNew_Click()
     BusyGuard busy(m_busy);
     m_view.BusyCursor();
     m_view.UnloadProjectWindows();
+    // The new project's working copy takes the name of the untitled one an
+    // earlier run left: that one is offered first, and kept it stops the
+    // command before anything changes.
+    const bool leftOver = untitledCopyLeftOver();
+    const TempFileChoice choice = leftOver ? askAboutUntitledCopy() : TempFileChoice::Discard;
+    if (choice == TempFileChoice::DoNotOpen) {
+        m_view.NormalCursor();
+        return false;
+    }
     if (!gvStartingUp && gvProjectOpen) {
         const bool goOn = AskSaveChangedProject();
         gvSaveCancelled = false;
@@ -176,6 +215,14 @@ bool ProjectLifeCycle::mnuFileNew_Click()
             deleteWorkingCopy();
             gvProjectOpen = false;
         }
+    }
+    if (leftOver && choice == TempFileChoice::Recover)
+        return openUntitledCopy();
+    if (leftOver && !discardUntitledCopy()) {
+        m_view.SetCaption(QStringLiteral("Tallix"));
+        m_view.SetProjectToolsEnabled(false);
+        m_view.NormalCursor();
+        return false;
     }
 
     m_doc.ResetProjectState();
@@ -417,8 +464,7 @@ bool ProjectLifeCycle::mnuFileOpen_Click()
     }
 
     const bool direct = endsWithProjectExtension(FileToOpen.trimmed()) && !gvOpeningRecentFile;
-    if (!direct && !gvOpeningRecentFile && gvStartingUp &&
-        FileOps::FileExists(untitledFile(QStringLiteral("Untitled.tmp")))) {
+    if (!direct && !gvOpeningRecentFile && gvStartingUp && untitledCopyLeftOver()) {
         FileToOpen.clear();
         return recoverUntitled();
     }
@@ -455,8 +501,7 @@ bool ProjectLifeCycle::mnuFileOpen_Click()
     // The close above may have let the previous project go (its changes were
     // saved or discarded); as with a cancelled dialog, it becomes the open
     // project again, so the error message's promise holds.
-    if (way == OpenWay::Chosen && previousOpen && !gvProjectOpen && chosen != previous &&
-        !previous.trimmed().isEmpty() && !isUntitled(previous) && FileOps::FileExists(previous))
+    if (reopensPrevious(way, chosen, previous, previousOpen))
         openChosenFile(previous, previous, previousOpen, way);
     return false;
 }
@@ -465,30 +510,68 @@ bool ProjectLifeCycle::recoverUntitled()
 {
     m_doc.ResetProjectState();
     m_doc.InitializeProjectData();
-    const MsgResult answer = MsgBox(
-        QStringLiteral(
-            "An unsaved temporary file left by a previous TALLIX session has been found.  This is "
-            "a "
-            "file the was in the process of being edited when Tallix or Windows encountered a "
-            "problem.  TALLIX will attempt to recover this file."),
-        MsgButtons::OkCancel, MsgIcon::None, QStringLiteral("Unsaved Temporary File Exists"));
-    if (answer != MsgResult::Ok) {
-        m_view.SetProjectToolsEnabled(false);
-        m_view.NormalCursor();
+    const TempFileChoice choice = askAboutUntitledCopy();
+    if (choice == TempFileChoice::Recover)
+        return openUntitledCopy();
+    if (choice == TempFileChoice::Discard)
+        discardUntitledCopy();
+    m_view.SetProjectToolsEnabled(false);
+    m_view.NormalCursor();
+    return false;
+}
+
+bool ProjectLifeCycle::untitledCopyLeftOver()
+{
+    const QString copy = untitledFile(QStringLiteral("Untitled.tmp"));
+    return FileOps::FileExists(copy) && !(gvProjectOpen && m_doc.workingFileName() == copy);
+}
+
+TempFileChoice ProjectLifeCycle::askAboutUntitledCopy()
+{
+    return m_view.AskTempFile(
+        leftOverQuestion(untitledFile(QStringLiteral("Untitled.tmp")), QString(), {}));
+}
+
+bool ProjectLifeCycle::discardUntitledCopy()
+{
+    QString error;
+    const QString copy = untitledFile(QStringLiteral("Untitled.tmp"));
+    if (!FileOps::KillIfExists(copy, &error)) {
+        MsgBox(QStringLiteral("The temporary file %1 cannot be deleted, so it is left as it is.")
+                       .arg(QuotedName(copy)) +
+                   (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error),
+               MsgButtons::Ok, MsgIcon::Exclamation, kOpenErrorTitle);
         return false;
     }
-    m_doc.workingFileName() = untitledFile(QStringLiteral("Untitled.tmp"));
+    FileOps::KillIfExists(untitledFile(QStringLiteral("Untitled.hid")));
+    return true;
+}
+
+bool ProjectLifeCycle::openUntitledCopy()
+{
+    m_doc.ResetProjectState();
+    m_doc.InitializeProjectData();
+    const QString copy = untitledFile(QStringLiteral("Untitled.tmp"));
+    m_doc.workingFileName() = copy;
     m_doc.projectFileName() = untitledFile(QStringLiteral("Untitled.hid"));
     QString error;
-    if (!m_doc.IsProjectFile(m_doc.workingFileName(), &error) ||
-        !FileOps::ReplaceCopy(m_doc.workingFileName(), m_doc.projectFileName(), &error) ||
+    if (!m_doc.IsProjectFile(copy, &error) ||
+        !FileOps::ReplaceCopy(copy, m_doc.projectFileName(), &error) ||
         !m_doc.LoadCurrentProject(&error)) {
-        MsgBox(QStringLiteral(
-                   "An error occured while trying to open the temp file left from your project.  "
-                   "The file must not be usable."),
-               MsgButtons::Ok, MsgIcon::Information, kOpenErrorTitle);
+        // The copy is not the open project's: nothing later deletes or
+        // writes over it, and the next New or start offers it again.
+        gvProjectOpen = false;
+        m_doc.projectFileName().clear();
+        m_doc.workingFileName().clear();
+        m_view.SetCaption(QStringLiteral("Tallix"));
+        m_view.SetProjectToolsEnabled(false);
         m_view.NormalCursor();
-        mnuFileNew_Click();
+        MsgBox(QStringLiteral("An error occurred while trying to open the temp file left from "
+                              "your untitled project, %1.  It is left as it is: the next "
+                              "File > New offers it again, to open or delete.")
+                       .arg(QuotedName(copy)) +
+                   (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error),
+               MsgButtons::Ok, MsgIcon::Information, kOpenErrorTitle);
         return false;
     }
     gvProjectOpen = true;
@@ -527,13 +610,12 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
     else
         m_doc.IsProjectFile(name, &error);
     if (!error.isEmpty())
-        return failOpen(way, previous, error, 4);
+        return failOpen(way, previous, error, reopensPrevious(way, name, previous, previousOpen));
 
     if (!gvStartingUp && gvProjectOpen) {
         deleteWorkingCopy();
         gvProjectOpen = false;
     }
-    Q_UNUSED(previousOpen);
 
     // Whatever project was open before, the one opened starts on its first
     // system, as a new one does.
@@ -548,22 +630,7 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
                QStringLiteral("Temporary File Detected"));
     const QString leftOver = found.offered() ? found.path : QString();
     if (!leftOver.isEmpty()) {
-        // The caption names the working copy found ("Job.TLW.TMP" for
-        // Job.TLW's), the question the project it belongs to; a title shows
-        // the name as it is, as the main window's caption does.
-        TempFileQuestion question;
-        question.caption = QStringLiteral("Temporary File Detected:  ") +
-                           TitleName(ExtractFileName(leftOver).chopped(4)) + QStringLiteral(".TMP");
-        question.projectFileName = name;
-        question.sharedWith = found.sharedWith;
-        // A copy the project file was written after holds older typing than
-        // the project: it is not offered as the most recent inputs.
-        const QDateTime copyChanged = QFileInfo(leftOver).lastModified();
-        const QDateTime projectChanged = QFileInfo(name).lastModified();
-        if (copyChanged.isValid() && projectChanged.isValid() && copyChanged < projectChanged) {
-            question.copyDate = GeneralDateText(copyChanged);
-            question.projectDate = GeneralDateText(projectChanged);
-        }
+        const TempFileQuestion question = leftOverQuestion(leftOver, name, found.sharedWith);
         const TempFileChoice choice = m_view.AskTempFile(question);
         // Recovering copies the temporary file over the project file, which
         // a read-only project file does not allow.
@@ -607,8 +674,9 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
         ok = ok && m_doc.LoadCurrentProject(&error);
         if (!ok) {
             const QString folder = QFileInfo(name).absolutePath();
+            const bool unwritable = !copied && !QFileInfo(folder).isWritable();
             const QString lead =
-                !copied && !QFileInfo(folder).isWritable()
+                unwritable
                     ? QStringLiteral("The folder %1 cannot be written, so the temp file left from "
                                      "your project cannot be recovered or discarded there.  The "
                                      "project file and the temp file are left as they were.")
@@ -618,7 +686,12 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
             MsgBox(lead + (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error),
                    MsgButtons::Ok, MsgIcon::Information, kOpenErrorTitle);
             m_view.NormalCursor();
-            mnuFileNew_Click();
+            // The names go back first, so the working copy left is not taken
+            // for the open project's. A folder that cannot be written takes
+            // no new project either: the message said all there is.
+            restorePreviousProject(previous);
+            if (!unwritable)
+                mnuFileNew_Click();
             return false;
         }
     } else {
@@ -630,7 +703,8 @@ bool ProjectLifeCycle::openChosenFile(QString name, const QString& previous, boo
             FileOps::KillIfExists(m_doc.workingFileName());
             const QString folder = QFileInfo(name).absolutePath();
             if (copied || QFileInfo(folder).isWritable())
-                return failOpen(way, previous, error, 25);
+                return failOpen(way, previous, error,
+                                reopensPrevious(way, name, previous, previousOpen));
             // The working copy is kept beside the project file: a folder that
             // cannot be written is named, whichever way the file was chosen,
             // and no new project is tried in its place.
@@ -674,12 +748,20 @@ void ProjectLifeCycle::restorePreviousProject(const QString& previous)
     }
 }
 
+bool ProjectLifeCycle::reopensPrevious(OpenWay way, const QString& chosen,
+                                       const QString& previous, bool previousOpen)
+{
+    return way == OpenWay::Chosen && previousOpen && !gvProjectOpen && chosen != previous &&
+           !previous.trimmed().isEmpty() && !isUntitled(previous) && FileOps::FileExists(previous);
+}
+
 bool ProjectLifeCycle::failOpen(OpenWay way, const QString& previous, const QString& detail,
-                                int location)
+                                bool reopening)
 {
     restorePreviousProject(previous);
     m_view.NormalCursor();
-    if (way == OpenWay::Direct) {
+    // Only the start-up's own open is told where its file came from.
+    if (way == OpenWay::Direct && gvStartingUp) {
         MsgBox(
             QStringLiteral(
                 "An error occured while trying to open your project.  If you have specified to "
@@ -695,11 +777,16 @@ bool ProjectLifeCycle::failOpen(OpenWay way, const QString& previous, const QStr
             mnuFileNew_Click();
         return false;
     }
-    MsgBox(QStringLiteral("An error occurred while trying to open your project.  The project that "
-                          "was open when you "
-                          "attempted this operation is the current project.\nLocation = ") +
-               QString::number(location) + QStringLiteral("\n\n") + detail,
-           MsgButtons::Ok, MsgIcon::Information, kOpenErrorTitle);
+    // The project open before stays the current one, or is opened again
+    // right after this message; without one, none is said to be.
+    QString text = QStringLiteral("An error occurred while trying to open your project.");
+    if (gvProjectOpen || reopening)
+        text += QStringLiteral("  The project that was open when you attempted this operation is "
+                               "the current project.");
+    MsgBox(text + QStringLiteral("\n\n") + detail, MsgButtons::Ok, MsgIcon::Information,
+           kOpenErrorTitle);
+    if (way == OpenWay::Direct && !gvProjectOpen)
+        mnuFileNew_Click();
     return false;
 }
 
@@ -773,9 +860,24 @@ bool ProjectLifeCycle::convertEarlierEdition(const QString& dosFile,
     const QString previous = m_doc.projectFileName();
     const QString previousWorking = m_doc.workingFileName();
     const bool previousOpen = gvProjectOpen;
+    // A project the conversion does not save under a name is kept as the
+    // untitled one: a working copy of that name an earlier run left is
+    // offered first, and kept it stops the conversion.
+    const bool untitledLeft = untitledCopyLeftOver();
+    const TempFileChoice choice =
+        untitledLeft ? askAboutUntitledCopy() : TempFileChoice::Discard;
     m_view.BusyCursor();
     gvProjectOpen = false;
-    const bool converted = convert(dosFile) && gvProjectOpen;
+    if (untitledLeft && choice == TempFileChoice::Recover) {
+        // The closed project was saved or discarded by the user: its
+        // working copy has served.
+        if (previousOpen)
+            FileOps::KillIfExists(previousWorking);
+        return openUntitledCopy();
+    }
+    const bool goOn =
+        !untitledLeft || (choice == TempFileChoice::Discard && discardUntitledCopy());
+    const bool converted = goOn && convert(dosFile) && gvProjectOpen;
     if (!converted) {
         // The conversion reported its own error. The names go back to the
         // closed project so nothing later writes into a half-made file.
@@ -838,9 +940,11 @@ bool ProjectLifeCycle::QueryClose()
 
 void ProjectLifeCycle::DeleteFilesAtExit()
 {
+    // The untitled project's working copy goes with the project when it is
+    // the open one (the unsaved-changes question has settled it); one an
+    // earlier run left is kept for the next start to offer.
     FileOps::KillIfExists(m_doc.workingFileName());
     FileOps::KillIfExists(untitledFile(QStringLiteral("Untitled.hid")));
-    FileOps::KillIfExists(untitledFile(QStringLiteral("Untitled.tmp")));
 }
 
 void ProjectLifeCycle::AutoSaveTick()

@@ -134,7 +134,9 @@ public:
 
     // Each returns true when it went through; false when the user kept the
     // open project (a cancelled question, or a save that was cancelled or
-    // failed) or the command failed (reported).
+    // failed) or the command failed (reported). New first offers an untitled
+    // working copy an earlier run left (opened instead, deleted, or kept and
+    // no new project made).
     bool mnuFileNew_Click();
     bool mnuFileOpen_Click();
     bool mnuFileClose_Click();
@@ -148,7 +150,9 @@ public:
     bool AskSaveChangedProject();
 
     // Opens the project of the command line, else the last project when the
-    // option asks for it, else offers a left-over untitled working copy.
+    // option asks for it, else offers a left-over untitled working copy. A
+    // left-over untitled copy a start with a project does not offer is kept
+    // and offered at the next New or start.
     void OpenProjectAtStartup(const QString& commandLine);
     // Files dropped onto the main window.
     void DropFiles(const QStringList& files);
@@ -165,7 +169,8 @@ public:
 
     // The main window's close request; false cancels the close.
     bool QueryClose();
-    // The end of the program: deletes the working copy and the untitled files.
+    // The end of the program: deletes the open project's working copy and
+    // Untitled.hid; an untitled working copy an earlier run left is kept.
     void DeleteFilesAtExit();
 
     // One tick of the autosave timer: every few ticks the job is saved into
@@ -208,9 +213,25 @@ private:
     bool convertEarlierEdition(const QString& dosFile,
                                const std::function<bool(const QString&)>& convert,
                                bool keepPrevious);
+    // The start-up's offer of the untitled working copy an earlier run left.
     bool recoverUntitled();
+    // Untitled.tmp is there and is not the open project's working copy: an
+    // earlier run left it. It is offered (askAboutUntitledCopy, the question
+    // of a named project's left-over copy for the untitled project) and
+    // never written over or deleted unless the user chooses so.
+    bool untitledCopyLeftOver();
+    TempFileChoice askAboutUntitledCopy();
+    // Deletes it (and Untitled.hid); false, said aloud, when it cannot.
+    bool discardUntitledCopy();
+    // Opens it as the untitled project; one that cannot be read is said so
+    // and left as it is, and no project is open.
+    bool openUntitledCopy();
     void finishOpen();
-    bool failOpen(OpenWay way, const QString& previous, const QString& detail, int location);
+    // The message of an open that failed; reopening: the Open command opens
+    // the project open before it again right after (reopensPrevious).
+    bool failOpen(OpenWay way, const QString& previous, const QString& detail, bool reopening);
+    bool reopensPrevious(OpenWay way, const QString& chosen, const QString& previous,
+                         bool previousOpen);
     void restorePreviousProject(const QString& previous);
     bool saveIntoWorkingCopy(QString* error);
     void reportSaveError(const QString& whatHappened, const QString& detail);

@@ -136,13 +136,20 @@ ListResult selectRows(Database& db, ListTable table, const QString& wanted, Visi
 // materials and the rest of the database may load.
 QString listErrorText(ListTable table, const ListResult& result)
 {
-    const QString text = QStringLiteral("Unable to Access %1 Table in tallix.mdb. Error: %2")
-                             .arg(tableName(table))
-                             .arg(result.errorNumber);
-    if (result.cause.isEmpty())
-        return text;
-    return text + QStringLiteral("\n\n") + UnreadableListsText(table, result.path, result.cause) +
-           QStringLiteral("\n\n") + MaterialDatabaseMending(result.path);
+    if (!result.cause.isEmpty())
+        return UnreadableListsText(table, result.path, result.cause) + QStringLiteral("\n\n") +
+               MaterialDatabaseMending(result.path);
+    const QString lists = table == ListTable::Material ? QStringLiteral("material lists")
+                                                       : QStringLiteral("labor lists");
+    // A change the database refused (its reason as the database gives it),
+    // or a list the program cannot take (the reason a sentence of its own).
+    if (result.errorNumber == ListError::WriteFailed)
+        return QStringLiteral("The change to the %1 could not be written: %2")
+            .arg(lists, result.detail);
+    if (result.errorNumber == ListError::FieldTooSmall)
+        return QStringLiteral("The change to the %1 could not be written.  %2")
+            .arg(lists, result.detail);
+    return QStringLiteral("The %1 cannot be used.  %2").arg(lists, result.detail);
 }
 
 LaborListItem clearedLaborRow(Money laborRate)
@@ -319,7 +326,7 @@ ListResult LoadLaborList(const QString& databasePath, const QString& listName,
         target[k] = lines[k];
     if (lines.size() > target.size())
         return failed(ListError::SubscriptOutOfRange,
-                      QStringLiteral("The labour list %1 holds more than %2 rows.")
+                      QStringLiteral("The labor list %1 holds more than %2 rows.")
                           .arg(QuotedName(listName.trimmed()), QString::number(target.size())));
     return result;
 }

@@ -25,7 +25,7 @@
 // 16th line of a stored list).
 extern std::array<LaborListItem, 16> WorkingLaborList;
 
-// What a list operation reports. errorNumber goes into the message.
+// What a list operation reports; the message says it in words.
 struct ListResult
 {
     bool ok = true;
@@ -52,12 +52,13 @@ constexpr int FieldTooSmall = 3163; // a text longer than its field
 constexpr int WriteFailed = 3027;
 } // namespace ListError
 
-// "Unable to Access Material Lists Table in tallix.mdb. Error: " and the
-// number; where the file or its table cannot be read, then that its lists
-// cannot be read, with the file and the cause (UnreadableListsText), and the
-// commands that mend it (MaterialDatabaseMending).
+// What failed, in words: where the file or its table cannot be read, that
+// its lists cannot be read, with the file and the cause
+// (UnreadableListsText), and the commands that mend it
+// (MaterialDatabaseMending); a change the database refused, with its reason;
+// otherwise that the lists cannot be used, and why.
 QString MaterialListsErrorText(const ListResult& result);
-// The same with "Unable to Access Labor Lists Table in tallix.mdb. Error: ".
+// The same of the labour lists.
 QString LaborListsErrorText(const ListResult& result);
 
 // The program's price database, home of the labour lists.

@@ -7,11 +7,26 @@
 #include <QLocale>
 
 #include <array>
+#include <map>
 
 namespace {
 int checkStateOf(qint16 value)
 {
     return (value >= 0 && value <= 2) ? value : 0;
+}
+
+// Every system that names no database takes the project's default one.
+void giveDefaultDatabase(ProjectDocument& project)
+{
+    const QString defaultDB = project.GPDProjectFormat.DefaultDB.trimmed();
+    for (int i = 0; i < NumberOfSystems; ++i) {
+        if (project.CLGModelData[i].DB.isBlank())
+            project.CLGModelData[i].DB = defaultDB;
+        if (project.HTGModelData[i].DB.isBlank())
+            project.HTGModelData[i].DB = defaultDB;
+        if (project.WHModelData[i].DB.isBlank())
+            project.WHModelData[i].DB = defaultDB;
+    }
 }
 } // namespace
 
@@ -40,24 +55,14 @@ QString RefusedLaborRate(const QString& text)
 
 GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today)
 {
-    const auto trimIn = [](auto& field) { field = field.trimmed(); };
+    // Only what the window shows for a field left empty goes into the
+    // records; every text and figure stays exactly as the file holds it.
     GPDProjectRec& p = project.GPDProjectFormat;
-    trimIn(p.Title);
-    trimIn(p.DesignedBy);
-    trimIn(p.Date);
-    trimIn(p.Comment);
-    trimIn(p.DefaultDB);
+    if (p.Date.isBlank())
+        p.Date = FormatProjectDate(today);
     if (p.DefaultDB.isBlank())
         p.DefaultDB = DefaultEquipmentDatabase();
-    GPDClientRec& c = project.GPDClientFormat;
-    for (auto* field : {&c.Name, &c.Address, &c.CityStateZip, &c.Phone, &c.Fax})
-        trimIn(*field);
-    trimIn(c.Comment);
-    GPDCompanyRec& m = project.GPDCompanyFormat;
-    for (auto* field : {&m.Name, &m.Representative, &m.CompanyIDNumber, &m.Address, &m.CityStateZip,
-                        &m.Phone, &m.Fax})
-        trimIn(*field);
-    trimIn(m.Comment);
+    giveDefaultDatabase(project);
     return ShownGeneralProjectData(project, today);
 }
 
@@ -112,52 +117,89 @@ GPDFields GeneralProjectFields(const ProjectDocument& project)
     return f;
 }
 
-QString GetGeneralProjectData(const GPDFields& f, ProjectDocument& project)
+void GetGeneralProjectField(const QString& box, const GPDFields& f, ProjectDocument& project)
 {
-    GPDProjectRec& p = project.GPDProjectFormat;
-    p.Title = f.ProjectTitle;
-    p.DesignedBy = f.ProjectDesignedBy;
-    p.Date = f.ProjectDate;
-    p.Comment = f.ProjectComment;
-    p.ProjectPrintComment = qint16(checkStateOf(qint16(f.ProjectPrintComment)));
-    // A rate beyond the largest amount is none the job takes: the box is
-    // refused as it is left, and until then the record keeps its rate.
-    if (RefusedLaborRate(f.LaborRate).isEmpty())
-        p.LaborRate = SafeSingle(f.LaborRate);
-    p.DefaultDB = f.DefDB.trimmed();
-    const QString defaultDB = p.DefaultDB.trimmed();
-    for (int i = 0; i < NumberOfSystems; ++i) {
-        if (project.CLGModelData[i].DB.isBlank())
-            project.CLGModelData[i].DB = defaultDB;
-        if (project.HTGModelData[i].DB.isBlank())
-            project.HTGModelData[i].DB = defaultDB;
-        if (project.WHModelData[i].DB.isBlank())
-            project.WHModelData[i].DB = defaultDB;
-    }
-    p.SingleProposalType = f.SingleProposal;
-    p.ImportGPD = qint16(f.ImportData == 1 ? 1 : 0);
-    p.ImportGPD_FName = p.ImportGPD == 1 ? f.ImportFile : QString();
-
-    GPDClientRec& c = project.GPDClientFormat;
-    c.Name = f.ClientName;
-    c.Address = f.ClientAddress;
-    c.CityStateZip = f.ClientCityStateZip;
-    c.Phone = f.ClientPhone;
-    c.Fax = f.ClientFax;
-    c.Comment = f.ClientComment;
-    c.ClientPrintComment = qint16(checkStateOf(qint16(f.ClientPrintComment)));
-
-    GPDCompanyRec& m = project.GPDCompanyFormat;
-    m.Name = f.CompanyName;
-    m.Representative = f.CompanyRepresentative;
-    m.CompanyIDNumber = f.CompanyID;
-    m.Address = f.CompanyAddress;
-    m.CityStateZip = f.CompanyCityStateZip;
-    m.Phone = f.CompanyPhone;
-    m.Fax = f.CompanyFax;
-    m.Comment = f.CompanyComment;
-    m.CompanyPrintComment = qint16(checkStateOf(qint16(f.CompanyPrintComment)));
-    return defaultDB;
+    using Store = void (*)(const GPDFields&, ProjectDocument&);
+    static const std::map<QString, Store> stores = {
+        {"txtProjectTitle",
+         [](const GPDFields& f, ProjectDocument& d) { d.GPDProjectFormat.Title = f.ProjectTitle; }},
+        {"txtProjectDesignedBy",
+         [](const GPDFields& f, ProjectDocument& d) {
+             d.GPDProjectFormat.DesignedBy = f.ProjectDesignedBy;
+         }},
+        {"txtProjectDate",
+         [](const GPDFields& f, ProjectDocument& d) { d.GPDProjectFormat.Date = f.ProjectDate; }},
+        {"txtProjectComment",
+         [](const GPDFields& f, ProjectDocument& d) {
+             d.GPDProjectFormat.Comment = f.ProjectComment;
+         }},
+        {"chkProjectPrintComment",
+         [](const GPDFields& f, ProjectDocument& d) {
+             d.GPDProjectFormat.ProjectPrintComment = qint16(checkStateOf(qint16(f.ProjectPrintComment)));
+         }},
+        // A rate beyond the largest amount is none the job takes: the box
+        // is refused as it is left, and the record keeps its rate.
+        {"txtLaborRate",
+         [](const GPDFields& f, ProjectDocument& d) {
+             if (RefusedLaborRate(f.LaborRate).isEmpty())
+                 d.GPDProjectFormat.LaborRate = SafeSingle(f.LaborRate);
+         }},
+        {"txtDefDB",
+         [](const GPDFields& f, ProjectDocument& d) {
+             d.GPDProjectFormat.DefaultDB = f.DefDB.trimmed();
+             giveDefaultDatabase(d);
+         }},
+        {"txtClientName",
+         [](const GPDFields& f, ProjectDocument& d) { d.GPDClientFormat.Name = f.ClientName; }},
+        {"txtClientAddress",
+         [](const GPDFields& f, ProjectDocument& d) { d.GPDClientFormat.Address = f.ClientAddress; }},
+        {"txtClientCityStateZip",
+         [](const GPDFields& f, ProjectDocument& d) {
+             d.GPDClientFormat.CityStateZip = f.ClientCityStateZip;
+         }},
+        {"txtClientPhone",
+         [](const GPDFields& f, ProjectDocument& d) { d.GPDClientFormat.Phone = f.ClientPhone; }},
+        {"txtClientFax",
+         [](const GPDFields& f, ProjectDocument& d) { d.GPDClientFormat.Fax = f.ClientFax; }},
+        {"txtClientComment",
+         [](const GPDFields& f, ProjectDocument& d) { d.GPDClientFormat.Comment = f.ClientComment; }},
+        {"chkClientPrintComment",
+         [](const GPDFields& f, ProjectDocument& d) {
+             d.GPDClientFormat.ClientPrintComment = qint16(checkStateOf(qint16(f.ClientPrintComment)));
+         }},
+        {"txtCompanyName",
+         [](const GPDFields& f, ProjectDocument& d) { d.GPDCompanyFormat.Name = f.CompanyName; }},
+        {"txtCompanyRepresentative",
+         [](const GPDFields& f, ProjectDocument& d) {
+             d.GPDCompanyFormat.Representative = f.CompanyRepresentative;
+         }},
+        {"txtCompanyID",
+         [](const GPDFields& f, ProjectDocument& d) {
+             d.GPDCompanyFormat.CompanyIDNumber = f.CompanyID;
+         }},
+        {"txtCompanyAddress",
+         [](const GPDFields& f, ProjectDocument& d) {
+             d.GPDCompanyFormat.Address = f.CompanyAddress;
+         }},
+        {"txtCompanyCityStateZip",
+         [](const GPDFields& f, ProjectDocument& d) {
+             d.GPDCompanyFormat.CityStateZip = f.CompanyCityStateZip;
+         }},
+        {"txtCompanyPhone",
+         [](const GPDFields& f, ProjectDocument& d) { d.GPDCompanyFormat.Phone = f.CompanyPhone; }},
+        {"txtCompanyFax",
+         [](const GPDFields& f, ProjectDocument& d) { d.GPDCompanyFormat.Fax = f.CompanyFax; }},
+        {"txtCompanyComment",
+         [](const GPDFields& f, ProjectDocument& d) {
+             d.GPDCompanyFormat.Comment = f.CompanyComment;
+         }},
+        {"chkCompanyPrintComment",
+         [](const GPDFields& f, ProjectDocument& d) {
+             d.GPDCompanyFormat.CompanyPrintComment = qint16(checkStateOf(qint16(f.CompanyPrintComment)));
+         }},
+    };
+    if (const auto it = stores.find(box); it != stores.end())
+        it->second(f, project);
 }
 
 const QStringList& GPDFocusRing(int page)

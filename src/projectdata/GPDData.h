@@ -61,8 +61,11 @@ QString EditedLaborRateText(const QString& text);
 // $99,999,999.99.  The labor rate is kept."), or an empty text when it can.
 QString RefusedLaborRate(const QString& text);
 
-// Records to fields. Trims the records' texts, and gives an empty DefaultDB
-// the default equipment database; an empty date shows as today.
+// The load: records to fields. An empty date takes today's, an empty
+// DefaultDB the default equipment database, and every system that names no
+// database takes DefaultDB; nothing else in the records changes, so a text
+// keeps its blanks and the labour rate every digit the file holds. Returns
+// the fields as the window shows them (ShownGeneralProjectData).
 GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today);
 // The records as fields, the records left as they are: texts trimmed, the
 // labour rate as loaded.
@@ -71,10 +74,15 @@ GPDFields GeneralProjectFields(const ProjectDocument& project);
 // DefaultDB as the default equipment database.
 GPDFields ShownGeneralProjectData(const ProjectDocument& project, const QDate& today);
 
-// Fields to records; hands the default database to every system whose
-// database name is empty; a labour rate beyond the largest amount leaves the
-// record's rate (RefusedLaborRate). Returns the trimmed DefaultDB.
-QString GetGeneralProjectData(const GPDFields& fields, ProjectDocument& project);
+// One field of the window, by its box's name ("txtProjectTitle",
+// "chkClientPrintComment" ...), into the records: a text as it stands in its
+// box, a check box's state, the labour rate's number (a rate beyond the
+// largest amount leaves the record's rate, RefusedLaborRate), the default
+// database trimmed and handed to every system that names none. Every other
+// field of the records stays as it is; the hidden proposal type and import
+// choice are never stored, as the user cannot change them.
+void GetGeneralProjectField(const QString& box, const GPDFields& fields,
+                            ProjectDocument& project);
 
 // The focus rings of the three pages, in "next" order (object names).
 const QStringList& GPDFocusRing(int page);

@@ -352,13 +352,15 @@ void frmGPD::Form_Load()
 {
     gvGPDLoaded = true;
     m_viewPort->InitViewPort();
+    // The load fills in only what the window shows for an empty field
+    // (today's date, the default database, which every system that names
+    // none takes too): the job holds it at once and the other windows show
+    // it. It is no change of the user's, so the project is not marked
+    // changed: a project only looked at is closed without a question. No
+    // other text or figure is touched.
     showFields(::SetGeneralProjectData(gvProject, QDate::currentDate()));
     m_fieldsFilled = true;
-    // The records take the fields as they were filled: the normalisations
-    // of the load (today's date for an empty one, the default database in
-    // every system that names none) are the job's at once, and the other
-    // windows show them.
-    TakeIntoJob([this] { storeFields(fields()); });
+    ShowJobInEveryWindow();
     SetHelpContextIDs(this);
 }
 
@@ -439,17 +441,18 @@ GPDFields frmGPD::fields() const
     return f;
 }
 
-void frmGPD::storeFields(const GPDFields& f)
+void frmGPD::storeField(QWidget* field)
 {
     // Until the fields hold the records (a load that stopped early), storing
-    // them would blank the project.
+    // one would blank its record.
     if (m_fieldsFilled)
-        ::GetGeneralProjectData(f, gvProject);
+        ::GetGeneralProjectField(field->objectName(), fields(), gvProject);
 }
 
 void frmGPD::takeField(QWidget* field)
 {
-    if (field == m_typedBox)
+    const bool typed = field == m_typedBox;
+    if (typed)
         m_typedBox = nullptr;
     if (field == txtLaborRate) {
         // A rate beyond the largest amount is refused as every amount box
@@ -465,18 +468,13 @@ void frmGPD::takeField(QWidget* field)
         if (refused)
             return;
     }
-    // The job's records with this one field as it stands.
-    GPDFields f = GeneralProjectFields(gvProject);
-    const GPDFields shown = fields();
-    for (const GPDTextField& text : kGPDTextFields) {
-        if (textBox(text.box) == field)
-            f.*text.field = shown.*text.field;
-    }
-    for (const auto& [check, member] : checkFields()) {
-        if (check == field)
-            f.*member = shown.*member;
-    }
-    WriteBackMarkingChanges([&] { storeFields(f); });
+    // A text box left as it was shown holds nothing new: the job keeps its
+    // own text and figure, every blank and digit of it (a rate of 45.125
+    // shows as $45.13 and stays 45.125).
+    if (!typed && (qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field)))
+        return;
+    // This one field as it stands; the rest of the records as they are.
+    WriteBackMarkingChanges([&] { storeField(field); });
 }
 
 void frmGPD::takeFocusedBox()

@@ -60,15 +60,16 @@ protected:
 private:
     QLineEdit* lineEdit(QWidget* page, const QString& name, int maxLength);
     QPlainTextEdit* commentBox(QWidget* page, const QString& name);
-    // Records to fields, and fields to records (the default database handed
-    // to every system that names none).
+    // Records to fields, and one field to its record (the default database
+    // handed to every system that names none).
     void showFields(const GPDFields& f);
-    void storeFields(const GPDFields& f);
+    void storeField(QWidget* field);
     // A text box by its name, and the check boxes with their fields.
     QWidget* textBox(const char* name) const;
     std::array<std::pair<QCheckBox*, int GPDFields::*>, 3> checkFields() const;
     // Takes one field or check box into the job as it is left or ticked: the
-    // job's records with that field as it stands. The labour rate typed is
+    // job's records with that field as it stands; a text box left without
+    // typing takes nothing. The labour rate typed is
     // taken and shown in its format, or refused aloud and the rate it had
     // shown again.
     void takeField(QWidget* field);

@@ -94,7 +94,7 @@ int frmTempFile::firstChoice() const
     // project is kept.
     if (!m_sharedWith.isEmpty())
         return 2;
-    return m_copyDate.isEmpty() ? 0 : 1;
+    return m_copyDate.isEmpty() || m_projectFileName.isEmpty() ? 0 : 1;
 }
 
 void frmTempFile::showQuestion()
@@ -104,14 +104,24 @@ void frmTempFile::showQuestion()
     const auto named = [](const QString& fileName) {
         return WrappableText(QuotedName(ExtractFileName(fileName)));
     };
-    const QString project =
-        m_projectFileName.isEmpty()
-            ? QString()
-            : QStringLiteral(", ") + named(m_projectFileName) + QStringLiteral(",");
-    QString question =
-        QStringLiteral("Tallix has detected a temporary file which was in use when this project") +
-        project + QStringLiteral(" was last being edited.");
-    const bool older = !m_copyDate.isEmpty();
+    // Without a project file the copy is an untitled project's, which has no
+    // saved version: the question says what each choice does with it.
+    const bool untitled = m_projectFileName.isEmpty();
+    const bool older = !untitled && !m_copyDate.isEmpty();
+    QString question;
+    if (untitled) {
+        question = QStringLiteral("TALLIX has detected the temporary file of an untitled project, "
+                                  "which was in use when TALLIX last ended without closing it");
+        if (!m_copyDate.isEmpty())
+            question += QStringLiteral(" (last changed on %1)").arg(m_copyDate);
+        question += QStringLiteral(".  It holds inputs that were never saved.  A temporary file "
+                                   "that is kept is offered again at the next File > New and at "
+                                   "the next start of TALLIX.");
+    } else {
+        question = QStringLiteral("TALLIX has detected a temporary file which was in use when "
+                                  "this project, ") +
+                   named(m_projectFileName) + QStringLiteral(", was last being edited.");
+    }
     if (older)
         question += QStringLiteral("  The temporary file was last changed on %1, and the project "
                                    "was saved after it, on %2.")
@@ -120,7 +130,7 @@ void frmTempFile::showQuestion()
         QStringList others;
         for (const QString& name : m_sharedWith)
             others << named(name);
-        question += QStringLiteral("  An earlier release of Tallix gave the temporary file of %1 "
+        question += QStringLiteral("  An earlier release of TALLIX gave the temporary file of %1 "
                                    "the same name, so it may hold unsaved changes to %2 instead.")
                         .arg(others.join(QStringLiteral(" or ")),
                              others.size() == 1 ? QStringLiteral("that project")
@@ -144,11 +154,20 @@ void frmTempFile::showQuestion()
         lblMore1->setText(older ? QStringLiteral("of the newer saved version of this project.")
                                 : QStringLiteral("of the saved version of this project."));
     }
-    m_optTempFile[1]->setText(
-        QStringLiteral("Delete the temporary file and open the most recently"));
-    lblMore0->setText(QStringLiteral("saved version of this project") + recommended(1));
-    m_optTempFile[2]->setText(QStringLiteral("Do not open this project right now") +
-                              recommended(2));
+    if (untitled) {
+        m_optTempFile[1]->setText(QStringLiteral("Delete the temporary file and the inputs it "
+                                                 "holds;"));
+        lblMore0->setText(QStringLiteral("they cannot be recovered afterwards") + recommended(1));
+        m_optTempFile[2]->setText(QStringLiteral("Keep the temporary file for later and do not "
+                                                 "open it now") +
+                                  recommended(2));
+    } else {
+        m_optTempFile[1]->setText(
+            QStringLiteral("Delete the temporary file and open the most recently"));
+        lblMore0->setText(QStringLiteral("saved version of this project") + recommended(1));
+        m_optTempFile[2]->setText(QStringLiteral("Do not open this project right now") +
+                                  recommended(2));
+    }
     m_optTempFile[first]->setChecked(true);
 }
 

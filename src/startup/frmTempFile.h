@@ -23,10 +23,13 @@ public:
     // 0: open the working copy with the recent inputs; 1: discard it and
     // open the last saved project; 2: do not open the project.
     int selectedChoice() const;
-    // The question names the project file the working copy belongs to.
+    // The question names the project file the working copy belongs to; with
+    // none, the copy is an untitled project's, which has no saved version:
+    // the question says what deleting and keeping it do.
     void SetProjectFileName(const QString& projectFileName);
     // A working copy older than its project file: the question says when
-    // each was last written, opening the copy is not offered as keeping the
+    // each was last written (of an untitled project's copy, projectDate
+    // empty: when it was last written), opening the copy is not offered as keeping the
     // most recent inputs, and discarding it, which keeps the saved project,
     // is the choice shown first.
     void SetOlderCopy(const QString& copyDate, const QString& projectDate);

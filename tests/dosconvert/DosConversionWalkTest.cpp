@@ -909,18 +909,26 @@ TEST_F(DosConversionWalk, AProjectNotSavedUnderANameIsKeptAsTheUntitledProject)
         script.file(dos + "/missing.tlx");
         mdi->ActiveBar_Click("ToolOpenDOSTALLIXProject");
         settle();
-        EXPECT_TRUE(script.sawMessage("missing.tlx\" cannot be read"));
+        EXPECT_EQ(script.messages(),
+                  QStringList{"The file \"" + dos +
+                              "/missing.tlx\" cannot be read: it does not exist.\n\nNo project "
+                              "was converted."});
         EXPECT_FALSE(gvProjectOpen);
         EXPECT_EQ(mdi->windowTitle(), "Tallix");
     }
     {
+        // A footnote file that cannot be read: said so once, and the project
+        // is converted without it.
         MessageScript script;
         script.file(dos + "/smith.tlx");
-        script.file(QString()); // the footnote file
+        script.file(dos); // the footnote file: a folder
         script.file(QString()); // the new project's name
         mdi->ActiveBar_Click("ToolOpenDOSTALLIXProject");
         settle();
-        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("\n").toStdString();
+        EXPECT_EQ(script.messages(),
+                  QStringList{"The file \"" + dos +
+                              "\" cannot be read: it is not a file.\n\nThe project is converted "
+                              "without its footnotes."});
     }
     ASSERT_TRUE(gvProjectOpen);
     EXPECT_EQ(mdi->windowTitle(), "Tallix - (UNTITLED)");

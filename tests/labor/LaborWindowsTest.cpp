@@ -189,7 +189,8 @@ TEST_F(LaborWindowsTest, ALabourListFillsTheLinesOnlyWhenItCanBeRead)
     }
     script.answer(MsgResult::Yes);
     window->ComboSelectList_Click("Split System Installation");
-    EXPECT_TRUE(script.sawMessage("Unable to Access Labor Lists Table in tallix.mdb. Error: 3078"));
+    EXPECT_TRUE(script.sawMessage("The labor lists of the price database "));
+    EXPECT_FALSE(script.sawMessage("Error: "));
     EXPECT_EQ(grid->field(0, LaborField::LaborDesc)->text(), first);
 }
 

@@ -154,11 +154,9 @@ QString wrongFormat(int error, int location)
 // What the list managers and the list of lists say of a material list table
 // that cannot be read: the lists alone, never the whole database, cannot be
 // read, with the commands that mend it; %1 stands for the quoted file.
-QString listsUnread(int error, const QString& cause)
+QString listsUnread(int /*error*/, const QString& cause)
 {
-    return QStringLiteral("Unable to Access Material Lists Table in tallix.mdb. Error: %1")
-               .arg(error) +
-           "\n\nThe material lists of the material database %1 cannot be read: " + cause + ".\n\n" +
+    return "The material lists of the material database %1 cannot be read: " + cause + ".\n\n" +
            kMend;
 }
 

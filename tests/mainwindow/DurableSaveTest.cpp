@@ -630,15 +630,19 @@ protected:
         auto mdi = std::make_unique<frmMDI>();
         {
             MessageScript script;
-            script.answer(MsgResult::Ok);
+            QStringList asked;
+            mdi->setTempFileAsker([&asked](const QString& caption) {
+                asked << caption;
+                return TempFileChoice::Recover;
+            });
             LoadMainWindow(*mdi);
             settle();
             // The recovery question, and only when there is something to
             // recover: then it opens what it promised.
-            ASSERT_EQ(script.messages().size(), leftOver ? 1 : 0)
-                << script.messages().join("|").toStdString();
+            EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+            ASSERT_EQ(asked.size(), leftOver ? 1 : 0);
             if (leftOver) {
-                EXPECT_EQ(script.shown()[0].title, "Unsaved Temporary File Exists");
+                EXPECT_EQ(asked[0], "Temporary File Detected:  Untitled.TMP");
                 EXPECT_TRUE(gvProjectOpen);
             }
         }
@@ -935,22 +939,29 @@ TEST_F(OwnWorkingCopyTest, ARecoveryInAFolderThatCannotBeWrittenSaysSo)
     const QString working = projects("Job.tlw.tmp");
     ASSERT_TRUE(QFile::exists(working));
     const QString folder = QFileInfo(job).absolutePath();
-    QStringList messages;
-    {
-        const UnwritableFolder locked(folder);
-        if (!locked.holds())
-            GTEST_SKIP() << "this system lets a read-only folder be written";
-        ASSERT_TRUE(open(QStringLiteral("Job.tlw"), 0, &messages).has_value());
+    // Recovered or discarded: the true message alone, and no new project
+    // tried in the folder that cannot be written.
+    for (const int choice : {0, 1}) {
+        SCOPED_TRACE(choice == 0 ? "recover" : "discard");
+        QStringList messages;
+        {
+            const UnwritableFolder locked(folder);
+            if (!locked.holds())
+                GTEST_SKIP() << "this system lets a read-only folder be written";
+            ASSERT_TRUE(open(QStringLiteral("Job.tlw"), choice, &messages).has_value());
+        }
+        ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+        EXPECT_TRUE(messages[0].startsWith(
+            QStringLiteral("The folder %1 cannot be written, so the temp file left from your "
+                           "project cannot be recovered or discarded there.  The project file and "
+                           "the temp file are left as they were.\n\n")
+                .arg(QuotedName(folder))))
+            << messages[0].toStdString();
+        EXPECT_FALSE(gvProjectOpen);
+        EXPECT_FALSE(mdi->action("ToolClose")->isEnabled());
+        EXPECT_EQ(titleIn(job), "saved");
+        EXPECT_EQ(titleIn(working), "typed");
     }
-    ASSERT_FALSE(messages.isEmpty());
-    EXPECT_TRUE(messages[0].startsWith(
-        QStringLiteral("The folder %1 cannot be written, so the temp file left from your project "
-                       "cannot be recovered or discarded there.  The project file and the temp "
-                       "file are left as they were.\n\n")
-            .arg(QuotedName(folder))))
-        << messages[0].toStdString();
-    EXPECT_EQ(titleIn(job), "saved");
-    EXPECT_EQ(titleIn(working), "typed");
 }
 
 // A project in a folder that cannot be written cannot be opened, as its
@@ -1408,7 +1419,7 @@ TEST_F(LeftOverCopiesTest, ACopyOfAnEarlierReleaseIsNotRecoveredByDefaultIntoAno
     std::optional<Question> asked = open(QStringLiteral("my.job"), kAsShown);
     ASSERT_TRUE(asked.has_value());
     EXPECT_EQ(asked->caption, "Temporary File Detected:  my.job.TMP");
-    EXPECT_TRUE(asked->text.contains("An earlier release of Tallix gave the temporary file of "
+    EXPECT_TRUE(asked->text.contains("An earlier release of TALLIX gave the temporary file of "
                                      "\"my.job.tlw\" the same name, so it may hold unsaved "
                                      "changes to that project instead."))
         << asked->text.toStdString();

@@ -30,7 +30,9 @@ protected:
     // An untitled project with unsaved changes in memory.
     void newChangedProject()
     {
+        // The project before ends as the program's end lets it go.
         gvProjectOpen = false;
+        QFile::remove(projects("Untitled.tmp"));
         MessageScript script;
         ASSERT_TRUE(life.mnuFileNew_Click());
         store.data = QStringLiteral("edited");
@@ -63,6 +65,7 @@ TEST_F(LifeCycleTest, NewStartsFromTheTemplateOnlyWhenAskedAndPresent)
         if (c.templatePresent)
             FakeProjectStore::writeProject(projects("AUTOLOAD.TLW"), "template");
         gvProjectOpen = false;
+        QFile::remove(projects("Untitled.tmp"));
 
         MessageScript script;
         ASSERT_TRUE(life.mnuFileNew_Click());
@@ -335,11 +338,12 @@ TEST_F(LifeCycleTest, StartUpOffersALeftOverUntitledWorkingCopy)
     FakeProjectStore::writeProject(projects("Untitled.tmp"), "crashed");
     gvStartingUp = true;
     MessageScript script;
-    script.answer(MsgResult::Ok);
+    view.tempChoices = {TempFileChoice::Recover};
     life.OpenProjectAtStartup(QString());
     gvStartingUp = false;
-    ASSERT_EQ(script.messages().size(), 1);
-    EXPECT_EQ(script.shown()[0].title, "Unsaved Temporary File Exists");
+    EXPECT_TRUE(script.shown().empty());
+    EXPECT_EQ(view.tempCaptions, QStringList{"Temporary File Detected:  Untitled.TMP"});
+    EXPECT_EQ(view.tempProjects, QStringList{QString()});
     EXPECT_TRUE(gvProjectOpen);
     EXPECT_EQ(store.fileName, projects("Untitled.hid"));
     EXPECT_EQ(store.data, "crashed");

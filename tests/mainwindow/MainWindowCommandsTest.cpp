@@ -366,7 +366,10 @@ TEST_F(MainWindowCommandsTest, AWordProcessorOpensTheReadme)
     convert.start(office, {"-env:UserInstallation=file://" + out.path() + "/profile", "--headless",
                            "--convert-to", "txt:Text", "--outdir", out.path(),
                            TestShippedDirectory() + "README.DOC"});
-    ASSERT_TRUE(convert.waitForFinished(120000));
+    // The first start of a fresh profile takes as long as the machine lets
+    // it: the test waits for it without a limit of its own, so only the
+    // suite's limit on every test stops a word processor that never ends.
+    ASSERT_TRUE(convert.waitForFinished(-1));
     QFile text(out.path() + "/README.txt");
     ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << convert.readAllStandardError().toStdString();
     const QString content = QString::fromUtf8(text.readAll());

@@ -351,8 +351,11 @@ TEST_F(CrashRecoveryTest, NewReplacesAnOldUntitledCopyAndItsJournal)
     }
     crashWhileWriting(projects("Untitled.tmp"));
 
+    // Offered first; the user deletes it.
     MessageScript script;
+    view.tempChoices = {TempFileChoice::Discard};
     ASSERT_TRUE(life.mnuFileNew_Click()) << script.messages().join("|").toStdString();
+    EXPECT_EQ(view.tempCaptions, QStringList{"Temporary File Detected:  Untitled.TMP"});
     EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "");
     expectIntact(projects("Untitled.tmp"));
     EXPECT_EQ(titleIn(projects("Untitled.tmp")), "");

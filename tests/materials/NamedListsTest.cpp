@@ -138,8 +138,7 @@ TEST_F(NamedListsTest, ApplyingSetsMatchesOnceAndAppendsTheRest)
     EXPECT_FALSE(result);
     EXPECT_EQ(result.errorNumber, ListError::TableMissing);
     EXPECT_EQ(MaterialListsErrorText(result),
-              "Unable to Access Material Lists Table in tallix.mdb. Error: 3078\n\nThe material "
-              "lists of the material database " +
+              "The material lists of the material database " +
                   QuotedName(broken) + " cannot be read: it has no table Material Lists.\n\n" +
                   MaterialDatabaseMending(broken));
     EXPECT_EQ(records, before);
@@ -161,8 +160,7 @@ TEST_F(NamedListsTest, AListHoldingALongValueIsRefusedNamingItsColumn)
     EXPECT_FALSE(read);
     EXPECT_TRUE(names.isEmpty());
     EXPECT_EQ(MaterialListsErrorText(read),
-              "Unable to Access Material Lists Table in tallix.mdb. Error: 3078\n\nThe material "
-              "lists of the material database " +
+              "The material lists of the material database " +
                   QuotedName(path) +
                   " cannot be read: the column Description of the table Material Lists holds "
                   "more than 16 MB, more than TALLIX keeps of any field.\n\n" +
@@ -241,7 +239,8 @@ TEST_F(NamedListsTest, LabourListsTakeSixteenRowsAndClearTheRowsFirst)
     const ListResult tooLong = LoadLaborList(path, QStringLiteral("Seventeen"), rows, 40.0F);
     EXPECT_FALSE(tooLong);
     EXPECT_EQ(LaborListsErrorText(tooLong),
-              "Unable to Access Labor Lists Table in tallix.mdb. Error: 9");
+              "The labor lists cannot be used.  The labor list \"Seventeen\" holds more than 16 "
+              "rows.");
     EXPECT_EQ(rows[15].LaborDescription.trimmed(), "Task 15");
 
     // A database that cannot be read leaves the rows alone.
@@ -327,5 +326,5 @@ TEST_F(NamedListsTest, ALabourListTooLongForTheProjectIsNamedAsItIs)
     std::array<LaborListItem, 16> rows{};
     const ListResult loaded = LoadLaborList(path, name, rows, 40.0F);
     EXPECT_EQ(loaded.errorNumber, ListError::SubscriptOutOfRange);
-    EXPECT_EQ(loaded.detail, "The labour list \"Crew %1 of %2\" holds more than 16 rows.");
+    EXPECT_EQ(loaded.detail, "The labor list \"Crew %1 of %2\" holds more than 16 rows.");
 }

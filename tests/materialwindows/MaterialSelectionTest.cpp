@@ -363,7 +363,8 @@ TEST_F(MaterialSelectionTest, AListThatCannotBeReadLeavesTheSelections)
     MessageScript script;
     script.answer(MsgResult::Yes); // overwrite the selections
     EXPECT_FALSE(window->selection().ChooseList("Split System Changeout", window));
-    EXPECT_TRUE(script.sawMessage("Unable to Access Material Lists Table in tallix.mdb. Error: "));
+    EXPECT_TRUE(script.sawMessage("The material lists of the material database "));
+    EXPECT_FALSE(script.sawMessage("Error: "));
     EXPECT_EQ(MaterialDatabaseRecords[3].ItemQty, 4);
     EXPECT_EQ(page.row(3)[MatField::ItemQty], "4");
 }

@@ -72,7 +72,7 @@ protected:
 
 } // namespace
 
-TEST(GPDDataTest, LoadNormalisesTheRecords)
+TEST(GPDDataTest, TheLoadFillsInOnlyAnEmptyDateAndDatabase)
 {
     TempDataRoot root;
     ProjectDocument project;
@@ -81,35 +81,44 @@ TEST(GPDDataTest, LoadNormalisesTheRecords)
     p.Title = QStringLiteral("  Smith residence");
     p.Date = QString();
     p.DefaultDB = QString();
-    p.LaborRate = 40;
+    p.LaborRate = 45.125;
     p.ImportGPD = 2;
     p.ImportGPD_FName = QStringLiteral("old.tlw");
     p.SingleProposalType = true;
     p.ProjectPrintComment = 5;
+    project.GPDClientFormat.Comment = QStringLiteral("Gate code 42\n");
     project.CLGModelData[1].DB = QStringLiteral("/data/Own.mdb");
+    ProjectDocument expected = project;
 
     const GPDFields fields = SetGeneralProjectData(project, QDate(2026, 3, 5));
     EXPECT_EQ(QStringLiteral("Smith residence"), fields.ProjectTitle);
     EXPECT_EQ(QStringLiteral("March 05, 2026"), fields.ProjectDate);
-    EXPECT_EQ(QStringLiteral("$40.00"), fields.LaborRate);
+    EXPECT_EQ(QStringLiteral("$45.13"), fields.LaborRate);
     EXPECT_EQ(frostel(), fields.DefDB);
     EXPECT_EQ(0, fields.ProjectPrintComment);
     EXPECT_EQ(0, fields.ImportData);
 
-    GetGeneralProjectData(fields, project);
-    EXPECT_EQ(QStringLiteral("March 05, 2026"), p.Date.trimmed());
-    EXPECT_EQ(40.0f, p.LaborRate);
-    EXPECT_EQ(0, p.ImportGPD);
-    EXPECT_TRUE(p.ImportGPD_FName.isBlank());
-    EXPECT_TRUE(p.SingleProposalType);
-    EXPECT_EQ(0, p.ProjectPrintComment);
-    // Only the systems without a database take the default.
+    // The records hold the date and databases filled in, and nothing else
+    // changed: no text trimmed, no figure rounded, no hidden field reset.
+    expected.GPDProjectFormat.Date = QStringLiteral("March 05, 2026");
+    expected.GPDProjectFormat.DefaultDB = frostel();
     for (int i = 0; i < NumberOfSystems; ++i) {
-        EXPECT_EQ(frostel(), project.HTGModelData[i].DB.trimmed());
-        EXPECT_EQ(frostel(), project.WHModelData[i].DB.trimmed());
-        EXPECT_EQ(i == 1 ? QStringLiteral("/data/Own.mdb") : frostel(),
-                  project.CLGModelData[i].DB.trimmed());
+        expected.HTGModelData[i].DB = frostel();
+        expected.WHModelData[i].DB = frostel();
+        if (i != 1)
+            expected.CLGModelData[i].DB = frostel();
     }
+    EXPECT_TRUE(project == expected);
+    EXPECT_EQ(45.125, p.LaborRate);
+    EXPECT_EQ(2, p.ImportGPD);
+    EXPECT_EQ(QStringLiteral("  Smith residence"), p.Title.rtrimmed());
+
+    // A field taken stores that field alone.
+    GPDFields typed = fields;
+    typed.ClientName = QStringLiteral("Jones");
+    GetGeneralProjectField(QStringLiteral("txtClientName"), typed, project);
+    expected.GPDClientFormat.Name = QStringLiteral("Jones");
+    EXPECT_TRUE(project == expected);
 }
 
 TEST(GPDDataTest, DefaultDatabaseComesFromWinIniAndStaysWhole)
@@ -140,7 +149,7 @@ TEST(GPDDataTest, LaborRateTexts)
     ProjectDocument project;
     GPDFields fields;
     fields.LaborRate = QStringLiteral("$1,234.50");
-    GetGeneralProjectData(fields, project);
+    GetGeneralProjectField(QStringLiteral("txtLaborRate"), fields, project);
     EXPECT_EQ(1234.5f, project.GPDProjectFormat.LaborRate);
 }
 

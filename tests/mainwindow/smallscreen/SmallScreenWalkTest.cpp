@@ -932,6 +932,49 @@ TEST_F(SmallScreenWalk, TheWorkingCopyQuestionShowsTheNameAsItIsAndStaysWhole)
     }
 }
 
+// The question about an untitled project a crash left, its longest words
+// with them, shows whole on the screen: every line and choice of it.
+TEST_F(SmallScreenWalk, TheUntitledCopysQuestionStaysWhole)
+{
+    {
+        MessageScript script;
+        mdi->ActiveBar_Click("ToolClose");
+        settle();
+    }
+    ASSERT_FALSE(gvProjectOpen);
+    WriteProjectFile(gvProjectsDirectory + QStringLiteral("Untitled.tmp"));
+    bool looked = false;
+    const QObject looking;
+    LookWhenShown<frmTempFile>(looking, [&](frmTempFile* dialog) {
+        looked = true;
+        renderScreen(QStringLiteral("frmTempFile-1024x768-untitled.png"));
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            const int whole = label->wordWrap() ? label->heightForWidth(label->width())
+                                                : label->sizeHint().height();
+            EXPECT_GE(label->height(), whole) << label->objectName().toStdString() << " cut";
+            EXPECT_GE(label->width(), label->wordWrap() ? 0 : label->sizeHint().width())
+                << label->objectName().toStdString() << " cut";
+        }
+        for (const QRadioButton* choice : dialog->findChildren<QRadioButton*>()) {
+            EXPECT_GE(choice->height(), choice->sizeHint().height())
+                << choice->objectName().toStdString() << " cut";
+            EXPECT_GE(choice->width(), choice->sizeHint().width())
+                << choice->objectName().toStdString() << " cut";
+        }
+        EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
+            << "window " << described(dialog->frameGeometry());
+        ExpectEveryButtonSeen(dialog, dialog);
+        dialog->optTempFile(2)->setChecked(true); // kept
+        dialog->cmdOK_Click();
+    });
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    EXPECT_TRUE(looked);
+    EXPECT_FALSE(gvProjectOpen);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+}
+
 } // namespace
 
 // The File menu stays within the screen whatever its recent files are
