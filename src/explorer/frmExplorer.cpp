@@ -218,6 +218,8 @@ frmExplorer::frmExplorer(QWidget* parent) : FormBase(parent)
     sbStatusBar->setSizeGripEnabled(false);
     auto panel = [this](const QString& name, int stretch) {
         auto* label = Named(new QLabel(sbStatusBar), name);
+        // A panel names files: their names are text, never markup.
+        label->setTextFormat(Qt::PlainText);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         sbStatusBar->addPermanentWidget(label, stretch);

@@ -13,6 +13,7 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -27,6 +28,11 @@ constexpr double CellPadY = 15;
 // Running header: the first line's top; footer: its first line's top.
 constexpr double HeaderTop = 60;
 constexpr double FooterTop = ReportCanvas::MarginBottom + 120;
+// The room between the columns of the running header or footer, and the
+// smallest size (6 points) a line too long for its column is drawn at
+// before it is cut.
+constexpr double HeaderGap = 120;
+constexpr int HeaderSmallestSize = 120;
 
 // Text is measured on a device of 1440 dots per inch: a twip is a pixel.
 const QPaintDevice* measureDevice()
@@ -103,36 +109,93 @@ Qt::BrushStyle toBrushStyle(int style)
     }
 }
 
-// The lines of one header or footer part: "{" "}" around it are dropped and
-// "\line" breaks it.
-QStringList partLines(QString part)
+// The characters that stand for themselves in a header or footer text when
+// a backslash goes before them (HeaderText).
+bool escapedInHeader(QChar c)
 {
-    part = part.trimmed();
-    if (part.startsWith(QLatin1Char('{')))
-        part.remove(0, 1);
-    if (part.endsWith(QLatin1Char('}')))
-        part.chop(1);
-    QStringList lines = part.split(QStringLiteral("\\line"));
-    for (QString& line : lines) {
-        if (line.startsWith(QLatin1Char(' ')))
-            line.remove(0, 1);
+    return c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}') ||
+           c == QLatin1Char('|');
+}
+
+// One character of a header or footer text: a character to print, or markup
+// ("|" between parts, "{" "}" around one, '\n' for "\line").
+struct HeaderChar
+{
+    QChar c;
+    bool markup = false;
+};
+using HeaderChars = std::vector<HeaderChar>;
+
+HeaderChars scanHeader(const QString& text)
+{
+    static const QString lineBreak = QStringLiteral("\\line");
+    HeaderChars chars;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < text.size() && escapedInHeader(text.at(i + 1))) {
+            chars.push_back({text.at(i + 1), false});
+            i += 2;
+        } else if (QStringView(text).mid(i).startsWith(lineBreak)) {
+            chars.push_back({QLatin1Char('\n'), true});
+            i += lineBreak.size();
+        } else {
+            chars.push_back(
+                {c, c == QLatin1Char('|') || c == QLatin1Char('{') || c == QLatin1Char('}')});
+            ++i;
+        }
+    }
+    return chars;
+}
+
+bool isMarkup(const HeaderChar& h, char c)
+{
+    return h.markup && h.c == QLatin1Char(c);
+}
+
+// The lines of one header or footer part: blanks at its ends and "{" "}"
+// around it are dropped, "\line" breaks it (with the blank after it), and
+// empty lines at its end are dropped.
+QStringList partLines(HeaderChars part)
+{
+    const auto blank = [](const HeaderChar& h) { return !h.markup && h.c.isSpace(); };
+    while (!part.empty() && blank(part.front()))
+        part.erase(part.begin());
+    while (!part.empty() && blank(part.back()))
+        part.pop_back();
+    if (!part.empty() && isMarkup(part.front(), '{'))
+        part.erase(part.begin());
+    if (!part.empty() && isMarkup(part.back(), '}'))
+        part.pop_back();
+    QStringList lines{QString()};
+    bool lineStart = true;
+    for (const HeaderChar& h : part) {
+        if (isMarkup(h, '\n')) {
+            lines.append(QString());
+            lineStart = true;
+            continue;
+        }
+        if (!(lineStart && lines.size() > 1 && h.c == QLatin1Char(' ')))
+            lines.last() += h.c;
+        lineStart = false;
     }
     while (!lines.isEmpty() && lines.constLast().trimmed().isEmpty())
         lines.removeLast();
     return lines;
 }
 
-// The three parts of a header or footer text: left, centre, right.
-QStringList headerParts(const QString& text)
+// The lines of the three parts of a header or footer text: left, centre,
+// right. A "|" after the second one belongs to the right part.
+std::array<QStringList, 3> headerParts(const QString& text)
 {
-    QStringList parts = text.split(QLatin1Char('|'));
-    while (parts.size() > 3) {
-        parts[2] += QLatin1Char('|') + parts[3];
-        parts.removeAt(3);
+    std::array<HeaderChars, 3> parts;
+    std::size_t p = 0;
+    for (const HeaderChar& h : scanHeader(text)) {
+        if (isMarkup(h, '|') && p < 2)
+            ++p;
+        else
+            parts[p].push_back(h);
     }
-    while (parts.size() < 3)
-        parts.append(QString());
-    return parts;
+    return {partLines(parts[0]), partLines(parts[1]), partLines(parts[2])};
 }
 
 // Moves an operation down the page by dy twips.
@@ -185,6 +248,18 @@ QFont ReportFont(const OpFont& font)
     qfont.setUnderline(font.underline);
     qfont.setHintingPreference(QFont::PreferNoHinting);
     return qfont;
+}
+
+QString HeaderText(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (escapedInHeader(c))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return escaped;
 }
 
 double ReportTextWidth(const OpFont& font, const QString& text)
@@ -783,25 +858,46 @@ void ReportCanvas::addTable(const ReportTable& given)
 void ReportCanvas::drawHeaderFooter()
 {
     const QFontMetricsF fm = metrics(m_hdrFont);
+    const double columnWidth = MarginRight - MarginLeft;
     auto drawParts = [&](const QString& text, double top) {
-        const QStringList parts = headerParts(text);
-        for (int p = 0; p < 3; ++p) {
-            const QStringList lines = partLines(parts[p]);
+        const std::array<QStringList, 3> parts = headerParts(text);
+        // The middle column: the room kept for the centre, else its widest
+        // line (up to a third of the text column); the left and right
+        // columns take the rest, a gap from it.
+        double centre = m_hdrCentreRoom;
+        if (centre <= 0)
+            for (const QString& line : parts[1])
+                centre = std::max(centre, std::min(fm.horizontalAdvance(line), columnWidth / 3));
+        const double side = (columnWidth - centre) / 2 - HeaderGap;
+        for (std::size_t p = 0; p < parts.size(); ++p) {
             double y = top;
-            for (const QString& line : lines) {
-                const double width = fm.horizontalAdvance(line);
+            for (const QString& line : parts[p]) {
+                const auto [font, shown] = fitHeaderLine(line, p == 1 ? centre : side);
+                const double width = metrics(font).horizontalAdvance(shown);
                 double x = MarginLeft;
                 if (p == 1)
-                    x = MarginLeft + (MarginRight - MarginLeft - width) / 2;
+                    x = MarginLeft + (columnWidth - width) / 2;
                 else if (p == 2)
                     x = MarginRight - width;
-                emitText(x, y + fm.ascent(), m_hdrFont, m_hdrColor, line, width);
+                emitText(x, y + fm.ascent(), font, m_hdrColor, shown, width);
                 y += fm.lineSpacing();
             }
         }
     };
     drawParts(m_header, HeaderTop);
     drawParts(m_footer, FooterTop);
+}
+
+std::pair<OpFont, QString> ReportCanvas::fitHeaderLine(const QString& line, double room) const
+{
+    OpFont font = m_hdrFont;
+    const int smallest = std::min(font.sizeTwips, HeaderSmallestSize);
+    for (double width = metrics(font).horizontalAdvance(line);
+         width > room && font.sizeTwips > smallest; width = metrics(font).horizontalAdvance(line))
+        font.sizeTwips = std::max(
+            smallest, std::min(font.sizeTwips - 1,
+                               static_cast<int>(std::floor(font.sizeTwips * room / width))));
+    return {font, metrics(font).elidedText(line, Qt::ElideRight, std::max(0.0, room))};
 }
 
 void ReportCanvas::drawPageBorder()

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -150,7 +151,12 @@ public:
 
     // ---- Running header and footer, drawn on each page as it is finished:
     // up to three parts separated by "|" (left, centre, right); a part may be
-    // wrapped in "{" "}" and broken into lines by "\line".
+    // wrapped in "{" "}" and broken into lines by "\line". A text put into
+    // it goes through HeaderText, so none of its characters is read as markup.
+    // Each line stays in its part's column: the centre one is the room kept
+    // for it (setHdrCentreRoom) or its widest line, up to a third of the text
+    // column; the left and right ones share the rest. A line too long for its
+    // column is drawn smaller, down to 6 points, and then cut with an ellipsis.
     void setHeader(const QString& header) { m_header = header; }
     void setFooter(const QString& footer) { m_footer = footer; }
     const QString& header() const { return m_header; }
@@ -160,6 +166,9 @@ public:
     void setHdrFontBold(bool bold) { m_hdrFont.bold = bold; }
     void setHdrFontItalic(bool italic) { m_hdrFont.italic = italic; }
     void setHdrColor(qint32 windowsColor) { m_hdrColor = windowsColor; }
+    // The width in twips kept clear in the middle of the header and footer
+    // (a picture drawn there); 0 keeps only what the centre part prints.
+    void setHdrCentreRoom(double twips) { m_hdrCentreRoom = twips; }
 
     // ---- Boxes, lines and pictures
     void setX1(double v) { m_x1 = v; }
@@ -215,6 +224,9 @@ private:
     void emitText(double x, double baseline, const OpFont& font, qint32 color, const QString& text,
                   double width);
     void drawHeaderFooter();
+    // The font and text a header or footer line is drawn with in a column
+    // of that width.
+    std::pair<OpFont, QString> fitHeaderLine(const QString& line, double room) const;
     void drawPageBorder();
     OpPen currentPen() const;
     OpBrush currentBrush() const;
@@ -263,6 +275,7 @@ private:
     QString m_footer;
     OpFont m_hdrFont{QStringLiteral("Arial"), 160, false, false, false};
     qint32 m_hdrColor = 0;
+    double m_hdrCentreRoom = 0;
 
     double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
     qint32 m_penColor = 0;
@@ -277,6 +290,11 @@ private:
 // values (the window colour is white, the window text black), whatever the
 // screen's theme.
 QColor ReportColor(qint32 windowsColor);
+
+// The text written into a running header or footer (ReportCanvas::setHeader)
+// so that it prints as it is: each backslash, "{", "}" and "|" in it gets a
+// backslash before it.
+QString HeaderText(const QString& text);
 
 // The font the canvas draws and measures for a recorded font ("Arial" is
 // drawn with its metric-compatible Liberation Sans).

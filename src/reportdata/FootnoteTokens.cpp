@@ -3,6 +3,7 @@
 #include "reportdata/ReportFormats.h"
 #include "richtext/RtfReader.h"
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,6 +26,18 @@ void replacePrices(QTextDocument& document, const QString& price)
         found.insertText(price, first.charFormat());
         from = found.position();
     }
+}
+
+// Takes out every direction mark, embedding, override and isolate: the note
+// prints in the order typed, and nothing in it turns the figures put into it
+// around.
+void removeDirectionControls(QTextDocument& document)
+{
+    static const QRegularExpression controls(
+        QStringLiteral("[\\x{061C}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    for (QTextCursor found = document.find(controls); !found.isNull();
+         found = document.find(controls, found.selectionStart()))
+        found.removeSelectedText();
 }
 
 void cutAtStop(QTextDocument& document)
@@ -62,6 +75,7 @@ std::vector<std::unique_ptr<QTextDocument>> ExpandFootnote(const QString& rtf, M
 {
     QTextDocument document;
     RtfToDocument(rtf, &document);
+    removeDirectionControls(document);
     replacePrices(document, FormatFinalPrice(totalSalePrice));
     cutAtStop(document);
 

@@ -16,7 +16,9 @@ class QTextDocument;
 // formatting runs through them: every "<$$$$>" becomes the total price
 // (FormatFinalPrice) in the formatting it stood in; the note ends before the
 // first "<STOP>"; each "<PAGE>" ends a piece, and the next piece starts on a
-// new page. The stored note is not changed. There is always at least one
+// new page. Direction marks, embeddings, overrides and isolates are left
+// out, so the note prints in the order typed and never turns the total
+// around. The stored note is not changed. There is always at least one
 // piece (an empty note gives one empty piece).
 std::vector<std::unique_ptr<QTextDocument>> ExpandFootnote(const QString& rtf,
                                                            Money totalSalePrice);

@@ -87,7 +87,8 @@ void customerBlock(ReportCanvas& canvas, bool emptyCommentRow)
     canvas.setTableBorder(0);
     canvas.addTable(block);
 
-    const QString comment = GPDProjectFormat.Comment.trimmed();
+    // The comment keeps its lines, each printed as typed.
+    const QString comment = LinesAsTyped(GPDProjectFormat.Comment.trimmed());
     if (comment.isEmpty() && !emptyCommentRow)
         return;
     ReportTable commentTable = ReportTable::fromFormat(QStringLiteral("<+2000|<+8280"));
@@ -195,13 +196,18 @@ struct CostView
     {
         const QString tax = line.Tax == 1 ? QStringLiteral("Y") : QStringLiteral("N");
         if (!dealer)
-            return {QString::number(line.ItemQty), line.Description.trimmed(), tax,
+            return {QString::number(line.ItemQty), OneLineName(line.Description.trimmed()), tax,
                     lineMoney(line.SalePrice)};
         const Money quantityCost = RoundMoney(double(line.ItemQty) * line.UnitCst);
-        return {
-            QString::number(line.ItemQty), line.Description.trimmed(), tax,
-            lineMoney(line.UnitCst),       lineMoney(quantityCost),    percent(line.GrossMargin),
-            percent(line.PriceMarkup),     percent(line.ListDiscount), lineMoney(line.SalePrice)};
+        return {QString::number(line.ItemQty),
+                OneLineName(line.Description.trimmed()),
+                tax,
+                lineMoney(line.UnitCst),
+                lineMoney(quantityCost),
+                percent(line.GrossMargin),
+                percent(line.PriceMarkup),
+                percent(line.ListDiscount),
+                lineMoney(line.SalePrice)};
     }
     // The totals line under the materials or the labour: its label, then
     // the cost (the dealer's view) and the price under their columns, the
@@ -392,12 +398,13 @@ void modelMaterialAndLabourCosts(ReportCanvas& canvas, const CostView& view)
         if (line.QtyHrs <= 0)
             continue;
         if (view.dealer)
-            labor.addRow({PlainNumberText(line.QtyHrs), line.LaborDescription.trimmed(),
-                          lineMoney(line.LaborPerHour), lineMoney(line.LaborCost),
-                          percent(line.GrossMargin), percent(line.PriceMarkup),
-                          lineMoney(line.LaborPrice)});
+            labor.addRow(
+                {PlainNumberText(line.QtyHrs), OneLineName(line.LaborDescription.trimmed()),
+                 lineMoney(line.LaborPerHour), lineMoney(line.LaborCost), percent(line.GrossMargin),
+                 percent(line.PriceMarkup), lineMoney(line.LaborPrice)});
         else
-            labor.addRow({PlainNumberText(line.QtyHrs), line.LaborDescription.trimmed(),
+            labor.addRow({PlainNumberText(line.QtyHrs),
+                          OneLineName(line.LaborDescription.trimmed()),
                           lineMoney(line.LaborPerHour), lineMoney(line.LaborPrice)});
         laborCost += line.LaborCost;
         laborTotal += line.LaborPrice;

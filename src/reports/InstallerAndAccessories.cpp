@@ -37,7 +37,8 @@ void PrintOptionalAccessoriesReport(ReportCanvas& canvas)
         if (line.ItemQty > 0 && line.Accessory == 1) {
             ++item;
             table.addRow(
-                {QString::number(item), QString::number(line.ItemQty), line.Description.trimmed(),
+                {QString::number(item), QString::number(line.ItemQty),
+                 OneLineName(line.Description.trimmed()),
                  FormatNumber(RoundMoney(line.SalePrice), QStringLiteral("$#,###,##0.00"))});
         }
     }
@@ -73,7 +74,8 @@ void PrintInstallersReport(ReportCanvas& canvas)
         const MaterialRec& line = Materials[static_cast<std::size_t>(i)];
         if (line.ItemQty > 0 && line.Accessory != 1) {
             QString partNumber = line.PartNumber.text();
-            materials.addRow({line.Description.trimmed(), BlankIfEmpty(partNumber).trimmed(),
+            materials.addRow({OneLineName(line.Description.trimmed()),
+                              OneLineName(BlankIfEmpty(partNumber).trimmed()),
                               QString::number(line.ItemQty), WriteIn});
         }
     }
@@ -90,7 +92,8 @@ void PrintInstallersReport(ReportCanvas& canvas)
     for (int i = 0; i < SavedLaborRowCount; ++i) {
         const LaborListItem& line = Labor[static_cast<std::size_t>(i)];
         if (line.QtyHrs > 0)
-            labor.addRow({line.LaborDescription.trimmed(), PlainNumberText(line.QtyHrs), WriteIn});
+            labor.addRow({OneLineName(line.LaborDescription.trimmed()),
+                          PlainNumberText(line.QtyHrs), WriteIn});
     }
     canvas.setTableBorder(0);
     canvas.addTable(labor);

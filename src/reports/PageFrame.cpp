@@ -25,6 +25,7 @@ constexpr qint32 BandColor = 0xE0E0E0;
 // The icon is sized as a 32-pixel icon on a screen of 96 dots per inch, so
 // the frame is the same on every machine.
 constexpr double TwipsPerPixel = 15;
+constexpr int IconSize = 32;
 
 } // namespace
 
@@ -83,14 +84,15 @@ void DrawPageHeaderFooter(ReportCanvas& canvas)
     canvas.setHdrFontItalic(false);
     canvas.setHdrColor(0);
 
-    // The company's and the project's names on one line each and never
-    // turned around.
+    // The company's and the project's names on one line each, never turned
+    // around and never read as the header's markup.
+    const auto name = [](const QString& text) { return HeaderText(OneLineName(text)); };
     const QString left =
         QStringLiteral("{TALLIX - RADA Riduvuzevu var Odoro Dovodavi Divazad\\line ") +
-        OneLineName(UserCompanyDetails.Name) + QStringLiteral("\\line ") +
-        OneLineName(UserCompanyDetails.Phone) + QLatin1Char('}');
+        name(UserCompanyDetails.Name) + QStringLiteral("\\line ") + name(UserCompanyDetails.Phone) +
+        QLatin1Char('}');
     QString right = QStringLiteral("{Corvane Software Development, Inc.\\line ") +
-                    OneLineName(GPDProjectFormat.Title.trimmed()) + QStringLiteral("\\line");
+                    name(GPDProjectFormat.Title.trimmed()) + QStringLiteral("\\line");
     if (ReportStyleSettings.PrintPageNumbers != 0) {
         const int number = canvas.currentPage() + ReportStyleSettings.StartingPageNo - 1;
         right += QStringLiteral(" Page ") + QString::number(number) + QLatin1Char('}');
@@ -98,6 +100,9 @@ void DrawPageHeaderFooter(ReportCanvas& canvas)
         right += QLatin1Char('}');
     }
     canvas.setHeader(left + QStringLiteral("||") + right);
+    // The program's icon stands in the middle of the band: the names keep
+    // clear of it.
+    canvas.setHdrCentreRoom(IconSize * TwipsPerPixel);
     canvas.setHdrFontSize(8);
     canvas.setHdrFontName(QStringLiteral("Arial"));
     canvas.setHdrFontBold(false);
@@ -105,12 +110,12 @@ void DrawPageHeaderFooter(ReportCanvas& canvas)
 
     DrawHeaderBox(canvas, BandColor, 22, 2, 778, 50);
 
-    const double x1 = 317 + (11203 - 317) / 2.0 - 32 * TwipsPerPixel / 2;
+    const double x1 = 317 + (11203 - 317) / 2.0 - IconSize * TwipsPerPixel / 2;
     canvas.setX1(x1);
-    canvas.setX2(canvas.x1() + 32 * TwipsPerPixel);
-    const double y1 = 29 + (720 - 29) / 2.0 - 32 * TwipsPerPixel / 2;
+    canvas.setX2(canvas.x1() + IconSize * TwipsPerPixel);
+    const double y1 = 29 + (720 - 29) / 2.0 - IconSize * TwipsPerPixel / 2;
     canvas.setY1(y1);
-    canvas.setY2(y1 + 32 * TwipsPerPixel);
+    canvas.setY2(y1 + IconSize * TwipsPerPixel);
     canvas.drawPicture(ProgramIconImage());
     canvas.paragraph(QString());
 }

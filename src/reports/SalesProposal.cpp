@@ -49,8 +49,9 @@ ReportTable projectSummary(const ReportOptions& options)
         << (OptionOn(options.CompanyFax) ? QStringLiteral("Fax:") : QString())
         << (OptionOn(options.CompanyFax) ? shown(company.Fax) : QString());
     table.addRow(fax);
-    const QString clientComment = client.Comment.trimmed();
-    const QString companyComment = company.Comment.trimmed();
+    // A comment keeps its lines, each printed as typed.
+    const QString clientComment = LinesAsTyped(client.Comment.trimmed());
+    const QString companyComment = LinesAsTyped(company.Comment.trimmed());
     if (!clientComment.isEmpty() || !companyComment.isEmpty()) {
         const bool clientShown = !clientComment.isEmpty() && client.ClientPrintComment == 1;
         const bool companyShown = !companyComment.isEmpty() && company.CompanyPrintComment == 1;

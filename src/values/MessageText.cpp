@@ -42,6 +42,18 @@ QString OneLineName(const QString& name)
     return shown;
 }
 
+QString LinesAsTyped(const QString& text)
+{
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar end : {QChar(QLatin1Char('\r')), QChar(0x2028), QChar(0x2029)})
+        normal.replace(end, QLatin1Char('\n'));
+    QStringList lines = normal.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = OneLineName(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString TitleName(const QString& name)
 {
     return OneLineName(name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));

@@ -14,6 +14,12 @@ QString QuotedName(const QString& name);
 // quotes.
 QString OneLineName(const QString& name);
 
+// A text of several lines (a comment) as a document prints it: its lines
+// kept, each ended by "\n" (a line or paragraph separator or a carriage
+// return ends a line too) and shown as OneLineName shows a name, so no line
+// is turned around and no tab or other control character prints raw.
+QString LinesAsTyped(const QString& text);
+
 // A name as a window's title shows it: on one line and never turned around,
 // as OneLineName shows it, and each "[*]" in it written as "[*][*]", which a
 // title shows as "[*]" rather than taking it for the place of the mark of

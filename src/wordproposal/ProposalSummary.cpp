@@ -48,8 +48,10 @@ std::vector<SummaryRow> SummaryRows(const ProposalContext& context)
     if (!client.Comment.isBlank() || !company.Comment.isBlank()) {
         const bool clientComment = !client.Comment.isBlank() && client.ClientPrintComment != 0;
         const bool companyComment = !company.Comment.isBlank() && company.CompanyPrintComment != 0;
-        rows.push_back({label("Comment:"), clientComment ? client.Comment.text() : QString(),
-                        label("Comment:"), companyComment ? company.Comment.text() : QString()});
+        // A comment keeps its lines, each typed as the user typed it.
+        const auto lines = [](const auto& field) { return LinesAsTyped(field.text()); };
+        rows.push_back({label("Comment:"), clientComment ? lines(client.Comment) : QString(),
+                        label("Comment:"), companyComment ? lines(company.Comment) : QString()});
     }
     return rows;
 }

@@ -11,18 +11,25 @@
 
 #include "mainwindow/ProgramProjectStore.h"
 #include "pricing/JobPrices.h"
+#include "pricing/JobTotals.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PricingRecords.h"
+#include "platform/MessageService.h"
 #include "pricesummary/SummaryViews.h"
 #include "project/Project.h"
 #include "project/ProjectSchema.h"
 #include "project/ProjectStore.h"
+#include "reportdata/ReportFormats.h"
 #include "reportdata/ReportOptionsSettings.h"
+#include "richtext/RtfWriter.h"
 #include "settings/UserCompanyDetails.h"
 
 #include <QRegularExpression>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -197,5 +204,112 @@ TEST_F(CustomerDocuments, TheBannerPrintsNoEmptyLine)
             for (const QString& line : c.absent)
                 EXPECT_FALSE(banner->contains(line)) << line.toStdString();
         }
+    }
+}
+
+// Every text of the job prints in the order typed on every document: a
+// direction override typed in a comment, a material or labour description or
+// a part number turns nothing around, a comment keeps its lines, and the
+// total put into a footnote never prints backwards. Each document is read
+// back as the customer gets it: the reports as PDF files, the .docx from its
+// XML and as LibreOffice lays it out.
+TEST_F(CustomerDocuments, EveryTextPrintsInTheOrderTyped)
+{
+    const QString rlo(QChar(0x202E));
+    const auto footnote = [](const QString& text) {
+        QTextDocument document;
+        document.setPlainText(text);
+        return FootnoteRec{QStringLiteral("Terms"), DocumentToRtf(document)};
+    };
+    MessageScript script;
+    openJob([&] {
+        GPDProjectFormat.Comment = "Call first " + rlo + "AB 12\r\nGate " + rlo + "code 42";
+        GPDClientFormat.Comment = "Client " + rlo + "keys 7\r\nDog " + rlo + "in yard";
+        GPDClientFormat.ClientPrintComment = 1;
+        GPDCompanyFormat.Comment = "Company " + rlo + "crew B1\nVan " + rlo + "B 3";
+        GPDCompanyFormat.CompanyPrintComment = 1;
+        MaterialRec& tape = Materials[0];
+        tape.Description = "Duct tape " + rlo + "roll 3";
+        tape.PartNumber = "PN " + rlo + "7-A";
+        tape.ItemQty = 2;
+        tape.SalePrice = 24;
+        MaterialRec& humidifier = Materials[1];
+        humidifier.Description = "Humidifier " + rlo + "HU 5";
+        humidifier.ItemQty = 1;
+        humidifier.SalePrice = 250;
+        humidifier.Accessory = 1;
+        LaborListItem& labour = Labor[0];
+        labour.LaborDescription = "Install " + rlo + "line set 2";
+        labour.QtyHrs = 3;
+        labour.LaborPerHour = 40;
+        labour.LaborPrice = 150;
+        FootNotes = {footnote("The total is " + rlo + "<$$$$> today."), {}};
+        gvNumOfFootnotes = 1;
+        AccRptFootNotes = {footnote("Accessories add to " + rlo + "<$$$$> here."), {}};
+        gvNumOfAccRptFootnotes = 1;
+        PutMaterialTotals(Materials, gvProject);
+        PutLaborTotals(gvProject);
+    });
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+    const QString total = FormatFinalPrice(SystemQuotes.TotalSalePrice);
+    ASSERT_FALSE(total.isEmpty());
+    const QString projectComment[] = {"Call first AB 12", "Gate code 42"};
+    const QStringList comments{"Client keys 7", "Dog in yard", "Company crew B1", "Van B 3"};
+    const QString footnoteText = "The total is " + total + " today.";
+
+    const QString docxPath = gvProjectsDirectory + "Documents.docx";
+    const QString word = ProposalDocxText(docxPath);
+    QString error;
+    const std::optional<RenderedPdf> laidOut =
+        RenderWithLibreOffice(docxPath, dataRoot.file(QStringLiteral("render")), &error);
+    ASSERT_TRUE(laidOut.has_value()) << error.toStdString();
+
+    struct Document
+    {
+        const char* what;
+        QString text;
+        QStringList lines; // each printed whole on a line
+    };
+    const Document documents[] = {
+        {"cost report",
+         ReportPdfText(PreviewDetailedCostReport, true),
+         {projectComment[0], projectComment[1], "Duct tape roll 3", "Humidifier HU 5",
+          "Install line set 2"}},
+        {"installer's report",
+         ReportPdfText(PreviewInstallersReport, true),
+         {"Duct tape roll 3", "PN 7-A", "Install line set 2"}},
+        {"accessories report",
+         ReportPdfText(PreviewOptionalAccessoriesReport, true),
+         {"Humidifier HU 5", "Accessories add to " + total + " here."}},
+        {"proposal", ProposalPdfText(true), comments + QStringList{footnoteText}},
+        {"word proposal", word, comments + QStringList{footnoteText}},
+        {"word proposal laid out", laidOut->pages.join(QLatin1Char('\n')),
+         comments + QStringList{footnoteText}},
+    };
+    for (const Document& document : documents) {
+        SCOPED_TRACE(document.what);
+        const QStringList printed = document.text.split(QLatin1Char('\n'));
+        for (const QString& line : document.lines) {
+            // The line stands on a printed line, alone or beside other
+            // cells.
+            const bool found =
+                std::any_of(printed.begin(), printed.end(), [&](const QString& text) {
+                    const QString cells = text.simplified();
+                    return cells == line || cells.endsWith(" " + line) ||
+                           cells.startsWith(line + " ") || cells.contains(" " + line + " ");
+                });
+            QStringList near; // the printed lines holding its first word
+            for (const QString& text : printed)
+                if (text.contains(line.section(QLatin1Char(' '), 0, 0)))
+                    near << text.simplified();
+            EXPECT_TRUE(found) << line.toStdString()
+                               << " is not among: " << near.join(" / ").toStdString();
+        }
+        // A comment's lines are not run together.
+        for (const QString& joined : {"Call first AB 12 Gate code 42", "Client keys 7 Dog in yard",
+                                      "Company crew B1 Van B 3"})
+            for (const QString& text : printed)
+                EXPECT_FALSE(text.simplified().contains(joined)) << text.toStdString();
+        EXPECT_FALSE(document.text.contains(rlo));
     }
 }

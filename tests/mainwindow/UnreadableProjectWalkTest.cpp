@@ -20,6 +20,7 @@
 #include "settings/Globals.h"
 #include "settings/ProgramRegistrySettings.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -140,6 +141,46 @@ TEST_F(UnreadableProjectWalk, TheExplorerSaysWhichTableOfAFileCannotBeRead)
     ASSERT_EQ(explorer->rows().size(), 1u);
     EXPECT_EQ(explorer->rows()[0].item, "Terms");
     EXPECT_EQ(statusText(explorer), "");
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+// A file's name in the explorer's status line is text, whatever it reads
+// like: a name that looks like markup shows every character of it, and the
+// line keeps its height.
+TEST_F(UnreadableProjectWalk, TheStatusLineShowsAFileNameAsItIs)
+{
+    MessageScript script;
+    const QString names[] = {"<b>Bold job.tlw", "<font size=7>Big job.tlw",
+                             "<img src=\"x.png\">Picture job.tlw"};
+    for (const QString& name : names) {
+        WriteProjectFile(gvProjectsDirectory + name, [](ProjectDocument& p) {
+            p.FootNotes = {{QStringLiteral("Terms"), QStringLiteral("{\\rtf1 Net 30.}")}, {}};
+            p.NumOfFootnotes = 1;
+        });
+        MakeRowsUnreadable(gvProjectsDirectory + name, "FootNotes");
+    }
+    frmExplorer::RebuildAll();
+    settle();
+    QPointer<frmExplorer> explorer = mainExplorer();
+    ASSERT_NE(explorer, nullptr);
+    auto* panel = explorer->findChild<QLabel*>("sbStatusBarText");
+    ASSERT_NE(panel, nullptr);
+    select(explorer, projectPath("Lost.tlw") << "Footnotes");
+    const int height = panel->sizeHint().height();
+
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        select(explorer, projectPath(name) << "Footnotes");
+        const QString said =
+            name + QStringLiteral(" cannot be read: the table Footnotes cannot be read: "
+                                  "malformed JSON.");
+        EXPECT_EQ(statusText(explorer), said);
+        // What the panel shows, as a screen reader reads it off the panel.
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(panel);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(QAccessible::Name), said);
+        EXPECT_EQ(panel->sizeHint().height(), height);
+    }
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
 }
 

@@ -1,10 +1,17 @@
+#include "QStringPrinter.h"
 #include "ReportFixture.h"
 
 #include "report/ReportPainter.h"
 #include "reports/PageFrame.h"
 #include "reports/ReportDrivers.h"
 
+#include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -230,4 +237,176 @@ TEST_F(ReportDriversTest, PageOneTakesBackANoFrameLeftByAnEarlierDocument)
     ASSERT_GE(canvas.pageCount(), 2);
     EXPECT_TRUE(pageHeader(2).contains("Page 2}")) << pageHeader(2).toStdString();
     EXPECT_FALSE(gvSuppressPageHeader);
+}
+
+namespace {
+
+// A word pdftotext found on a page, its box in points from the paper's top
+// left corner.
+struct PdfWord
+{
+    QString text;
+    QRectF box;
+};
+
+// The words of each page of the PDF file (pdftotext -bbox).
+std::vector<std::vector<PdfWord>> pdfWords(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<std::vector<PdfWord>> pages;
+    for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
+        if (m.captured(0) == QLatin1String("<page ")) {
+            pages.emplace_back();
+            continue;
+        }
+        QString text = m.captured(5);
+        text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+        text.replace("&apos;", "'").replace("&amp;", "&");
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        if (!pages.empty())
+            pages.back().push_back({text, QRectF(topLeft, bottomRight)});
+    }
+    return pages;
+}
+
+// The running header of a page as printed: its words in the band above the
+// text column, left of the paper's middle or right of it, a line each.
+struct PrintedHeader
+{
+    QStringList left;
+    QStringList right;
+    std::vector<PdfWord> words;
+};
+
+PrintedHeader printedHeader(const std::vector<PdfWord>& page)
+{
+    constexpr double BandBottom = 54; // the text column's top, 0.75 inch down the paper
+    constexpr double Middle = 306;
+    std::vector<PdfWord> words;
+    for (const PdfWord& w : page)
+        if (w.box.bottom() < BandBottom)
+            words.push_back(w);
+    std::sort(words.begin(), words.end(),
+              [](const PdfWord& a, const PdfWord& b) { return a.box.bottom() < b.box.bottom(); });
+    PrintedHeader header;
+    header.words = words;
+    // Words whose feet stand within 2 points of each other share a line
+    // (a line drawn smaller stands on the same base line).
+    for (auto from = words.begin(); from != words.end();) {
+        auto to = from;
+        while (to != words.end() && to->box.bottom() - from->box.bottom() < 2)
+            ++to;
+        std::vector<PdfWord> line(from, to);
+        std::sort(line.begin(), line.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+        QStringList left;
+        QStringList right;
+        for (const PdfWord& w : line)
+            (w.box.left() < Middle ? left : right).append(w.text);
+        if (!left.isEmpty())
+            header.left.append(left.join(QLatin1Char(' ')));
+        if (!right.isEmpty())
+            header.right.append(right.join(QLatin1Char(' ')));
+        from = to;
+    }
+    return header;
+}
+
+} // namespace
+
+// The running header prints the company's name and phone and the job's title
+// as typed: no character of them is the header's markup, each stays on its
+// line and in its column, clear of the program's icon in the middle, of the
+// paper's edge and of the page number. A line too long for its column is
+// drawn smaller and, past that, cut with an ellipsis.
+TEST_F(ReportDriversTest, TheRunningHeaderPrintsEachNameAsTypedInItsColumn)
+{
+    const QString longName =
+        QStringLiteral("Acme Heating, Ventilating & Air Conditioning of the Greater Springfield ")
+            .repeated(4)
+            .left(255);
+    const QString name78 = longName.left(78);
+    struct Case
+    {
+        const char* what;
+        QString company;
+        QString phone;
+        QString title;
+        bool whole; // the company and the phone printed whole, not cut
+    };
+    const Case cases[] = {
+        {"a bar and an ampersand", "Acme | Heating & Air", "555-0100 | 555-0101",
+         "Smith | Residence", true},
+        {"line breaks and braces", "Acme \\line Heating {North}", "555 \\line 0100}",
+         "{Smith} Residence \\line Annex", true},
+        {"a backslash before a brace", "Acme \\{ Heating \\\\ Air \\|", "\\", "Smith \\}", true},
+        {"78 characters and a wide title", name78, "555-0100", QString(40, QLatin1Char('W')), true},
+        {"255 characters", longName, longName, "Smith Residence", false},
+    };
+    priceSystems({0});
+    for (int i = 0; i < 40; ++i)
+        addMaterial(i, QStringLiteral("Material %1").arg(i), 1, 5.0F, 8.0F);
+    for (int i = 0; i < 15; ++i)
+        addLabor(i, QStringLiteral("Labour %1 ").arg(i) + QString("long text ").repeated(40), 1.0F,
+                 40.0F, 50.0F);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserCompanyDetails.Name = c.company;
+        UserCompanyDetails.Phone = c.phone;
+        GPDProjectFormat.Title = c.title;
+        PreviewInstallersReport(canvas);
+        ASSERT_GE(canvas.pageCount(), 3);
+        const QString pdf = dataRoot.file("header.pdf");
+        QString error;
+        ASSERT_TRUE(WritePdf(canvas.pages(), pdf, &error)) << error.toStdString();
+        const auto pages = pdfWords(pdf);
+        ASSERT_EQ(static_cast<int>(pages.size()), canvas.pageCount());
+
+        // A line as printed: the name whole, or its beginning and an ellipsis.
+        const auto printedAs = [](const QString& line, const QString& typed, bool whole) {
+            const QString simplified = typed.simplified();
+            if (whole)
+                return line == simplified;
+            return line.endsWith(QChar(0x2026)) && line.size() > 40 &&
+                   simplified.startsWith(line.chopped(1).trimmed());
+        };
+        // The second and the third page.
+        for (std::size_t p = 1; p < 3; ++p) {
+            SCOPED_TRACE(QStringLiteral("page %1").arg(p + 1).toStdString());
+            const PrintedHeader header = printedHeader(pages[p]);
+            EXPECT_EQ(header.left.size(), 3) << header.left.join(" / ").toStdString();
+            EXPECT_EQ(header.right.size(), 3) << header.right.join(" / ").toStdString();
+            if (header.left.size() != 3 || header.right.size() != 3)
+                continue;
+            EXPECT_EQ(header.left[0], "TALLIX - RADA Riduvuzevu var Odoro Dovodavi Divazad");
+            EXPECT_TRUE(printedAs(header.left[1], c.company, c.whole))
+                << header.left[1].toStdString();
+            EXPECT_TRUE(printedAs(header.left[2], c.phone, c.whole))
+                << header.left[2].toStdString();
+            EXPECT_EQ(header.right[0], "Corvane Software Development, Inc.");
+            EXPECT_TRUE(printedAs(header.right[1], c.title, true)) << header.right[1].toStdString();
+            EXPECT_EQ(header.right[2], QStringLiteral("Page %1").arg(p + 1));
+
+            // The icon stands from 294 to 318 points across, the text column
+            // from 36 to 576; the page number's words touch no other word.
+            for (const PdfWord& w : header.words) {
+                SCOPED_TRACE(w.text.toStdString());
+                EXPECT_TRUE(w.box.right() <= 294 || w.box.left() >= 318);
+                EXPECT_GE(w.box.left(), 36 - 0.5);
+                EXPECT_LE(w.box.right(), 576 + 0.5);
+                if (w.text.startsWith("Page") || w.text == QString::number(p + 1))
+                    for (const PdfWord& other : header.words)
+                        if (&other != &w && other.text != "Page" &&
+                            other.text != QString::number(p + 1))
+                            EXPECT_FALSE(other.box.intersects(w.box)) << other.text.toStdString();
+            }
+        }
+    }
 }
