@@ -1581,10 +1581,14 @@ TEST_F(ThreeWindows, RandomSessionsLeaveNothingUntaken)
         ASSERT_FALSE(HasFatalFailure());
         UnitsReckoning reckoning;
         bool summaryTyped = false;
+        int pricesWithoutQuantity = 0;
+        const qsizetype messagesBefore = script.messages().size();
         for (int step = 0; step < 10; ++step) {
             const int kind = std::uniform_int_distribution<int>(0, 8)(random);
             if (kind > 5) {
                 const auto side = static_cast<SideStep>(kind - 6);
+                if (side == SideStep::MaterialPriceWithoutQuantity)
+                    ++pricesWithoutQuantity;
                 const bool left = std::uniform_int_distribution<int>(0, 1)(random) == 1;
                 takeSideStep(side, cents(10, 900), left);
                 const QString name = QStringLiteral("step %1 (%2)").arg(step).arg(kind);
@@ -1620,7 +1624,15 @@ TEST_F(ThreeWindows, RandomSessionsLeaveNothingUntaken)
                 expectEveryWindowShowsTheJob(QStringLiteral("step %1").arg(step));
             ASSERT_FALSE(HasFatalFailure());
         }
-        ASSERT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+        // The one message of the sessions: a price typed on a material row
+        // of quantity 0 is said to price nothing as its box is left (once a
+        // price, the box left then or at a later step).
+        const QStringList messages = script.messages().mid(messagesBefore);
+        EXPECT_LE(messages.size(), pricesWithoutQuantity) << messages.join("|").toStdString();
+        for (const QString& message : messages)
+            EXPECT_TRUE(message.startsWith(
+                QStringLiteral("The quantity of this material is 0, so the job holds no line")))
+                << message.toStdString();
         const SystemQuotesRec q = saveSilently();
         const ProjectDocument saved = JobSavedIn(gvProjectFileName);
         EXPECT_EQ(q.ModelSalePrice, reckoning.modelRow());
