@@ -114,7 +114,7 @@ void frmTempFile::showQuestion()
                                   "which was in use when TALLIX last ended without closing it");
         if (!m_copyDate.isEmpty())
             question += QStringLiteral(" (last changed on %1)").arg(m_copyDate);
-        question += QStringLiteral(".  It holds inputs that were never saved.  A temporary file "
+        question += QStringLiteral(".  It may hold inputs that were never saved.  A temporary file "
                                    "that is kept is offered again at the next File > New and at "
                                    "the next start of TALLIX.");
     } else {

@@ -259,7 +259,7 @@ TEST_F(LifeCycleWalk, AnUntitledProjectACrashLeftIsKeptUntilTheUserDeletesIt)
             "when TALLIX last ended without closing it (last changed on "))
             << asked.question.toStdString();
         EXPECT_TRUE(asked.question.contains(
-            "It holds inputs that were never saved.  A temporary file that is kept is offered "
+            "It may hold inputs that were never saved.  A temporary file that is kept is offered "
             "again at the next File > New and at the next start of TALLIX."))
             << asked.question.toStdString();
         EXPECT_EQ(asked.choices,

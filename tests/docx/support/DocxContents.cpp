@@ -365,8 +365,9 @@ std::optional<RenderedPdf> RenderWithLibreOffice(const QString& docxPath, const 
         outDir,
         docxPath,
     };
-    // The first start of a fresh profile is slow.
-    if (!RunTool(QStringLiteral("soffice"), arguments, 240000, environment, nullptr, &reason)) {
+    // The first start of a fresh profile is slow, and slower still on a busy
+    // machine: the conversion has no limit of its own, only the test's.
+    if (!RunTool(QStringLiteral("soffice"), arguments, -1, environment, nullptr, &reason)) {
         if (error)
             *error = reason;
         return std::nullopt;
