@@ -136,7 +136,7 @@ QPlainTextEdit* EquipmentWindow::addNotes(QWidget* parent, const QString& name, 
             return;
         gvProjectChanged = true;
         m_typed.insert(name);
-        boxEdited(name, box->toPlainText());
+        boxEdited(name, LinesIn(box));
     });
     m_notes[name] = box;
     return box;
@@ -233,8 +233,7 @@ void EquipmentWindow::showText(const QString& name, const QString& text)
     if (QLineEdit* line = lineBox(name)) {
         ShowName(line, text);
     } else if (const auto notes = m_notes.find(name); notes != m_notes.end()) {
-        if (notes->second->toPlainText() != text)
-            notes->second->setPlainText(text);
+        ShowLines(notes->second, text);
     }
     m_mirroring = was;
 }
@@ -243,9 +242,9 @@ std::map<QString, QString> EquipmentWindow::boxTexts() const
 {
     std::map<QString, QString> texts;
     for (const auto& [name, box] : m_lines)
-        texts[name] = box->text();
+        texts[name] = NameIn(box);
     for (const auto& [name, box] : m_notes)
-        texts[name] = box->toPlainText();
+        texts[name] = LinesIn(box);
     return texts;
 }
 

@@ -68,14 +68,15 @@ int fromCheckState(const QCheckBox* box)
 }
 
 // The text a field holds, and a text written into a field when it differs.
-// A one-line box shows its text on one line and in the order typed, and
-// holds the stored text for as long as the user leaves it as shown.
+// A one-line box shows its text on one line and in the order typed, a comment
+// each of its lines so, and each holds the stored text for as long as the
+// user leaves it as shown.
 QString gpdText(const QWidget* box)
 {
     if (const auto* line = qobject_cast<const QLineEdit*>(box))
         return NameIn(line);
     if (const auto* comment = qobject_cast<const QPlainTextEdit*>(box))
-        return comment->toPlainText();
+        return LinesIn(comment);
     return QString();
 }
 
@@ -84,8 +85,7 @@ void showGPDText(QWidget* box, const QString& text)
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         ShowName(line, text);
     } else if (auto* comment = qobject_cast<QPlainTextEdit*>(box)) {
-        if (comment->toPlainText() != text)
-            comment->setPlainText(text);
+        ShowLines(comment, text);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -61,4 +62,19 @@ QString NameIn(const QLineEdit* box)
     const QString shown = box->text();
     const QVariant name = box->property(kBoxNameProperty);
     return name.isValid() && OneLineName(name.toString()) == shown ? name.toString() : shown;
+}
+
+void ShowLines(QPlainTextEdit* box, const QString& text)
+{
+    if (LinesIn(box) == text)
+        return;
+    box->setProperty(kBoxNameProperty, text);
+    box->setPlainText(LinesAsTyped(text));
+}
+
+QString LinesIn(const QPlainTextEdit* box)
+{
+    const QString shown = box->toPlainText();
+    const QVariant text = box->property(kBoxNameProperty);
+    return text.isValid() && LinesAsTyped(text.toString()) == shown ? text.toString() : shown;
 }

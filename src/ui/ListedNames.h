@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 
 // A drop-down list of names (lists of lines, fonts) as the user sees it: each
 // name on one line and never turned around (OneLineName), so that a name with
@@ -38,3 +39,13 @@ void ShowName(QLineEdit* box, const QString& name);
 // The name the box holds: the name it was given while it shows it as
 // given, or else the text typed into it.
 QString NameIn(const QLineEdit* box);
+
+// A box of several lines (a comment, a unit's notes) shows its text as a
+// document prints it (LinesAsTyped): its lines kept, each on its line and
+// never turned around; a box that holds the text already (LinesIn) is left as
+// it is, its caret too.
+void ShowLines(QPlainTextEdit* box, const QString& text);
+
+// The text the box holds: the text it was given while it shows it as given,
+// or else the text typed into it.
+QString LinesIn(const QPlainTextEdit* box);

@@ -15,6 +15,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -211,6 +212,98 @@ TEST_P(StoredTextsInBoxes, ShowOnOneLineAndWriteBackOnlyWhatTheUserEdited)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBox, StoredTextsInBoxes, ::testing::ValuesIn(kBoxes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A comment or a unit's notes, stored with a tab, a line break and a
+// right-to-left override: its box keeps the line break and shows each line
+// in the order typed; clicked into and left, the window closed and the
+// project saved, the file keeps the text as stored; typed into, it holds
+// what the user made of the text as shown.
+struct StoredLinesBox
+{
+    const char* name;
+    std::function<void(ProjectDocument&, const QString&)> store;
+    std::function<QString(const ProjectDocument&)> stored;
+    std::function<FormBase*(frmMDI&)> open;
+    const char* box;
+    const char* elsewhere;
+};
+
+void PrintTo(const StoredLinesBox& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const QString kStoredLines =
+    QStringLiteral("Gate\tcode\n") + QChar(0x202E) + QStringLiteral("12 left");
+const QString kShownLines = QStringLiteral("Gate code\n12 left");
+
+const StoredLinesBox kLinesBoxes[] = {
+    {"ClientComment", [](ProjectDocument& p, const QString& t) { p.GPDClientFormat.Comment = t; },
+     [](const ProjectDocument& p) { return p.GPDClientFormat.Comment.trimmed(); }, OpenGeneralData,
+     "txtClientComment", "txtClientName"},
+    {"CoolingNotes", [](ProjectDocument& p, const QString& t) { p.CLGModelData[0].Notes = t; },
+     [](const ProjectDocument& p) { return p.CLGModelData[0].Notes.trimmed(); },
+     [](frmMDI& mdi) -> FormBase* {
+         FormBase* detail = OpenDetail(mdi);
+         if (!detail)
+             return nullptr;
+         ClickAndSettle(detail, "btnMiscModelData");
+         return loadedWindow("frmMisModelData");
+     },
+     "txtCLGNotes", "txtCLGSoundLevel"},
+    {"WaterHeaterNotes", [](ProjectDocument& p, const QString& t) { p.WHModelData[0].Notes = t; },
+     [](const ProjectDocument& p) { return p.WHModelData[0].Notes.trimmed(); },
+     [](frmMDI& mdi) { return OpenByTool(mdi, "ToolHotWater", "frmWHInfo"); }, "txtWHNotes",
+     "txtPrice"},
+};
+
+class StoredLinesInBoxes : public MainWindowWalk,
+                           public ::testing::WithParamInterface<StoredLinesBox>
+{
+};
+
+TEST_P(StoredLinesInBoxes, KeepTheirLinesInOrderAndWriteBackOnlyWhatTheUserEdited)
+{
+    const StoredLinesBox& c = GetParam();
+    const QString path = gvProjectsDirectory + "Lines.tlw";
+    WriteProjectFile(path, [&](ProjectDocument& p) { c.store(p, kStoredLines); });
+    ASSERT_EQ(c.stored(JobSavedIn(path)), kStoredLines);
+    MessageScript script;
+    mdi->FileToOpen() = path;
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_EQ(gvProjectFileName, path);
+
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit ? "edited" : "left as shown");
+        FormBase* window = c.open(*mdi);
+        ASSERT_NE(window, nullptr);
+        auto* box = window->findChild<QPlainTextEdit*>(QString::fromLatin1(c.box));
+        QWidget* elsewhere = LineBox(window, c.elsewhere);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(elsewhere, nullptr);
+        ShowPageOf(window, box);
+        EXPECT_EQ(box->toPlainText(), kShownLines);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        settle();
+        ASSERT_TRUE(box->hasFocus());
+        if (edit) {
+            QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(box, QStringLiteral("!"));
+        }
+        Click(elsewhere);
+        ASSERT_FALSE(box->hasFocus());
+        window->close();
+        settle();
+        mdi->ActiveBar_Click("ToolSave");
+        settle();
+        EXPECT_EQ(c.stored(JobSavedIn(path)), edit ? kShownLines + QLatin1Char('!') : kStoredLines);
+    }
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBox, StoredLinesInBoxes, ::testing::ValuesIn(kLinesBoxes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class StoredTextsInTheMaterialDatabase : public MainWindowWalk
