@@ -129,6 +129,27 @@ void Click(QWidget* box)
     settle();
 }
 
+// Writes a project whose box's field holds the text and opens it by File >
+// Open, as the user does.
+void OpenJobHolding(frmMDI& mdi, const QString& path, const StoredTextBox& c, const QString& text)
+{
+    WriteProjectFile(path, [&](ProjectDocument& p) { c.store(p, text); });
+    ASSERT_EQ(c.stored(JobSavedIn(path)), text);
+    mdi.FileToOpen() = path;
+    mdi.mnuFileOpen_Click();
+    settle();
+    ASSERT_EQ(gvProjectFileName, path);
+}
+
+// Closes the window and saves the project, as the user does.
+void CloseAndSave(frmMDI& mdi, FormBase* window)
+{
+    window->close();
+    settle();
+    mdi.ActiveBar_Click("ToolSave");
+    settle();
+}
+
 class StoredTextsInBoxes : public MainWindowWalk,
                            public ::testing::WithParamInterface<StoredTextBox>
 {
@@ -152,15 +173,6 @@ protected:
             ShowPageOf(o.window, o.box);
         return o;
     }
-
-    // Closes the window and saves the project, as the user does.
-    void closeAndSave(FormBase* window)
-    {
-        window->close();
-        settle();
-        mdi->ActiveBar_Click("ToolSave");
-        settle();
-    }
 };
 
 // The box shows the stored text on one line and in the order typed; narrowed
@@ -172,13 +184,9 @@ TEST_P(StoredTextsInBoxes, ShowOnOneLineAndWriteBackOnlyWhatTheUserEdited)
 {
     const StoredTextBox& c = GetParam();
     const QString path = gvProjectsDirectory + "Stored.tlw";
-    WriteProjectFile(path, [&](ProjectDocument& p) { c.store(p, kStored); });
-    ASSERT_EQ(c.stored(JobSavedIn(path)), kStored);
     MessageScript script;
-    mdi->FileToOpen() = path;
-    mdi->mnuFileOpen_Click();
-    settle();
-    ASSERT_EQ(gvProjectFileName, path);
+    OpenJobHolding(*mdi, path, c, kStored);
+    ASSERT_FALSE(HasFatalFailure());
 
     Opened o = open();
     ASSERT_NE(o.box, nullptr);
@@ -193,7 +201,7 @@ TEST_P(StoredTextsInBoxes, ShowOnOneLineAndWriteBackOnlyWhatTheUserEdited)
     ASSERT_EQ(o.box->hasFocus(), c.editable);
     Click(o.elsewhere);
     ASSERT_FALSE(o.box->hasFocus());
-    closeAndSave(o.window);
+    CloseAndSave(*mdi, o.window);
     EXPECT_EQ(c.stored(JobSavedIn(path)), kStored) << "left as shown";
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
     if (!c.editable)
@@ -206,7 +214,7 @@ TEST_P(StoredTextsInBoxes, ShowOnOneLineAndWriteBackOnlyWhatTheUserEdited)
     QTest::keyClick(o.box, Qt::Key_End);
     QTest::keyClicks(o.box, QStringLiteral("!"));
     Click(o.elsewhere);
-    closeAndSave(o.window);
+    CloseAndSave(*mdi, o.window);
     EXPECT_EQ(c.stored(JobSavedIn(path)), kShown + QLatin1Char('!')) << "edited";
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
 }
@@ -219,26 +227,11 @@ INSTANTIATE_TEST_SUITE_P(EachBox, StoredTextsInBoxes, ::testing::ValuesIn(kBoxes
 // in the order typed; clicked into and left, the window closed and the
 // project saved, the file keeps the text as stored; typed into, it holds
 // what the user made of the text as shown.
-struct StoredLinesBox
-{
-    const char* name;
-    std::function<void(ProjectDocument&, const QString&)> store;
-    std::function<QString(const ProjectDocument&)> stored;
-    std::function<FormBase*(frmMDI&)> open;
-    const char* box;
-    const char* elsewhere;
-};
-
-void PrintTo(const StoredLinesBox& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const QString kStoredLines =
     QStringLiteral("Gate\tcode\n") + QChar(0x202E) + QStringLiteral("12 left");
 const QString kShownLines = QStringLiteral("Gate code\n12 left");
 
-const StoredLinesBox kLinesBoxes[] = {
+const StoredTextBox kLinesBoxes[] = {
     {"ClientComment", [](ProjectDocument& p, const QString& t) { p.GPDClientFormat.Comment = t; },
      [](const ProjectDocument& p) { return p.GPDClientFormat.Comment.trimmed(); }, OpenGeneralData,
      "txtClientComment", "txtClientName"},
@@ -259,21 +252,17 @@ const StoredLinesBox kLinesBoxes[] = {
 };
 
 class StoredLinesInBoxes : public MainWindowWalk,
-                           public ::testing::WithParamInterface<StoredLinesBox>
+                           public ::testing::WithParamInterface<StoredTextBox>
 {
 };
 
 TEST_P(StoredLinesInBoxes, KeepTheirLinesInOrderAndWriteBackOnlyWhatTheUserEdited)
 {
-    const StoredLinesBox& c = GetParam();
+    const StoredTextBox& c = GetParam();
     const QString path = gvProjectsDirectory + "Lines.tlw";
-    WriteProjectFile(path, [&](ProjectDocument& p) { c.store(p, kStoredLines); });
-    ASSERT_EQ(c.stored(JobSavedIn(path)), kStoredLines);
     MessageScript script;
-    mdi->FileToOpen() = path;
-    mdi->mnuFileOpen_Click();
-    settle();
-    ASSERT_EQ(gvProjectFileName, path);
+    OpenJobHolding(*mdi, path, c, kStoredLines);
+    ASSERT_FALSE(HasFatalFailure());
 
     for (const bool edit : {false, true}) {
         SCOPED_TRACE(edit ? "edited" : "left as shown");
@@ -294,10 +283,7 @@ TEST_P(StoredLinesInBoxes, KeepTheirLinesInOrderAndWriteBackOnlyWhatTheUserEdite
         }
         Click(elsewhere);
         ASSERT_FALSE(box->hasFocus());
-        window->close();
-        settle();
-        mdi->ActiveBar_Click("ToolSave");
-        settle();
+        CloseAndSave(*mdi, window);
         EXPECT_EQ(c.stored(JobSavedIn(path)), edit ? kShownLines + QLatin1Char('!') : kStoredLines);
     }
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
