@@ -171,6 +171,13 @@ std::vector<WindowRow> windowRows()
          .field = "txtProjectTitle",
          .readBack = [](const ProjectDocument& d) { return d.GPDProjectFormat.Title.trimmed(); }});
     rows.push_back(
+        {.name = "general data comment",
+         .open = [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolGPD"); },
+         .window = "frmGPD",
+         .field = "txtProjectComment",
+         .readBack =
+             [](const ProjectDocument& d) { return d.GPDProjectFormat.Comment.trimmed(); }});
+    rows.push_back(
         {.name = "footnotes",
          .open = [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolFootnotes"); },
          .window = "frmFootnotes",
@@ -279,6 +286,12 @@ std::vector<WindowRow> windowRows()
          .readBack =
              [](const ProjectDocument& d) { return d.WHModelData[0].ModelDesc.trimmed(); }});
     rows.push_back(
+        {.name = "water-heater notes",
+         .open = [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolHotWater"); },
+         .window = "frmWHInfo",
+         .field = "txtWHNotes",
+         .readBack = [](const ProjectDocument& d) { return d.WHModelData[0].Notes.trimmed(); }});
+    rows.push_back(
         {.name = "model selection",
          .open =
              [](frmMDI& mdi) {
@@ -313,6 +326,14 @@ std::vector<WindowRow> windowRows()
                  typeInto(w, "txtQtyHrs_0", "2");
                  return typeInto(w, "txtLaborDesc_0", "Zephyr 4417");
              }});
+    // A rate typed on a line before its hours is the line's.
+    rows.push_back(
+        {.name = "labour rate without hours",
+         .open = [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolLaborCosts"); },
+         .window = "frmLaborCosts",
+         .readBack =
+             [](const ProjectDocument& d) { return QString::number(d.Labor[0].LaborPerHour); },
+         .enter = [](FormBase& w) { return typeInto(w, "txtLaborPerHour_0", "55"); }});
     // "Tax Labor?" is one choice of the job, taken as it is clicked in
     // either window that shows it.
     const struct
@@ -347,6 +368,26 @@ std::vector<WindowRow> windowRows()
          .prepare =
              [](FormBase& w) { child<QListWidget>(&w, "lstSelectedFootnotes")->setCurrentRow(0); },
          .closeButton = nullptr});
+    // The client's comment ticked in Report Options is the job's.
+    rows.push_back({.name = "report options comment tick",
+                    .open = [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolReportOptions"); },
+                    .window = "frmReportOptions",
+                    .readBack =
+                        [](const ProjectDocument& d) {
+                            return d.GPDClientFormat.ClientPrintComment != 0
+                                       ? QStringLiteral("ticked")
+                                       : QStringLiteral("clear");
+                        },
+                    .enter =
+                        [](FormBase& w) {
+                            auto* tick = child<QAbstractButton>(&w, "chkClientComment");
+                            if (!tick)
+                                return QString();
+                            tick->click();
+                            return tick->isChecked() ? QStringLiteral("ticked")
+                                                     : QStringLiteral("clear");
+                        },
+                    .closeButton = nullptr});
     rows.push_back({.name = "banner",
                     .open = [](frmMDI& mdi) { mdi.ActiveBar_Click("ToolProposalBanner"); },
                     .window = "frmBanner",
