@@ -28,6 +28,47 @@ void giveDefaultDatabase(ProjectDocument& project)
             project.WHModelData[i].DB = defaultDB;
     }
 }
+
+// The records as fields, the records left as they are: texts trimmed, the
+// labour rate as loaded.
+GPDFields GeneralProjectFields(const ProjectDocument& project)
+{
+    GPDFields f;
+    const GPDProjectRec& p = project.GPDProjectFormat;
+    f.ProjectTitle = p.Title.trimmed();
+    f.ProjectDesignedBy = p.DesignedBy.trimmed();
+    f.ProjectDate = p.Date.trimmed();
+    f.ProjectComment = p.Comment.trimmed();
+    f.ProjectPrintComment = checkStateOf(p.ProjectPrintComment);
+    f.LaborRate = LoadedLaborRateText(p.LaborRate);
+    f.DefDB = p.DefaultDB.trimmed();
+    f.SingleProposal = p.SingleProposalType;
+    if (p.ImportGPD == 1) {
+        f.ImportData = 1;
+        f.ImportFile = p.ImportGPD_FName.text();
+    }
+
+    const GPDClientRec& c = project.GPDClientFormat;
+    f.ClientName = c.Name.trimmed();
+    f.ClientAddress = c.Address.trimmed();
+    f.ClientCityStateZip = c.CityStateZip.trimmed();
+    f.ClientPhone = c.Phone.trimmed();
+    f.ClientFax = c.Fax.trimmed();
+    f.ClientComment = c.Comment.trimmed();
+    f.ClientPrintComment = checkStateOf(c.ClientPrintComment);
+
+    const GPDCompanyRec& m = project.GPDCompanyFormat;
+    f.CompanyName = m.Name.trimmed();
+    f.CompanyRepresentative = m.Representative.trimmed();
+    f.CompanyID = m.CompanyIDNumber.trimmed();
+    f.CompanyAddress = m.Address.trimmed();
+    f.CompanyCityStateZip = m.CityStateZip.trimmed();
+    f.CompanyPhone = m.Phone.trimmed();
+    f.CompanyFax = m.Fax.trimmed();
+    f.CompanyComment = m.Comment.trimmed();
+    f.CompanyPrintComment = checkStateOf(m.CompanyPrintComment);
+    return f;
+}
 } // namespace
 
 QString FormatProjectDate(const QDate& date)
@@ -78,45 +119,6 @@ GPDFields ShownGeneralProjectData(const ProjectDocument& project, const QDate& t
     return f;
 }
 
-GPDFields GeneralProjectFields(const ProjectDocument& project)
-{
-    GPDFields f;
-    const GPDProjectRec& p = project.GPDProjectFormat;
-    f.ProjectTitle = p.Title.trimmed();
-    f.ProjectDesignedBy = p.DesignedBy.trimmed();
-    f.ProjectDate = p.Date.trimmed();
-    f.ProjectComment = p.Comment.trimmed();
-    f.ProjectPrintComment = checkStateOf(p.ProjectPrintComment);
-    f.LaborRate = LoadedLaborRateText(p.LaborRate);
-    f.DefDB = p.DefaultDB.trimmed();
-    f.SingleProposal = p.SingleProposalType;
-    if (p.ImportGPD == 1) {
-        f.ImportData = 1;
-        f.ImportFile = p.ImportGPD_FName.text();
-    }
-
-    const GPDClientRec& c = project.GPDClientFormat;
-    f.ClientName = c.Name.trimmed();
-    f.ClientAddress = c.Address.trimmed();
-    f.ClientCityStateZip = c.CityStateZip.trimmed();
-    f.ClientPhone = c.Phone.trimmed();
-    f.ClientFax = c.Fax.trimmed();
-    f.ClientComment = c.Comment.trimmed();
-    f.ClientPrintComment = checkStateOf(c.ClientPrintComment);
-
-    const GPDCompanyRec& m = project.GPDCompanyFormat;
-    f.CompanyName = m.Name.trimmed();
-    f.CompanyRepresentative = m.Representative.trimmed();
-    f.CompanyID = m.CompanyIDNumber.trimmed();
-    f.CompanyAddress = m.Address.trimmed();
-    f.CompanyCityStateZip = m.CityStateZip.trimmed();
-    f.CompanyPhone = m.Phone.trimmed();
-    f.CompanyFax = m.Fax.trimmed();
-    f.CompanyComment = m.Comment.trimmed();
-    f.CompanyPrintComment = checkStateOf(m.CompanyPrintComment);
-    return f;
-}
-
 void GetGeneralProjectField(const QString& box, const GPDFields& f, ProjectDocument& project)
 {
     using Store = void (*)(const GPDFields&, ProjectDocument&);
@@ -135,7 +137,8 @@ void GetGeneralProjectField(const QString& box, const GPDFields& f, ProjectDocum
          }},
         {"chkProjectPrintComment",
          [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDProjectFormat.ProjectPrintComment = qint16(checkStateOf(qint16(f.ProjectPrintComment)));
+             d.GPDProjectFormat.ProjectPrintComment =
+                 qint16(checkStateOf(qint16(f.ProjectPrintComment)));
          }},
         // A rate beyond the largest amount is none the job takes: the box
         // is refused as it is left, and the record keeps its rate.
@@ -152,7 +155,9 @@ void GetGeneralProjectField(const QString& box, const GPDFields& f, ProjectDocum
         {"txtClientName",
          [](const GPDFields& f, ProjectDocument& d) { d.GPDClientFormat.Name = f.ClientName; }},
         {"txtClientAddress",
-         [](const GPDFields& f, ProjectDocument& d) { d.GPDClientFormat.Address = f.ClientAddress; }},
+         [](const GPDFields& f, ProjectDocument& d) {
+             d.GPDClientFormat.Address = f.ClientAddress;
+         }},
         {"txtClientCityStateZip",
          [](const GPDFields& f, ProjectDocument& d) {
              d.GPDClientFormat.CityStateZip = f.ClientCityStateZip;
@@ -162,10 +167,13 @@ void GetGeneralProjectField(const QString& box, const GPDFields& f, ProjectDocum
         {"txtClientFax",
          [](const GPDFields& f, ProjectDocument& d) { d.GPDClientFormat.Fax = f.ClientFax; }},
         {"txtClientComment",
-         [](const GPDFields& f, ProjectDocument& d) { d.GPDClientFormat.Comment = f.ClientComment; }},
+         [](const GPDFields& f, ProjectDocument& d) {
+             d.GPDClientFormat.Comment = f.ClientComment;
+         }},
         {"chkClientPrintComment",
          [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDClientFormat.ClientPrintComment = qint16(checkStateOf(qint16(f.ClientPrintComment)));
+             d.GPDClientFormat.ClientPrintComment =
+                 qint16(checkStateOf(qint16(f.ClientPrintComment)));
          }},
         {"txtCompanyName",
          [](const GPDFields& f, ProjectDocument& d) { d.GPDCompanyFormat.Name = f.CompanyName; }},
@@ -195,7 +203,8 @@ void GetGeneralProjectField(const QString& box, const GPDFields& f, ProjectDocum
          }},
         {"chkCompanyPrintComment",
          [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDCompanyFormat.CompanyPrintComment = qint16(checkStateOf(qint16(f.CompanyPrintComment)));
+             d.GPDCompanyFormat.CompanyPrintComment =
+                 qint16(checkStateOf(qint16(f.CompanyPrintComment)));
          }},
     };
     if (const auto it = stores.find(box); it != stores.end())

@@ -67,11 +67,9 @@ QString RefusedLaborRate(const QString& text);
 // keeps its blanks and the labour rate every digit the file holds. Returns
 // the fields as the window shows them (ShownGeneralProjectData).
 GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today);
-// The records as fields, the records left as they are: texts trimmed, the
-// labour rate as loaded.
-GPDFields GeneralProjectFields(const ProjectDocument& project);
-// The same as the window shows them: an empty date as today, an empty
-// DefaultDB as the default equipment database.
+// The records as fields, the records left as they are (texts trimmed, the
+// labour rate as loaded), as the window shows them: an empty date as today,
+// an empty DefaultDB as the default equipment database.
 GPDFields ShownGeneralProjectData(const ProjectDocument& project, const QDate& today);
 
 // One field of the window, by its box's name ("txtProjectTitle",
@@ -81,8 +79,7 @@ GPDFields ShownGeneralProjectData(const ProjectDocument& project, const QDate& t
 // database trimmed and handed to every system that names none. Every other
 // field of the records stays as it is; the hidden proposal type and import
 // choice are never stored, as the user cannot change them.
-void GetGeneralProjectField(const QString& box, const GPDFields& fields,
-                            ProjectDocument& project);
+void GetGeneralProjectField(const QString& box, const GPDFields& fields, ProjectDocument& project);
 
 // The focus rings of the three pages, in "next" order (object names).
 const QStringList& GPDFocusRing(int page);

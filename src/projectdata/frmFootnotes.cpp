@@ -4,13 +4,13 @@
 
 #include "settings/Globals.h"
 #include "ui/HelpContext.h"
+#include "ui/ListedNames.h"
 #include "platform/MessageService.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "dialogs/WorkingCopySave.h"
 #include "project/WorkingCopy.h"
 #include "projectdata/FootnoteLists.h"
-#include "projectdata/FootnoteNameList.h"
 #include "projectdata/RichTextToolbarWidget.h"
 #include "projectdata/frmFootnoteNew.h"
 #include "values/MessageText.h"
@@ -67,8 +67,8 @@ frmFootnotes::frmFootnotes(QWidget* parent) : FormBase(parent)
     lblSelectedFootnotes =
         named(new QLabel(QStringLiteral("Selected Footnotes:"), DataPanel), "lblSelectedFootnotes");
     lstSelectedFootnotes = named(new QListWidget(DataPanel), "lstSelectedFootnotes");
-    SetUpFootnoteNameList(DBLFootNoteName);
-    SetUpFootnoteNameList(lstSelectedFootnotes);
+    SetUpNameList(DBLFootNoteName);
+    SetUpNameList(lstSelectedFootnotes);
     btnSelectedNew = named(new QPushButton(QStringLiteral("Add New"), DataPanel), "btnSelectedNew");
     btnSelectedRename =
         named(new QPushButton(QStringLiteral("Rename"), DataPanel), "btnSelectedRename");
@@ -186,8 +186,7 @@ void frmFootnotes::showProjectList()
         showInBox(QString());
     }
     m_synchronising = true;
-    ShowFootnoteNames(lstSelectedFootnotes, FootnoteNames(list),
-                      m_projectState ? m_projectEntry : -1);
+    ListNames(lstSelectedFootnotes, FootnoteNames(list), m_projectState ? m_projectEntry : -1);
     m_synchronising = false;
     if (m_projectState && m_projectEntry >= 0) {
         const QString& text = list.entries[static_cast<size_t>(m_projectEntry)].Description;
@@ -238,7 +237,7 @@ void frmFootnotes::fillLibraryList(bool reportWhileHidden)
             names << row.name;
     }
     m_synchronising = true;
-    ShowFootnoteNames(DBLFootNoteName, names, -1);
+    ListNames(DBLFootNoteName, names, -1);
     m_synchronising = false;
     if (!rows && (reportWhileHidden || isVisible()))
         reportLibraryError(library);
@@ -272,12 +271,12 @@ int chosenRow(const QListWidget* list)
 
 QString frmFootnotes::libraryText() const
 {
-    return ListedFootnoteName(DBLFootNoteName, chosenRow(DBLFootNoteName));
+    return ListedName(DBLFootNoteName, chosenRow(DBLFootNoteName));
 }
 
 QString frmFootnotes::selectedText() const
 {
-    return ListedFootnoteName(lstSelectedFootnotes, chosenRow(lstSelectedFootnotes));
+    return ListedName(lstSelectedFootnotes, chosenRow(lstSelectedFootnotes));
 }
 
 void frmFootnotes::showInBox(const QString& rtf)

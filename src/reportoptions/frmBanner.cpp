@@ -283,12 +283,10 @@ bool frmBanner::eventFilter(QObject* watched, QEvent* event)
             next = btnRightPictureBrowse;
         if (next)
             QTimer::singleShot(0, next, [next] { next->setFocus(Qt::TabFocusReason); });
-        else if ((watched == txtDescription || watched == txtCompanyFax) &&
-                 IsGoingToFocusIn(event))
-            // Selected after the click that took the user there has placed
-            // its caret; the focus coming back keeps what was being typed.
-            QTimer::singleShot(0, watched,
-                               [box = static_cast<QWidget*>(watched)] { SelectAllText(box); });
+        else if (watched == txtDescription || watched == txtCompanyFax)
+            // The box the user goes to selects its text; the focus coming
+            // back keeps what was being typed.
+            SelectTextOnFocusIn(static_cast<QWidget*>(watched), event);
     } else if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == picLeftPicture)
             btnLeftPictureBrowse_Click();

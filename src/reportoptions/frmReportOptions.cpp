@@ -10,11 +10,11 @@
 #include "ui/ColorHandler.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
+#include "ui/ListedNames.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
 #include "ui/WindowPlacement.h"
 #include "dialogs/frmColorSelect.h"
-#include "projectdata/FootnoteNameList.h"
 #include "projectdata/RichTextToolbar.h"
 #include "projectdata/RichTextToolbarWidget.h"
 #include "projectdata/frmFootnoteNew.h"
@@ -299,7 +299,7 @@ QWidget* frmReportOptions::buildFootnoteTab(int side)
     auto* label =
         Named(new QLabel(QString::fromLatin1(n.labelCaption), page), QLatin1String(n.label));
     s.list = Named(new QListWidget(page), QLatin1String(n.list));
-    SetUpFootnoteNameList(s.list);
+    SetUpNameList(s.list);
     auto* addNew = Named(new QPushButton(QStringLiteral("Add New"), page), QLatin1String(n.addNew));
     auto* addFromDatabase = Named(new QPushButton(QStringLiteral("Add from Database"), page),
                                   QLatin1String(n.addFromDatabase));
@@ -964,7 +964,7 @@ void frmReportOptions::showFootnoteSide(int side)
     std::optional<QString> text;
     if (const std::optional<int> shown = s.model->shownEntry())
         text = s.model->show(*shown);
-    ShowFootnoteNames(s.list, s.model->names(), s.model->shownEntry().value_or(-1));
+    ListNames(s.list, s.model->names(), s.model->shownEntry().value_or(-1));
     const QString shownText = text.value_or(QString());
     if (shownText != s.shownText || (!text && !s.box->document()->isEmpty())) {
         s.shownText = shownText;

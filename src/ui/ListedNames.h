@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 
 // A drop-down list of names (lists of lines, fonts) as the user sees it: each
@@ -25,6 +26,23 @@ QStringList ListedNames(const QComboBox* box);
 // The name the box holds: the name of the entry whose text it shows, or else
 // the text typed into it.
 QString ChosenName(const QComboBox* box);
+
+// A list of names shown in rows (lists of footnotes): each name on one line
+// and in the order typed (OneLineName), without the blanks a stored name is
+// padded with, and whole in a tooltip where the list cuts it. Each row keeps
+// the name itself, by which it is looked up.
+
+// Sets the list up to show names so (once, as the window is built).
+void SetUpNameList(QListWidget* list);
+
+// Shows the names in the list, row for row, and makes `current` its current
+// and only selected row (none for -1), without the list's signals: a row
+// whose name is shown already is left as it is.
+void ListNames(QListWidget* list, const QStringList& names, int current);
+
+// The name a row stands for, as it was given; empty where there is no such
+// row.
+QString ListedName(const QListWidget* list, int row);
 
 // A one-line box in which the user may change a stored name or text (a
 // list's name, a description, a client's address) shows it as a list does,
