@@ -748,8 +748,8 @@ void ProjectLifeCycle::restorePreviousProject(const QString& previous)
     }
 }
 
-bool ProjectLifeCycle::reopensPrevious(OpenWay way, const QString& chosen,
-                                       const QString& previous, bool previousOpen)
+bool ProjectLifeCycle::reopensPrevious(OpenWay way, const QString& chosen, const QString& previous,
+                                       bool previousOpen)
 {
     return way == OpenWay::Chosen && previousOpen && !gvProjectOpen && chosen != previous &&
            !previous.trimmed().isEmpty() && !isUntitled(previous) && FileOps::FileExists(previous);
@@ -804,7 +804,7 @@ void ProjectLifeCycle::OpenProjectAtStartup(const QString& commandLine)
             name += QStringLiteral(".tlw");
         FileToOpen = name;
         mnuFileOpen_Click();
-    } else if (FileOps::FileExists(untitledFile(QStringLiteral("Untitled.tmp")))) {
+    } else if (untitledCopyLeftOver()) {
         FileToOpen.clear();
         mnuFileOpen_Click();
     } else {
@@ -864,8 +864,7 @@ bool ProjectLifeCycle::convertEarlierEdition(const QString& dosFile,
     // untitled one: a working copy of that name an earlier run left is
     // offered first, and kept it stops the conversion.
     const bool untitledLeft = untitledCopyLeftOver();
-    const TempFileChoice choice =
-        untitledLeft ? askAboutUntitledCopy() : TempFileChoice::Discard;
+    const TempFileChoice choice = untitledLeft ? askAboutUntitledCopy() : TempFileChoice::Discard;
     m_view.BusyCursor();
     gvProjectOpen = false;
     if (untitledLeft && choice == TempFileChoice::Recover) {
@@ -875,8 +874,7 @@ bool ProjectLifeCycle::convertEarlierEdition(const QString& dosFile,
             FileOps::KillIfExists(previousWorking);
         return openUntitledCopy();
     }
-    const bool goOn =
-        !untitledLeft || (choice == TempFileChoice::Discard && discardUntitledCopy());
+    const bool goOn = !untitledLeft || (choice == TempFileChoice::Discard && discardUntitledCopy());
     const bool converted = goOn && convert(dosFile) && gvProjectOpen;
     if (!converted) {
         // The conversion reported its own error. The names go back to the
