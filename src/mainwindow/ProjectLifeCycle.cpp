@@ -198,9 +198,8 @@ bool ProjectLifeCycle::mnuFileNew_Click()
     // The new project's working copy takes the name of the untitled one an
     // earlier run left: that one is offered first, and kept it stops the
     // command before anything changes.
-    const bool leftOver = untitledCopyLeftOver();
-    const TempFileChoice choice = leftOver ? askAboutUntitledCopy() : TempFileChoice::Discard;
-    if (choice == TempFileChoice::DoNotOpen) {
+    const std::optional<TempFileChoice> offered = offerUntitledCopy();
+    if (offered == TempFileChoice::DoNotOpen) {
         m_view.NormalCursor();
         return false;
     }
@@ -216,9 +215,9 @@ bool ProjectLifeCycle::mnuFileNew_Click()
             gvProjectOpen = false;
         }
     }
-    if (leftOver && choice == TempFileChoice::Recover)
+    if (offered == TempFileChoice::Recover)
         return openUntitledCopy();
-    if (leftOver && !discardUntitledCopy()) {
+    if (offered && !discardUntitledCopy()) {
         m_view.SetCaption(QStringLiteral("Tallix"));
         m_view.SetProjectToolsEnabled(false);
         m_view.NormalCursor();
@@ -510,10 +509,10 @@ bool ProjectLifeCycle::recoverUntitled()
 {
     m_doc.ResetProjectState();
     m_doc.InitializeProjectData();
-    const TempFileChoice choice = askAboutUntitledCopy();
-    if (choice == TempFileChoice::Recover)
+    const std::optional<TempFileChoice> offered = offerUntitledCopy();
+    if (offered == TempFileChoice::Recover)
         return openUntitledCopy();
-    if (choice == TempFileChoice::Discard)
+    if (offered == TempFileChoice::Discard)
         discardUntitledCopy();
     m_view.SetProjectToolsEnabled(false);
     m_view.NormalCursor();
@@ -526,8 +525,10 @@ bool ProjectLifeCycle::untitledCopyLeftOver()
     return FileOps::FileExists(copy) && !(gvProjectOpen && m_doc.workingFileName() == copy);
 }
 
-TempFileChoice ProjectLifeCycle::askAboutUntitledCopy()
+std::optional<TempFileChoice> ProjectLifeCycle::offerUntitledCopy()
 {
+    if (!untitledCopyLeftOver())
+        return std::nullopt;
     return m_view.AskTempFile(
         leftOverQuestion(untitledFile(QStringLiteral("Untitled.tmp")), QString(), {}));
 }
@@ -748,8 +749,8 @@ void ProjectLifeCycle::restorePreviousProject(const QString& previous)
     }
 }
 
-bool ProjectLifeCycle::reopensPrevious(OpenWay way, const QString& chosen,
-                                       const QString& previous, bool previousOpen)
+bool ProjectLifeCycle::reopensPrevious(OpenWay way, const QString& chosen, const QString& previous,
+                                       bool previousOpen)
 {
     return way == OpenWay::Chosen && previousOpen && !gvProjectOpen && chosen != previous &&
            !previous.trimmed().isEmpty() && !isUntitled(previous) && FileOps::FileExists(previous);
@@ -804,7 +805,7 @@ void ProjectLifeCycle::OpenProjectAtStartup(const QString& commandLine)
             name += QStringLiteral(".tlw");
         FileToOpen = name;
         mnuFileOpen_Click();
-    } else if (FileOps::FileExists(untitledFile(QStringLiteral("Untitled.tmp")))) {
+    } else if (untitledCopyLeftOver()) {
         FileToOpen.clear();
         mnuFileOpen_Click();
     } else {
@@ -863,20 +864,17 @@ bool ProjectLifeCycle::convertEarlierEdition(const QString& dosFile,
     // A project the conversion does not save under a name is kept as the
     // untitled one: a working copy of that name an earlier run left is
     // offered first, and kept it stops the conversion.
-    const bool untitledLeft = untitledCopyLeftOver();
-    const TempFileChoice choice =
-        untitledLeft ? askAboutUntitledCopy() : TempFileChoice::Discard;
+    const std::optional<TempFileChoice> offered = offerUntitledCopy();
     m_view.BusyCursor();
     gvProjectOpen = false;
-    if (untitledLeft && choice == TempFileChoice::Recover) {
+    if (offered == TempFileChoice::Recover) {
         // The closed project was saved or discarded by the user: its
         // working copy has served.
         if (previousOpen)
             FileOps::KillIfExists(previousWorking);
         return openUntitledCopy();
     }
-    const bool goOn =
-        !untitledLeft || (choice == TempFileChoice::Discard && discardUntitledCopy());
+    const bool goOn = !offered || (offered == TempFileChoice::Discard && discardUntitledCopy());
     const bool converted = goOn && convert(dosFile) && gvProjectOpen;
     if (!converted) {
         // The conversion reported its own error. The names go back to the

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class RecentFiles;
 class INIFileHandler;
@@ -216,11 +217,13 @@ private:
     // The start-up's offer of the untitled working copy an earlier run left.
     bool recoverUntitled();
     // Untitled.tmp is there and is not the open project's working copy: an
-    // earlier run left it. It is offered (askAboutUntitledCopy, the question
-    // of a named project's left-over copy for the untitled project) and
-    // never written over or deleted unless the user chooses so.
+    // earlier run left it. It is offered (offerUntitledCopy, the question of
+    // a named project's left-over copy for the untitled project) and never
+    // written over or deleted unless the user chooses so.
     bool untitledCopyLeftOver();
-    TempFileChoice askAboutUntitledCopy();
+    // The user's answer about the copy an earlier run left; none when none
+    // is left.
+    std::optional<TempFileChoice> offerUntitledCopy();
     // Deletes it (and Untitled.hid); false, said aloud, when it cannot.
     bool discardUntitledCopy();
     // Opens it as the untitled project; one that cannot be read is said so
