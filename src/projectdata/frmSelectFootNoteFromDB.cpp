@@ -1,4 +1,6 @@
 #include "projectdata/frmSelectFootNoteFromDB.h"
+
+#include "ui/ListedNames.h"
 #include "ui/ViewPort.h"
 #include "ui/WindowPlacement.h"
 
@@ -29,6 +31,7 @@ frmSelectFootNoteFromDB::frmSelectFootNoteFromDB(QWidget* parent) : FormBase(par
     lblFootnotesInDatabase->setObjectName(QStringLiteral("lblFootnotesInDatabase"));
     DBLFootNoteName = new QListWidget(DataPanel);
     DBLFootNoteName->setObjectName(QStringLiteral("DBLFootNoteName"));
+    SetUpNameList(DBLFootNoteName);
     Label1 = new QLabel(QStringLiteral("Footnote Text:"), DataPanel);
     Label1->setObjectName(QStringLiteral("Label1"));
     rtxtFootnoteText = new QTextEdit(DataPanel);
@@ -108,10 +111,10 @@ void frmSelectFootNoteFromDB::Form_Load()
         return;
     }
     m_rows = *rows;
-    const QSignalBlocker blocker(DBLFootNoteName);
+    QStringList names;
     for (const LibraryFootnote& row : m_rows)
-        DBLFootNoteName->addItem(row.name);
-    DBLFootNoteName->setCurrentRow(-1);
+        names << row.name;
+    ListNames(DBLFootNoteName, names, -1);
 }
 
 void frmSelectFootNoteFromDB::DBLFootNoteName_Choose(int row)
@@ -129,6 +132,7 @@ void frmSelectFootNoteFromDB::btnSelect_Click()
     const FootnoteListKind kind =
         modeWord() == kFootnoteModeAccRpt ? FootnoteListKind::AccRpt : FootnoteListKind::Selected;
     const QListWidgetItem* item = DBLFootNoteName->currentItem();
-    if (item && item->isSelected() && !item->text().isEmpty() && m_shown)
+    if (item && item->isSelected() &&
+        !ListedName(DBLFootNoteName, DBLFootNoteName->currentRow()).isEmpty() && m_shown)
         TakeIntoJob([this, kind] { AppendFootnote(kind, m_shown->name, m_shown->description); });
 }

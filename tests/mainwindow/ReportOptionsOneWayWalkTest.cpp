@@ -318,11 +318,24 @@ TEST_F(ReportOptionsOneWay, TheFootnoteListsShowEachNameOnOneLineAsTyped)
 
     frmReportOptions* options = openOptions();
     ASSERT_NE(options, nullptr);
+    // Report Options' "Add From Database" lists the library too, and adds the
+    // footnote chosen there under the library's own name.
+    ClickAndSettle(options, "btnAddFromDatabase");
+    FormBase* chooser = loadedWindow("frmSelectFootNoteFromDB");
+    ASSERT_NE(chooser, nullptr);
+    auto* chooserList = child<QListWidget>(chooser, "DBLFootNoteName");
+    ASSERT_EQ(chooserList->count(), libraryList->count());
+    chooserList->setCurrentRow(added);
+    settle();
+    ClickAndSettle(chooser, "btnSelect");
+    ASSERT_EQ(gvNumOfFootnotes, 2);
+    EXPECT_EQ(FootNotes[1].Name.trimmed(), stored) << "chosen in the library dialog";
     const struct
     {
         QListWidget* list;
         int row;
     } lists[] = {{libraryList, added},
+                 {chooserList, added},
                  {child<QListWidget>(footnotes, "lstSelectedFootnotes"), 0},
                  {child<QListWidget>(options, "lstSelectedFootnotes"), 0}};
     for (const auto& [list, row] : lists) {
