@@ -3,6 +3,7 @@
 #include "dialogs/frmHelpInfo.h"
 #include "materials/LaborListItem.h"
 #include "materialwindows/WindowControls.h"
+#include "pricing/PricingFormulas.h"
 #include "ui/TextWidth.h"
 #include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"

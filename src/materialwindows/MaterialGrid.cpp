@@ -2,6 +2,7 @@
 
 #include "dialogs/frmHelpInfo.h"
 #include "materialwindows/WindowControls.h"
+#include "pricing/PricingFormulas.h"
 #include "ui/FieldHelpers.h"
 #include "ui/FormBase.h"
 #include "ui/BoxWidths.h"

@@ -95,13 +95,6 @@ QString WidestMoneyText()
     return LargestAmountText();
 }
 
-QString WidestPercentText()
-{
-    // A list discount typed can be as low as -99,900 %, a mark-up as high as
-    // 99,900 %.
-    return FormatPercent(-99900.0);
-}
-
 QString WidestQuantityText()
 {
     return FormatNumber(LargestQuantity, QStringLiteral("##0"));

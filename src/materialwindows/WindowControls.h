@@ -45,11 +45,10 @@ ViewPort* FinishWindowView(FormBase* form, QWidget* view, const QList<QWidget*>&
 QLineEdit* LineBox(QWidget* parent, const QString& name, int line, int column, int x, int y,
                    int width);
 // The widest texts of the figure columns of the material and labour lines
-// (BoxTwipsToShow widens the boxes to them): the largest amount, the widest
-// percentage a line takes as typed, the largest item quantity and the
-// largest hours, as the hours column shows them.
+// (BoxTwipsToShow widens the boxes to them): the largest amount, the largest
+// item quantity and the largest hours, as the hours column shows them; the
+// widest percentage is WidestPercentText (pricing/PricingFormulas).
 QString WidestMoneyText();
-QString WidestPercentText();
 QString WidestQuantityText();
 QString WidestHoursText();
 bool LocateLineBox(const QObject* control, int& line, int& column);

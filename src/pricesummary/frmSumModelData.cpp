@@ -89,7 +89,7 @@ void frmSumModelData::buildTopFrame()
     // boxes after it) moves along. The frame and the window widen by as
     // much.
     const QString largest = LargestAmountText();
-    const QString widestPercentage = FormatPercent(-99900.0);
+    const QString widestPercentage = WidestPercentText();
     const WidenedColumns columns(fraTop, {{1920, 1215, largest},
                                           {3240, 1215, largest},
                                           {4800, 615, widestPercentage},

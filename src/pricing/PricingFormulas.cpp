@@ -453,6 +453,11 @@ QString WidestTaxRateText()
     return FormatTaxRate(99.999);
 }
 
+QString WidestPercentText()
+{
+    return FormatPercent(-99900.0);
+}
+
 QString TaxRateText(const QString& typed)
 {
     const std::optional<double> rate = ParseNumberText(typed);

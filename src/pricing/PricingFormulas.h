@@ -151,6 +151,9 @@ QString FormatPercent(double value, int decimals = 1);
 QString FormatTaxRate(double value);
 // The widest tax rate a box takes: less than 100, with three decimals.
 QString WidestTaxRateText();
+// The widest percentage a line or a row takes as typed: a list discount can
+// be as low as -99,900 %, a mark-up as high as 99,900 %.
+QString WidestPercentText();
 // A tax rate as typed, taken to three decimals: a rate with more is rounded
 // to three, so that what is shown, stored and computed with is one value.
 // Text that is no number is left as it is.

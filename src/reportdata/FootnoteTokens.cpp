@@ -2,8 +2,8 @@
 
 #include "reportdata/ReportFormats.h"
 #include "richtext/RtfReader.h"
+#include "values/MessageText.h"
 
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -33,11 +33,15 @@ void replacePrices(QTextDocument& document, const QString& price)
 // around.
 void removeDirectionControls(QTextDocument& document)
 {
-    static const QRegularExpression controls(
-        QStringLiteral("[\\x{061C}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
-    for (QTextCursor found = document.find(controls); !found.isNull();
-         found = document.find(controls, found.selectionStart()))
-        found.removeSelectedText();
+    // From the end, so the positions still to be looked at do not move.
+    for (int position = document.characterCount() - 1; position >= 0; --position) {
+        if (!SetsDirection(document.characterAt(position)))
+            continue;
+        QTextCursor control(&document);
+        control.setPosition(position);
+        control.setPosition(position + 1, QTextCursor::KeepAnchor);
+        control.removeSelectedText();
+    }
 }
 
 void cutAtStop(QTextDocument& document)

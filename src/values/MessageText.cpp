@@ -8,14 +8,6 @@
 
 namespace {
 
-// The characters that set the direction of the text around them: the marks,
-// embeddings, overrides and isolates.
-bool setsDirection(char16_t c)
-{
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
-}
-
 bool breaksLine(QChar c)
 {
     const QChar::Category category = c.category();
@@ -24,6 +16,13 @@ bool breaksLine(QChar c)
 }
 
 } // namespace
+
+bool SetsDirection(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+           (u >= 0x2066 && u <= 0x2069);
+}
 
 QString QuotedName(const QString& name)
 {
@@ -35,7 +34,7 @@ QString OneLineName(const QString& name)
     QString shown;
     shown.reserve(name.size());
     for (const QChar c : name) {
-        if (setsDirection(c.unicode()))
+        if (SetsDirection(c))
             continue;
         shown += breaksLine(c) ? QChar(QLatin1Char(' ')) : c;
     }

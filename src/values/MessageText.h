@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+// Whether the character sets the direction of the text around it: a
+// direction mark, embedding, override or isolate.
+bool SetsDirection(QChar c);
+
 // A name or description as a message shows it: in double quotes and on one
 // line, each control character (a line break, a tab) and line or paragraph
 // separator shown as a blank and each direction mark, embedding, override or

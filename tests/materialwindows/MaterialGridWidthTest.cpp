@@ -7,6 +7,7 @@
 
 #include "materialwindows/MaterialGrid.h"
 #include "materialwindows/WindowControls.h"
+#include "pricing/PricingFormulas.h"
 
 #include "ui/SmallFace.h"
 #include "ui/Twips.h"

@@ -20,6 +20,7 @@
 #include "mainwindow/CommandTable.h"
 #include "materialwindows/MaterialGrid.h"
 #include "materialwindows/WindowControls.h"
+#include "pricing/PricingFormulas.h"
 #include "project/WorkingCopy.h"
 #include "startup/Seeding.h"
 #include "startup/frmTempFile.h"
