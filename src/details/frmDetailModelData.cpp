@@ -413,7 +413,7 @@ void frmDetailModelData::followPriceChanges()
     if (!m_data.takePricesChanged())
         return;
     RecomputeEquipmentTotals();
-    FollowPriceChange(gvProject, PriceChangeSource::EquipmentDetail);
+    FollowPriceChange(gvProject);
 }
 
 void frmDetailModelData::showJob()

@@ -232,7 +232,7 @@ void frmWHInfo::followPriceChanges()
     if (!std::exchange(m_pricesChanged, false))
         return;
     RecomputeEquipmentTotals();
-    FollowPriceChange(gvProject, PriceChangeSource::EquipmentDetail);
+    FollowPriceChange(gvProject);
 }
 
 void frmWHInfo::show(int system)

@@ -235,15 +235,11 @@ bool frmLaborCosts::replaceLines(const std::array<LaborListItem, LaborRowCount>&
         shown.ShowProjectLine(k, lines[static_cast<std::size_t>(k)]);
     QString refusal;
     WriteBackMarkingChanges([&] {
-        refusal = StoreDerivedFigures(
-                      gvProject,
-                      [&](ProjectDocument& job) {
-                          job.Labor = lines;
-                          storeShownLaborLines(shown, job.Labor);
-                          PutLaborTotals(job);
-                      },
-                      PriceChangeSource::MaterialsOrLabor)
-                      .refusal;
+        refusal = StoreDerivedFigures(gvProject, [&](ProjectDocument& job) {
+                      job.Labor = lines;
+                      storeShownLaborLines(shown, job.Labor);
+                      PutLaborTotals(job);
+                  }).refusal;
     });
     m_lines.forgetTyping();
     // Every line shows the lines taken, those without hours as well.
@@ -376,10 +372,9 @@ QString frmLaborCosts::storeLines()
 {
     QString refusal;
     WriteBackMarkingChanges([&] {
-        refusal = StoreDerivedFigures(
-                      gvProject, [this](ProjectDocument& job) { putShownLines(job); },
-                      PriceChangeSource::MaterialsOrLabor)
-                      .refusal;
+        refusal = StoreDerivedFigures(gvProject, [this](ProjectDocument& job) {
+                      putShownLines(job);
+                  }).refusal;
     });
     return refusal;
 }

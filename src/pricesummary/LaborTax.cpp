@@ -20,8 +20,7 @@ bool ChooseLaborTax(bool taxed, QWidget* parent)
         TakeTypedBox();
         if (GPDProjectFormat.TaxLabor == taxed)
             return;
-        refusal =
-            StoreDerivedFigures(gvProject, choose, PriceChangeSource::MaterialsOrLabor).refusal;
+        refusal = StoreDerivedFigures(gvProject, choose).refusal;
         if (refusal.isEmpty())
             gvProjectChanged = true;
     });

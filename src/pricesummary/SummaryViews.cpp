@@ -100,9 +100,8 @@ void InstallPriceSummary()
     SetOpenJobFollower(FollowOpenJobChange);
 }
 
-void FollowOpenJobChange(PriceChangeSource source)
+void FollowOpenJobChange()
 {
-    Q_UNUSED(source);
     // The change was made outside the summary: the job keeps its
     // "Profit (%)".
     const QString note = WorkOutJobPrices(gvProject);

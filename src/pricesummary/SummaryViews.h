@@ -56,7 +56,7 @@ SummaryWindowHooks& SummaryHooks();
 // worked out (WorkOutJobPrices, the job keeping its "Profit (%)"), every
 // open window shows them (ShowJobInEveryWindow), and the user is told when
 // the job's "Profit (%)" could not price its new figures.
-void FollowOpenJobChange(PriceChangeSource source);
+void FollowOpenJobChange();
 // Makes the price summary follow every change made to the open project
 // (FollowOpenJobChange). The main window calls it as it is made.
 void InstallPriceSummary();

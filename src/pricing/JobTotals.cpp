@@ -44,14 +44,13 @@ void PutLaborTotals(ProjectDocument& project)
 
 PriceChangeCheck StoreMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
 {
-    return StoreDerivedFigures(
-        project, [lines](ProjectDocument& job) { PutMaterialTotals(lines, job); },
-        PriceChangeSource::MaterialsOrLabor);
+    return StoreDerivedFigures(project,
+                               [lines](ProjectDocument& job) { PutMaterialTotals(lines, job); });
 }
 
 PriceChangeCheck StoreLaborTotals(ProjectDocument& project)
 {
-    return StoreDerivedFigures(project, PutLaborTotals, PriceChangeSource::MaterialsOrLabor);
+    return StoreDerivedFigures(project, PutLaborTotals);
 }
 
 QString StoreJobTotals(ProjectDocument& project)
@@ -59,49 +58,47 @@ QString StoreJobTotals(ProjectDocument& project)
     RecomputeEquipmentTotals(project);
     PutMaterialTotals(KeptMaterialLines(project), project);
     PutLaborTotals(project);
-    return FollowPriceChange(project, PriceChangeSource::MaterialsOrLabor);
+    return FollowPriceChange(project);
 }
 
 namespace {
 
-std::function<void(PriceChangeSource)>& openJobFollower()
+std::function<void()>& openJobFollower()
 {
-    static std::function<void(PriceChangeSource)> follow;
+    static std::function<void()> follow;
     return follow;
 }
 
 } // namespace
 
-void SetOpenJobFollower(std::function<void(PriceChangeSource)> follow)
+void SetOpenJobFollower(std::function<void()> follow)
 {
     openJobFollower() = std::move(follow);
 }
 
-QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source)
+QString FollowPriceChange(ProjectDocument& project)
 {
     if (&project == &gvProject && openJobFollower()) {
-        const std::function<void(PriceChangeSource)> follow = openJobFollower();
-        follow(source);
+        const std::function<void()> follow = openJobFollower();
+        follow();
         return QString();
     }
     return WorkOutJobPrices(project);
 }
 
 PriceChangeCheck StoreDerivedFigures(ProjectDocument& project,
-                                     const std::function<void(ProjectDocument&)>& derive,
-                                     PriceChangeSource source)
+                                     const std::function<void(ProjectDocument&)>& derive)
 {
     PriceChangeCheck check = TryPriceChange(project, derive);
     if (check.refused())
         return check;
     derive(project);
-    check.note = FollowPriceChange(project, source);
+    check.note = FollowPriceChange(project);
     return check;
 }
 
 PriceChangeCheck StoreEquipmentTotals(ProjectDocument& project)
 {
-    return StoreDerivedFigures(
-        project, [](ProjectDocument& job) { RecomputeEquipmentTotals(job); },
-        PriceChangeSource::ModelApplied);
+    return StoreDerivedFigures(project,
+                               [](ProjectDocument& job) { RecomputeEquipmentTotals(job); });
 }

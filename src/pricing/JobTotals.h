@@ -15,24 +15,16 @@
 // open project unless given another document (a project file read from disk,
 // say).
 
-// Where a change made outside the price summary came from.
-enum class PriceChangeSource
-{
-    ModelApplied,    // the selection applied a model: its prices are a change like any other
-    EquipmentDetail, // detailed model data and water-heater windows
-    MaterialsOrLabor // material costs and labour costs windows
-};
-
 // What follows a change made outside the price summary (the units, a
 // material or labour group, the labour tax): every figure the job works out
 // from them (WorkOutJobPrices), the job keeping its "Profit (%)". What the
 // user is to be told of its profit is returned; for the open project, the
 // one who follows its changes (SetOpenJobFollower: the price summary, which
 // shows the new figures and tells the user itself) is called instead.
-QString FollowPriceChange(ProjectDocument& project, PriceChangeSource source);
+QString FollowPriceChange(ProjectDocument& project);
 // Who follows the changes made to the open project; none works it out as
 // any other document.
-void SetOpenJobFollower(std::function<void(PriceChangeSource)> follow);
+void SetOpenJobFollower(std::function<void()> follow);
 
 // A step that stores figures a job derives from its units or lines
 // (`derive`: the equipment totals, a material or labour group, the labour
@@ -42,8 +34,7 @@ void SetOpenJobFollower(std::function<void(PriceChangeSource)> follow);
 // takes one) stores nothing, and its refusal names the figure. A step made
 // gives the note FollowPriceChange returned.
 PriceChangeCheck StoreDerivedFigures(ProjectDocument& project,
-                                     const std::function<void(ProjectDocument&)>& derive,
-                                     PriceChangeSource source);
+                                     const std::function<void(ProjectDocument&)>& derive);
 
 // What applying a model stores after the project's units changed: the
 // equipment totals derived from the units (RecomputeEquipmentTotals) and

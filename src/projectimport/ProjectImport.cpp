@@ -265,8 +265,7 @@ QString storeImportedTotals(ProjectDocument& project, const ImportChoices& choic
     // The project block's "Tax Labor?" is the job's choice as either window
     // makes it: the job is priced again at once, keeping its "Profit (%)".
     if (project.GPDProjectFormat.TaxLabor != taxedBefore)
-        check = StoreDerivedFigures(
-            project, [](ProjectDocument&) {}, PriceChangeSource::MaterialsOrLabor);
+        check = StoreDerivedFigures(project, [](ProjectDocument&) {});
     if (choices.materials && !check.refused())
         check = StoreMaterialTotals(KeptMaterialLines(project), project);
     if (choices.labor && !check.refused())
@@ -275,8 +274,7 @@ QString storeImportedTotals(ProjectDocument& project, const ImportChoices& choic
         for (int s = 0; s < NumberOfSystems; ++s)
             CountImportedUnits(s, project);
         check = StoreDerivedFigures(
-            project, [rowBrought](ProjectDocument& job) { deriveModelRow(job, rowBrought); },
-            PriceChangeSource::ModelApplied);
+            project, [rowBrought](ProjectDocument& job) { deriveModelRow(job, rowBrought); });
     }
     return check.refusal;
 }
@@ -295,7 +293,7 @@ void deriveImportedTotals(ProjectDocument& copy, const ImportChoices& choices, b
             CountImportedUnits(s, copy);
         deriveModelRow(copy, rowBrought);
     }
-    FollowPriceChange(copy, PriceChangeSource::MaterialsOrLabor);
+    FollowPriceChange(copy);
 }
 
 // The source's price totals as its file holds them and as File > Open reads

@@ -486,7 +486,7 @@ TEST_F(PricingTest, RefreshWithoutOpenViews)
     SystemQuotes.TotalSalePrice = 757.75F;
     // The material window raised the taxable materials' price.
     SystemQuotes.TaxMatSalePrice = 800;
-    FollowOpenJobChange(PriceChangeSource::MaterialsOrLabor);
+    FollowOpenJobChange();
     EXPECT_EQ(SystemQuotes.TaxSalePrice, 66.0F);
     EXPECT_EQ(SystemQuotes.TotalSalePrice, 866.0F);
     EXPECT_EQ(SystemQuotes.Profit, 300.0F);
@@ -544,7 +544,7 @@ TEST_F(PricingTest, AChangeOutsideTheSummaryKeepsTheProfitPercent)
         SystemQuotes.TaxMatDealerOverride = c.newCost;
         SystemQuotes.TaxMatSalePrice = c.newSalePrice;
         SystemQuotes.TaxMatLDPrice = c.newSalePrice;
-        FollowOpenJobChange(PriceChangeSource::MaterialsOrLabor);
+        FollowOpenJobChange();
         EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), FormatMoney(c.total));
         EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), c.profitPercent);
         EXPECT_EQ(FormatMoney(SystemQuotes.Profit), FormatMoney(c.newSalePrice - c.newCost));
@@ -555,7 +555,7 @@ TEST_F(PricingTest, AChangeOutsideTheSummaryKeepsTheProfitPercent)
     SystemQuotes.TotalGrossMargin = 100;
     SystemQuotes.TaxMatDealerCost = SystemQuotes.TaxMatDealerOverride = 450;
     SystemQuotes.TaxMatSalePrice = SystemQuotes.TaxMatLDPrice = 800;
-    FollowOpenJobChange(PriceChangeSource::MaterialsOrLabor);
+    FollowOpenJobChange();
     EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), "$866.00");
     EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), "0.0");
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
@@ -634,7 +634,7 @@ TEST_F(PricingTest, AMarginATypedTotalMadeIsAppliedAgain)
             MessageScript script;
             if (followed) {
                 laborRowBecomes(gvProject, c.labor);
-                FollowOpenJobChange(PriceChangeSource::MaterialsOrLabor);
+                FollowOpenJobChange();
             } else {
                 const PriceChangeCheck check = TryPriceChange(
                     gvProject, [&](ProjectDocument& p) { laborRowBecomes(p, c.labor); });
