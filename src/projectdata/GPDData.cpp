@@ -10,9 +10,11 @@
 #include <map>
 
 namespace {
+// A print-comment flag as its box shows it and the reports print it: ticked
+// for 1 alone.
 int checkStateOf(qint16 value)
 {
-    return (value >= 0 && value <= 2) ? value : 0;
+    return value == 1 ? 1 : 0;
 }
 
 // Every system that names no database takes the project's default one.
@@ -96,14 +98,18 @@ QString RefusedLaborRate(const QString& text)
 
 GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today)
 {
-    // Only what the window shows for a field left empty goes into the
-    // records; every text and figure stays exactly as the file holds it.
+    // Only what the window shows for a field left empty, and a print-comment
+    // flag as its box shows it, go into the records; every text and figure
+    // stays exactly as the file holds it.
     GPDProjectRec& p = project.GPDProjectFormat;
     if (p.Date.isBlank())
         p.Date = FormatProjectDate(today);
     if (p.DefaultDB.isBlank())
         p.DefaultDB = DefaultEquipmentDatabase();
     giveDefaultDatabase(project);
+    for (qint16* flag : {&p.ProjectPrintComment, &project.GPDClientFormat.ClientPrintComment,
+                         &project.GPDCompanyFormat.CompanyPrintComment})
+        *flag = qint16(checkStateOf(*flag));
     return ShownGeneralProjectData(project, today);
 }
 

@@ -46,8 +46,8 @@ std::vector<SummaryRow> SummaryRows(const ProposalContext& context)
     rows.push_back({label("Fax:"), IsSet(options.ClientFax) ? shown(client.Fax) : QString(),
                     label("Fax:"), IsSet(options.CompanyFax) ? shown(company.Fax) : QString()});
     if (!client.Comment.isBlank() || !company.Comment.isBlank()) {
-        const bool clientComment = !client.Comment.isBlank() && client.ClientPrintComment != 0;
-        const bool companyComment = !company.Comment.isBlank() && company.CompanyPrintComment != 0;
+        const bool clientComment = !client.Comment.isBlank() && client.ClientPrintComment == 1;
+        const bool companyComment = !company.Comment.isBlank() && company.CompanyPrintComment == 1;
         // A comment keeps its lines, each typed as the user typed it.
         const auto lines = [](const auto& field) { return LinesAsTyped(field.text()); };
         rows.push_back({label("Comment:"), clientComment ? lines(client.Comment) : QString(),

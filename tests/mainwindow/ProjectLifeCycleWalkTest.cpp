@@ -141,7 +141,8 @@ protected:
 
 // A project whose file holds what the general data window shows otherwise:
 // a rate of three decimals, texts with blanks at their start and a line
-// break at their end, an import choice the window does not know.
+// break at their end, an import choice the window does not know, a
+// print-comment flag its box shows unticked.
 void heldAsWritten(ProjectDocument& p)
 {
     GPDProjectRec& g = p.GPDProjectFormat;
@@ -165,14 +166,17 @@ void heldAsWritten(ProjectDocument& p)
 } // namespace
 
 // Opened, looked at, its boxes left without typing and saved: the file holds
-// what it held, every digit and blank; a text typed is the one change.
+// what it held, every digit and blank, the print-comment flag as its box
+// shows it (the load's fill-in); a text typed is the one change.
 TEST_F(LifeCycleWalk, OpeningAProjectChangesNothingItHolds)
 {
     start();
     const QString job = projects("Held.tlw");
     WriteProjectFile(job, heldAsWritten);
-    const ProjectDocument written = JobSavedIn(job);
+    ProjectDocument written = JobSavedIn(job);
     ASSERT_EQ(written.GPDProjectFormat.LaborRate, 45.125);
+    ASSERT_EQ(written.GPDProjectFormat.ProjectPrintComment, 5);
+    written.GPDProjectFormat.ProjectPrintComment = 0;
 
     openByFileOpen(job);
     FormBase* general = loadedWindow("frmGPD");

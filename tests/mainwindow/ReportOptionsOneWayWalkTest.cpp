@@ -351,3 +351,50 @@ TEST_F(ReportOptionsOneWay, TheFootnoteListsShowEachNameOnOneLineAsTyped)
                   shown);
     }
 }
+
+// A print-comment flag a file holds other than 0 or 1 (another tool's 2 or
+// -1) is no tick anywhere: both windows show the box clear, and neither the
+// PDF nor the word-processor document prints the comment. The load holds it
+// as 0 without a question, and the next save writes 0.
+TEST_F(ReportOptionsOneWay, APrintCommentFlagOfAnotherToolIsNoTickAnywhere)
+{
+    const QString client = QStringLiteral("Gate code 4417");
+    const QString company = QStringLiteral("Licensed and insured");
+    for (const qint16 flag : {qint16(0), qint16(1), qint16(2), qint16(-1), qint16(5)}) {
+        SCOPED_TRACE(flag);
+        restart();
+        MessageScript script;
+        const QString path = gvProjectsDirectory + QStringLiteral("Flags.tlw");
+        QFile::remove(path);
+        gvProject = ProjectDocument{};
+        InitializeProjectDocument(gvProject);
+        GPDClientFormat.Comment = client;
+        GPDClientFormat.ClientPrintComment = flag;
+        GPDCompanyFormat.Comment = company;
+        GPDCompanyFormat.CompanyPrintComment = flag;
+        SaveToNewFileAndOpen(*mdi, path);
+        const bool ticked = flag == 1;
+        const Qt::CheckState shown = ticked ? Qt::Checked : Qt::Unchecked;
+
+        FormBase* gpd = loadedWindow("frmGPD");
+        ASSERT_NE(gpd, nullptr);
+        EXPECT_EQ(child<QCheckBox>(gpd, "chkClientPrintComment")->checkState(), shown);
+        EXPECT_EQ(child<QCheckBox>(gpd, "chkCompanyPrintComment")->checkState(), shown);
+        frmReportOptions* options = openOptions();
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(child<QCheckBox>(options, "chkClientComment")->checkState(), shown);
+        EXPECT_EQ(child<QCheckBox>(options, "chkCompComment")->checkState(), shown);
+        const QString printed = ProposalPdfText();
+        const QString document = ProposalDocxText(gvProjectsDirectory + "Flags.docx");
+        for (const QString& comment : {client, company}) {
+            EXPECT_EQ(printed.contains(comment), ticked) << comment.toStdString();
+            EXPECT_EQ(document.contains(comment), ticked) << comment.toStdString();
+        }
+        EXPECT_FALSE(gvProjectChanged);
+
+        const ProjectDocument saved = SavedSilently(*mdi, script, path);
+        EXPECT_EQ(saved.GPDClientFormat.ClientPrintComment, ticked ? 1 : 0);
+        EXPECT_EQ(saved.GPDCompanyFormat.CompanyPrintComment, ticked ? 1 : 0);
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+    }
+}

@@ -72,7 +72,7 @@ protected:
 
 } // namespace
 
-TEST(GPDDataTest, TheLoadFillsInOnlyAnEmptyDateAndDatabase)
+TEST(GPDDataTest, TheLoadFillsInOnlyAnEmptyDateAndDatabaseAndTheFlagsAsTheirBoxesShowThem)
 {
     TempDataRoot root;
     ProjectDocument project;
@@ -86,6 +86,8 @@ TEST(GPDDataTest, TheLoadFillsInOnlyAnEmptyDateAndDatabase)
     p.ImportGPD_FName = QStringLiteral("old.tlw");
     p.SingleProposalType = true;
     p.ProjectPrintComment = 5;
+    project.GPDClientFormat.ClientPrintComment = 2;
+    project.GPDCompanyFormat.CompanyPrintComment = 1;
     project.GPDClientFormat.Comment = QStringLiteral("Gate code 42\n");
     project.CLGModelData[1].DB = QStringLiteral("/data/Own.mdb");
     ProjectDocument expected = project;
@@ -96,10 +98,15 @@ TEST(GPDDataTest, TheLoadFillsInOnlyAnEmptyDateAndDatabase)
     EXPECT_EQ(QStringLiteral("$45.13"), fields.LaborRate);
     EXPECT_EQ(frostel(), fields.DefDB);
     EXPECT_EQ(0, fields.ProjectPrintComment);
+    EXPECT_EQ(0, fields.ClientPrintComment);
+    EXPECT_EQ(1, fields.CompanyPrintComment);
     EXPECT_EQ(0, fields.ImportData);
 
-    // The records hold the date and databases filled in, and nothing else
-    // changed: no text trimmed, no figure rounded, no hidden field reset.
+    // The records hold the date and databases filled in and each print flag
+    // as its box shows it, and nothing else changed: no text trimmed, no
+    // figure rounded, no hidden field reset.
+    expected.GPDProjectFormat.ProjectPrintComment = 0;
+    expected.GPDClientFormat.ClientPrintComment = 0;
     expected.GPDProjectFormat.Date = QStringLiteral("March 05, 2026");
     expected.GPDProjectFormat.DefaultDB = frostel();
     for (int i = 0; i < NumberOfSystems; ++i) {
