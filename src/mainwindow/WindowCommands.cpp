@@ -131,8 +131,9 @@ void ShowChild(QWidget* window)
     ShowChildAndFront(window);
 }
 
-// A preview window already open comes to the front as it is; a new one opens
-// at the top left of the main window and draws every selected report.
+// A preview window already open comes to the front where it is and draws the
+// report it shows again, as the job is now; a new one opens at the top left
+// of the main window and draws every selected report.
 void ShowPreviewWindow()
 {
     // The reports draw what the job and the open windows hold, the box
@@ -141,8 +142,10 @@ void ShowPreviewWindow()
     const bool loaded = Forms::isLoaded<frmPreview>();
     frmPreview* preview = Forms::get<frmPreview>();
     ShowChildAndFront(preview);
-    if (loaded)
+    if (loaded) {
+        preview->DrawShownReportAgain();
         return;
+    }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(preview->parentWidget()))
         sub->move(0, 0);
     preview->DrawAllReports();

@@ -802,12 +802,12 @@ void frmReportOptions::WriteBackFields()
         SaveReportOptions();
 }
 
-void frmReportOptions::RefreshPreview()
+bool frmReportOptions::RefreshPreview()
 {
     // A refresh asked for while one draws (from an event it lets through)
     // waits for the next change.
     if (m_refreshing)
-        return;
+        return false;
     m_refreshing = true;
     QString failure;
     {
@@ -835,6 +835,7 @@ void frmReportOptions::RefreshPreview()
         MsgBox(problems.join(QLatin1Char('\n')), MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0,
                this);
     m_problemsShown = problems;
+    return failure.isEmpty();
 }
 
 void frmReportOptions::PreviewReports()
@@ -858,8 +859,11 @@ void frmReportOptions::PreviewReports()
 
 void frmReportOptions::PrintReports()
 {
-    // The document printed is the one drawn last.
-    if (m_canvas.pageCount() == 0)
+    // The reports print the job as it is now, the box typed and not left
+    // taken first: a figure taken in another window, or a save, since the
+    // preview was drawn is in them. The preview shows what is printed.
+    WriteBackProjectWindows();
+    if (!RefreshPreview() || m_canvas.pageCount() == 0)
         return;
     QString error;
     if (PrintReportPages(m_canvas.pages(), 1, m_canvas.pageCount(), this, &error) ==

@@ -74,7 +74,9 @@ public:
     // The settings file takes the dialog's options.
     void SaveReportOptions();
     // Saves the options and draws every selected report into the preview.
-    void RefreshPreview();
+    // Returns false when the reports could not be drawn (the user was told)
+    // or a drawing is under way already.
+    bool RefreshPreview();
     // Saves the options to the settings file, so every output follows what
     // the window shows.
     void WriteBackFields() override;

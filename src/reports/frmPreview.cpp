@@ -175,6 +175,20 @@ void frmPreview::DrawAllReports()
     RefreshToolbar(QStringLiteral("All Reports"));
 }
 
+bool frmPreview::DrawShownReportAgain()
+{
+    WriteBackProjectWindows();
+    const int page = vsPreview->page();
+    const QString shown = ToolReportName->currentIndex() < 0
+                              ? QStringLiteral("All Reports")
+                              : ToolReportName->currentText().trimmed();
+    const bool drawn = drawReport(shown);
+    if (page > 1)
+        vsPreview->setPage(page);
+    RefreshToolbar();
+    return drawn;
+}
+
 bool frmPreview::drawReport(const QString& name)
 {
     void (*driver)(ReportCanvas&) = nullptr;
@@ -209,7 +223,7 @@ bool frmPreview::drawReport(const QString& name)
         MsgBox(QStringLiteral("The report could not be drawn: ") + failure, MsgButtons::Ok,
                MsgIcon::Exclamation, QString(), 0, this);
     ShowDrawingProblems();
-    return true;
+    return failure.isEmpty();
 }
 
 void frmPreview::showPage(int page)
@@ -228,18 +242,24 @@ void frmPreview::ActiveBar_Click(const QString& tool)
         if (page != vsPreview->pageCount())
             showPage(page + 1);
     } else if (tool == QLatin1String("ToolPrintPage")) {
-        if (page < 1)
+        // The page prints the job as it is now: a figure taken in another
+        // window since the drawing is in it.
+        if (page < 1 || !DrawShownReportAgain() || vsPreview->page() < 1)
             return;
         QString error;
         PrintOutcome outcome;
         {
             HourglassScope busy;
-            outcome = PrintReportPages(m_canvas.pages(), page, page, this, &error);
+            outcome = PrintReportPages(m_canvas.pages(), vsPreview->page(), vsPreview->page(), this,
+                                       &error);
         }
         if (outcome == PrintOutcome::Failed)
             MsgBox(QStringLiteral("The page could not be printed: ") + error, MsgButtons::Ok,
                    MsgIcon::Exclamation, QString(), 0, this);
     } else if (tool == QLatin1String("ToolSaveAsPdf")) {
+        // The file holds the job as it is now, as the page printed does.
+        if (!DrawShownReportAgain())
+            return;
         QString error;
         if (!SaveReportAsPdf(m_canvas.pages(), this, &error) && !error.isEmpty())
             MsgBox(error, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);

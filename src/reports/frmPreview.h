@@ -38,6 +38,11 @@ public:
     // Draws every selected report, as the job holds it, and refreshes the
     // toolbar for "All Reports".
     void DrawAllReports();
+    // Draws the report the chooser shows again, as the job holds it once
+    // every open window wrote back (every selected report when none is
+    // chosen), on the page shown where the document still has it. False
+    // when it could not be drawn (the user was told).
+    bool DrawShownReportAgain();
 
     void InitializeToolbarCombos();
     void ActiveBar_Click(const QString& tool);
@@ -53,7 +58,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Draws the report of that chooser text; false for a text naming none.
+    // Draws the report of that chooser text; false for a text naming none
+    // and for a drawing that failed (the user was told).
     bool drawReport(const QString& name);
     void showPage(int page);
 

@@ -58,7 +58,7 @@ protected:
 
 } // namespace
 
-TEST_F(ReportCommandsTest, PreviewOpensAtTheTopLeftAndAnOpenPreviewIsOnlyBroughtForward)
+TEST_F(ReportCommandsTest, PreviewOpensAtTheTopLeftAndAnOpenPreviewShowsTheJobWhereItIs)
 {
     MessageScript script;
     window->ActiveBar_Click("ToolPreview");
@@ -75,22 +75,24 @@ TEST_F(ReportCommandsTest, PreviewOpensAtTheTopLeftAndAnOpenPreviewIsOnlyBrought
     EXPECT_TRUE(drawn.contains("Client From Command"));
     EXPECT_EQ(preview->findChild<QComboBox*>("ToolReportName")->currentText(), "All Reports");
 
-    // A second command does not redraw what is shown.
+    // A second command leaves the window where it is and shows the job as
+    // it is now.
     GPDClientFormat.Name = QStringLiteral("Changed Later");
     sub->move(40, 40);
     window->ActiveBar_Click("ToolPreview");
     EXPECT_EQ(sub->pos(), QPoint(40, 40));
-    EXPECT_FALSE(PageText(preview->canvas().pages().front()).contains("Changed Later"));
+    EXPECT_TRUE(PageText(preview->canvas().pages().front()).contains("Changed Later"));
     EXPECT_TRUE(script.shown().empty());
 
     // Closed and opened again, it draws anew.
+    GPDClientFormat.Name = QStringLiteral("Changed Again");
     preview->Unload();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(gvPreviewLoaded);
     window->ActiveBar_Click("ToolPreview");
     preview = Forms::find<frmPreview>();
     ASSERT_TRUE(preview);
-    EXPECT_TRUE(PageText(preview->canvas().pages().front()).contains("Changed Later"));
+    EXPECT_TRUE(PageText(preview->canvas().pages().front()).contains("Changed Again"));
 }
 
 TEST_F(ReportCommandsTest, PrintGoesThroughThePrintDialog)

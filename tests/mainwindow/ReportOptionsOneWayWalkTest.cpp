@@ -5,6 +5,7 @@
 // preview shows what was typed; the footnote lists show each name on one line
 // in the order typed.
 
+#include "LifeCycleFakes.h"
 #include "MainWindowSession.h"
 #include "ProposalOutputs.h"
 #include "QStringPrinter.h"
@@ -20,20 +21,31 @@
 #include "projectdata/FootnoteLists.h"
 #include "report/PageOps.h"
 #include "reportoptions/frmReportOptions.h"
+#include "reports/ReportPreviewWidget.h"
+#include "reports/ReportPrinting.h"
+#include "reports/frmPreview.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "settings/Globals.h"
 #include "ui/FormBase.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -44,13 +56,45 @@ template <class T> T* child(QWidget* window, const char* name)
     return found;
 }
 
+// Every page a canvas holds, as text.
+QString CanvasText(const ReportCanvas& canvas)
+{
+    QString text;
+    for (const ReportPage& page : canvas.pages())
+        text += PageText(page) + QLatin1Char('\n');
+    return text;
+}
+
 // Every page the Report Options preview drew, as text.
 QString PreviewText(const frmReportOptions* options)
 {
-    QString text;
-    for (const ReportPage& page : options->canvas().pages())
-        text += PageText(page) + QLatin1Char('\n');
-    return text;
+    return CanvasText(options->canvas());
+}
+
+// A PDF file read back with pdftotext.
+QString PdfFileText(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Every paragraph of a written .docx, its headers and footers too.
+QString DocxFileText(const QString& path)
+{
+    const std::optional<DocxPackage> package = DocxPackage::fromFile(path);
+    EXPECT_TRUE(package.has_value()) << path.toStdString();
+    if (!package)
+        return {};
+    QStringList texts;
+    for (const QString& part : package->entries()) {
+        if (!part.startsWith(QStringLiteral("word/")) || !part.endsWith(QStringLiteral(".xml")))
+            continue;
+        for (const XmlElement* paragraph : package->xml(part).descendants(QStringLiteral("w:p")))
+            texts.append(ParagraphText(*paragraph));
+    }
+    return texts.join(QLatin1Char('\n'));
 }
 
 // Types at the end of a rich-text box the user went to.
@@ -350,6 +394,180 @@ TEST_F(ReportOptionsOneWay, TheFootnoteListsShowEachNameOnOneLineAsTyped)
         EXPECT_EQ(ShowToolTip(list->viewport(), list->visualItemRect(item).center()).text.trimmed(),
                   shown);
     }
+}
+
+// Every print, preview, PDF and word-processor document made with Report
+// Options open shows the job as it is when its command runs: a figure taken
+// in another window since the options drew their preview (left with Tab, or
+// taken by File > Save) is in it, however long ago the last drawing was.
+TEST_F(ReportOptionsOneWay, EveryOutputShowsTheJobAsItIsWhenItsCommandRuns)
+{
+    // The figure or text the take `n` makes: as the reports print it and as
+    // the word-processor document shows it (which has no Model row).
+    struct Shown
+    {
+        QString printed;
+        QString document;
+    };
+    const auto activeMainWindow = [this] {
+        mdi->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+    };
+    const auto typeModelRow = [this, activeMainWindow](int n, bool leave) {
+        FormBase* summary = OpenPriceSummary(*mdi);
+        EXPECT_NE(summary, nullptr);
+        QLineEdit* box = LineBox(summary, "txtModelSalePrice");
+        if (!box)
+            return Shown{};
+        activeMainWindow();
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        const int sale = 150000 + 1000 * n;
+        QTest::keyClicks(box, QString::number(sale));
+        if (leave)
+            TabOutOf(box);
+        return Shown{MoneyText(sale), QString()};
+    };
+    struct Take
+    {
+        const char* name;
+        std::function<Shown(int n)> take;
+    };
+    const Take takes[] = {
+        {"the summary's Model row, left with Tab",
+         [&](int n) {
+             const Shown shown = typeModelRow(n, true);
+             EXPECT_EQ(MoneyText(SystemQuotes.ModelSalePrice), shown.printed);
+             return shown;
+         }},
+        {"the summary's Model row, taken by File > Save",
+         [&](int n) {
+             const Shown shown = typeModelRow(n, false);
+             mdi->ActiveBar_Click(QStringLiteral("ToolSave"));
+             settle();
+             EXPECT_EQ(MoneyText(SystemQuotes.ModelSalePrice), shown.printed);
+             return shown;
+         }},
+        {"the title in the general data window, left with Tab",
+         [&](int n) {
+             FormBase* general = OpenByTool(*mdi, "ToolGPD", "frmGPD");
+             EXPECT_NE(general, nullptr);
+             QLineEdit* box = LineBox(general, "txtProjectTitle");
+             if (!box)
+                 return Shown{};
+             activeMainWindow();
+             box->setFocus(Qt::MouseFocusReason);
+             box->selectAll();
+             const QString title = QStringLiteral("Harbor Lofts %1").arg(n);
+             QTest::keyClicks(box, title);
+             TabOutOf(box);
+             EXPECT_EQ(GPDProjectFormat.Title.trimmed(), title);
+             return Shown{title.toUpper(), title};
+         }},
+    };
+
+    UrlRecorder desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    const QString pdf = dataRoot.file(QStringLiteral("printed.pdf"));
+    const QString docx = gvProjectsDirectory + QStringLiteral("Proposal.docx");
+    const auto printInto = [&pdf](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    for (const Take& take : takes) {
+        SCOPED_TRACE(take.name);
+        restart();
+        MessageScript script;
+        openJob("Outputs.tlw");
+        frmReportOptions* options = openOptions();
+        ASSERT_NE(options, nullptr);
+        QString before = take.take(0).printed;
+        options->findChild<QAction*>(QStringLiteral("ToolPreviewReports"))->trigger();
+        settle();
+        auto* preview = Forms::find<frmPreview>();
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(CanvasText(preview->canvas()).contains(before));
+
+        struct Output
+        {
+            const char* name;
+            // What the command printed, showed or wrote; `before` is what
+            // the drawing shown holds of the figure the take changed.
+            std::function<QString(const QString& before)> run;
+            bool document = false;
+        };
+        const Output outputs[] = {
+            {"Report Options' Print Reports",
+             [&](const QString&) {
+                 QFile::remove(pdf);
+                 SetPrintDialogRunner(printInto);
+                 options->findChild<QAction*>(QStringLiteral("ToolPrintReports"))->trigger();
+                 settle();
+                 SetPrintDialogRunner({});
+                 return PdfFileText(pdf);
+             }},
+            {"the preview window's Print Page, on the page that shows the figure",
+             [&](const QString& shownBefore) {
+                 const std::vector<ReportPage>& pages = preview->canvas().pages();
+                 const auto holding =
+                     std::find_if(pages.begin(), pages.end(), [&](const ReportPage& page) {
+                         return PageText(page).contains(shownBefore);
+                     });
+                 EXPECT_NE(holding, pages.end()) << shownBefore.toStdString();
+                 preview->preview()->setPage(int(holding - pages.begin()) + 1);
+                 QFile::remove(pdf);
+                 SetPrintDialogRunner(printInto);
+                 preview->ActiveBar_Click(QStringLiteral("ToolPrintPage"));
+                 settle();
+                 SetPrintDialogRunner({});
+                 return PdfFileText(pdf);
+             }},
+            {"the preview window's Save as PDF",
+             [&](const QString&) {
+                 QFile::remove(pdf);
+                 script.file(pdf);
+                 preview->ActiveBar_Click(QStringLiteral("ToolSaveAsPdf"));
+                 settle();
+                 return PdfFileText(pdf);
+             }},
+            {"the main window's Preview, the preview window open",
+             [&](const QString&) {
+                 mdi->ActiveBar_Click(QStringLiteral("ToolPreview"));
+                 settle();
+                 return CanvasText(preview->canvas());
+             }},
+            {"Report Options' Preview Reports",
+             [&](const QString&) {
+                 options->findChild<QAction*>(QStringLiteral("ToolPreviewReports"))->trigger();
+                 settle();
+                 return CanvasText(preview->canvas());
+             }},
+            {"Report Options' word-processor proposal",
+             [&](const QString&) {
+                 QFile::remove(docx);
+                 script.file(docx);
+                 child<QAbstractButton>(options, "imgCreateWord97SalesReport")->click();
+                 settle();
+                 return DocxFileText(docx);
+             },
+             true},
+        };
+        int n = 0;
+        for (const Output& output : outputs) {
+            SCOPED_TRACE(output.name);
+            const Shown shown = take.take(++n);
+            ASSERT_FALSE(shown.printed.isEmpty());
+            const QString text = output.run(before);
+            const QString expected = output.document ? shown.document : shown.printed;
+            if (!expected.isEmpty())
+                EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in:\n"
+                                                     << text.left(3000).toStdString();
+            before = shown.printed;
+        }
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 // A print-comment flag a file holds other than 0 or 1 (another tool's 2 or
