@@ -576,6 +576,10 @@ bool ProjectLifeCycle::openUntitledCopy()
         return false;
     }
     gvProjectOpen = true;
+    // The recovered inputs were never saved, and the untitled project's
+    // files go with it: the save question comes before any command lets
+    // them go.
+    gvProjectChanged = true;
     finishOpen();
     return true;
 }

@@ -2,14 +2,17 @@
 // opening a project changes nothing it holds (only an empty date and database
 // are filled in, without a question at the close); an untitled project a
 // crash left is offered, says what each answer does, and is never written
-// over or deleted unless the user deletes it; an open that fails says what
-// failed without the start-up's advice.
+// over or deleted unless the user deletes it; opened, it holds inputs never
+// saved, and every command that would let it go asks first; an open that
+// fails says what failed without the start-up's advice.
 
+#include "../dosconvert/DosFixtures.h"
 #include "../explorer/ExplorerFixtures.h"
 #include "../project/ProjectTestSupport.h"
 #include "MainWindowSession.h"
 #include "QStringPrinter.h"
 
+#include "dosconvert/DosFolders.h"
 #include "mainwindow/frmMDI.h"
 #include "mainwindow/RecentFiles.h"
 #include "platform/MessageService.h"
@@ -22,8 +25,10 @@
 #include "startup/frmTempFile.h"
 #include "ui/FormBase.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +38,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -106,6 +114,19 @@ protected:
     {
         mdi->ActiveBar_Click(QString::fromLatin1(tool));
         settle();
+    }
+
+    // Closes the project a walk left open, its changes not saved, and
+    // starts the program again with none open.
+    void closeAndRestart()
+    {
+        if (mdi->isVisible() && gvProjectOpen) {
+            MessageScript script;
+            script.answer(MsgResult::No);
+            run("ToolClose");
+            ASSERT_FALSE(gvProjectOpen);
+        }
+        restart();
     }
 
     // Opens the file through File > Open.
@@ -346,6 +367,233 @@ TEST_F(LifeCycleWalk, AStartWithAProjectKeepsTheUntitledCopyForTheNextNew)
             EXPECT_EQ(JobSavedIn(copy).GPDProjectFormat.Title.trimmed(), "");
         }
         restart();
+    }
+}
+
+// Deleted at the start, the untitled copy a crash left is gone with its
+// project file: nothing is opened, and the next New offers nothing.
+TEST_F(LifeCycleWalk, AnUntitledCopyDeletedAtTheStartIsGone)
+{
+    const QString copy = projects("Untitled.tmp");
+    WriteProjectFile(copy, [](ProjectDocument& p) {
+        p.GPDProjectFormat.Title = QStringLiteral("Left by the crash");
+    });
+    {
+        TempFileAnswerer remove(1);
+        MessageScript script;
+        start();
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+        EXPECT_EQ(remove.asked.size(), 1);
+        EXPECT_FALSE(gvProjectOpen);
+        EXPECT_EQ(mdi->windowTitle(), "Tallix");
+        EXPECT_FALSE(QFile::exists(copy));
+        EXPECT_FALSE(QFile::exists(projects("Untitled.hid")));
+    }
+    TempFileAnswerer never(2);
+    MessageScript script;
+    run("ToolNew");
+    EXPECT_TRUE(never.asked.isEmpty());
+    ASSERT_TRUE(gvProjectOpen);
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "");
+}
+
+// A DOS project converted while the untitled copy a crash left is there: the
+// copy is offered first. Kept, the conversion stops and the copy stays as it
+// is; deleted, it goes and the conversion goes on; opened, it becomes the
+// open project in place of the conversion.
+TEST_F(LifeCycleWalk, AConversionOffersTheUntitledCopyFirstAndKeepsItWhenTheUserDoes)
+{
+    const QString dos = dataRoot.file(QStringLiteral("dos"));
+    ASSERT_TRUE(QDir().mkpath(dos));
+    ASSERT_TRUE(DosFixture::Project().save(dos + "/SMITH.TLX"));
+    ASSERT_TRUE(DosFixture::Footnotes().save(dos + "/TALLIX.BPT"));
+    SaveDosTallixPath(dos);
+    const QString copy = projects("Untitled.tmp");
+    const QString converted = projects("Smith.tlw");
+    // Each start opens nothing but what it offers.
+    gvIniFileHandler().MyWriteAppProfileString("Options", "OpenLastProject", "0");
+    struct Case
+    {
+        const char* name;
+        int choice;
+        bool copyKept; // as the crash left it (opened, it is the project's working copy)
+        QString open;  // the project open afterwards, empty for none
+        QString title;
+    };
+    const Case cases[] = {
+        {"kept", 2, true, {}, {}},
+        {"deleted", 1, false, converted, "Smith residence"},
+        {"opened", 0, true, projects("Untitled.hid"), "Left by the crash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeAndRestart();
+        QFile::remove(converted);
+        QFile::remove(WorkingCopyName(converted));
+        QFile::remove(copy);
+        WriteProjectFile(copy, [](ProjectDocument& p) {
+            p.GPDProjectFormat.Title = QStringLiteral("Left by the crash");
+        });
+        const QByteArray crashed = FileBytes(copy);
+        {
+            TempFileAnswerer keep(2);
+            MessageScript script;
+            start();
+            ASSERT_FALSE(gvProjectOpen);
+        }
+        TempFileAnswerer answer(c.choice);
+        MessageScript script;
+        script.file(dos + "/SMITH.TLX");
+        if (c.choice == 1)
+            script.file(projects("Smith"));
+        run("ToolOpenDOSTALLIXProject");
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+        EXPECT_EQ(answer.asked.size(), 1);
+        EXPECT_EQ(QFile::exists(copy) && FileBytes(copy) == crashed, c.copyKept);
+        EXPECT_EQ(gvProjectOpen, !c.open.isEmpty());
+        if (!c.open.isEmpty()) {
+            EXPECT_EQ(gvProjectFileName, c.open);
+            EXPECT_EQ(GPDProjectFormat.Title.trimmed(), c.title);
+        } else {
+            EXPECT_EQ(mdi->windowTitle(), "Tallix");
+        }
+        EXPECT_EQ(QFile::exists(converted), c.choice == 1);
+    }
+}
+
+// The untitled project opened from the copy a crash left holds inputs that
+// were never saved: every command that would let it go asks first. Cancelled,
+// the project and its copy stay as they are; saved, the inputs are in the
+// file named and the command goes on; not saved, they go as the user said.
+TEST_F(LifeCycleWalk, ARecoveredUntitledProjectIsAskedForBeforeAnyCommandLetsItGo)
+{
+    const QString copy = projects("Untitled.tmp");
+    const QString other = projects("Other.tlw");
+    const QString saved = projects("Recovered.tlw");
+    const QString question =
+        QStringLiteral("The project file has changed.  Do you wish to save this project?");
+    WriteProjectFile(
+        other, [](ProjectDocument& p) { p.GPDProjectFormat.Title = QStringLiteral("Other job"); });
+    // Each start opens nothing but the copy it offers.
+    gvIniFileHandler().MyWriteAppProfileString("Options", "OpenLastProject", "0");
+    enum class After
+    {
+        NewProject,
+        Other,
+        Closed,
+        Ended
+    };
+    struct Command
+    {
+        const char* name;
+        // Runs the command; `goesOn` when the question lets it go on to its
+        // own dialog.
+        std::function<void(MessageScript&, bool goesOn)> run;
+        After after;
+    };
+    const Command commands[] = {
+        {"File > New", [this](MessageScript&, bool) { run("ToolNew"); }, After::NewProject},
+        {"File > Open",
+         [&](MessageScript& script, bool goesOn) {
+             if (goesOn)
+                 script.file(other);
+             run("ToolOpen");
+         },
+         After::Other},
+        {"a recent file",
+         [&](MessageScript&, bool) {
+             int entry = 0;
+             while (entry < 20 && mdi->recentFiles().entry(entry) != other)
+                 ++entry;
+             ASSERT_LT(entry, 20);
+             mdi->action(QStringLiteral("RecentFile%1").arg(entry + 1))->trigger();
+             settle();
+         },
+         After::Other},
+        {"the explorer's open",
+         [&](MessageScript&, bool) {
+             mdi->FileToOpen() = other;
+             mdi->mnuFileOpen_Click();
+             settle();
+         },
+         After::Other},
+        {"File > Close", [this](MessageScript&, bool) { run("ToolClose"); }, After::Closed},
+        {"File > Exit",
+         [this](MessageScript&, bool) {
+             mdi->action(QStringLiteral("ToolExit"))->trigger();
+             settle();
+         },
+         After::Ended},
+        {"the window manager's close",
+         [this](MessageScript&, bool) {
+             mdi->close();
+             settle();
+         },
+         After::Ended},
+    };
+    // Every command cancelled and saved; the close not saved too.
+    for (const Command& command : commands) {
+        std::vector<std::pair<MsgResult, const char*>> answers = {{MsgResult::Cancel, "Cancel"},
+                                                                  {MsgResult::Yes, "Yes"}};
+        if (command.after == After::Closed)
+            answers.emplace_back(MsgResult::No, "No");
+        for (const auto& [answer, answerName] : answers) {
+            SCOPED_TRACE(std::string(command.name) + ", " + answerName);
+            closeAndRestart();
+            QFile::remove(saved);
+            QFile::remove(WorkingCopyName(saved));
+            QFile::remove(copy);
+            WriteProjectFile(copy, [](ProjectDocument& p) {
+                p.GPDProjectFormat.Title = QStringLiteral("Left by the crash");
+            });
+            {
+                TempFileAnswerer open(0);
+                MessageScript script;
+                start();
+                ASSERT_TRUE(gvProjectOpen);
+                ASSERT_EQ(GPDProjectFormat.Title.trimmed(), "Left by the crash");
+            }
+            mdi->recentFiles().Add(other);
+            mdi->BuildRecentFilesMenu();
+
+            MessageScript script;
+            script.answer(answer);
+            if (answer == MsgResult::Yes)
+                script.file(saved);
+            command.run(script, answer != MsgResult::Cancel);
+            EXPECT_EQ(script.messages(), QStringList{question});
+            if (answer == MsgResult::Cancel) {
+                ASSERT_TRUE(gvProjectOpen);
+                EXPECT_TRUE(mdi->isVisible());
+                EXPECT_EQ(mdi->windowTitle(), "Tallix - (UNTITLED)");
+                EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "Left by the crash");
+                EXPECT_EQ(JobSavedIn(copy).GPDProjectFormat.Title.trimmed(), "Left by the crash");
+                EXPECT_TRUE(QFile::exists(projects("Untitled.hid")));
+                continue;
+            }
+            if (answer == MsgResult::Yes)
+                EXPECT_EQ(JobSavedIn(saved).GPDProjectFormat.Title.trimmed(), "Left by the crash");
+            else
+                EXPECT_FALSE(QFile::exists(saved));
+            switch (command.after) {
+            case After::NewProject:
+                ASSERT_TRUE(gvProjectOpen);
+                EXPECT_EQ(GPDProjectFormat.Title.trimmed(), "");
+                break;
+            case After::Other:
+                ASSERT_TRUE(gvProjectOpen);
+                EXPECT_EQ(gvProjectFileName, other);
+                break;
+            case After::Closed:
+                EXPECT_FALSE(gvProjectOpen);
+                break;
+            case After::Ended:
+                EXPECT_FALSE(mdi->isVisible());
+                break;
+            }
+            if (command.after != After::NewProject)
+                EXPECT_FALSE(QFile::exists(copy)) << "the inputs are saved or let go";
+        }
     }
 }
 
