@@ -7,15 +7,18 @@
 
 #include <vector>
 
-// What the report options dialog shows: the options of the settings file
-// and the open project's two print-comment flags. The dialog's controls are
-// named after what they hold; these functions reach a value by that name, so
-// the dialog, its settings and the proposal formats use one table.
+// The report options dialog's boxes as a proposal format saves and loads
+// them: the options of the settings file and the two print-comment ticks.
+// The ticks are the boxes' as shown; the job's own flags are reached through
+// CommentFlag and take a tick as it is made (TakeCommentTick), never from
+// here. The dialog's controls are named after what they hold; these
+// functions reach a value by that name, so the dialog, its settings and the
+// proposal formats use one table.
 struct ReportOptionsState
 {
     ReportOptions options;
-    qint16 ClientComment = 0;  // the project's ClientPrintComment
-    qint16 CompanyComment = 0; // the project's CompanyPrintComment
+    qint16 ClientComment = 0;  // chkClientComment
+    qint16 CompanyComment = 0; // chkCompComment
 };
 
 // The options of the settings file with the open project's flags.
