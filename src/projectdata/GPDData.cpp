@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <array>
+#include <initializer_list>
 #include <map>
 
 namespace {

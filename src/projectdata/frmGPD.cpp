@@ -354,10 +354,11 @@ void frmGPD::Form_Load()
     m_viewPort->InitViewPort();
     // The load fills in only what the window shows for an empty field
     // (today's date, the default database, which every system that names
-    // none takes too): the job holds it at once and the other windows show
-    // it. It is no change of the user's, so the project is not marked
-    // changed: a project only looked at is closed without a question. No
-    // other text or figure is touched.
+    // none takes too) and a print-comment flag as its box shows it: the job
+    // holds it at once and the other windows show it. It is no change of
+    // the user's, so the project is not marked changed: a project only
+    // looked at is closed without a question. No other text or figure is
+    // touched.
     showFields(::SetGeneralProjectData(gvProject, QDate::currentDate()));
     m_fieldsFilled = true;
     ShowJobInEveryWindow();
