@@ -409,23 +409,26 @@ TEST_F(ReportOptionsOneWay, EveryOutputShowsTheJobAsItIsWhenItsCommandRuns)
         QString printed;
         QString document;
     };
-    const auto activeMainWindow = [this] {
+    // Types into a box of a window the user went to, and leaves it with Tab
+    // when `leave`; false when there is no such box.
+    const auto typeInto = [this](FormBase* window, const char* name, const QString& keys,
+                                 bool leave) {
+        QLineEdit* box = window ? LineBox(window, name) : nullptr;
+        if (!box)
+            return false;
         mdi->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
-    };
-    const auto typeModelRow = [this, activeMainWindow](int n, bool leave) {
-        FormBase* summary = OpenPriceSummary(*mdi);
-        EXPECT_NE(summary, nullptr);
-        QLineEdit* box = LineBox(summary, "txtModelSalePrice");
-        if (!box)
-            return Shown{};
-        activeMainWindow();
         box->setFocus(Qt::MouseFocusReason);
         box->selectAll();
-        const int sale = 150000 + 1000 * n;
-        QTest::keyClicks(box, QString::number(sale));
+        QTest::keyClicks(box, keys);
         if (leave)
             TabOutOf(box);
+        return true;
+    };
+    const auto typeModelRow = [&](int n, bool leave) {
+        const int sale = 150000 + 1000 * n;
+        if (!typeInto(OpenPriceSummary(*mdi), "txtModelSalePrice", QString::number(sale), leave))
+            return Shown{};
         return Shown{MoneyText(sale), QString()};
     };
     struct Take
@@ -450,17 +453,9 @@ TEST_F(ReportOptionsOneWay, EveryOutputShowsTheJobAsItIsWhenItsCommandRuns)
          }},
         {"the title in the general data window, left with Tab",
          [&](int n) {
-             FormBase* general = OpenByTool(*mdi, "ToolGPD", "frmGPD");
-             EXPECT_NE(general, nullptr);
-             QLineEdit* box = LineBox(general, "txtProjectTitle");
-             if (!box)
-                 return Shown{};
-             activeMainWindow();
-             box->setFocus(Qt::MouseFocusReason);
-             box->selectAll();
              const QString title = QStringLiteral("Harbor Lofts %1").arg(n);
-             QTest::keyClicks(box, title);
-             TabOutOf(box);
+             if (!typeInto(OpenByTool(*mdi, "ToolGPD", "frmGPD"), "txtProjectTitle", title, true))
+                 return Shown{};
              EXPECT_EQ(GPDProjectFormat.Title.trimmed(), title);
              return Shown{title.toUpper(), title};
          }},
@@ -468,6 +463,16 @@ TEST_F(ReportOptionsOneWay, EveryOutputShowsTheJobAsItIsWhenItsCommandRuns)
 
     UrlRecorder desktop;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    // The document opener and the print dialog are the program's again
+    // however the walk ends.
+    struct Restore
+    {
+        ~Restore()
+        {
+            SetPrintDialogRunner({});
+            QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        }
+    } restore;
     const QString pdf = dataRoot.file(QStringLiteral("printed.pdf"));
     const QString docx = gvProjectsDirectory + QStringLiteral("Proposal.docx");
     const auto printInto = [&pdf](QPrinter& printer, QWidget*) {
@@ -567,7 +572,6 @@ TEST_F(ReportOptionsOneWay, EveryOutputShowsTheJobAsItIsWhenItsCommandRuns)
         }
         EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
     }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 // A print-comment flag a file holds other than 0 or 1 (another tool's 2 or
