@@ -303,7 +303,7 @@ void MaterialGrid::buildRow(int r)
             const bool figure =
                 f != MatField::ItemDesc && f != MatField::Category && f != MatField::PartNum;
             if (figure && onFigureEdited)
-                onFigureEdited();
+                onFigureEdited(edit);
             m_page.editText(r, f, NameIn(edit));
         });
         m_fields[static_cast<std::size_t>(r)][static_cast<int>(f)] = edit;
@@ -352,7 +352,8 @@ void MaterialGrid::buildRow(int r)
             return;
         TakeIntoJob([&] {
             if (onFigureEdited)
-                onFigureEdited();
+                onFigureEdited(accessory ? m_accessory[static_cast<std::size_t>(r)]
+                                         : m_tax[static_cast<std::size_t>(r)]);
             const int value = state == Qt::Unchecked ? 0 : 1;
             if (accessory)
                 m_page.setAccessory(r, value);
