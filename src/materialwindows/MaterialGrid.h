@@ -117,6 +117,7 @@ private:
 
     MaterialPage& m_page;
     bool m_mirroring = false;
+    bool m_followingLine = false; // the focus moves with its line as the page moves
     bool m_partNumbersShown = false;
 
     QFrame* PnlMain = nullptr;
