@@ -236,19 +236,21 @@ bool IsLeavingFocusOut(const QEvent* event)
     // A pop-up opening over the box leaves the focus in it.
     if (reason == Qt::PopupFocusReason)
         return false;
-    // A window switch makes the window the focus goes to the active one
-    // first: none when the user went to another application.
-    if (reason == Qt::ActiveWindowFocusReason && QApplication::activeWindow() != nullptr)
-        return true;
-    // Where the focus goes decides: another box leaves the box; no box (the
-    // menu bar taking the keyboard, a window's frame, another application)
-    // leaves it as it is, until the focus goes on to another box.
-    if (!isBox(QApplication::focusWidget())) {
+    // Where the focus goes decides: another box or window of the program
+    // leaves the box; no box leaves it as it is, until the focus goes on to
+    // another box. No box is the menu bar taking the keyboard, a widget that
+    // is no box (a window's frame), or no window of the program (a window
+    // switch makes the window the focus goes to the active one first: none
+    // when the user went to another application).
+    QWidget* to = QApplication::focusWidget();
+    const bool noBox = reason == Qt::MenuBarFocusReason ||
+                       (reason == Qt::ActiveWindowFocusReason && !QApplication::activeWindow()) ||
+                       (to && !isBox(to));
+    if (noBox) {
         if (ParkedFocus* parked = parkedFocus())
             parked->parkNext();
-        return false;
     }
-    return true;
+    return !noBox;
 }
 
 void InstallSelectAllOnFocus(QWidget* field)

@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
