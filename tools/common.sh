@@ -12,7 +12,7 @@ TALLIX_PACKAGES=(g++ cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra xdg-utils sqlite3
   libxml2-utils poppler-utils libreoffice-writer-nogui fonts-liberation2
-  libx11-dev libxfixes-dev xvfb
+  libx11-dev libxfixes-dev libxtst-dev xvfb openbox
   libxcb1-dev libxcb-damage0-dev python3-xlib)
 
 tallix_install_packages() {

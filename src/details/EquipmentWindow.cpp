@@ -114,7 +114,7 @@ QLineEdit* EquipmentWindow::addBox(QWidget* parent, const QString& name, int x, 
         if (m_mirroring)
             return;
         gvProjectChanged = true;
-        m_typed.insert(name);
+        m_typed.typed(name);
         boxEdited(name, NameIn(box));
     });
     m_lines[name] = box;
@@ -135,7 +135,7 @@ QPlainTextEdit* EquipmentWindow::addNotes(QWidget* parent, const QString& name, 
         if (m_mirroring)
             return;
         gvProjectChanged = true;
-        m_typed.insert(name);
+        m_typed.typed(name);
         boxEdited(name, LinesIn(box));
     });
     m_notes[name] = box;
@@ -228,6 +228,8 @@ void EquipmentWindow::helpButton_Click(const EquipmentHelpEntry& entry)
 
 void EquipmentWindow::showText(const QString& name, const QString& text)
 {
+    if (m_typed.isTyped(name))
+        return;
     const bool was = m_mirroring;
     m_mirroring = true;
     if (QLineEdit* line = lineBox(name)) {
@@ -248,16 +250,23 @@ std::map<QString, QString> EquipmentWindow::boxTexts() const
     return texts;
 }
 
-void EquipmentWindow::takeFocusedBox()
+QString EquipmentWindow::typedFocusedBox() const
 {
     QWidget* focused = focusWidget();
-    if (focused && isAncestorOf(focused) && m_typed.count(focused->objectName()))
-        leaveBox(focused->objectName());
+    if (focused && isAncestorOf(focused) && m_typed.isTyped(focused->objectName()))
+        return focused->objectName();
+    return QString();
+}
+
+void EquipmentWindow::takeFocusedBox()
+{
+    if (const QString name = typedFocusedBox(); !name.isEmpty())
+        leaveBox(name);
 }
 
 void EquipmentWindow::leaveBox(const QString& name)
 {
-    const bool typed = m_typed.erase(name) > 0;
+    const bool typed = m_typed.take(name);
     TakeIntoJob([&] { boxLeft(name, typed); });
 }
 

@@ -3,11 +3,11 @@
 #include "details/EquipmentHelp.h"
 #include "details/EquipmentNavigation.h"
 #include "ui/FormBase.h"
+#include "ui/TypedFlags.h"
 
 #include <QString>
 
 #include <map>
-#include <set>
 #include <vector>
 
 class FieldNavigator;
@@ -79,7 +79,8 @@ protected:
         return false;
     }
 
-    // Writes a box as the program (no edit of the user).
+    // Writes a box as the program (no edit of the user); a box the user
+    // typed into and has not left keeps what was typed.
     void showText(const QString& name, const QString& text);
     // The texts of every box of the window (line and notes boxes).
     std::map<QString, QString> boxTexts() const;
@@ -88,7 +89,10 @@ protected:
     void takeFocusedBox() override;
     // The window shows other records: what was typed and not left is no
     // longer the user's.
-    void forgetTyping() { m_typed.clear(); }
+    void forgetTyping() { m_typed.forgetAll(); }
+    // The box that has the focus in this window when the user typed into it
+    // and has not left it; empty when there is none.
+    QString typedFocusedBox() const;
     // "This option is not yet available in this program."
     void showNotAvailable();
     // Gives a box the focus when it is visible.
@@ -109,6 +113,6 @@ private:
     std::map<QString, QPlainTextEdit*> m_notes;
     std::map<QString, QString> m_passFocus;
     // The boxes typed into since they were shown or last left.
-    std::set<QString> m_typed;
+    TypedFlags<QString> m_typed;
     bool m_mirroring = false;
 };

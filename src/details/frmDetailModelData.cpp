@@ -418,8 +418,17 @@ void frmDetailModelData::followPriceChanges()
 
 void frmDetailModelData::showJob()
 {
-    if (!m_closing)
-        m_data.show(Rec::currentSystem());
+    if (m_closing)
+        return;
+    // The box being typed keeps what was typed (showText), and the figures
+    // that follow it what it holds; another system's records are no longer
+    // what was typed over.
+    if (m_data.shownSystem() != Rec::currentSystem())
+        forgetTyping();
+    const QString typed = typedFocusedBox();
+    m_data.show(Rec::currentSystem());
+    if (const auto box = DetailBoxNamed(typed); box && !typed.isEmpty())
+        m_data.edit(*box, boxTexts().at(typed));
 }
 
 void frmDetailModelData::boxEdited(const QString& name, const QString& text)

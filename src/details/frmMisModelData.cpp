@@ -187,7 +187,10 @@ void frmMisModelData::Form_Unload(bool& cancel)
 
 void frmMisModelData::show(int system)
 {
-    forgetTyping();
+    // The job shown again leaves the box being typed as it is; another
+    // system's records are no longer what was typed over.
+    if (system != m_system)
+        forgetTyping();
     m_system = system < 0 || system >= NumberOfSystems ? 0 : system;
     lblTitleNumber->setText(QString::number(m_system + 1));
     m_shown = ShowRecordFields(MiscModelFields(), m_system);

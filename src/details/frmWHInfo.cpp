@@ -237,7 +237,10 @@ void frmWHInfo::followPriceChanges()
 
 void frmWHInfo::show(int system)
 {
-    forgetTyping();
+    // The job shown again leaves the box being typed as it is; another
+    // system's records are no longer what was typed over.
+    if (system != m_system)
+        forgetTyping();
     m_showing = true;
     m_system = system < 0 || system >= NumberOfSystems ? 0 : system;
     setWindowTitle(QStringLiteral("Water Heater Information for System %1").arg(m_system + 1));

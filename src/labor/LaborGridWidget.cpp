@@ -137,7 +137,7 @@ LaborGridWidget::LaborGridWidget(LaborGrid& grid, QWidget* parent, int left, int
                 if (m_mirroring)
                     return;
                 if (onEdited)
-                    onEdited();
+                    onEdited(edit);
                 m_grid.editText(k, f, NameIn(edit));
             });
             m_fields[static_cast<std::size_t>(k)][static_cast<std::size_t>(f)] = edit;

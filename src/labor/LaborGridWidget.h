@@ -49,7 +49,7 @@ public:
     std::function<void(QWidget* target, const HelpRequest& request)> onHelp;
     // The user changed a box of a line: its hours, description, rate,
     // percentages or price.
-    std::function<void()> onEdited;
+    std::function<void(QWidget* box)> onEdited;
     // A box of a line was left (IsLeavingFocusOut): what was typed is the
     // job's to take. It runs within the take of the leave (TakeIntoJob),
     // after the line's own handling.

@@ -137,7 +137,7 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
     m_gridWidget->onHelp = [](QWidget* target, const HelpRequest& request) {
         ShowHelpInfo(target, request);
     };
-    m_gridWidget->onEdited = [this] { m_lines.edited(); };
+    m_gridWidget->onEdited = [this](QWidget* box) { m_lines.edited(box); };
     // A line is taken into the job as its box is left; an entry refused was
     // put back, and leaves nothing to take.
     m_grid.onEntryRefused = [this] { m_lines.forgetTyping(); };

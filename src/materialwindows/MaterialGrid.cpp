@@ -261,8 +261,9 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
     ScrMatCosts->setObjectName(QStringLiteral("ScrMatCosts"));
     ScrMatCosts->setSingleStep(1);
     ScrMatCosts->setPageStep(15);
-    // Taking the focus on a click makes the field left before the page moves.
-    ScrMatCosts->setFocusPolicy(Qt::StrongFocus);
+    // The keyboard reaches the bar with Tab; a click on it leaves the focus
+    // in the box the user is in (scrollChanged).
+    ScrMatCosts->setFocusPolicy(Qt::TabFocus);
     ScrMatCosts->installEventFilter(this);
     connect(ScrMatCosts, &QScrollBar::valueChanged, this, &MaterialGrid::scrollChanged);
 
@@ -303,7 +304,7 @@ void MaterialGrid::buildRow(int r)
             const bool figure =
                 f != MatField::ItemDesc && f != MatField::Category && f != MatField::PartNum;
             if (figure && onFigureEdited)
-                onFigureEdited();
+                onFigureEdited(edit);
             m_page.editText(r, f, NameIn(edit));
         });
         m_fields[static_cast<std::size_t>(r)][static_cast<int>(f)] = edit;
@@ -352,7 +353,8 @@ void MaterialGrid::buildRow(int r)
             return;
         TakeIntoJob([&] {
             if (onFigureEdited)
-                onFigureEdited();
+                onFigureEdited(accessory ? m_accessory[static_cast<std::size_t>(r)]
+                                         : m_tax[static_cast<std::size_t>(r)]);
             const int value = state == Qt::Unchecked ? 0 : 1;
             if (accessory)
                 m_page.setAccessory(r, value);
@@ -615,7 +617,42 @@ void MaterialGrid::scrollChanged(int value)
 {
     if (m_mirroring)
         return;
+    // The box the user is in stays with its line, text, caret and selection
+    // as they were while the line is on the page; the page's lines keep what
+    // was typed (nothing is taken), and a box whose line went off the page
+    // shows another line, selected, as a box gone to.
+    int r = 0;
+    MatField f = MatField::ItemQty;
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!box || !locate(box, r, f)) {
+        m_page.setScrollValue(value);
+        return;
+    }
+    const int line = m_page.pageTop() + r;
+    const QString typed = box->text();
+    const int caret = box->cursorPosition();
+    const int selectionStart = box->selectionStart();
+    const int selectionLength = box->selectedText().size();
     m_page.setScrollValue(value);
+    const int row = line - m_page.pageTop();
+    if (row < 0 || row >= kMaterialPageRows) {
+        SelectAllText(box);
+        return;
+    }
+    QLineEdit* follow = field(row, f);
+    if (follow != box) {
+        m_followingLine = true;
+        follow->setFocus(Qt::OtherFocusReason);
+        m_followingLine = false;
+    }
+    // The page shows its lines' figures in their format; the box being
+    // typed shows what was typed.
+    if (follow->text() != typed)
+        follow->setText(typed);
+    if (selectionLength > 0)
+        follow->setSelection(selectionStart, selectionLength);
+    else
+        follow->setCursorPosition(caret);
 }
 
 bool MaterialGrid::locate(const QObject* control, int& r, MatField& f) const
@@ -650,6 +687,9 @@ bool MaterialGrid::eventFilter(QObject* watched, QEvent* event)
     int r = 0;
     MatField f = MatField::ItemQty;
     if (!locate(watched, r, f))
+        return QWidget::eventFilter(watched, event);
+    // The focus following its line as the page moves goes to no other box.
+    if (m_followingLine)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:

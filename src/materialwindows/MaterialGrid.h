@@ -82,9 +82,9 @@ public:
     std::function<void(QWidget* target, const HelpRequest& request)> onHelp;
     // The page's caption or scroll bar changed.
     std::function<void()> onPageChanged;
-    // The user changed a figure of a line: a quantity, cost, percentage or
-    // price, whether it is taxed or an accessory.
-    std::function<void()> onFigureEdited;
+    // The user changed a figure of a line in that box: a quantity, cost,
+    // percentage or price, whether it is taxed or an accessory.
+    std::function<void(QWidget* box)> onFigureEdited;
     // An entry field was left (IsLeavingFocusOut), or a line's check box
     // changed: what the user made is the job's to take. It runs within the
     // take of the leave or the tick (TakeIntoJob), after the row's own
@@ -117,6 +117,7 @@ private:
 
     MaterialPage& m_page;
     bool m_mirroring = false;
+    bool m_followingLine = false; // the focus moves with its line as the page moves
     bool m_partNumbersShown = false;
 
     QFrame* PnlMain = nullptr;

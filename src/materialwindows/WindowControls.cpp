@@ -197,7 +197,7 @@ LinesTaken::LinesTaken(QWidget* window, QString notStored, std::function<QString
 
 void LinesTaken::take()
 {
-    m_typed = false;
+    m_typed.forgetAll();
     const QString refusal = m_store();
     if (refusal.isEmpty())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/TypedFlags.h"
 #include "values/Values.h"
 
 #include <QList>
@@ -77,9 +78,9 @@ HelpRequest CategoriesHelp();
 HelpRequest MaterialSearchHelp();
 
 // The lines of the material or the labour window as the job takes them:
-// typed into since they were last taken. A take the job refuses puts the
-// window's lines back to those the job holds and says so; nothing of what
-// was typed is left to take.
+// whole, when a box of a line was typed into since they were last taken. A
+// take the job refuses puts the window's lines back to those the job holds
+// and says so; nothing of what was typed is left to take.
 class LinesTaken
 {
 public:
@@ -89,11 +90,11 @@ public:
     LinesTaken(QWidget* window, QString notStored, std::function<QString()> store,
                std::function<void()> showJob);
 
-    // The user changed a line.
-    void edited() { m_typed = true; }
+    // The user changed a line in that box.
+    void edited(const QObject* box) { m_typed.typed(box); }
     // What was typed is not to be taken (an entry refused and put back).
-    void forgetTyping() { m_typed = false; }
-    bool typed() const { return m_typed; }
+    void forgetTyping() { m_typed.forgetAll(); }
+    bool typed() const { return m_typed.any(); }
     // Stores the lines shown; refused, the window shows the job's lines
     // while the refusal is read.
     void take();
@@ -103,5 +104,5 @@ private:
     QString m_notStored;
     std::function<QString()> m_store;
     std::function<void()> m_showJob;
-    bool m_typed = false;
+    TypedFlags<const QObject*> m_typed;
 };

@@ -64,7 +64,7 @@ frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
         ShowHelpInfo(target, request);
     };
     m_grid->onPageChanged = [this] { updateCaption(); };
-    m_grid->onFigureEdited = [this] { m_lines.edited(); };
+    m_grid->onFigureEdited = [this](QWidget* box) { m_lines.edited(box); };
     // A line is taken into the job as its field is left or its check box
     // changes; an entry refused was put back, and leaves nothing to take.
     page().onEntryRefused = [this] { m_lines.forgetTyping(); };

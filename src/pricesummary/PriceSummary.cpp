@@ -181,7 +181,7 @@ void PriceSummary::editText(SumBox box, const QString& text)
 
 void PriceSummary::reformatTyped(SumBox box, const QString& text)
 {
-    if (m_enteredByUser[static_cast<std::size_t>(box)])
+    if (m_typed.isTyped(box))
         write(box, text, Source::User);
 }
 
@@ -190,8 +190,11 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
     QString& current = m_text[static_cast<std::size_t>(box)];
     if (current == text)
         return; // no change: nothing runs, which ends every chain
+    // A show of the job leaves the box the user is typing in as typed.
+    if (source == Source::Program && m_showingJob && m_typed.isTyped(box))
+        return;
     const auto at = static_cast<std::size_t>(box);
-    if (source == Source::User && !m_enteredByUser[at]) {
+    if (source == Source::User && !m_typed.isTyped(box)) {
         // What the box showed, and the percentage it stood for, before the
         // user began typing: a refused entry gives way to them.
         m_beforeTyping[at] = current;
@@ -200,7 +203,10 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
     }
     // The program writing over a box the user typed into ends the typing.
     current = text;
-    m_enteredByUser[at] = source == Source::User;
+    if (source == Source::User)
+        m_typed.typed(box);
+    else
+        m_typed.forget(box);
     if (onTextChanged)
         onTextChanged(box);
     ++m_nesting;
@@ -709,6 +715,7 @@ void PriceSummary::ShowJob()
 {
     if (!ValuesChanged)
         return;
+    const bool wasShowing = std::exchange(m_showingJob, true);
     // Showing the rows works the totals out as if they were typed here; the
     // records keep the figures the job worked out.
     const SystemQuotesRec q = quotes();
@@ -725,6 +732,7 @@ void PriceSummary::ShowJob()
     }
     showTotals(q);
     ValuesChanged = false;
+    m_showingJob = wasShowing;
 }
 
 void PriceSummary::GetSystemQuotes()
@@ -1004,7 +1012,7 @@ PriceSummary::LeaveState PriceSummary::leaveState() const
     return {m_text,
             m_entries,
             m_totalGrossMarginEntry,
-            m_enteredByUser,
+            m_typed,
             ValuesChanged,
             p.SystemQuotes,
             p.ModelInfo,
@@ -1037,14 +1045,13 @@ void PriceSummary::restore(const LeaveState& state, SumBox left)
     putBackRecords(state);
     m_entries = state.entries;
     m_totalGrossMarginEntry = state.totalGrossMarginEntry;
-    m_enteredByUser = state.enteredByUser;
+    m_typed = state.typed;
     ValuesChanged = state.valuesChanged;
     std::array<QString, kSumBoxCount> shown = state.text;
     // The box left shows what it showed before the typing began, and stands
     // for the percentage it stood for then.
     const auto at = static_cast<std::size_t>(left);
-    if (m_enteredByUser[at]) {
-        m_enteredByUser[at] = false;
+    if (m_typed.take(left)) {
         shown[at] = m_beforeTyping[at];
         if (double* entry = percentageEntryOf(left))
             *entry = m_entryBeforeTyping[at];
@@ -1081,7 +1088,7 @@ void PriceSummary::leave(SumBox box)
 {
     // A percentage box recalculates only from what the user entered in it:
     // its shown text is rounded to one decimal and would move the price.
-    const bool entered = std::exchange(m_enteredByUser[static_cast<std::size_t>(box)], false);
+    const bool entered = m_typed.take(box);
     const GridCell cell = GridCellOf(box);
     auto sameTest = [&](SumBox costBox, SumBox overrideBox) {
         if (IsOverrideSameAsCost(value(costBox), value(overrideBox))) {

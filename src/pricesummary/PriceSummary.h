@@ -4,6 +4,7 @@
 
 #include "pricesummary/SummaryBoxes.h"
 #include "project/Project.h"
+#include "ui/TypedFlags.h"
 
 #include <QString>
 
@@ -99,7 +100,7 @@ public:
     void LostFocus(SumBox box);
     // Whether the user typed into the box since the program last wrote it or
     // it was last left.
-    bool TypedInto(SumBox box) const { return m_enteredByUser[static_cast<std::size_t>(box)]; }
+    bool TypedInto(SumBox box) const { return m_typed.isTyped(box); }
     // The box a box that only shows a result hands the focus to, if any.
     static std::optional<SumBox> PassFocusTarget(SumBox box);
 
@@ -133,7 +134,7 @@ private:
         std::array<QString, kSumBoxCount> text;
         std::array<std::array<double, 3>, 4> entries;
         double totalGrossMarginEntry;
-        std::array<bool, kSumBoxCount> enteredByUser;
+        TypedFlags<SumBox> typed;
         bool valuesChanged;
         SystemQuotesRec quotes;
         std::array<ModelInfoRec, NumberOfSystems> modelInfo;
@@ -231,8 +232,10 @@ private:
     std::array<std::array<double, 3>, 4> m_entries{};
     double m_totalGrossMarginEntry = 0.0;
     // Boxes whose text the user changed since the program last wrote them or
-    // since they were last left.
-    std::array<bool, kSumBoxCount> m_enteredByUser{};
+    // since they were last left; a show of the job (ShowJob) leaves them as
+    // typed.
+    TypedFlags<SumBox> m_typed;
+    bool m_showingJob = false;
     std::array<QString, kSumBoxCount> m_beforeTyping;
     std::array<double, kSumBoxCount> m_entryBeforeTyping{};
 

@@ -78,6 +78,9 @@ QLineEdit* SummaryViewBase::makeBox(SumBox which, QWidget* parent, int x, int y,
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(SumBoxName(which));
     edit->setProperty(kBoxProperty, static_cast<int>(which));
+    // A right click pops up the main window's band (boxEvent) or nothing,
+    // never the box's own edit menu too.
+    edit->setContextMenuPolicy(Qt::PreventContextMenu);
     Twips::place(edit, x, y, width, 285);
     if (!editable) {
         // It takes the focus only to hand it on; never typing.

@@ -81,7 +81,7 @@ frmFootnoteNew::frmFootnoteNew(QWidget* parent) : FormBase(parent)
     // each key.
     connect(txtNewFootNoteName, &QLineEdit::textChanged, this, [this] {
         if (!m_showing)
-            m_nameTyped = true;
+            m_typed.typed(txtNewFootNoteName);
     });
     connect(rtxtFootnoteText->document(), &QTextDocument::contentsChanged, this,
             [this] { rtxtFootnoteText_Change(); });
@@ -156,7 +156,7 @@ void frmFootnoteNew::lblCommandDispatcher_Change(const QString& word)
                 word == kFootnoteModeSelected ? QStringLiteral("New FootNote") : QString());
             m_showing = wasShowing;
         }
-        m_nameTyped = false;
+        m_typed.forget(txtNewFootNoteName);
         TakeIntoJob([this] { storeProjectEntry(); });
     }
 }
@@ -177,7 +177,7 @@ void frmFootnoteNew::takeFocusedBox()
     const QString word = lblCommandDispatcher->text().trimmed();
     if (word == kFootnoteModeDatabase)
         writeLibraryEntry();
-    else if (projectMode() && m_nameTyped)
+    else if (projectMode() && m_typed.isTyped(txtNewFootNoteName))
         TakeIntoJob([this] { storeProjectEntry(); });
 }
 
@@ -211,7 +211,7 @@ void frmFootnoteNew::showJob()
     const FootnoteRec& entry = list.entries[static_cast<size_t>(m_projectPosition)];
     const bool wasShowing = std::exchange(m_showing, true);
     // The name the user is typing stays theirs until the box is left.
-    if (!m_nameTyped && txtNewFootNoteName->text() != entry.Name.trimmed())
+    if (!m_typed.isTyped(txtNewFootNoteName) && txtNewFootNoteName->text() != entry.Name.trimmed())
         txtNewFootNoteName->setText(entry.Name.trimmed());
     if (entry.Description != m_shownText) {
         m_shownText = entry.Description;
@@ -304,7 +304,7 @@ void frmFootnoteNew::storeProjectEntry()
     } else {
         SetFootnoteEntry(list, m_projectPosition, name, rtf);
     }
-    m_nameTyped = false;
+    m_typed.take(txtNewFootNoteName);
     m_shownText = rtf;
     m_projectCount = list.count;
     m_projectEntry = list.entries[static_cast<size_t>(m_projectPosition)];

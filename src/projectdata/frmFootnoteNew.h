@@ -3,6 +3,7 @@
 #include "ui/FormBase.h"
 #include "project/Project.h"
 #include "projectdata/FootnoteLists.h"
+#include "ui/TypedFlags.h"
 
 #include <optional>
 
@@ -86,6 +87,6 @@ private:
     int m_projectCount = 0;
     // The text the box last showed or stored.
     QString m_shownText;
-    bool m_nameTyped = false;
+    TypedFlags<const QWidget*> m_typed; // the name typed and not yet taken
     bool m_showing = false;
 };

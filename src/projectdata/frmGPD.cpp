@@ -324,7 +324,7 @@ QLineEdit* frmGPD::lineEdit(QWidget* page, const QString& name, int maxLength)
     ShowCutTextWhole(box);
     connect(box, &QLineEdit::textChanged, this, [this, box] {
         if (!m_showing)
-            m_typedBox = box;
+            m_typed.typed(box);
     });
     m_lines[name] = box;
     return box;
@@ -342,7 +342,7 @@ QPlainTextEdit* frmGPD::commentBox(QWidget* page, const QString& name)
     KeepTextWithin(box, CommentLimit);
     connect(box, &QPlainTextEdit::textChanged, this, [this, box] {
         if (!m_showing)
-            m_typedBox = box;
+            m_typed.typed(box);
     });
     m_comments[name] = box;
     return box;
@@ -400,7 +400,7 @@ void frmGPD::showFields(const GPDFields& f)
     const bool wasShowing = std::exchange(m_showing, true);
     for (const GPDTextField& text : kGPDTextFields) {
         QWidget* box = textBox(text.box);
-        if (box == m_typedBox)
+        if (m_typed.isTyped(box))
             continue;
         // A rate shows as it was taken, with its thousands, for as long as
         // the job holds that rate.
@@ -409,7 +409,7 @@ void frmGPD::showFields(const GPDFields& f)
             continue;
         showGPDText(box, f.*text.field);
     }
-    if (txtLaborRate != m_typedBox)
+    if (!m_typed.isTyped(txtLaborRate))
         m_laborRateKept = txtLaborRate->text();
     for (const auto& [check, field] : checkFields()) {
         if (fromCheckState(check) != f.*field)
@@ -452,9 +452,7 @@ void frmGPD::storeField(QWidget* field)
 
 void frmGPD::takeField(QWidget* field)
 {
-    const bool typed = field == m_typedBox;
-    if (typed)
-        m_typedBox = nullptr;
+    const bool typed = m_typed.take(field);
     if (field == txtLaborRate) {
         // A rate beyond the largest amount is refused as every amount box
         // refuses one: the box shows the rate it had. A rate taken, or left
@@ -480,7 +478,7 @@ void frmGPD::takeField(QWidget* field)
 
 void frmGPD::takeFocusedBox()
 {
-    if (QWidget* typed = m_typedBox)
+    if (QWidget* typed = focusWidget(); typed && m_typed.isTyped(typed))
         TakeIntoJob([this, typed] { takeField(typed); });
 }
 

@@ -2,8 +2,7 @@
 
 #include "ui/FormBase.h"
 #include "projectdata/GPDData.h"
-
-#include <QPointer>
+#include "ui/TypedFlags.h"
 
 #include <array>
 #include <map>
@@ -83,10 +82,10 @@ private:
     ViewPort* m_viewPort = nullptr;
     QTabWidget* tabMain = nullptr;
     QPushButton* btnClose = nullptr;
-    bool m_fieldsFilled = false;  // the fields are stored only once they hold the records
-    bool m_showing = false;       // the window writes its fields: no typing
-    QPointer<QWidget> m_typedBox; // the field typed into and not yet taken
-    QString m_laborRateKept;      // the labour rate's text as last taken, shown again on a refusal
+    bool m_fieldsFilled = false;        // the fields are stored only once they hold the records
+    bool m_showing = false;             // the window writes its fields: no typing
+    TypedFlags<const QWidget*> m_typed; // the fields typed into and not yet taken
+    QString m_laborRateKept; // the labour rate's text as last taken, shown again on a refusal
 
     std::map<QString, QLineEdit*> m_lines;
     std::map<QString, QPlainTextEdit*> m_comments;

@@ -16,13 +16,19 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenuBar>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QAbstractSpinBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 void BusyCursor()
 {
@@ -104,29 +110,45 @@ public:
     }
 };
 
-// The box the menu bar took the keyboard from (Alt, or a menu closed with
-// Esc): no leave yet. The focus coming back to it from the menu bar is no
-// leave either; the focus going from the menu bar anywhere else in the
-// program (a click into another box or window) leaves it then.
-class MenuBarReturn : public QObject
+// Whether the widget is one the user acts in: a text, number or list box, a
+// button, a check box, a tab. A frame, a panel, a label, a scroll bar, a
+// window's frame or title bar, the main window's background, status bar and
+// menu bar are none.
+bool isBox(const QWidget* widget)
+{
+    if (!widget || qobject_cast<const QScrollBar*>(widget))
+        return false;
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QAbstractButton*>(widget) ||
+           qobject_cast<const QAbstractItemView*>(widget) ||
+           qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QTabBar*>(widget);
+}
+
+// The box whose focus went to no box (the menu bar, a window's frame, or no
+// widget of the program: another application): it is not left. The focus
+// coming back to it is no leave either; the focus going on from there to any
+// other box of the program leaves it then.
+class ParkedFocus : public QObject
 {
 public:
-    explicit MenuBarReturn(QObject* parent) : QObject(parent)
+    explicit ParkedFocus(QObject* parent) : QObject(parent)
     {
-        connect(qApp, &QApplication::focusChanged, this, &MenuBarReturn::focusChanged);
+        connect(qApp, &QApplication::focusChanged, this, &ParkedFocus::focusChanged);
     }
+
+    // The focus-out under way leaves its box for no box.
+    void parkNext() { m_parkNext = true; }
 
 private:
     void focusChanged(QWidget* old, QWidget* now)
     {
-        if (qobject_cast<QMenuBar*>(now)) {
-            if (old && !qobject_cast<QMenuBar*>(old))
-                m_box = old;
+        if (std::exchange(m_parkNext, false) && old && !m_box) {
+            m_box = old;
             return;
         }
-        // With no focus in the program the user went to another application
-        // and comes back to the menu bar or the box.
-        if (!m_box || !now)
+        if (!m_box || !isBox(now))
             return;
         const QPointer<QWidget> left = m_box;
         m_box = nullptr;
@@ -137,15 +159,50 @@ private:
     }
 
     QPointer<QWidget> m_box;
+    bool m_parkNext = false;
 };
 
-void watchMenuBarReturn()
+ParkedFocus* parkedFocus()
 {
-    static QPointer<MenuBarReturn> watcher;
-    if (!watcher && qApp)
-        watcher = new MenuBarReturn(qApp);
+    static QPointer<ParkedFocus> parked;
+    if (!parked && qApp)
+        parked = new ParkedFocus(qApp);
+    return parked;
 }
+
+// A frame, a panel, a label or a scroll bar takes no focus by the mouse, so a
+// click on it leaves the focus, the text and the caret of the box the user is
+// in where they were. A child window's frame and title bar would take it
+// (and hand it back to the box as a box gone to); a scroll bar that a window
+// made to take it keeps it for the keyboard only.
+class NoFocusByClick : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Polish)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !(widget->focusPolicy() & Qt::ClickFocus))
+            return false;
+        if (qobject_cast<QMdiSubWindow*>(widget) || qobject_cast<QMdiArea*>(widget) ||
+            qobject_cast<QScrollBar*>(widget) || qobject_cast<QStatusBar*>(widget))
+            widget->setFocusPolicy((widget->focusPolicy() & Qt::TabFocus) ? Qt::TabFocus
+                                                                          : Qt::NoFocus);
+        return false;
+    }
+};
 } // namespace
+
+void InstallFocusRules()
+{
+    static QPointer<NoFocusByClick> rule;
+    if (!rule && qApp) {
+        rule = new NoFocusByClick(qApp);
+        qApp->installEventFilter(rule);
+    }
+}
 
 bool IsGoingToFocusIn(const QEvent* event)
 {
@@ -176,18 +233,24 @@ bool IsLeavingFocusOut(const QEvent* event)
     if (TakeRunning())
         return false;
     const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    // A pop-up opening over the box leaves the focus in it.
     if (reason == Qt::PopupFocusReason)
         return false;
-    // The menu bar taking the keyboard (Alt, a menu closed with Esc) chooses
-    // no command: the box is left once the focus goes on from the menu bar to
-    // anywhere but the box.
-    if (reason == Qt::MenuBarFocusReason) {
-        watchMenuBarReturn();
-        return false;
+    // Where the focus goes decides: another box or window of the program
+    // leaves the box; no box leaves it as it is, until the focus goes on to
+    // another box. No box is the menu bar taking the keyboard, a widget that
+    // is no box (a window's frame), or no window of the program (a window
+    // switch makes the window the focus goes to the active one first: none
+    // when the user went to another application).
+    QWidget* to = QApplication::focusWidget();
+    const bool noBox = reason == Qt::MenuBarFocusReason ||
+                       (reason == Qt::ActiveWindowFocusReason && !QApplication::activeWindow()) ||
+                       (to && !isBox(to));
+    if (noBox) {
+        if (ParkedFocus* parked = parkedFocus())
+            parked->parkNext();
     }
-    // A window switch makes the window the focus goes to the active one
-    // first: none when the user went to another application.
-    return reason != Qt::ActiveWindowFocusReason || QApplication::activeWindow() != nullptr;
+    return !noBox;
 }
 
 void InstallSelectAllOnFocus(QWidget* field)

@@ -60,14 +60,23 @@ QVariant SafeDivide(const QVariant& a, const QVariant& b);
 void SelectAllText(QWidget* field);
 
 // A focus-out that leaves its box: the focus moved to another box, button or
-// window of the program, by the mouse, a key or the Window menu. A pop-up or
-// menu opening over the box, the menu bar taking the keyboard (Alt, a menu
-// closed with Esc), the program giving the focus to another application, and
-// a window a take opens (TakeRunning: a refusal's message box) leave the box
-// as it is, still the user's to go on typing in. From the menu bar the box is
-// left once the focus goes on anywhere else in the program; a command chosen
-// from a menu takes it as every command does.
+// window of the program, by the mouse, a key or the Window menu. Where the
+// focus goes decides: a focus that goes to no box (the menu bar taking the
+// keyboard with Alt or a menu closed with Esc, a window's frame, no window of
+// the program as another application takes the keyboard) leaves the box as
+// it is, still the user's to go on typing in, and the box is left once the
+// focus goes on from there to another box of the program (a command chosen
+// from a menu takes it as every command does). A pop-up or menu opening over
+// the box and a window a take opens (TakeRunning: a refusal's message box)
+// leave it as it is too.
 bool IsLeavingFocusOut(const QEvent* event);
+
+// Makes a frame, a panel, a label or a scroll bar of every window take no
+// focus by the mouse (a child window's frame and title bar, the main window's
+// background and status bar, scroll bars), so that a click on one leaves the
+// focus, the text and the caret of the box the user is in where they were.
+// Once is enough; every window's base installs it.
+void InstallFocusRules();
 
 // A focus-in that goes to its box: Tab, Backtab, a click, a shortcut or the
 // program moving the focus there. The focus coming back to the box it was in

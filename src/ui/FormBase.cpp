@@ -1,10 +1,12 @@
 #include "ui/FormBase.h"
 
 #include "ui/ColorHandler.h"
+#include "ui/FieldHelpers.h"
 #include "settings/Globals.h"
 #include "ui/WindowPlacement.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -41,6 +43,7 @@ std::map<std::type_index, QPointer<FormBase>>& registry()
 
 FormBase::FormBase(QWidget* parent) : QDialog(parent)
 {
+    InstallFocusRules();
     setAttribute(Qt::WA_DeleteOnClose, true);
 }
 
@@ -101,6 +104,12 @@ void FormBase::attachPopupBand(QWidget* control, const QString& band)
 {
     if (!control)
         return;
+    // The band is the control's one menu: its own (a text box's edit menu)
+    // would open after it. A box's view port shows the box's menu.
+    control->setContextMenuPolicy(Qt::PreventContextMenu);
+    if (auto* box = qobject_cast<QAbstractScrollArea*>(control->parentWidget());
+        box && box->viewport() == control)
+        box->setContextMenuPolicy(Qt::PreventContextMenu);
     if (m_popupBands.find(control) == m_popupBands.end()) {
         control->installEventFilter(this);
         connect(control, &QObject::destroyed, this,

@@ -97,7 +97,8 @@ public:
     // screen position, through the handler the main window installed; does
     // nothing when none is installed.
     void PopUpBand(const QString& band, const QPoint& globalPos);
-    // Makes a right-button press on the control pop up the given band.
+    // Makes a right-button press on the control pop up the given band, the
+    // one menu it opens (a text box's own edit menu is off).
     void attachPopupBand(QWidget* control, const QString& band);
 
     // Installed once by the main window: shows a band for a window.

@@ -10,6 +10,7 @@
 // or stall the program, run in a child process of the test binary. Without
 // Xvfb they are skipped.
 
+#include "ClickOnNoBox.h"
 #include "HalfTypedFigures.h"
 #include "MainWindowSession.h"
 #include "TestXServer.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -36,6 +38,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#ifdef TALLIX_TEST_XTEST
+#include <X11/extensions/XTest.h>
+#endif
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -464,5 +469,138 @@ TEST_F(MainWindowWalk, AnXServerThatNeverAnswersNeitherStallsTheProgramNorKeepsI
     settle();
     EXPECT_TRUE(gvProjectOpen);
 }
+
+#ifdef TALLIX_TEST_XTEST
+
+namespace {
+
+// Runs the current test's walk in a child that draws on an X server of the
+// test's own, with a window manager (Openbox) framing its windows.
+void runWalkInChildOnADesktop()
+{
+    const QString manager = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (manager.isEmpty())
+        GTEST_SKIP() << "no window manager (openbox) is installed here";
+    TestXServer server(QStringLiteral("1280x1024x24"));
+    if (!server.display())
+        GTEST_SKIP() << "no X server (Xvfb) can be started here";
+    QProcess windowManager;
+    QProcessEnvironment managerEnvironment = QProcessEnvironment::systemEnvironment();
+    managerEnvironment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.name()));
+    // Its own settings folder: the user's configuration plays no part.
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    managerEnvironment.insert(QStringLiteral("HOME"), home.path());
+    managerEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    windowManager.setProcessEnvironment(managerEnvironment);
+    windowManager.setProcessChannelMode(QProcess::MergedChannels);
+    windowManager.start(manager, {QStringLiteral("--sm-disable")});
+    ASSERT_TRUE(windowManager.waitForStarted(10000));
+    // The manager has taken the desktop once it names itself on the root.
+    Display* dpy = server.display();
+    const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool managing = QTest::qWaitFor(
+        [&] {
+            Atom type = None;
+            int format = 0;
+            unsigned long items = 0;
+            unsigned long after = 0;
+            unsigned char* data = nullptr;
+            const bool named =
+                XGetWindowProperty(dpy, DefaultRootWindow(dpy), check, 0, 1, False, XA_WINDOW,
+                                   &type, &format, &items, &after, &data) == Success &&
+                items == 1;
+            if (data)
+                XFree(data);
+            return named;
+        },
+        kPatienceMs);
+    ASSERT_TRUE(managing) << "the window manager never took the desktop\n"
+                          << windowManager.readAll().toStdString();
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.name()));
+    environment.insert(QStringLiteral("TALLIX_TEST_PLATFORM"), QStringLiteral("xcb"));
+    runWalkInChild(environment);
+    windowManager.terminate();
+    if (!windowManager.waitForFinished(5000))
+        windowManager.kill();
+}
+
+// The user's click at a point of the screen: the pointer moves there and
+// the left button goes down and up, through the X server.
+void clickOnScreen(Display* dpy, const QPoint& at)
+{
+    XTestFakeMotionEvent(dpy, -1, at.x(), at.y(), CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XSync(dpy, False);
+}
+
+} // namespace
+
+// On a desktop with a window manager a click on a job window's own title
+// bar, on a label, and on the main window's frame (the title bar the window
+// manager draws) leaves the half-typed figure or text, its focus and caret
+// where they were, and takes nothing; the rest typed goes on after it.
+TEST_F(MainWindowWalk, OnADesktopAClickOnNoBoxLeavesTheHalfTypedEntryWhereItWas)
+{
+    if (!inWalkChild())
+        return runWalkInChildOnADesktop();
+    const ChildsConnection pointer;
+    Display* dpy = pointer.display;
+    ASSERT_NE(dpy, nullptr);
+    enum class Spot
+    {
+        TitleBar,
+        Label,
+        MainFrame
+    };
+    const std::pair<Spot, const char*> spots[] = {{Spot::TitleBar, "its title bar"},
+                                                  {Spot::Label, "a label"},
+                                                  {Spot::MainFrame, "the main window's frame"}};
+    int job = 0;
+    for (const HalfTypedEntry& entry : HalfTypedEntries()) {
+        for (const auto& [spot, spotName] : spots) {
+            SCOPED_TRACE(std::string(entry.name) + ", " + spotName);
+            restart();
+            // The window manager frames the main window before the walk.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return mdi->frameGeometry() != mdi->geometry(); },
+                                        kPatienceMs))
+                << "the main window was never framed";
+            MessageScript script;
+            FormBase* window = nullptr;
+            QWidget* box =
+                TypeFirstPart(*mdi, entry, QStringLiteral("Desk%1.tlw").arg(++job), window);
+            ASSERT_NE(box, nullptr);
+            QPoint at;
+            if (spot == Spot::MainFrame) {
+                const QRect frame = mdi->frameGeometry();
+                at = QPoint(frame.left() + frame.width() / 3,
+                            (frame.top() + mdi->geometry().top()) / 2);
+            } else {
+                const NoBoxSpot target = FindNoBoxSpot(
+                    *mdi, window, spot == Spot::TitleBar ? NoBox::TitleBar : NoBox::Label);
+                ASSERT_NE(target.widget, nullptr);
+                at = target.widget->mapToGlobal(target.at);
+            }
+            const QString before = entry.kept(gvProject);
+            const Caret caret = CaretOf(box);
+
+            clickOnScreen(dpy, at);
+            // The click and whatever the window manager makes of it come
+            // back from the server.
+            QTest::qWait(300);
+            settle();
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }, kPatienceMs));
+            EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first));
+            EXPECT_EQ(CaretOf(box), caret) << "the caret moved or the text was selected";
+            EXPECT_EQ(entry.kept(gvProject), before) << "the click took the box";
+            TypeRestAndSave(*mdi, script, box, entry);
+        }
+    }
+}
+
+#endif
 
 #endif
