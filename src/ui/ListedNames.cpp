@@ -8,14 +8,65 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextDocument>
 
 namespace {
 
 // The name an entry or row stands for, beside the text it shows.
 constexpr int kNameRole = Qt::UserRole;
 
-// The name a box was given, beside the text it shows.
-constexpr const char* kBoxNameProperty = "tallixShownName";
+// The text a box was given, and what the box held of it once shown.
+constexpr const char* kGivenProperty = "tallixGivenText";
+constexpr const char* kShownProperty = "tallixShownText";
+
+// What a box holds, as the user typed it.
+QString textOf(const QLineEdit* box)
+{
+    return box->text();
+}
+
+// A box of several lines gives its lines ended by "\n" and keeps a
+// non-breaking space, which its plain text would turn into a blank.
+QString textOf(const QPlainTextEdit* box)
+{
+    QString text = box->document()->toRawText();
+    for (const QChar end : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
+        text.replace(end, QLatin1Char('\n'));
+    return text;
+}
+
+void putText(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+}
+
+void putText(QPlainTextEdit* box, const QString& text)
+{
+    box->setPlainText(text);
+}
+
+// The text the box stands for: the text it was given while it holds what it
+// held of it once shown, or else the text typed into it.
+template <class Box> QString givenText(const Box* box)
+{
+    const QString held = textOf(box);
+    const QVariant shown = box->property(kShownProperty);
+    return shown.isValid() && shown.toString() == held ? box->property(kGivenProperty).toString()
+                                                       : held;
+}
+
+// Shows `shown` in the box, which stands for `given` from then on. What the
+// box holds of it is kept, not what it was handed: a box may keep less (no
+// more characters than its length) or otherwise, and would not stand for the
+// text it was given, which every show would then write into it again.
+template <class Box> void showGiven(Box* box, const QString& given, const QString& shown)
+{
+    // Set first, so that what the box's own signals read is the text given.
+    box->setProperty(kGivenProperty, given);
+    box->setProperty(kShownProperty, shown);
+    putText(box, shown);
+    box->setProperty(kShownProperty, textOf(box));
+}
 
 } // namespace
 
@@ -95,30 +146,22 @@ QString ListedName(const QListWidget* list, int row)
 
 void ShowName(QLineEdit* box, const QString& name)
 {
-    if (NameIn(box) == name)
-        return;
-    box->setProperty(kBoxNameProperty, name);
-    box->setText(OneLineName(name));
+    if (NameIn(box) != name)
+        showGiven(box, name, OneLineName(name));
 }
 
 QString NameIn(const QLineEdit* box)
 {
-    const QString shown = box->text();
-    const QVariant name = box->property(kBoxNameProperty);
-    return name.isValid() && OneLineName(name.toString()) == shown ? name.toString() : shown;
+    return givenText(box);
 }
 
 void ShowLines(QPlainTextEdit* box, const QString& text)
 {
-    if (LinesIn(box) == text)
-        return;
-    box->setProperty(kBoxNameProperty, text);
-    box->setPlainText(LinesAsTyped(text));
+    if (LinesIn(box) != text)
+        showGiven(box, text, LinesAsTyped(text));
 }
 
 QString LinesIn(const QPlainTextEdit* box)
 {
-    const QString shown = box->toPlainText();
-    const QVariant text = box->property(kBoxNameProperty);
-    return text.isValid() && LinesAsTyped(text.toString()) == shown ? text.toString() : shown;
+    return givenText(box);
 }
