@@ -4,11 +4,18 @@
 #include "values/MessageText.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QSizePolicy>
 #include <QTextDocument>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +42,11 @@ QString textOf(const QPlainTextEdit* box)
     return text;
 }
 
+QString textOf(const QLabel* label)
+{
+    return label->text();
+}
+
 void putText(QLineEdit* box, const QString& text)
 {
     box->setText(text);
@@ -43,6 +55,11 @@ void putText(QLineEdit* box, const QString& text)
 void putText(QPlainTextEdit* box, const QString& text)
 {
     box->setPlainText(text);
+}
+
+void putText(QLabel* label, const QString& text)
+{
+    label->setText(text);
 }
 
 // The text the box stands for: the text it was given while it holds what it
@@ -67,6 +84,64 @@ template <class Box> void showGiven(Box* box, const QString& given, const QStrin
     putText(box, shown);
     box->setProperty(kShownProperty, textOf(box));
 }
+
+// The pixels a label has for its text: inside its frame, its margins and
+// the indent it keeps from its frame.
+int labelTextRoom(const QLabel* label)
+{
+    int room = label->contentsRect().width() - 2 * label->margin();
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+    return room - std::max(indent, 0);
+}
+
+// The name as the label shows it: on one line, cut with "…" where the label
+// is too narrow for it. A label not shown yet has no width of its own to cut
+// it to; it is fitted as it shows.
+QString fittedName(const QLabel* label, const QString& name)
+{
+    const QString whole = OneLineName(name);
+    if (!label->isVisible())
+        return whole;
+    return label->fontMetrics().elidedText(whole, Qt::ElideRight, labelTextRoom(label));
+}
+
+// Fits a label's name to the label as its width changes, and names it whole
+// in the tooltip where the label does not show it as it is.
+class NameLabelFit : public QObject
+{
+public:
+    explicit NameLabelFit(QLabel* label) : QObject(label), m_label(label) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::StyleChange: {
+            const QString name = givenText(m_label);
+            showGiven(m_label, name, fittedName(m_label, name));
+            break;
+        }
+        case QEvent::ToolTip: {
+            const QString name = givenText(m_label);
+            if (m_label->text() == name)
+                break;
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               PlainToolTip(OneLineName(name)), m_label);
+            return true;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+};
 
 } // namespace
 
@@ -164,4 +239,21 @@ void ShowLines(QPlainTextEdit* box, const QString& text)
 QString LinesIn(const QPlainTextEdit* box)
 {
     return givenText(box);
+}
+
+void ShowName(QLabel* label, const QString& name)
+{
+    if (!label->findChild<NameLabelFit*>(QString(), Qt::FindDirectChildrenOnly)) {
+        label->setTextFormat(Qt::PlainText);
+        // The label takes the width its window gives it, not its text's.
+        label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+        label->installEventFilter(new NameLabelFit(label));
+    }
+    label->setAccessibleName(OneLineName(name));
+    showGiven(label, name, fittedName(label, name));
+}
+
+QString NameIn(const QLabel* label)
+{
+    return givenText(label);
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -66,3 +67,14 @@ void ShowLines(QPlainTextEdit* box, const QString& text);
 // The text the box holds: the text it was given while it shows it as given,
 // or else the text typed into it, its lines ended by "\n".
 QString LinesIn(const QPlainTextEdit* box);
+
+// A label that shows a name or a line read from a file (a company's name, a
+// format's name, why a file cannot be read) shows it on one line and never
+// turned around (OneLineName); where the label is too narrow for it, it is
+// cut with "…" at its end. Where the label does not show it as it is, its
+// tooltip names it whole. The label takes the width its window gives it, so
+// a long name never widens the window.
+void ShowName(QLabel* label, const QString& name);
+
+// The name the label was given.
+QString NameIn(const QLabel* label);
