@@ -9,6 +9,7 @@
 #include "explorer/ProjectTree.h"
 #include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
+#include "ui/ListedNames.h"
 #include "ui/Twips.h"
 #include "values/MessageText.h"
 
@@ -645,8 +646,9 @@ void frmExplorer::ShowNodeDetails()
     }
     setWindowTitle(details.caption);
     // A table of the file that cannot be read is said so beside the rows,
-    // whose values it leaves empty.
-    m_panelText->setText(details.failure);
+    // whose values it leaves empty: on one line, whole in its tooltip where
+    // the status line cuts it.
+    ShowName(m_panelText, details.failure);
 }
 
 void frmExplorer::tvProjects_NodeClick()

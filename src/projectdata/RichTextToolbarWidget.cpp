@@ -5,6 +5,7 @@
 #include "settings/Globals.h"
 #include "platform/MessageService.h"
 #include "richtext/RtfReader.h"
+#include "projectdata/FootnoteBox.h"
 #include "projectdata/RichTextToolbar.h"
 #include "values/MessageText.h"
 
@@ -414,6 +415,6 @@ void RichTextToolbarWidget::importTextFile()
         return;
     }
     const QString text = DecodeImportedText(file.readAll());
-    RtfToDocument(text, m_box->document());
+    ShowFootnoteText(m_box, text);
     emit edited();
 }

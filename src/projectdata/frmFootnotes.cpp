@@ -6,10 +6,10 @@
 #include "ui/HelpContext.h"
 #include "ui/ListedNames.h"
 #include "platform/MessageService.h"
-#include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "dialogs/WorkingCopySave.h"
 #include "project/WorkingCopy.h"
+#include "projectdata/FootnoteBox.h"
 #include "projectdata/FootnoteLists.h"
 #include "projectdata/RichTextToolbarWidget.h"
 #include "projectdata/frmFootnoteNew.h"
@@ -282,7 +282,7 @@ QString frmFootnotes::selectedText() const
 void frmFootnotes::showInBox(const QString& rtf)
 {
     m_fillingBox = true;
-    RtfToDocument(rtf, rtxtFootnoteText->document());
+    ShowFootnoteText(rtxtFootnoteText, rtf);
     m_fillingBox = false;
 }
 

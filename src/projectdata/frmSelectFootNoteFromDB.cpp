@@ -5,7 +5,7 @@
 #include "ui/WindowPlacement.h"
 
 #include "platform/MessageService.h"
-#include "richtext/RtfReader.h"
+#include "projectdata/FootnoteBox.h"
 #include "projectdata/RichTextToolbarWidget.h"
 
 #include <QFrame>
@@ -124,7 +124,7 @@ void frmSelectFootNoteFromDB::DBLFootNoteName_Choose(int row)
     // The row chosen is the row shown, also when another row has its name.
     FootnoteLibrary library;
     m_shown = library.readRow(m_rows[static_cast<size_t>(row)].row);
-    RtfToDocument(m_shown ? m_shown->description : QString(), rtxtFootnoteText->document());
+    ShowFootnoteText(rtxtFootnoteText, m_shown ? m_shown->description : QString());
 }
 
 void frmSelectFootNoteFromDB::btnSelect_Click()

@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 QTextCursor findToken(const QTextDocument& document, const QString& token, int from)
@@ -15,8 +17,22 @@ QTextCursor findToken(const QTextDocument& document, const QString& token, int f
     return document.find(token, from, QTextDocument::FindCaseSensitively);
 }
 
-void replacePrices(QTextDocument& document, const QString& price)
+// Whether the document holds a right-to-left letter (Hebrew, Arabic ...).
+bool holdsRightToLeft(const QTextDocument& document)
 {
+    const QString text = document.toRawText();
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+}
+
+// Puts the price in place of each placeholder. Beside right-to-left words a
+// price would be laid out turned around ("28,117.10$"): in a note that holds
+// any, it is isolated left to right (LRI ... PDI), so it prints as formatted.
+void replacePrices(QTextDocument& document, const QString& formatted)
+{
+    const QString price =
+        holdsRightToLeft(document) ? QChar(0x2066) + formatted + QChar(0x2069) : formatted;
     int from = 0;
     for (QTextCursor found = findToken(document, FinalPriceToken, from); !found.isNull();
          found = findToken(document, FinalPriceToken, from)) {
@@ -28,9 +44,8 @@ void replacePrices(QTextDocument& document, const QString& price)
     }
 }
 
-// Takes out every direction mark, embedding, override and isolate: the note
-// prints in the order typed, and nothing in it turns the figures put into it
-// around.
+// Takes out every direction mark, embedding, override and isolate the note
+// holds, so it prints in the order typed; the prices are put in after.
 void removeDirectionControls(QTextDocument& document)
 {
     // From the end, so the positions still to be looked at do not move.

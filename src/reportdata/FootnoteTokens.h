@@ -16,10 +16,12 @@ class QTextDocument;
 // formatting runs through them: every "<$$$$>" becomes the total price
 // (FormatFinalPrice) in the formatting it stood in; the note ends before the
 // first "<STOP>"; each "<PAGE>" ends a piece, and the next piece starts on a
-// new page. Direction marks, embeddings, overrides and isolates are left
-// out, so the note prints in the order typed and never turns the total
-// around. The stored note is not changed. There is always at least one
-// piece (an empty note gives one empty piece).
+// new page. The direction marks, embeddings, overrides and isolates the note
+// holds are left out, so it prints in the order typed; in a note with
+// right-to-left words the total is put in isolated left to right, so it
+// prints as formatted whatever the words around it. The stored note is not
+// changed. There is always at least one piece (an empty note gives one empty
+// piece).
 std::vector<std::unique_ptr<QTextDocument>> ExpandFootnote(const QString& rtf,
                                                            Money totalSalePrice);
 

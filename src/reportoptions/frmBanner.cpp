@@ -13,6 +13,7 @@
 #include "ui/ColorHandler.h"
 #include "ui/FieldHelpers.h"
 #include "ui/HelpContext.h"
+#include "ui/ListedNames.h"
 #include "ui/TextWidth.h"
 #include "ui/Twips.h"
 #include "ui/ViewPort.h"
@@ -186,14 +187,14 @@ void frmBanner::LoadBannerOptions()
     m_loading = true;
     const BannerOptions o = ReadBannerOptions(gvIniFileHandler());
     const UserCompanyFormat& company = UserCompanyDetails;
-    // The company's details only show here, each on one line and never
-    // turned around.
+    // Every text shows on one line and never turned around; the two the
+    // user may change keep the stored text while left as shown.
     txtCompanyName->setText(OneLineName(company.Name));
-    txtDescription->setText(o.Description);
+    ShowName(txtDescription, o.Description);
     txtCompanyAddress->setText(OneLineName(company.Address1 + QLatin1Char(' ') + company.Address2));
     txtCityStateZip->setText(OneLineName(company.CityStateZip));
     txtCompanyPhone->setText(OneLineName(company.Phone));
-    txtCompanyFax->setText(o.CompanyFax);
+    ShowName(txtCompanyFax, o.CompanyFax);
     txtLeftPicture->setText(o.LeftPicture);
     txtRightPicture->setText(o.RightPicture);
     const qint16 flags[8] = {o.PrintCompanyName,  o.PrintDescription,  o.PrintCompanyAddress,
@@ -207,8 +208,8 @@ void frmBanner::LoadBannerOptions()
 void frmBanner::SaveBannerOptions()
 {
     BannerOptions o;
-    o.Description = txtDescription->text();
-    o.CompanyFax = txtCompanyFax->text();
+    o.Description = NameIn(txtDescription);
+    o.CompanyFax = NameIn(txtCompanyFax);
     o.LeftPicture = txtLeftPicture->text();
     o.RightPicture = txtRightPicture->text();
     qint16* flags[8] = {&o.PrintCompanyName,  &o.PrintDescription,  &o.PrintCompanyAddress,

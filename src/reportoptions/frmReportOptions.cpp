@@ -521,6 +521,8 @@ QGroupBox* frmReportOptions::buildProposalFormatsFrame(QWidget* parent)
     auto* frame = Named(new QGroupBox(QStringLiteral("Proposal Formats"), parent),
                         QStringLiteral("fraProposalFormats"));
     cmbProposalFormats = Named(new QComboBox(frame), QStringLiteral("cmbProposalFormats"));
+    // A name its list cuts is whole in its tooltip.
+    ShowCutTextWhole(cmbProposalFormats);
     btnSaveFormat = Named(new QPushButton(QStringLiteral("Save Current Proposal Format"), frame),
                           QStringLiteral("btnSaveFormat"));
     btnSaveNewFormat = Named(new QPushButton(QStringLiteral("Save as New Proposal Format"), frame),
@@ -530,14 +532,14 @@ QGroupBox* frmReportOptions::buildProposalFormatsFrame(QWidget* parent)
               QStringLiteral("btnDeleteFormat"));
     auto* label = Named(new QLabel(QStringLiteral("Current Format:"), frame),
                         QStringLiteral("lblCurrentFormatLabel"));
-    lblCurrentFormat = Named(new QLabel(kCustomFormat, frame), QStringLiteral("lblCurrentFormat"));
-    lblCurrentFormat->setTextFormat(Qt::PlainText); // a format's name, never markup
+    lblCurrentFormat = Named(new QLabel(frame), QStringLiteral("lblCurrentFormat"));
     lblCurrentFormat->setAutoFillBackground(true);
     QPalette yellow = lblCurrentFormat->palette();
     yellow.setColor(QPalette::Window, WindowsColorToQColor(0xC0FFFF));
     lblCurrentFormat->setPalette(yellow);
     lblCurrentFormat->setFrameShape(QFrame::StyledPanel);
     lblCurrentFormat->installEventFilter(this);
+    ShowName(lblCurrentFormat, kCustomFormat);
 
     auto* layout = new QVBoxLayout(frame);
     layout->setSpacing(2);
@@ -1163,14 +1165,14 @@ void frmReportOptions::btnShowDefaultFonts_Click()
 
 QString frmReportOptions::currentFormat() const
 {
-    return lblCurrentFormat->text();
+    return NameIn(lblCurrentFormat);
 }
 
 void frmReportOptions::setCurrentFormat(const QString& name)
 {
-    if (lblCurrentFormat->text() == name)
+    if (currentFormat() == name)
         return;
-    lblCurrentFormat->setText(name);
+    ShowName(lblCurrentFormat, name);
     RefreshPreview();
 }
 
@@ -1185,14 +1187,13 @@ void frmReportOptions::FillProposalFormatList()
         return;
     }
     const QSignalBlocker blocker(cmbProposalFormats);
-    cmbProposalFormats->clear();
-    cmbProposalFormats->addItems(*names);
+    ListNames(cmbProposalFormats, *names);
     cmbProposalFormats->setCurrentIndex(-1);
 }
 
 void frmReportOptions::cmbProposalFormats_Click(int index)
 {
-    const QString name = cmbProposalFormats->itemText(index).trimmed();
+    const QString name = ListedName(cmbProposalFormats, index).trimmed();
     if (name.isEmpty())
         return;
     BusyCursor();
@@ -1254,7 +1255,7 @@ bool frmReportOptions::saveFormat(const QString& name, bool makeCurrent)
 
 void frmReportOptions::btnSaveFormat_Click()
 {
-    const QString name = lblCurrentFormat->text().trimmed();
+    const QString name = currentFormat().trimmed();
     if (name.isEmpty())
         return;
     if (name == kCustomFormat) {
@@ -1294,7 +1295,7 @@ void frmReportOptions::btnSaveNewFormat_Click()
 
 void frmReportOptions::btnDeleteFormat_Click()
 {
-    const QString name = lblCurrentFormat->text().trimmed();
+    const QString name = currentFormat().trimmed();
     if (name.isEmpty() || name == kCustomFormat)
         return;
     if (MsgBox(QStringLiteral("Are you sure you want to delete proposal format:  ") +

@@ -2,6 +2,7 @@
 
 #include "values/FileHelpers.h"
 #include "ui/FieldHelpers.h"
+#include "ui/ListedNames.h"
 #include "settings/Globals.h"
 #include "platform/LogoPicture.h"
 #include "settings/UserCompanyDetails.h"
@@ -135,18 +136,16 @@ void frmAbout::Form_Load()
 
     setWindowTitle(QStringLiteral("About TALLIX"));
 
-    // Labels show "&" literally here (plain text, no mnemonics), so the
-    // company's texts go in as they are.
+    // The company's texts as typed, each on one line: "&" shows as itself,
+    // and a name too long for its line is cut and whole in its tooltip.
     const UserCompanyFormat& company = UserCompanyDetails;
     QStringList lines{company.Name, company.Address1};
     if (company.Address2.isEmpty())
         lines << company.CityStateZip << company.Phone << QString();
     else
         lines << company.Address2 << company.CityStateZip << company.Phone;
-    for (int i = 0; i < 5; ++i) {
-        lblHeadLabel[i]->setTextFormat(Qt::PlainText);
-        lblHeadLabel[i]->setText(lines.at(i));
-    }
+    for (int i = 0; i < 5; ++i)
+        ShowName(lblHeadLabel[i], lines.at(i));
 
     lblVersionLabel->setText(QStringLiteral(" Version ") + gvVersionText);
 }

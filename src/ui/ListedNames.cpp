@@ -4,18 +4,144 @@
 #include "values/MessageText.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QSizePolicy>
+#include <QTextDocument>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
 // The name an entry or row stands for, beside the text it shows.
 constexpr int kNameRole = Qt::UserRole;
 
-// The name a box was given, beside the text it shows.
-constexpr const char* kBoxNameProperty = "tallixShownName";
+// The text a box was given, and what the box held of it once shown.
+constexpr const char* kGivenProperty = "tallixGivenText";
+constexpr const char* kShownProperty = "tallixShownText";
+
+// What a box holds, as the user typed it.
+QString textOf(const QLineEdit* box)
+{
+    return box->text();
+}
+
+// A box of several lines gives its lines ended by "\n" and keeps a
+// non-breaking space, which its plain text would turn into a blank.
+QString textOf(const QPlainTextEdit* box)
+{
+    QString text = box->document()->toRawText();
+    for (const QChar end : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
+        text.replace(end, QLatin1Char('\n'));
+    return text;
+}
+
+QString textOf(const QLabel* label)
+{
+    return label->text();
+}
+
+void putText(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+}
+
+void putText(QPlainTextEdit* box, const QString& text)
+{
+    box->setPlainText(text);
+}
+
+void putText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+}
+
+// The text the box stands for: the text it was given while it holds what it
+// held of it once shown, or else the text typed into it.
+template <class Box> QString givenText(const Box* box)
+{
+    const QString held = textOf(box);
+    const QVariant shown = box->property(kShownProperty);
+    return shown.isValid() && shown.toString() == held ? box->property(kGivenProperty).toString()
+                                                       : held;
+}
+
+// Shows `shown` in the box, which stands for `given` from then on. What the
+// box holds of it is kept, not what it was handed: a box may keep less (no
+// more characters than its length) or otherwise, and would not stand for the
+// text it was given, which every show would then write into it again.
+template <class Box> void showGiven(Box* box, const QString& given, const QString& shown)
+{
+    // Set first, so that what the box's own signals read is the text given.
+    box->setProperty(kGivenProperty, given);
+    box->setProperty(kShownProperty, shown);
+    putText(box, shown);
+    box->setProperty(kShownProperty, textOf(box));
+}
+
+// The pixels a label has for its text: inside its frame, its margins and
+// the indent it keeps from its frame.
+int labelTextRoom(const QLabel* label)
+{
+    int room = label->contentsRect().width() - 2 * label->margin();
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+    return room - std::max(indent, 0);
+}
+
+// The name as the label shows it: on one line, cut with "…" where the label
+// is too narrow for it. A label not shown yet has no width of its own to cut
+// it to; it is fitted as it shows.
+QString fittedName(const QLabel* label, const QString& name)
+{
+    const QString whole = OneLineName(name);
+    if (!label->isVisible())
+        return whole;
+    return label->fontMetrics().elidedText(whole, Qt::ElideRight, labelTextRoom(label));
+}
+
+// Fits a label's name to the label as its width changes, and names it whole
+// in the tooltip where the label does not show it as it is.
+class NameLabelFit : public QObject
+{
+public:
+    explicit NameLabelFit(QLabel* label) : QObject(label), m_label(label) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::StyleChange: {
+            const QString name = givenText(m_label);
+            showGiven(m_label, name, fittedName(m_label, name));
+            break;
+        }
+        case QEvent::ToolTip: {
+            const QString name = givenText(m_label);
+            if (m_label->text() == name)
+                break;
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               PlainToolTip(OneLineName(name)), m_label);
+            return true;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+};
 
 } // namespace
 
@@ -95,30 +221,39 @@ QString ListedName(const QListWidget* list, int row)
 
 void ShowName(QLineEdit* box, const QString& name)
 {
-    if (NameIn(box) == name)
-        return;
-    box->setProperty(kBoxNameProperty, name);
-    box->setText(OneLineName(name));
+    if (NameIn(box) != name)
+        showGiven(box, name, OneLineName(name));
 }
 
 QString NameIn(const QLineEdit* box)
 {
-    const QString shown = box->text();
-    const QVariant name = box->property(kBoxNameProperty);
-    return name.isValid() && OneLineName(name.toString()) == shown ? name.toString() : shown;
+    return givenText(box);
 }
 
 void ShowLines(QPlainTextEdit* box, const QString& text)
 {
-    if (LinesIn(box) == text)
-        return;
-    box->setProperty(kBoxNameProperty, text);
-    box->setPlainText(LinesAsTyped(text));
+    if (LinesIn(box) != text)
+        showGiven(box, text, LinesAsTyped(text));
 }
 
 QString LinesIn(const QPlainTextEdit* box)
 {
-    const QString shown = box->toPlainText();
-    const QVariant text = box->property(kBoxNameProperty);
-    return text.isValid() && LinesAsTyped(text.toString()) == shown ? text.toString() : shown;
+    return givenText(box);
+}
+
+void ShowName(QLabel* label, const QString& name)
+{
+    if (!label->findChild<NameLabelFit*>(QString(), Qt::FindDirectChildrenOnly)) {
+        label->setTextFormat(Qt::PlainText);
+        // The label takes the width its window gives it, not its text's.
+        label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+        label->installEventFilter(new NameLabelFit(label));
+    }
+    label->setAccessibleName(OneLineName(name));
+    showGiven(label, name, fittedName(label, name));
+}
+
+QString NameIn(const QLabel* label)
+{
+    return givenText(label);
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -48,10 +49,10 @@ QString ListedName(const QListWidget* list, int row);
 // list's name, a description, a client's address) shows it as a list does,
 // on one line and never turned around, and keeps the text itself: a text the
 // user leaves as shown is the stored text, not what the box shows of it, so
-// only what the user edited is written back.
+// only what the user edited is written back. A box that stands for the text
+// already (NameIn, LinesIn) is left as it is by a show, its caret too.
 
-// Shows the name in the box in place of its text; a box that holds the name
-// already (NameIn) is left as it is, its caret too.
+// Shows the name in the box in place of its text.
 void ShowName(QLineEdit* box, const QString& name);
 
 // The name the box holds: the name it was given while it shows it as
@@ -60,10 +61,20 @@ QString NameIn(const QLineEdit* box);
 
 // A box of several lines (a comment, a unit's notes) shows its text as a
 // document prints it (LinesAsTyped): its lines kept, each on its line and
-// never turned around; a box that holds the text already (LinesIn) is left as
-// it is, its caret too.
+// never turned around.
 void ShowLines(QPlainTextEdit* box, const QString& text);
 
 // The text the box holds: the text it was given while it shows it as given,
-// or else the text typed into it.
+// or else the text typed into it, its lines ended by "\n".
 QString LinesIn(const QPlainTextEdit* box);
+
+// A label that shows a name or a line read from a file (a company's name, a
+// format's name, why a file cannot be read) shows it on one line and never
+// turned around (OneLineName); where the label is too narrow for it, it is
+// cut with "…" at its end. Where the label does not show it as it is, its
+// tooltip names it whole. The label takes the width its window gives it, so
+// a long name never widens the window.
+void ShowName(QLabel* label, const QString& name);
+
+// The name the label was given.
+QString NameIn(const QLabel* label);

@@ -208,14 +208,18 @@ TEST_F(CustomerDocuments, TheBannerPrintsNoEmptyLine)
 }
 
 // Every text of the job prints in the order typed on every document: a
-// direction override typed in a comment, a material or labour description or
-// a part number turns nothing around, a comment keeps its lines, and the
-// total put into a footnote never prints backwards. Each document is read
-// back as the customer gets it: the reports as PDF files, the .docx from its
-// XML and as LibreOffice lays it out.
+// direction override typed in a comment, a material or labour description, a
+// part number or a footnote, also as its first character, turns nothing
+// around, a comment keeps its lines, and the total put into a footnote prints
+// as formatted, after right-to-left words too. Each document is read back as
+// the customer gets it: the reports as PDF files, the .docx from its XML and
+// as LibreOffice lays it out.
 TEST_F(CustomerDocuments, EveryTextPrintsInTheOrderTyped)
 {
     const QString rlo(QChar(0x202E));
+    // "The total amount", in Arabic.
+    const QString arabic = QStringLiteral(
+        "\u0627\u0644\u0645\u0628\u0644\u063A \u0627\u0644\u0625\u062C\u0645\u0627\u0644\u064A");
     const auto footnote = [](const QString& text) {
         QTextDocument document;
         document.setPlainText(text);
@@ -243,10 +247,14 @@ TEST_F(CustomerDocuments, EveryTextPrintsInTheOrderTyped)
         labour.QtyHrs = 3;
         labour.LaborPerHour = 40;
         labour.LaborPrice = 150;
-        FootNotes = {footnote("The total is " + rlo + "<$$$$> today."), {}};
-        gvNumOfFootnotes = 1;
-        AccRptFootNotes = {footnote("Accessories add to " + rlo + "<$$$$> here."), {}};
-        gvNumOfAccRptFootnotes = 1;
+        FootNotes = {footnote("The total is " + rlo + "<$$$$> today."),
+                     footnote(rlo + "Due on signing: " + arabic + " <$$$$>."),
+                     {}};
+        gvNumOfFootnotes = 2;
+        AccRptFootNotes = {footnote("Accessories add to " + rlo + "<$$$$> here."),
+                           footnote("With the accessories: " + arabic + " <$$$$>"),
+                           {}};
+        gvNumOfAccRptFootnotes = 2;
         PutMaterialTotals(Materials, gvProject);
         PutLaborTotals(gvProject);
     });
@@ -256,6 +264,9 @@ TEST_F(CustomerDocuments, EveryTextPrintsInTheOrderTyped)
     const QString projectComment[] = {"Call first AB 12", "Gate code 42"};
     const QStringList comments{"Client keys 7", "Dog in yard", "Company crew B1", "Van B 3"};
     const QString footnoteText = "The total is " + total + " today.";
+    // The total laid out turned around, as right-to-left words before it
+    // would turn it.
+    const QString turned = total.mid(1) + total.left(1);
 
     const QString docxPath = gvProjectsDirectory + "Documents.docx";
     const QString word = ProposalDocxText(docxPath);
@@ -268,8 +279,10 @@ TEST_F(CustomerDocuments, EveryTextPrintsInTheOrderTyped)
     {
         const char* what;
         QString text;
-        QStringList lines; // each printed whole on a line
+        QStringList lines;      // each printed whole on a line
+        bool footnotes = false; // whether it prints the footnotes with the total
     };
+    const QString signing = QStringLiteral("Due on signing:");
     const Document documents[] = {
         {"cost report",
          ReportPdfText(PreviewDetailedCostReport, true),
@@ -280,11 +293,12 @@ TEST_F(CustomerDocuments, EveryTextPrintsInTheOrderTyped)
          {"Duct tape roll 3", "PN 7-A", "Install line set 2"}},
         {"accessories report",
          ReportPdfText(PreviewOptionalAccessoriesReport, true),
-         {"Humidifier HU 5", "Accessories add to " + total + " here."}},
-        {"proposal", ProposalPdfText(true), comments + QStringList{footnoteText}},
-        {"word proposal", word, comments + QStringList{footnoteText}},
+         {"Humidifier HU 5", "Accessories add to " + total + " here.", "With the accessories:"},
+         true},
+        {"proposal", ProposalPdfText(true), comments + QStringList{footnoteText, signing}, true},
+        {"word proposal", word, comments + QStringList{footnoteText, signing}, true},
         {"word proposal laid out", laidOut->pages.join(QLatin1Char('\n')),
-         comments + QStringList{footnoteText}},
+         comments + QStringList{footnoteText, signing}, true},
     };
     for (const Document& document : documents) {
         SCOPED_TRACE(document.what);
@@ -311,5 +325,10 @@ TEST_F(CustomerDocuments, EveryTextPrintsInTheOrderTyped)
             for (const QString& text : printed)
                 EXPECT_FALSE(text.simplified().contains(joined)) << text.toStdString();
         EXPECT_FALSE(document.text.contains(rlo));
+        // Beside right-to-left words too, the total prints as formatted.
+        if (document.footnotes) {
+            EXPECT_TRUE(document.text.contains(total));
+            EXPECT_FALSE(document.text.contains(turned)) << document.text.toStdString();
+        }
     }
 }

@@ -6,6 +6,7 @@
 // in the order typed.
 
 #include "LifeCycleFakes.h"
+#include "../explorer/ExplorerFixtures.h"
 #include "MainWindowSession.h"
 #include "ProposalOutputs.h"
 #include "QStringPrinter.h"
@@ -40,7 +41,11 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <functional>
@@ -619,4 +624,114 @@ TEST_F(ReportOptionsOneWay, APrintCommentFlagOfAnotherToolIsNoTickAnywhere)
         EXPECT_EQ(saved.GPDCompanyFormat.CompanyPrintComment, ticked ? 1 : 0);
         EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
     }
+}
+
+// A text typed in the footnotes window's own box is the job's at each key:
+// Report Options, open on the same footnote, shows it at once, and what is
+// typed there next goes after it. The last footnote, removed by Report
+// Options while the footnotes window shows it, lets that window's box go: a
+// footnote added after it in its place is not the one the box edits.
+TEST_F(ReportOptionsOneWay, AFootnoteTypedInTheFootnotesWindowShowsInReportOptions)
+{
+    FootnoteLibrary library;
+    ASSERT_TRUE(library.addLibraryFootnote(QStringLiteral("Payment"),
+                                           PlainTextToRtf(QStringLiteral("Net 30 days."))));
+    ASSERT_TRUE(library.addLibraryFootnote(QStringLiteral("Warranty"),
+                                           PlainTextToRtf(QStringLiteral("Parts."))));
+    MessageScript script;
+    openJob("Typed.tlw");
+    FormBase* footnotes = OpenByTool(*mdi, "ToolFootnotes", "frmFootnotes");
+    ASSERT_NE(footnotes, nullptr);
+    auto* libraryList = child<QListWidget>(footnotes, "DBLFootNoteName");
+    ASSERT_GE(libraryList->count(), 2);
+    // The library lists its footnotes in stored order: the two new ones last.
+    const int payment = libraryList->count() - 2;
+    for (const int row : {payment, payment + 1}) {
+        libraryList->setCurrentRow(row);
+        settle();
+        ClickAndSettle(footnotes, "btnAddToList");
+    }
+    ASSERT_EQ(gvNumOfFootnotes, 2);
+
+    frmReportOptions* options = openOptions();
+    ASSERT_NE(options, nullptr);
+    auto* optionsList = child<QListWidget>(options, "lstSelectedFootnotes");
+    auto* optionsBox = child<QTextEdit>(options, "rtxtFootnoteText");
+    optionsList->setCurrentRow(1);
+    settle();
+    ASSERT_EQ(optionsBox->toPlainText(), QStringLiteral("Parts."));
+
+    // The footnotes window brought back, its last footnote chosen and typed
+    // into.
+    ASSERT_EQ(OpenByTool(*mdi, "ToolFootnotes", "frmFootnotes"), footnotes);
+    auto* list = child<QListWidget>(footnotes, "lstSelectedFootnotes");
+    auto* box = child<QTextEdit>(footnotes, "rtxtFootnoteText");
+    list->setCurrentRow(1);
+    settle();
+    TypeAtEnd(box, QStringLiteral(" Signed."));
+    EXPECT_EQ(RtfToPlainText(FootNotes[1].Description), QStringLiteral("Parts. Signed."));
+    EXPECT_EQ(optionsBox->toPlainText(), QStringLiteral("Parts. Signed."))
+        << "Report Options shows what the footnotes window took";
+    TypeAtEnd(optionsBox, QStringLiteral(" Now."));
+    EXPECT_EQ(RtfToPlainText(FootNotes[1].Description), QStringLiteral("Parts. Signed. Now."));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Parts. Signed. Now."));
+
+    // Report Options removes it; the footnote it adds next takes its place
+    // in the list, not in the footnotes window's box.
+    script.answer(MsgResult::Yes);
+    ClickAndSettle(options, "btnRemove");
+    ASSERT_EQ(gvNumOfFootnotes, 1);
+    EXPECT_TRUE(box->toPlainText().isEmpty());
+    ClickAndSettle(options, "btnAddFromDatabase");
+    FormBase* chooser = loadedWindow("frmSelectFootNoteFromDB");
+    ASSERT_NE(chooser, nullptr);
+    child<QListWidget>(chooser, "DBLFootNoteName")->setCurrentRow(payment);
+    settle();
+    ClickAndSettle(chooser, "btnSelect");
+    ASSERT_EQ(gvNumOfFootnotes, 2);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_TRUE(box->toPlainText().isEmpty());
+    EXPECT_FALSE(box->isEnabled()) << "the footnotes window edits a footnote it was not given";
+    EXPECT_EQ(RtfToPlainText(FootNotes[1].Description), QStringLiteral("Net 30 days."));
+}
+
+// A footnote of one word a megabyte long, chosen in the footnotes window,
+// shows whole, wrapped anywhere: a box wrapping at word boundaries looks
+// along the rest of the word for a boundary on every line it lays out, work
+// that grows with the square of the word's length. A footnote of words
+// chosen next wraps at word boundaries again.
+TEST_F(ReportOptionsOneWay, AFootnoteOfOneLongWordShowsWrappedAnywhere)
+{
+    const QString word(1000 * 1000, QLatin1Char('W'));
+    const QString terms = QStringLiteral("Net 30 days, parts and labour included.");
+    const QString path = gvProjectsDirectory + "Long.tlw";
+    WriteProjectFile(path, [&](ProjectDocument& p) {
+        p.FootNotes = {{QStringLiteral("One word"), PlainTextToRtf(word)},
+                       {QStringLiteral("Terms"), PlainTextToRtf(terms)},
+                       {}};
+        p.NumOfFootnotes = 2;
+    });
+    MessageScript script;
+    mdi->FileToOpen() = path;
+    mdi->mnuFileOpen_Click();
+    settle();
+    ASSERT_EQ(gvProjectFileName, path);
+    FormBase* footnotes = OpenByTool(*mdi, "ToolFootnotes", "frmFootnotes");
+    ASSERT_NE(footnotes, nullptr);
+    auto* list = child<QListWidget>(footnotes, "lstSelectedFootnotes");
+    auto* box = child<QTextEdit>(footnotes, "rtxtFootnoteText");
+
+    list->setCurrentRow(0);
+    settle();
+    EXPECT_EQ(box->toPlainText(), word);
+    EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAnywhere);
+    const QTextLayout* laidOut = box->document()->firstBlock().layout();
+    ASSERT_GT(laidOut->lineCount(), 1) << "the word is not wrapped";
+    EXPECT_LE(laidOut->lineAt(0).naturalTextWidth(), box->viewport()->width());
+
+    list->setCurrentRow(1);
+    settle();
+    EXPECT_EQ(box->toPlainText(), terms);
+    EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
 }

@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -222,14 +224,16 @@ TEST_P(StoredTextsInBoxes, ShowOnOneLineAndWriteBackOnlyWhatTheUserEdited)
 INSTANTIATE_TEST_SUITE_P(EachBox, StoredTextsInBoxes, ::testing::ValuesIn(kBoxes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A comment or a unit's notes, stored with a tab, a line break and a
-// right-to-left override: its box keeps the line break and shows each line
-// in the order typed; clicked into and left, the window closed and the
-// project saved, the file keeps the text as stored; typed into, it holds
-// what the user made of the text as shown.
+// A comment or a unit's notes, stored with a tab, a line break, a
+// right-to-left override and a non-breaking space: its box keeps the line
+// break and shows each line in the order typed; clicked into and left, the
+// window closed and the project saved, the file keeps the text as stored, and
+// the show after the leave leaves the box as it is, its caret too; typed
+// into, it holds what the user made of the text as shown.
+const QChar kNoBreak(0x00A0);
 const QString kStoredLines =
-    QStringLiteral("Gate\tcode\n") + QChar(0x202E) + QStringLiteral("12 left");
-const QString kShownLines = QStringLiteral("Gate code\n12 left");
+    QStringLiteral("Gate\tcode\n") + QChar(0x202E) + QStringLiteral("12") + kNoBreak + "left";
+const QString kShownLines = QStringLiteral("Gate code\n12") + kNoBreak + "left";
 
 const StoredTextBox kLinesBoxes[] = {
     {"ClientComment", [](ProjectDocument& p, const QString& t) { p.GPDClientFormat.Comment = t; },
@@ -273,16 +277,20 @@ TEST_P(StoredLinesInBoxes, KeepTheirLinesInOrderAndWriteBackOnlyWhatTheUserEdite
         ASSERT_NE(box, nullptr);
         ASSERT_NE(elsewhere, nullptr);
         ShowPageOf(window, box);
-        EXPECT_EQ(box->toPlainText(), kShownLines);
+        // Every character as shown, the non-breaking space too, each line
+        // ended by the box's paragraph separator.
+        EXPECT_EQ(box->document()->toRawText(),
+                  QString(kShownLines).replace(QLatin1Char('\n'), QChar::ParagraphSeparator));
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
         settle();
         ASSERT_TRUE(box->hasFocus());
-        if (edit) {
-            QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        if (edit)
             QTest::keyClicks(box, QStringLiteral("!"));
-        }
+        const int caret = box->textCursor().position();
         Click(elsewhere);
         ASSERT_FALSE(box->hasFocus());
+        EXPECT_EQ(box->textCursor().position(), caret) << "the show wrote the box again";
         CloseAndSave(*mdi, window);
         EXPECT_EQ(c.stored(JobSavedIn(path)), edit ? kShownLines + QLatin1Char('!') : kStoredLines);
     }

@@ -8,6 +8,7 @@
 #include "../explorer/ExplorerFixtures.h"
 #include "../explorer/ExplorerTreeClicks.h"
 #include "MainWindowSession.h"
+#include "ToolTipShown.h"
 #include "WindowsByTool.h"
 
 #include "explorer/frmExplorer.h"
@@ -88,9 +89,9 @@ TEST_F(UnreadableNameWalk, AProjectFileWhoseNameIsNoTextIsListedAndNamedAsUnread
         MessageScript script;
         clickNode(tree, node);
         settle();
-        const auto* status = explorer->findChild<QLabel*>("sbStatusBarText");
+        auto* status = explorer->findChild<QLabel*>("sbStatusBarText");
         ASSERT_NE(status, nullptr);
-        EXPECT_EQ(status->text(), why);
+        EXPECT_EQ(LabelSays(status), why);
     }
     {
         SCOPED_TRACE("the explorer's double click");

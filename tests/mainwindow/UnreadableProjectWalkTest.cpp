@@ -11,6 +11,7 @@
 #include "../project/ProjectTestSupport.h"
 #include "MainWindowSession.h"
 #include "QStringPrinter.h"
+#include "ToolTipShown.h"
 
 #include "explorer/frmExplorer.h"
 #include "mainwindow/frmMDI.h"
@@ -87,10 +88,10 @@ void select(frmExplorer* explorer, const QStringList& path)
     settle();
 }
 
-QString statusText(const frmExplorer* explorer)
+QString statusText(frmExplorer* explorer)
 {
-    const auto* panel = explorer->findChild<QLabel*>("sbStatusBarText");
-    return panel ? panel->text() : QStringLiteral("<no panel>");
+    auto* panel = explorer->findChild<QLabel*>("sbStatusBarText");
+    return panel ? LabelSays(panel) : QStringLiteral("<no panel>");
 }
 
 } // namespace

@@ -21,6 +21,11 @@ QString rtf(const QString& body)
 
 TEST(FootnoteTokensTest, PlainTextExpansion)
 {
+    const QString price = QStringLiteral("$12,345.50");
+    // Beside right-to-left words ("the total" in Hebrew), the price isolated
+    // left to right, so that they do not turn it.
+    const QString hebrew = QStringLiteral("\u05D4\u05E1\u05DB\u05D5\u05DD");
+    const QString isolated = QChar(0x2066) + price + QChar(0x2069);
     struct Case
     {
         const char* name;
@@ -30,7 +35,7 @@ TEST(FootnoteTokensTest, PlainTextExpansion)
     const Case cases[] = {
         {"price twice",
          rtf(QStringLiteral("Total <$$$$>, again <$$$$>.")),
-         {QStringLiteral("Total $12,345.50, again $12,345.50.")}},
+         {"Total " + price + ", again " + price + "."}},
         {"stop cuts the rest",
          rtf(QStringLiteral("Kept <STOP> dropped <$$$$>\\par more")),
          {QStringLiteral("Kept ")}},
@@ -49,8 +54,14 @@ TEST(FootnoteTokensTest, PlainTextExpansion)
          {QStringLiteral("<page> <Stop> <$$$$ >")}},
         {"token through formatting",
          rtf(QStringLiteral("Pay <$$\\b $$>\\b0  now<ST\\i OP>gone")),
-         {QStringLiteral("Pay $12,345.50 now")}},
-        {"not rich text", QStringLiteral("Plain <$$$$>"), {QStringLiteral("Plain $12,345.50")}},
+         {"Pay " + price + " now"}},
+        {"not rich text", QStringLiteral("Plain <$$$$>"), {"Plain " + price}},
+        {"the note's own direction marks go, the first one too",
+         QChar(0x202E) + QStringLiteral("Due ") + QChar(0x200F) + QStringLiteral("<$$$$> now"),
+         {"Due " + price + " now"}},
+        {"beside right-to-left words",
+         QStringLiteral("Total ") + hebrew + QStringLiteral(" <$$$$>, again <$$$$>."),
+         {"Total " + hebrew + " " + isolated + ", again " + isolated + "."}},
         {"empty note", QString(), {QString()}},
     };
     for (const Case& c : cases)

@@ -47,3 +47,11 @@ inline ToolTipShown ShowToolTip(QWidget* widget, QPoint at)
     QToolTip::hideText();
     return shown;
 }
+
+// What a label that cuts a text too long for it says: the text it shows, or
+// the text its tooltip names whole.
+inline QString LabelSays(QLabel* label)
+{
+    const QString whole = ShowToolTip(label, label->rect().center()).text.trimmed();
+    return whole.isEmpty() ? label->text() : whole;
+}

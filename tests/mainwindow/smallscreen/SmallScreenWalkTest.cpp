@@ -10,18 +10,22 @@
 #include "../../explorer/ExplorerTreeClicks.h"
 #include "../../loadimport/BrantelFixture.h"
 #include "../../loadimport/HalvornFixture.h"
+#include "../../project/ProjectTestSupport.h"
 #include "MainWindowSession.h"
 #include "ShownWhole.h"
 #include "ToolTipShown.h"
 #include "WindowsByTool.h"
 
 #include "dialogs/frmOptions.h"
+#include "explorer/frmExplorer.h"
 #include "labor/LaborGridWidget.h"
 #include "mainwindow/CommandTable.h"
 #include "materialwindows/MaterialGrid.h"
 #include "materialwindows/WindowControls.h"
 #include "pricing/PricingFormulas.h"
 #include "project/WorkingCopy.h"
+#include "reportdata/ReportOptionsSettings.h"
+#include "reportoptions/ProposalFormats.h"
 #include "startup/Seeding.h"
 #include "startup/frmTempFile.h"
 #include "ui/HelpContext.h"
@@ -32,12 +36,14 @@
 #include "settings/INIFileHandler.h"
 #include "settings/OptionsSettings.h"
 #include "settings/ProgramRegistrySettings.h"
+#include "settings/UserCompanyDetails.h"
 #include "values/MessageText.h"
 #include "values/Values.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -1301,5 +1307,175 @@ TEST_F(SmallScreenWalk, TheImportWindowsShowWhatTheyCutInTooltips)
                     ShowsWhole(grid, model->index(r, c), model->index(r, c).data().toString()));
         ExpectCutCellsWholeInTheirTooltips(grid);
         ClickAndSettle(window, "cmdClose");
+    }
+}
+
+namespace {
+
+// The label shows the text on one line, cut with "…" at its end where it is
+// too narrow for it, and names it whole in its tooltip.
+void ExpectLabelCuts(QLabel* label, const QString& shown)
+{
+    ASSERT_NE(label, nullptr);
+    SCOPED_TRACE(label->objectName().toStdString());
+    const QString text = label->text();
+    ASSERT_TRUE(text.endsWith(QChar(0x2026))) << text.toStdString();
+    EXPECT_TRUE(shown.startsWith(text.chopped(1))) << text.toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width());
+    EXPECT_EQ(ShowToolTip(label, label->rect().center()).text.trimmed(), shown);
+}
+
+} // namespace
+
+// A name as long as it is kept (255 characters), with a line break and a
+// direction override in it, shows on one line and in the order typed, cut
+// with "…" where its box or label is too narrow for it and whole in its
+// tooltip, and widens no window past the screen: the user's company in the
+// About box, the banner's description and fax, the proposal format Report
+// Options lists and names as current, and why the explorer cannot read a
+// file in its status line. What the user leaves as shown keeps its stored
+// text.
+TEST_F(SmallScreenWalk, ALongNameShowsOnOneLineCutAndWholeInItsTooltip)
+{
+    const QChar override(0x202E);
+    const auto shownOf = [override](QString stored) {
+        return stored.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(override);
+    };
+    QString name = QStringLiteral("Hale\n& Sons ") + override + QStringLiteral("Heating");
+    while (name.size() < 255)
+        name += QStringLiteral(" and Cooling");
+    name.truncate(255);
+    const QString phone = QStringLiteral("555") + override + QStringLiteral("0199");
+
+    // The company's name with its line break, and on one line.
+    for (const QString& company : {name, QString(name).replace(QLatin1Char('\n'), ' ')}) {
+        SCOPED_TRACE(company == name ? "About box, the name with its line break"
+                                     : "About box, the name on one line");
+        UserCompanyDetails = {company, QStringLiteral("12 Birch Road"), QString(),
+                              QStringLiteral("Milford, OH 45150"), phone};
+        bool looked = false;
+        const QObject looking;
+        LookWhenShown<QWidget>(looking, [&](QWidget* about) {
+            looked = true;
+            renderScreen(QStringLiteral("frmAbout-1024x768-long-name.png"));
+            const QRect screen = about->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(about->frameGeometry()))
+                << "window " << described(about->frameGeometry());
+            // No window manager makes the window wider than the screen.
+            EXPECT_LE(about->minimumSizeHint().width(), screen.width());
+            auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOKButton"));
+            ASSERT_NE(ok, nullptr);
+            EXPECT_TRUE(SeenWhole(ok, about));
+            EXPECT_TRUE(screen.contains(onScreen(ok))) << "OK at " << described(onScreen(ok));
+            ExpectLabelCuts(about->findChild<QLabel*>(QStringLiteral("lblHeadLabel_0")),
+                            shownOf(company));
+            EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblHeadLabel_3"))->text(),
+                      QStringLiteral("5550199"));
+            about->close();
+        });
+        mdi->ActiveBar_Click(QStringLiteral("ToolAboutTallix"));
+        settle();
+        EXPECT_TRUE(looked);
+    }
+
+    {
+        SCOPED_TRACE("banner");
+        // The settings file keeps a value on one line.
+        const QString description = shownOf(name).left(40) + override + shownOf(name).mid(40);
+        BannerOptions banner = ReadBannerOptions(gvIniFileHandler());
+        banner.Description = description;
+        banner.CompanyFax = phone;
+        ASSERT_TRUE(WriteBannerOptions(gvIniFileHandler(), banner));
+        FormBase* window = OpenByTool(*mdi, "ToolProposalBanner", "frmBanner");
+        ASSERT_NE(window, nullptr);
+        QLineEdit* box = LineBox(window, "txtDescription");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), shownOf(description));
+        EXPECT_EQ(ShowToolTip(box, QPoint(4, 4)).text.trimmed(), shownOf(description));
+        EXPECT_EQ(BoxText(window, "txtCompanyFax"), QStringLiteral("5550199"));
+        window->close();
+        settle();
+        banner = ReadBannerOptions(gvIniFileHandler());
+        EXPECT_EQ(banner.Description, description) << "left as shown, kept as stored";
+        EXPECT_EQ(banner.CompanyFax, phone);
+    }
+
+    {
+        SCOPED_TRACE("Report Options");
+        const QString formats = gvProgramDirectory + "Proposals.mdb";
+        ASSERT_TRUE(QFile::copy(TestShippedDirectory() + "Proposals.mdb", formats));
+        QFile::setPermissions(formats, QFile::ReadOwner | QFile::WriteOwner);
+        FormBase* options = OpenByTool(*mdi, "ToolReportOptions", "frmReportOptions");
+        ASSERT_NE(options, nullptr);
+        MessageScript script;
+        script.input(name);
+        ClickAndSettle(options, "btnSaveNewFormat");
+        EXPECT_EQ(script.messages(), QStringList{QuotedName(name) + " successfully saved."});
+        renderScreen(QStringLiteral("frmReportOptions-1024x768-long-format.png"));
+        expectWhole(options);
+        ExpectLabelCuts(options->findChild<QLabel*>(QStringLiteral("lblCurrentFormat")),
+                        shownOf(name));
+        auto* list = options->findChild<QComboBox*>(QStringLiteral("cmbProposalFormats"));
+        ASSERT_NE(list, nullptr);
+        const int entry = list->findText(shownOf(name));
+        ASSERT_GE(entry, 0) << "the format is not listed on one line";
+        EXPECT_TRUE(SeenWhole(list, area()));
+        // The list, dropped down, cuts the name at the screen's edge and names
+        // it whole in its tooltip.
+        list->showPopup();
+        settle();
+        QAbstractItemView* view = list->view();
+        const QRect item = view->visualRect(view->model()->index(entry, 0));
+        EXPECT_EQ(ShowToolTip(view->viewport(), item.center()).text.trimmed(), shownOf(name));
+        list->hidePopup();
+        settle();
+        // Saved again under the name it is stored under.
+        script.answer(MsgResult::Yes);
+        ClickAndSettle(options, "btnSaveFormat");
+        EXPECT_EQ(script.messages().size(), 3) << script.messages().join('|').toStdString();
+        const std::optional<QStringList> names = ProposalFormatStore().names();
+        ASSERT_TRUE(names.has_value());
+        EXPECT_EQ(names->count(name), 1);
+        options->close();
+        settle();
+        // Opened again with the format listed from the start.
+        options = OpenByTool(*mdi, "ToolReportOptions", "frmReportOptions");
+        ASSERT_NE(options, nullptr);
+        expectWhole(options);
+        list = options->findChild<QComboBox*>(QStringLiteral("cmbProposalFormats"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(SeenWhole(list, area()));
+        EXPECT_TRUE(
+            SeenWhole(options->findChild<QLabel*>(QStringLiteral("lblCurrentFormat")), area()));
+        options->close();
+        settle();
+    }
+
+    {
+        SCOPED_TRACE("explorer");
+        const QString file =
+            QStringLiteral("Hale and Sons Heating and Cooling, the house on Birch Road with the "
+                           "new boiler, the second floor and the garage.tlw");
+        WriteProjectFile(gvProjectsDirectory + file, [](ProjectDocument& p) {
+            p.FootNotes = {{QStringLiteral("Terms"), QStringLiteral("{\\rtf1 Net 30.}")}, {}};
+            p.NumOfFootnotes = 1;
+        });
+        MakeRowsUnreadable(gvProjectsDirectory + file, "FootNotes");
+        frmExplorer::RebuildAll();
+        mdi->ActiveBar_Click("ToolProjectExplorer");
+        settle();
+        frmExplorer* explorer = mainExplorer();
+        ASSERT_NE(explorer, nullptr);
+        auto* frame = qobject_cast<QMdiSubWindow*>(explorer->parentWidget());
+        (frame ? static_cast<QWidget*>(frame) : static_cast<QWidget*>(explorer))->showMaximized();
+        settle();
+        QTreeWidgetItem* node =
+            findNode(explorer->projectTree(), projectPath(file) << QStringLiteral("Footnotes"));
+        ASSERT_NE(node, nullptr);
+        clickNode(explorer->projectTree(), node);
+        settle();
+        ExpectLabelCuts(explorer->findChild<QLabel*>(QStringLiteral("sbStatusBarText")),
+                        file + QStringLiteral(" cannot be read: the table Footnotes cannot be "
+                                              "read: malformed JSON."));
     }
 }
