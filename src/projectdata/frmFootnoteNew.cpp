@@ -6,8 +6,8 @@
 
 #include "ui/HelpContext.h"
 #include "platform/MessageService.h"
-#include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
+#include "projectdata/FootnoteBox.h"
 #include "projectdata/FootnoteLibrary.h"
 #include "projectdata/FootnoteLists.h"
 #include "projectdata/RichTextToolbarWidget.h"
@@ -215,7 +215,7 @@ void frmFootnoteNew::showJob()
         txtNewFootNoteName->setText(entry.Name.trimmed());
     if (entry.Description != m_shownText) {
         m_shownText = entry.Description;
-        RtfToDocument(m_shownText, rtxtFootnoteText->document());
+        ShowFootnoteText(rtxtFootnoteText, m_shownText);
     }
     m_showing = wasShowing;
 }

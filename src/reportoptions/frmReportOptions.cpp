@@ -2,7 +2,6 @@
 
 #include "platform/LogoPicture.h"
 #include "platform/MessageService.h"
-#include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
@@ -15,6 +14,7 @@
 #include "ui/ViewPort.h"
 #include "ui/WindowPlacement.h"
 #include "dialogs/frmColorSelect.h"
+#include "projectdata/FootnoteBox.h"
 #include "projectdata/RichTextToolbar.h"
 #include "projectdata/RichTextToolbarWidget.h"
 #include "projectdata/frmFootnoteNew.h"
@@ -975,7 +975,7 @@ void frmReportOptions::showFootnoteSide(int side)
     if (shownText != s.shownText || (!text && !s.box->document()->isEmpty())) {
         s.shownText = shownText;
         s.filling = true;
-        RtfToDocument(shownText, s.box->document());
+        ShowFootnoteText(s.box, shownText);
         s.filling = false;
     }
     updateFootnoteBoxState(side);
@@ -988,7 +988,7 @@ void frmReportOptions::lstFootnotes_Choose(int side, int row)
     if (const std::optional<QString> rtf = s.model->show(row)) {
         s.shownText = *rtf;
         s.filling = true;
-        RtfToDocument(*rtf, s.box->document());
+        ShowFootnoteText(s.box, *rtf);
         s.filling = false;
     }
     updateFootnoteBoxState(side);

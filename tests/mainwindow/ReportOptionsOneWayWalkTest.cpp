@@ -716,22 +716,26 @@ TEST_F(ReportOptionsOneWay, AFootnoteOfOneLongWordShowsWrappedAnywhere)
     mdi->mnuFileOpen_Click();
     settle();
     ASSERT_EQ(gvProjectFileName, path);
-    FormBase* footnotes = OpenByTool(*mdi, "ToolFootnotes", "frmFootnotes");
-    ASSERT_NE(footnotes, nullptr);
-    auto* list = child<QListWidget>(footnotes, "lstSelectedFootnotes");
-    auto* box = child<QTextEdit>(footnotes, "rtxtFootnoteText");
+    // The footnotes window and Report Options' own footnote box alike.
+    FormBase* windows[] = {OpenByTool(*mdi, "ToolFootnotes", "frmFootnotes"), openOptions()};
+    for (FormBase* window : windows) {
+        ASSERT_NE(window, nullptr);
+        SCOPED_TRACE(window->objectName().toStdString());
+        auto* list = child<QListWidget>(window, "lstSelectedFootnotes");
+        auto* box = child<QTextEdit>(window, "rtxtFootnoteText");
 
-    list->setCurrentRow(0);
-    settle();
-    EXPECT_EQ(box->toPlainText(), word);
-    EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAnywhere);
-    const QTextLayout* laidOut = box->document()->firstBlock().layout();
-    ASSERT_GT(laidOut->lineCount(), 1) << "the word is not wrapped";
-    EXPECT_LE(laidOut->lineAt(0).naturalTextWidth(), box->viewport()->width());
+        list->setCurrentRow(0);
+        settle();
+        EXPECT_EQ(box->toPlainText(), word);
+        EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAnywhere);
+        const QTextLayout* laidOut = box->document()->firstBlock().layout();
+        ASSERT_GT(laidOut->lineCount(), 1) << "the word is not wrapped";
+        EXPECT_LE(laidOut->lineAt(0).naturalTextWidth(), box->viewport()->width());
 
-    list->setCurrentRow(1);
-    settle();
-    EXPECT_EQ(box->toPlainText(), terms);
-    EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        list->setCurrentRow(1);
+        settle();
+        EXPECT_EQ(box->toPlainText(), terms);
+        EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
 }
