@@ -368,11 +368,8 @@ std::vector<DetailRow> LaborRows(const QString& path, QString* failure)
         path, QStringLiteral("Labor"), SavedLaborRowCount,
         [](Rows& rows, StoredRows& stored, const ProjectDocument* job, std::size_t k,
            Money& total) {
-            // A row of no hours keeps a rate typed on a line: it is no labour
-            // of the job.
-            if (const std::optional<float> hours = StoredValue::single(stored.value("QtyHrs"));
-                hours && *hours == 0.0F)
-                return;
+            // Every row is a line of the job, one of no hours too: it keeps
+            // what was typed on it and prices nothing.
             const std::optional<Money> price =
                 job ? job->Labor[k].LaborPrice : StoredValue::money(stored.value("LaborPrice"));
             DetailRow& row = rows.add(trimmedText(stored, "LaborDescription").value_or(QString()),

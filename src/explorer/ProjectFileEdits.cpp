@@ -214,8 +214,9 @@ private:
     }
 
     // Writes the amounts a unit or line came in with, $0.00, into its row; a
-    // labour line's hours are those it came in with in `project` (kept
-    // unless they were the figure beyond the limit).
+    // labour line's hours and rate are those it came in with in `project`
+    // (its hours kept unless they were the figure beyond the limit or fewer
+    // than none, its rate kept on a line of no hours).
     static bool zeroInFile(Database& db, const ProjectDocument& project,
                            const SetAsideAmount& amount, QString* error)
     {
@@ -243,10 +244,10 @@ private:
         case SetAsideAmount::Part::LaborLine: {
             const bool material = amount.part == SetAsideAmount::Part::MaterialLine;
             table = material ? QStringLiteral("Materials") : QStringLiteral("Labor");
-            columns = material ? QStringList{"UnitCst",     "ListCst",      "GrossMargin",
-                                             "PriceMarkup", "ListDiscount", "SalePrice"}
-                               : QStringList{"LaborPerHour", "LaborCost", "GrossMargin",
-                                             "PriceMarkup", "LaborPrice"};
+            columns = material
+                          ? QStringList{"UnitCst",     "ListCst",      "GrossMargin",
+                                        "PriceMarkup", "ListDiscount", "SalePrice"}
+                          : QStringList{"LaborCost", "GrossMargin", "PriceMarkup", "LaborPrice"};
             // Lines load packed from the first row in stored order.
             row = QStringLiteral("rowid = (SELECT rowid FROM %1 ORDER BY rowid LIMIT 1 OFFSET ?)")
                       .arg(QuoteIdentifier(table));
@@ -264,8 +265,10 @@ private:
         for (const QString& column : columns)
             assignments << QuoteIdentifier(column) + QStringLiteral(" = 0");
         if (amount.part == SetAsideAmount::Part::LaborLine) {
-            assignments << QuoteIdentifier(QStringLiteral("QtyHrs")) + QStringLiteral(" = ?");
-            values << project.Labor[static_cast<std::size_t>(amount.line)].QtyHrs;
+            const LaborListItem& line = project.Labor[static_cast<std::size_t>(amount.line)];
+            assignments << QuoteIdentifier(QStringLiteral("QtyHrs")) + QStringLiteral(" = ?")
+                        << QuoteIdentifier(QStringLiteral("LaborPerHour")) + QStringLiteral(" = ?");
+            values << line.QtyHrs << line.LaborPerHour;
         }
         if (key.isValid())
             values << key;
@@ -454,18 +457,13 @@ QStringList entryColumns(EntryTable table)
 }
 
 // Whether the explorer lists the current row (optional accessories are not
-// listed), and with which description.
+// listed; every labour row is a line, one of no hours too), and with which
+// description.
 std::optional<QString> listedDescription(EntryTable table, const ProjectTableReader& reader)
 {
     if (table == EntryTable::Materials) {
         qint16 accessory = 0;
         if (ReadStoredValue(reader.value("Accessory"), accessory) && accessory == 1)
-            return std::nullopt;
-    } else {
-        // A row of no hours keeps a rate typed on a line: it is no labour of
-        // the job.
-        double hours = 0.0;
-        if (ReadStoredValue(reader.value("QtyHrs"), hours) && hours == 0.0)
             return std::nullopt;
     }
     // As wide as the explorer lists it.

@@ -145,11 +145,11 @@ void LaborGrid::leave(int k, LaborField field)
     default:
         break;
     }
-    if (before)
-        refusedByJob(*before);
+    if (!(before && refusedByJob(*before)))
+        pricedNothing(k, field);
 }
 
-void LaborGrid::refusedByJob(const LineBeforeTyping& before)
+bool LaborGrid::refusedByJob(const LineBeforeTyping& before)
 {
     const int k = before.line;
     const auto moved = [&](LaborField field) {
@@ -157,21 +157,60 @@ void LaborGrid::refusedByJob(const LineBeforeTyping& before)
     };
     // Only another cost or price moves the job's figures.
     if (!linesRefused || (!moved(LaborField::LaborCost) && !moved(LaborField::LaborPrice)))
-        return;
+        return false;
     const QString refusal = linesRefused();
     if (refusal.isEmpty())
-        return;
+        return false;
     // The line shows what it had while the refusal is read.
     m_text[static_cast<std::size_t>(k)] = before.text;
     m_percentValuesChanged = false;
     if (onLineChanged)
         onLineChanged(k);
     entryRefused();
-    ShowRefusal(refusal, before.field == LaborField::QtyHrs
-                             ? QStringLiteral("  The line keeps its hours.")
-                         : before.field == LaborField::LaborPerHour
-                             ? QStringLiteral("  The line keeps its rate.")
-                             : QStringLiteral("  The sale price is kept."));
+    ShowRefusal(refusal, keptText(before.field));
+    return true;
+}
+
+QString LaborGrid::keptText(LaborField field)
+{
+    switch (field) {
+    case LaborField::QtyHrs:
+        return QStringLiteral("  The line keeps its hours.");
+    case LaborField::LaborPerHour:
+        return QStringLiteral("  The line keeps its rate.");
+    case LaborField::GrossMargin:
+        return QStringLiteral("  The line keeps its gross margin.");
+    case LaborField::PriceMarkup:
+        return QStringLiteral("  The line keeps its price mark-up.");
+    default:
+        return QStringLiteral("  The sale price is kept.");
+    }
+}
+
+void LaborGrid::pricedNothing(int k, LaborField field)
+{
+    if (m_listEditor || SafeSingle(text(k, LaborField::QtyHrs)) != 0.0)
+        return;
+    const QString none = QStringLiteral("0.0");
+    const char* typed = field == LaborField::LaborPrice    ? "price"
+                        : field == LaborField::GrossMargin ? "gross margin"
+                        : field == LaborField::PriceMarkup ? "price mark-up"
+                                                           : nullptr;
+    if (!typed ||
+        (text(k, LaborField::LaborPrice) == QLatin1String("$0.00") &&
+         text(k, LaborField::GrossMargin) == none && text(k, LaborField::PriceMarkup) == none))
+        return;
+    // The line shows what the job holds for a line without hours while the
+    // user reads why; nothing of the entry is the job's to take.
+    write(k, LaborField::LaborPrice, QStringLiteral("$0.00"), false);
+    write(k, LaborField::GrossMargin, none, false);
+    write(k, LaborField::PriceMarkup, none, false);
+    m_percentValuesChanged = false;
+    entryRefused();
+    MsgBox(QStringLiteral("The hours of this labor line are 0, so it prices nothing and its "
+                          "price is $0.00.  The %1 typed is not kept.")
+               .arg(QLatin1String(typed)),
+           MsgButtons::Ok, MsgIcon::Information);
 }
 
 void LaborGrid::formatDecimal(int k, LaborField field)
@@ -204,9 +243,14 @@ void LaborGrid::hoursOrRateLeave(int k, LaborField field)
                        hours ? QStringLiteral("##0.0") : QStringLiteral("$#,##0.00")),
           false);
     if (hours && text(k, LaborField::QtyHrs) == QLatin1String("0.0")) {
-        // No hours: the line is empty again, at the project's rate.
-        write(k, LaborField::LaborDesc, QString(), false);
-        write(k, LaborField::LaborPerHour, FormatNumber(rate(), QStringLiteral("$##0.00")), false);
+        // No hours: the line prices nothing. A line of the job keeps its
+        // description and rate, as a line typed before its hours does; a line
+        // of a labour list is empty again, at the project's rate.
+        if (m_listEditor) {
+            write(k, LaborField::LaborDesc, QString(), false);
+            write(k, LaborField::LaborPerHour, FormatNumber(rate(), QStringLiteral("$##0.00")),
+                  false);
+        }
         write(k, LaborField::LaborCost, QStringLiteral("$0.00"), false);
         write(k, LaborField::GrossMargin, QStringLiteral("0.0"), false);
         write(k, LaborField::PriceMarkup, QStringLiteral("0.0"), false);

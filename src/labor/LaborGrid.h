@@ -16,8 +16,10 @@
 // editor, as plain texts with their change and leave handling: hours and rate
 // give the cost, the price follows every new cost, the mark-up and gross
 // margin follow every new price, and a gross margin or mark-up the user
-// entered gives the price when its box is left. The windows mirror the texts
-// into their boxes and forward the user's typing and focus changes.
+// entered gives the price when its box is left. A line of the job without
+// hours prices nothing: it keeps its description and rate, and a price or
+// percentage left on it is refused aloud. The windows mirror the texts into
+// their boxes and forward the user's typing and focus changes.
 
 constexpr int kLaborLines = 15;
 
@@ -118,8 +120,14 @@ private:
     };
     // When the line's cost or price moved since `before` and the job cannot
     // take the lines as they now are, the line gets back what it had and the
-    // refusal is shown, followed by what the line keeps.
-    void refusedByJob(const LineBeforeTyping& before);
+    // refusal is shown, followed by what the line keeps; true then.
+    bool refusedByJob(const LineBeforeTyping& before);
+    // What a refusal of an entry in the box `field` says the line keeps.
+    static QString keptText(LaborField field);
+    // A price, gross margin or mark-up left on a line of the job without
+    // hours, which prices nothing: the line shows $0.00 again and the user
+    // is told that what was typed is not kept.
+    void pricedNothing(int k, LaborField field);
 
     bool m_listEditor = false;
     bool m_percentValuesChanged = false;

@@ -44,14 +44,23 @@ using LaborWindowLayout::MakeView;
 
 namespace {
 
-// The lines a grid shows into the project's lines 0 to 14, as the labour
-// costs window stores them.
-void storeShownLaborLines(const LaborGrid& grid, std::array<LaborListItem, LaborRowCount>& lines)
+// Whether line k of a grid, whatever its hours, holds what was typed on it:
+// a rate other than the project's or a description. A line without hours
+// keeps them, and prices nothing.
+bool holdsTyping(const LaborGrid& grid, int k)
 {
     const auto rateText = [](Money rate) {
         return FormatNumber(rate, QStringLiteral("$#,##0.00"));
     };
-    const QString projectRate = rateText(grid.laborRate ? grid.laborRate() : 0.0);
+    const LaborListItem shown = grid.Line(k);
+    return rateText(shown.LaborPerHour) != rateText(grid.laborRate ? grid.laborRate() : 0.0) ||
+           !shown.LaborDescription.trimmed().isEmpty();
+}
+
+// The lines a grid shows into the project's lines 0 to 14, as the labour
+// costs window stores them.
+void storeShownLaborLines(const LaborGrid& grid, std::array<LaborListItem, LaborRowCount>& lines)
+{
     for (int k = 0; k < kLaborLines; ++k) {
         LaborListItem& stored = lines[static_cast<std::size_t>(k)];
         const LaborListItem shown = grid.Line(k);
@@ -59,10 +68,7 @@ void storeShownLaborLines(const LaborGrid& grid, std::array<LaborListItem, Labor
             stored = shown;
             continue;
         }
-        // A line without hours keeps what was typed on it, a rate other than
-        // the project's or a description, and prices nothing.
-        const bool kept = rateText(shown.LaborPerHour) != projectRate ||
-                          !shown.LaborDescription.trimmed().isEmpty();
+        const bool kept = holdsTyping(grid, k);
         // A line that was empty and still is keeps its record: an empty line
         // shows the project's rate, not its own.
         if (!kept && stored.QtyHrs == 0.0 && !stored.KeptWithoutHours)
@@ -188,12 +194,6 @@ void frmLaborCosts::showJob()
     if (QWidget* focused = focusWidget();
         m_lines.typed() && focused && m_gridWidget->isAncestorOf(focused))
         LocateLineBox(focused, typedLine, typedField);
-    // A line without hours keeps only its rate and description in the job:
-    // what else the user typed into one stays until the project's rate
-    // changes.
-    const Money rate = m_grid.laborRate();
-    const bool rateChanged = !m_rateShown || *m_rateShown != rate;
-    m_rateShown = rate;
     // Each line shows what a window opened now would show. Only the boxes
     // whose texts differ are written.
     LaborGrid job(false);
@@ -201,15 +201,7 @@ void frmLaborCosts::showJob()
     for (int k = 0; k < kLaborLines; ++k) {
         if (k == typedLine)
             continue;
-        const LaborListItem& line = Labor[static_cast<std::size_t>(k)];
-        job.ShowProjectLine(k, line);
-        const auto same = [&](LaborField field) {
-            return job.text(k, field) == m_grid.text(k, field);
-        };
-        if (!rateChanged && line.QtyHrs == 0.0 &&
-            SafeSingle(m_grid.text(k, LaborField::QtyHrs)) == 0.0 &&
-            same(LaborField::LaborPerHour) && same(LaborField::LaborDesc))
-            continue;
+        job.ShowProjectLine(k, Labor[static_cast<std::size_t>(k)]);
         m_grid.showTexts(k, job.texts(k));
     }
 }
@@ -242,8 +234,6 @@ bool frmLaborCosts::replaceLines(const std::array<LaborListItem, LaborRowCount>&
                   }).refusal;
     });
     m_lines.forgetTyping();
-    // Every line shows the lines taken, those without hours as well.
-    m_rateShown.reset();
     return !ShowRefusal(refusal, kept, this);
 }
 
@@ -270,11 +260,14 @@ void frmLaborCosts::ComboSelectList_Click(const QString& name)
         ComboSelectList->setCurrentText(NoListText());
         return;
     }
-    bool anyHours = false;
+    // A line without hours that holds a rate or description typed on it is
+    // an entry the list would overwrite too.
+    bool anyEntry = false;
     for (int k = 0; k < kLaborLines; ++k)
-        anyHours = anyHours || SafeSingle(m_grid.text(k, LaborField::QtyHrs)) > 0.0;
+        anyEntry = anyEntry || SafeSingle(m_grid.text(k, LaborField::QtyHrs)) > 0.0 ||
+                   holdsTyping(m_grid, k);
     const bool apply =
-        !anyHours ||
+        !anyEntry ||
         MsgBox(QStringLiteral("Selecting a Labor list will overwrite all of your current labor "
                               "entries.  Are you sure you want to do this?"),
                MsgButtons::YesNo, MsgIcon::None, QString(), 0, this) == MsgResult::Yes;

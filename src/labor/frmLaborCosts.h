@@ -7,7 +7,6 @@
 #include "ui/FormBase.h"
 
 #include <array>
-#include <optional>
 
 class LaborGridWidget;
 class QComboBox;
@@ -83,8 +82,6 @@ private:
     QRadioButton* OptTaxNo = nullptr;
     QComboBox* ComboSelectList = nullptr;
     bool m_settingTax = false;
-    // The project's rate the lines without hours were last shown with.
-    std::optional<Money> m_rateShown;
     LinesTaken m_lines{this, QStringLiteral("  The labor lines are not stored."),
                        [this] { return storeLines(); }, [this] { showJob(); }};
 };

@@ -35,6 +35,10 @@ LaborGroupTotals ComputeLaborTotals(std::span<const LaborListItem> lines)
 {
     LaborGroupTotals totals;
     for (const LaborListItem& line : lines) {
+        // A line without hours prices nothing, as the cost report lists only
+        // the lines with hours.
+        if (!(line.QtyHrs > 0.0))
+            continue;
         totals.cost += line.LaborCost;
         totals.sale += line.LaborPrice;
     }

@@ -37,6 +37,6 @@ struct LaborGroupTotals
     bool operator==(const LaborGroupTotals&) const = default;
 };
 
-// Sums LaborCost and LaborPrice of the given lines (the caller passes lines
-// 0 to 14).
+// Sums LaborCost and LaborPrice of the given lines with hours (the caller
+// passes lines 0 to 14).
 LaborGroupTotals ComputeLaborTotals(std::span<const LaborListItem> lines);

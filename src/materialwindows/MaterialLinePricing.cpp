@@ -164,10 +164,24 @@ void MaterialPage::leave(int r, MatField field)
     default:
         break;
     }
-    if (before && !refusedByJob(*before, field == MatField::ItemQty
-                                             ? QStringLiteral("  The line keeps its quantity.")
-                                             : QStringLiteral("  The sale price is kept.")))
+    if (before && !refusedByJob(*before, keptText(field)))
         pricedNothing(r, field);
+}
+
+QString MaterialPage::keptText(MatField field)
+{
+    switch (field) {
+    case MatField::ItemQty:
+        return QStringLiteral("  The line keeps its quantity.");
+    case MatField::GrossMargin:
+        return QStringLiteral("  The line keeps its gross margin.");
+    case MatField::PriceMarkup:
+        return QStringLiteral("  The line keeps its price mark-up.");
+    case MatField::ListDiscount:
+        return QStringLiteral("  The line keeps its list discount.");
+    default:
+        return QStringLiteral("  The sale price is kept.");
+    }
 }
 
 void MaterialPage::pricedNothing(int r, MatField field)
@@ -181,7 +195,7 @@ void MaterialPage::pricedNothing(int r, MatField field)
         row[MatField::PriceMarkup] == none && row[MatField::ListDiscount] == none)
         return;
     // The row shows what the job holds for a line of no quantity while the
-    // user reads why.
+    // user reads why; nothing of the entry is the job's to take.
     const int k = position(r);
     remembered(m_grossMargins, k) = 0.0;
     remembered(m_priceMarkups, k) = 0.0;
@@ -190,10 +204,14 @@ void MaterialPage::pricedNothing(int r, MatField field)
     for (MatField f : {MatField::GrossMargin, MatField::PriceMarkup, MatField::ListDiscount})
         write(r, f, none, EditSource::Program);
     m_percentEdited = false;
+    entryRefused();
+    const char* typed = field == MatField::GrossMargin    ? "gross margin"
+                        : field == MatField::PriceMarkup  ? "price mark-up"
+                        : field == MatField::ListDiscount ? "list discount"
+                                                          : "price";
     MsgBox(QStringLiteral("The quantity of this material is 0, so the job holds no line for it "
                           "and its price is $0.00.  The %1 typed is not kept.")
-               .arg(field == MatField::SalePrice ? QStringLiteral("price")
-                                                 : QStringLiteral("percentage")),
+               .arg(QLatin1String(typed)),
            MsgButtons::Ok, MsgIcon::Information);
 }
 

@@ -267,6 +267,8 @@ private:
     // gets back what it had and the refusal is shown, followed by what the
     // row keeps; true then.
     bool refusedByJob(const RowBeforeTyping& before, const QString& kept);
+    // What a refusal of an entry in the box `field` says the row keeps.
+    static QString keptText(MatField field);
     Money listCost(int k) const;
 
     // Page engine.

@@ -132,12 +132,40 @@ void setAsideMaterialLine(ProjectDocument& project, int line, std::vector<SetAsi
          QStringLiteral("%1 (%2)").arg(MaterialLineName(line, m.Description.text()), *held)});
 }
 
+// What a labour line of no hours holds beside its description and rate, none
+// of which it prices: "no hours, price $500.00", "-3.0 hours, cost -$135.00",
+// "no hours, gross margin 20.0%"; nothing when it holds none of it.
+std::optional<QString> heldWithoutHours(const LaborListItem& l)
+{
+    QString figure;
+    for (const auto& [name, amount] : {NamedAmount{"cost", l.LaborCost}, {"price", l.LaborPrice}}) {
+        if (figure.isEmpty() && amount != 0.0)
+            figure = QStringLiteral("%1 %2").arg(QLatin1String(name), AmountInMessage(amount));
+    }
+    for (const auto& [name, percentage] :
+         {std::pair<const char*, double>{"gross margin", l.GrossMargin},
+          {"price mark-up", l.PriceMarkup}}) {
+        if (figure.isEmpty() && percentage != 0.0)
+            figure = QStringLiteral("%1 %2%").arg(QLatin1String(name), FormatPercent(percentage));
+    }
+    if (l.QtyHrs < 0.0) {
+        const QString hours =
+            QStringLiteral("%1 hours").arg(FormatNumber(l.QtyHrs, QStringLiteral("#,##0.0")));
+        return figure.isEmpty() ? hours : hours + QStringLiteral(", ") + figure;
+    }
+    if (figure.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("no hours, ") + figure;
+}
+
 void setAsideLaborLine(ProjectDocument& project, int line, std::vector<SetAsideAmount>& out)
 {
     LaborListItem& l = project.Labor[static_cast<std::size_t>(line)];
     std::optional<QString> held;
+    SetAsideAmount::Limit passed = SetAsideAmount::Limit::Amount;
     const bool hoursBeyond = !RefusedHours(l.QtyHrs).isEmpty();
     if (hoursBeyond) {
+        passed = SetAsideAmount::Limit::Hours;
         held = QStringLiteral("%1 hours").arg(FormatNumber(l.QtyHrs, QStringLiteral("#,##0.0")));
         // The line comes in without its rate, which the window would price
         // the most hours a line holds at: the message keeps it for the user
@@ -148,20 +176,32 @@ void setAsideLaborLine(ProjectDocument& project, int line, std::vector<SetAsideA
         held =
             firstBeyond({{"rate", l.LaborPerHour}, {"cost", l.LaborCost}, {"price", l.LaborPrice}});
     }
+    const bool withoutHours = !hoursBeyond && !(l.QtyHrs > 0.0);
+    if (!held && withoutHours) {
+        held = heldWithoutHours(l);
+        passed = SetAsideAmount::Limit::NoHours;
+    }
     if (!held)
         return;
-    // Hours within the limit stay, so the line stays in the job with its
-    // description. Hours beyond it are none the line can keep: it takes the
-    // most a line holds, since a line without hours is no line, and the
-    // windows and the next save would drop it, description and all.
+    // Hours beyond the limit give way to the most a line holds, so that the
+    // line stays a line with hours, listed with its description wherever the
+    // job's labour is printed, for the user to correct. A line without hours
+    // keeps its description and its rate, as the labour window keeps a line
+    // typed before its hours, and prices nothing.
     if (hoursBeyond)
         l.QtyHrs = LargestHours;
-    l.LaborPerHour = l.LaborCost = l.LaborPrice = 0.0;
+    if (withoutHours) {
+        l.QtyHrs = 0.0;
+        l.KeptWithoutHours = true;
+    }
+    if (passed != SetAsideAmount::Limit::NoHours)
+        l.LaborPerHour = 0.0;
+    l.LaborCost = l.LaborPrice = 0.0;
     l.GrossMargin = l.PriceMarkup = 0.0;
     out.push_back(
         {SetAsideAmount::Part::LaborLine, 0, Rec::Unit::Cooling, line,
          QStringLiteral("%1 (%2)").arg(LaborLineName(line, l.LaborDescription.text()), *held),
-         hoursBeyond ? SetAsideAmount::Limit::Hours : SetAsideAmount::Limit::Amount});
+         passed});
 }
 
 } // namespace

@@ -11,21 +11,24 @@
 
 // What every reader of project files and of other programs' project files
 // does with an amount the program does not take: a price, cost or operating
-// cost beyond LargestAmount, or labour hours beyond LargestHours. The unit or
-// line that holds it comes in at $0.00 (all its prices and percentages 0; a
-// labour line keeps its hours unless they are the figure beyond the limit),
-// and the reader tells the user which, with what the file held
-// (pricing/ReadJob.h). The rows and totals are then worked out again from
-// what was taken.
+// cost beyond LargestAmount, labour hours beyond LargestHours, or a cost,
+// price or percentage on a labour line of no hours, which prices nothing.
+// The unit or line that holds it comes in at $0.00 (all its prices and
+// percentages 0; a labour line keeps its hours unless they are the figure
+// beyond the limit, and a line of no hours, or fewer, comes in without hours
+// and keeps its rate), and the reader tells the user which, with what the
+// file held (pricing/ReadJob.h). The rows and totals are then worked out
+// again from what was taken.
 
 // One unit, line or general amount brought in at $0.00.
 struct SetAsideAmount
 {
-    // The limit the figure the file held passed.
+    // Why the figure the file held was not taken.
     enum class Limit
     {
-        Amount, // LargestAmount
-        Hours,  // LargestHours
+        Amount,  // beyond LargestAmount
+        Hours,   // beyond LargestHours
+        NoHours, // a labour line of no hours priced, or hours below 0
     };
     enum class Part
     {
@@ -40,7 +43,8 @@ struct SetAsideAmount
     Rec::Unit unit = Rec::Unit::Cooling;
     int line = 0; // the index of a material or labour line
     // For the user: what it is and what the file held, e.g. "the cooling
-    // unit "4CX" of system 2 (sale price $500,000,000.00)".
+    // unit "4CX" of system 2 (sale price $500,000,000.00)", "labor line 2
+    // "Crane hire" (no hours, price $500.00)".
     QString text;
     Limit passed = Limit::Amount;
 };

@@ -183,8 +183,20 @@ QString readJobHead(const QString& holder, const ReadJobMend& mend)
 {
     bool amounts = mend.heldBeyond;
     bool hours = false;
-    for (const SetAsideAmount& amount : mend.setAside)
-        (amount.passed == SetAsideAmount::Limit::Hours ? hours : amounts) = true;
+    bool withoutHours = false;
+    for (const SetAsideAmount& amount : mend.setAside) {
+        switch (amount.passed) {
+        case SetAsideAmount::Limit::Amount:
+            amounts = true;
+            break;
+        case SetAsideAmount::Limit::Hours:
+            hours = true;
+            break;
+        case SetAsideAmount::Limit::NoHours:
+            withoutHours = true;
+            break;
+        }
+    }
     QStringList held;
     const auto more = [&held](const char* kind, int kept) {
         held << QStringLiteral("more %1 lines than a project keeps, %2")
@@ -206,6 +218,8 @@ QString readJobHead(const QString& holder, const ReadJobMend& mend)
     if (hours)
         held << QStringLiteral("labor hours beyond the largest number of hours, %1")
                     .arg(FormatNumber(LargestHours, QStringLiteral("#,##0")));
+    if (withoutHours)
+        held << QStringLiteral("labor lines without hours that hold a cost or price");
     if (mend.taxRate)
         held << QStringLiteral("a tax rate that is not from 0% to less than 100%");
     if (held.isEmpty())

@@ -22,7 +22,10 @@
 //   holds for them: the readers hand them over (LoadProject's unread);
 // - a unit or line (or the labour rate) of the parts read that holds an
 //   amount beyond the largest amount, or labour hours beyond the largest
-//   hours, comes in at $0.00 (SetAsideAmountsBeyondTheLimit);
+//   hours, comes in at $0.00, and so does a labour line of no hours (or
+//   fewer) that holds a cost, price or percentage: such a line prices
+//   nothing, and comes in without hours, keeping its description and rate
+//   (SetAsideAmountsBeyondTheLimit);
 // - a tax rate the price summary's tax-rate box does not take comes in at
 //   0 % (SetAsideTaxRate);
 // - of a file read whole, a stored row or total beyond the largest amount

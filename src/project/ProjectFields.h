@@ -368,6 +368,7 @@ template <class Read> void ReadLaborLineFields(const Read& read, LaborListItem& 
     read("GrossMargin", l.GrossMargin);
     read("PriceMarkup", l.PriceMarkup);
     read("LaborPrice", l.LaborPrice);
-    // A row of no hours keeps what was typed on its line.
-    l.KeptWithoutHours = l.QtyHrs == 0.0;
+    // A row of no hours keeps what was typed on its line: every row is a
+    // line of the job (the reader brings one of fewer hours to none).
+    l.KeptWithoutHours = !(l.QtyHrs > 0.0);
 }

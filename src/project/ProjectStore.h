@@ -21,10 +21,10 @@ struct SaveProjectResult
 // Writes the project into an existing project file, replacing everything the
 // file held: one row each in the four single-row tables, five rows (systems 1
 // to 5) in each per-system table, material lines 0-999 with ItemQty > 0,
-// labour rows 0-14 with QtyHrs > 0, the footnotes 0 to count - 1 of both
-// lists. Runs in one transaction: when it fails (a missing file, a missing
-// table or column, a footnote longer than FootnoteTextLimit, a disk error) the
-// file is left exactly as it was.
+// labour rows 0-14 with QtyHrs > 0 or kept without hours (KeptWithoutHours),
+// the footnotes 0 to count - 1 of both lists. Runs in one transaction: when
+// it fails (a missing file, a missing table or column, a footnote longer
+// than FootnoteTextLimit, a disk error) the file is left exactly as it was.
 SaveProjectResult SaveProject(const ProjectDocument& document, const QString& fileName);
 // Writes the project price totals into every SystemQuotes row of an open
 // project file, in the caller's transaction; nothing else of the file

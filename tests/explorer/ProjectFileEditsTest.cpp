@@ -656,3 +656,51 @@ TEST_F(ProjectFileEditsTest, APasteStopsAtTheLinesAProjectKeeps)
         QFile::remove(full);
     }
 }
+
+// A labour row of no hours that holds a cost and price, as another tool
+// wrote it, is a line like any other: the explorer lists it as the job holds
+// it, pricing nothing; a paste finds it by its description and brings it in
+// pricing nothing, named; and a file of fifteen rows with it holds as many
+// lines as the explorer lists and a project keeps.
+TEST_F(ProjectFileEditsTest, ALabourRowWithoutHoursIsALineOfTheJob)
+{
+    const auto listedItems = [](const std::vector<DetailRow>& rows) {
+        QStringList texts;
+        for (const DetailRow& row : rows)
+            texts << row.item + QLatin1Char('=') + row.value;
+        return texts;
+    };
+    const QString shop = project("Shop.tlw");
+    WriteProjectFile(shop, Shop);
+    RunOnFile(shop, QStringLiteral("INSERT INTO Labor (QtyHrs, LaborDescription, LaborPerHour, "
+                                   "LaborCost, GrossMargin, PriceMarkup, LaborPrice) VALUES (0, "
+                                   "'Crane hire', 55, 500, 0, 0, 500)"));
+    EXPECT_EQ(
+        listedItems(LaborRows(shop)),
+        (QStringList{"Ductwork repair=$270.00", "Ductwork=$180.00", "Owner's walkthrough=$90.00",
+                     "Seal * [joints]=$95.00", "Crane hire=$0.00", "Total:=$635.00"}));
+
+    const QString target = project("Target.tlw");
+    WriteProjectFile(target);
+    const FileEditResult pasted =
+        PasteEntry(EntryTable::Labor, entry(EntryTable::Labor, shop, "Crane hire"), target);
+    ASSERT_TRUE(pasted.done()) << pasted.message.toStdString();
+    EXPECT_EQ(pasted.read,
+              QStringLiteral("The labor entry \"Crane hire\" pasted from \"Shop.tlw\" holds labor "
+                             "lines without hours that hold a cost or price.\n\nThese units and "
+                             "lines came in at $0.00:\nlabor line 1 \"Crane hire\" (no hours, cost "
+                             "$500.00)"));
+    const ProjectDocument after = load(target);
+    EXPECT_EQ(after.Labor[0],
+              (LaborListItem{0, QStringLiteral("Crane hire"), 55, 0, 0, 0, 0, true}));
+    EXPECT_EQ(after.SystemQuotes.LaborSalePrice, 0.0);
+    EXPECT_EQ(listedItems(LaborRows(target)), (QStringList{"Crane hire=$0.00", "Total:=$0.00"}));
+
+    RunOnFile(shop, insertLines("Labor", 10));
+    EXPECT_EQ(LaborRows(shop).size(), 16u);
+    const FileEditResult full =
+        PasteEntry(EntryTable::Labor, entry(EntryTable::Labor, target, "Crane hire"), shop);
+    EXPECT_EQ(full.status, FileEditResult::Status::Refused);
+    EXPECT_EQ(full.message, QStringLiteral("\"Shop.tlw\" already holds 15 labor lines, as many as "
+                                           "a project keeps: no line was pasted."));
+}

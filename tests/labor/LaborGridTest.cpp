@@ -99,7 +99,7 @@ TEST_F(LaborGridTest, PricesFollowHoursRateMarginAndMarkup)
              t.enter(LaborField::QtyHrs, "5");
          },
          "$200.00", "$200.00", "0.0", "0.0"},
-        {"hours below 0.05 empty the line",
+        {"hours below 0.05 leave the line without hours",
          [](LaborGridTest& t) {
              t.line("10", "55");
              t.grid.editText(0, LaborField::LaborDesc, "Set unit");
@@ -124,6 +124,15 @@ TEST_F(LaborGridTest, PricesFollowHoursRateMarginAndMarkup)
         EXPECT_EQ(text(LaborField::PriceMarkup), c.markup);
         EXPECT_FALSE(grid.percentValuesChanged());
     }
+    // A line of the job without hours keeps its description and rate; a
+    // line of a labour list is empty again, at the project's rate.
+    EXPECT_EQ(text(LaborField::LaborDesc), "Set unit");
+    EXPECT_EQ(text(LaborField::LaborPerHour), "$55.00");
+    grid = LaborGrid(true);
+    grid.laborRate = [] { return 40.0F; };
+    line("10", "55");
+    grid.editText(0, LaborField::LaborDesc, "Set unit");
+    enter(LaborField::QtyHrs, "0");
     EXPECT_TRUE(text(LaborField::LaborDesc).isEmpty());
     EXPECT_EQ(text(LaborField::LaborPerHour), "$40.00");
 }

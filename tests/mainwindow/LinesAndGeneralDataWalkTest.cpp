@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QStringList>
@@ -32,6 +33,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -164,6 +166,19 @@ protected:
         EXPECT_FALSE(box->hasFocus());
     }
 
+    // The labour window of a job whose rate, $45.00 an hour, was taken in
+    // the general data window.
+    FormBase* labourAtTheProjectsRate()
+    {
+        FormBase* general = OpenByTool(*mdi, "ToolGPD", "frmGPD");
+        EXPECT_NE(general, nullptr);
+        if (!general)
+            return nullptr;
+        typeAndTab(general, "txtLaborRate", QStringLiteral("45"));
+        EXPECT_EQ(GPDProjectFormat.LaborRate, 45.0);
+        return OpenByTool(*mdi, kLabour.tool, kLabour.form);
+    }
+
     // Save through the menu command; the job the file then holds.
     ProjectDocument save()
     {
@@ -190,34 +205,123 @@ protected:
     }
 };
 
-// A price beyond the largest amount typed into a line of the material or the
-// labour window after the summary's row was typed: the price is refused once
-// and the line shows its price again; the row, the total and the file keep
-// what they held.
-TEST_F(LinesAndGeneralData, ARefusedLinePriceLeavesTheRowTypedInTheSummary)
+// An entry the material or the labour window refuses, after the summary's
+// row was typed: a price beyond the largest amount, a line the job's total
+// cannot take, hours, a rate or a quantity beyond what a line holds, and a
+// price or percentage on a line that prices nothing. The refusal is said
+// once, the window shows again what it showed, and the row, the total and
+// the file keep what they held: nothing of the entry is taken as its box is
+// left.
+TEST_F(LinesAndGeneralData, ARefusedLineEntryLeavesTheRowTypedInTheSummary)
 {
-    for (const LinesWindow* w : {&kMaterials, &kLabour}) {
-        SCOPED_TRACE(w->name);
+    const QString noQuantity = QStringLiteral("The quantity of this material is 0, so the job "
+                                              "holds no line for it and its price is $0.00.  The "
+                                              "price typed is not kept.");
+    const QString noHours = QStringLiteral("The hours of this labor line are 0, so it prices "
+                                           "nothing and its price is $0.00.  The %1 typed is not "
+                                           "kept.");
+    const struct
+    {
+        const char* name;
+        const LinesWindow* window;
+        const char* box;
+        const char* typed;
+        QString said;
+    } cases[] = {
+        {"material price", &kMaterials, "txtSalePrice_0", "100000000", kSaleKept},
+        {"labour price", &kLabour, "txtLaborPrice_0", "100000000", kSaleKept},
+        {"labour price the total cannot take", &kLabour, "txtLaborPrice_0", "99999000",
+         QStringLiteral("The total sale price would be $108,259,742.50.  A total can be at most "
+                        "$99,999,999.99.  The sale price is kept.")},
+        {"labour hours", &kLabour, "txtQtyHrs_0", "40000",
+         QStringLiteral("Hours can be at most 32,767.  The line keeps its hours.")},
+        {"labour rate", &kLabour, "txtLaborPerHour_0", "100000000",
+         QStringLiteral("An amount can be at most $99,999,999.99.  The line keeps its rate.")},
+        {"material quantity", &kMaterials, "txtItemQty_0", "40000",
+         QStringLiteral("A quantity can be at most 32,767.  The line keeps its quantity.")},
+        {"price of a material of no quantity", &kMaterials, "txtSalePrice_1", "50", noQuantity},
+        {"price of a labour line without hours", &kLabour, "txtLaborPrice_1", "500",
+         noHours.arg("price")},
+        {"margin of a labour line without hours", &kLabour, "txtGrossMargin_1", "40",
+         noHours.arg("gross margin")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         restart();
-        openJob(w->name);
-        FormBase* window = openLines(*w);
+        openJob(c.name);
+        FormBase* window = openLines(*c.window);
         ASSERT_NE(window, nullptr);
-        typeRow(*w);
+        typeRow(*c.window);
         const SystemQuotesRec quotes = SystemQuotes;
-        const QString shown = BoxText(window, w->price);
+        const QStringList shown = BoxTexts(window);
         const qsizetype said = script.messages().size();
 
-        TypeInto(window, w->price, QStringLiteral("100000000"));
-        EXPECT_EQ(script.messages().mid(said), QStringList{kSaleKept});
-        EXPECT_EQ(BoxText(window, w->price), shown);
+        typeAndTab(window, c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(script.messages().mid(said), QStringList{c.said});
+        EXPECT_EQ(BoxTexts(window), shown);
         EXPECT_EQ(SystemQuotes, quotes);
         FormBase* sum = loadedWindow("frmSumModelData");
         ASSERT_NE(sum, nullptr);
-        EXPECT_EQ(BoxText(sum, w->row), MoneyText(SafeSingle(w->rowTyped)));
+        EXPECT_EQ(BoxText(sum, c.window->row), MoneyText(SafeSingle(c.window->rowTyped)));
         const ProjectDocument saved = save();
-        EXPECT_EQ(saved.SystemQuotes.*w->rowPrice, SafeSingle(w->rowTyped));
+        EXPECT_EQ(saved.SystemQuotes.*c.window->rowPrice, SafeSingle(c.window->rowTyped));
         EXPECT_EQ(saved.SystemQuotes.TotalSalePrice, quotes.TotalSalePrice);
         EXPECT_EQ(script.messages().size(), said + 1);
+    }
+}
+
+// A gross margin or mark-up typed on a material or labour line that gives it
+// a price the job's total cannot take: the refusal names the box typed, and
+// the line shows again what it showed.
+TEST_F(LinesAndGeneralData, APercentageTheJobRefusesIsNamedInItsRefusal)
+{
+    const QString total = QStringLiteral("The total sale price would be %1.  A total can be at "
+                                         "most $99,999,999.99.  The line keeps its %2.");
+    const struct
+    {
+        const LinesWindow* window;
+        std::vector<Box> line; // typed into line 0 first
+        const char* box;
+        const char* typed;
+        QString said;
+    } cases[] = {
+        {&kMaterials,
+         {{"txtItemQty_0", "1"}},
+         "txtGrossMargin_0",
+         "80",
+         total.arg("$100,000,022.00", "gross margin")},
+        {&kMaterials,
+         {{"txtItemQty_0", "1"}},
+         "txtPriceMarkup_0",
+         "400",
+         total.arg("$100,000,022.00", "price mark-up")},
+        {&kLabour,
+         {{"txtQtyHrs_0", "1"}, {"txtLaborPerHour_0", "5"}},
+         "txtGrossMargin_0",
+         "80",
+         total.arg("$100,000,005.00", "gross margin")},
+        {&kLabour,
+         {{"txtQtyHrs_0", "1"}, {"txtLaborPerHour_0", "5"}},
+         "txtPriceMarkup_0",
+         "400",
+         total.arg("$100,000,005.00", "price mark-up")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.window->name, c.box).toStdString());
+        restart();
+        OpenUnitsJob(*mdi, gvProjectsDirectory + "Near the limit.tlw",
+                     {{Rec::Unit::Cooling, 70000000, 99999980, "AC-1"}});
+        FormBase* window = OpenByTool(*mdi, c.window->tool, c.window->form);
+        ASSERT_NE(window, nullptr);
+        for (const auto& [box, keys] : c.line)
+            typeAndTab(window, box, QString::fromLatin1(keys));
+        const SystemQuotesRec quotes = SystemQuotes;
+        const QStringList shown = BoxTexts(window);
+        const qsizetype said = script.messages().size();
+        typeAndTab(window, c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(script.messages().mid(said), QStringList{c.said});
+        EXPECT_EQ(BoxTexts(window), shown);
+        EXPECT_EQ(SystemQuotes, quotes);
     }
 }
 
@@ -384,7 +488,8 @@ TEST_F(LinesAndGeneralData, AFigureTypedOnAMaterialRowOfNoQuantityIsSaidToPriceN
         const char* box;
         const char* typed;
         const char* figure;
-    } cases[] = {{"txtSalePrice_0", "357.93", "price"}, {"txtPriceMarkup_0", "25", "percentage"}};
+    } cases[] = {{"txtSalePrice_0", "357.93", "price"},
+                 {"txtPriceMarkup_0", "25", "price mark-up"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
         const qsizetype before = script.messages().size();
@@ -451,6 +556,184 @@ TEST_F(LinesAndGeneralData, ARateTypedBeforeTheHoursIsKeptWithTheLine)
         EXPECT_EQ(saved.Labor[1].LaborCost, 165.0);
         EXPECT_EQ(saved.SystemQuotes.LaborDealerCost, 180.0 + 165.0);
         EXPECT_EQ(script.messages(), QStringList{});
+    }
+}
+
+// A price, gross margin or mark-up typed on a labour line without hours that
+// holds a description: the line shows what the job holds for it, a price of
+// $0.00, while the user reads why, and so does the window opened again. The
+// hours typed afterwards price the line as hours typed first do.
+TEST_F(LinesAndGeneralData, AFigureTypedOnALabourLineWithoutHoursIsSaidToPriceNothing)
+{
+    const struct
+    {
+        const char* box;
+        const char* typed;
+        const char* figure;
+    } cases[] = {{"txtLaborPrice_0", "500", "price"},
+                 {"txtGrossMargin_0", "40", "gross margin"},
+                 {"txtPriceMarkup_0", "40", "price mark-up"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        restart();
+        openJob("NoHours");
+        FormBase* window = labourAtTheProjectsRate();
+        ASSERT_NE(window, nullptr);
+        typeAndTab(window, "txtLaborDesc_0", QStringLiteral("Crane hire"));
+        const QStringList line = BoxTexts(window);
+        const std::array<LaborListItem, LaborRowCount> lines = Labor;
+        const auto figures = [&] {
+            return QStringList{BoxText(window, "txtLaborPrice_0"),
+                               BoxText(window, "txtGrossMargin_0"),
+                               BoxText(window, "txtPriceMarkup_0")};
+        };
+        QStringList shownWhileRead;
+        script.onMessage = [&](const ShownMessage&) { shownWhileRead = figures(); };
+        const qsizetype before = script.messages().size();
+        typeAndTab(window, c.box, QString::fromLatin1(c.typed));
+        script.onMessage = nullptr;
+        EXPECT_EQ(script.messages().mid(before),
+                  QStringList{QStringLiteral("The hours of this labor line are 0, so it prices "
+                                             "nothing and its price is $0.00.  The %1 typed is "
+                                             "not kept.")
+                                  .arg(QLatin1String(c.figure))});
+        EXPECT_EQ(shownWhileRead, (QStringList{"$0.00", "0.0", "0.0"}));
+        EXPECT_EQ(BoxTexts(window), line);
+        EXPECT_TRUE(Labor == lines);
+        ClickAndSettle(window, "btnClose");
+        window = OpenByTool(*mdi, kLabour.tool, kLabour.form);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(BoxTexts(window), line);
+
+        typeAndTab(window, "txtQtyHrs_0", QStringLiteral("3"));
+        EXPECT_EQ(BoxText(window, "txtLaborCost_0"), QStringLiteral("$135.00"));
+        EXPECT_EQ(BoxText(window, "txtLaborPrice_0"), QStringLiteral("$135.00"));
+        const ProjectDocument saved = save();
+        EXPECT_EQ(saved.Labor[0].LaborDescription.trimmed(), QStringLiteral("Crane hire"));
+        EXPECT_EQ(saved.Labor[0].LaborPrice, 135.0);
+        EXPECT_EQ(saved.SystemQuotes.LaborSalePrice, 135.0);
+        EXPECT_EQ(script.messages().size(), before + 1);
+    }
+}
+
+// What a labour line without hours keeps is what it shows, through hours
+// typed and taken back and a rate typed back to the project's: the hours
+// typed next are priced at the rate the line shows, in the window and in the
+// job.
+TEST_F(LinesAndGeneralData, ALabourLineWithoutHoursKeepsWhatItShows)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<Box> typed; // each typed into line 1 and left
+        const char* description;
+        const char* rate;
+        bool kept;          // the job keeps the line without hours
+        const char* priced; // the cost of 2 hours typed afterwards
+    } cases[] = {
+        {"a rate, hours and the hours taken back",
+         {{"txtLaborPerHour_1", "55"}, {"txtQtyHrs_1", "3"}, {"txtQtyHrs_1", "0"}},
+         "",
+         "$55.00",
+         true,
+         "$110.00"},
+        {"a description and rate, hours and the hours taken back",
+         {{"txtLaborDesc_1", "Crane hire"},
+          {"txtLaborPerHour_1", "55"},
+          {"txtQtyHrs_1", "3"},
+          {"txtQtyHrs_1", "0"}},
+         "Crane hire",
+         "$55.00",
+         true,
+         "$110.00"},
+        {"a rate typed back to the project's",
+         {{"txtLaborPerHour_1", "55"}, {"txtLaborPerHour_1", "45"}},
+         "",
+         "$45.00",
+         false,
+         "$90.00"},
+        {"a rate typed back to the project's after hours",
+         {{"txtLaborPerHour_1", "55"},
+          {"txtQtyHrs_1", "3"},
+          {"txtQtyHrs_1", "0"},
+          {"txtLaborPerHour_1", "45"}},
+         "",
+         "$45.00",
+         false,
+         "$90.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        openJob("Kept");
+        FormBase* window = labourAtTheProjectsRate();
+        ASSERT_NE(window, nullptr);
+        for (const auto& [box, keys] : c.typed)
+            typeAndTab(window, box, QString::fromLatin1(keys));
+        EXPECT_EQ(BoxText(window, "txtQtyHrs_1"), QStringLiteral("0.0"));
+        EXPECT_EQ(BoxText(window, "txtLaborDesc_1"), QLatin1String(c.description));
+        EXPECT_EQ(BoxText(window, "txtLaborPerHour_1"), QLatin1String(c.rate));
+        EXPECT_EQ(BoxText(window, "txtLaborPrice_1"), QStringLiteral("$0.00"));
+        EXPECT_EQ(Labor[1].QtyHrs, 0.0);
+        EXPECT_EQ(Labor[1].KeptWithoutHours, c.kept);
+        if (c.kept) {
+            EXPECT_EQ(FormatMoney(Labor[1].LaborPerHour), QLatin1String(c.rate));
+            EXPECT_EQ(Labor[1].LaborDescription.trimmed(), QLatin1String(c.description));
+        }
+        EXPECT_EQ(Labor[1].LaborPrice, 0.0);
+
+        typeAndTab(window, "txtQtyHrs_1", QStringLiteral("2"));
+        EXPECT_EQ(BoxText(window, "txtLaborCost_1"), QLatin1String(c.priced));
+        EXPECT_EQ(FormatMoney(Labor[1].LaborCost), QLatin1String(c.priced));
+        EXPECT_EQ(script.messages(), QStringList{});
+    }
+}
+
+// A labour list chosen while a line holds what was typed on it, hours or,
+// without hours, a rate or a description, asks before it overwrites the
+// lines; No keeps them. With nothing typed the list is applied at once.
+TEST_F(LinesAndGeneralData, ALabourListAsksBeforeItOverwritesALineWithoutHours)
+{
+    const QString asked = QStringLiteral("Selecting a Labor list will overwrite all of your "
+                                         "current labor entries.  Are you sure you want to do "
+                                         "this?");
+    const struct
+    {
+        const char* name;
+        std::vector<Box> typed; // into line 0, each left
+    } cases[] = {
+        {"nothing", {}},
+        {"hours", {{"txtQtyHrs_0", "2"}}},
+        {"a rate", {{"txtLaborPerHour_0", "55"}}},
+        {"a description", {{"txtLaborDesc_0", "Crane hire"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        openJob("Listed");
+        FormBase* window = labourAtTheProjectsRate();
+        ASSERT_NE(window, nullptr);
+        for (const auto& [box, keys] : c.typed)
+            typeAndTab(window, box, QString::fromLatin1(keys));
+        const std::array<LaborListItem, LaborRowCount> lines = Labor;
+        const QStringList shown = BoxTexts(window);
+        const qsizetype before = script.messages().size();
+        auto* combo = window->findChild<QComboBox*>(QStringLiteral("ComboSelectList"));
+        ASSERT_NE(combo, nullptr);
+        const int list = combo->findText(QStringLiteral("Furnace Replacement"));
+        ASSERT_GE(list, 0);
+        script.answer(MsgResult::No);
+        emit combo->activated(list);
+        settle();
+        if (c.typed.empty()) {
+            EXPECT_EQ(script.messages().mid(before), QStringList{});
+            EXPECT_GT(Labor[0].QtyHrs, 0.0);
+            EXPECT_EQ(BoxText(window, "txtLaborDesc_0"), Labor[0].LaborDescription.trimmed());
+        } else {
+            EXPECT_EQ(script.messages().mid(before), QStringList{asked});
+            EXPECT_TRUE(Labor == lines);
+            EXPECT_EQ(BoxTexts(window), shown);
+        }
     }
 }
 

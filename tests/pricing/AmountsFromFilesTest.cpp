@@ -180,3 +180,70 @@ TEST_F(AmountsFromFilesTest, TheMessageNamesTheLinesLeftUnread)
         "keeps what it holds until you save the project.")))
         << message.right(400).toStdString();
 }
+
+// A labour line of no hours prices nothing: what it holds beside its
+// description and rate comes in at $0.00, named, and the line stays in the
+// job without hours, its rate kept unless that is beyond the limit. Hours
+// below 0 are none.
+TEST_F(AmountsFromFilesTest, ALabourLineWithoutHoursComesInPricingNothing)
+{
+    const struct
+    {
+        const char* name;
+        LaborListItem held;
+        const char* named; // nothing when the line comes in as it is
+        SetAsideAmount::Limit passed;
+        Money rate; // the rate it comes in with
+    } cases[] = {
+        {"a lump sum",
+         {0, QStringLiteral("Crane hire"), 55, 500, 0, 0, 500},
+         "labor line 2 \"Crane hire\" (no hours, cost $500.00)",
+         SetAsideAmount::Limit::NoHours,
+         55},
+        {"a price alone",
+         {0, QStringLiteral("Crane hire"), 45, 0, 0, 0, 500},
+         "labor line 2 \"Crane hire\" (no hours, price $500.00)",
+         SetAsideAmount::Limit::NoHours,
+         45},
+        {"a margin alone",
+         {0, QString(), 45, 0, 20, 0, 0},
+         "labor line 2 (no hours, gross margin 20.0%)",
+         SetAsideAmount::Limit::NoHours,
+         45},
+        {"hours below 0",
+         {-3, QStringLiteral("Set unit"), 45, -135, 0, 0, -135},
+         "labor line 2 \"Set unit\" (-3.0 hours, cost -$135.00)",
+         SetAsideAmount::Limit::NoHours,
+         45},
+        {"a rate and a description",
+         {0, QStringLiteral("Crane hire"), 55, 0, 0, 0, 0},
+         nullptr,
+         SetAsideAmount::Limit::NoHours,
+         55},
+        {"a rate beyond the limit",
+         {0, QStringLiteral("Crane hire"), 2e8, 0, 0, 0, 500},
+         "labor line 2 \"Crane hire\" (rate $200,000,000.00)",
+         SetAsideAmount::Limit::Amount,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectDocument job;
+        LaborListItem held = c.held;
+        held.KeptWithoutHours = true;
+        job.Labor[1] = held;
+        const std::vector<SetAsideAmount> amounts = SetAsideAmountsBeyondTheLimit(job);
+        LaborListItem expected = held;
+        if (c.named) {
+            ASSERT_EQ(amounts.size(), 1u);
+            EXPECT_EQ(amounts[0].text, QString::fromLatin1(c.named));
+            EXPECT_EQ(amounts[0].passed, c.passed);
+            expected = LaborListItem{0, held.LaborDescription, c.rate, 0, 0, 0, 0, true};
+        } else {
+            EXPECT_TRUE(amounts.empty());
+        }
+        EXPECT_EQ(job.Labor[1], expected);
+        // Read again, the line has nothing more to set aside.
+        EXPECT_TRUE(SetAsideAmountsBeyondTheLimit(job).empty());
+    }
+}

@@ -20,6 +20,8 @@ void smallJob(ProjectDocument& job)
     job.ModelInfo[0].CLGSalePrice = 1234.57;
     LaborListItem& line = job.Labor[0];
     line.LaborDescription = QStringLiteral("Install");
+    line.QtyHrs = 4;
+    line.LaborPerHour = 50;
     line.LaborCost = 200;
     line.LaborPrice = 260;
     StoreJobTotals(job);

@@ -471,6 +471,40 @@ TEST_F(ProjectImportTest, ALabourTableOfTwentyRowsGivesTheFifteenLinesAProjectKe
     EXPECT_TRUE(Labor[15].LaborDescription.isBlank());
 }
 
+// A labour row of no hours that holds a cost and price, as another tool
+// wrote it, is a line: the preview lists it as the file holds it, and the
+// import brings it in as File > Open does, pricing nothing with its
+// description and rate, and names it.
+TEST_F(ProjectImportTest, ALabourRowWithoutHoursComesInAsALinePricingNothing)
+{
+    ProjectDocument doc;
+    InitializeProjectDocument(doc);
+    doc.Labor[0].QtyHrs = 2.0F;
+    doc.Labor[0].LaborDescription = QStringLiteral("Install");
+    doc.Labor[0].LaborPerHour = 40.0F;
+    doc.Labor[0].LaborCost = doc.Labor[0].LaborPrice = 80.0F;
+    const QString source = SaveSource(doc, dataRoot.file("Lump sum.tlw"));
+    Exec(source, QStringLiteral("INSERT INTO Labor (QtyHrs, LaborDescription, LaborPerHour, "
+                                "LaborCost, GrossMargin, PriceMarkup, LaborPrice) VALUES (0, "
+                                "'Crane hire', 55, 500, 0, 0, 500)"));
+
+    const ImportPreview preview = ReadImportPreview(source);
+    ASSERT_TRUE(preview.readable);
+    EXPECT_EQ(preview.labor.rows, (std::vector<QStringList>{{"2", "Install", "$80.00"},
+                                                            {"0", "Crane hire", "$500.00"}}));
+
+    const ImportResult imported = ImportProjectFileData(source, Only(&ImportChoices::labor));
+    ASSERT_TRUE(imported.imported);
+    EXPECT_EQ(imported.read,
+              QStringLiteral("The project \"%1\" holds labor lines without hours that hold a cost "
+                             "or price.\n\nThese units and lines came in at $0.00:\nlabor line 2 "
+                             "\"Crane hire\" (no hours, cost $500.00)")
+                  .arg(source));
+    EXPECT_EQ(Labor[1], (LaborListItem{0, QStringLiteral("Crane hire"), 55, 0, 0, 0, 0, true}));
+    EXPECT_EQ(SystemQuotes.LaborSalePrice, 80.0F);
+    ExpectTotalsDerivedFromLines(gvProject);
+}
+
 TEST_F(ProjectImportTest, TheFootnoteCountIsTheNumberOfRowsImported)
 {
     ProjectDocument doc;
