@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -170,6 +171,9 @@ void frmLaborCosts::Form_Load()
     SetHelpContextIDs(this);
     SetComboList();
     showJob();
+    // The window opens in its first box, the first line's hours, where its
+    // tab order starts.
+    m_gridWidget->field(0, LaborField::QtyHrs)->setFocus();
 }
 
 void frmLaborCosts::showTaxLabor()

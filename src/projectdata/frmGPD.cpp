@@ -112,7 +112,7 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
     Twips::place(btnClose, 7920, 6360, 1425, 420);
     connect(btnClose, &QPushButton::clicked, this, &frmGPD::btnClose_Click);
 
-    // Project Data.
+    // Project Data. The pages' access keys are none of the menu bar's.
     auto* project = new QWidget;
     auto* grid = pageGrid(project);
     const auto addRow = [](QGridLayout* g, int row, const QString& caption, QWidget* field,
@@ -196,7 +196,7 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
          {static_cast<QWidget*>(OptSingleProp), static_cast<QWidget*>(OptMultipleProp),
           static_cast<QWidget*>(chkImportData), static_cast<QWidget*>(txtImportFile)})
         hidden->hide();
-    tabMain->addTab(project, QStringLiteral("&Project Data"));
+    tabMain->addTab(project, QStringLiteral("Pr&oject Data"));
 
     // Client Data.
     auto* client = new QWidget;
@@ -217,7 +217,7 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
         new QCheckBox(QStringLiteral("I&nclude this comment on reports"), client);
     chkClientPrintComment->setObjectName(QStringLiteral("chkClientPrintComment"));
     grid->addWidget(chkClientPrintComment, row, 1);
-    tabMain->addTab(client, QStringLiteral("Cli&ent Data"));
+    tabMain->addTab(client, QStringLiteral("Client &Data"));
 
     // Company Data.
     auto* company = new QWidget;
