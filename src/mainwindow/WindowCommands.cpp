@@ -354,7 +354,7 @@ Services& services()
     return s;
 }
 
-// True when the control is a tab bar's or one of its buttons.
+// True when the control is a tab bar or one of its scroll buttons.
 static bool InTabBar(const QWidget* control, const QWidget* window)
 {
     for (const QWidget* w = control; w && w != window; w = w->parentWidget()) {
