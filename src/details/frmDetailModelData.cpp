@@ -325,7 +325,7 @@ void frmDetailModelData::buildCommands(int widening)
                        1935),
             &QPushButton::clicked, this, &frmDetailModelData::btnWHInfo_Click);
     connect(addCommand(p, QStringLiteral("btnSelectHTGModel"),
-                       QStringLiteral("Select &Heating Model"), 3480, top, 1935),
+                       QStringLiteral("Select He&ating Model"), 3480, top, 1935),
             &QPushButton::clicked, this, [this] { btnModelNum_Click(DetailUnit::Heating); });
     connect(addCommand(p, QStringLiteral("btnMiscModelData"),
                        QStringLiteral("Edit M&isc Model Data"), 3480, second, 1935),

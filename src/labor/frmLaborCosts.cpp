@@ -31,6 +31,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -176,6 +177,9 @@ void frmLaborCosts::Form_Load()
     SetHelpContextIDs(this);
     SetComboList();
     showJob();
+    // The window opens in its first box, the first line's hours, where its
+    // tab order starts.
+    m_gridWidget->field(0, LaborField::QtyHrs)->setFocus();
 }
 
 void frmLaborCosts::showTaxLabor()

@@ -111,7 +111,7 @@ frmListAddDelete::frmListAddDelete(QWidget* parent) : FormBase(parent)
     };
     wire(button(this, QStringLiteral("btnAddMaterialList"), QStringLiteral("&Add List"), 120, 900),
          &frmListAddDelete::btnAddMaterialList_Click);
-    wire(button(this, QStringLiteral("btnEditMaterialsInList"), QStringLiteral("&Edit List"), 1620,
+    wire(button(this, QStringLiteral("btnEditMaterialsInList"), QStringLiteral("Ed&it List"), 1620,
                 900),
          &frmListAddDelete::btnEditMaterialsInList_Click);
     wire(button(this, QStringLiteral("btnDeleteMaterialList"), QStringLiteral("&Delete List"), 3120,

@@ -112,7 +112,7 @@ void frmMatList::buildCommands()
     btnSearch->setToolTip(QStringLiteral("Search the Materials database for a specific material"));
     wire(btnSearch, [this] { btnSearch_Click(); });
     btnRepeatSearch = command(View, QStringLiteral("btnRepeatSearch"),
-                              QStringLiteral("&Repeat Search"), 120, 5880);
+                              QStringLiteral("Repe&at Search"), 120, 5880);
     btnRepeatSearch->setToolTip(QStringLiteral("Repeat your previous search"));
     wire(btnRepeatSearch, [this] { m_page.RepeatSearch(); });
 

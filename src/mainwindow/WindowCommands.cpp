@@ -42,6 +42,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QResizeEvent>
+#include <QTabBar>
 #include <QPointer>
 #include <QTimer>
 #include <QMdiArea>
@@ -356,6 +357,46 @@ Services& services()
     return s;
 }
 
+// True when the control is a tab bar or one of its scroll buttons.
+static bool InTabBar(const QWidget* control, const QWidget* window)
+{
+    for (const QWidget* w = control; w && w != window; w = w->parentWidget()) {
+        if (qobject_cast<const QTabBar*>(w))
+            return true;
+    }
+    return false;
+}
+
+// A window opening gets the focus in its first box, so that the first keys
+// typed go into it. That is the first control Tab reaches, as the window
+// itself would choose, but for a tabbed window whose tabs come first: there
+// the first box of the page shown. A window whose load gave a box the focus
+// keeps it.
+static void FocusFirstBox(QWidget* window)
+{
+    if (window->focusWidget())
+        return;
+    bool pastTabs = false;
+    for (QWidget* next = window->nextInFocusChain(); next && next != window;
+         next = next->nextInFocusChain()) {
+        QWidget* box = next;
+        while (box->focusProxy())
+            box = box->focusProxy();
+        if (!window->isAncestorOf(box) || !(box->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (InTabBar(box, window)) {
+            pastTabs = true;
+            continue;
+        }
+        if (!pastTabs)
+            return;
+        if (box->isEnabled() && box->isVisibleTo(window)) {
+            box->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 // The top-left corner that keeps a window inside an area, as far as it fits.
 static QPoint KeptInside(const QRect& window, const QRect& area)
 {
@@ -382,6 +423,7 @@ void ShowChildAndFront(QWidget* window, ChildOpening placement)
         // Loaded first, so the child window has the size its load gives it.
         if (auto* form = qobject_cast<FormBase*>(window))
             form->Load();
+        FocusFirstBox(window);
         designed = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
         sub = mdi->mdiArea()->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose, true);
@@ -439,6 +481,8 @@ void ShowAndFront(QWidget* window)
     if (frmMDI* mdi = frmMDI::instance();
         mdi && window != mdi && !window->parentWidget() && qobject_cast<QDialog*>(window))
         window->setParent(mdi, window->windowFlags());
+    if (!window->isVisible())
+        FocusFirstBox(window);
     window->show();
     window->raise();
     window->activateWindow();

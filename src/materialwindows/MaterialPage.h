@@ -305,7 +305,7 @@ private:
     std::vector<double> m_priceMarkups;
     std::vector<double> m_listDiscounts;
     QString m_caption;
-    QString m_repeatSearchCaption = QStringLiteral("&Repeat Search");
+    QString m_repeatSearchCaption = QStringLiteral("Repe&at Search");
     QString m_searchBoxText; // the text searched for last
     MaterialSearchState m_ownSearch;
     MaterialSearchState* m_search = &m_ownSearch;

@@ -294,7 +294,7 @@ void frmEditMaterials::buildCategoryPanel()
         button(PnlCategories, "btnNewCategory", QStringLiteral("&New"), 5460, 75, 1260);
     connect(btnNewCategory, &QPushButton::clicked, this, &frmEditMaterials::btnNewCategory_Click);
     btnRenameCategory =
-        button(PnlCategories, "btnRenameCategory", QStringLiteral("&Rename"), 6840, 75, 1260);
+        button(PnlCategories, "btnRenameCategory", QStringLiteral("Rena&me"), 6840, 75, 1260);
     connect(btnRenameCategory, &QPushButton::clicked, this,
             &frmEditMaterials::btnRenameCategory_Click);
     btnDeleteCategory =

@@ -173,7 +173,7 @@ void frmMatCosts::buildOptions()
     btnSearch->setToolTip(QStringLiteral("Search the Material List for a particular Material"));
     connect(btnSearch, &QPushButton::clicked, this, &frmMatCosts::btnSearch_Click);
     btnRepeatSearch = PlacedCommand(PnlOptions, QStringLiteral("btnRepeatSearch"),
-                                    QStringLiteral("&Repeat Search"), 8760, 810, 1680, 330);
+                                    QStringLiteral("Repe&at Search"), 8760, 810, 1680, 330);
     btnRepeatSearch->setToolTip(QStringLiteral("Repeat your previous search"));
     connect(btnRepeatSearch, &QPushButton::clicked, this, [this] { page().RepeatSearch(); });
 }

@@ -218,10 +218,9 @@ void SummaryViewBase::buildBottomFrame(int top, int commandsTop)
                          : QStringLiteral("Select &Cooling Model"),
                 1320, commandsTop);
     makeCommand(QStringLiteral("btnWHInfo"), QStringLiteral("H&ot Water"), 1320, second);
-    makeCommand(QStringLiteral("btnSelectHTGModel"),
-                analysis ? QStringLiteral("S&elect Heating Model")
-                         : QStringLiteral("Select &Heating Model"),
-                3360, commandsTop);
+    // Its access key is none of the menu bar's.
+    makeCommand(QStringLiteral("btnSelectHTGModel"), QStringLiteral("Select He&ating Model"), 3360,
+                commandsTop);
     makeCommand(QStringLiteral("btnDetailedModelData"), QStringLiteral("Edit &Detailed Model Data"),
                 3360, second);
     makeCommand(QStringLiteral("btnMaterialCosts"), QStringLiteral("Edit &Material Costs"), 5400,

@@ -8,7 +8,8 @@
 
 #include <array>
 #include <initializer_list>
-#include <map>
+#include <type_traits>
+#include <utility>
 
 namespace {
 // A print-comment flag as its box shows it and the reports print it: ticked
@@ -32,44 +33,108 @@ void giveDefaultDatabase(ProjectDocument& project)
     }
 }
 
+// A text of a record (Record, a record of the project; Field, its text), as
+// its box shows it and as the box stores it.
+template <auto Record, auto Field> QString shownText(const ProjectDocument& project)
+{
+    return (project.*Record.*Field).trimmed();
+}
+template <auto Record, auto Field> void storeText(const QString& text, ProjectDocument& project)
+{
+    project.*Record.*Field = text;
+}
+template <auto Record, auto Field>
+constexpr GPDTextBox recordText(const char* name, QString GPDFields::*field)
+{
+    using Text = std::remove_cvref_t<decltype(std::declval<ProjectDocument&>().*Record.*Field)>;
+    return {name, field, static_cast<int>(Text::Width), &shownText<Record, Field>,
+            &storeText<Record, Field>};
+}
+
+constexpr auto kProject = &ProjectDocument::GPDProjectFormat;
+constexpr auto kClient = &ProjectDocument::GPDClientFormat;
+constexpr auto kCompany = &ProjectDocument::GPDCompanyFormat;
+
+const GPDTextBox kTextBoxes[] = {
+    recordText<kProject, &GPDProjectRec::Title>("txtProjectTitle", &GPDFields::ProjectTitle),
+    recordText<kProject, &GPDProjectRec::DesignedBy>("txtProjectDesignedBy",
+                                                     &GPDFields::ProjectDesignedBy),
+    recordText<kProject, &GPDProjectRec::Date>("txtProjectDate", &GPDFields::ProjectDate),
+    // The default database, trimmed, is handed to every system that names
+    // none.
+    {"txtDefDB", &GPDFields::DefDB, static_cast<int>(decltype(GPDProjectRec::DefaultDB)::Width),
+     &shownText<kProject, &GPDProjectRec::DefaultDB>,
+     [](const QString& text, ProjectDocument& d) {
+         d.GPDProjectFormat.DefaultDB = text.trimmed();
+         giveDefaultDatabase(d);
+     }},
+    // A rate beyond the largest amount is none the job takes: the box is
+    // refused as it is left, and the record keeps its rate.
+    {"txtLaborRate", &GPDFields::LaborRate, 0,
+     [](const ProjectDocument& d) { return LoadedLaborRateText(d.GPDProjectFormat.LaborRate); },
+     [](const QString& text, ProjectDocument& d) {
+         if (RefusedLaborRate(text).isEmpty())
+             d.GPDProjectFormat.LaborRate = SafeSingle(text);
+     }},
+    recordText<kProject, &GPDProjectRec::Comment>("txtProjectComment", &GPDFields::ProjectComment),
+    recordText<kClient, &GPDClientRec::Name>("txtClientName", &GPDFields::ClientName),
+    recordText<kClient, &GPDClientRec::Address>("txtClientAddress", &GPDFields::ClientAddress),
+    recordText<kClient, &GPDClientRec::CityStateZip>("txtClientCityStateZip",
+                                                     &GPDFields::ClientCityStateZip),
+    recordText<kClient, &GPDClientRec::Phone>("txtClientPhone", &GPDFields::ClientPhone),
+    recordText<kClient, &GPDClientRec::Fax>("txtClientFax", &GPDFields::ClientFax),
+    recordText<kClient, &GPDClientRec::Comment>("txtClientComment", &GPDFields::ClientComment),
+    recordText<kCompany, &GPDCompanyRec::Name>("txtCompanyName", &GPDFields::CompanyName),
+    recordText<kCompany, &GPDCompanyRec::Representative>("txtCompanyRepresentative",
+                                                         &GPDFields::CompanyRepresentative),
+    recordText<kCompany, &GPDCompanyRec::CompanyIDNumber>("txtCompanyID", &GPDFields::CompanyID),
+    recordText<kCompany, &GPDCompanyRec::Address>("txtCompanyAddress", &GPDFields::CompanyAddress),
+    recordText<kCompany, &GPDCompanyRec::CityStateZip>("txtCompanyCityStateZip",
+                                                       &GPDFields::CompanyCityStateZip),
+    recordText<kCompany, &GPDCompanyRec::Phone>("txtCompanyPhone", &GPDFields::CompanyPhone),
+    recordText<kCompany, &GPDCompanyRec::Fax>("txtCompanyFax", &GPDFields::CompanyFax),
+    recordText<kCompany, &GPDCompanyRec::Comment>("txtCompanyComment", &GPDFields::CompanyComment),
+};
+
+// A print-comment flag (Record, a record of the project; Field, its flag).
+template <auto Record, auto Field> qint16 flagOf(const ProjectDocument& project)
+{
+    return project.*Record.*Field;
+}
+template <auto Record, auto Field> void storeFlag(qint16 state, ProjectDocument& project)
+{
+    project.*Record.*Field = qint16(checkStateOf(state));
+}
+template <auto Record, auto Field>
+constexpr GPDCheckBox recordFlag(const char* name, int GPDFields::*field)
+{
+    return {name, field, &flagOf<Record, Field>, &storeFlag<Record, Field>};
+}
+
+const GPDCheckBox kCheckBoxes[] = {
+    recordFlag<kProject, &GPDProjectRec::ProjectPrintComment>("chkProjectPrintComment",
+                                                              &GPDFields::ProjectPrintComment),
+    recordFlag<kClient, &GPDClientRec::ClientPrintComment>("chkClientPrintComment",
+                                                           &GPDFields::ClientPrintComment),
+    recordFlag<kCompany, &GPDCompanyRec::CompanyPrintComment>("chkCompanyPrintComment",
+                                                              &GPDFields::CompanyPrintComment),
+};
+
 // The records as fields, the records left as they are: texts trimmed, the
 // labour rate as loaded.
 GPDFields GeneralProjectFields(const ProjectDocument& project)
 {
     GPDFields f;
+    for (const GPDTextBox& box : kTextBoxes)
+        f.*box.field = box.shown(project);
+    for (const GPDCheckBox& box : kCheckBoxes)
+        f.*box.field = checkStateOf(box.flag(project));
     const GPDProjectRec& p = project.GPDProjectFormat;
-    f.ProjectTitle = p.Title.trimmed();
-    f.ProjectDesignedBy = p.DesignedBy.trimmed();
-    f.ProjectDate = p.Date.trimmed();
-    f.ProjectComment = p.Comment.trimmed();
-    f.ProjectPrintComment = checkStateOf(p.ProjectPrintComment);
-    f.LaborRate = LoadedLaborRateText(p.LaborRate);
-    f.DefDB = p.DefaultDB.trimmed();
     f.SingleProposal = p.SingleProposalType;
     if (p.ImportGPD == 1) {
         f.ImportData = 1;
         f.ImportFile = p.ImportGPD_FName.text();
     }
-
-    const GPDClientRec& c = project.GPDClientFormat;
-    f.ClientName = c.Name.trimmed();
-    f.ClientAddress = c.Address.trimmed();
-    f.ClientCityStateZip = c.CityStateZip.trimmed();
-    f.ClientPhone = c.Phone.trimmed();
-    f.ClientFax = c.Fax.trimmed();
-    f.ClientComment = c.Comment.trimmed();
-    f.ClientPrintComment = checkStateOf(c.ClientPrintComment);
-
-    const GPDCompanyRec& m = project.GPDCompanyFormat;
-    f.CompanyName = m.Name.trimmed();
-    f.CompanyRepresentative = m.Representative.trimmed();
-    f.CompanyID = m.CompanyIDNumber.trimmed();
-    f.CompanyAddress = m.Address.trimmed();
-    f.CompanyCityStateZip = m.CityStateZip.trimmed();
-    f.CompanyPhone = m.Phone.trimmed();
-    f.CompanyFax = m.Fax.trimmed();
-    f.CompanyComment = m.Comment.trimmed();
-    f.CompanyPrintComment = checkStateOf(m.CompanyPrintComment);
     return f;
 }
 } // namespace
@@ -126,96 +191,35 @@ GPDFields ShownGeneralProjectData(const ProjectDocument& project, const QDate& t
     return f;
 }
 
+std::span<const GPDTextBox> GPDTextBoxes()
+{
+    return kTextBoxes;
+}
+
+const GPDTextBox* FindGPDTextBox(const QString& name)
+{
+    for (const GPDTextBox& box : kTextBoxes) {
+        if (name == QLatin1String(box.name))
+            return &box;
+    }
+    return nullptr;
+}
+
+std::span<const GPDCheckBox> GPDCheckBoxes()
+{
+    return kCheckBoxes;
+}
+
 void GetGeneralProjectField(const QString& box, const GPDFields& f, ProjectDocument& project)
 {
-    using Store = void (*)(const GPDFields&, ProjectDocument&);
-    static const std::map<QString, Store> stores = {
-        {"txtProjectTitle",
-         [](const GPDFields& f, ProjectDocument& d) { d.GPDProjectFormat.Title = f.ProjectTitle; }},
-        {"txtProjectDesignedBy",
-         [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDProjectFormat.DesignedBy = f.ProjectDesignedBy;
-         }},
-        {"txtProjectDate",
-         [](const GPDFields& f, ProjectDocument& d) { d.GPDProjectFormat.Date = f.ProjectDate; }},
-        {"txtProjectComment",
-         [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDProjectFormat.Comment = f.ProjectComment;
-         }},
-        {"chkProjectPrintComment",
-         [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDProjectFormat.ProjectPrintComment =
-                 qint16(checkStateOf(qint16(f.ProjectPrintComment)));
-         }},
-        // A rate beyond the largest amount is none the job takes: the box
-        // is refused as it is left, and the record keeps its rate.
-        {"txtLaborRate",
-         [](const GPDFields& f, ProjectDocument& d) {
-             if (RefusedLaborRate(f.LaborRate).isEmpty())
-                 d.GPDProjectFormat.LaborRate = SafeSingle(f.LaborRate);
-         }},
-        {"txtDefDB",
-         [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDProjectFormat.DefaultDB = f.DefDB.trimmed();
-             giveDefaultDatabase(d);
-         }},
-        {"txtClientName",
-         [](const GPDFields& f, ProjectDocument& d) { d.GPDClientFormat.Name = f.ClientName; }},
-        {"txtClientAddress",
-         [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDClientFormat.Address = f.ClientAddress;
-         }},
-        {"txtClientCityStateZip",
-         [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDClientFormat.CityStateZip = f.ClientCityStateZip;
-         }},
-        {"txtClientPhone",
-         [](const GPDFields& f, ProjectDocument& d) { d.GPDClientFormat.Phone = f.ClientPhone; }},
-        {"txtClientFax",
-         [](const GPDFields& f, ProjectDocument& d) { d.GPDClientFormat.Fax = f.ClientFax; }},
-        {"txtClientComment",
-         [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDClientFormat.Comment = f.ClientComment;
-         }},
-        {"chkClientPrintComment",
-         [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDClientFormat.ClientPrintComment =
-                 qint16(checkStateOf(qint16(f.ClientPrintComment)));
-         }},
-        {"txtCompanyName",
-         [](const GPDFields& f, ProjectDocument& d) { d.GPDCompanyFormat.Name = f.CompanyName; }},
-        {"txtCompanyRepresentative",
-         [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDCompanyFormat.Representative = f.CompanyRepresentative;
-         }},
-        {"txtCompanyID",
-         [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDCompanyFormat.CompanyIDNumber = f.CompanyID;
-         }},
-        {"txtCompanyAddress",
-         [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDCompanyFormat.Address = f.CompanyAddress;
-         }},
-        {"txtCompanyCityStateZip",
-         [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDCompanyFormat.CityStateZip = f.CompanyCityStateZip;
-         }},
-        {"txtCompanyPhone",
-         [](const GPDFields& f, ProjectDocument& d) { d.GPDCompanyFormat.Phone = f.CompanyPhone; }},
-        {"txtCompanyFax",
-         [](const GPDFields& f, ProjectDocument& d) { d.GPDCompanyFormat.Fax = f.CompanyFax; }},
-        {"txtCompanyComment",
-         [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDCompanyFormat.Comment = f.CompanyComment;
-         }},
-        {"chkCompanyPrintComment",
-         [](const GPDFields& f, ProjectDocument& d) {
-             d.GPDCompanyFormat.CompanyPrintComment =
-                 qint16(checkStateOf(qint16(f.CompanyPrintComment)));
-         }},
-    };
-    if (const auto it = stores.find(box); it != stores.end())
-        it->second(f, project);
+    if (const GPDTextBox* text = FindGPDTextBox(box)) {
+        text->store(f.*text->field, project);
+        return;
+    }
+    for (const GPDCheckBox& check : kCheckBoxes) {
+        if (box == QLatin1String(check.name))
+            check.store(qint16(f.*check.field), project);
+    }
 }
 
 const QStringList& GPDFocusRing(int page)

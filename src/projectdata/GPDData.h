@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 // The general project data window's logic: the three general records to the
 // window's field values and back, the default equipment database, the
 // labour-rate texts and the focus rings. No widgets: the window supplies and
@@ -49,6 +51,35 @@ struct GPDFields
     QString CompanyComment;
     int CompanyPrintComment = 0;
 };
+
+// A box of the window that shows a text or figure of the records: its name,
+// its value among the fields, the most characters the record keeps of it (0
+// for the labour rate, whose box takes only digits and one point), the
+// record as the box shows it, and the box's text into the record.
+struct GPDTextBox
+{
+    const char* name;
+    QString GPDFields::*field;
+    int width;
+    QString (*shown)(const ProjectDocument& project);
+    void (*store)(const QString& text, ProjectDocument& project);
+};
+// The window's 20 text boxes, page by page.
+std::span<const GPDTextBox> GPDTextBoxes();
+// The text box of that name, or nullptr.
+const GPDTextBox* FindGPDTextBox(const QString& name);
+
+// A check box of the window: its name, its state among the fields (0, 1 or 2)
+// and the record's flag, as the record holds it and stored.
+struct GPDCheckBox
+{
+    const char* name;
+    int GPDFields::*field;
+    qint16 (*flag)(const ProjectDocument& project);
+    void (*store)(qint16 state, ProjectDocument& project);
+};
+// The window's three check boxes, page by page.
+std::span<const GPDCheckBox> GPDCheckBoxes();
 
 // A date as the window shows an empty one: "mmmm dd, yyyy" ("March 05, 2026").
 QString FormatProjectDate(const QDate& date);

@@ -35,16 +35,11 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <array>
 #include <utility>
 
 bool gvGPDLoaded = false;
 
 namespace {
-// The widths the project keeps its texts in.
-constexpr int CommentLimit = static_cast<int>(decltype(GPDProjectRec::Comment)::Width);
-constexpr int TextLimit = static_cast<int>(decltype(GPDProjectRec::Title)::Width);
-
 const QString LaborRateHelp = QStringLiteral(
     "Enter the default cost of labor per hour. This rate is used as a default rate for "
     "calculating labor rates in the labor takeoff screen. The units are dollars per hour. When "
@@ -89,35 +84,6 @@ void showGPDText(QWidget* box, const QString& text)
     }
 }
 
-// The text fields by their boxes.
-struct GPDTextField
-{
-    const char* box;
-    QString GPDFields::*field;
-};
-const GPDTextField kGPDTextFields[] = {
-    {"txtProjectTitle", &GPDFields::ProjectTitle},
-    {"txtProjectDesignedBy", &GPDFields::ProjectDesignedBy},
-    {"txtProjectDate", &GPDFields::ProjectDate},
-    {"txtDefDB", &GPDFields::DefDB},
-    {"txtLaborRate", &GPDFields::LaborRate},
-    {"txtProjectComment", &GPDFields::ProjectComment},
-    {"txtClientName", &GPDFields::ClientName},
-    {"txtClientAddress", &GPDFields::ClientAddress},
-    {"txtClientCityStateZip", &GPDFields::ClientCityStateZip},
-    {"txtClientPhone", &GPDFields::ClientPhone},
-    {"txtClientFax", &GPDFields::ClientFax},
-    {"txtClientComment", &GPDFields::ClientComment},
-    {"txtCompanyName", &GPDFields::CompanyName},
-    {"txtCompanyRepresentative", &GPDFields::CompanyRepresentative},
-    {"txtCompanyID", &GPDFields::CompanyID},
-    {"txtCompanyAddress", &GPDFields::CompanyAddress},
-    {"txtCompanyCityStateZip", &GPDFields::CompanyCityStateZip},
-    {"txtCompanyPhone", &GPDFields::CompanyPhone},
-    {"txtCompanyFax", &GPDFields::CompanyFax},
-    {"txtCompanyComment", &GPDFields::CompanyComment},
-};
-
 // The page's grid: labels in the left column, fields beside them, one row
 // per field.
 QGridLayout* pageGrid(QWidget* page)
@@ -146,7 +112,7 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
     Twips::place(btnClose, 7920, 6360, 1425, 420);
     connect(btnClose, &QPushButton::clicked, this, &frmGPD::btnClose_Click);
 
-    // Project Data.
+    // Project Data. The pages' access keys are none of the menu bar's.
     auto* project = new QWidget;
     auto* grid = pageGrid(project);
     const auto addRow = [](QGridLayout* g, int row, const QString& caption, QWidget* field,
@@ -157,13 +123,11 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
             g->addWidget(extra, row, 2, Qt::AlignLeft);
     };
     addRow(grid, 0, QStringLiteral("Project Title:"),
-           lineEdit(project, QStringLiteral("txtProjectTitle"), TextLimit));
+           lineEdit(project, QStringLiteral("txtProjectTitle")));
     addRow(grid, 1, QStringLiteral("Designed By:"),
-           lineEdit(project, QStringLiteral("txtProjectDesignedBy"), TextLimit));
-    addRow(grid, 2, QStringLiteral("Date:"),
-           lineEdit(project, QStringLiteral("txtProjectDate"), TextLimit));
-    txtDefDB = lineEdit(project, QStringLiteral("txtDefDB"),
-                        static_cast<int>(decltype(GPDProjectRec::DefaultDB)::Width));
+           lineEdit(project, QStringLiteral("txtProjectDesignedBy")));
+    addRow(grid, 2, QStringLiteral("Date:"), lineEdit(project, QStringLiteral("txtProjectDate")));
+    txtDefDB = lineEdit(project, QStringLiteral("txtDefDB"));
     btnBrowse = new QPushButton(QStringLiteral("Browse..."), project);
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
     btnBrowse->setFocusPolicy(Qt::ClickFocus);
@@ -171,7 +135,7 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
     addRow(grid, 3, QStringLiteral("Default Equipment File:"), txtDefDB, btnBrowse);
     connect(txtDefDB, &QLineEdit::textChanged, this, &frmGPD::txtDefDB_Change);
 
-    txtLaborRate = lineEdit(project, QStringLiteral("txtLaborRate"), 0);
+    txtLaborRate = lineEdit(project, QStringLiteral("txtLaborRate"));
     btnLaborRate = new QToolButton(project);
     btnLaborRate->setObjectName(QStringLiteral("btnLaborRate"));
     btnLaborRate->setText(QStringLiteral("?"));
@@ -232,7 +196,7 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
          {static_cast<QWidget*>(OptSingleProp), static_cast<QWidget*>(OptMultipleProp),
           static_cast<QWidget*>(chkImportData), static_cast<QWidget*>(txtImportFile)})
         hidden->hide();
-    tabMain->addTab(project, QStringLiteral("&Project Data"));
+    tabMain->addTab(project, QStringLiteral("Pr&oject Data"));
 
     // Client Data.
     auto* client = new QWidget;
@@ -246,14 +210,14 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
     int row = 0;
     for (const auto& [caption, name] : clientRows)
         addRow(grid, row++, QString::fromLatin1(caption),
-               lineEdit(client, QString::fromLatin1(name), TextLimit));
+               lineEdit(client, QString::fromLatin1(name)));
     addRow(grid, row++, QStringLiteral("Comment:"),
            commentBox(client, QStringLiteral("txtClientComment")));
     chkClientPrintComment =
         new QCheckBox(QStringLiteral("I&nclude this comment on reports"), client);
     chkClientPrintComment->setObjectName(QStringLiteral("chkClientPrintComment"));
     grid->addWidget(chkClientPrintComment, row, 1);
-    tabMain->addTab(client, QStringLiteral("Cli&ent Data"));
+    tabMain->addTab(client, QStringLiteral("Client &Data"));
 
     // Company Data.
     auto* company = new QWidget;
@@ -269,7 +233,7 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
     row = 0;
     for (const auto& [caption, name] : companyRows)
         addRow(grid, row++, QString::fromLatin1(caption),
-               lineEdit(company, QString::fromLatin1(name), TextLimit));
+               lineEdit(company, QString::fromLatin1(name)));
     addRow(grid, row++, QStringLiteral("Comment:"),
            commentBox(company, QStringLiteral("txtCompanyComment")));
     chkCompanyPrintComment =
@@ -314,12 +278,12 @@ frmGPD::frmGPD(QWidget* parent) : FormBase(parent)
 
 frmGPD::~frmGPD() {}
 
-QLineEdit* frmGPD::lineEdit(QWidget* page, const QString& name, int maxLength)
+QLineEdit* frmGPD::lineEdit(QWidget* page, const QString& name)
 {
     auto* box = new QLineEdit(page);
     box->setObjectName(name);
-    if (maxLength > 0)
-        KeepTextWithin(box, maxLength);
+    if (const int width = FindGPDTextBox(name)->width; width > 0)
+        KeepTextWithin(box, width);
     box->setContextMenuPolicy(Qt::NoContextMenu);
     ShowCutTextWhole(box);
     connect(box, &QLineEdit::textChanged, this, [this, box] {
@@ -339,7 +303,7 @@ QPlainTextEdit* frmGPD::commentBox(QWidget* page, const QString& name)
     box->setMinimumHeight(TwipsToPixelsY(1080));
     box->setContextMenuPolicy(Qt::NoContextMenu);
     box->viewport()->installEventFilter(this);
-    KeepTextWithin(box, CommentLimit);
+    KeepTextWithin(box, FindGPDTextBox(name)->width);
     connect(box, &QPlainTextEdit::textChanged, this, [this, box] {
         if (!m_showing)
             m_typed.typed(box);
@@ -388,18 +352,16 @@ QWidget* frmGPD::textBox(const char* name) const
     return m_comments.at(key);
 }
 
-std::array<std::pair<QCheckBox*, int GPDFields::*>, 3> frmGPD::checkFields() const
+QCheckBox* frmGPD::checkBox(const char* name) const
 {
-    return {{{chkProjectPrintComment, &GPDFields::ProjectPrintComment},
-             {chkClientPrintComment, &GPDFields::ClientPrintComment},
-             {chkCompanyPrintComment, &GPDFields::CompanyPrintComment}}};
+    return m_view->findChild<QCheckBox*>(QString::fromLatin1(name));
 }
 
 void frmGPD::showFields(const GPDFields& f)
 {
     const bool wasShowing = std::exchange(m_showing, true);
-    for (const GPDTextField& text : kGPDTextFields) {
-        QWidget* box = textBox(text.box);
+    for (const GPDTextBox& text : GPDTextBoxes()) {
+        QWidget* box = textBox(text.name);
         if (m_typed.isTyped(box))
             continue;
         // A rate shows as it was taken, with its thousands, for as long as
@@ -411,9 +373,10 @@ void frmGPD::showFields(const GPDFields& f)
     }
     if (!m_typed.isTyped(txtLaborRate))
         m_laborRateKept = txtLaborRate->text();
-    for (const auto& [check, field] : checkFields()) {
-        if (fromCheckState(check) != f.*field)
-            check->setCheckState(toCheckState(f.*field));
+    for (const GPDCheckBox& flag : GPDCheckBoxes()) {
+        QCheckBox* check = checkBox(flag.name);
+        if (fromCheckState(check) != f.*flag.field)
+            check->setCheckState(toCheckState(f.*flag.field));
     }
     (f.SingleProposal ? OptSingleProp : OptMultipleProp)->setChecked(true);
     chkImportData->setChecked(f.ImportData == 1);
@@ -432,10 +395,10 @@ void frmGPD::showJob()
 GPDFields frmGPD::fields() const
 {
     GPDFields f;
-    for (const GPDTextField& text : kGPDTextFields)
-        f.*text.field = gpdText(textBox(text.box));
-    for (const auto& [check, field] : checkFields())
-        f.*field = fromCheckState(check);
+    for (const GPDTextBox& text : GPDTextBoxes())
+        f.*text.field = gpdText(textBox(text.name));
+    for (const GPDCheckBox& flag : GPDCheckBoxes())
+        f.*flag.field = fromCheckState(checkBox(flag.name));
     f.SingleProposal = OptSingleProp->isChecked();
     f.ImportData = chkImportData->isChecked() ? 1 : 0;
     f.ImportFile = txtImportFile->text();

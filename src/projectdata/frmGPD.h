@@ -4,9 +4,7 @@
 #include "projectdata/GPDData.h"
 #include "ui/TypedFlags.h"
 
-#include <array>
 #include <map>
-#include <utility>
 
 class QCheckBox;
 class QLineEdit;
@@ -57,15 +55,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* lineEdit(QWidget* page, const QString& name, int maxLength);
+    // A box of the table of text boxes (GPDTextBoxes), taking no more than
+    // its record keeps.
+    QLineEdit* lineEdit(QWidget* page, const QString& name);
     QPlainTextEdit* commentBox(QWidget* page, const QString& name);
     // Records to fields, and one field to its record (the default database
     // handed to every system that names none).
     void showFields(const GPDFields& f);
     void storeField(QWidget* field);
-    // A text box by its name, and the check boxes with their fields.
+    // A text box and a check box by name.
     QWidget* textBox(const char* name) const;
-    std::array<std::pair<QCheckBox*, int GPDFields::*>, 3> checkFields() const;
+    QCheckBox* checkBox(const char* name) const;
     // Takes one field or check box into the job as it is left or ticked: the
     // job's records with that field as it stands; a text box left without
     // typing takes nothing. The labour rate typed is

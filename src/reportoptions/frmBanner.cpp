@@ -136,7 +136,7 @@ frmBanner::frmBanner(QWidget* parent) : FormBase(parent)
                                     QLatin1String(kCheckNames[i]));
         Twips::place(m_checks[size_t(i)], 7440, 3180 + 300 * i, 3300, 255);
     }
-    btnPreviewBanner = Named(new QPushButton(QStringLiteral("&Preview Banner"), View),
+    btnPreviewBanner = Named(new QPushButton(QStringLiteral("Preview &Banner"), View),
                              QStringLiteral("btnPreviewBanner"));
     Twips::place(btnPreviewBanner, 11040, 5280, 2400, 420);
     btnClose = Named(new QPushButton(QStringLiteral("&Close"), View), QStringLiteral("btnClose"));

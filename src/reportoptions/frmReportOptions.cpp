@@ -471,7 +471,7 @@ QWidget* frmReportOptions::buildOtherTab()
         Twips::place(frame, 120, frameTop - TabStrip, 6855, height);
         auto* check = Named(new QCheckBox(caption, frame), QLatin1String(boxName));
         Twips::place(check, 120, 0, 3000, 255);
-        label = Named(new QLabel(QStringLiteral("&Filename"), frame), QLatin1String(labelName));
+        label = Named(new QLabel(QStringLiteral("F&ilename"), frame), QLatin1String(labelName));
         Twips::place(label, 120, 420, 900, 255);
         file = Named(new QLineEdit(frame), QLatin1String(fileName));
         file->setReadOnly(true);

@@ -90,7 +90,8 @@ TEST_P(ClickIntoFieldTest, TypingAfterAClickReplacesTheEntry)
 
 INSTANTIATE_TEST_SUITE_P(EntryFields, ClickIntoFieldTest,
                          ::testing::Values(ClickCase{"ToolGPD", "txtLaborRate", "65", "$65.00"},
-                                           ClickCase{"ToolLaborCosts", "txtQtyHrs_0", "4", "4.0"},
+                                           // The window opens in line 0's hours.
+                                           ClickCase{"ToolLaborCosts", "txtQtyHrs_1", "4", "4.0"},
                                            ClickCase{"ToolMaterialCosts", "txtItemQty_0", "2",
                                                      "2"}),
                          [](const ::testing::TestParamInfo<ClickCase>& info) {

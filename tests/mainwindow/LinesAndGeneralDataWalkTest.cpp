@@ -28,7 +28,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -461,6 +464,138 @@ TEST_F(LinesAndGeneralData, TheGeneralDataWindowStoresATextOnlyWhenTaken)
     EXPECT_EQ(GPDProjectFormat.ProjectPrintComment, 1);
     EXPECT_TRUE(gvProjectChanged);
     EXPECT_EQ(script.messages(), QStringList{});
+}
+
+// A new project's general data typed as the user does, page by page, every
+// box its own text, every check box ticked: the saved file holds each in its
+// own field, and the window opened on the file again shows each.
+TEST_F(LinesAndGeneralData, EveryGeneralDataBoxIsSavedInItsOwnField)
+{
+    using Saved = QString (*)(const ProjectDocument&);
+    const struct
+    {
+        int page;
+        const char* box;
+        const char* typed;
+        const char* shown; // as the window shows it again; null: as typed
+        Saved saved;
+    } boxes[] = {
+        {0, "txtProjectTitle", "Smith residence", nullptr,
+         [](const ProjectDocument& d) { return d.GPDProjectFormat.Title.trimmed(); }},
+        {0, "txtProjectDesignedBy", "A. Designer", nullptr,
+         [](const ProjectDocument& d) { return d.GPDProjectFormat.DesignedBy.trimmed(); }},
+        {0, "txtProjectDate", "June 01, 2026", nullptr,
+         [](const ProjectDocument& d) { return d.GPDProjectFormat.Date.trimmed(); }},
+        {0, "txtDefDB", "/data/Own.mdb", nullptr,
+         [](const ProjectDocument& d) { return d.GPDProjectFormat.DefaultDB.trimmed(); }},
+        {0, "txtLaborRate", "47.5", "$47.50",
+         [](const ProjectDocument& d) { return QString::number(d.GPDProjectFormat.LaborRate); }},
+        {0, "txtProjectComment", "Project note", nullptr,
+         [](const ProjectDocument& d) { return d.GPDProjectFormat.Comment.trimmed(); }},
+        {1, "txtClientName", "Client name", nullptr,
+         [](const ProjectDocument& d) { return d.GPDClientFormat.Name.trimmed(); }},
+        {1, "txtClientAddress", "Client street", nullptr,
+         [](const ProjectDocument& d) { return d.GPDClientFormat.Address.trimmed(); }},
+        {1, "txtClientCityStateZip", "Client town", nullptr,
+         [](const ProjectDocument& d) { return d.GPDClientFormat.CityStateZip.trimmed(); }},
+        {1, "txtClientPhone", "555-0101", nullptr,
+         [](const ProjectDocument& d) { return d.GPDClientFormat.Phone.trimmed(); }},
+        {1, "txtClientFax", "555-0102", nullptr,
+         [](const ProjectDocument& d) { return d.GPDClientFormat.Fax.trimmed(); }},
+        {1, "txtClientComment", "Client note", nullptr,
+         [](const ProjectDocument& d) { return d.GPDClientFormat.Comment.trimmed(); }},
+        {2, "txtCompanyName", "Company name", nullptr,
+         [](const ProjectDocument& d) { return d.GPDCompanyFormat.Name.trimmed(); }},
+        {2, "txtCompanyRepresentative", "Company agent", nullptr,
+         [](const ProjectDocument& d) { return d.GPDCompanyFormat.Representative.trimmed(); }},
+        {2, "txtCompanyID", "ID-77", nullptr,
+         [](const ProjectDocument& d) { return d.GPDCompanyFormat.CompanyIDNumber.trimmed(); }},
+        {2, "txtCompanyAddress", "Company street", nullptr,
+         [](const ProjectDocument& d) { return d.GPDCompanyFormat.Address.trimmed(); }},
+        {2, "txtCompanyCityStateZip", "Company town", nullptr,
+         [](const ProjectDocument& d) { return d.GPDCompanyFormat.CityStateZip.trimmed(); }},
+        {2, "txtCompanyPhone", "555-0201", nullptr,
+         [](const ProjectDocument& d) { return d.GPDCompanyFormat.Phone.trimmed(); }},
+        {2, "txtCompanyFax", "555-0202", nullptr,
+         [](const ProjectDocument& d) { return d.GPDCompanyFormat.Fax.trimmed(); }},
+        {2, "txtCompanyComment", "Company note", nullptr,
+         [](const ProjectDocument& d) { return d.GPDCompanyFormat.Comment.trimmed(); }},
+    };
+    using Flag = qint16 (*)(const ProjectDocument&);
+    const struct
+    {
+        int page;
+        const char* box;
+        Flag saved;
+    } checks[] = {
+        {0, "chkProjectPrintComment",
+         [](const ProjectDocument& d) { return d.GPDProjectFormat.ProjectPrintComment; }},
+        {1, "chkClientPrintComment",
+         [](const ProjectDocument& d) { return d.GPDClientFormat.ClientPrintComment; }},
+        {2, "chkCompanyPrintComment",
+         [](const ProjectDocument& d) { return d.GPDCompanyFormat.CompanyPrintComment; }},
+    };
+
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+    mdi->action(QStringLiteral("ToolNew"))->trigger();
+    settle();
+    FormBase* general = loadedWindow("frmGPD");
+    ASSERT_NE(general, nullptr);
+    auto* pages = general->findChild<QTabWidget*>(QStringLiteral("tabMain"));
+    ASSERT_NE(pages, nullptr);
+    // The user goes to a page by its tab.
+    const auto showPage = [pages](int page) {
+        QTabBar* bar = pages->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        settle();
+        ASSERT_EQ(pages->currentIndex(), page);
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        showPage(b.page);
+        const QString typed = QString::fromLatin1(b.typed);
+        if (auto* comment = general->findChild<QPlainTextEdit*>(QString::fromLatin1(b.box))) {
+            comment->setFocus(Qt::OtherFocusReason);
+            comment->selectAll();
+            QTest::keyClicks(comment, typed);
+            TabOutOf(comment);
+        } else {
+            TypeInto(general, b.box, typed);
+        }
+    }
+    for (const auto& c : checks) {
+        showPage(c.page);
+        auto* check = general->findChild<QCheckBox*>(QString::fromLatin1(c.box));
+        ASSERT_NE(check, nullptr) << c.box;
+        // On its box: the row reaches past its caption.
+        const int middle = check->height() / 2;
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(middle, middle));
+        settle();
+    }
+
+    const QString path = SaveCloseAndReopen(*mdi, script, QStringLiteral("EveryBox"));
+    const ProjectDocument saved = JobSavedIn(path);
+    general = OpenByTool(*mdi, "ToolGPD", "frmGPD");
+    ASSERT_NE(general, nullptr);
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        const QString typed = QString::fromLatin1(b.typed);
+        EXPECT_EQ(b.saved(saved), typed);
+        const QString shown = b.shown ? QString::fromLatin1(b.shown) : typed;
+        if (auto* comment = general->findChild<QPlainTextEdit*>(QString::fromLatin1(b.box)))
+            EXPECT_EQ(comment->toPlainText(), shown);
+        else
+            EXPECT_EQ(BoxText(general, b.box), shown);
+    }
+    for (const auto& c : checks) {
+        EXPECT_EQ(c.saved(saved), 1) << c.box;
+        auto* check = general->findChild<QCheckBox*>(QString::fromLatin1(c.box));
+        ASSERT_NE(check, nullptr) << c.box;
+        EXPECT_TRUE(check->isChecked()) << c.box;
+    }
+    // The save question alone.
+    EXPECT_EQ(script.messages().size(), 1) << script.messages().join(u'|').toStdString();
 }
 
 // A price or a percentage typed into a material row of quantity 0: the row

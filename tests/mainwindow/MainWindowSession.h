@@ -22,7 +22,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -131,23 +130,6 @@ inline QString MoneyText(double value)
     return FormatNumber(value, QStringLiteral("$#,###,##0.00"));
 }
 
-// Types into a box as the user does, the old text selected, and leaves it
-// with Tab; with leave false the box keeps the focus, as when the user goes
-// straight to a command.
-inline void TypeInto(QWidget* window, const QString& name, const QString& keys, bool leave = true)
-{
-    QLineEdit* edit = LineBox(window, name);
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    QTest::keyClicks(edit, keys);
-    if (leave) {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(edit, &out);
-    }
-    settle();
-}
-
 // Leaves the box that has the focus as the user does with Tab: the focus goes
 // on to the next box of its window.
 inline void TabOutOf(QWidget* box)
@@ -157,6 +139,25 @@ inline void TabOutOf(QWidget* box)
     QTest::keyClick(box, Qt::Key_Tab);
     settle();
     EXPECT_FALSE(box->hasFocus()) << box->objectName().toStdString();
+}
+
+// Types into a box as the user does, its window active and the old text
+// selected, and leaves it with Tab (TabOutOf); with leave false the box keeps
+// the focus, as when the user goes straight to a command.
+inline void TypeInto(QWidget* window, const QString& name, const QString& keys, bool leave = true)
+{
+    QLineEdit* edit = LineBox(window, name);
+    ASSERT_NE(edit, nullptr);
+    if (QWidget* top = edit->window(); !top->isActiveWindow()) {
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    }
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, keys);
+    if (leave)
+        TabOutOf(edit);
+    settle();
 }
 
 // Opens the model selection with `open`, picks the given row of the tab it

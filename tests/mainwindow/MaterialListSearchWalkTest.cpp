@@ -81,7 +81,7 @@ TEST_F(MaterialListSearchWalk, TheSameTextSearchedAfterReopeningGoesOnAfterTheLa
     ASSERT_NE(editor, nullptr);
     // The box and the button start as designed; the search goes on.
     EXPECT_EQ(editor->findChild<QPushButton*>("btnRepeatSearch")->text(),
-              QStringLiteral("&Repeat Search"));
+              QStringLiteral("Repe&at Search"));
     search(*editor, text);
     EXPECT_EQ(marked(*editor), hits[2]);
 

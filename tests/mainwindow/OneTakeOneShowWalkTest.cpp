@@ -18,7 +18,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -79,63 +78,71 @@ public:
 
 // Each command, with a box typed and not left where it has one: the figure
 // typed is the job's once the command has run, and every open window was
-// shown the job once.
+// shown the job once. The user first goes to where the command is (a box
+// typed into and kept, the button to be left), which leaves the box the
+// focus was in before: that leave is a take of its own, before the command.
 TEST_F(OneTakeOneShow, EachCommandTakesOnceAndShowsOnce)
 {
+    using Step = std::function<void(OneTakeOneShow&)>;
     struct Case
     {
         std::string name;
-        std::function<void(OneTakeOneShow&)> command;
+        Step before;
+        Step command;
         // What the job holds once the box typed is taken, when one was typed.
         std::function<bool()> taken;
     };
     const auto coolingPrice = [] { return RoundMoney(ModelInfo[0].CLGSalePrice) == 9500; };
     const auto heaterPrice = [] { return ModelInfo[0].WHSalePrice == 1200; };
+    const auto typed = [](FormBase* OneTakeOneShow::*window, const char* box, const char* keys) {
+        return [=](OneTakeOneShow& t) { typeAndStay(t.*window, box, keys); };
+    };
+    const auto click = [](FormBase* OneTakeOneShow::*window, const char* button) {
+        return [=](OneTakeOneShow& t) { ClickAndSettle(t.*window, button); };
+    };
     const std::vector<Case> cases = {
+        // The mouse pressed on the button gives it the focus; the click,
+        // as the button is let go, is the command.
         {"model chosen in the selection",
+         [](OneTakeOneShow& t) {
+             auto* button = t.sum->findChild<QAbstractButton*>(QStringLiteral("btnSelectCLGModel"));
+             ASSERT_NE(button, nullptr);
+             button->setFocus(Qt::MouseFocusReason);
+             settle();
+         },
          [](OneTakeOneShow& t) {
              ChooseModel([&] { ClickAndSettle(t.sum, "btnSelectCLGModel"); }, 0);
          },
          nullptr},
-        {"summary's Next System",
-         [](OneTakeOneShow& t) {
-             typeAndStay(t.sum, "txtCLGModelQty", "2");
-             ClickAndSettle(t.sum, "btnNextSystem");
-         },
+        {"summary's Next System", typed(&OneTakeOneShow::sum, "txtCLGModelQty", "2"),
+         click(&OneTakeOneShow::sum, "btnNextSystem"),
          [] { return CLGModelData[0].ModelQty == 2 && CurrentSystem == 1; }},
-        {"detail window's Next System",
-         [](OneTakeOneShow& t) {
-             typeAndStay(t.detail, "txtCLGSalePrice", "9500");
-             ClickAndSettle(t.detail, "btnNextSystem");
-         },
+        {"detail window's Next System", typed(&OneTakeOneShow::detail, "txtCLGSalePrice", "9500"),
+         click(&OneTakeOneShow::detail, "btnNextSystem"),
          [&] { return coolingPrice() && CurrentSystem == 1; }},
         {"detail window's Previous System",
-         [](OneTakeOneShow& t) {
-             typeAndStay(t.detail, "txtCLGSalePrice", "9500");
-             ClickAndSettle(t.detail, "btnPreviousSystem");
-         },
+         typed(&OneTakeOneShow::detail, "txtCLGSalePrice", "9500"),
+         click(&OneTakeOneShow::detail, "btnPreviousSystem"),
          [&] { return coolingPrice() && CurrentSystem == 4; }},
         {"detail window's cooling database",
+         typed(&OneTakeOneShow::detail, "txtCLGSalePrice", "9500"),
          [](OneTakeOneShow& t) {
-             typeAndStay(t.detail, "txtCLGSalePrice", "9500");
              t.script.file(DefaultEquipmentDatabase());
              ClickAndSettle(t.detail, "btnCLGDB");
          },
          [&] {
              return coolingPrice() && CLGModelData[0].DB.trimmed() == DefaultEquipmentDatabase();
          }},
-        {"water-heater window's database",
+        {"water-heater window's database", typed(&OneTakeOneShow::heater, "txtPrice", "1200"),
          [](OneTakeOneShow& t) {
-             typeAndStay(t.heater, "txtPrice", "1200");
              t.script.file(DefaultEquipmentDatabase());
              ClickAndSettle(t.heater, "btnWHDatabase");
          },
          [&] {
              return heaterPrice() && WHModelData[0].DB.trimmed() == DefaultEquipmentDatabase();
          }},
-        {"summary's cooling database",
+        {"summary's cooling database", typed(&OneTakeOneShow::sum, "txtCLGModelQty", "2"),
          [](OneTakeOneShow& t) {
-             typeAndStay(t.sum, "txtCLGModelQty", "2");
              t.script.file(DefaultEquipmentDatabase());
              ClickAndSettle(t.sum, "btnCLGDB");
          },
@@ -143,21 +150,20 @@ TEST_F(OneTakeOneShow, EachCommandTakesOnceAndShowsOnce)
              return CLGModelData[0].ModelQty == 2 &&
                     CLGModelData[0].DB.trimmed() == DefaultEquipmentDatabase();
          }},
-        {"general data window's tax choice",
-         [](OneTakeOneShow& t) {
-             typeAndStay(t.heater, "txtPrice", "1200");
-             ClickAndSettle(t.general, "OptTaxYes");
-         },
+        {"general data window's tax choice", typed(&OneTakeOneShow::heater, "txtPrice", "1200"),
+         click(&OneTakeOneShow::general, "OptTaxYes"),
          [&] { return heaterPrice() && GPDProjectFormat.TaxLabor; }},
+        // The user comes to the summary's labour button with Tab and leaves
+        // it with Tab.
         {"summary's Labor Costs button left",
          [](OneTakeOneShow& t) {
              auto* button = t.sum->findChild<QAbstractButton*>(QStringLiteral("btnLaborCosts"));
              ASSERT_NE(button, nullptr);
              button->setFocus(Qt::TabFocusReason);
              settle();
-             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-             QCoreApplication::sendEvent(button, &out);
-             settle();
+         },
+         [](OneTakeOneShow& t) {
+             TabOutOf(t.sum->findChild<QAbstractButton*>(QStringLiteral("btnLaborCosts")));
          },
          nullptr},
     };
@@ -165,6 +171,8 @@ TEST_F(OneTakeOneShow, EachCommandTakesOnceAndShowsOnce)
         SCOPED_TRACE(c.name);
         restart();
         openJob();
+        ASSERT_FALSE(HasFatalFailure());
+        c.before(*this);
         ASSERT_FALSE(HasFatalFailure());
         auto* counter = new ShowCounter;
         counter->Load();

@@ -32,6 +32,7 @@
 #include "values/Values.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QMdiSubWindow>
 

@@ -844,9 +844,7 @@ TEST_F(TypedLast, ATotalBeyondTheLimitLeftUntouchedSaysNothing)
         const bool changed = gvProjectChanged;
         for (int round = 0; round < 3; ++round) {
             clickInto(sum, "txtTotalSalePrice");
-            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-            QCoreApplication::sendEvent(LineBox(sum, "txtTotalSalePrice"), &out);
-            settle();
+            TabOutOf(LineBox(sum, "txtTotalSalePrice"));
         }
         EXPECT_EQ(script.messages().mid(before), QStringList{});
         EXPECT_EQ(gvProjectChanged, changed);
@@ -972,11 +970,6 @@ TEST_F(TypedLast, ATrialAtTheLimitsEdgeTakesWhatWasTypedInOrder)
         Money modelRow;
     };
     bool taxed = false;
-    const auto leaveBox = [](FormBase* window, const char* name) {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(LineBox(window, name), &out);
-        settle();
-    };
     const auto lineAfterCoolingPrice = [&](const char* name, Maker maker) {
         return EdgeCase{name, 50000,
                         [&, maker](FormBase* sum, FormBase* detail, FormBase*) {
@@ -1010,7 +1003,6 @@ TEST_F(TypedLast, ATrialAtTheLimitsEdgeTakesWhatWasTypedInOrder)
              TypeInto(heater, "txtPrice", "3000", false);
              switchTo(detail);
              TypeInto(detail, "txtWHSalesPrice", "2000");
-             leaveBox(heater, "txtPrice");
          },
          true, 99000},
         // A material or labour line of $1,000 after a cooling price of
@@ -1856,8 +1848,7 @@ TEST_F(ThreeWindows, AModelTakenOutKeepsTheFiguresTypedLast)
             number->setFocus(Qt::ActiveWindowFocusReason);
             settle();
             QTest::keyClick(number, Qt::Key_Delete);
-            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-            QCoreApplication::sendEvent(number, &out);
+            TabOutOf(number);
         } else {
             typeFigure(Figure::SummaryRow, 160000, true);
             typeFigure(Figure::DetailPrice, 151000, true);

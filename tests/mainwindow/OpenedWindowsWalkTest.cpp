@@ -1,0 +1,248 @@
+// The windows the main window's commands open, as the user meets them: each
+// opens with its first box focused, so the first keys typed go into it, and
+// no window inside the main window claims an access key of the menu bar.
+
+#include "MainWindowSession.h"
+#include "WindowsByTool.h"
+
+#include "mainwindow/frmMDI.h"
+#include "platform/MessageService.h"
+#include "project/Project.h"
+#include "ui/FormBase.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+class OpenedWindows : public MainWindowWalk
+{
+protected:
+    MessageScript script;
+
+    // A new project through File > New, as the user starts one.
+    void newProject()
+    {
+        mdi->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+        mdi->action(QStringLiteral("ToolNew"))->trigger();
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
+    }
+};
+
+// The window the focus is in, or nullptr.
+const FormBase* focusedWindow()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (const auto* form = qobject_cast<FormBase*>(w))
+            return form;
+    }
+    return nullptr;
+}
+
+// The access keys a window's captions claim: its buttons', its labels', its
+// tabs' and its frames'.
+std::map<QKeySequence, QString> accessKeys(const QWidget* window)
+{
+    std::map<QKeySequence, QString> keys;
+    const auto claim = [&keys](const QString& caption) {
+        if (const QKeySequence key = QKeySequence::mnemonic(caption); !key.isEmpty())
+            keys.emplace(key, caption);
+    };
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        claim(button->text());
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        claim(label->text());
+    for (const QTabBar* tabs : window->findChildren<QTabBar*>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            claim(tabs->tabText(i));
+    }
+    for (const QGroupBox* frame : window->findChildren<QGroupBox*>())
+        claim(frame->title());
+    return keys;
+}
+
+} // namespace
+
+// Each command that opens a window, the project new: the window opens with
+// the focus in its first box (past a tabbed window's tabs, on its first
+// page), and after File > New the keys typed at once are the project's title.
+TEST_F(OpenedWindows, EachWindowOpensWithItsFirstBoxFocused)
+{
+    newProject();
+    const FormBase* general = focusedWindow();
+    ASSERT_NE(general, nullptr);
+    EXPECT_EQ(general->objectName(), QStringLiteral("frmGPD"));
+    QWidget* typed = QApplication::focusWidget();
+    ASSERT_NE(typed, nullptr);
+    QTest::keyClicks(typed, QStringLiteral("Smith residence"));
+    TabOutOf(typed);
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), QStringLiteral("Smith residence"));
+
+    const struct
+    {
+        const char* tool;
+        const char* form;
+        const char* box;
+    } cases[] = {
+        {"ToolGPD", "frmGPD", "txtProjectTitle"},
+        {"ToolSystemQuotes", "frmSumModelData", "txtModelDealerOverride"},
+        {"ToolHotWater", "frmWHInfo", "txtWHDatabase"},
+        {"ToolMaterialCosts", "frmMatCosts", "ComboSelectMatList"},
+        {"ToolLaborCosts", "frmLaborCosts", "txtQtyHrs_0"},
+        {"ToolFootnotes", "frmFootnotes", "DBLFootNoteName"},
+        {"ToolReportOptions", "frmReportOptions", "chkPrintTitleReport"},
+        {"ToolProposalBanner", "frmBanner", "txtDescription"},
+        {"ToolOptions", "frmOptions", "cmbMostRecentlyUsedFiles"},
+        {"ToolProjectExplorer", "frmExplorer", "tvProjects"},
+        {"ToolMaterialLists", "frmListAddDelete", "ComboLists"},
+        {"ToolLaborLists", "frmListAddDelete", "ComboLists"},
+        {"ToolMaterialDB", "frmEditMaterials", "txtSearch"},
+        {"ToolImportFromTallix", "frmImportFromTallix", "txtTallixProject"},
+        {"ToolConvertTallixDB", "frmConvertOldTallixInfo", "txtTallixPath"},
+        {"ToolImportFromHalvorn", "frmImportFromHalvorn", "cmdSelect"},
+        {"ToolImportFromBrantel", "frmImportFromBrantel", "cmdSelect"},
+        {"ToolPreview", "frmPreview", "ToolReportName"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        Forms::unloadAll();
+        settle();
+        mdi->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+        FormBase* window = OpenByTool(*mdi, c.tool, c.form);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, kPatienceMs));
+        const QWidget* focused = QApplication::focusWidget();
+        // A box whose text is edited in a box of its own (an editable list)
+        // counts as that box.
+        while (focused && focused->parentWidget() && focused->objectName().isEmpty())
+            focused = focused->parentWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(window->isAncestorOf(focused)) << focused->objectName().toStdString();
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.box));
+    }
+    EXPECT_EQ(script.messages(), QStringList{});
+}
+
+// Every window shown inside the main window, opened as the user opens it: no
+// caption of it claims an access key of the menu bar (Alt+E opens the Edit
+// menu wherever the focus is), and in the general data window the keys of
+// its pages go to those pages.
+TEST_F(OpenedWindows, NoWindowInsideTheMainWindowTakesAnAccessKeyOfTheMenuBar)
+{
+    const auto* bar = mdi->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    std::map<QKeySequence, QString> menus;
+    for (const QAction* menu : bar->actions()) {
+        if (const QKeySequence key = QKeySequence::mnemonic(menu->text()); !key.isEmpty())
+            menus.emplace(key, menu->text());
+    }
+    ASSERT_GE(menus.size(), 7u);
+
+    newProject();
+    // Each way into a window, one after the other; the windows of each are
+    // checked as they stand then.
+    const std::vector<std::function<void()>> opens = {
+        [&] { OpenByTool(*mdi, "ToolGPD", "frmGPD"); },
+        [&] { OpenByTool(*mdi, "ToolSystemQuotes", "frmSumModelData"); },
+        [&] { ClickAndSettle(loadedWindow("frmSumModelData"), "btnDetailedModelData"); },
+        [&] { ClickAndSettle(loadedWindow("frmDetailModelData"), "btnMiscModelData"); },
+        [&] { OpenByTool(*mdi, "ToolHotWater", "frmWHInfo"); },
+        [&] { OpenByTool(*mdi, "ToolMaterialCosts", "frmMatCosts"); },
+        [&] { OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts"); },
+        [&] { OpenByTool(*mdi, "ToolFootnotes", "frmFootnotes"); },
+        [&] { OpenByTool(*mdi, "ToolReportOptions", "frmReportOptions"); },
+        [&] { OpenByTool(*mdi, "ToolProposalBanner", "frmBanner"); },
+        [&] { OpenByTool(*mdi, "ToolProjectExplorer", "frmExplorer"); },
+        [&] { OpenByTool(*mdi, "ToolPreview", "frmPreview"); },
+        [&] { OpenByTool(*mdi, "ToolImportFromTallix", "frmImportFromTallix"); },
+        [&] { OpenByTool(*mdi, "ToolConvertTallixDB", "frmConvertOldTallixInfo"); },
+        [&] { ClickAndSettle(loadedWindow("frmConvertOldTallixInfo"), "btnBrowse"); },
+        [&] { OpenByTool(*mdi, "ToolMaterialDB", "frmEditMaterials"); },
+        [&] { OpenByTool(*mdi, "ToolMaterialLists", "frmListAddDelete"); },
+        [&] { OpenListEditor(*mdi, "ToolMaterialLists", "Split System Changeout", "frmMatList"); },
+        [&] { OpenListEditor(*mdi, "ToolLaborLists", "Furnace Replacement", "frmLaborList"); },
+        // The summary's other view.
+        [&] {
+            OpenByTool(*mdi, "ToolSystemQuotes", "frmSumModelData");
+            ClickAndSettle(loadedWindow("frmSumModelData"), "chkHideInfo");
+        },
+    };
+    QSet<QString> seen;
+    QStringList clashes;
+    for (const auto& open : opens) {
+        open();
+        ASSERT_FALSE(HasFatalFailure());
+        for (const QMdiSubWindow* sub : mdi->findChild<QMdiArea*>()->subWindowList()) {
+            const QWidget* window = sub->widget();
+            if (!window || !window->isVisible())
+                continue;
+            seen << window->objectName();
+            for (const auto& [key, caption] : accessKeys(window)) {
+                const auto menu = menus.find(key);
+                const QString clash = window->objectName() + QStringLiteral(": \"") + caption +
+                                      QStringLiteral("\" takes the key of \"") +
+                                      (menu == menus.end() ? QString() : menu->second) + u'"';
+                if (menu != menus.end() && !clashes.contains(clash))
+                    clashes << clash;
+            }
+        }
+    }
+    EXPECT_EQ(clashes, QStringList{});
+    for (const char* form : {"frmGPD",
+                             "frmSumModelData",
+                             "frmSumRptData",
+                             "frmDetailModelData",
+                             "frmMisModelData",
+                             "frmWHInfo",
+                             "frmMatCosts",
+                             "frmLaborCosts",
+                             "frmFootnotes",
+                             "frmReportOptions",
+                             "frmBanner",
+                             "frmExplorer",
+                             "frmPreview",
+                             "frmImportFromTallix",
+                             "frmConvertOldTallixInfo",
+                             "BrowseForm",
+                             "frmEditMaterials",
+                             "frmListAddDelete",
+                             "frmMatList",
+                             "frmLaborList"})
+        EXPECT_TRUE(seen.contains(QLatin1String(form))) << form;
+
+    // The general data window's pages by their keys, the menu bar left shut.
+    FormBase* general = OpenByTool(*mdi, "ToolGPD", "frmGPD");
+    ASSERT_NE(general, nullptr);
+    auto* pages = general->findChild<QTabWidget*>(QStringLiteral("tabMain"));
+    ASSERT_NE(pages, nullptr);
+    QWidget* box = QApplication::focusWidget();
+    ASSERT_NE(box, nullptr);
+    for (int page : {1, 2, 0}) {
+        const QKeySequence key = QKeySequence::mnemonic(pages->tabText(page));
+        ASSERT_FALSE(key.isEmpty()) << page;
+        QTest::keySequence(box, key);
+        settle();
+        EXPECT_EQ(pages->currentIndex(), page);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        box = QApplication::focusWidget();
+        ASSERT_NE(box, nullptr);
+    }
+}
