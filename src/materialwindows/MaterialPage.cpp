@@ -2,12 +2,20 @@
 
 #include "platform/MessageService.h"
 #include "pricing/PricingFormulas.h"
+#include "values/FileHelpers.h"
 #include "values/MessageText.h"
 #include "values/Values.h"
 
 #include <algorithm>
 
 namespace {
+
+// The Repeat Search button's caption names the text searched for as typed:
+// on one line, never turned around, and with no "&" taken for an access key.
+QString repeatSearchCaptionFor(const QString& text)
+{
+    return QStringLiteral("Repeat Search for ") + DoubleAmpersands(OneLineName(text));
+}
 
 bool qualifies(const MaterialRec& record, MatView view)
 {
@@ -593,7 +601,7 @@ void MaterialPage::Search(const QString& text)
         }
         const QString remembered = m_search->text.trimmed();
         if (remembered != notFound && !remembered.isEmpty()) {
-            m_repeatSearchCaption = QStringLiteral("Repeat Search for ") + text;
+            m_repeatSearchCaption = repeatSearchCaptionFor(text);
             notifyPage();
             return;
         }
@@ -605,7 +613,7 @@ void MaterialPage::Search(const QString& text)
             notifyPage();
             return;
         }
-        m_repeatSearchCaption = QStringLiteral("Repeat Search for ") + text;
+        m_repeatSearchCaption = repeatSearchCaptionFor(text);
     }
 }
 

@@ -40,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -721,6 +722,9 @@ TEST_F(ReportOptionsOneWay, AFootnoteOfOneLongWordShowsWrappedAnywhere)
     for (FormBase* window : windows) {
         ASSERT_NE(window, nullptr);
         SCOPED_TRACE(window->objectName().toStdString());
+        // Report Options shows its sales footnotes on a page of their own.
+        if (auto* pages = window->findChild<QTabWidget*>(QStringLiteral("TabReports")))
+            pages->setCurrentWidget(child<QWidget>(window, "tabSalesFootnotes"));
         auto* list = child<QListWidget>(window, "lstSelectedFootnotes");
         auto* box = child<QTextEdit>(window, "rtxtFootnoteText");
 

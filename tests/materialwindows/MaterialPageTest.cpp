@@ -235,6 +235,12 @@ TEST_F(MaterialPageTest, SearchAndCategoryJumpPlaceTheLineOnThePage)
     }
     EXPECT_TRUE(script.shown().empty());
 
+    // The text searched for is shown as typed in the button's caption: an
+    // "&" in it is no access key, a line break no second line.
+    records[4].Description = QStringLiteral("Duct R&D\nkit");
+    page.Search(QStringLiteral("R&D\nkit"));
+    EXPECT_EQ(page.repeatSearchCaption(), QStringLiteral("Repeat Search for R&&D kit"));
+
     // Repeat goes on after the last hit; past the last one it asks to start
     // again from the top (No keeps the page).
     page.Search("Item 19");
