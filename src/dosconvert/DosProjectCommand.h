@@ -23,7 +23,9 @@ struct DosProjectConversionResult
 // folder of the per-user setting, else asked for; a cancel converts the
 // project without footnotes), derives the units' list prices and every price
 // total from the converted units, material lines and labour lines as the
-// program's own windows do, and asks for the new project file's name. A unit
+// program's own windows do (in one take: every open window then shows the
+// converted job, and the user is told of its "Profit (%)" when it could not
+// price them), and asks for the new project file's name. A unit
 // or line holding an amount beyond the largest amount is brought in at $0.00
 // and the user told so; a project whose lines, rows, tax or totals would
 // still pass the largest amount is not converted: the user is told which
