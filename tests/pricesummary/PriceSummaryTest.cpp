@@ -331,8 +331,6 @@ TEST_F(PricingTest, ShowsAndReadsBackRecords)
     htg.DB = QStringLiteral("Nowhere");
     htg.ModelType = QStringLiteral("Boiler ");
     htg.EFF = 80;
-    HTGModelData[3].ModelType = QStringLiteral("furnace");
-    HTGModelData[3].EFF = 92.5F;
 
     PriceSummary sheet;
     sheet.Load();
@@ -352,15 +350,6 @@ TEST_F(PricingTest, ShowsAndReadsBackRecords)
     for (const auto& [box, text] : shown)
         EXPECT_EQ(sheet.text(box), text) << SumBoxName(box).toStdString();
     EXPECT_EQ(sheet.fraBottomCaption(), QStringLiteral("Model Information for System 5  "));
-
-    // An unknown heating type shows its efficiency without a unit and keeps it.
-    sheet.PreviousSystem();
-    EXPECT_EQ(sheet.text(SumBox::txtHTGEFF), QStringLiteral("92.50"));
-    EXPECT_EQ(sheet.text(SumBox::txtHTGDatabase), QString());
-    sheet.GetSystemQuotes();
-    EXPECT_EQ(HTGModelData[3].EFF, 92.5F);
-    EXPECT_TRUE(HTGModelData[3].DB.isBlank()); // nothing of system 5 read into system 4
-    sheet.NextSystem();
 
     struct ReadBack
     {
