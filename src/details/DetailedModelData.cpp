@@ -489,24 +489,6 @@ void DetailedModelData::leaveQuantity(DetailUnit unit, bool typed)
     showUnitPrices(unit);
 }
 
-void DetailedModelData::stepSystem(int delta)
-{
-    // These boxes alone: the window steps through ChangeCurrentSystem, whose
-    // show draws them.
-    Rec::setCurrentSystem(Rec::steppedSystem(Rec::currentSystem(), delta));
-    show(Rec::currentSystem());
-}
-
-void DetailedModelData::nextSystem()
-{
-    stepSystem(1);
-}
-
-void DetailedModelData::previousSystem()
-{
-    stepSystem(-1);
-}
-
 void DetailedModelData::chooseDatabase(DetailUnit unit, const QString& path)
 {
     const DetailBox box =

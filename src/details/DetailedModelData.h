@@ -133,11 +133,6 @@ public:
 
     // Fills every box from the records of a system (0 to 4).
     void show(int system);
-    // Shows the next (previous) system, wrapping 4 to 0 and 0 to 4;
-    // CurrentSystem and every open window that shows a system follow. Each
-    // box was taken into the job as it was left.
-    void nextSystem();
-    void previousSystem();
     // A model database chosen with the file dialog for the cooling or
     // heating unit: shown in its box and the job's at once.
     void chooseDatabase(DetailUnit unit, const QString& path);
@@ -176,7 +171,6 @@ private:
     void takeOperatingCosts();
     void leaveQuantity(DetailUnit unit, bool typed);
     void leaveOpCost(DetailBox box);
-    void stepSystem(int delta);
 
     std::array<QString, kDetailBoxCount> m_text;
     // What each box showed when the system was shown: only boxes that differ

@@ -44,5 +44,5 @@ void PutWaterHeaterPrices(ProjectDocument& project, int system, const FieldTexts
 
 // Stores a new quantity of the system's water heater, then derives the
 // equipment totals again. The tax and the other figures that follow from them
-// are the job's to work out (FollowPriceChange), as for every unit changed.
+// are the job's to work out (WorkOutJobPrices), as for every unit changed.
 void ApplyWaterHeaterQuantity(int system, qint16 quantity);

@@ -6,7 +6,7 @@
 #include "equipment/ModelSelection.h"
 #include "equipment/ModelQueries.h"
 #include "pricing/EquipmentTotals.h"
-#include "pricing/JobTotals.h"
+#include "pricing/JobPrices.h"
 #include "pricing/PricingRecords.h"
 #include "pricesummary/SummaryViews.h"
 #include "project/Project.h"
@@ -413,7 +413,7 @@ void frmDetailModelData::followPriceChanges()
     if (!m_data.takePricesChanged())
         return;
     RecomputeEquipmentTotals();
-    FollowPriceChange(gvProject);
+    TellOnceShown(WorkOutJobPrices());
 }
 
 void frmDetailModelData::showJob()

@@ -67,7 +67,9 @@ private:
     void showCaption();
     void showOpCostLists();
     // Derives the equipment totals and works out the job's figures after a
-    // unit's price, quantity or model was stored.
+    // unit's price, quantity or model was stored, within the take that
+    // stored it; the note of the job's "Profit (%)" is told once every
+    // window shows the job.
     void followPriceChanges();
     // Runs `store`, counts the project changed when it changed it, and
     // follows a price it changed (followPriceChanges).

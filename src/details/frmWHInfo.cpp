@@ -8,7 +8,7 @@
 #include "equipment/ModelSelection.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/EquipmentTotals.h"
-#include "pricing/JobTotals.h"
+#include "pricing/JobPrices.h"
 #include "pricing/ModelClearing.h"
 #include "pricing/PricingRecords.h"
 #include "pricesummary/SummaryViews.h"
@@ -232,7 +232,7 @@ void frmWHInfo::followPriceChanges()
     if (!std::exchange(m_pricesChanged, false))
         return;
     RecomputeEquipmentTotals();
-    FollowPriceChange(gvProject);
+    TellOnceShown(WorkOutJobPrices());
 }
 
 void frmWHInfo::show(int system)

@@ -61,7 +61,9 @@ private:
     void leaveModelNumber();
     void showOperatingCostSavings();
     // Derives the equipment totals and works out the job's figures after a
-    // price, quantity or model changed.
+    // price, quantity or model changed, within the take that changed it; the
+    // note of the job's "Profit (%)" is told once every window shows the
+    // job.
     void followPriceChanges();
     OperatingCostTexts operatingCosts() const;
     // Puts the cost and price typed here and not stored yet into `job`.

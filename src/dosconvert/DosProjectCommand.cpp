@@ -15,6 +15,7 @@
 #include "project/WorkingCopy.h"
 #include "settings/Globals.h"
 #include "settings/UserCompanyDetails.h"
+#include "ui/FormBase.h"
 #include "values/FileHelpers.h"
 #include "values/FileReplace.h"
 #include "values/Values.h"
@@ -159,17 +160,20 @@ QString askProjectName(const QString& dosFile, QWidget* parent)
 // the units' list prices and the equipment totals of every system, then the
 // material and labour groups from the lines as closing their windows stores
 // them, with the tax, total, profit and total list price that follow. A store
-// that would take a figure beyond the largest amount is refused: the refusal
-// is returned.
-QString deriveTotals()
+// that would take a figure beyond the largest amount is refused: its refusal
+// is returned, else the note of the job's "Profit (%)" a store gave.
+PriceChangeCheck deriveTotals()
 {
     for (ModelInfoRec& prices : ModelInfo)
         CalcModelLDPrices(prices);
     RecomputeEquipmentTotals();
-    if (const PriceChangeCheck check = StoreMaterialTotals(KeptMaterialLines(gvProject));
-        check.refused())
-        return check.refusal;
-    return StoreLaborTotals().refusal;
+    const PriceChangeCheck materials = StoreMaterialTotals(KeptMaterialLines(gvProject));
+    if (materials.refused())
+        return materials;
+    PriceChangeCheck labour = StoreLaborTotals();
+    if (labour.note.isEmpty())
+        labour.note = materials.note;
+    return labour;
 }
 
 } // namespace
@@ -180,42 +184,55 @@ DosProjectConversionResult ConvertDosProject(const QString& dosFile, QWidget* pa
     QString error;
     const auto dos = ReadDosProjectFile(dosFile.trimmed(), &error);
     if (!dos) {
-        MsgBox(error + QStringLiteral("\n\nNo project was converted."),
-               MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
+        MsgBox(error + QStringLiteral("\n\nNo project was converted."), MsgButtons::Ok,
+               MsgIcon::Exclamation, QString(), 0, parent);
         return result;
     }
 
-    const ProjectDocument before = gvProject;
-    ApplyDosProject(gvProject, *dos, UserCompanyDetails);
-    // What the DOS file holds passes the rule every reader of a project file
-    // keeps: a unit or line holding an amount beyond the largest amount is
-    // brought in at $0.00, and a tax rate the program cannot price with
-    // (below 0 %, 100 % or more) at 0 %, so no line is brought in at $0.00
-    // for it. A DOS project holds fewer lines than a project keeps: none is
-    // left unread.
-    static_assert(DosSystemRec::LineCount + DosProjectRec::LineCount <= SavedMaterialLineCount &&
-                  DosSystemRec::LaborCount <= SavedLaborRowCount);
-    const ReadJobMend read = ReadJob(gvProject, ReadParts{}, before, {});
-    // The price totals are the program's own for what was converted, not
-    // the DOS edition's totals of its first system. They are in place
-    // before the first save, so the file holds what the windows show. A
-    // project whose lines add up beyond the largest amount is not converted.
-    QString refusal = deriveTotals();
-    if (refusal.isEmpty())
-        refusal = CheckPriceChange(before, gvProject).refusal;
+    // The conversion into the job is one take: the windows show the
+    // converted job once it has ended (refused, the job as it was), and then
+    // the user is told of its "Profit (%)".
+    QString refusal;
+    TakeIntoJob([&] {
+        const ProjectDocument before = gvProject;
+        ApplyDosProject(gvProject, *dos, UserCompanyDetails);
+        // What the DOS file holds passes the rule every reader of a project
+        // file keeps: a unit or line holding an amount beyond the largest
+        // amount is brought in at $0.00, and a tax rate the program cannot
+        // price with (below 0 %, 100 % or more) at 0 %, so no line is
+        // brought in at $0.00 for it. A DOS project holds fewer lines than a
+        // project keeps: none is left unread.
+        static_assert(DosSystemRec::LineCount + DosProjectRec::LineCount <=
+                          SavedMaterialLineCount &&
+                      DosSystemRec::LaborCount <= SavedLaborRowCount);
+        const ReadJobMend read = ReadJob(gvProject, ReadParts{}, before, {});
+        // The price totals are the program's own for what was converted, not
+        // the DOS edition's totals of its first system. They are in place
+        // before the first save, so the file holds what the windows show. A
+        // project whose lines add up beyond the largest amount is not
+        // converted.
+        PriceChangeCheck derived = deriveTotals();
+        if (!derived.refused())
+            derived.refusal = CheckPriceChange(before, gvProject).refusal;
+        if (derived.refused()) {
+            gvProject = before;
+            refusal = derived.refusal;
+            return;
+        }
+        if (const QString told =
+                ReadJobMessage({ReadFile::Kind::DosProject, dosFile.trimmed()}, gvProject, read);
+            !told.isEmpty())
+            MsgBox(told, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
+        buildFootnotes(dos->project, parent);
+        TellOnceShown(derived.note);
+    });
     if (!refusal.isEmpty()) {
-        gvProject = before;
         MsgBox(QStringLiteral("The DOS TALLIX project %1 cannot be converted.  %2  No file was "
                               "saved.")
                    .arg(QuotedName(dosFile.trimmed()), refusal),
                MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
         return result;
     }
-    if (const QString told =
-            ReadJobMessage({ReadFile::Kind::DosProject, dosFile.trimmed()}, gvProject, read);
-        !told.isEmpty())
-        MsgBox(told, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
-    buildFootnotes(dos->project, parent);
 
     const QString chosen = askProjectName(dosFile.trimmed(), parent);
     if (!chosen.isEmpty()) {

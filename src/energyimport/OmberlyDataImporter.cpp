@@ -317,7 +317,7 @@ OmberlyImportResult OmberlyDataImporter::PerformImport()
             return result;
         }
         // The store the copy took: it is not refused.
-        StoreEquipmentTotals();
+        result.note = StoreEquipmentTotals().note;
         result.read =
             ReadJobMessage({ReadFile::Kind::EnergyAnalysisProject, m_fileName}, gvProject, read);
     }

@@ -28,6 +28,10 @@ struct OmberlyImportResult
     // that held an amount beyond the largest amount and came in at $0.00
     // (ReadJobMessage); empty when there is nothing to tell.
     QString read;
+    // What the user is told of the job's "Profit (%)" when it could not
+    // price the figures imported (ProfitNote); empty when there is nothing
+    // to tell.
+    QString note;
 
     explicit operator bool() const { return ok; }
 };
@@ -80,7 +84,8 @@ public:
     // imported unit with a model number and quantity 0 gets quantity 1.
     // When a system was imported, the unit list prices of its target, the
     // equipment totals and the project's price totals are worked out again;
-    // when the project changed, gvProjectChanged is set. An import whose
+    // when the project changed, gvProjectChanged is set. Nothing is shown or
+    // told: the dialog runs the import as one take. An import whose
     // systems would take a line, a row, the tax or a total of the job beyond
     // the largest amount changes nothing: ok is false and error names the
     // figure.

@@ -328,7 +328,12 @@ void frmImportFromOmberly6or7::DoOmberlyImport()
     OmberlyImportResult result;
     {
         HourglassScope busy;
-        result = ImportOmberlyProject(txtFileNameOmberly->text(), blocks, m_choices);
+        // The import is one take: every open window shows the job once it
+        // has ended, as imported or, refused, as it was.
+        TakeIntoJob([&] {
+            result = ImportOmberlyProject(txtFileNameOmberly->text(), blocks, m_choices);
+            TellOnceShown(result.note);
+        });
     }
     // What came in at $0.00 is told with what was imported.
     const QString setAside =

@@ -741,15 +741,14 @@ void frmModelSelection::btnSelectModel_Click()
                     QStringLiteral("  The unit keeps its model."), this))
         return;
     // The model is the job's in one take, which ends with every open window
-    // showing the job.
-    QString profitNote;
+    // showing the job; the note of its "Profit (%)" is told then.
     TakeIntoJob([&] {
+        QString profitNote;
         if (ApplySelectedModel(input, system, &profitNote))
             m_applied = true;
+        TellOnceShown(profitNote);
     });
     m_choice = input.choice;
-    if (!profitNote.isEmpty())
-        MsgBox(profitNote, MsgButtons::Ok, MsgIcon::Information);
 
     SaveWorkingCopyReportingFailure(this);
     close();

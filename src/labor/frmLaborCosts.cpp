@@ -229,16 +229,17 @@ bool frmLaborCosts::replaceLines(const std::array<LaborListItem, LaborRowCount>&
     shown.laborRate = m_grid.laborRate;
     for (int k = 0; k < kLaborLines; ++k)
         shown.ShowProjectLine(k, lines[static_cast<std::size_t>(k)]);
-    QString refusal;
+    PriceChangeCheck check;
     WriteBackMarkingChanges([&] {
-        refusal = StoreDerivedFigures(gvProject, [&](ProjectDocument& job) {
-                      job.Labor = lines;
-                      storeShownLaborLines(shown, job.Labor);
-                      PutLaborTotals(job);
-                  }).refusal;
+        check = StoreDerivedFigures(gvProject, [&](ProjectDocument& job) {
+            job.Labor = lines;
+            storeShownLaborLines(shown, job.Labor);
+            PutLaborTotals(job);
+        });
     });
+    TellOnceShown(check.note);
     m_lines.forgetTyping();
-    return !ShowRefusal(refusal, kept, this);
+    return !ShowRefusal(check.refusal, kept, this);
 }
 
 void frmLaborCosts::SetComboList()
@@ -367,13 +368,13 @@ void frmLaborCosts::takeFocusedBox()
 
 QString frmLaborCosts::storeLines()
 {
-    QString refusal;
+    PriceChangeCheck check;
     WriteBackMarkingChanges([&] {
-        refusal = StoreDerivedFigures(gvProject, [this](ProjectDocument& job) {
-                      putShownLines(job);
-                  }).refusal;
+        check =
+            StoreDerivedFigures(gvProject, [this](ProjectDocument& job) { putShownLines(job); });
     });
-    return refusal;
+    TellOnceShown(check.note);
+    return check.refusal;
 }
 
 void frmLaborCosts::Form_Unload(bool& cancel)

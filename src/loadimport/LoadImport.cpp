@@ -336,7 +336,7 @@ LoadImportResult ImportIntoOpenProject(const LoadImportData& data)
             return result;
         }
         // The store the copy took: it is not refused.
-        StoreEquipmentTotals();
+        result.note = StoreEquipmentTotals().note;
     }
     result.imported = true;
     result.changed = !(gvProject == before);

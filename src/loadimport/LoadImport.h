@@ -184,6 +184,10 @@ struct LoadImportResult
     bool imported = false;
     QString error; // the message for the user when nothing was imported
     bool changed = false;
+    // What the user is told of the job's "Profit (%)" when it could not
+    // price the units imported (ProfitNote); empty when there is nothing to
+    // tell.
+    QString note;
 
     explicit operator bool() const { return imported; }
 };
@@ -203,8 +207,9 @@ void WriteCompanyBlock(const ImportedContactBlock& block);
 
 // Writes the data into the open project: only the fields that have a value.
 // When the project changed, gvProjectChanged is set; when a system was
-// written, the equipment totals are derived again. Data that would take a
-// line, a row, the tax or a total of the project beyond the largest amount
-// (a unit that keeps its model and price and now counts once) changes
-// nothing: nothing is imported and the error names the figure.
+// written, the equipment totals are derived again. Nothing is shown or told:
+// the dialog runs the import as one take. Data that would take a line, a
+// row, the tax or a total of the project beyond the largest amount (a unit
+// that keeps its model and price and now counts once) changes nothing:
+// nothing is imported and the error names the figure.
 LoadImportResult ImportIntoOpenProject(const LoadImportData& data);

@@ -305,7 +305,12 @@ void LoadImportDialog::cmdImport_Click()
         m_keepOpen = true;
         UnloadProjectWindows();
         m_keepOpen = false;
-        result = ImportFile({choices(), m_matrix.pairs(), m_sourceRows});
+        // The import is one take: every window still open shows the job
+        // once it has ended.
+        TakeIntoJob([&] {
+            result = ImportFile({choices(), m_matrix.pairs(), m_sourceRows});
+            TellOnceShown(result.note);
+        });
     }
     if (!result) {
         MsgBox(result.error, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, this);

@@ -32,7 +32,6 @@
 #include "mainwindow/ProgramProjectStore.h"
 #include "mainwindow/ToolIcons.h"
 #include "mainwindow/WindowCommands.h"
-#include "pricesummary/SummaryViews.h"
 #include "materials/MaterialDatabase.h"
 #include "projectdata/FootnoteLibrary.h"
 #include "projectdata/frmGPD.h"
@@ -248,9 +247,6 @@ frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
     // its detail and hot-water commands the equipment detail windows.
     InstallModelSelectionHooks();
     InstallDetailWindowHooks();
-    // The price summary follows every change made to the job, and every
-    // write-back takes what was typed in the order typed.
-    InstallPriceSummary();
     // The commands that edit the material database follow its every load
     // (start-up, Repair, Import from Disk, a spreadsheet import, a project
     // opened).

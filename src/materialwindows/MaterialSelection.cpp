@@ -131,20 +131,20 @@ void MaterialSelection::readJobLines()
     m_linesShown = Materials;
 }
 
-QString MaterialSelection::WriteBack()
+PriceChangeCheck MaterialSelection::WriteBack()
 {
     const std::vector<MaterialRec> lines = m_page.ListWithEdits();
     const std::array<MaterialRec, MaterialLineCount> kept = Materials;
     SaveMaterialSelections(lines);
     // Lines whose totals the job cannot take are not stored.
-    if (const PriceChangeCheck check = StoreMaterialTotals(KeptMaterialLines(gvProject));
-        check.refused()) {
+    const PriceChangeCheck check = StoreMaterialTotals(KeptMaterialLines(gvProject));
+    if (check.refused()) {
         Materials = kept;
         m_linesShown.reset();
-        return check.refusal;
+    } else {
+        m_linesShown = Materials;
     }
-    m_linesShown = Materials;
-    return QString();
+    return check;
 }
 
 void MaterialSelection::ShowJob()

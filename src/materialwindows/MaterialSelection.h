@@ -1,6 +1,7 @@
 #pragma once
 
 #include "materialwindows/MaterialPage.h"
+#include "pricing/PriceLimits.h"
 #include "project/Project.h"
 
 #include <QString>
@@ -53,8 +54,9 @@ public:
     // folded in), the material totals worked out from them and their list
     // prices. Lines whose totals would take a figure of the job beyond the
     // largest amount are not taken (StoreMaterialTotals): the project keeps
-    // its lines, and the refusal is returned; otherwise an empty text.
-    QString WriteBack();
+    // its lines, and the refusal is returned; otherwise the note of the
+    // job's "Profit (%)" the store gives, for the window to tell.
+    PriceChangeCheck WriteBack();
     // Shows the lines the job holds: when they are no longer those the
     // window read or took last (or a take was refused), the records take the
     // job's selections again and the page shows them in the view it had.

@@ -8,6 +8,7 @@
 #include "materialwindows/MaterialWindowHooks.h"
 #include "materialwindows/WindowControls.h"
 #include "platform/MessageService.h"
+#include "pricing/PriceLimits.h"
 #include "settings/Globals.h"
 #include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
@@ -269,9 +270,10 @@ void frmMatCosts::showJob()
 
 QString frmMatCosts::storeLines()
 {
-    QString refusal;
-    WriteBackMarkingChanges([&] { refusal = m_selection.WriteBack(); });
-    return refusal;
+    PriceChangeCheck check;
+    WriteBackMarkingChanges([&] { check = m_selection.WriteBack(); });
+    TellOnceShown(check.note);
+    return check.refusal;
 }
 
 void frmMatCosts::txtDBLocation_Change()

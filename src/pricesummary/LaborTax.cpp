@@ -1,5 +1,6 @@
 #include "pricesummary/LaborTax.h"
 
+#include "pricing/JobTotals.h"
 #include "pricing/PriceLimits.h"
 #include "pricesummary/SummaryViews.h"
 #include "project/Project.h"
@@ -20,9 +21,11 @@ bool ChooseLaborTax(bool taxed, QWidget* parent)
         TakeTypedBox();
         if (GPDProjectFormat.TaxLabor == taxed)
             return;
-        refusal = StoreDerivedFigures(gvProject, choose).refusal;
+        const PriceChangeCheck check = StoreDerivedFigures(gvProject, choose);
+        refusal = check.refusal;
         if (refusal.isEmpty())
             gvProjectChanged = true;
+        TellOnceShown(check.note);
     });
     // The refusal says what the job keeps.
     ShowRefusal(refusal,

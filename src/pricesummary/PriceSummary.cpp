@@ -957,27 +957,6 @@ void PriceSummary::ChooseDatabase(SumBox box, const QString& path)
         heatingUnit(system).DB = text(box).trimmed();
 }
 
-void PriceSummary::stepSystem(int delta)
-{
-    // The summary alone: the windows step through ChangeCurrentSystem, whose
-    // show draws the sheet.
-    Rec::setCurrentSystem(Rec::steppedSystem(currentSystem(), delta));
-    if (m_system != currentSystem()) {
-        ValuesChanged = true;
-        SetSystemQuotes();
-    }
-}
-
-void PriceSummary::NextSystem()
-{
-    stepSystem(1);
-}
-
-void PriceSummary::PreviousSystem()
-{
-    stepSystem(-1);
-}
-
 // ---------------------------------------------------------------------------
 // Leaving a box
 

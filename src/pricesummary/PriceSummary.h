@@ -104,11 +104,6 @@ public:
     // The box a box that only shows a result hands the focus to, if any.
     static std::optional<SumBox> PassFocusTarget(SumBox box);
 
-    // Next and previous system, wrapping 4 to 0 and 0 to 4; the edits go to
-    // the system being left, and every open window that shows a system
-    // follows.
-    void NextSystem();
-    void PreviousSystem();
     // A model database chosen with the file dialog for the cooling or heating
     // unit: shown in its box and stored at once into the current system.
     void ChooseDatabase(SumBox box, const QString& path);
@@ -179,7 +174,6 @@ private:
     void wipeModel(bool cooling);
     void quantityLeave();
     void readShownNumber(SumBox box, float& field, const QString& shownFromField) const;
-    void stepSystem(int delta);
 
     static SystemQuotesRec& quotes() { return gvProject.SystemQuotes; }
     static CLGModelRec& coolingUnit(int system)

@@ -1,12 +1,10 @@
 #include "pricesummary/SummaryViews.h"
 
 #include "pricing/EquipmentTotals.h"
-#include "pricing/JobPrices.h"
 #include "ui/FormBase.h"
 #include "settings/ProgramRegistrySettings.h"
 #include "pricing/PriceLimits.h"
 #include "pricesummary/PriceSummary.h"
-#include "platform/MessageService.h"
 #include "pricing/PricingFormulas.h"
 #include "pricing/PricingRecords.h"
 #include "pricesummary/SummaryWindowFrame.h"
@@ -83,30 +81,6 @@ void ShowSystemQuotes()
             analysis->chkHideInfo->setChecked(true);
     }
     QGuiApplication::restoreOverrideCursor();
-}
-
-namespace {
-
-void tellProfitNote(const QString& note)
-{
-    if (!note.isEmpty())
-        MsgBox(note, MsgButtons::Ok, MsgIcon::Information);
-}
-
-} // namespace
-
-void InstallPriceSummary()
-{
-    SetOpenJobFollower(FollowOpenJobChange);
-}
-
-void FollowOpenJobChange()
-{
-    // The change was made outside the summary: the job keeps its
-    // "Profit (%)".
-    const QString note = WorkOutJobPrices(gvProject);
-    ShowJobInEveryWindow();
-    tellProfitNote(note);
 }
 
 void ChangeCurrentSystem(int system)

@@ -51,16 +51,6 @@ struct SummaryWindowHooks
 };
 SummaryWindowHooks& SummaryHooks();
 
-// What follows a change made outside the price summary to the open project
-// (FollowPriceChange, once InstallPriceSummary made it so): its figures are
-// worked out (WorkOutJobPrices, the job keeping its "Profit (%)"), every
-// open window shows them (ShowJobInEveryWindow), and the user is told when
-// the job's "Profit (%)" could not price its new figures.
-void FollowOpenJobChange();
-// Makes the price summary follow every change made to the open project
-// (FollowOpenJobChange). The main window calls it as it is made.
-void InstallPriceSummary();
-
 // The command that makes another system (0 to 4) the current one for every
 // window that shows a system, in one take: the box typed and not left is
 // taken first, into the system it was typed for (so no window ever shows one

@@ -5,8 +5,6 @@
 #include "pricing/JobPrices.h"
 #include "pricing/PriceLimits.h"
 
-#include <utility>
-
 void SumMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project)
 {
     const MaterialGroupTotals totals = ComputeMaterialTotals(lines);
@@ -58,31 +56,6 @@ QString StoreJobTotals(ProjectDocument& project)
     RecomputeEquipmentTotals(project);
     PutMaterialTotals(KeptMaterialLines(project), project);
     PutLaborTotals(project);
-    return FollowPriceChange(project);
-}
-
-namespace {
-
-std::function<void()>& openJobFollower()
-{
-    static std::function<void()> follow;
-    return follow;
-}
-
-} // namespace
-
-void SetOpenJobFollower(std::function<void()> follow)
-{
-    openJobFollower() = std::move(follow);
-}
-
-QString FollowPriceChange(ProjectDocument& project)
-{
-    if (&project == &gvProject && openJobFollower()) {
-        const std::function<void()> follow = openJobFollower();
-        follow();
-        return QString();
-    }
     return WorkOutJobPrices(project);
 }
 
@@ -93,7 +66,7 @@ PriceChangeCheck StoreDerivedFigures(ProjectDocument& project,
     if (check.refused())
         return check;
     derive(project);
-    check.note = FollowPriceChange(project);
+    check.note = WorkOutJobPrices(project);
     return check;
 }
 

@@ -15,24 +15,16 @@
 // open project unless given another document (a project file read from disk,
 // say).
 
-// What follows a change made outside the price summary (the units, a
-// material or labour group, the labour tax): every figure the job works out
-// from them (WorkOutJobPrices), the job keeping its "Profit (%)". What the
-// user is to be told of its profit is returned; for the open project, the
-// one who follows its changes (SetOpenJobFollower: the price summary, which
-// shows the new figures and tells the user itself) is called instead.
-QString FollowPriceChange(ProjectDocument& project);
-// Who follows the changes made to the open project; none works it out as
-// any other document.
-void SetOpenJobFollower(std::function<void()> follow);
-
 // A step that stores figures a job derives from its units or lines
 // (`derive`: the equipment totals, a material or labour group, the labour
-// tax) and what follows from them (FollowPriceChange). The step holds the
-// largest amount itself: tried on a copy first (TryPriceChange), one that
-// would take a figure of the job beyond it (further than the job already
-// takes one) stores nothing, and its refusal names the figure. A step made
-// gives the note FollowPriceChange returned.
+// tax) and every figure the job works out from them (WorkOutJobPrices), the
+// job keeping its "Profit (%)". The step holds the largest amount itself:
+// tried on a copy first (TryPriceChange), one that would take a figure of
+// the job beyond it (further than the job already takes one) stores
+// nothing, and its refusal names the figure. A step made gives in its note
+// what the user is to be told of the job's "Profit (%)"; nothing is shown or
+// told here: the command that stores into the open project tells the note
+// once every window shows the job.
 PriceChangeCheck StoreDerivedFigures(ProjectDocument& project,
                                      const std::function<void(ProjectDocument&)>& derive);
 
@@ -54,7 +46,7 @@ void SumLaborTotals(ProjectDocument& project = gvProject);
 
 // The material groups summed from the lines (SumMaterialTotals) with their
 // list prices, the sale prices: what StoreMaterialTotals stores before the
-// price summary follows.
+// figures that follow are worked out.
 void PutMaterialTotals(std::span<const MaterialRec> lines, ProjectDocument& project);
 // The same for the labour group (SumLaborTotals), its list price the labour
 // override.
@@ -62,9 +54,8 @@ void PutLaborTotals(ProjectDocument& project);
 
 // What closing the material window stores for the material lines the project
 // keeps: the material groups and their list prices (PutMaterialTotals), and
-// what follows from them as the price summary works it out, a step that
-// holds the largest amount (StoreDerivedFigures: refused, it stores
-// nothing).
+// what follows from them, a step that holds the largest amount
+// (StoreDerivedFigures: refused, it stores nothing).
 PriceChangeCheck StoreMaterialTotals(std::span<const MaterialRec> lines,
                                      ProjectDocument& project = gvProject);
 
@@ -76,9 +67,9 @@ PriceChangeCheck StoreLaborTotals(ProjectDocument& project = gvProject);
 // (a project file whose amounts were brought within the largest amount): the
 // equipment totals derived from the units, the material groups from the
 // material lines it keeps, the labour group, and what follows as for
-// StoreMaterialTotals (FollowPriceChange); the units' list prices are taken
+// StoreMaterialTotals (WorkOutJobPrices); the units' list prices are taken
 // as they are. The figures are stored whatever they come to: a job read from
 // a file opens as it is, and its reader tells the user of any figure beyond
 // the largest amount. Returns what the user is to be told of the job's
-// "Profit (%)" (FollowPriceChange).
+// "Profit (%)" (WorkOutJobPrices).
 QString StoreJobTotals(ProjectDocument& project);

@@ -255,28 +255,35 @@ void deriveModelRow(ProjectDocument& job, bool rowBrought)
 // The totals are the project's own for what it now holds, as the windows
 // store them after such a change, never the source's. A store that would
 // take a figure beyond the largest amount is refused: its refusal is
-// returned, and the project is left part-way. `taxedBefore` is whether the
+// returned, and the project is left part-way. Otherwise the first note of
+// the job's "Profit (%)" a store gave is returned (a later store prices
+// with the "Profit (%)" the first one left). `taxedBefore` is whether the
 // project taxed labour before the import; `rowBrought`, whether the systems
 // brought the Model row of a source read whole.
-QString storeImportedTotals(ProjectDocument& project, const ImportChoices& choices,
-                            bool taxedBefore, bool rowBrought)
+PriceChangeCheck storeImportedTotals(ProjectDocument& project, const ImportChoices& choices,
+                                     bool taxedBefore, bool rowBrought)
 {
-    PriceChangeCheck check;
+    PriceChangeCheck stored;
+    const auto store = [&stored](const PriceChangeCheck& check) {
+        stored.refusal = check.refusal;
+        if (stored.note.isEmpty())
+            stored.note = check.note;
+    };
     // The project block's "Tax Labor?" is the job's choice as either window
     // makes it: the job is priced again at once, keeping its "Profit (%)".
     if (project.GPDProjectFormat.TaxLabor != taxedBefore)
-        check = StoreDerivedFigures(project, [](ProjectDocument&) {});
-    if (choices.materials && !check.refused())
-        check = StoreMaterialTotals(KeptMaterialLines(project), project);
-    if (choices.labor && !check.refused())
-        check = StoreLaborTotals(project);
-    if (choices.systems && !check.refused()) {
+        store(StoreDerivedFigures(project, [](ProjectDocument&) {}));
+    if (choices.materials && !stored.refused())
+        store(StoreMaterialTotals(KeptMaterialLines(project), project));
+    if (choices.labor && !stored.refused())
+        store(StoreLaborTotals(project));
+    if (choices.systems && !stored.refused()) {
         for (int s = 0; s < NumberOfSystems; ++s)
             CountImportedUnits(s, project);
-        check = StoreDerivedFigures(
-            project, [rowBrought](ProjectDocument& job) { deriveModelRow(job, rowBrought); });
+        store(StoreDerivedFigures(
+            project, [rowBrought](ProjectDocument& job) { deriveModelRow(job, rowBrought); }));
     }
-    return check.refusal;
+    return stored;
 }
 
 // The totals storeImportedTotals would store, worked out on a copy whatever
@@ -293,7 +300,7 @@ void deriveImportedTotals(ProjectDocument& copy, const ImportChoices& choices, b
             CountImportedUnits(s, copy);
         deriveModelRow(copy, rowBrought);
     }
-    FollowPriceChange(copy);
+    WorkOutJobPrices(copy);
 }
 
 // The source's price totals as its file holds them and as File > Open reads
@@ -400,10 +407,13 @@ ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices&
         if (refusal.isEmpty()) {
             gvProject = std::move(imported);
             // The stores hold the limit themselves as well.
-            refusal = storeImportedTotals(gvProject, choices, before.GPDProjectFormat.TaxLabor,
-                                          source.has_value());
-            if (!refusal.isEmpty())
+            const PriceChangeCheck stored = storeImportedTotals(
+                gvProject, choices, before.GPDProjectFormat.TaxLabor, source.has_value());
+            refusal = stored.refusal;
+            if (stored.refused())
                 gvProject = before;
+            else
+                result.note = stored.note;
         }
         if (!refusal.isEmpty()) {
             result.error = QStringLiteral("Nothing was imported from %1.  %2")

@@ -43,6 +43,10 @@ struct ImportResult
     // in at $0.00, the tax rate that came in at 0 %. Empty when there is
     // nothing to tell.
     QString read;
+    // What the user is told of the job's "Profit (%)" when it could not
+    // price the figures imported (ProfitNote); empty when there is nothing
+    // to tell.
+    QString note;
     // The material database was not loaded and a load of it was tried.
     bool materialsAttempted = false;
     MaterialLoadResult materials;
@@ -81,12 +85,13 @@ struct ImportResult
 // line that holds an amount beyond the largest amount (or hours beyond the
 // largest hours) comes in at $0.00, and a tax rate the summary does not take
 // at 0 %, named in `read`, the totals following what was taken. An import
-// that would take a
-// line, a row, the tax or a total of the project beyond the largest amount,
-// the project keeping its "Profit (%)", changes nothing and gives a message
-// that names the source and the figure. When the project changed,
-// gvProjectChanged is set. When gvMaterialsLoaded is false the material
-// database is loaded at the end (materialsAttempted and materials report it).
+// that would take a line, a row, the tax or a total of the project beyond
+// the largest amount, the project keeping its "Profit (%)", changes nothing
+// and gives a message that names the source and the figure. When the
+// project changed, gvProjectChanged is set. Nothing is shown or told: the
+// dialog runs the import as one take and tells `note`. When
+// gvMaterialsLoaded is false the material database is loaded at the end
+// (materialsAttempted and materials report it).
 ImportResult ImportProjectFileData(const QString& fileName, const ImportChoices& choices);
 
 // "This is not a properly formatted Tallix for Windows Project File."

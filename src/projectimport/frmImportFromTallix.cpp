@@ -348,7 +348,12 @@ void frmImportFromTallix::btnImport_Click()
         m_keepOpen = true;
         UnloadProjectWindows();
         m_keepOpen = false;
-        result = ImportProjectFileData(source, choices());
+        // The import is one take: every window still open shows the job
+        // once it has ended.
+        TakeIntoJob([&] {
+            result = ImportProjectFileData(source, choices());
+            TellOnceShown(result.note);
+        });
     }
     if (!result) {
         MsgBox(result.error, MsgButtons::Ok, result.refused ? MsgIcon::Exclamation : MsgIcon::None,

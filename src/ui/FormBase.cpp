@@ -1,5 +1,6 @@
 #include "ui/FormBase.h"
 
+#include "platform/MessageService.h"
 #include "ui/ColorHandler.h"
 #include "ui/FieldHelpers.h"
 #include "settings/Globals.h"
@@ -314,6 +315,19 @@ void UnloadProjectWindows()
 namespace {
 int takeDepth = 0;
 bool showingJob = false;
+
+// The notes the take under way tells once it has shown the job.
+std::vector<QString>& notesToTell()
+{
+    static std::vector<QString> notes;
+    return notes;
+}
+
+void tellNotes()
+{
+    for (const QString& note : std::exchange(notesToTell(), {}))
+        MsgBox(note, MsgButtons::Ok, MsgIcon::Information);
+}
 } // namespace
 
 bool TakeRunning()
@@ -334,8 +348,21 @@ void TakeIntoJob(const std::function<void()>& take)
         const Depth depth;
         take();
     }
-    if (takeDepth == 0)
+    if (takeDepth == 0) {
         ShowJobInEveryWindow();
+        tellNotes();
+    }
+}
+
+void TellOnceShown(const QString& note)
+{
+    if (note.isEmpty())
+        return;
+    std::vector<QString>& notes = notesToTell();
+    if (std::find(notes.begin(), notes.end(), note) == notes.end())
+        notes.push_back(note);
+    if (takeDepth == 0)
+        tellNotes();
 }
 
 void ShowJobInEveryWindow()

@@ -215,6 +215,12 @@ void TakeTypedBox();
 void TakeIntoJob(const std::function<void()>& take);
 // True while a take runs (TakeIntoJob).
 bool TakeRunning();
+// Tells the user what a take made of the job's figures that the user is to
+// know (the job's "Profit (%)" could not price its new figures): once the
+// take under way has ended and every window shows the job, so never from
+// inside a store; outside a take, at once. An empty note tells nothing; a
+// note handed twice in one take is told once.
+void TellOnceShown(const QString& note);
 // Every loaded window shows what the job holds (showJob); within a take, once
 // the take has ended. A show asked for while one runs is that show.
 void ShowJobInEveryWindow();

@@ -46,8 +46,9 @@ QString miscSystemShown(QWidget* misc)
 
 // A five-system project with water heaters in three systems, opened, every
 // system shown in the detail window, the miscellaneous and water-heater
-// windows opened and closed on each, then everything closed without an edit:
-// the saved working copy holds every record and total exactly as before.
+// windows opened and closed on each, the systems stepped through back again,
+// then everything closed without an edit: the saved working copy holds every
+// record and total exactly as before.
 TEST_F(DetailWindowsTest, ShowingEverySystemInEveryWindowChangesNothing)
 {
     PriceFiveSystems();
@@ -79,6 +80,9 @@ TEST_F(DetailWindowsTest, ShowingEverySystemInEveryWindowChangesNothing)
         waterHeater()->close();
         click(detail(), "btnNextSystem");
     }
+    // And back, as the user steps.
+    for (int i = 0; i < NumberOfSystems; ++i)
+        click(detail(), "btnPreviousSystem");
     detail()->close();
     EXPECT_FALSE(gvDetailModelDataLoaded);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -21,22 +21,18 @@ protected:
 using B = DetailBox;
 } // namespace
 
-// Showing systems and stepping through all of them both ways without an
-// edit leave every record and total exactly as they were, also
-// where the percentages, an override of 0 or a list discount would not come
-// back from the prices shown.
-TEST_F(DetailedModelDataTest, ShowingAndSteppingChangeNothing)
+// Showing every system, one after the other both ways, without an edit
+// leaves every record and total exactly as they were, also where the
+// percentages, an override of 0 or a list discount would not come back from
+// the prices shown.
+TEST_F(DetailedModelDataTest, ShowingChangesNothing)
 {
     PriceFiveSystems();
     const ProjectDocument before = gvProject;
-    data.show(0);
-    for (int i = 0; i < 7; ++i)
-        data.nextSystem();
-    for (int i = 0; i < 3; ++i)
-        data.previousSystem();
+    for (int system : {0, 1, 2, 3, 4, 3, 2, 1, 0})
+        data.show(system);
     EXPECT_FALSE(data.takePricesChanged());
     EXPECT_TRUE(gvProject == before);
-    EXPECT_EQ(CurrentSystem, 4);
 }
 
 // The money boxes show line totals and store per-unit prices as they are

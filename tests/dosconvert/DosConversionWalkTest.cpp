@@ -4,6 +4,7 @@
 // browsed to, into the price database the material windows then open.
 
 #include "../mainwindow/MainWindowSession.h"
+#include "../mainwindow/ShowCounter.h"
 #include "../project/ProjectTestSupport.h"
 #include "DerivedTotals.h"
 #include "DosFixtures.h"
@@ -18,6 +19,7 @@
 #include "materialwindows/MaterialEditorModel.h"
 #include "materialwindows/frmEditMaterials.h"
 #include "project/ProjectSchema.h"
+#include "projectdata/frmGPD.h"
 #include "project/ProjectStore.h"
 #include "project/WorkingCopy.h"
 #include "settings/ProgramRegistrySettings.h"
@@ -42,6 +44,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <vector>
 
 namespace {
 
@@ -663,6 +666,34 @@ TEST_F(DosConversionWalk, AConvertedProjectSavesWithTheTotalsOfTheLinesItKeeps)
     }
 }
 
+// The conversion is one take into the job: a window that no command closes
+// (as the explorer) is shown the converted job once, as the conversion left
+// it, before the general data window opens on it; never a job converted in
+// part.
+TEST_F(DosConversionWalk, TheConversionShowsTheConvertedJobOnce)
+{
+    ASSERT_TRUE(DosFixture::Project().save(dos + "/SMITH.TLX"));
+    SaveDosTallixPath(dos); // without a footnote file
+    ASSERT_NO_FATAL_FAILURE(openHouse());
+    auto* counter = new ShowCounter;
+    std::vector<SystemQuotesRec> converting;
+    counter->onShow = [&] {
+        if (!gvGPDLoaded)
+            converting.push_back(SystemQuotes);
+    };
+    MessageScript script;
+    script.file(dos + "/SMITH.TLX");
+    script.file(QString()); // the footnote file
+    script.file(projects("Smith.tlw"));
+    mdi->ActiveBar_Click("ToolOpenDOSTALLIXProject");
+    settle();
+    delete counter;
+    ASSERT_EQ(gvProjectFileName, projects("Smith.tlw"));
+    ASSERT_TRUE(gvGPDLoaded);
+    ASSERT_EQ(converting.size(), 1u);
+    EXPECT_EQ(converting.front(), SystemQuotes);
+}
+
 // A DOS project whose lines each hold amounts the program takes but whose
 // totals would pass $99,999,999.99 is not converted: the user is told which
 // figure, nothing is asked or saved, and the project that was open when the
@@ -921,7 +952,7 @@ TEST_F(DosConversionWalk, AProjectNotSavedUnderANameIsKeptAsTheUntitledProject)
         // is converted without it.
         MessageScript script;
         script.file(dos + "/smith.tlx");
-        script.file(dos); // the footnote file: a folder
+        script.file(dos);       // the footnote file: a folder
         script.file(QString()); // the new project's name
         mdi->ActiveBar_Click("ToolOpenDOSTALLIXProject");
         settle();

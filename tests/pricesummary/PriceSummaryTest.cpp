@@ -4,6 +4,7 @@
 #include "settings/INIFileHandler.h"
 #include "platform/MessageService.h"
 #include "pricing/JobPrices.h"
+#include "pricing/JobTotals.h"
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PriceLimits.h"
 #include "values/Values.h"
@@ -330,8 +331,6 @@ TEST_F(PricingTest, ShowsAndReadsBackRecords)
     htg.DB = QStringLiteral("Nowhere");
     htg.ModelType = QStringLiteral("Boiler ");
     htg.EFF = 80;
-    HTGModelData[3].ModelType = QStringLiteral("furnace");
-    HTGModelData[3].EFF = 92.5F;
 
     PriceSummary sheet;
     sheet.Load();
@@ -351,15 +350,6 @@ TEST_F(PricingTest, ShowsAndReadsBackRecords)
     for (const auto& [box, text] : shown)
         EXPECT_EQ(sheet.text(box), text) << SumBoxName(box).toStdString();
     EXPECT_EQ(sheet.fraBottomCaption(), QStringLiteral("Model Information for System 5  "));
-
-    // An unknown heating type shows its efficiency without a unit and keeps it.
-    sheet.PreviousSystem();
-    EXPECT_EQ(sheet.text(SumBox::txtHTGEFF), QStringLiteral("92.50"));
-    EXPECT_EQ(sheet.text(SumBox::txtHTGDatabase), QString());
-    sheet.GetSystemQuotes();
-    EXPECT_EQ(HTGModelData[3].EFF, 92.5F);
-    EXPECT_TRUE(HTGModelData[3].DB.isBlank()); // nothing of system 5 read into system 4
-    sheet.NextSystem();
 
     struct ReadBack
     {
@@ -486,7 +476,7 @@ TEST_F(PricingTest, RefreshWithoutOpenViews)
     SystemQuotes.TotalSalePrice = 757.75F;
     // The material window raised the taxable materials' price.
     SystemQuotes.TaxMatSalePrice = 800;
-    FollowOpenJobChange();
+    WorkOutJobPrices();
     EXPECT_EQ(SystemQuotes.TaxSalePrice, 66.0F);
     EXPECT_EQ(SystemQuotes.TotalSalePrice, 866.0F);
     EXPECT_EQ(SystemQuotes.Profit, 300.0F);
@@ -544,7 +534,7 @@ TEST_F(PricingTest, AChangeOutsideTheSummaryKeepsTheProfitPercent)
         SystemQuotes.TaxMatDealerOverride = c.newCost;
         SystemQuotes.TaxMatSalePrice = c.newSalePrice;
         SystemQuotes.TaxMatLDPrice = c.newSalePrice;
-        FollowOpenJobChange();
+        WorkOutJobPrices();
         EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), FormatMoney(c.total));
         EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), c.profitPercent);
         EXPECT_EQ(FormatMoney(SystemQuotes.Profit), FormatMoney(c.newSalePrice - c.newCost));
@@ -555,7 +545,7 @@ TEST_F(PricingTest, AChangeOutsideTheSummaryKeepsTheProfitPercent)
     SystemQuotes.TotalGrossMargin = 100;
     SystemQuotes.TaxMatDealerCost = SystemQuotes.TaxMatDealerOverride = 450;
     SystemQuotes.TaxMatSalePrice = SystemQuotes.TaxMatLDPrice = 800;
-    FollowOpenJobChange();
+    EXPECT_EQ(WorkOutJobPrices(), QString());
     EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), "$866.00");
     EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), "0.0");
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
@@ -627,14 +617,16 @@ TEST_F(PricingTest, AMarginATypedTotalMadeIsAppliedAgain)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // Checked first, and as the open job follows a labour line the labour
-        // window took, which tells the user.
-        for (bool followed : {false, true}) {
+        // Checked first, and as the labour window's store of the line, which
+        // gives the note for the window to tell and tells nothing itself.
+        for (bool stored : {false, true}) {
             typeTotalOverRows(c.rows, c.total);
             MessageScript script;
-            if (followed) {
-                laborRowBecomes(gvProject, c.labor);
-                FollowOpenJobChange();
+            if (stored) {
+                const PriceChangeCheck check = StoreDerivedFigures(
+                    gvProject, [&](ProjectDocument& p) { laborRowBecomes(p, c.labor); });
+                EXPECT_FALSE(check.refused()) << check.refusal.toStdString();
+                EXPECT_EQ(check.note, c.note);
             } else {
                 const PriceChangeCheck check = TryPriceChange(
                     gvProject, [&](ProjectDocument& p) { laborRowBecomes(p, c.labor); });
@@ -645,8 +637,7 @@ TEST_F(PricingTest, AMarginATypedTotalMadeIsAppliedAgain)
             }
             EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), c.newTotal);
             EXPECT_EQ(FormatPercent(SystemQuotes.TotalGrossMargin), c.profit);
-            EXPECT_EQ(script.messages(),
-                      followed && !c.note.isEmpty() ? QStringList{c.note} : QStringList{});
+            EXPECT_EQ(script.messages(), QStringList{});
         }
     }
 }

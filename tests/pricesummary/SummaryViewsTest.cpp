@@ -205,6 +205,29 @@ TEST_F(SummaryViewsTest, DrivingTheAnalysisView)
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("; ").toStdString();
 }
 
+// Stepped back as the user steps, onto a system whose heating type the
+// summary does not know, the summary shows its efficiency without a unit,
+// and nothing of the system it left is stored into it.
+TEST_F(SummaryViewsTest, ASystemSteppedOntoShowsItsOwnUnits)
+{
+    HTGModelData[3].ModelType = QStringLiteral("furnace");
+    HTGModelData[3].EFF = 92.5F;
+    HTGModelData[4].DB = QStringLiteral("Nowhere");
+    CurrentSystem = 4;
+    ShowSystemQuotes();
+    frmSumModelData* analysis = Forms::find<frmSumModelData>();
+    ASSERT_NE(analysis, nullptr);
+    ASSERT_EQ(analysis->box(SumBox::txtHTGDatabase)->text(), QStringLiteral("Nowhere"));
+    click(analysis, "btnPreviousSystem");
+    EXPECT_EQ(analysis->box(SumBox::txtHTGEFF)->text(), QStringLiteral("92.50"));
+    EXPECT_EQ(analysis->box(SumBox::txtHTGDatabase)->text(), QString());
+    click(analysis, "btnNextSystem");
+    EXPECT_EQ(CurrentSystem, 4);
+    EXPECT_EQ(HTGModelData[3].EFF, 92.5F);
+    EXPECT_TRUE(HTGModelData[3].DB.isBlank());
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("; ").toStdString();
+}
+
 // Opening when the user last chose the prices-only view shows only that view;
 // a second open brings it to the front.
 TEST_F(SummaryViewsTest, OpensTheViewLastChosen)
