@@ -506,6 +506,26 @@ void ReportCanvas::text(const QString& text)
     emitText(x, m_y + fm.ascent(), m_font, m_textColor, text, width);
 }
 
+namespace {
+
+// Where the text from `start` to `end` of a laid-out line begins on the
+// left. A run that is the whole line stands where the layout put the line's
+// text, its closing spaces left out (in a right-to-left paragraph they stand
+// at the left). Part of a line stands at the leftmost of its character
+// edges: in a right-to-left paragraph its first character stands at its
+// right end.
+double runLeftEdge(const QTextLine& line, int start, int end)
+{
+    if (start == line.textStart() && end == line.textStart() + line.textLength())
+        return line.naturalTextRect().x();
+    double edge = line.cursorToX(start);
+    for (int at = start + 1; at <= end; ++at)
+        edge = std::min(edge, line.cursorToX(at));
+    return edge;
+}
+
+} // namespace
+
 void ReportCanvas::richParagraph(const QTextDocument& source)
 {
     ensureDocument();
@@ -597,7 +617,7 @@ void ReportCanvas::richParagraph(const QTextDocument& source)
                         while (run.endsWith(QLatin1Char(' ')))
                             run.chop(1);
                     if (!run.isEmpty()) {
-                        const double x = left + line.cursorToX(runStart);
+                        const double x = left + runLeftEdge(line, runStart, runEnd);
                         const double width = metrics(font).horizontalAdvance(run);
                         addOp(TextOp{QPointF(x, baseline), font, color, run, width});
                     }

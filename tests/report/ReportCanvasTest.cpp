@@ -509,6 +509,45 @@ TEST_F(ReportCanvasTest, RichTextKeepsItsFormattingAndBreaksPages)
             EXPECT_LE(t->pos.y(), ReportCanvas::MarginBottom);
 }
 
+// A paragraph of right-to-left words stands against the right margin, each
+// of its lines whole within the margins, as a left-to-right one stands
+// against the left.
+TEST_F(ReportCanvasTest, RightToLeftParagraphsStandWithinTheMargins)
+{
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD "
+                                    "total $5.00\n"
+                                    "\u0645\u0631\u062D\u0628\u0627 ") +
+                     QStringLiteral("\u0628\u0627\u0644\u0639\u0627\u0644\u0645 ").repeated(40) +
+                     QStringLiteral("\nLeft to right"));
+    ReportCanvas canvas;
+    canvas.startDoc();
+    canvas.richParagraph(doc);
+    canvas.endDoc();
+    int lines = 0;
+    for (const ReportPage& page : canvas.pages())
+        for (const TextOp* t : texts(page)) {
+            ++lines;
+            EXPECT_GE(t->pos.x(), ReportCanvas::MarginLeft - 0.5) << t->text.toStdString();
+            EXPECT_LE(t->pos.x() + t->width, ReportCanvas::MarginRight + 0.5)
+                << t->text.toStdString();
+        }
+    EXPECT_GE(lines, 4);
+    const auto holding = [&](const char* words) -> const TextOp* {
+        for (const ReportPage& page : canvas.pages())
+            for (const TextOp* t : texts(page))
+                if (t->text.contains(QLatin1String(words)))
+                    return t;
+        return nullptr;
+    };
+    const TextOp* hebrew = holding("total");
+    const TextOp* latin = holding("Left to right");
+    ASSERT_TRUE(hebrew);
+    ASSERT_TRUE(latin);
+    EXPECT_NEAR(hebrew->pos.x() + hebrew->width, ReportCanvas::MarginRight, 1.0);
+    EXPECT_NEAR(latin->pos.x(), ReportCanvas::MarginLeft, 1.0);
+}
+
 TEST_F(ReportCanvasTest, PdfHoldsTheTextInOrderOnLetterPages)
 {
     ReportCanvas canvas;
