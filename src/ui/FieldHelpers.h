@@ -71,6 +71,11 @@ void SelectAllText(QWidget* field);
 // leave it as it is too.
 bool IsLeavingFocusOut(const QEvent* event);
 
+// A command has taken every box typed and not left: a box whose focus went
+// to no box is no longer waiting to be left, so the focus going on from
+// there takes nothing again.
+void ForgetBoxWaitingToBeLeft();
+
 // Makes a frame, a panel, a label or a scroll bar of every window take no
 // focus by the mouse (a child window's frame and title bar, the main window's
 // background and status bar, scroll bars), so that a click on one leaves the

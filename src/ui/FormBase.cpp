@@ -394,6 +394,7 @@ void TakeTypedBox()
         if (form && form->isFormLoaded())
             form->takeFocusedBox();
     }
+    ForgetBoxWaitingToBeLeft();
 }
 
 void WriteBackProjectWindows()
