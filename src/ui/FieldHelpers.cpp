@@ -140,6 +140,11 @@ public:
 
     // The focus-out under way leaves its box for no box.
     void parkNext() { m_parkNext = true; }
+    void forget()
+    {
+        m_box = nullptr;
+        m_parkNext = false;
+    }
 
 private:
     void focusChanged(QWidget* old, QWidget* now)
@@ -241,16 +246,25 @@ bool IsLeavingFocusOut(const QEvent* event)
     // another box. No box is the menu bar taking the keyboard, a widget that
     // is no box (a window's frame), or no window of the program (a window
     // switch makes the window the focus goes to the active one first: none
-    // when the user went to another application).
+    // when the user went to another application; a menu when the window
+    // system gives the keyboard to a menu opened over the box).
     QWidget* to = QApplication::focusWidget();
-    const bool noBox = reason == Qt::MenuBarFocusReason ||
-                       (reason == Qt::ActiveWindowFocusReason && !QApplication::activeWindow()) ||
-                       (to && !isBox(to));
+    const QWidget* active = QApplication::activeWindow();
+    const bool noBox =
+        reason == Qt::MenuBarFocusReason ||
+        (reason == Qt::ActiveWindowFocusReason && (!active || active->windowType() == Qt::Popup)) ||
+        (to && !isBox(to));
     if (noBox) {
         if (ParkedFocus* parked = parkedFocus())
             parked->parkNext();
     }
     return !noBox;
+}
+
+void ForgetBoxWaitingToBeLeft()
+{
+    if (ParkedFocus* parked = parkedFocus())
+        parked->forget();
 }
 
 void InstallSelectAllOnFocus(QWidget* field)
