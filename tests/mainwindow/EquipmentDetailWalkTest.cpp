@@ -30,7 +30,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMap>
 #include <QMdiSubWindow>

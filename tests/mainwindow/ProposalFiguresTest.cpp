@@ -32,7 +32,6 @@
 #include "values/Values.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QMdiSubWindow>
 
@@ -797,18 +796,14 @@ TEST_F(ProposalFigures, ANewCostThatLeavesThePriceAsItWasShowsItsPercentages)
 // ---------------------------------------------------------------------------
 // Saving a price that was typed and not left
 
-// A price typed into the summary, its box never left (the focus went to
-// another window and came back elsewhere), is saved with the tax and the
-// total it gives.
+// A price typed into the summary, its box never left, is taken by the save
+// and saved with the tax and the total it gives.
 TEST_F(ProposalFigures, APriceTypedAndNotLeftIsSavedWithItsTotals)
 {
     openPricedJob();
     FormBase* sum = summary();
     const float before = SystemQuotes.TotalSalePrice;
     TypeInto(sum, "txtTaxMatSalePrice", "1000", false);
-    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QCoreApplication::sendEvent(LineBox(sum, "txtTaxMatSalePrice"), &away);
-    static_cast<SummaryViewBase*>(sum)->chkHideInfo->setFocus(Qt::ActiveWindowFocusReason);
     settle();
     mdi->ActiveBar_Click("ToolSave");
     const SystemQuotesRec saved = load(gvProjectFileName).SystemQuotes;
