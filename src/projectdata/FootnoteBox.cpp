@@ -14,6 +14,10 @@ namespace {
 // its lines costs little.
 constexpr qsizetype kLongestRunWrappedAtWords = 1000;
 
+// A footnote whose text (as stored, with its formatting) is longer than
+// this fills more than any footnote box shows.
+constexpr qsizetype kLongestFootnoteWithoutScrollBar = 50000;
+
 // Whether the text has a run of more than `longest` characters with no
 // place to wrap, by the rules of line breaking.
 bool hasRunLongerThan(const QString& text, qsizetype longest)
@@ -38,6 +42,12 @@ void ShowFootnoteText(QTextEdit* box, const QString& rtf)
     // that grows only with its length; the usual wrapping comes back where
     // no run is too long for it.
     box->setWordWrapMode(QTextOption::WrapAnywhere);
+    // A footnote far longer than any box shows gets its scroll bar before
+    // it is laid out, so that it is laid out once, not again for the
+    // narrower width the scroll bar appearing leaves it.
+    box->setVerticalScrollBarPolicy(rtf.size() > kLongestFootnoteWithoutScrollBar
+                                        ? Qt::ScrollBarAlwaysOn
+                                        : Qt::ScrollBarAsNeeded);
     RtfToDocument(rtf, box->document());
     if (!hasRunLongerThan(box->document()->toRawText(), kLongestRunWrappedAtWords))
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
