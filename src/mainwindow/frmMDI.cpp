@@ -73,6 +73,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
 frmMDI* g_instance = nullptr;
@@ -600,7 +602,9 @@ namespace {
 // Whether a recent file's caption leaves the menu within the screen's
 // available width: the menu is as wide as its widest entry's text, as its
 // font measures it, and a width of its own around that, which is measured
-// once with the entry `probe` (a recent file's) wider than every other.
+// once with the entry `probe` (a recent file's) wider than every other. The
+// measure lays the whole menu out: it is taken at the first caption asked
+// about, so a list without recent files (every first start) costs nothing.
 std::function<bool(const QString&)> RecentFileFits(QMenu* menu, QAction* probe,
                                                    const QScreen* screen)
 {
@@ -611,16 +615,27 @@ std::function<bool(const QString&)> RecentFileFits(QMenu* menu, QAction* probe,
         return metrics.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, caption)
             .width();
     };
-    const QString widest(400, QLatin1Char('W'));
-    const bool wasVisible = probe->isVisible();
-    const QString text = probe->text();
-    probe->setText(widest);
-    probe->setVisible(true);
-    const int chrome = menu->sizeHint().width() - textWidth(widest);
-    probe->setText(text);
-    probe->setVisible(wasVisible);
-    const int room = screen->availableGeometry().width() - chrome;
-    return [textWidth, room](const QString& caption) { return textWidth(caption) <= room; };
+    const int available = screen->availableGeometry().width();
+    const QPointer<QMenu> measured(menu);
+    const QPointer<QAction> entry(probe);
+    auto room = std::make_shared<std::optional<int>>();
+    return [textWidth, available, measured, entry, room](const QString& caption) {
+        if (!room->has_value()) {
+            int chrome = 0;
+            if (measured && entry) {
+                const QString widest(400, QLatin1Char('W'));
+                const bool wasVisible = entry->isVisible();
+                const QString text = entry->text();
+                entry->setText(widest);
+                entry->setVisible(true);
+                chrome = measured->sizeHint().width() - textWidth(widest);
+                entry->setText(text);
+                entry->setVisible(wasVisible);
+            }
+            *room = available - chrome;
+        }
+        return textWidth(caption) <= **room;
+    };
 }
 
 } // namespace

@@ -85,8 +85,12 @@ std::optional<Leftover> classifyLeftover(const QString& name)
     // Most names in a folder are the user's own files. A name none of the
     // patterns below can match is passed over without them (they are built
     // at their first use, which the start would wait for): a leftover's name
-    // is hidden, holds ".new", or ends in a dot and six characters.
-    const bool hidden = name.startsWith(QLatin1Char('.'));
+    // is hidden and holds ".part" or ".replaced", holds ".new", or ends in a
+    // dot and six characters. The data root's own hidden files (the seeding
+    // mark) are none.
+    const bool hidden = name.startsWith(QLatin1Char('.')) &&
+                        (name.contains(QLatin1String(".part")) ||
+                         name.contains(QLatin1String(".replaced")));
     const bool copyName = name.contains(QLatin1String(".new"), Qt::CaseInsensitive);
     const bool savedSuffix = name.size() > 7 && name.at(name.size() - 7) == QLatin1Char('.');
     if (!hidden && !copyName && !savedSuffix)
