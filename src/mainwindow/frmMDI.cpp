@@ -73,7 +73,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -616,26 +615,25 @@ std::function<bool(const QString&)> RecentFileFits(QMenu* menu, QAction* probe,
             .width();
     };
     const int available = screen->availableGeometry().width();
-    const QPointer<QMenu> measured(menu);
-    const QPointer<QAction> entry(probe);
-    auto room = std::make_shared<std::optional<int>>();
-    return [textWidth, available, measured, entry, room](const QString& caption) {
-        if (!room->has_value()) {
-            int chrome = 0;
-            if (measured && entry) {
-                const QString widest(400, QLatin1Char('W'));
-                const bool wasVisible = entry->isVisible();
-                const QString text = entry->text();
-                entry->setText(widest);
-                entry->setVisible(true);
-                chrome = measured->sizeHint().width() - textWidth(widest);
-                entry->setText(text);
-                entry->setVisible(wasVisible);
+    return
+        [textWidth, available, measured = QPointer<QMenu>(menu), entry = QPointer<QAction>(probe),
+         room = std::optional<int>()](const QString& caption) mutable {
+            if (!room) {
+                int chrome = 0;
+                if (measured && entry) {
+                    const QString widest(400, QLatin1Char('W'));
+                    const bool wasVisible = entry->isVisible();
+                    const QString text = entry->text();
+                    entry->setText(widest);
+                    entry->setVisible(true);
+                    chrome = measured->sizeHint().width() - textWidth(widest);
+                    entry->setText(text);
+                    entry->setVisible(wasVisible);
+                }
+                room = available - chrome;
             }
-            *room = available - chrome;
-        }
-        return textWidth(caption) <= **room;
-    };
+            return textWidth(caption) <= *room;
+        };
 }
 
 } // namespace

@@ -173,9 +173,8 @@ GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today)
     if (p.DefaultDB.isBlank())
         p.DefaultDB = DefaultEquipmentDatabase();
     giveDefaultDatabase(project);
-    for (qint16* flag : {&p.ProjectPrintComment, &project.GPDClientFormat.ClientPrintComment,
-                         &project.GPDCompanyFormat.CompanyPrintComment})
-        *flag = qint16(checkStateOf(*flag));
+    for (const GPDCheckBox& box : kCheckBoxes)
+        box.store(box.flag(project), project);
     return ShownGeneralProjectData(project, today);
 }
 

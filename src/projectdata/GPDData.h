@@ -69,8 +69,9 @@ std::span<const GPDTextBox> GPDTextBoxes();
 // The text box of that name, or nullptr.
 const GPDTextBox* FindGPDTextBox(const QString& name);
 
-// A check box of the window: its name, its state among the fields (0, 1 or 2)
-// and the record's flag, as the record holds it and stored.
+// A check box of the window: its name, its state among the fields (ticked
+// 1) and the record's flag, as the record holds it and stored (1 for 1, 0 for
+// anything else).
 struct GPDCheckBox
 {
     const char* name;

@@ -354,7 +354,10 @@ QWidget* frmGPD::textBox(const char* name) const
 
 QCheckBox* frmGPD::checkBox(const char* name) const
 {
-    return m_view->findChild<QCheckBox*>(QString::fromLatin1(name));
+    for (QCheckBox* check : {chkProjectPrintComment, chkClientPrintComment, chkCompanyPrintComment})
+        if (check->objectName() == QLatin1String(name))
+            return check;
+    return nullptr;
 }
 
 void frmGPD::showFields(const GPDFields& f)
