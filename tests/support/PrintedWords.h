@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// What a PDF file prints, read back with pdftotext as a reader sees the page.
+
+// A word pdftotext found on a page, its box in points from the paper's top
+// left corner. A right-to-left word comes one letter at a time.
+struct PdfWord
+{
+    QString text;
+    QRectF box;
+};
+
+// The words of each page of the PDF file (pdftotext -bbox).
+std::vector<std::vector<PdfWord>> PdfWords(const QString& pdf);
+
+// A line of print: the words standing on one base line, left to right, each
+// made of the letters and words that touch (no blank between them), its text
+// in reading order (a right-to-left word's letters from its right end) and
+// its letters as the font draws them (NFKC: an Arabic letter's shape is the
+// letter).
+struct PrintedLine
+{
+    std::vector<PdfWord> words;
+    // Boxes of the line's letters or words that overlap, as "a / b".
+    QStringList overlaps;
+
+    QStringList texts() const;
+    double left() const { return words.empty() ? 0 : words.front().box.left(); }
+    double right() const { return words.empty() ? 0 : words.back().box.right(); }
+};
+
+// The lines of a page, top to bottom.
+std::vector<PrintedLine> PrintedLines(const std::vector<PdfWord>& page);
