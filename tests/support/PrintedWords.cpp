@@ -48,21 +48,31 @@ bool holdsRightToLeft(const QString& text)
     });
 }
 
-// One word of touching pieces, left to right: a right-to-left word reads
-// from its right end.
+// One word of touching pieces, left to right. A right-to-left word's
+// letters stand in the file from its left end: it reads from its right end.
 PdfWord joined(const std::vector<PdfWord>& pieces)
 {
     PdfWord word{QString(), pieces.front().box};
-    QStringList texts;
     for (const PdfWord& piece : pieces) {
-        texts.append(piece.text.normalized(QString::NormalizationForm_KC));
+        word.text += piece.text;
         word.box = word.box.united(piece.box);
     }
-    const bool rightToLeft = std::all_of(texts.begin(), texts.end(), holdsRightToLeft);
-    if (rightToLeft)
-        std::reverse(texts.begin(), texts.end());
-    word.text = texts.join(QString());
+    if (holdsRightToLeft(word.text.normalized(QString::NormalizationForm_KC))) {
+        QList<uint> letters = word.text.toUcs4();
+        std::reverse(letters.begin(), letters.end());
+        word.text = QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()),
+                                      letters.size());
+    }
+    word.text = word.text.normalized(QString::NormalizationForm_KC);
     return word;
+}
+
+// The piece without the marks that set the direction of the text around
+// them (a reader sees none of them).
+PdfWord seen(PdfWord piece)
+{
+    piece.text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    return piece;
 }
 
 } // namespace
@@ -74,7 +84,10 @@ std::vector<PrintedLine> PrintedLines(const std::vector<PdfWord>& page)
     constexpr double SameLine = 1.0;
     constexpr double Touching = 0.1;
     constexpr double Overlap = 0.25;
-    std::vector<PdfWord> pieces = page;
+    std::vector<PdfWord> pieces;
+    for (const PdfWord& piece : page)
+        if (const PdfWord shown = seen(piece); !shown.text.isEmpty())
+            pieces.push_back(shown);
     std::sort(pieces.begin(), pieces.end(),
               [](const PdfWord& a, const PdfWord& b) { return a.box.bottom() < b.box.bottom(); });
     std::vector<PrintedLine> lines;

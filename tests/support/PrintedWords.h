@@ -21,9 +21,9 @@ std::vector<std::vector<PdfWord>> PdfWords(const QString& pdf);
 
 // A line of print: the words standing on one base line, left to right, each
 // made of the letters and words that touch (no blank between them), its text
-// in reading order (a right-to-left word's letters from its right end) and
-// its letters as the font draws them (NFKC: an Arabic letter's shape is the
-// letter).
+// in reading order (a right-to-left word's letters from its right end), its
+// letters as the font draws them (NFKC: an Arabic letter's shape is the
+// letter) and without the invisible marks that set directions.
 struct PrintedLine
 {
     std::vector<PdfWord> words;
