@@ -4,7 +4,6 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -56,21 +55,26 @@ Piece measure(const QTextLine& line, int start, int end)
     return piece;
 }
 
-// A place between start and end where the text may be cut without cutting
-// a character (a letter and its marks, a surrogate pair) apart; start when
-// there is none.
+// Whether a cut before the character would part it from the one before:
+// the second half of a surrogate pair, or a mark (an accent, a vowel sign)
+// that goes with the letter before it.
+bool belongsToThePrevious(QChar c)
+{
+    return c.isLowSurrogate() || c.isMark();
+}
+
+// A place between start and end where the text may be cut without parting
+// a character from its marks or a surrogate pair; start when there is none.
 int middleOf(const QString& text, int start, int end)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    finder.setPosition(start + (end - start) / 2);
-    if (finder.isAtBoundary())
-        return static_cast<int>(finder.position());
-    const qsizetype after = finder.toNextBoundary();
-    if (after > start && after < end)
-        return static_cast<int>(after);
-    finder.setPosition(start + (end - start) / 2);
-    const qsizetype before = finder.toPreviousBoundary();
-    return before > start && before < end ? static_cast<int>(before) : start;
+    const int middle = start + (end - start) / 2;
+    for (int at = middle; at < end; ++at)
+        if (!belongsToThePrevious(text.at(at)))
+            return at;
+    for (int at = middle - 1; at > start; --at)
+        if (!belongsToThePrevious(text.at(at)))
+            return at;
+    return start;
 }
 
 // Cuts the range in halves until each piece is of one direction.
