@@ -119,3 +119,32 @@ std::vector<PrintedLine> PrintedLines(const std::vector<PdfWord>& page)
     }
     return lines;
 }
+
+std::vector<PrintedLine> LinesBelow(const QString& pdf, const QString& heading, double top,
+                                    double bottom)
+{
+    std::vector<PrintedLine> lines;
+    bool below = false;
+    for (const std::vector<PdfWord>& page : PdfWords(pdf))
+        for (const PrintedLine& line : PrintedLines(page)) {
+            const double foot = line.words.front().box.bottom();
+            if (foot < top || foot > bottom)
+                continue;
+            if (below)
+                lines.push_back(line);
+            else
+                below = line.texts() == QStringList{heading};
+        }
+    return lines;
+}
+
+QStringList ReadFromTheRight(const std::vector<PrintedLine>& lines, std::size_t first)
+{
+    QStringList read;
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        QStringList words = lines[i].texts();
+        std::reverse(words.begin(), words.end());
+        read += words;
+    }
+    return read;
+}

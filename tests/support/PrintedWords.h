@@ -37,3 +37,14 @@ struct PrintedLine
 
 // The lines of a page, top to bottom.
 std::vector<PrintedLine> PrintedLines(const std::vector<PdfWord>& page);
+
+// The lines of the PDF file below the line that reads `heading` alone, page
+// after page, of those whose feet stand between top and bottom (points down
+// the paper: the text column, without the running header and footer).
+std::vector<PrintedLine> LinesBelow(const QString& pdf, const QString& heading, double top,
+                                    double bottom);
+
+// The words of the lines from `first` on, each line read from its right
+// end, one line after the other: a right-to-left paragraph's words in the
+// order written.
+QStringList ReadFromTheRight(const std::vector<PrintedLine>& lines, std::size_t first);

@@ -6,6 +6,9 @@
 // words in italics are Latin.) Shared by the tests of the printed proposal and of the
 // word-processor proposal, which must print them alike.
 
+#include "PrintedWords.h"
+#include "QStringPrinter.h"
+
 #include "richtext/RtfWriter.h"
 
 #include <QColor>
@@ -14,6 +17,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -143,6 +148,36 @@ inline std::vector<Run> LongParagraphRuns()
             runs.push_back({blank});
     }
     return runs;
+}
+
+// The notes of OneLineNotes followed by the long paragraph as a document
+// prints them, read back line by line: each note's words where its
+// directions put them, the paragraph's words in order over its lines, no two
+// letters overlapping, every line within the text column (from left to
+// right, in points) and against the margin its direction begins from.
+inline void ExpectPrintedInOrder(const std::vector<PrintedLine>& lines, double left, double right)
+{
+    constexpr double Near = 1.0;
+    const std::vector<OneLineNote> notes = OneLineNotes();
+    ASSERT_GE(lines.size(), notes.size() + 3);
+    const auto expectInTheColumn = [&](const PrintedLine& line, bool rightToLeft) {
+        const std::string words = line.texts().join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(line.overlaps.isEmpty()) << line.overlaps.join(", ").toStdString();
+        EXPECT_GE(line.left(), left - Near) << words;
+        EXPECT_LE(line.right(), right + Near) << words;
+        EXPECT_NEAR(rightToLeft ? line.right() : line.left(), rightToLeft ? right : left, Near)
+            << words;
+    };
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        SCOPED_TRACE(notes[i].what);
+        EXPECT_EQ(lines[i].texts(), notes[i].printed);
+        expectInTheColumn(lines[i], notes[i].rightToLeft);
+    }
+    for (std::size_t i = notes.size(); i < lines.size(); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i - notes.size() + 1) + " of the paragraph");
+        expectInTheColumn(lines[i], true);
+    }
+    EXPECT_EQ(ReadFromTheRight(lines, notes.size()), LongParagraphWords());
 }
 
 } // namespace RightToLeftNotes

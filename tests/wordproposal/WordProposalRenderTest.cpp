@@ -165,36 +165,6 @@ TEST_F(ProposalTest, RightToLeftFootnotesStandAgainstTheRightMargin)
     const double bottom = points("w:pgSz", "w:h") - points("w:pgMar", "w:bottom");
     ASSERT_GT(right, left);
 
-    std::vector<PrintedLine> lines; // below the heading "Footnotes"
-    bool below = false;
-    for (const std::vector<PdfWord>& words : PdfWords(pdf->pdfPath))
-        for (const PrintedLine& line : PrintedLines(words)) {
-            const double foot = line.words.front().box.bottom();
-            if (foot < top || foot > bottom)
-                continue;
-            if (below)
-                lines.push_back(line);
-            else
-                below = line.texts() == QStringList{QStringLiteral("Footnotes")};
-        }
-    ASSERT_GE(lines.size(), notes.size() + 3);
-    const auto expectInTheColumn = [&](const PrintedLine& line, bool rightToLeft) {
-        const std::string words = line.texts().join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(line.overlaps.isEmpty()) << line.overlaps.join(", ").toStdString();
-        EXPECT_NEAR(rightToLeft ? line.right() : line.left(), rightToLeft ? right : left, 1.0)
-            << words;
-    };
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        SCOPED_TRACE(notes[i].what);
-        EXPECT_EQ(lines[i].texts(), notes[i].printed);
-        expectInTheColumn(lines[i], notes[i].rightToLeft);
-    }
-    QStringList read;
-    for (std::size_t i = notes.size(); i < lines.size(); ++i) {
-        expectInTheColumn(lines[i], true);
-        QStringList words = lines[i].texts();
-        std::reverse(words.begin(), words.end());
-        read += words;
-    }
-    EXPECT_EQ(read, LongParagraphWords());
+    ExpectPrintedInOrder(LinesBelow(pdf->pdfPath, QStringLiteral("Footnotes"), top, bottom), left,
+                         right);
 }
