@@ -31,6 +31,9 @@ struct CharFormat
     bool bold = false;
     bool italic = false;
     std::optional<QRgb> color;
+    // The text is right to left (Arabic, Hebrew): its blanks and figures
+    // take that direction too.
+    bool rightToLeft = false;
 
     bool operator==(const CharFormat&) const = default;
 };
@@ -97,7 +100,10 @@ struct ParagraphBorders
 
 struct ParagraphFormat
 {
+    // Left and Right are where lines begin and end: in a right-to-left
+    // paragraph lines begin at the right margin, and Left aligns them there.
     Alignment alignment = Alignment::Left;
+    bool rightToLeft = false;
     std::vector<TabStop> tabStops;
     std::optional<Shading> shading;
     std::optional<ParagraphBorders> borders;
@@ -150,6 +156,7 @@ public:
     Paragraph& addPicture(int picture, double width, double height);
 
     const ParagraphFormat& format() const { return m_format; }
+    void setRightToLeft(bool rightToLeft) { m_format.rightToLeft = rightToLeft; }
     const CharFormat& markFormat() const { return m_mark; }
     const std::vector<Run>& runs() const { return m_runs; }
     // The text of the text and field runs, a tab for each tab run and "\n" for

@@ -291,6 +291,8 @@ private:
             }
             x.writeEndElement();
         }
+        if (format.rightToLeft)
+            x.writeEmptyElement(W, QStringLiteral("bidi"));
         x.writeEmptyElement(W, QStringLiteral("jc"));
         x.writeAttribute(W, QStringLiteral("val"), AlignmentValue(format.alignment));
         writeRunProperties(paragraph.markFormat());
@@ -309,12 +311,18 @@ private:
             x.writeAttribute(W, QStringLiteral("eastAsia"), font);
             x.writeAttribute(W, QStringLiteral("cs"), font);
         }
-        x.writeEmptyElement(W, QStringLiteral("b"));
-        x.writeAttribute(W, QStringLiteral("val"),
-                         format.bold ? QStringLiteral("1") : QStringLiteral("0"));
-        x.writeEmptyElement(W, QStringLiteral("i"));
-        x.writeAttribute(W, QStringLiteral("val"),
-                         format.italic ? QStringLiteral("1") : QStringLiteral("0"));
+        // Right-to-left text is drawn in the complex-script style (bCs, iCs).
+        const auto writeFlag = [&x, &format](const QString& name, bool on) {
+            const QString value = on ? QStringLiteral("1") : QStringLiteral("0");
+            x.writeEmptyElement(W, name);
+            x.writeAttribute(W, QStringLiteral("val"), value);
+            if (format.rightToLeft) {
+                x.writeEmptyElement(W, name + QStringLiteral("Cs"));
+                x.writeAttribute(W, QStringLiteral("val"), value);
+            }
+        };
+        writeFlag(QStringLiteral("b"), format.bold);
+        writeFlag(QStringLiteral("i"), format.italic);
         x.writeEmptyElement(W, QStringLiteral("color"));
         x.writeAttribute(W, QStringLiteral("val"), ColorValue(format.color));
         // Sizes are half points, 1 to 1638 points in the file format.
@@ -324,6 +332,8 @@ private:
         x.writeAttribute(W, QStringLiteral("val"), halfPoints);
         x.writeEmptyElement(W, QStringLiteral("szCs"));
         x.writeAttribute(W, QStringLiteral("val"), halfPoints);
+        if (format.rightToLeft)
+            x.writeEmptyElement(W, QStringLiteral("rtl"));
         x.writeEndElement();
     }
 

@@ -40,6 +40,8 @@ struct Dumper
             style += QLatin1Char('I');
         if (op.font.underline)
             style += QLatin1Char('U');
+        if (op.direction == Qt::RightToLeft)
+            style += style.isEmpty() ? QStringLiteral("rtl") : QStringLiteral(" rtl");
         return QStringLiteral("T %1 %2 %3 %4%5 %6 %7")
             .arg(n(op.pos.x()), n(op.pos.y()), quoted(op.font.family),
                  QString::number(op.font.sizeTwips / 20.0),

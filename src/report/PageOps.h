@@ -46,7 +46,9 @@ struct OpBrush
     bool operator==(const OpBrush&) const = default;
 };
 
-// One run of text in one font; pos is the left end of its baseline.
+// One run of text in one font; pos is the left end of its baseline. The
+// text is laid out in its direction: with Qt::LayoutDirectionAuto, that of
+// its first letter of a strong direction.
 struct TextOp
 {
     QPointF pos;
@@ -54,6 +56,7 @@ struct TextOp
     QColor color;
     QString text;
     double width = 0; // measured at layout
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
 };
 
 struct RectOp
@@ -96,7 +99,7 @@ struct ReportPage
 
 // One line per operation, numbers rounded to whole twips, for tests to
 // compare:
-//   T x y "family" size-in-points [B][I][U] #rrggbb "text"
+//   T x y "family" size-in-points [B][I][U] [rtl] #rrggbb "text"
 //   R x1 y1 x2 y2 pen=#rrggbb/width/style brush=#rrggbb/style
 //   L x1 y1 x2 y2 pen=#rrggbb/width/style
 //   I x1 y1 x2 y2 WxH

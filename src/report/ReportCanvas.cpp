@@ -1,5 +1,6 @@
 #include "report/ReportCanvas.h"
 
+#include "report/TextDirections.h"
 #include "values/Values.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -506,26 +507,6 @@ void ReportCanvas::text(const QString& text)
     emitText(x, m_y + fm.ascent(), m_font, m_textColor, text, width);
 }
 
-namespace {
-
-// Where the text from `start` to `end` of a laid-out line begins on the
-// left. A run that is the whole line stands where the layout put the line's
-// text, its closing spaces left out (in a right-to-left paragraph they stand
-// at the left). Part of a line stands at the leftmost of its character
-// edges: in a right-to-left paragraph its first character stands at its
-// right end.
-double runLeftEdge(const QTextLine& line, int start, int end)
-{
-    if (start == line.textStart() && end == line.textStart() + line.textLength())
-        return line.naturalTextRect().x();
-    double edge = line.cursorToX(start);
-    for (int at = start + 1; at <= end; ++at)
-        edge = std::min(edge, line.cursorToX(at));
-    return edge;
-}
-
-} // namespace
-
 void ReportCanvas::richParagraph(const QTextDocument& source)
 {
     ensureDocument();
@@ -605,21 +586,38 @@ void ReportCanvas::richParagraph(const QTextDocument& source)
                 const QBrush foreground = format.foreground();
                 const QColor color = foreground.style() == Qt::NoBrush ? ReportColor(m_textColor)
                                                                        : foreground.color();
-                // One run per stretch between tabs, each placed where the layout put it.
+                // One run per stretch between tabs. A stretch that is the whole
+                // line is drawn as the line's text, in the paragraph's
+                // direction, where the layout put it. Part of a line is cut
+                // where its direction changes; each piece stands where the
+                // layout put it and is drawn in its own direction, so its
+                // characters keep the order they have in the paragraph.
                 int runStart = start;
                 while (runStart < end) {
                     int runEnd = runStart;
                     while (runEnd < end && blockText.at(runEnd) != QLatin1Char('\t') &&
                            blockText.at(runEnd) != QChar::LineSeparator)
                         ++runEnd;
-                    QString run = blockText.mid(runStart, runEnd - runStart);
+                    int drawnEnd = runEnd;
                     if (runEnd == lineEnd)
-                        while (run.endsWith(QLatin1Char(' ')))
-                            run.chop(1);
-                    if (!run.isEmpty()) {
-                        const double x = left + runLeftEdge(line, runStart, runEnd);
+                        while (drawnEnd > runStart &&
+                               blockText.at(drawnEnd - 1) == QLatin1Char(' '))
+                            --drawnEnd;
+                    if (runStart == lineStart && runEnd == lineEnd && drawnEnd > runStart) {
+                        const QString run = blockText.mid(runStart, drawnEnd - runStart);
                         const double width = metrics(font).horizontalAdvance(run);
-                        addOp(TextOp{QPointF(x, baseline), font, color, run, width});
+                        addOp(TextOp{QPointF(left + line.naturalTextRect().x(), baseline), font,
+                                     color, run, width, block.textDirection()});
+                    } else if (drawnEnd > runStart) {
+                        for (const DirectionRun& piece :
+                             LineDirectionRuns(line, blockText, runStart, drawnEnd)) {
+                            const QString run = blockText.mid(piece.start, piece.end - piece.start);
+                            const double width = metrics(font).horizontalAdvance(run);
+                            // A right-to-left piece begins at its right end.
+                            const double x = piece.rightToLeft ? piece.right - width : piece.left;
+                            addOp(TextOp{QPointF(left + x, baseline), font, color, run, width,
+                                         piece.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight});
+                        }
                     }
                     runStart = runEnd + 1;
                 }

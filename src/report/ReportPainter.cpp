@@ -36,6 +36,7 @@ struct OpPainter
     {
         painter.setFont(ReportFont(op.font));
         painter.setPen(op.color);
+        painter.setLayoutDirection(op.direction);
         painter.drawText(op.pos, op.text);
     }
     void operator()(const RectOp& op) const

@@ -1,5 +1,7 @@
 #include "wordproposal/ProposalCursor.h"
 
+#include "report/TextDirections.h"
+
 Docx::Paragraph& ProposalCursor::current()
 {
     if (!m_current) {
@@ -12,13 +14,23 @@ Docx::Paragraph& ProposalCursor::current()
 
 void ProposalCursor::typeText(const QString& text)
 {
+    typeLines(text, false);
+}
+
+void ProposalCursor::typeTextInItsDirection(const QString& text)
+{
+    typeLines(text, true);
+}
+
+void ProposalCursor::typeLines(const QString& text, bool inItsDirection)
+{
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         const bool end = i == text.size();
         if (!end && text.at(i) != QLatin1Char('\n') && text.at(i) != QLatin1Char('\r'))
             continue;
         if (i > start)
-            current().addText(text.mid(start, i - start), m_format);
+            typeLine(text.mid(start, i - start), inItsDirection);
         if (end)
             break;
         if (text.at(i) == QLatin1Char('\r') && i + 1 < text.size() &&
@@ -26,6 +38,23 @@ void ProposalCursor::typeText(const QString& text)
             ++i;
         typeParagraph();
         start = i + 1;
+    }
+}
+
+void ProposalCursor::typeLine(const QString& line, bool inItsDirection)
+{
+    Docx::Paragraph& paragraph = current();
+    if (!inItsDirection) {
+        paragraph.addText(line, m_format);
+        return;
+    }
+    // The paragraph's first text sets its direction.
+    if (paragraph.plainText().isEmpty())
+        paragraph.setRightToLeft(line.isRightToLeft());
+    for (const DirectionRun& run : TextDirectionRuns(line)) {
+        Docx::CharFormat format = m_format;
+        format.rightToLeft = run.rightToLeft;
+        paragraph.addText(line.mid(run.start, run.end - run.start), format);
     }
 }
 

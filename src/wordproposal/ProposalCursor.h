@@ -25,6 +25,12 @@ public:
     // Types text at the insertion point. A line break ("\n", "\r\n" or "\r")
     // ends the paragraph, as a typed paragraph mark does; tabs stay tabs.
     void typeText(const QString& text);
+    // Types text as typeText does, each paragraph laid out in the direction
+    // its text begins with (its first letter of a strong direction): one that
+    // begins right to left is a right-to-left paragraph. The stretches of the
+    // text that are right to left, as a paragraph of that direction lays
+    // them out, are right-to-left runs.
+    void typeTextInItsDirection(const QString& text);
     // Ends the current paragraph (empty or not); typing goes on in a new one.
     void typeParagraph();
     // A manual page break at the insertion point.
@@ -42,6 +48,8 @@ public:
 
 private:
     Docx::Paragraph& current();
+    void typeLines(const QString& text, bool inItsDirection);
+    void typeLine(const QString& line, bool inItsDirection);
 
     Docx::Document& m_document;
     Docx::CharFormat m_format;

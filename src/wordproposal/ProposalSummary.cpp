@@ -109,6 +109,8 @@ void TypeFootnotes(ProposalContext& context)
 
     // Each note in a paragraph of its own; its placeholders are applied to
     // its decoded text, and each page-break placeholder starts a new page.
+    // A paragraph of a note that begins right to left is laid out right to
+    // left, as the printed proposal lays it out.
     for (int i = 0; i < count; ++i) {
         const QStringList pieces =
             ExpandFootnoteText(project.FootNotes[static_cast<std::size_t>(i)].Description,
@@ -116,7 +118,7 @@ void TypeFootnotes(ProposalContext& context)
         for (qsizetype p = 0; p < pieces.size(); ++p) {
             if (p > 0)
                 cursor.insertPageBreak();
-            cursor.typeText(pieces[p]);
+            cursor.typeTextInItsDirection(pieces[p]);
         }
         cursor.typeParagraph();
     }

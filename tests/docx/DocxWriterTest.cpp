@@ -328,6 +328,52 @@ TEST(DocxFormats, RunAndParagraphPropertiesAsWritten)
               QStringLiteral("center"));
 }
 
+// A right-to-left paragraph is written so (w:bidi, before its alignment); a
+// right-to-left run is marked so (w:rtl, after its sizes) and carries its
+// bold and italics in the complex-script style it is drawn in; a
+// left-to-right run is written as before.
+TEST(DocxFormats, RightToLeftParagraphsAndRuns)
+{
+    Document document;
+    ParagraphFormat rightToLeft;
+    rightToLeft.rightToLeft = true;
+    CharFormat arabic;
+    arabic.bold = true;
+    arabic.italic = true;
+    arabic.rightToLeft = true;
+    document.addParagraph(rightToLeft)
+        .addText(QStringLiteral("\u0627\u0644\u0643\u0644\u064A "), arabic)
+        .addText(QStringLiteral("B1"), CharFormat{});
+    document.addParagraph().addText(QStringLiteral("Left"), CharFormat{});
+    const DocxPackage package = Written(document);
+    const XmlElement& xml = package.xml(QStringLiteral("word/document.xml"));
+    const std::vector<const XmlElement*> paragraphs = xml.descendants(QStringLiteral("w:p"));
+    ASSERT_EQ(paragraphs.size(), 2u);
+    const auto names = [](const XmlElement* element) {
+        QStringList list;
+        for (const XmlElement& child : element ? element->children : std::vector<XmlElement>{})
+            list << child.name;
+        return list;
+    };
+    const QStringList paragraph = names(paragraphs[0]->child(QStringLiteral("w:pPr")));
+    EXPECT_TRUE(paragraph.contains(QStringLiteral("w:bidi")));
+    EXPECT_LT(paragraph.indexOf(QStringLiteral("w:bidi")),
+              paragraph.indexOf(QStringLiteral("w:jc")));
+    EXPECT_FALSE(
+        names(paragraphs[1]->child(QStringLiteral("w:pPr"))).contains(QStringLiteral("w:bidi")));
+
+    const std::vector<const XmlElement*> runs = paragraphs[0]->childrenNamed(QStringLiteral("w:r"));
+    ASSERT_EQ(runs.size(), 2u);
+    const XmlElement* right = runs[0]->child(QStringLiteral("w:rPr"));
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(names(right), QStringList({"w:rFonts", "w:b", "w:bCs", "w:i", "w:iCs", "w:color",
+                                         "w:sz", "w:szCs", "w:rtl"}));
+    EXPECT_EQ(right->child(QStringLiteral("w:bCs"))->attribute(QStringLiteral("w:val")), "1");
+    EXPECT_EQ(right->child(QStringLiteral("w:iCs"))->attribute(QStringLiteral("w:val")), "1");
+    EXPECT_EQ(names(runs[1]->child(QStringLiteral("w:rPr"))),
+              QStringList({"w:rFonts", "w:b", "w:i", "w:color", "w:sz", "w:szCs"}));
+}
+
 TEST(DocxPictures, StoredAsPngAtTheirPlacedSize)
 {
     Document document;

@@ -1,3 +1,4 @@
+#include "PrintedWords.h"
 #include "QStringPrinter.h"
 
 #include "report/ReportCanvas.h"
@@ -546,6 +547,37 @@ TEST_F(ReportCanvasTest, RightToLeftParagraphsStandWithinTheMargins)
     ASSERT_TRUE(latin);
     EXPECT_NEAR(hebrew->pos.x() + hebrew->width, ReportCanvas::MarginRight, 1.0);
     EXPECT_NEAR(latin->pos.x(), ReportCanvas::MarginLeft, 1.0);
+}
+
+// A line of a right-to-left paragraph that begins with left-to-right words
+// prints in the paragraph's direction: those words stand at its right end,
+// where reading the line begins, and the right-to-left words after them to
+// their left.
+TEST_F(ReportCanvasTest, ALineThatBeginsWithLatinWordsKeepsItsParagraphsDirection)
+{
+    const QString total = QStringLiteral("\u0627\u0644\u0643\u0644\u064A");
+    const QString amount = QStringLiteral("\u0627\u0644\u0645\u0628\u0644\u063A");
+    // As many words before them as push "ABC DEF" to the start of a line.
+    ReportCanvas canvas;
+    bool begins = false;
+    for (int words = 20; words < 200 && !begins; ++words) {
+        QTextDocument doc;
+        doc.setPlainText(QString(total + " ").repeated(words) + "ABC DEF " + amount + " " + total);
+        canvas.startDoc();
+        canvas.richParagraph(doc);
+        canvas.endDoc();
+        for (const TextOp* t : texts(canvas.pages().front()))
+            begins = begins || t->text.startsWith(QLatin1String("ABC"));
+    }
+    ASSERT_TRUE(begins);
+    const QString pdf = dataRoot.file("latin-first.pdf");
+    ASSERT_TRUE(WritePdf(canvas.pages(), pdf));
+    const std::vector<PrintedLine> lines = PrintedLines(PdfWords(pdf).at(0));
+    ASSERT_GE(lines.size(), 2);
+    const PrintedLine& line = lines.back();
+    EXPECT_EQ(line.texts(), QStringList({total, amount, "ABC", "DEF"}));
+    EXPECT_NEAR(line.right(), (ReportCanvas::FrameOffset + ReportCanvas::MarginRight) / 20, 0.5);
+    EXPECT_TRUE(line.overlaps.isEmpty()) << line.overlaps.join(", ").toStdString();
 }
 
 TEST_F(ReportCanvasTest, PdfHoldsTheTextInOrderOnLetterPages)

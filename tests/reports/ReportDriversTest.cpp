@@ -1,3 +1,4 @@
+#include "PrintedWords.h"
 #include "QStringPrinter.h"
 #include "ReportFixture.h"
 
@@ -5,7 +6,6 @@
 #include "reports/PageFrame.h"
 #include "reports/ReportDrivers.h"
 
-#include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 
@@ -241,41 +241,6 @@ TEST_F(ReportDriversTest, PageOneTakesBackANoFrameLeftByAnEarlierDocument)
 
 namespace {
 
-// A word pdftotext found on a page, its box in points from the paper's top
-// left corner.
-struct PdfWord
-{
-    QString text;
-    QRectF box;
-};
-
-// The words of each page of the PDF file (pdftotext -bbox).
-std::vector<std::vector<PdfWord>> pdfWords(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression word(
-        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<std::vector<PdfWord>> pages;
-    for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
-        if (m.captured(0) == QLatin1String("<page ")) {
-            pages.emplace_back();
-            continue;
-        }
-        QString text = m.captured(5);
-        text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
-        text.replace("&apos;", "'").replace("&amp;", "&");
-        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-        if (!pages.empty())
-            pages.back().push_back({text, QRectF(topLeft, bottomRight)});
-    }
-    return pages;
-}
-
 // The running header of a page as printed: its words in the band above the
 // text column, left of the paper's middle or right of it, a line each.
 struct PrintedHeader
@@ -366,7 +331,7 @@ TEST_F(ReportDriversTest, TheRunningHeaderPrintsEachNameAsTypedInItsColumn)
         const QString pdf = dataRoot.file("header.pdf");
         QString error;
         ASSERT_TRUE(WritePdf(canvas.pages(), pdf, &error)) << error.toStdString();
-        const auto pages = pdfWords(pdf);
+        const auto pages = PdfWords(pdf);
         ASSERT_EQ(static_cast<int>(pages.size()), canvas.pageCount());
 
         // A line as printed: the name whole, or its beginning and an ellipsis.

@@ -166,8 +166,13 @@ QString ReportFixture::footnoteRtf(const QString& text)
 
 void ReportFixture::addFootnote(const QString& text)
 {
+    addFootnoteRtf(footnoteRtf(text));
+}
+
+void ReportFixture::addFootnoteRtf(const QString& rtf)
+{
     FootNotes.resize(static_cast<std::size_t>(gvNumOfFootnotes) + 2);
-    FootNotes[static_cast<std::size_t>(gvNumOfFootnotes)].Description = footnoteRtf(text);
+    FootNotes[static_cast<std::size_t>(gvNumOfFootnotes)].Description = rtf;
     ++gvNumOfFootnotes;
 }
 

@@ -48,6 +48,8 @@ protected:
     // A footnote whose rich text holds the given plain text.
     static QString footnoteRtf(const QString& text);
     void addFootnote(const QString& text);
+    // A footnote of that rich text, as the footnote editor stores it.
+    void addFootnoteRtf(const QString& rtf);
     void addAccessoryFootnote(const QString& text);
 
     // Writes the report options (the defaults changed by the caller).

@@ -69,10 +69,12 @@ protected:
         }
     }
 
-    void AddFootnote(const QString& text)
+    void AddFootnote(const QString& text) { AddFootnoteRtf(PlainTextToRtf(text)); }
+    // A footnote of that rich text, as the footnote editor stores it.
+    void AddFootnoteRtf(const QString& rtf)
     {
         project.FootNotes.insert(project.FootNotes.begin() + project.NumOfFootnotes,
-                                 FootnoteRec{QStringLiteral("note"), PlainTextToRtf(text)});
+                                 FootnoteRec{QStringLiteral("note"), rtf});
         ++project.NumOfFootnotes;
     }
 

@@ -1,8 +1,13 @@
+#include "PrintedWords.h"
 #include "ProposalFixture.h"
+#include "RightToLeftNotes.h"
 
 #include <QDate>
 #include <QDir>
 #include <QProcess>
+
+#include <algorithm>
+#include <vector>
 
 // The whole proposal laid out by a real word processor: LibreOffice converts
 // the written file to PDF, read back with the poppler tools. One conversion
@@ -63,4 +68,103 @@ TEST_F(ProposalTest, LibreOfficeRendersTheProposal)
     EXPECT_TRUE(all.contains(QLatin1String("The installed price is $12,345.50. Kept words.")));
     EXPECT_FALSE(all.contains(QLatin1String("Dropped words")));
     EXPECT_TRUE(all.contains(QLatin1String("Warranty terms follow the maker's.")));
+}
+
+namespace {
+
+bool HoldsRightToLeft(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+}
+
+bool HoldsLeftToRight(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.direction() == QChar::DirL || c.direction() == QChar::DirEN;
+    });
+}
+
+// The paragraphs of the body below the heading box "Footnotes".
+std::vector<const XmlElement*> FootnoteParagraphs(const DocxPackage& package)
+{
+    std::vector<const XmlElement*> paragraphs;
+    const XmlElement* body =
+        package.xml(QStringLiteral("word/document.xml")).child(QStringLiteral("w:body"));
+    if (!body)
+        return paragraphs;
+    bool below = false;
+    for (const XmlElement& block : body->children) {
+        if (block.name == QLatin1String("w:tbl"))
+            below = below || ParagraphText(*block.descendants(QStringLiteral("w:p")).front()) ==
+                                 QLatin1String("Footnotes");
+        else if (below && block.name == QLatin1String("w:p") && !ParagraphText(block).isEmpty())
+            paragraphs.push_back(&block);
+    }
+    return paragraphs;
+}
+
+} // namespace
+
+// A footnote that begins right to left is a right-to-left paragraph of the
+// document, its right-to-left words in right-to-left runs and the total and
+// the Latin words in left-to-right ones; a word processor lays it out
+// against the right margin, its words where the printed proposal puts them,
+// and a paragraph of such words over its lines in order. A left-to-right
+// note stays a left-to-right paragraph at the left margin.
+TEST_F(ProposalTest, RightToLeftFootnotesStandAgainstTheRightMargin)
+{
+    using namespace RightToLeftNotes;
+    PriceSystem(0);
+    project.SystemQuotes.TotalSalePrice = static_cast<float>(Total);
+    const std::vector<OneLineNote> notes = OneLineNotes();
+    for (const OneLineNote& note : notes)
+        AddFootnoteRtf(NoteRtf(note.runs));
+    AddFootnoteRtf(NoteRtf(LongParagraphRuns()));
+    const QString path = dataRoot.file(QStringLiteral("Right to left.docx"));
+    QString error;
+    ASSERT_TRUE(WriteWordSalesProposal(Input(), path, {}, &error)) << error.toStdString();
+
+    const std::optional<DocxPackage> package = DocxPackage::fromFile(path);
+    ASSERT_TRUE(package.has_value());
+    const std::vector<const XmlElement*> paragraphs = FootnoteParagraphs(*package);
+    ASSERT_EQ(paragraphs.size(), notes.size() + 1);
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        const bool rightToLeft = i == notes.size() || notes[i].rightToLeft;
+        SCOPED_TRACE(i < notes.size() ? notes[i].what : "the long paragraph");
+        const XmlElement* properties = paragraphs[i]->child(QStringLiteral("w:pPr"));
+        ASSERT_TRUE(properties);
+        EXPECT_EQ(properties->child(QStringLiteral("w:bidi")) != nullptr, rightToLeft);
+        for (const XmlElement* run : paragraphs[i]->childrenNamed(QStringLiteral("w:r"))) {
+            const XmlElement* text = run->child(QStringLiteral("w:t"));
+            const XmlElement* format = run->child(QStringLiteral("w:rPr"));
+            if (!text || !format)
+                continue;
+            SCOPED_TRACE(text->text.toStdString());
+            const bool rtl = format->child(QStringLiteral("w:rtl")) != nullptr;
+            if (HoldsRightToLeft(text->text))
+                EXPECT_TRUE(rtl);
+            if (HoldsLeftToRight(text->text))
+                EXPECT_FALSE(rtl);
+        }
+    }
+
+    const std::optional<RenderedPdf> pdf = RenderWithLibreOffice(path, dataRoot.path(), &error);
+    ASSERT_TRUE(pdf.has_value()) << error.toStdString();
+    // The text column, in points, from the document's page set-up.
+    const XmlElement* section = package->sectionProperties();
+    ASSERT_TRUE(section);
+    const auto points = [section](const char* element, const char* attribute) {
+        const XmlElement* found = section->child(QLatin1String(element));
+        return found ? found->attribute(QLatin1String(attribute)).toDouble() / 20 : 0.0;
+    };
+    const double left = points("w:pgMar", "w:left");
+    const double right = points("w:pgSz", "w:w") - points("w:pgMar", "w:right");
+    const double top = points("w:pgMar", "w:top");
+    const double bottom = points("w:pgSz", "w:h") - points("w:pgMar", "w:bottom");
+    ASSERT_GT(right, left);
+
+    ExpectPrintedInOrder(LinesBelow(pdf->pdfPath, QStringLiteral("Footnotes"), top, bottom), left,
+                         right);
 }
