@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <utility>
@@ -69,6 +70,13 @@ bool isEntryField(MatField field)
 bool isLocked(MatField field)
 {
     return !isEntryField(field);
+}
+
+// The name of a box of column f in row r; the column's spare box has no row.
+QString boxName(int r, MatField f)
+{
+    return QString::fromLatin1(fieldName(f)) + QLatin1Char('_') +
+           (r == kHeldRow ? QStringLiteral("spare") : QString::number(r));
 }
 
 // The help buttons of a row, in the order of MaterialGrid::m_buttons.
@@ -267,12 +275,52 @@ MaterialGrid::MaterialGrid(MaterialPage& page, QWidget* parent, int left, int to
     ScrMatCosts->installEventFilter(this);
     connect(ScrMatCosts, &QScrollBar::valueChanged, this, &MaterialGrid::scrollChanged);
 
+    for (MatField f : kEntryFields) {
+        QLineEdit* first = field(0, f);
+        m_spare[static_cast<std::size_t>(f)] = makeBox(kHeldRow, f, first->parentWidget(), 0, 0, 0);
+        m_spare[static_cast<std::size_t>(f)]->hide();
+    }
+
     placeSlidingColumns();
     setPartNumbersShown(false);
 
     m_page.onRowChanged = [this](int r) { mirrorRow(r); };
     m_page.onPageChanged = [this] { mirrorPage(); };
+    m_page.onUserRowMoved = [this](int from, int to) { moveUserBox(from, to); };
     mirrorAll();
+}
+
+QLineEdit* MaterialGrid::makeBox(int r, MatField f, QWidget* parent, int x, int y, int width)
+{
+    QLineEdit* edit = LineBox(parent, boxName(r, f), r, static_cast<int>(f), x, y, width);
+    if (isLocked(f)) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::ClickFocus);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, kLockedBack);
+        edit->setPalette(palette);
+    }
+    if (f == MatField::UnitCost || f == MatField::QtyCost || f == MatField::GrossMargin ||
+        f == MatField::PriceMarkup || f == MatField::ListDiscount || f == MatField::SalePrice)
+        edit->setAlignment(Qt::AlignRight);
+    if (f == MatField::ItemQty || f == MatField::SalePrice)
+        InstallDigitKeyFilter(edit);
+    else if (isEntryField(f))
+        InstallDigitKeyFilter(edit, DigitKeyEventFilter::AllowMinus);
+    edit->installEventFilter(this);
+    // What is typed goes to the row the box stands for as it is typed.
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+        int row = 0;
+        MatField column = MatField::ItemQty;
+        if (m_mirroring || !locate(edit, row, column))
+            return;
+        const bool figure = column != MatField::ItemDesc && column != MatField::Category &&
+                            column != MatField::PartNum;
+        if (figure && onFigureEdited)
+            onFigureEdited(edit);
+        m_page.editText(row, column, NameIn(edit));
+    });
+    return edit;
 }
 
 void MaterialGrid::buildRow(int r)
@@ -281,32 +329,7 @@ void MaterialGrid::buildRow(int r)
     const int sliderTop = 240 * r;
     const QString suffix = QLatin1Char('_') + QString::number(r);
     const auto makeField = [&](MatField f, QWidget* parent, int x, int y, int width) {
-        QLineEdit* edit = LineBox(parent, QString::fromLatin1(fieldName(f)) + suffix, r,
-                                  static_cast<int>(f), x, y, width);
-        if (isLocked(f)) {
-            edit->setReadOnly(true);
-            edit->setFocusPolicy(Qt::ClickFocus);
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Base, kLockedBack);
-            edit->setPalette(palette);
-        }
-        if (f == MatField::UnitCost || f == MatField::QtyCost || f == MatField::GrossMargin ||
-            f == MatField::PriceMarkup || f == MatField::ListDiscount || f == MatField::SalePrice)
-            edit->setAlignment(Qt::AlignRight);
-        if (f == MatField::ItemQty || f == MatField::SalePrice)
-            InstallDigitKeyFilter(edit);
-        else if (isEntryField(f))
-            InstallDigitKeyFilter(edit, DigitKeyEventFilter::AllowMinus);
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textChanged, this, [this, r, f, edit] {
-            if (m_mirroring)
-                return;
-            const bool figure =
-                f != MatField::ItemDesc && f != MatField::Category && f != MatField::PartNum;
-            if (figure && onFigureEdited)
-                onFigureEdited(edit);
-            m_page.editText(r, f, NameIn(edit));
-        });
+        QLineEdit* edit = makeBox(r, f, parent, x, y, width);
         m_fields[static_cast<std::size_t>(r)][static_cast<int>(f)] = edit;
         return edit;
     };
@@ -397,7 +420,120 @@ QList<QWidget*> MaterialGrid::entryFields() const
     for (int r = 0; r < kMaterialPageRows; ++r)
         for (MatField f : kEntryFields)
             fields << field(r, f);
+    for (MatField f : kEntryFields)
+        fields << m_spare[static_cast<std::size_t>(f)];
     return fields;
+}
+
+QLineEdit*& MaterialGrid::slot(int r, MatField f)
+{
+    return r == kHeldRow ? m_spare[static_cast<std::size_t>(f)]
+                         : m_fields[static_cast<std::size_t>(r)][static_cast<std::size_t>(f)];
+}
+
+void MaterialGrid::placeBox(QLineEdit* box, int r, MatField f)
+{
+    slot(r, f) = box;
+    box->setObjectName(boxName(r, f));
+    SetLineBoxLine(box, r);
+}
+
+void MaterialGrid::moveUserBox(int from, int to)
+{
+    QLineEdit* box = m_userBox;
+    int r = 0;
+    MatField f = MatField::ItemQty;
+    if (!box || !locate(box, r, f) || r != from || from == to)
+        return;
+    // The box trades places with the box of the row it goes to; off the
+    // page, it lies just above its panel, out of sight, and the spare box
+    // takes its place.
+    QLineEdit* other = slot(to, f);
+    const QRect place = box->geometry();
+    if (to == kHeldRow) {
+        box->move(place.x(), -place.height()); // as placeSlidingColumns places it
+        other->setGeometry(place);
+        other->show();
+    } else if (from == kHeldRow) {
+        box->setGeometry(other->geometry());
+        other->hide();
+    } else {
+        box->setGeometry(other->geometry());
+        other->setGeometry(place);
+    }
+    placeBox(box, to, f);
+    placeBox(other, from, f);
+    orderTabs();
+}
+
+void MaterialGrid::orderTabs()
+{
+    // Row by row, as the boxes were made; the box of a held line comes
+    // after the box that stands in for it.
+    QLineEdit* held = m_page.holding() ? m_userBox.data() : nullptr;
+    QWidget* previous = accessoryBox(0);
+    const auto next = [&previous](QWidget* widget) {
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    };
+    for (int r = 0; r < kMaterialPageRows; ++r) {
+        if (r > 0)
+            next(accessoryBox(r));
+        for (MatField f : kEntryFields) {
+            if (f == MatField::GrossMargin)
+                next(taxBox(r));
+            next(field(r, f));
+            int line = 0;
+            MatField column = MatField::ItemQty;
+            if (held && r == m_page.heldFrom() && locate(held, line, column) && column == f)
+                next(held);
+        }
+    }
+}
+
+void MaterialGrid::enterBox(QLineEdit* box, int r)
+{
+    // A box whose focus went to no box is left as the focus goes on from
+    // there to this one.
+    if (m_userBox && m_userBox != box)
+        leaveBox(m_userBox);
+    m_userBox = box;
+    m_page.enterRow(r);
+}
+
+void MaterialGrid::leaveBox(QLineEdit* box)
+{
+    int r = 0;
+    MatField f = MatField::ItemQty;
+    if (!locate(box, r, f))
+        return;
+    TakeIntoJob([&] {
+        m_page.leave(r, f);
+        if (onLeft)
+            onLeft();
+    });
+    if (box == m_userBox)
+        leftBox();
+}
+
+void MaterialGrid::leftBox()
+{
+    QLineEdit* box = m_userBox;
+    m_userBox = nullptr;
+    const bool held = m_page.holding();
+    m_page.leaveRow();
+    // The box of a line off the page is its column's spare again.
+    if (held && box)
+        box->hide();
+}
+
+void MaterialGrid::wheelEvent(QWheelEvent* event)
+{
+    // As over any list; at the end of the list the wheel goes on to the
+    // window's view.
+    event->ignore();
+    if (ScrMatCosts->isVisible())
+        QCoreApplication::sendEvent(ScrMatCosts, event);
 }
 
 int MaterialGrid::widthTwips() const
@@ -485,6 +621,17 @@ void MaterialGrid::placeSlidingColumns()
         Twips::place(m_slidingHeadings[h], x, 0, width, 465);
     }
     Twips::place(ScrMatCosts, 8880 + slidingWidening(), 0, 252, 3612);
+    // The spare boxes lie as the top row's; the box of a line off the page
+    // just above it, out of sight.
+    for (MatField f : kEntryFields) {
+        QLineEdit* spare = m_spare[static_cast<std::size_t>(f)];
+        if (!spare)
+            continue;
+        QRect place = field(0, f)->geometry();
+        if (spare->isVisibleTo(this))
+            place.moveTop(-place.height());
+        spare->setGeometry(place);
+    }
 }
 
 void MaterialGrid::growWithWindow(QWidget* form, std::function<void()> layOutView)
@@ -557,11 +704,34 @@ void MaterialGrid::mirrorAll()
     mirrorPage();
 }
 
+void MaterialGrid::colourBox(QLineEdit* edit, MatField f, const MaterialRowState& row)
+{
+    if (f == MatField::Category || f == MatField::PartNum)
+        return;
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, colourOf(row.colour));
+    if (f == MatField::ItemQty)
+        palette.setColor(QPalette::Base,
+                         row.found ? kFoundBack : QWidget::palette().color(QPalette::Base));
+    edit->setPalette(palette);
+}
+
 void MaterialGrid::mirrorRow(int r)
 {
     const MaterialRowState& row = m_page.row(r);
     const bool wasMirroring = m_mirroring;
     m_mirroring = true;
+    if (r == kHeldRow) {
+        // The held line shows only in the box the user is in.
+        int line = 0;
+        MatField f = MatField::ItemQty;
+        if (m_page.holding() && m_userBox && locate(m_userBox, line, f) && line == kHeldRow) {
+            ShowLineText(m_userBox, row[f]);
+            colourBox(m_userBox, f, row);
+        }
+        m_mirroring = wasMirroring;
+        return;
+    }
     for (int f = 0; f < kMatFieldCount; ++f) {
         ShowLineText(m_fields[static_cast<std::size_t>(r)][static_cast<std::size_t>(f)],
                      row.text[static_cast<std::size_t>(f)]);
@@ -574,18 +744,9 @@ void MaterialGrid::mirrorRow(int r)
     accessoryBox(r)->setCheckState(checkState(row.accessory));
     taxBox(r)->setCheckState(checkState(row.tax));
 
-    const QColor text = colourOf(row.colour);
-    for (MatField f : {MatField::ItemQty, MatField::ItemDesc, MatField::UnitCost, MatField::QtyCost,
-                       MatField::GrossMargin, MatField::PriceMarkup, MatField::ListDiscount,
-                       MatField::SalePrice}) {
-        QLineEdit* edit = field(r, f);
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Text, text);
-        if (f == MatField::ItemQty)
-            palette.setColor(QPalette::Base,
-                             row.found ? kFoundBack : QWidget::palette().color(QPalette::Base));
-        edit->setPalette(palette);
-    }
+    for (int f = 0; f < kMatFieldCount; ++f)
+        colourBox(m_fields[static_cast<std::size_t>(r)][static_cast<std::size_t>(f)],
+                  static_cast<MatField>(f), row);
 
     for (int f = 0; f < kMatFieldCount; ++f) {
         QLineEdit* edit = m_fields[static_cast<std::size_t>(r)][static_cast<std::size_t>(f)];
@@ -615,44 +776,10 @@ void MaterialGrid::mirrorPage()
 
 void MaterialGrid::scrollChanged(int value)
 {
-    if (m_mirroring)
-        return;
-    // The box the user is in stays with its line, text, caret and selection
-    // as they were while the line is on the page; the page's lines keep what
-    // was typed (nothing is taken), and a box whose line went off the page
-    // shows another line, selected, as a box gone to.
-    int r = 0;
-    MatField f = MatField::ItemQty;
-    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!box || !locate(box, r, f)) {
+    // Nothing is taken: the box the user is in goes with its line, as it
+    // is (moveUserBox).
+    if (!m_mirroring)
         m_page.setScrollValue(value);
-        return;
-    }
-    const int line = m_page.pageTop() + r;
-    const QString typed = box->text();
-    const int caret = box->cursorPosition();
-    const int selectionStart = box->selectionStart();
-    const int selectionLength = box->selectedText().size();
-    m_page.setScrollValue(value);
-    const int row = line - m_page.pageTop();
-    if (row < 0 || row >= kMaterialPageRows) {
-        SelectAllText(box);
-        return;
-    }
-    QLineEdit* follow = field(row, f);
-    if (follow != box) {
-        m_followingLine = true;
-        follow->setFocus(Qt::OtherFocusReason);
-        m_followingLine = false;
-    }
-    // The page shows its lines' figures in their format; the box being
-    // typed shows what was typed.
-    if (follow->text() != typed)
-        follow->setText(typed);
-    if (selectionLength > 0)
-        follow->setSelection(selectionStart, selectionLength);
-    else
-        follow->setCursorPosition(caret);
 }
 
 bool MaterialGrid::locate(const QObject* control, int& r, MatField& f) const
@@ -688,29 +815,24 @@ bool MaterialGrid::eventFilter(QObject* watched, QEvent* event)
     MatField f = MatField::ItemQty;
     if (!locate(watched, r, f))
         return QWidget::eventFilter(watched, event);
-    // The focus following its line as the page moves goes to no other box.
-    if (m_followingLine)
-        return QWidget::eventFilter(watched, event);
+    auto* box = static_cast<QLineEdit*>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
         // The fields that only show pass the focus on in their row.
-        if (f == MatField::ItemDesc || f == MatField::Category || f == MatField::PartNum)
+        if (f == MatField::ItemDesc || f == MatField::Category || f == MatField::PartNum) {
             field(r, MatField::ItemQty)->setFocus(Qt::OtherFocusReason);
-        else if (f == MatField::UnitCost)
+        } else if (f == MatField::UnitCost) {
             taxBox(r)->setFocus(Qt::OtherFocusReason);
-        else if (f == MatField::QtyCost)
+        } else if (f == MatField::QtyCost) {
             field(r, MatField::GrossMargin)->setFocus(Qt::OtherFocusReason);
-        else
-            SelectTextOnFocusIn(field(r, f), event);
+        } else {
+            SelectTextOnFocusIn(box, event);
+            enterBox(box, r);
+        }
         break;
     case QEvent::FocusOut:
-        if (IsLeavingFocusOut(event) && isEntryField(f)) {
-            TakeIntoJob([&] {
-                m_page.leave(r, f);
-                if (onLeft)
-                    onLeft();
-            });
-        }
+        if (IsLeavingFocusOut(event) && isEntryField(f) && (!m_userBox || box == m_userBox))
+            leaveBox(box);
         break;
     case QEvent::KeyRelease:
         if (isEntryField(f))
@@ -724,19 +846,37 @@ bool MaterialGrid::eventFilter(QObject* watched, QEvent* event)
 
 bool MaterialGrid::handleKey(QWidget* focused, QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {
-        // The page keys act whichever control has the focus and go on to it.
-        if (event->key() == Qt::Key_PageDown)
-            m_page.pageDown();
-        else
-            m_page.pageUp();
-        return false;
-    }
     int r = 0;
     MatField f = MatField::ItemQty;
-    if (!focused || !locate(focused, r, f) || !isEntryField(f) || !IsNavigationKey(event))
+    const bool inBox = focused && locate(focused, r, f) && isEntryField(f);
+    const bool pageKey = event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp;
+    const qint16 direction = inBox && IsNavigationKey(event)
+                                 ? NavigationDirection(focused, event->key(), event->modifiers())
+                                 : qint16(NavigateNone);
+    // A key that moves from the box of a line off the page starts from the
+    // line, back on the page.
+    if (inBox && r == kHeldRow && (pageKey || direction != NavigateNone)) {
+        m_page.showHeldLine();
+        locate(focused, r, f);
+    }
+    // A move of the page by a key goes on to the box of the row the key was
+    // pressed in, which now shows another line; the box left is taken.
+    const auto goOnInRow = [&](bool moved) {
+        if (inBox && moved && field(r, f) != focused)
+            field(r, f)->setFocus(Qt::OtherFocusReason);
+        return moved;
+    };
+    if (pageKey) {
+        // The page keys act whichever control has the focus and go on to it,
+        // once: not again as the control leaves the key to the panels it
+        // lies on.
+        if (focused != QApplication::focusWidget())
+            return false;
+        goOnInRow(event->key() == Qt::Key_PageDown ? m_page.pageDown() : m_page.pageUp());
         return false;
-    const qint16 direction = NavigationDirection(focused, event->key(), event->modifiers());
+    }
+    if (direction == NavigateNone)
+        return false;
     const int up = std::max(r - 1, 0);
     const int down = std::min(r + 1, kMaterialPageRows - 1);
     const auto at = [this](int row, MatField which) -> QWidget* { return field(row, which); };
@@ -750,10 +890,10 @@ bool MaterialGrid::handleKey(QWidget* focused, QKeyEvent* event)
     bool moved = false;
     if (direction == NavigateUp && r == 0) {
         // The focus stays in the top row, which shows the line above.
-        m_page.lineUpAtTop();
+        goOnInRow(m_page.lineUpAtTop());
         moved = true;
     } else if (direction == NavigateDown && r == kMaterialPageRows - 1) {
-        m_page.lineDownAtBottom();
+        goOnInRow(m_page.lineDownAtBottom());
         moved = true;
     } else {
         moved = MoveFocus(direction, left, right, at(up, f), at(down, f), right);

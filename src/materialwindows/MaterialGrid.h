@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QScrollBar;
 class QToolButton;
+class QWheelEvent;
 struct HelpRequest;
 
 // The 15 rows of a material window and their headings, mirroring a
@@ -23,6 +24,12 @@ struct HelpRequest;
 // scroll bar ScrMatCosts on the slider panel, which moves right to uncover
 // the part numbers. The controls carry the names of their columns with the
 // row appended ("txtItemQty_3"); the windows find them by name.
+//
+// The box the user is in stands for its line until the user leaves it: as
+// the page moves, it goes to the row that shows its line, trading places
+// with the box there, and while its line is off the page it lies out of
+// sight, keeping the focus and the keys, with the column's spare box
+// standing in for its row.
 class MaterialGrid : public QWidget
 {
     Q_OBJECT
@@ -67,8 +74,10 @@ public:
 
     // The window's key preview for a key pressed in the grid: the arrow keys
     // and Enter move between the five entry fields of the rows and scroll at
-    // the page's edges; Page Up and Page Down page through the list. True
-    // when the key was used up.
+    // the page's edges; Page Up and Page Down page through the list. From
+    // the box of a line off the page they first bring the line back. A move
+    // of the page by a key goes to the box of the row the key was pressed
+    // in, as the arrows go from box to box. True when the key was used up.
     bool handleKey(QWidget* focused, QKeyEvent* event);
 
     // Shows the whole page again (after the window replaced its list).
@@ -97,9 +106,29 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The wheel over the lines turns the page.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void buildRow(int r);
+    // A box of column f standing for row r (kHeldRow: the column's spare).
+    QLineEdit* makeBox(int r, MatField f, QWidget* parent, int x, int y, int width);
+    // The box of row r (kHeldRow: the spare) in column f.
+    QLineEdit*& slot(int r, MatField f);
+    // Makes the box the one of row r in column f.
+    void placeBox(QLineEdit* box, int r, MatField f);
+    // The page moves the line the user is in from row `from` to row `to`.
+    void moveUserBox(int from, int to);
+    // The user went to an entry box of row r.
+    void enterBox(QLineEdit* box, int r);
+    // The user left the box: it is taken (TakeIntoJob), and is the user's
+    // no longer (leftBox).
+    void leaveBox(QLineEdit* box);
+    void leftBox();
+    // The keys go through the rows as they show them.
+    void orderTabs();
+    // The text colours of a box of the row.
+    void colourBox(QLineEdit* edit, MatField f, const MaterialRowState& row);
     void mirrorRow(int r);
     void mirrorPage();
     void layOutSlider();
@@ -117,7 +146,6 @@ private:
 
     MaterialPage& m_page;
     bool m_mirroring = false;
-    bool m_followingLine = false; // the focus moves with its line as the page moves
     bool m_partNumbersShown = false;
 
     QFrame* PnlMain = nullptr;
@@ -126,6 +154,11 @@ private:
     QLabel* lblPartNum = nullptr;
     QScrollBar* ScrMatCosts = nullptr;
     std::array<std::array<QLineEdit*, kMatFieldCount>, kMaterialPageRows> m_fields{};
+    // Per entry column, the box that stands for no row of the page: hidden,
+    // or the box of the user's line while it is off the page.
+    std::array<QLineEdit*, kMatFieldCount> m_spare{};
+    // The entry box the user is in.
+    QPointer<QLineEdit> m_userBox;
     std::array<QCheckBox*, kMaterialPageRows> m_accessory{};
     std::array<QCheckBox*, kMaterialPageRows> m_tax{};
     // btnItemQty, btnAccessory, btnGrossMargin, btnPriceMarkup,

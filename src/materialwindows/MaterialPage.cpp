@@ -178,6 +178,7 @@ void MaterialPage::showAllCaption()
 
 void MaterialPage::Restart()
 {
+    endHold(false);
     m_view = MatView::All;
     m_grossMargins.assign(static_cast<std::size_t>(std::max(count(), 0)) + 1, 0.0);
     m_priceMarkups = m_grossMargins;
@@ -240,10 +241,12 @@ void MaterialPage::fillRow(int r, const MaterialRec& e, bool fromView)
     }
 }
 
-void MaterialPage::fillRows(int top)
+void MaterialPage::fillRows(int top, int kept)
 {
     const bool fromView = m_view != MatView::All;
     for (int r = 0; r < kMaterialPageRows; ++r) {
+        if (r == kept)
+            continue;
         const int k = top + r;
         const MaterialRec e = validPosition(k) ? entry(k) : MaterialRec();
         fillRow(r, e, fromView);
@@ -301,13 +304,80 @@ void foldView(const std::vector<MaterialRec>& view, const std::vector<int>& sour
 
 } // namespace
 
-void MaterialPage::storeRows(int top)
+void MaterialPage::storeRows(int top, int kept)
 {
     for (int r = 0; r < kMaterialPageRows; ++r) {
         const int k = top + r;
-        if (validPosition(k))
+        if (r != kept && validPosition(k))
             storeRow(m_rows[static_cast<std::size_t>(r)], entry(k));
     }
+}
+
+// ---- The line the user is in ------------------------------------------------
+
+void MaterialPage::enterRow(int r)
+{
+    if (m_userRow == r)
+        return;
+    leaveRow();
+    m_userRow = r;
+}
+
+void MaterialPage::leaveRow()
+{
+    if (holding()) {
+        if (validPosition(m_heldPosition))
+            storeRow(m_rows[kHeldRow], entry(m_heldPosition));
+        forgetHeldTyping();
+    }
+    m_userRow.reset();
+}
+
+void MaterialPage::forgetHeldTyping()
+{
+    m_priceBeforeTyping.take(kHeldRow);
+    m_quantityBeforeTyping.take(kHeldRow);
+    if (m_rowBeforeTyping && m_rowBeforeTyping->row == kHeldRow)
+        m_rowBeforeTyping.reset();
+}
+
+void MaterialPage::moveUserRow(int from, int to, int line)
+{
+    if (from == to)
+        return;
+    m_userRow = to;
+    if (to == kHeldRow) {
+        m_heldPosition = line;
+        m_heldFrom = from;
+    }
+    if (onUserRowMoved)
+        onUserRowMoved(from, to);
+    m_rows[static_cast<std::size_t>(to)] = m_rows[static_cast<std::size_t>(from)];
+    // The typing goes on in the row the line is in now.
+    if (m_rowBeforeTyping && m_rowBeforeTyping->row == from)
+        m_rowBeforeTyping->row = to;
+    for (PriceBeforeTyping* typing : {&m_priceBeforeTyping, &m_quantityBeforeTyping})
+        if (std::optional<QString> before = typing->take(from))
+            typing->typed(to, *before);
+}
+
+void MaterialPage::endHold(bool store)
+{
+    if (!holding())
+        return;
+    if (store && validPosition(m_heldPosition))
+        storeRow(m_rows[kHeldRow], entry(m_heldPosition));
+    forgetHeldTyping();
+    m_userRow = m_heldFrom;
+    if (onUserRowMoved)
+        onUserRowMoved(kHeldRow, m_heldFrom);
+}
+
+void MaterialPage::showHeldLine()
+{
+    if (holding())
+        setScrollValue(m_heldPosition < m_scrollValue ? m_heldPosition
+                                                      : m_heldPosition - kMaterialPageRows + 1);
 }
 
 std::vector<MaterialRec> MaterialPage::ListWithEdits() const
@@ -315,10 +385,11 @@ std::vector<MaterialRec> MaterialPage::ListWithEdits() const
     std::vector<MaterialRec> list(m_records->begin(), m_records->begin() + count());
     std::vector<MaterialRec> view = m_filteredList;
     std::vector<MaterialRec>& shown = m_view == MatView::All ? list : view;
-    for (int r = 0; r < kMaterialPageRows; ++r) {
-        const int k = m_scrollValue + r;
-        if (k >= 0 && k < static_cast<int>(shown.size()))
-            storeRow(m_rows[static_cast<std::size_t>(r)], shown[static_cast<std::size_t>(k)]);
+    for (int r = 0; r <= kMaterialPageRows; ++r) {
+        const int k = position(r);
+        if (r < kMaterialPageRows || holding())
+            if (k >= 0 && k < static_cast<int>(shown.size()))
+                storeRow(m_rows[static_cast<std::size_t>(r)], shown[static_cast<std::size_t>(k)]);
     }
     if (m_view != MatView::All)
         foldView(view, m_filteredSources, list, count());
@@ -328,19 +399,42 @@ std::vector<MaterialRec> MaterialPage::ListWithEdits() const
 void MaterialPage::StorePage()
 {
     storeRows(m_scrollValue);
+    if (holding() && validPosition(m_heldPosition))
+        storeRow(m_rows[kHeldRow], entry(m_heldPosition));
 }
 
 void MaterialPage::setScrollValue(int value)
+{
+    moveTo(value, true);
+}
+
+void MaterialPage::moveTo(int value, bool keepUserLine)
 {
     value = std::clamp(value, 0, m_scrollMax);
     if (value == m_scrollValue)
         return;
     m_pageReady = false;
-    storeRows(m_pageTop);
+    // The line the user is in goes along with what was typed into it, a
+    // percentage typed still one to take as its box is left.
+    const std::optional<int> from = keepUserLine ? m_userRow : std::nullopt;
+    const int line = from ? position(*from) : -1;
+    const bool percentEdited = m_percentEdited;
+    storeRows(m_pageTop, from.value_or(-1));
     m_scrollValue = value;
-    fillRows(value);
+    int to = -1;
+    if (from) {
+        to = line >= value && line < value + kMaterialPageRows ? line - value : kHeldRow;
+        moveUserRow(*from, to, line);
+    }
+    fillRows(value, to);
     m_pageTop = value;
     m_pageReady = true;
+    if (from) {
+        m_percentEdited = percentEdited;
+        // The box that took the row the line left shows that row.
+        notifyRow(*from);
+        notifyRow(to);
+    }
     notifyPage();
 }
 
@@ -388,8 +482,8 @@ void MaterialPage::keyReleased(int r)
     }
     const int total = m_scrollMax < 15 ? m_scrollMax + rows : m_scrollMax + 15;
     m_caption = MaterialViewCaptionPrefix(m_options.title, m_view, true) +
-                QString::number(m_scrollValue + r + 1) + QStringLiteral(" of ") +
-                QString::number(total) + QStringLiteral(" Materials");
+                QString::number(position(r) + 1) + QStringLiteral(" of ") + QString::number(total) +
+                QStringLiteral(" Materials");
     notifyPage();
 }
 
@@ -407,6 +501,7 @@ bool MaterialPage::AnySelected() const
 void MaterialPage::ShowAllMaterials()
 {
     // The view's page goes into its lines first.
+    endHold(true);
     storeRows(m_scrollValue);
     m_view = MatView::All;
     showAllCaption();
@@ -453,8 +548,9 @@ void MaterialPage::ShowView(MatView view)
     // Another filtered view is folded back into the full list first.
     if (m_view != MatView::All && m_view != view)
         ShowAllMaterials();
+    endHold(true);
     if (view == MatView::SelectedMaterials)
-        setScrollValue(0);
+        moveTo(0, false);
     if (m_view == view) {
         notifyPage();
         return;
@@ -465,8 +561,9 @@ void MaterialPage::ShowView(MatView view)
 void MaterialPage::buildView(MatView view)
 {
     // The edits of the page shown reach the full list before it is copied.
+    endHold(true);
     storeRows(m_scrollValue);
-    setScrollValue(0);
+    moveTo(0, false);
     m_view = view;
 
     m_filteredList.clear();
@@ -539,6 +636,7 @@ void MaterialPage::buildView(MatView view)
 
 void MaterialPage::ClearSelections()
 {
+    endHold(true);
     ViewAll();
     storeRows(m_scrollValue);
     const int n = count();

@@ -26,6 +26,8 @@
 // price derives the line's mark-up, gross margin and list discount.
 
 constexpr int kMaterialPageRows = 15;
+// The row that holds the line the user is in while the page shows it not.
+constexpr int kHeldRow = kMaterialPageRows;
 
 // The text fields of a row.
 enum class MatField
@@ -113,6 +115,10 @@ public:
     std::function<void(int row)> onRowChanged;
     // Called after the caption, the scroll bar or the repeat caption changed.
     std::function<void()> onPageChanged;
+    // Called as the line the user is in moves from row `from` to row `to`
+    // (either may be kHeldRow), before any row is shown anew: the window's
+    // box of the line goes with it.
+    std::function<void(int from, int to)> onUserRowMoved;
     // Set by the window whose lines are the job's: why the job cannot take
     // the lines as they now are (a figure they would take beyond the largest
     // amount), or an empty text. A leave or a tick the job cannot take
@@ -155,7 +161,23 @@ public:
     double linePriceMarkup(int k) const;
     double lineListDiscount(int k) const;
     // The position of a row's line in the list shown.
-    int position(int r) const { return m_scrollValue + r; }
+    int position(int r) const { return r == kHeldRow ? m_heldPosition : m_scrollValue + r; }
+
+    // The user went to a box of row r (kHeldRow: the box of the line held),
+    // or left it. While the user is in a row its line keeps its row as the
+    // page moves: it goes to the row that shows the line, or to kHeldRow
+    // while the line is off the page; the move neither stores it into its
+    // list nor fills it. A held line the user leaves goes into its list, as
+    // the page's rows go when the page moves.
+    void enterRow(int r);
+    void leaveRow();
+    std::optional<int> userRow() const { return m_userRow; }
+    bool holding() const { return m_userRow == kHeldRow; }
+    // The page row that the held line left: the one that stands in for it.
+    int heldFrom() const { return m_heldFrom; }
+    // Moves the page so that the held line is on it again, in its top or
+    // bottom row.
+    void showHeldLine();
 
     // A field written by the user (typed or entered in the help dialog).
     void editText(int r, MatField field, const QString& text);
@@ -178,7 +200,8 @@ public:
     bool lineUpAtTop();
     bool lineDownAtBottom();
 
-    // The page rows into the list they show (the full list or the view).
+    // The page rows and a line held into the list they show (the full list
+    // or the view).
     void StorePage();
     // A copy of the full list (entries 0 to count - 1) with the page's rows
     // and a filtered view shown folded in; the page is left as it is.
@@ -272,9 +295,23 @@ private:
     Money listCost(int k) const;
 
     // Page engine.
-    void fillRows(int top);
+    // Fills the page's rows with the lines from `top` on, but row `kept`.
+    void fillRows(int top, int kept = -1);
     void fillRow(int r, const MaterialRec& e, bool fromView);
-    void storeRows(int top);
+    // Stores the page's rows into the lines from `top` on, but row `kept`.
+    void storeRows(int top, int kept = -1);
+    // The line the user is in goes from row `from` to row `to` with what
+    // the user typed into it.
+    void moveUserRow(int from, int to, int line);
+    // Before the page is filled anew from its list (stored into it first
+    // when `store`): a held line ends held, and the user's box stands for
+    // the row it stood in for.
+    void endHold(bool store);
+    // The typing of the held row is done with.
+    void forgetHeldTyping();
+    // Moves the page to show the lines from `value` on; with
+    // keepUserLine, the line the user is in goes along (setScrollValue).
+    void moveTo(int value, bool keepUserLine);
     void ShowAllMaterials();
     void buildView(MatView view);
     void showAllCaption();
@@ -286,13 +323,17 @@ private:
     std::vector<MaterialRec> m_filteredList; // the view's lines, blank entries after them
     std::vector<int> m_filteredSources;      // each view line's position in the full list
     int m_filteredCount = 0;
-    std::array<MaterialRowState, kMaterialPageRows> m_rows;
+    // The page's rows, then the held row.
+    std::array<MaterialRowState, kMaterialPageRows + 1> m_rows;
     MatView m_view = MatView::All;
     int m_scrollValue = 0;
     int m_scrollMax = 0;
     bool m_scrollVisible = true;
     int m_pageTop = 0;
     bool m_pageReady = true;
+    std::optional<int> m_userRow; // the row of the box the user is in
+    int m_heldPosition = -1;      // the held line's position in the list shown
+    int m_heldFrom = 0;
     bool m_percentEdited = false;
     // The row whose price the user is typing, and the price it had before.
     PriceBeforeTyping m_priceBeforeTyping;

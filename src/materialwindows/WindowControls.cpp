@@ -116,6 +116,11 @@ bool LocateLineBox(const QObject* control, int& line, int& column)
     return true;
 }
 
+void SetLineBoxLine(QObject* control, int line)
+{
+    control->setProperty(kLineProperty, line);
+}
+
 void ShowLineText(QLineEdit* edit, const QString& text)
 {
     if (NameIn(edit) == text)

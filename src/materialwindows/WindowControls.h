@@ -53,6 +53,8 @@ QString WidestMoneyText();
 QString WidestQuantityText();
 QString WidestHoursText();
 bool LocateLineBox(const QObject* control, int& line, int& column);
+// The line a box of a line grid stands for from now on.
+void SetLineBoxLine(QObject* control, int line);
 template <typename Column> bool LocateLineBox(const QObject* control, int& line, Column& column)
 {
     int which = 0;

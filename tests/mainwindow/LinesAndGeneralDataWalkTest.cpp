@@ -872,10 +872,10 @@ TEST_F(LinesAndGeneralData, ALabourListAsksBeforeItOverwritesALineWithoutHours)
     }
 }
 
-// A quantity typed on the material window's bottom row and carried up a line
-// with Down is taken as Tab leaves the row below it; the job refuses it for
-// the total it would make. While the refusal is read the window shows the
-// lines the job keeps, not the quantity refused.
+// A quantity typed on the material window's bottom row is taken as Down
+// leaves the row for the next line; the job refuses it for the total it
+// would make. While the refusal is read the window shows the lines the job
+// keeps, not the quantity refused, and the focus goes on to the bottom row.
 TEST_F(LinesAndGeneralData, ALinesTakeTheJobRefusesShowsWhatTheJobKeepsWhileItIsRead)
 {
     const QString path = gvProjectsDirectory + "Carried.tlw";
@@ -889,21 +889,18 @@ TEST_F(LinesAndGeneralData, ALinesTakeTheJobRefusesShowsWhatTheJobKeepsWhileItIs
     bottom->setFocus(Qt::MouseFocusReason);
     bottom->selectAll();
     QTest::keyClicks(bottom, QStringLiteral("32767"));
-    QTest::keyClick(bottom, Qt::Key_Down);
-    settle();
-    ASSERT_EQ(BoxText(window, "txtItemQty_13"), QStringLiteral("32767"));
-    ASSERT_TRUE(bottom->hasFocus());
 
     QStringList shownWhileRead;
     script.onMessage = [&](const ShownMessage&) { shownWhileRead = BoxTexts(window); };
-    QTest::keyClick(bottom, Qt::Key_Tab);
+    QTest::keyClick(bottom, Qt::Key_Down);
     settle();
     script.onMessage = nullptr;
     ASSERT_EQ(script.messages().size(), 1);
-    EXPECT_TRUE(script.messages()[0].endsWith(QStringLiteral("The material lines are not stored.")))
+    EXPECT_TRUE(script.messages()[0].endsWith(QStringLiteral("The line keeps its quantity.")))
         << script.messages()[0].toStdString();
     EXPECT_EQ(selectedLines(), 0);
     EXPECT_EQ(BoxText(window, "txtItemQty_13"), QStringLiteral("0"));
+    EXPECT_TRUE(LineBox(window, "txtItemQty_14")->hasFocus());
     EXPECT_EQ(shownWhileRead, BoxTexts(window));
 }
 

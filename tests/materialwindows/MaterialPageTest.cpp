@@ -214,6 +214,55 @@ TEST_F(MaterialPageTest, EditsSurviveScrollingAndReachTheList)
     EXPECT_FALSE(page.lineUpAtTop());
 }
 
+// The line the user is in goes with its row as the page moves: to the row
+// that shows it, held while it is off the page; the move stores nothing of
+// it, its typing and leave go on where it is, and the lines taken hold it.
+TEST_F(MaterialPageTest, TheLineTheUserIsInGoesWithItsRowAsThePageMoves)
+{
+    makeList(100);
+    page.setScrollValue(10);
+    page.enterRow(2); // line 12
+    page.editText(2, MatField::ItemQty, "4");
+
+    page.setScrollValue(8);
+    EXPECT_EQ(page.userRow(), 4);
+    EXPECT_EQ(text(4, MatField::ItemDesc), "Item 012");
+    EXPECT_EQ(text(4, MatField::ItemQty), "4");
+    EXPECT_EQ(text(2, MatField::ItemDesc), "Item 010");
+    EXPECT_EQ(records[12].ItemQty, 0) << "the move stored the line typed";
+
+    page.setScrollValue(40);
+    EXPECT_TRUE(page.holding());
+    EXPECT_EQ(page.row(kHeldRow)[MatField::ItemDesc], "Item 012");
+    EXPECT_EQ(text(4, MatField::ItemDesc), "Item 044");
+    EXPECT_EQ(text(4, MatField::ItemQty), "0");
+    EXPECT_EQ(records[12].ItemQty, 0);
+    page.editText(kHeldRow, MatField::ItemQty, "47");
+    page.leave(kHeldRow, MatField::ItemQty);
+    EXPECT_EQ(page.row(kHeldRow)[MatField::QtyCost], "$470.00");
+    EXPECT_EQ(page.ListWithEdits()[12].ItemQty, 47);
+
+    page.setScrollValue(5);
+    EXPECT_FALSE(page.holding());
+    EXPECT_EQ(page.userRow(), 7);
+    EXPECT_EQ(text(7, MatField::ItemQty), "47");
+
+    // A margin typed and not left stays one to take across the move.
+    page.editText(7, MatField::GrossMargin, "50");
+    page.setScrollValue(60);
+    page.leave(kHeldRow, MatField::GrossMargin);
+    EXPECT_EQ(page.row(kHeldRow)[MatField::SalePrice], "$940.00");
+
+    // Left off the page, the line goes into its list.
+    page.leaveRow();
+    EXPECT_FALSE(page.userRow());
+    EXPECT_EQ(records[12].ItemQty, 47);
+    EXPECT_EQ(records[12].SalePrice, 940.0F);
+    page.setScrollValue(0);
+    EXPECT_EQ(text(12, MatField::ItemQty), "47");
+    EXPECT_EQ(text(12, MatField::SalePrice), "$940.00");
+}
+
 TEST_F(MaterialPageTest, SearchAndCategoryJumpPlaceTheLineOnThePage)
 {
     makeList(200);

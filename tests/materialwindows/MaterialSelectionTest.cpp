@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class MaterialSelectionTest : public TallixTest
@@ -434,6 +436,75 @@ TEST_F(MaterialSelectionTest, MoreThanAThousandSelectedLinesAreTold)
     EXPECT_EQ(RoundMoney(SystemQuotes.TaxMatDealerCost + SystemQuotes.NonTaxDealerCost), 1000.0);
 }
 
+// A key that moves the page from a box goes on to the box in its row, which
+// shows another line: the box left is taken as any box left is, the box gone
+// to has its text selected, and the line typed keeps what was typed.
+TEST_F(MaterialSelectionTest, AKeyThatMovesThePageGoesOnToTheBoxInItsRow)
+{
+    open();
+    struct Case
+    {
+        const char* name;
+        int row;
+        Qt::Key key;
+        int top; // of the page moved from the line at 20
+    };
+    const Case cases[] = {
+        {"Down in the last row", 14, Qt::Key_Down, 21},
+        {"Up in the top row", 0, Qt::Key_Up, 19},
+        {"Page Down", 3, Qt::Key_PageDown, 34},
+        {"Page Up", 5, Qt::Key_PageUp, 6},
+    };
+    QScrollBar* bar = window->grid()->scrollBar();
+    int typed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar->setValue(20);
+        QLineEdit* box = field(c.row, MatField::ItemQty);
+        const QString description = field(c.row, MatField::ItemDesc)->text();
+        box->setFocus(Qt::TabFocusReason);
+        const QString quantity = QString::number(++typed);
+        QTest::keyClicks(box, quantity);
+        QTest::keyClick(box, c.key);
+        EXPECT_EQ(bar->value(), c.top);
+        QLineEdit* now = field(c.row, MatField::ItemQty);
+        EXPECT_TRUE(now->hasFocus());
+        EXPECT_EQ(now->text(), "0");
+        EXPECT_EQ(now->selectedText(), now->text());
+        const auto kept =
+            std::find_if(Materials.begin(), Materials.end(), [&](const MaterialRec& line) {
+                return line.Description.trimmed() == description.trimmed();
+            });
+        ASSERT_NE(kept, Materials.end()) << "the line typed was not taken";
+        EXPECT_EQ(kept->ItemQty, typed);
+        bar->setValue(20);
+        EXPECT_EQ(field(c.row, MatField::ItemQty)->text(), quantity);
+    }
+}
+
+// A key that moves from the box of a line off the page starts from that
+// line, brought back onto the page: Down goes on to the line below it.
+TEST_F(MaterialSelectionTest, AKeyInTheBoxOfALineOffThePageStartsFromTheLine)
+{
+    open();
+    QScrollBar* bar = window->grid()->scrollBar();
+    QLineEdit* box = field(3, MatField::ItemQty);
+    const QString description = field(3, MatField::ItemDesc)->text();
+    const QString below = field(4, MatField::ItemDesc)->text();
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box, "2");
+    bar->setValue(40);
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(bar->value(), 3);
+    EXPECT_EQ(field(0, MatField::ItemQty), box);
+    EXPECT_EQ(box->text(), "2");
+    EXPECT_TRUE(field(1, MatField::ItemQty)->hasFocus());
+    EXPECT_EQ(field(1, MatField::ItemDesc)->text(), below);
+    ASSERT_EQ(Materials[0].Description.trimmed(), description.trimmed());
+    EXPECT_EQ(Materials[0].ItemQty, 2);
+}
+
 TEST_F(MaterialSelectionTest, TheWindowDrivenByKeysKeepsWhatWasTyped)
 {
     open();
@@ -446,12 +517,13 @@ TEST_F(MaterialSelectionTest, TheWindowDrivenByKeysKeepsWhatWasTyped)
     QTest::keyClicks(quantity, "x");
     EXPECT_EQ(quantity->text(), "3");
 
-    // Down in the last row moves the page one line; the typed line stays.
+    // Down in the last row moves the page one line and stays in the last
+    // row, which shows the next line; the typed line stays.
     QLineEdit* last = field(14, MatField::ItemQty);
     last->setFocus();
     QTest::keyClick(last, Qt::Key_Down);
     EXPECT_EQ(window->grid()->scrollBar()->value(), 1);
-    EXPECT_TRUE(last->hasFocus());
+    EXPECT_TRUE(field(14, MatField::ItemQty)->hasFocus());
     window->grid()->scrollBar()->setValue(0);
     EXPECT_EQ(field(0, MatField::ItemQty)->text(), "3");
 
