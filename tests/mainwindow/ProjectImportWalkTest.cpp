@@ -825,4 +825,47 @@ TEST_F(ProjectImportWalk, ThePreviewListsTheLinesAsTheImportBringsThem)
     EXPECT_EQ(BoxText(labour, "txtLaborPrice_1"), QStringLiteral("$0.00"));
 }
 
+// The client's and the company's comments of a source whose print-comment
+// flags another tool wrote as 2 are imported as the general data window shows
+// them, unticked: the job holds 0, and neither the PDF proposal nor the .docx
+// prints them. Flags of 1 print them in both.
+TEST_F(ProjectImportWalk, ACommentFlagOtherThanOneIsImportedAsNone)
+{
+    const QString earlier = SaveEarlierJob();
+    const QString client = QStringLiteral("Gate 42");
+    const QString company = QStringLiteral("Crew B van");
+    const struct
+    {
+        qint16 stored;
+        qint16 held;
+    } cases[] = {{2, 0}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        restart();
+        RunOnFile(earlier,
+                  QStringLiteral("UPDATE GPDClientFormat SET Comment = ?, "
+                                 "ClientPrintComment = ?"),
+                  {client, c.stored});
+        RunOnFile(earlier,
+                  QStringLiteral("UPDATE GPDCompanyFormat SET Comment = ?, "
+                                 "CompanyPrintComment = ?"),
+                  {company, c.stored});
+        MessageScript script;
+        mdi->ActiveBar_Click("ToolNew");
+        settle();
+        FormBase* dialog = importDialog(earlier, script);
+        ASSERT_NE(dialog, nullptr);
+        ClickAndSettle(dialog, "btnImport");
+        ASSERT_EQ(GPDClientFormat.Comment.trimmed(), client);
+        EXPECT_EQ(GPDClientFormat.ClientPrintComment, c.held);
+        EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, c.held);
+        const QString pdf = ProposalPdfText();
+        const QString docx = ProposalDocxText(gvProjectsDirectory + "Comments.docx");
+        for (const QString& comment : {client, company}) {
+            EXPECT_EQ(pdf.contains(comment), c.held == 1) << comment.toStdString();
+            EXPECT_EQ(docx.contains(comment), c.held == 1) << comment.toStdString();
+        }
+    }
+}
+
 } // namespace
