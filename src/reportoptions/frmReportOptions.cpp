@@ -1195,8 +1195,10 @@ void frmReportOptions::FillProposalFormatList()
 
 void frmReportOptions::cmbProposalFormats_Click(int index)
 {
-    const QString name = ListedName(cmbProposalFormats, index).trimmed();
-    if (name.isEmpty())
+    // The format is the row the list names, found by its name as stored,
+    // never by the text the list shows of it.
+    const QString name = ListedName(cmbProposalFormats, index);
+    if (name.trimmed().isEmpty())
         return;
     BusyCursor();
     ProposalFormatStore store;
