@@ -126,7 +126,8 @@ bool PriceChain::refused(PriceMeasure measure)
                                  : measure == PriceMeasure::PriceMarkup
                                      ? PricePercentage::PriceMarkup
                                      : PricePercentage::ListDiscount;
-    if (!ShowRefusal(RefusedPercentage(kind, kept(measure), listBasis, cost())))
+    if (!ShowRefusal(RefusedPercentage(kind, kept(measure), listBasis, cost()),
+                     QStringLiteral("  The sale price is kept.")))
         return false;
     // The row keeps its price and shows the percentages of that price again.
     showPercentagesOfPrice();

@@ -167,23 +167,23 @@ bool LaborGrid::refusedByJob(const LineBeforeTyping& before)
     if (onLineChanged)
         onLineChanged(k);
     entryRefused();
-    ShowRefusal(refusal, keptText(before.field));
+    ShowRefusal(refusal, LineKeeps(lineFigure(before.field)));
     return true;
 }
 
-QString LaborGrid::keptText(LaborField field)
+LineFigure LaborGrid::lineFigure(LaborField field)
 {
     switch (field) {
     case LaborField::QtyHrs:
-        return QStringLiteral("  The line keeps its hours.");
+        return LineFigure::Hours;
     case LaborField::LaborPerHour:
-        return QStringLiteral("  The line keeps its rate.");
+        return LineFigure::Rate;
     case LaborField::GrossMargin:
-        return QStringLiteral("  The line keeps its gross margin.");
+        return LineFigure::GrossMargin;
     case LaborField::PriceMarkup:
-        return QStringLiteral("  The line keeps its price mark-up.");
+        return LineFigure::PriceMarkup;
     default:
-        return QStringLiteral("  The sale price is kept.");
+        return LineFigure::SalePrice;
     }
 }
 
@@ -192,11 +192,8 @@ void LaborGrid::pricedNothing(int k, LaborField field)
     if (m_listEditor || SafeSingle(text(k, LaborField::QtyHrs)) != 0.0)
         return;
     const QString none = QStringLiteral("0.0");
-    const char* typed = field == LaborField::LaborPrice    ? "price"
-                        : field == LaborField::GrossMargin ? "gross margin"
-                        : field == LaborField::PriceMarkup ? "price mark-up"
-                                                           : nullptr;
-    if (!typed ||
+    if ((field != LaborField::LaborPrice && field != LaborField::GrossMargin &&
+         field != LaborField::PriceMarkup) ||
         (text(k, LaborField::LaborPrice) == QLatin1String("$0.00") &&
          text(k, LaborField::GrossMargin) == none && text(k, LaborField::PriceMarkup) == none))
         return;
@@ -207,10 +204,8 @@ void LaborGrid::pricedNothing(int k, LaborField field)
     write(k, LaborField::PriceMarkup, none, false);
     m_percentValuesChanged = false;
     entryRefused();
-    MsgBox(QStringLiteral("The hours of this labor line are 0, so it prices nothing and its "
-                          "price is $0.00.  The %1 typed is not kept.")
-               .arg(QLatin1String(typed)),
-           MsgButtons::Ok, MsgIcon::Information);
+    MsgBox(RefusedOnUnpricedLine(UnpricedLine::Labor, lineFigure(field)), MsgButtons::Ok,
+           MsgIcon::Information);
 }
 
 void LaborGrid::formatDecimal(int k, LaborField field)
@@ -231,8 +226,7 @@ void LaborGrid::hoursOrRateLeave(int k, LaborField field)
             hours ? RefusedHours(SafeSingle(text(k, LaborField::QtyHrs))) : RefusedAmount(rate);
         if (refusal.isEmpty())
             refusal = RefusedLineAmount(SafeSingle(text(k, LaborField::QtyHrs)), rate);
-        if (ShowRefusal(refusal, hours ? QStringLiteral("  The line keeps its hours.")
-                                       : QStringLiteral("  The line keeps its rate."))) {
+        if (ShowRefusal(refusal, LineKeeps(lineFigure(field)))) {
             write(k, field, *before, false);
             entryRefused();
         }
@@ -304,7 +298,8 @@ void LaborGrid::grossMarginLeave(int k)
         const double g = SafeSingle(entry);
         const double c = SafeSingle(text(k, LaborField::LaborCost));
         const double p = SafeSingle(text(k, LaborField::LaborPrice));
-        if (refused(RefusedPercentage(PricePercentage::GrossMargin, g, 0.0, c))) {
+        if (refused(RefusedPercentage(PricePercentage::GrossMargin, g, 0.0, c),
+                    LineKeeps(LineFigure::GrossMargin))) {
             // The line keeps its price and shows the margin of that price
             // again.
             const FormulaResult kept = CalcGrossMargin(c, p);
@@ -330,7 +325,8 @@ void LaborGrid::priceMarkupLeave(int k)
         const double m = SafeSingle(text(k, LaborField::PriceMarkup));
         const double c = SafeSingle(text(k, LaborField::LaborCost));
         const double p = SafeSingle(text(k, LaborField::LaborPrice));
-        if (refused(RefusedPercentage(PricePercentage::PriceMarkup, m, 0.0, c))) {
+        if (refused(RefusedPercentage(PricePercentage::PriceMarkup, m, 0.0, c),
+                    LineKeeps(LineFigure::PriceMarkup))) {
             // The line keeps its price and shows the mark-up of that price
             // again.
             const FormulaResult kept = CalcPriceMarkup(c, p);
@@ -344,9 +340,9 @@ void LaborGrid::priceMarkupLeave(int k)
     m_percentValuesChanged = false;
 }
 
-bool LaborGrid::refused(const QString& refusal)
+bool LaborGrid::refused(const QString& refusal, const QString& kept)
 {
-    if (!ShowRefusal(refusal))
+    if (!ShowRefusal(refusal, kept))
         return false;
     m_percentValuesChanged = false;
     entryRefused();
@@ -364,7 +360,7 @@ void LaborGrid::priceLeave(int k)
         // mark-up, while the refusal is on screen.
         if (!refusal.isEmpty())
             write(k, LaborField::LaborPrice, *before, false);
-        refused(refusal);
+        refused(refusal, QString());
     }
     formatDecimal(k, LaborField::LaborPrice);
     write(k, LaborField::LaborPrice,

@@ -108,9 +108,10 @@ private:
     void priceLeave(int k);
     Money rate() const;
     void entryRefused();
-    // Shows a refusal of the price rules, if there is one; true when it was
-    // shown (the pending percentage entry is then done with).
-    bool refused(const QString& refusal);
+    // Shows a refusal of the price rules, if there is one, ended by what the
+    // line keeps; true when it was shown (the pending percentage entry is then
+    // done with).
+    bool refused(const QString& refusal, const QString& kept);
     // A line as it was before the user began typing into one of its boxes.
     struct LineBeforeTyping
     {
@@ -122,8 +123,8 @@ private:
     // take the lines as they now are, the line gets back what it had and the
     // refusal is shown, followed by what the line keeps; true then.
     bool refusedByJob(const LineBeforeTyping& before);
-    // What a refusal of an entry in the box `field` says the line keeps.
-    static QString keptText(LaborField field);
+    // The box `field` as a refusal of an entry in it names it.
+    static LineFigure lineFigure(LaborField field);
     // A price, gross margin or mark-up left on a line of the job without
     // hours, which prices nothing: the line shows $0.00 again and the user
     // is told that what was typed is not kept.

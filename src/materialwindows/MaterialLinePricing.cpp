@@ -164,23 +164,23 @@ void MaterialPage::leave(int r, MatField field)
     default:
         break;
     }
-    if (before && !refusedByJob(*before, keptText(field)))
+    if (before && !refusedByJob(*before, LineKeeps(lineFigure(field))))
         pricedNothing(r, field);
 }
 
-QString MaterialPage::keptText(MatField field)
+LineFigure MaterialPage::lineFigure(MatField field)
 {
     switch (field) {
     case MatField::ItemQty:
-        return QStringLiteral("  The line keeps its quantity.");
+        return LineFigure::Quantity;
     case MatField::GrossMargin:
-        return QStringLiteral("  The line keeps its gross margin.");
+        return LineFigure::GrossMargin;
     case MatField::PriceMarkup:
-        return QStringLiteral("  The line keeps its price mark-up.");
+        return LineFigure::PriceMarkup;
     case MatField::ListDiscount:
-        return QStringLiteral("  The line keeps its list discount.");
+        return LineFigure::ListDiscount;
     default:
-        return QStringLiteral("  The sale price is kept.");
+        return LineFigure::SalePrice;
     }
 }
 
@@ -205,14 +205,8 @@ void MaterialPage::pricedNothing(int r, MatField field)
         write(r, f, none, EditSource::Program);
     m_percentEdited = false;
     entryRefused();
-    const char* typed = field == MatField::GrossMargin    ? "gross margin"
-                        : field == MatField::PriceMarkup  ? "price mark-up"
-                        : field == MatField::ListDiscount ? "list discount"
-                                                          : "price";
-    MsgBox(QStringLiteral("The quantity of this material is 0, so the job holds no line for it "
-                          "and its price is $0.00.  The %1 typed is not kept.")
-               .arg(QLatin1String(typed)),
-           MsgButtons::Ok, MsgIcon::Information);
+    MsgBox(RefusedOnUnpricedLine(UnpricedLine::Material, lineFigure(field)), MsgButtons::Ok,
+           MsgIcon::Information);
 }
 
 MaterialPage::RowBeforeTyping MaterialPage::rowBeforeTyping(int r, MatField field) const
@@ -315,7 +309,7 @@ bool MaterialPage::refusedQuantity(int r, const std::optional<RowBeforeTyping>& 
     else
         write(r, MatField::ItemQty, typedOver, EditSource::Program);
     entryRefused();
-    ShowRefusal(refusal, QStringLiteral("  The line keeps its quantity."));
+    ShowRefusal(refusal, LineKeeps(LineFigure::Quantity));
     return true;
 }
 
@@ -432,7 +426,7 @@ void MaterialPage::salePriceLeave(int r)
         // while the refusal is on screen.
         if (!refusal.isEmpty())
             write(r, MatField::SalePrice, *before, EditSource::Program);
-        refused(refusal);
+        refused(refusal, QString());
     }
     write(r, MatField::SalePrice,
           FormatNumber(SafeSingle(row[MatField::SalePrice]), QStringLiteral("###0.00")),
@@ -443,9 +437,9 @@ void MaterialPage::salePriceLeave(int r)
 
 // ---- Percentages -------------------------------------------------------------
 
-bool MaterialPage::refused(const QString& refusal)
+bool MaterialPage::refused(const QString& refusal, const QString& kept)
 {
-    if (!ShowRefusal(refusal))
+    if (!ShowRefusal(refusal, kept))
         return false;
     m_percentEdited = false;
     entryRefused();
@@ -492,7 +486,8 @@ void MaterialPage::grossMarginLeave(int r)
     if (m_percentEdited && !costText.isEmpty()) {
         const double cost = SafeSingle(costText);
         // A margin that has no price keeps the line's price.
-        if (refused(RefusedPercentage(PricePercentage::GrossMargin, *value, 0.0, cost))) {
+        if (refused(RefusedPercentage(PricePercentage::GrossMargin, *value, 0.0, cost),
+                    LineKeeps(LineFigure::GrossMargin))) {
             showRemembered();
             return;
         }
@@ -530,8 +525,8 @@ void MaterialPage::priceMarkupLeave(int r)
     }
     const QString costText = m_rows[static_cast<std::size_t>(r)][MatField::QtyCost];
     if (m_percentEdited && !costText.isEmpty() &&
-        refused(
-            RefusedPercentage(PricePercentage::PriceMarkup, *value, 0.0, SafeSingle(costText)))) {
+        refused(RefusedPercentage(PricePercentage::PriceMarkup, *value, 0.0, SafeSingle(costText)),
+                LineKeeps(LineFigure::PriceMarkup))) {
         // The line keeps its price and shows its mark-up again.
         write(r, MatField::PriceMarkup, FormatPercent(markup), EditSource::Program);
         return;
@@ -569,7 +564,8 @@ void MaterialPage::listDiscountLeave(int r)
                     ? RefusedPercentage(
                           PricePercentage::ListDiscount, *value, list,
                           SafeSingle(m_rows[static_cast<std::size_t>(r)][MatField::QtyCost]))
-                    : RefusedPercentageRange(PricePercentage::ListDiscount, *value))) {
+                    : RefusedPercentageRange(PricePercentage::ListDiscount, *value),
+                LineKeeps(LineFigure::ListDiscount))) {
         // The line keeps its price and shows its list discount again.
         write(r, MatField::ListDiscount, FormatPercent(discount), EditSource::Program);
         return;

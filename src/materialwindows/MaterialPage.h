@@ -258,9 +258,10 @@ private:
     void priceMarkupLeave(int r);
     void listDiscountLeave(int r);
     void salePriceLeave(int r);
-    // Shows a refusal of the price rules, if there is one; true when it was
-    // shown (the pending percentage entry is then done with).
-    bool refused(const QString& refusal);
+    // Shows a refusal of the price rules, if there is one, ended by what the
+    // line keeps; true when it was shown (the pending percentage entry is then
+    // done with).
+    bool refused(const QString& refusal, const QString& kept);
     // A row as it was before the user began typing into one of its fields.
     struct RowBeforeTyping
     {
@@ -290,8 +291,8 @@ private:
     // gets back what it had and the refusal is shown, followed by what the
     // row keeps; true then.
     bool refusedByJob(const RowBeforeTyping& before, const QString& kept);
-    // What a refusal of an entry in the box `field` says the row keeps.
-    static QString keptText(MatField field);
+    // The box `field` as a refusal of an entry in it names it.
+    static LineFigure lineFigure(MatField field);
     Money listCost(int k) const;
 
     // Page engine.

@@ -519,9 +519,10 @@ bool PriceSummary::refusedEntry(int row, int field)
     const PricePercentage kind = field == FieldGrossMargin   ? PricePercentage::GrossMargin
                                  : field == FieldPriceMarkup ? PricePercentage::PriceMarkup
                                                              : PricePercentage::ListDiscount;
-    if (!ShowRefusal(row == RowTotal
-                         ? refusedProfit(entry)
-                         : RefusedPercentage(kind, entry, rowListPrice(row), rowCost(row))))
+    if (!(row == RowTotal
+              ? ShowRefusal(refusedProfit(entry))
+              : ShowRefusal(RefusedPercentage(kind, entry, rowListPrice(row), rowCost(row)),
+                            kPriceKeptText)))
         return false;
     if (row == RowTotal) {
         // The job keeps the "Profit (%)" it held before the typing began,

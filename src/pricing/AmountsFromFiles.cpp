@@ -118,52 +118,63 @@ void setAsideOperatingCosts(ProjectDocument& project, int system, std::vector<Se
     }
 }
 
-void setAsideMaterialLine(ProjectDocument& project, int line, std::vector<SetAsideAmount>& out)
+// What a labour line of no hours holds beside its description and rate, none
+// of which it prices: "no hours, cost $500.00, price $620.00", "-3.0 hours,
+// cost -$135.00", "no hours, gross margin 20.0%", and a rate it cannot keep,
+// "no hours, rate $200,000,000.00"; nothing when it holds none of it. The
+// percentages are named only for a line that holds neither a cost nor a
+// price, which they are worked out from.
+std::optional<QString> heldWithoutHours(const LaborListItem& l)
 {
-    MaterialRec& m = project.Materials[static_cast<std::size_t>(line)];
+    QStringList figures;
+    if (!AmountInRange(l.LaborPerHour))
+        figures << QStringLiteral("rate %1").arg(AmountInMessage(l.LaborPerHour));
+    for (const auto& [name, amount] : {NamedAmount{"cost", l.LaborCost}, {"price", l.LaborPrice}}) {
+        if (amount != 0.0)
+            figures << QStringLiteral("%1 %2").arg(QLatin1String(name), AmountInMessage(amount));
+    }
+    if (l.LaborCost == 0.0 && l.LaborPrice == 0.0) {
+        for (const auto& [name, percentage] :
+             {std::pair<const char*, double>{"gross margin", l.GrossMargin},
+              {"price mark-up", l.PriceMarkup}}) {
+            if (percentage != 0.0) {
+                figures << QStringLiteral("%1 %2%").arg(QLatin1String(name),
+                                                        FormatPercent(percentage));
+                break;
+            }
+        }
+    }
+    if (l.QtyHrs < 0.0)
+        figures.prepend(
+            QStringLiteral("%1 hours").arg(FormatNumber(l.QtyHrs, QStringLiteral("#,##0.0"))));
+    else if (!figures.isEmpty())
+        figures.prepend(QStringLiteral("no hours"));
+    if (figures.isEmpty())
+        return std::nullopt;
+    return figures.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+std::optional<SetAsideAmount> SetAsideMaterialLine(MaterialRec& m, int line)
+{
     const std::optional<QString> held =
         firstBeyond({{"cost", m.UnitCst}, {"list price", m.ListCst}, {"sale price", m.SalePrice}});
     if (!held)
-        return;
+        return std::nullopt;
     m.UnitCst = m.ListCst = m.SalePrice = 0.0;
     m.GrossMargin = m.PriceMarkup = m.ListDiscount = 0.0;
-    out.push_back(
-        {SetAsideAmount::Part::MaterialLine, 0, Rec::Unit::Cooling, line,
-         QStringLiteral("%1 (%2)").arg(MaterialLineName(line, m.Description.text()), *held)});
+    return SetAsideAmount{
+        SetAsideAmount::Part::MaterialLine, 0, Rec::Unit::Cooling, line,
+        QStringLiteral("%1 (%2)").arg(MaterialLineName(line, m.Description.text()), *held)};
 }
 
-// What a labour line of no hours holds beside its description and rate, none
-// of which it prices: "no hours, price $500.00", "-3.0 hours, cost -$135.00",
-// "no hours, gross margin 20.0%"; nothing when it holds none of it.
-std::optional<QString> heldWithoutHours(const LaborListItem& l)
+std::optional<SetAsideAmount> SetAsideLaborLine(LaborListItem& l, int line)
 {
-    QString figure;
-    for (const auto& [name, amount] : {NamedAmount{"cost", l.LaborCost}, {"price", l.LaborPrice}}) {
-        if (figure.isEmpty() && amount != 0.0)
-            figure = QStringLiteral("%1 %2").arg(QLatin1String(name), AmountInMessage(amount));
-    }
-    for (const auto& [name, percentage] :
-         {std::pair<const char*, double>{"gross margin", l.GrossMargin},
-          {"price mark-up", l.PriceMarkup}}) {
-        if (figure.isEmpty() && percentage != 0.0)
-            figure = QStringLiteral("%1 %2%").arg(QLatin1String(name), FormatPercent(percentage));
-    }
-    if (l.QtyHrs < 0.0) {
-        const QString hours =
-            QStringLiteral("%1 hours").arg(FormatNumber(l.QtyHrs, QStringLiteral("#,##0.0")));
-        return figure.isEmpty() ? hours : hours + QStringLiteral(", ") + figure;
-    }
-    if (figure.isEmpty())
-        return std::nullopt;
-    return QStringLiteral("no hours, ") + figure;
-}
-
-void setAsideLaborLine(ProjectDocument& project, int line, std::vector<SetAsideAmount>& out)
-{
-    LaborListItem& l = project.Labor[static_cast<std::size_t>(line)];
     std::optional<QString> held;
     SetAsideAmount::Limit passed = SetAsideAmount::Limit::Amount;
     const bool hoursBeyond = !RefusedHours(l.QtyHrs).isEmpty();
+    const bool withoutHours = !hoursBeyond && !(l.QtyHrs > 0.0);
     if (hoursBeyond) {
         passed = SetAsideAmount::Limit::Hours;
         held = QStringLiteral("%1 hours").arg(FormatNumber(l.QtyHrs, QStringLiteral("#,##0.0")));
@@ -172,39 +183,42 @@ void setAsideLaborLine(ProjectDocument& project, int line, std::vector<SetAsideA
         // who corrects the hours.
         if (l.LaborPerHour != 0.0 && AmountInRange(l.LaborPerHour))
             *held += QStringLiteral(" at %1 an hour").arg(AmountInMessage(l.LaborPerHour));
+    } else if (withoutHours) {
+        // Whatever it holds comes in at $0.00, so all of it is named.
+        held = heldWithoutHours(l);
+        if (AmountInRange(l.LaborPerHour) && AmountInRange(l.LaborCost) &&
+            AmountInRange(l.LaborPrice))
+            passed = SetAsideAmount::Limit::NoHours;
     } else {
         held =
             firstBeyond({{"rate", l.LaborPerHour}, {"cost", l.LaborCost}, {"price", l.LaborPrice}});
     }
-    const bool withoutHours = !hoursBeyond && !(l.QtyHrs > 0.0);
-    if (!held && withoutHours) {
-        held = heldWithoutHours(l);
-        passed = SetAsideAmount::Limit::NoHours;
-    }
     if (!held)
-        return;
+        return std::nullopt;
     // Hours beyond the limit give way to the most a line holds, so that the
     // line stays a line with hours, listed with its description wherever the
     // job's labour is printed, for the user to correct. A line without hours
-    // keeps its description and its rate, as the labour window keeps a line
-    // typed before its hours, and prices nothing.
+    // keeps its description and its rate (one within the largest amount), as
+    // the labour window keeps a line typed before its hours, and prices
+    // nothing; a line with hours prices nothing only at no rate.
     if (hoursBeyond)
         l.QtyHrs = LargestHours;
     if (withoutHours) {
         l.QtyHrs = 0.0;
         l.KeptWithoutHours = true;
     }
-    if (passed != SetAsideAmount::Limit::NoHours)
+    if (!withoutHours || !AmountInRange(l.LaborPerHour))
         l.LaborPerHour = 0.0;
     l.LaborCost = l.LaborPrice = 0.0;
     l.GrossMargin = l.PriceMarkup = 0.0;
-    out.push_back(
-        {SetAsideAmount::Part::LaborLine, 0, Rec::Unit::Cooling, line,
-         QStringLiteral("%1 (%2)").arg(LaborLineName(line, l.LaborDescription.text()), *held),
-         passed});
+    return SetAsideAmount{
+        SetAsideAmount::Part::LaborLine,
+        0,
+        Rec::Unit::Cooling,
+        line,
+        QStringLiteral("%1 (%2)").arg(LaborLineName(line, l.LaborDescription.text()), *held),
+        passed};
 }
-
-} // namespace
 
 std::vector<SetAsideAmount> SetAsideAmountsBeyondTheLimit(ProjectDocument& project,
                                                           const ReadParts& parts)
@@ -219,11 +233,15 @@ std::vector<SetAsideAmount> SetAsideAmountsBeyondTheLimit(ProjectDocument& proje
             setAsideOperatingCosts(project, s, out);
     }
     for (int k = std::max(parts.firstMaterialLine, 0);
-         k < std::min(parts.endMaterialLine, SavedMaterialLineCount); ++k)
-        setAsideMaterialLine(project, k, out);
+         k < std::min(parts.endMaterialLine, SavedMaterialLineCount); ++k) {
+        if (auto amount = SetAsideMaterialLine(project.Materials[static_cast<std::size_t>(k)], k))
+            out.push_back(std::move(*amount));
+    }
     for (int k = std::max(parts.firstLaborLine, 0);
-         k < std::min(parts.endLaborLine, SavedLaborRowCount); ++k)
-        setAsideLaborLine(project, k, out);
+         k < std::min(parts.endLaborLine, SavedLaborRowCount); ++k) {
+        if (auto amount = SetAsideLaborLine(project.Labor[static_cast<std::size_t>(k)], k))
+            out.push_back(std::move(*amount));
+    }
     Money& rate = project.GPDProjectFormat.LaborRate;
     if (parts.laborRate && !AmountInRange(rate)) {
         out.push_back({SetAsideAmount::Part::LaborRate, 0, Rec::Unit::Cooling, 0,

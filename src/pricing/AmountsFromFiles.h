@@ -75,6 +75,13 @@ struct ReadParts
 std::vector<SetAsideAmount> SetAsideAmountsBeyondTheLimit(ProjectDocument& project,
                                                           const ReadParts& parts = {});
 
+// One material or labour line, the line `line` of the job, as
+// SetAsideAmountsBeyondTheLimit brings it in: what it brought in so, or
+// nothing when the line comes in as it is. A reader that shows lines before
+// it brings them in shows them so.
+std::optional<SetAsideAmount> SetAsideMaterialLine(MaterialRec& m, int line);
+std::optional<SetAsideAmount> SetAsideLaborLine(LaborListItem& l, int line);
+
 // A tax rate the price summary's tax-rate box does not take (RefusedTaxRate,
 // or no number at all) is not taken from a file either: the job comes in
 // with a rate of 0 %. Returns the rate the file held, as a message names it

@@ -335,26 +335,59 @@ FormulaResult PriceFromListDiscount(double listPrice, double listDiscount)
 
 namespace {
 const QString kPriceKept = QStringLiteral("  The sale price is kept.");
+
+// Why a row with `cost` cannot take `salePrice`, without what the row keeps.
+QString salePriceRefusal(Money cost, Money salePrice)
+{
+    if (const QString over = RefusedAmount(salePrice); !over.isEmpty())
+        return over;
+    // A price that shows as $0.00 is no price either.
+    if (cost > 0.0 && salePrice < 0.005)
+        return QStringLiteral("A sale price must be more than $0.00 while the cost is more than "
+                              "$0.00.");
+    return QString();
+}
+
+// What the user calls a line's figure in a message.
+QLatin1String figureName(LineFigure figure)
+{
+    switch (figure) {
+    case LineFigure::Quantity:
+        return QLatin1String("quantity");
+    case LineFigure::Hours:
+        return QLatin1String("hours");
+    case LineFigure::Rate:
+        return QLatin1String("rate");
+    case LineFigure::GrossMargin:
+        return QLatin1String("gross margin");
+    case LineFigure::PriceMarkup:
+        return QLatin1String("price mark-up");
+    case LineFigure::ListDiscount:
+        return QLatin1String("list discount");
+    case LineFigure::SalePrice:
+        break;
+    }
+    return QLatin1String("price");
+}
 } // namespace
 
 QString RefusedPercentageRange(PricePercentage kind, double percentage)
 {
-    QString range;
     switch (kind) {
     case PricePercentage::GrossMargin:
         if (percentage > 99.9)
-            range = QStringLiteral("A gross margin must be less than 100% (99.9% at most).");
+            return QStringLiteral("A gross margin must be less than 100% (99.9% at most).");
         break;
     case PricePercentage::PriceMarkup:
         if (percentage < -100.0 || percentage > 99900.0)
-            range = QStringLiteral("A price mark-up must lie between -100% and 99,900%.");
+            return QStringLiteral("A price mark-up must lie between -100% and 99,900%.");
         break;
     case PricePercentage::ListDiscount:
         if (percentage < -99900.0 || percentage > 100.0)
-            range = QStringLiteral("A list discount must lie between -99,900% and 100%.");
+            return QStringLiteral("A list discount must lie between -99,900% and 100%.");
         break;
     }
-    return range.isEmpty() ? range : range + kPriceKept;
+    return QString();
 }
 
 QString RefusedPercentage(PricePercentage kind, double percentage, Money listPrice, Money cost)
@@ -374,8 +407,7 @@ QString RefusedPercentage(PricePercentage kind, double percentage, Money listPri
         break;
     case PricePercentage::ListDiscount:
         if (listPrice == 0.0)
-            return QStringLiteral("There is no list price to take a list discount from.") +
-                   kPriceKept;
+            return QStringLiteral("There is no list price to take a list discount from.");
         price = PriceFromListDiscount(listPrice, percentage);
         name = QStringLiteral("list discount");
         break;
@@ -387,20 +419,32 @@ QString RefusedPercentage(PricePercentage kind, double percentage, Money listPri
     if (const QString over = RefusedAmount(price.value); !over.isEmpty())
         return QStringLiteral("A %1 of %2% would make the sale price %3.  ")
                    .arg(name, FormatPercent(percentage), FormatMoney(price.value)) +
-               over + kPriceKept;
-    return RefusedSalePrice(cost, price.value);
+               over;
+    return salePriceRefusal(cost, price.value);
 }
 
 QString RefusedSalePrice(Money cost, Money salePrice)
 {
-    if (const QString over = RefusedAmount(salePrice); !over.isEmpty())
-        return over + kPriceKept;
-    // A price that shows as $0.00 is no price either.
-    if (cost > 0.0 && salePrice < 0.005)
-        return QStringLiteral("A sale price must be more than $0.00 while the cost is more than "
-                              "$0.00.") +
-               kPriceKept;
-    return QString();
+    const QString refusal = salePriceRefusal(cost, salePrice);
+    return refusal.isEmpty() ? refusal : refusal + kPriceKept;
+}
+
+QString LineKeeps(LineFigure figure)
+{
+    if (figure == LineFigure::SalePrice)
+        return kPriceKept;
+    return QStringLiteral("  The line keeps its %1.").arg(figureName(figure));
+}
+
+QString RefusedOnUnpricedLine(UnpricedLine line, LineFigure typed)
+{
+    const QString why =
+        line == UnpricedLine::Material
+            ? QStringLiteral("The quantity of this material is 0, so the job holds no line for it "
+                             "and its price is $0.00.")
+            : QStringLiteral("The hours of this labor line are 0, so it prices nothing and its "
+                             "price is $0.00.");
+    return why + QStringLiteral("  The %1 typed is not kept.").arg(figureName(typed));
 }
 
 QString RefusedTaxRate(double rate)

@@ -72,8 +72,8 @@ enum class PricePercentage
 // and a list discount needs a list price to work from. The cost is what the
 // margin and the mark-up price from (the override, or the dealer cost); the
 // price the percentage gives must also pass RefusedSalePrice, and one past
-// the largest amount is named with the percentage. The text ends by saying
-// that the row keeps its price.
+// the largest amount is named with the percentage. The caller ends the text
+// with what the row keeps (ShowRefusal), which the box typed into tells.
 QString RefusedPercentage(PricePercentage kind, double percentage, Money listPrice, Money cost);
 // The range alone of RefusedPercentage, for a line that prices nothing (a
 // material line without a quantity): why the percentage could price no row.
@@ -84,6 +84,34 @@ QString RefusedPercentageRange(PricePercentage kind, double percentage);
 // at a loss the margin cannot even express). The text ends by saying that the
 // row keeps its price.
 QString RefusedSalePrice(Money cost, Money salePrice);
+
+// The figures of a material or labour line, each typed into a box of its
+// own.
+enum class LineFigure
+{
+    Quantity,
+    Hours,
+    Rate,
+    GrossMargin,
+    PriceMarkup,
+    ListDiscount,
+    SalePrice,
+};
+// The end of a refusal of a figure typed into a line's box, which names the
+// figure the line keeps: "  The line keeps its gross margin.", "  The sale
+// price is kept.".
+QString LineKeeps(LineFigure figure);
+// A material line of quantity 0 or a labour line of no hours, which prices
+// nothing.
+enum class UnpricedLine
+{
+    Material,
+    Labor,
+};
+// Why such a line takes no price or percentage: it prices nothing, and the
+// figure typed into `typed` is not kept.
+QString RefusedOnUnpricedLine(UnpricedLine line, LineFigure typed);
+
 // The price a grid line had before the user began typing a new one, which a
 // refused price gives way to when the box is left.
 class PriceBeforeTyping

@@ -79,6 +79,15 @@ struct GPDCompanyRec
     bool operator==(const GPDCompanyRec&) const = default;
 };
 
+// A print-comment flag as the job holds it: 1 prints the comment, and any
+// other value a file holds (another tool's 2 or -1), which no box shows
+// ticked and no document prints, is 0. Every reader of the general data
+// holds the flags so.
+constexpr qint16 HeldPrintCommentFlag(qint16 flag)
+{
+    return flag == 1 ? 1 : 0;
+}
+
 // The price sheet of the whole project: row (Model, TaxMat, NonTax, Labor,
 // Tax, Total) joined with measure.
 struct SystemQuotesRec

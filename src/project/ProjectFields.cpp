@@ -195,6 +195,7 @@ QString ReadProjectBlock(Database& db, GPDProjectRec& p)
     read("DefaultDB", p.DefaultDB);
     read("Comment", p.Comment);
     read("ProjectPrintComment", p.ProjectPrintComment);
+    p.ProjectPrintComment = HeldPrintCommentFlag(p.ProjectPrintComment);
     read("LaborRate", p.LaborRate);
     read("TaxLabor", p.TaxLabor);
     read("SingleProposalType", p.SingleProposalType);
@@ -214,6 +215,7 @@ QString ReadClientBlock(Database& db, GPDClientRec& c)
     read("Fax", c.Fax);
     read("Comment", c.Comment);
     read("ClientPrintComment", c.ClientPrintComment);
+    c.ClientPrintComment = HeldPrintCommentFlag(c.ClientPrintComment);
     return reader.failure();
 }
 
@@ -229,6 +231,7 @@ QString ReadCompanyBlock(Database& db, GPDCompanyRec& m, bool* idColumnMissing)
     read("Fax", m.Fax);
     read("Comment", m.Comment);
     read("CompanyPrintComment", m.CompanyPrintComment);
+    m.CompanyPrintComment = HeldPrintCommentFlag(m.CompanyPrintComment);
     // A column that exists without a value (a repaired file loaded again
     // before it was saved) keeps the field as it is.
     read("CompanyIDNumber", m.CompanyIDNumber);

@@ -16,7 +16,7 @@ namespace {
 // for 1 alone.
 int checkStateOf(qint16 value)
 {
-    return value == 1 ? 1 : 0;
+    return HeldPrintCommentFlag(value);
 }
 
 // Every system that names no database takes the project's default one.
@@ -164,17 +164,15 @@ QString RefusedLaborRate(const QString& text)
 
 GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today)
 {
-    // Only what the window shows for a field left empty, and a print-comment
-    // flag as its box shows it, go into the records; every text and figure
-    // stays exactly as the file holds it.
+    // Only what the window shows for a field left empty goes into the
+    // records; every text and figure stays exactly as the file holds it (its
+    // readers hold the print-comment flags as the boxes show them).
     GPDProjectRec& p = project.GPDProjectFormat;
     if (p.Date.isBlank())
         p.Date = FormatProjectDate(today);
     if (p.DefaultDB.isBlank())
         p.DefaultDB = DefaultEquipmentDatabase();
     giveDefaultDatabase(project);
-    for (const GPDCheckBox& box : kCheckBoxes)
-        box.store(box.flag(project), project);
     return ShownGeneralProjectData(project, today);
 }
 

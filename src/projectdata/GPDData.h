@@ -95,11 +95,11 @@ QString RefusedLaborRate(const QString& text);
 
 // The load: records to fields. An empty date takes today's, an empty
 // DefaultDB the default equipment database, and every system that names no
-// database takes DefaultDB; a print-comment flag other than 1 (another
-// tool's 2 or -1), which its box shows unticked and no report prints, is 0;
-// nothing else in the records changes, so a text keeps its blanks and the
-// labour rate every digit the file holds. Returns the fields as the window
-// shows them (ShownGeneralProjectData).
+// database takes DefaultDB; nothing else in the records changes, so a text
+// keeps its blanks and the labour rate every digit the file holds (a
+// print-comment flag other than 1 is 0 as every reader holds it,
+// HeldPrintCommentFlag). Returns the fields as the window shows them
+// (ShownGeneralProjectData).
 GPDFields SetGeneralProjectData(ProjectDocument& project, const QDate& today);
 // The records as fields, the records left as they are (texts trimmed, the
 // labour rate as loaded), as the window shows them: an empty date as today,

@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "labor/LaborWindowLayout.h"
+#include "pricing/AmountsFromFiles.h"
 #include "pricing/JobPrices.h"
 #include "pricing/JobTotals.h"
 #include "pricing/EquipmentTotals.h"
@@ -523,6 +524,28 @@ std::vector<QStringList> previewRows(Database& db, const QString& table,
     return failure.text().isEmpty() ? rows : std::vector<QStringList>();
 }
 
+// The lines of a table in stored order, each as the import brings it in
+// (`bringIn`, the rule of every reader: SetAsideMaterialLine,
+// SetAsideLaborLine): its quantity or hours and its price (`figures`) beside
+// its description, shown as wide as its column is declared.
+template <typename Line, typename ReadFields, typename BringIn, typename Figures>
+std::vector<QStringList> previewLines(Database& db, const QString& table, const char* description,
+                                      ReadFields readFields, BringIn bringIn, Figures figures,
+                                      ImportFailure& failure)
+{
+    std::vector<QStringList> rows;
+    ProjectTableReader reader(db, table);
+    for (int k = 0; reader.next(); ++k) {
+        Line line;
+        readFields(TolerantFieldReader{reader}, line);
+        bringIn(line, k);
+        const auto [quantity, price] = figures(line);
+        rows.push_back({quantity, shownText(reader, table, QLatin1String(description)), price});
+    }
+    failure.note(reader.failure());
+    return failure.text().isEmpty() ? rows : std::vector<QStringList>();
+}
+
 // The unit columns of the systems grid: manufacturer, model number, type,
 // quantity and description of each unit, each with its unit's prefix.
 const char* const kUnits[] = {"CLG", "HTG", "WH"};
@@ -650,12 +673,29 @@ ImportPreview ReadImportPreview(const QString& fileName)
                                 "Address: ", "{Address}", "; ", "{CityStateZip}", "; ",
                                 "Phone:", "{Phone}", "; ", "Fax:", "{Fax}", "; "},
                                failure);
-    read.materials.rows = previewRows(
-        *db, QStringLiteral("Materials"),
-        {{"ItemQty", "Standard"}, {"Description", ""}, {"SalePrice", kCurrency}}, failure);
-    read.labor.rows = previewRows(
-        *db, QStringLiteral("Labor"),
-        {{"QtyHrs", kGeneral}, {"LaborDescription", ""}, {"LaborPrice", kCurrency}}, failure);
+    // A line shows what the import brings of it: a line the import takes at
+    // $0.00 shows at $0.00.
+    read.materials.rows = previewLines<MaterialRec>(
+        *db, QStringLiteral("Materials"), "Description",
+        [](const TolerantFieldReader& fields, MaterialRec& m) {
+            ReadMaterialLineFields(fields, m);
+        },
+        [](MaterialRec& m, int k) { SetAsideMaterialLine(m, k); },
+        [](const MaterialRec& m) {
+            return std::pair{FormatNumber(m.ItemQty, QStringLiteral("Standard")),
+                             FormatNumber(RoundMoney(m.SalePrice), kCurrency)};
+        },
+        failure);
+    read.labor.rows = previewLines<LaborListItem>(
+        *db, QStringLiteral("Labor"), "LaborDescription",
+        [](const TolerantFieldReader& fields, LaborListItem& l) { ReadLaborLineFields(fields, l); },
+        [](LaborListItem& l, int k) { SetAsideLaborLine(l, k); },
+        [](const LaborListItem& l) {
+            // Hours are kept as the single the file holds.
+            return std::pair{FormatNumber(static_cast<float>(l.QtyHrs), kGeneral),
+                             FormatNumber(RoundMoney(l.LaborPrice), kCurrency)};
+        },
+        failure);
     read.footnotes.rows = previewRows(*db, QStringLiteral("FootNotes"), {{"Name", ""}}, failure);
     read.accessoryFootnotes.rows =
         previewRows(*db, QStringLiteral("AccRptFootNotes"), {{"Name", ""}}, failure);

@@ -338,10 +338,9 @@ bool ProposalFormatStore::save(const QString& formatName, const ReportOptionsSta
     return transaction.commit(&m_error);
 }
 
-std::optional<ProposalFormatStore::Loaded> ProposalFormatStore::load(const QString& formatName,
+std::optional<ProposalFormatStore::Loaded> ProposalFormatStore::load(const QString& name,
                                                                      ReportOptionsState& state)
 {
-    const QString name = formatName.trimmed();
     auto db = openStore(m_path, Database::Mode::ReadOnly, m_error, m_missing);
     if (!db)
         return std::nullopt;

@@ -67,7 +67,8 @@ public:
     // replacing its row and all its footnote rows, in one transaction.
     bool save(const QString& name, const ReportOptionsState& state,
               const std::vector<FootnoteRec>& footnotes, int footnoteCount);
-    // Sets the state from the format's row; the value is false when no row
+    // Sets the state from the format's row, the format named as names()
+    // lists it, every character as stored; the value is false when no row
     // has the name (the state is unchanged). The footnote rows of the name
     // are read either way, in stored order.
     struct Loaded

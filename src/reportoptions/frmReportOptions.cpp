@@ -462,16 +462,18 @@ QWidget* frmReportOptions::buildOtherTab()
     txtLineSpacing =
         numberBox("lblLineSpacing", QStringLiteral("Line spacing:"), "txtLineSpacing", 1900);
 
+    // Each picture's "Filename" label has an access key of its own.
     const auto pictureFrame = [&](const char* frameName, const char* boxName,
                                   const QString& caption, const char* labelName,
-                                  const char* fileName, const char* browseName,
-                                  const char* pictureName, int frameTop, int height, QLabel*& label,
-                                  QLineEdit*& file, QPushButton*& browse, QLabel*& picture) {
+                                  const QString& labelCaption, const char* fileName,
+                                  const char* browseName, const char* pictureName, int frameTop,
+                                  int height, QLabel*& label, QLineEdit*& file,
+                                  QPushButton*& browse, QLabel*& picture) {
         auto* frame = Named(new QGroupBox(page), QLatin1String(frameName));
         Twips::place(frame, 120, frameTop - TabStrip, 6855, height);
         auto* check = Named(new QCheckBox(caption, frame), QLatin1String(boxName));
         Twips::place(check, 120, 0, 3000, 255);
-        label = Named(new QLabel(QStringLiteral("F&ilename"), frame), QLatin1String(labelName));
+        label = Named(new QLabel(labelCaption, frame), QLatin1String(labelName));
         Twips::place(label, 120, 420, 900, 255);
         file = Named(new QLineEdit(frame), QLatin1String(fileName));
         file->setReadOnly(true);
@@ -493,13 +495,13 @@ QWidget* frmReportOptions::buildOtherTab()
         m_boxes.insert(QLatin1String(boxName), check);
     };
     pictureFrame("fraTitlePicture", "chkPrintLogo", QStringLiteral("Print Logo on Title Report"),
-                 "lblLogoFileName", "txtTitlePageLogo", "btnLogoFileBrowse", "imgTitlePageLogo",
-                 3000, 1455, lblLogoFileName, txtTitlePageLogo, btnLogoFileBrowse,
-                 imgTitlePageLogo);
+                 "lblLogoFileName", QStringLiteral("F&ilename"), "txtTitlePageLogo",
+                 "btnLogoFileBrowse", "imgTitlePageLogo", 3000, 1455, lblLogoFileName,
+                 txtTitlePageLogo, btnLogoFileBrowse, imgTitlePageLogo);
     pictureFrame("fraCustomBanner", "chkUseCustomBanner", QStringLiteral("Use Custom Page Banner"),
-                 "lblBannerFilename", "txtBannerFile", "btnBannerFileBrowse", "imgCustomPageBanner",
-                 4560, 1935, lblBannerFilename, txtBannerFile, btnBannerFileBrowse,
-                 imgCustomPageBanner);
+                 "lblBannerFilename", QStringLiteral("Filena&me"), "txtBannerFile",
+                 "btnBannerFileBrowse", "imgCustomPageBanner", 4560, 1935, lblBannerFilename,
+                 txtBannerFile, btnBannerFileBrowse, imgCustomPageBanner);
     connect(btnLogoFileBrowse, &QPushButton::clicked, this, [this] { btnLogoFileBrowse_Click(); });
     connect(btnBannerFileBrowse, &QPushButton::clicked, this,
             [this] { btnBannerFileBrowse_Click(); });
@@ -1193,8 +1195,10 @@ void frmReportOptions::FillProposalFormatList()
 
 void frmReportOptions::cmbProposalFormats_Click(int index)
 {
-    const QString name = ListedName(cmbProposalFormats, index).trimmed();
-    if (name.isEmpty())
+    // The format is the row the list names, found by its name as stored,
+    // never by the text the list shows of it.
+    const QString name = ListedName(cmbProposalFormats, index);
+    if (name.trimmed().isEmpty())
         return;
     BusyCursor();
     ProposalFormatStore store;

@@ -689,7 +689,7 @@ TEST_F(ProjectFileEditsTest, ALabourRowWithoutHoursIsALineOfTheJob)
               QStringLiteral("The labor entry \"Crane hire\" pasted from \"Shop.tlw\" holds labor "
                              "lines without hours that hold a cost or price.\n\nThese units and "
                              "lines came in at $0.00:\nlabor line 1 \"Crane hire\" (no hours, cost "
-                             "$500.00)"));
+                             "$500.00, price $500.00)"));
     const ProjectDocument after = load(target);
     EXPECT_EQ(after.Labor[0],
               (LaborListItem{0, QStringLiteral("Crane hire"), 55, 0, 0, 0, 0, true}));

@@ -47,7 +47,7 @@ TEST_F(LaborGridTest, PricesFollowHoursRateMarginAndMarkup)
         const char* price;
         const char* margin;
         const char* markup;
-        bool refused = false;
+        const char* kept = nullptr; // the end of its refusal, where refused
     };
     const Case cases[] = {
         {"hours 10 at 40", [](LaborGridTest& t) { t.line("10", "40"); }, "$400.00", "$400.00",
@@ -85,13 +85,13 @@ TEST_F(LaborGridTest, PricesFollowHoursRateMarginAndMarkup)
              t.enter(LaborField::GrossMargin, "20");
              t.enter(LaborField::LaborPrice, "");
          },
-         "$400.00", "$500.00", "20.0", "25.0", true},
+         "$400.00", "$500.00", "20.0", "25.0", "The sale price is kept."},
         {"a mark-up of -100 on $400",
          [](LaborGridTest& t) {
              t.line("10", "40");
              t.enter(LaborField::PriceMarkup, "-100");
          },
-         "$400.00", "$400.00", "0.0", "0.0", true},
+         "$400.00", "$400.00", "0.0", "0.0", "The line keeps its price mark-up."},
         {"new hours reset the price to the cost",
          [](LaborGridTest& t) {
              t.line("10", "40");
@@ -114,10 +114,10 @@ TEST_F(LaborGridTest, PricesFollowHoursRateMarginAndMarkup)
         MessageScript script;
         c.act(*this);
         EXPECT_EQ(script.messages(),
-                  c.refused ? QStringList{QStringLiteral(
-                                  "A sale price must be more than $0.00 while the cost is more "
-                                  "than $0.00.  The sale price is kept.")}
-                            : QStringList());
+                  c.kept ? QStringList{QStringLiteral("A sale price must be more than $0.00 "
+                                                      "while the cost is more than $0.00.  ") +
+                                       QLatin1String(c.kept)}
+                         : QStringList());
         EXPECT_EQ(text(LaborField::LaborCost), c.cost);
         EXPECT_EQ(text(LaborField::LaborPrice), c.price);
         EXPECT_EQ(text(LaborField::GrossMargin), c.margin);

@@ -574,85 +574,107 @@ TEST_F(AmountsFromFilesMend, EveryFigureSetAsideIsNamedAndNoLineIsLost)
 }
 
 // A file whose labour row of no hours holds a cost and price, as another
-// tool or an earlier release wrote it: File > Open names the line, which
-// comes in pricing nothing with its description and rate, and works the rows
-// and totals out again. The labour window shows the line as the job holds
-// it, the cost report's labour totals and Labor row are the sum of the lines
-// it prints, the save writes the line at $0.00, and the file opens again
-// without a word.
+// tool or an earlier release wrote it, the cost within the largest amount or
+// beyond it: File > Open names the line with both, and it comes in pricing
+// nothing with its description and rate, and works the rows and totals out
+// again. The labour window shows the line as the job holds it, the cost
+// report's labour totals and Labor row are the sum of the lines it prints,
+// the save writes the line at $0.00, and the file opens again without a word.
 TEST_F(AmountsFromFilesMend, ALabourLineWithoutHoursComesInPricingNothing)
 {
-    const QString path = gvProjectsDirectory + "Lump sum.tlw";
-    WriteProjectFile(path, [](ProjectDocument& p) {
-        p.SystemQuotes.TaxPercentage = 0;
-        const struct
-        {
-            const char* description;
-            Money hours, rate;
-        } lines[] = {{"Install", 3, 40}, {"Crane hire", 1, 500}};
-        for (std::size_t k = 0; k < 2; ++k) {
-            LaborListItem& l = p.Labor[k];
-            l.QtyHrs = lines[k].hours;
-            l.LaborDescription = QString::fromLatin1(lines[k].description);
-            l.LaborPerHour = lines[k].rate;
-            l.LaborCost = l.LaborPrice = lines[k].hours * lines[k].rate;
+    const struct
+    {
+        const char* name;
+        const char* cost;
+        const char* held; // the head of the message
+        const char* named;
+    } cases[] = {
+        {"a lump sum", "500", "labor lines without hours that hold a cost or price",
+         "no hours, cost $500.00, price $620.00"},
+        {"a cost beyond the largest amount", "500000000",
+         "amounts beyond the largest amount, $99,999,999.99",
+         "no hours, cost $500,000,000.00, price $620.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        const qsizetype said = script.messages().size();
+        const QString path = gvProjectsDirectory + "Lump sum.tlw";
+        QFile::remove(path);
+        WriteProjectFile(path, [](ProjectDocument& p) {
+            p.SystemQuotes.TaxPercentage = 0;
+            const struct
+            {
+                const char* description;
+                Money hours, rate;
+            } lines[] = {{"Install", 3, 40}, {"Crane hire", 1, 500}};
+            for (std::size_t k = 0; k < 2; ++k) {
+                LaborListItem& l = p.Labor[k];
+                l.QtyHrs = lines[k].hours;
+                l.LaborDescription = QString::fromLatin1(lines[k].description);
+                l.LaborPerHour = lines[k].rate;
+                l.LaborCost = l.LaborPrice = lines[k].hours * lines[k].rate;
+            }
+            priced(p);
+        });
+        RunOnFile(path, QStringLiteral("UPDATE Labor SET QtyHrs = 0, LaborCost = %1, "
+                                       "LaborPrice = 620 WHERE LaborPerHour = 500")
+                            .arg(QLatin1String(c.cost)));
+        mdi->FileToOpen() = path;
+        mdi->mnuFileOpen_Click();
+        settle();
+        ASSERT_TRUE(gvProjectOpen);
+        EXPECT_EQ(
+            script.messages().mid(said),
+            QStringList{QStringLiteral("The project \"%1\" holds %2.\n\nThese units and lines "
+                                       "came in at $0.00:\nlabor line 2 \"Crane hire\" (%3)\n\n"
+                                       "The rows and totals were worked out again from what was "
+                                       "taken:\n")
+                            .arg(path, QLatin1String(c.held), QLatin1String(c.named)) +
+                        QStringLiteral("the total sale price: $620.00 in the file, now $120.00\n"
+                                       "the dealer cost of the Labor row: $620.00 in the file, "
+                                       "now $120.00\nthe dealer override of the Labor row: "
+                                       "$620.00 in the file, now $120.00\nthe sale price of the "
+                                       "Labor row: $620.00 in the file, now $120.00\nthe list "
+                                       "price of the Labor row: $620.00 in the file, now "
+                                       "$120.00") +
+                        kKept});
+        EXPECT_TRUE(gvProjectChanged);
+        EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$120.00"));
+        ExpectTotalsDerivedFromLines(gvProject, "Lump sum.tlw");
+
+        FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
+        ASSERT_NE(labour, nullptr);
+        EXPECT_EQ(BoxText(labour, "txtQtyHrs_1"), QStringLiteral("0.0"));
+        EXPECT_EQ(BoxText(labour, "txtLaborDesc_1"), QStringLiteral("Crane hire"));
+        EXPECT_EQ(BoxText(labour, "txtLaborPerHour_1"), QStringLiteral("$500.00"));
+        EXPECT_EQ(BoxText(labour, "txtLaborPrice_1"), QStringLiteral("$0.00"));
+        ClickAndSettle(labour, "btnClose");
+
+        const QStringList report = CostReportCells();
+        EXPECT_FALSE(report.contains(QStringLiteral("Crane hire")))
+            << report.join("|").toStdString();
+        for (const char* total : {"Labor Totals:", "Labor:", "Totals:"}) {
+            const qsizetype at = report.indexOf(QLatin1String(total));
+            ASSERT_GE(at, 0) << total;
+            EXPECT_EQ(report.value(at + 1), QStringLiteral("$120.00"))
+                << total << ": " << report.join("|").toStdString();
         }
-        priced(p);
-    });
-    RunOnFile(path, QStringLiteral("UPDATE Labor SET QtyHrs = 0 WHERE LaborPerHour = 500"));
-    mdi->FileToOpen() = path;
-    mdi->mnuFileOpen_Click();
-    settle();
-    ASSERT_TRUE(gvProjectOpen);
-    EXPECT_EQ(script.messages(),
-              QStringList{QStringLiteral("The project \"%1\" holds labor lines without hours that "
-                                         "hold a cost or price.\n\nThese units and lines came in "
-                                         "at $0.00:\nlabor line 2 \"Crane hire\" (no hours, cost "
-                                         "$500.00)\n\nThe rows and totals were worked out again "
-                                         "from what was taken:\n")
-                              .arg(path) +
-                          QStringLiteral("the total sale price: $620.00 in the file, now $120.00\n"
-                                         "the dealer cost of the Labor row: $620.00 in the file, "
-                                         "now $120.00\nthe dealer override of the Labor row: "
-                                         "$620.00 in the file, now $120.00\nthe sale price of the "
-                                         "Labor row: $620.00 in the file, now $120.00\nthe list "
-                                         "price of the Labor row: $620.00 in the file, now "
-                                         "$120.00") +
-                          kKept});
-    EXPECT_TRUE(gvProjectChanged);
-    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$120.00"));
-    ExpectTotalsDerivedFromLines(gvProject, "Lump sum.tlw");
 
-    FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
-    ASSERT_NE(labour, nullptr);
-    EXPECT_EQ(BoxText(labour, "txtQtyHrs_1"), QStringLiteral("0.0"));
-    EXPECT_EQ(BoxText(labour, "txtLaborDesc_1"), QStringLiteral("Crane hire"));
-    EXPECT_EQ(BoxText(labour, "txtLaborPerHour_1"), QStringLiteral("$500.00"));
-    EXPECT_EQ(BoxText(labour, "txtLaborPrice_1"), QStringLiteral("$0.00"));
-    ClickAndSettle(labour, "btnClose");
-
-    const QStringList report = CostReportCells();
-    EXPECT_FALSE(report.contains(QStringLiteral("Crane hire"))) << report.join("|").toStdString();
-    for (const char* total : {"Labor Totals:", "Labor:", "Totals:"}) {
-        const qsizetype at = report.indexOf(QLatin1String(total));
-        ASSERT_GE(at, 0) << total;
-        EXPECT_EQ(report.value(at + 1), QStringLiteral("$120.00"))
-            << total << ": " << report.join("|").toStdString();
+        mdi->ActiveBar_Click("ToolSave");
+        settle();
+        ProjectDocument saved;
+        InitializeProjectDocument(saved);
+        ASSERT_TRUE(LoadProject(saved, path).loaded());
+        EXPECT_EQ(saved.Labor[1].LaborDescription.trimmed(), QStringLiteral("Crane hire"));
+        EXPECT_EQ(saved.Labor[1].LaborPerHour, 500.0);
+        EXPECT_EQ(saved.Labor[1].LaborCost + saved.Labor[1].LaborPrice, 0.0);
+        ExpectTotalsDerivedFromLines(saved, "saved");
+        const qsizetype before = script.messages().size();
+        CloseAndOpen(*mdi, path);
+        EXPECT_EQ(script.messages().size(), before) << script.messages().join("|").toStdString();
+        EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$120.00"));
     }
-
-    mdi->ActiveBar_Click("ToolSave");
-    settle();
-    ProjectDocument saved;
-    InitializeProjectDocument(saved);
-    ASSERT_TRUE(LoadProject(saved, path).loaded());
-    EXPECT_EQ(saved.Labor[1].LaborDescription.trimmed(), QStringLiteral("Crane hire"));
-    EXPECT_EQ(saved.Labor[1].LaborPerHour, 500.0);
-    EXPECT_EQ(saved.Labor[1].LaborCost + saved.Labor[1].LaborPrice, 0.0);
-    ExpectTotalsDerivedFromLines(saved, "saved");
-    const qsizetype before = script.messages().size();
-    CloseAndOpen(*mdi, path);
-    EXPECT_EQ(script.messages().size(), before) << script.messages().join("|").toStdString();
-    EXPECT_EQ(FormatMoney(SystemQuotes.TotalSalePrice), QStringLiteral("$120.00"));
 }
 
 // A job of one labour line of $1,000, untaxed, saved with a total of

@@ -67,6 +67,16 @@ const QString kRowWouldBe = QStringLiteral("The %1 of the %2 row would be %3.  "
 const QString kPercentWouldMake = QStringLiteral("A %1 of %2% would make the sale price %3.  ");
 const QString kDiscountRange =
     QStringLiteral("A list discount must lie between -99,900% and 100%.");
+const QString kMarginRange =
+    QStringLiteral("A gross margin must be less than 100% (99.9% at most).");
+const QString kMarkupRange = QStringLiteral("A price mark-up must lie between -100% and 99,900%.");
+const QString kNoSalePrice =
+    QStringLiteral("A sale price must be more than $0.00 while the cost is more than $0.00.");
+// A line's percentage refused names the box typed, whether the percentage
+// itself or the job refuses it.
+const QString kMarginKept = QStringLiteral("  The line keeps its gross margin.");
+const QString kMarkupKept = QStringLiteral("  The line keeps its price mark-up.");
+const QString kDiscountKept = QStringLiteral("  The line keeps its list discount.");
 
 FormBase* detail(frmMDI& mdi)
 {
@@ -397,7 +407,44 @@ const EntryCase kEntries[] = {
      {{"txtQtyHrs_0", "1"}, {"txtLaborPerHour_0", "60000000"}},
      "txtPriceMarkup_0",
      "100",
-     kPercentWouldMake.arg("price mark-up", "100.0", "$120,000,000.00") + kAmount + kSaleKept},
+     kPercentWouldMake.arg("price mark-up", "100.0", "$120,000,000.00") + kAmount + kMarkupKept},
+    // A percentage beyond its range, or one that prices the line at $0.00.
+    {"LabourMarginRange",
+     labour,
+     {{"txtQtyHrs_0", "2"}, {"txtLaborPerHour_0", "40"}},
+     "txtGrossMargin_0",
+     "100",
+     kMarginRange + kMarginKept},
+    {"LabourMarkupRange",
+     labour,
+     {{"txtQtyHrs_0", "2"}, {"txtLaborPerHour_0", "40"}},
+     "txtPriceMarkup_0",
+     "-150",
+     kMarkupRange + kMarkupKept},
+    {"LabourMarkupPricesNothing",
+     labour,
+     {{"txtQtyHrs_0", "2"}, {"txtLaborPerHour_0", "40"}},
+     "txtPriceMarkup_0",
+     "-100",
+     kNoSalePrice + kMarkupKept},
+    {"MaterialMarginRange",
+     materials,
+     {{"txtItemQty_0", "1"}},
+     "txtGrossMargin_0",
+     "100",
+     kMarginRange + kMarginKept},
+    {"MaterialMarkupRange",
+     materials,
+     {{"txtItemQty_0", "1"}},
+     "txtPriceMarkup_0",
+     "100000",
+     kMarkupRange + kMarkupKept},
+    {"MaterialMarginPricesNothing",
+     materials,
+     {{"txtItemQty_0", "1"}},
+     "txtGrossMargin_0",
+     "-99999999",
+     kNoSalePrice + kMarginKept},
     // A list discount no line could take is refused on a line without a
     // quantity as on one with a quantity.
     {"MaterialDiscountOnALineWithoutQuantity",
@@ -405,13 +452,13 @@ const EntryCase kEntries[] = {
      {},
      "txtListDiscount_0",
      "100000000",
-     kDiscountRange + kSaleKept},
+     kDiscountRange + kDiscountKept},
     {"MaterialDiscount",
      materials,
      {{"txtItemQty_0", "1"}},
      "txtListDiscount_0",
      "100000000",
-     kDiscountRange + kSaleKept},
+     kDiscountRange + kDiscountKept},
 };
 
 // The unit cost of each material as the file holds it, read with SQLite

@@ -219,7 +219,7 @@ TEST_F(LinesAndGeneralData, ARefusedLineEntryLeavesTheRowTypedInTheSummary)
 {
     const QString noQuantity = QStringLiteral("The quantity of this material is 0, so the job "
                                               "holds no line for it and its price is $0.00.  The "
-                                              "price typed is not kept.");
+                                              "%1 typed is not kept.");
     const QString noHours = QStringLiteral("The hours of this labor line are 0, so it prices "
                                            "nothing and its price is $0.00.  The %1 typed is not "
                                            "kept.");
@@ -242,7 +242,10 @@ TEST_F(LinesAndGeneralData, ARefusedLineEntryLeavesTheRowTypedInTheSummary)
          QStringLiteral("An amount can be at most $99,999,999.99.  The line keeps its rate.")},
         {"material quantity", &kMaterials, "txtItemQty_0", "40000",
          QStringLiteral("A quantity can be at most 32,767.  The line keeps its quantity.")},
-        {"price of a material of no quantity", &kMaterials, "txtSalePrice_1", "50", noQuantity},
+        {"price of a material of no quantity", &kMaterials, "txtSalePrice_1", "50",
+         noQuantity.arg("price")},
+        {"list discount of a material of no quantity", &kMaterials, "txtListDiscount_1", "40",
+         noQuantity.arg("list discount")},
         {"price of a labour line without hours", &kLabour, "txtLaborPrice_1", "500",
          noHours.arg("price")},
         {"margin of a labour line without hours", &kLabour, "txtGrossMargin_1", "40",

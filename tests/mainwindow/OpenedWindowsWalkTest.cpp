@@ -57,10 +57,10 @@ const FormBase* focusedWindow()
 }
 
 // The access keys a window's captions claim: its buttons', its labels', its
-// tabs' and its frames'.
-std::map<QKeySequence, QString> accessKeys(const QWidget* window)
+// tabs' and its frames', each key with every caption that claims it.
+std::multimap<QKeySequence, QString> accessKeys(const QWidget* window)
 {
-    std::map<QKeySequence, QString> keys;
+    std::multimap<QKeySequence, QString> keys;
     const auto claim = [&keys](const QString& caption) {
         if (const QKeySequence key = QKeySequence::mnemonic(caption); !key.isEmpty())
             keys.emplace(key, caption);
@@ -139,6 +139,63 @@ TEST_F(OpenedWindows, EachWindowOpensWithItsFirstBoxFocused)
         EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.box));
     }
     EXPECT_EQ(script.messages(), QStringList{});
+}
+
+// Report Options gives each caption an access key of its own: the two
+// pictures' "Filename" labels share none, and each label's key goes to its
+// own picture's path box, which passes the focus on to that picture's Browse
+// button (a path is chosen through Browse only).
+TEST_F(OpenedWindows, EachCaptionOfReportOptionsHasAnAccessKeyOfItsOwn)
+{
+    newProject();
+    FormBase* options = OpenByTool(*mdi, "ToolReportOptions", "frmReportOptions");
+    ASSERT_NE(options, nullptr);
+    std::map<QKeySequence, QStringList> claims;
+    for (const auto& [key, caption] : accessKeys(options))
+        claims[key] << caption;
+    QStringList shared;
+    for (const auto& [key, captions] : claims) {
+        if (captions.size() > 1)
+            shared << key.toString() + QStringLiteral(": ") + captions.join(QStringLiteral(" | "));
+    }
+    EXPECT_EQ(shared, QStringList{});
+
+    const struct
+    {
+        const char* check;
+        const char* label;
+        const char* box;
+        const char* browse;
+    } pictures[] = {
+        {"chkPrintLogo", "lblLogoFileName", "txtTitlePageLogo", "btnLogoFileBrowse"},
+        {"chkUseCustomBanner", "lblBannerFilename", "txtBannerFile", "btnBannerFileBrowse"}};
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.label);
+        auto* check = options->findChild<QAbstractButton*>(QLatin1String(picture.check));
+        auto* label = options->findChild<QLabel*>(QLatin1String(picture.label));
+        auto* box = options->findChild<QWidget*>(QLatin1String(picture.box));
+        auto* browse = options->findChild<QWidget*>(QLatin1String(picture.browse));
+        ASSERT_TRUE(check && label && box && browse);
+        // The box takes the focus only while its picture is printed, on the
+        // page the user is on.
+        for (QTabWidget* pages : options->findChildren<QTabWidget*>()) {
+            for (int page = 0; page < pages->count(); ++page) {
+                if (pages->widget(page)->isAncestorOf(label))
+                    pages->setCurrentIndex(page);
+            }
+        }
+        if (!check->isChecked())
+            check->click();
+        settle();
+        ASSERT_TRUE(box->isVisible() && box->isEnabled());
+        QWidget* from = QApplication::focusWidget();
+        ASSERT_NE(from, nullptr);
+        ASSERT_NE(from, browse);
+        QTest::keySequence(from, QKeySequence::mnemonic(label->text()));
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), browse);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
 }
 
 // Every window shown inside the main window, opened as the user opens it: no

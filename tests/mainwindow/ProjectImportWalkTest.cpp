@@ -777,4 +777,95 @@ TEST_F(ProjectImportWalk, APathTypedIntoTheSourceBoxIsTaken)
     EXPECT_EQ(GPDClientFormat.Name.trimmed(), QStringLiteral("Ann Smith"));
 }
 
+// The cells of a preview grid, row by row.
+std::vector<QStringList> cells(QWidget* window, const char* name)
+{
+    std::vector<QStringList> rows;
+    auto* grid = window->findChild<QTableWidget*>(QString::fromLatin1(name));
+    EXPECT_NE(grid, nullptr) << name;
+    for (int r = 0; grid && r < grid->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A source whose labour row of no hours holds a cost and a price, and whose
+// material line is priced beyond the largest amount: the preview lists each
+// line at the price the import brings it in at, $0.00, which the job and the
+// labour window then hold.
+TEST_F(ProjectImportWalk, ThePreviewListsTheLinesAsTheImportBringsThem)
+{
+    const QString earlier = SaveEarlierJob();
+    RunOnFile(earlier, QStringLiteral("INSERT INTO Labor (QtyHrs, LaborDescription, LaborPerHour, "
+                                      "LaborCost, GrossMargin, PriceMarkup, LaborPrice) VALUES (0, "
+                                      "'Crane hire', 55, 500, 19.4, 24, 620)"));
+    RunOnFile(earlier, QStringLiteral("UPDATE Materials SET SalePrice = 500000000 WHERE "
+                                      "Description LIKE 'Humidifier%'"));
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    FormBase* dialog = importDialog(earlier, script);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(cells(dialog, "DBGridLabor"),
+              (std::vector<QStringList>{{"6", "Install the systems", "$360.00"},
+                                        {"0", "Crane hire", "$0.00"}}));
+    const std::vector<QStringList> materials = cells(dialog, "DBGridMaterials");
+    ASSERT_EQ(materials.size(), 2u);
+    EXPECT_EQ(materials[0].mid(1), (QStringList{"Flex duct", "$100.00"}));
+    EXPECT_EQ(materials[1].mid(1), (QStringList{"Humidifier", "$0.00"}));
+
+    ClickAndSettle(dialog, "btnImport");
+    EXPECT_EQ(Labor[1].LaborPrice, 0.0);
+    EXPECT_EQ(Materials[1].SalePrice, 0.0);
+    FormBase* labour = OpenByTool(*mdi, "ToolLaborCosts", "frmLaborCosts");
+    ASSERT_NE(labour, nullptr);
+    EXPECT_EQ(BoxText(labour, "txtLaborPrice_1"), QStringLiteral("$0.00"));
+}
+
+// The client's and the company's comments of a source whose print-comment
+// flags another tool wrote as 2 are imported as the general data window shows
+// them, unticked: the job holds 0, and neither the PDF proposal nor the .docx
+// prints them. Flags of 1 print them in both.
+TEST_F(ProjectImportWalk, ACommentFlagOtherThanOneIsImportedAsNone)
+{
+    const QString earlier = SaveEarlierJob();
+    const QString client = QStringLiteral("Gate 42");
+    const QString company = QStringLiteral("Crew B van");
+    const struct
+    {
+        qint16 stored;
+        qint16 held;
+    } cases[] = {{2, 0}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        restart();
+        RunOnFile(earlier,
+                  QStringLiteral("UPDATE GPDClientFormat SET Comment = ?, "
+                                 "ClientPrintComment = ?"),
+                  {client, c.stored});
+        RunOnFile(earlier,
+                  QStringLiteral("UPDATE GPDCompanyFormat SET Comment = ?, "
+                                 "CompanyPrintComment = ?"),
+                  {company, c.stored});
+        MessageScript script;
+        mdi->ActiveBar_Click("ToolNew");
+        settle();
+        FormBase* dialog = importDialog(earlier, script);
+        ASSERT_NE(dialog, nullptr);
+        ClickAndSettle(dialog, "btnImport");
+        ASSERT_EQ(GPDClientFormat.Comment.trimmed(), client);
+        EXPECT_EQ(GPDClientFormat.ClientPrintComment, c.held);
+        EXPECT_EQ(GPDCompanyFormat.CompanyPrintComment, c.held);
+        const QString pdf = ProposalPdfText();
+        const QString docx = ProposalDocxText(gvProjectsDirectory + "Comments.docx");
+        for (const QString& comment : {client, company}) {
+            EXPECT_EQ(pdf.contains(comment), c.held == 1) << comment.toStdString();
+            EXPECT_EQ(docx.contains(comment), c.held == 1) << comment.toStdString();
+        }
+    }
+}
+
 } // namespace

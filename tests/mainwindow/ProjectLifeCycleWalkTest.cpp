@@ -10,6 +10,7 @@
 #include "../explorer/ExplorerFixtures.h"
 #include "../project/ProjectTestSupport.h"
 #include "MainWindowSession.h"
+#include "db/Database.h"
 #include "QStringPrinter.h"
 
 #include "dosconvert/DosFolders.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -188,16 +190,24 @@ void heldAsWritten(ProjectDocument& p)
 
 // Opened, looked at, its boxes left without typing and saved: the file holds
 // what it held, every digit and blank, the print-comment flag as its box
-// shows it (the load's fill-in); a text typed is the one change.
+// shows it (as every reader holds it); a text typed is the one change.
 TEST_F(LifeCycleWalk, OpeningAProjectChangesNothingItHolds)
 {
     start();
     const QString job = projects("Held.tlw");
     WriteProjectFile(job, heldAsWritten);
-    ProjectDocument written = JobSavedIn(job);
+    // The flag as the file holds it, not as a reader takes it.
+    const auto storedFlag = [&job] {
+        auto db = Database::open(job, Database::Mode::ReadOnly);
+        QSqlQuery q =
+            db ? db->query(QStringLiteral("SELECT ProjectPrintComment FROM GPDProjectFormat"))
+               : QSqlQuery();
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    ASSERT_EQ(storedFlag(), 5);
+    const ProjectDocument written = JobSavedIn(job);
     ASSERT_EQ(written.GPDProjectFormat.LaborRate, 45.125);
-    ASSERT_EQ(written.GPDProjectFormat.ProjectPrintComment, 5);
-    written.GPDProjectFormat.ProjectPrintComment = 0;
+    ASSERT_EQ(written.GPDProjectFormat.ProjectPrintComment, 0);
 
     openByFileOpen(job);
     FormBase* general = loadedWindow("frmGPD");
@@ -217,6 +227,7 @@ TEST_F(LifeCycleWalk, OpeningAProjectChangesNothingItHolds)
         EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
     }
     ExpectSameProject(JobSavedIn(job), written);
+    EXPECT_EQ(storedFlag(), 0);
 
     ProjectDocument typed = written;
     typed.GPDClientFormat.Name = QStringLiteral("Jones");

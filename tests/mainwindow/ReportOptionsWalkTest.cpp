@@ -30,6 +30,7 @@
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
 #include "ui/FormBase.h"
+#include "ui/ListedNames.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -377,6 +378,69 @@ TEST_F(ReportOptionsWalk, EveryOutputFollowsTheOptionsShownWhileTheWindowStaysOp
     form->btnLogoFileBrowse_Click();
     EXPECT_TRUE(showsBadge());
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join("|").toStdString();
+}
+
+// Proposal formats whose names the list shows otherwise than they are
+// stored: a line break or direction marks in the name, saved from the window,
+// and a line break at its end, as another program stored it. Each chosen
+// from the list brings the options saved with it, with no word, and is the
+// current format by its name as stored.
+TEST_F(ReportOptionsWalk, AFormatIsChosenByItsNameAsStoredNotAsTheListShowsIt)
+{
+    MessageScript script;
+    mdi->ActiveBar_Click("ToolNew");
+    settle();
+    frmReportOptions* form = openOptions();
+    ASSERT_NE(form, nullptr);
+    QCheckBox* weight = child<QCheckBox>(form, QStringLiteral("chkWeight"));
+    const QString rlm(QChar(0x200F));
+    const QString rlo(QChar(0x202E));
+    const QStringList saved = {QStringLiteral("Retrofit\nNorth"),
+                               rlm + QStringLiteral("Retrofit ") + rlo + QStringLiteral("South")};
+    // Each format saved with the weight ticked otherwise than the one before:
+    // the first with it ticked as `first`.
+    const bool first = !weight->isChecked();
+    for (const QString& name : saved) {
+        weight->click();
+        script.input(name);
+        child<QAbstractButton>(form, QStringLiteral("btnSaveNewFormat"))->click();
+        settle();
+    }
+    weight->click();
+    script.input(QStringLiteral("Plain"));
+    child<QAbstractButton>(form, QStringLiteral("btnSaveNewFormat"))->click();
+    settle();
+    ASSERT_EQ(script.messages().size(), 3) << script.messages().join("|").toStdString();
+    QTest::keyClick(form->focusWidget() ? form->focusWidget() : form, Qt::Key_Escape);
+    settle();
+    {
+        auto db = Database::open(ProposalFormatsPath(), Database::Mode::ReadWrite);
+        ASSERT_NE(db, nullptr);
+        for (const char* table : {"ProposalFormats", "Formats-Footnotes"})
+            ASSERT_TRUE(db->exec(QStringLiteral("UPDATE [%1] SET FormatName = 'Plain' || char(10) "
+                                                "WHERE FormatName = 'Plain'")
+                                     .arg(QLatin1String(table))));
+    }
+
+    form = openOptions();
+    ASSERT_NE(form, nullptr);
+    weight = child<QCheckBox>(form, QStringLiteral("chkWeight"));
+    auto* formats = child<QComboBox>(form, QStringLiteral("cmbProposalFormats"));
+    const QStringList names = saved + QStringList{QStringLiteral("Plain\n")};
+    ASSERT_EQ(ListedNames(formats), names);
+    const qsizetype said = script.messages().size();
+    for (int k = 0; k < names.size(); ++k) {
+        SCOPED_TRACE(k);
+        const bool stored = k % 2 == 0 ? first : !first;
+        if (weight->isChecked() == stored)
+            weight->click();
+        formats->setCurrentIndex(k);
+        emit formats->activated(k);
+        settle();
+        EXPECT_EQ(script.messages().mid(said), QStringList{});
+        EXPECT_EQ(weight->isChecked(), stored);
+        EXPECT_EQ(form->currentFormat(), names[k]);
+    }
 }
 
 // Every message of the report options that names what the user gave, a

@@ -466,20 +466,23 @@ TEST_F(MaterialPageTest, AZeroPriceGivesAListDiscountOnlyForMoreThanOneUnit)
 }
 
 // A line with a cost takes no price of 0 or less, nor a percentage that
-// gives one: the user is told and the line keeps its price and percentages.
+// gives one: the user is told, by the name of the box typed, and the line
+// keeps its price and percentages.
 TEST_F(MaterialPageTest, APriceOfZeroIsRefusedWhileTheLineHasACost)
 {
-    const QString refused = QStringLiteral(
-        "A sale price must be more than $0.00 while the cost is more than $0.00.  The sale "
-        "price is kept.");
+    const QString refused =
+        QStringLiteral("A sale price must be more than $0.00 while the cost is more than $0.00.  ");
     struct Case
     {
         MatField field;
         const char* typed;
+        const char* kept;
     };
     for (const Case c :
-         {Case{MatField::SalePrice, "0"}, Case{MatField::SalePrice, "-5"},
-          Case{MatField::PriceMarkup, "-100"}, Case{MatField::ListDiscount, "100"}}) {
+         {Case{MatField::SalePrice, "0", "The sale price is kept."},
+          Case{MatField::SalePrice, "-5", "The sale price is kept."},
+          Case{MatField::PriceMarkup, "-100", "The line keeps its price mark-up."},
+          Case{MatField::ListDiscount, "100", "The line keeps its list discount."}}) {
         SCOPED_TRACE(c.typed);
         MessageScript script;
         makeList(20);
@@ -488,7 +491,7 @@ TEST_F(MaterialPageTest, APriceOfZeroIsRefusedWhileTheLineHasACost)
         const QString margin = text(0, MatField::GrossMargin);
         ASSERT_EQ(margin, "20.0");
         enter(0, c.field, QString::fromLatin1(c.typed));
-        EXPECT_EQ(script.messages(), QStringList{refused});
+        EXPECT_EQ(script.messages(), QStringList{refused + QLatin1String(c.kept)});
         EXPECT_EQ(text(0, MatField::SalePrice), "$25.00");
         EXPECT_EQ(text(0, MatField::GrossMargin), margin);
         EXPECT_EQ(text(0, MatField::PriceMarkup), "25.0");

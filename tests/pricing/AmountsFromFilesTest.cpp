@@ -182,9 +182,9 @@ TEST_F(AmountsFromFilesTest, TheMessageNamesTheLinesLeftUnread)
 }
 
 // A labour line of no hours prices nothing: what it holds beside its
-// description and rate comes in at $0.00, named, and the line stays in the
-// job without hours, its rate kept unless that is beyond the limit. Hours
-// below 0 are none.
+// description and rate comes in at $0.00, each amount named, and the line
+// stays in the job without hours, its rate kept unless that is beyond the
+// limit (a cost beyond it takes nothing else). Hours below 0 are none.
 TEST_F(AmountsFromFilesTest, ALabourLineWithoutHoursComesInPricingNothing)
 {
     const struct
@@ -196,9 +196,14 @@ TEST_F(AmountsFromFilesTest, ALabourLineWithoutHoursComesInPricingNothing)
         Money rate; // the rate it comes in with
     } cases[] = {
         {"a lump sum",
-         {0, QStringLiteral("Crane hire"), 55, 500, 0, 0, 500},
-         "labor line 2 \"Crane hire\" (no hours, cost $500.00)",
+         {0, QStringLiteral("Crane hire"), 55, 500, 19.4, 24, 620},
+         "labor line 2 \"Crane hire\" (no hours, cost $500.00, price $620.00)",
          SetAsideAmount::Limit::NoHours,
+         55},
+        {"a cost beyond the limit",
+         {0, QStringLiteral("Crane hire"), 55, 5e8, 0, 0, 620},
+         "labor line 2 \"Crane hire\" (no hours, cost $500,000,000.00, price $620.00)",
+         SetAsideAmount::Limit::Amount,
          55},
         {"a price alone",
          {0, QStringLiteral("Crane hire"), 45, 0, 0, 0, 500},
@@ -212,7 +217,7 @@ TEST_F(AmountsFromFilesTest, ALabourLineWithoutHoursComesInPricingNothing)
          45},
         {"hours below 0",
          {-3, QStringLiteral("Set unit"), 45, -135, 0, 0, -135},
-         "labor line 2 \"Set unit\" (-3.0 hours, cost -$135.00)",
+         "labor line 2 \"Set unit\" (-3.0 hours, cost -$135.00, price -$135.00)",
          SetAsideAmount::Limit::NoHours,
          45},
         {"a rate and a description",
@@ -222,7 +227,7 @@ TEST_F(AmountsFromFilesTest, ALabourLineWithoutHoursComesInPricingNothing)
          55},
         {"a rate beyond the limit",
          {0, QStringLiteral("Crane hire"), 2e8, 0, 0, 0, 500},
-         "labor line 2 \"Crane hire\" (rate $200,000,000.00)",
+         "labor line 2 \"Crane hire\" (no hours, rate $200,000,000.00, price $500.00)",
          SetAsideAmount::Limit::Amount,
          0},
     };

@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 
 #include <limits>
+#include <utility>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -456,6 +457,37 @@ TEST_F(ProjectStoreTest, ALongValueIsReadAsFarAsItsFieldKeeps)
     EXPECT_EQ(project.GPDClientFormat.Name, FixedText<40>(name));
     EXPECT_EQ(project.GPDCompanyFormat.Name, FixedText<40>(name));
     EXPECT_EQ(project.FootNotes[0].Description.size(), FootnoteTextLimit);
+}
+
+// A print-comment flag another tool wrote (2, -1, 5) is read as 0, as the
+// general data window shows it and no document prints it; 1 is read as 1.
+TEST_F(ProjectStoreTest, APrintCommentFlagOtherThanOneIsReadAsNone)
+{
+    ASSERT_TRUE(SaveProject(newProject, path));
+    const struct
+    {
+        qint16 stored;
+        qint16 held;
+    } cases[] = {{2, 0}, {-1, 0}, {5, 0}, {1, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        {
+            auto db = Database::open(path, Database::Mode::ReadWrite);
+            ASSERT_TRUE(db);
+            for (const auto& [table, column] :
+                 {std::pair{"GPDProjectFormat", "ProjectPrintComment"},
+                  {"GPDClientFormat", "ClientPrintComment"},
+                  {"GPDCompanyFormat", "CompanyPrintComment"}})
+                ASSERT_TRUE(db->exec(QStringLiteral("UPDATE %1 SET %2 = ?")
+                                         .arg(QLatin1String(table), QLatin1String(column)),
+                                     {c.stored}));
+        }
+        ProjectDocument loaded = newProject;
+        ASSERT_TRUE(LoadProject(loaded, path).loaded());
+        EXPECT_EQ(loaded.GPDProjectFormat.ProjectPrintComment, c.held);
+        EXPECT_EQ(loaded.GPDClientFormat.ClientPrintComment, c.held);
+        EXPECT_EQ(loaded.GPDCompanyFormat.CompanyPrintComment, c.held);
+    }
 }
 
 // A footnote longer than the load takes is refused by the save, so no project

@@ -72,7 +72,7 @@ protected:
 
 } // namespace
 
-TEST(GPDDataTest, TheLoadFillsInOnlyAnEmptyDateAndDatabaseAndTheFlagsAsTheirBoxesShowThem)
+TEST(GPDDataTest, TheLoadFillsInOnlyAnEmptyDateAndDatabase)
 {
     TempDataRoot root;
     ProjectDocument project;
@@ -102,11 +102,10 @@ TEST(GPDDataTest, TheLoadFillsInOnlyAnEmptyDateAndDatabaseAndTheFlagsAsTheirBoxe
     EXPECT_EQ(1, fields.CompanyPrintComment);
     EXPECT_EQ(0, fields.ImportData);
 
-    // The records hold the date and databases filled in and each print flag
-    // as its box shows it, and nothing else changed: no text trimmed, no
-    // figure rounded, no hidden field reset.
-    expected.GPDProjectFormat.ProjectPrintComment = 0;
-    expected.GPDClientFormat.ClientPrintComment = 0;
+    // The records hold the date and databases filled in, and nothing else
+    // changed: no text trimmed, no figure rounded, no hidden field reset, no
+    // flag another tool wrote (its readers hold those as the boxes show
+    // them).
     expected.GPDProjectFormat.Date = QStringLiteral("March 05, 2026");
     expected.GPDProjectFormat.DefaultDB = frostel();
     for (int i = 0; i < NumberOfSystems; ++i) {

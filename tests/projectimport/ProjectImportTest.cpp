@@ -472,9 +472,9 @@ TEST_F(ProjectImportTest, ALabourTableOfTwentyRowsGivesTheFifteenLinesAProjectKe
 }
 
 // A labour row of no hours that holds a cost and price, as another tool
-// wrote it, is a line: the preview lists it as the file holds it, and the
-// import brings it in as File > Open does, pricing nothing with its
-// description and rate, and names it.
+// wrote it, is a line: the import brings it in as File > Open does, pricing
+// nothing with its description and rate, and names it with both; the preview
+// lists it as the import brings it.
 TEST_F(ProjectImportTest, ALabourRowWithoutHoursComesInAsALinePricingNothing)
 {
     ProjectDocument doc;
@@ -486,19 +486,19 @@ TEST_F(ProjectImportTest, ALabourRowWithoutHoursComesInAsALinePricingNothing)
     const QString source = SaveSource(doc, dataRoot.file("Lump sum.tlw"));
     Exec(source, QStringLiteral("INSERT INTO Labor (QtyHrs, LaborDescription, LaborPerHour, "
                                 "LaborCost, GrossMargin, PriceMarkup, LaborPrice) VALUES (0, "
-                                "'Crane hire', 55, 500, 0, 0, 500)"));
+                                "'Crane hire', 55, 500, 0, 0, 620)"));
 
     const ImportPreview preview = ReadImportPreview(source);
     ASSERT_TRUE(preview.readable);
-    EXPECT_EQ(preview.labor.rows, (std::vector<QStringList>{{"2", "Install", "$80.00"},
-                                                            {"0", "Crane hire", "$500.00"}}));
+    EXPECT_EQ(preview.labor.rows,
+              (std::vector<QStringList>{{"2", "Install", "$80.00"}, {"0", "Crane hire", "$0.00"}}));
 
     const ImportResult imported = ImportProjectFileData(source, Only(&ImportChoices::labor));
     ASSERT_TRUE(imported.imported);
     EXPECT_EQ(imported.read,
               QStringLiteral("The project \"%1\" holds labor lines without hours that hold a cost "
                              "or price.\n\nThese units and lines came in at $0.00:\nlabor line 2 "
-                             "\"Crane hire\" (no hours, cost $500.00)")
+                             "\"Crane hire\" (no hours, cost $500.00, price $620.00)")
                   .arg(source));
     EXPECT_EQ(Labor[1], (LaborListItem{0, QStringLiteral("Crane hire"), 55, 0, 0, 0, 0, true}));
     EXPECT_EQ(SystemQuotes.LaborSalePrice, 80.0F);
