@@ -1,6 +1,7 @@
 #include "ui/ListedNames.h"
 
 #include "ui/BoxWidths.h"
+#include "ui/UserBox.h"
 #include "values/MessageText.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QSizePolicy>
 #include <QTextDocument>
@@ -219,10 +221,20 @@ QString ListedName(const QListWidget* list, int row)
     return item ? item->data(kNameRole).toString() : QString();
 }
 
-void ShowName(QLineEdit* box, const QString& name)
+bool ShowName(QLineEdit* box, const QString& name)
 {
-    if (NameIn(box) != name)
-        showGiven(box, name, OneLineName(name));
+    if (UserBox::Keeps(box)) {
+        const QPointer<QLineEdit> held = box;
+        UserBox::Hold(box, OneLineName(name), [held, name] {
+            if (held)
+                ShowName(held, name);
+        });
+        return false;
+    }
+    if (NameIn(box) == name)
+        return false;
+    showGiven(box, name, OneLineName(name));
+    return true;
 }
 
 QString NameIn(const QLineEdit* box)
@@ -230,10 +242,20 @@ QString NameIn(const QLineEdit* box)
     return givenText(box);
 }
 
-void ShowLines(QPlainTextEdit* box, const QString& text)
+bool ShowLines(QPlainTextEdit* box, const QString& text)
 {
-    if (LinesIn(box) != text)
-        showGiven(box, text, LinesAsTyped(text));
+    if (UserBox::Keeps(box)) {
+        const QPointer<QPlainTextEdit> held = box;
+        UserBox::Hold(box, LinesAsTyped(text), [held, text] {
+            if (held)
+                ShowLines(held, text);
+        });
+        return false;
+    }
+    if (LinesIn(box) == text)
+        return false;
+    showGiven(box, text, LinesAsTyped(text));
+    return true;
 }
 
 QString LinesIn(const QPlainTextEdit* box)
