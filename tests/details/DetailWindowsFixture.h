@@ -12,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -71,15 +70,21 @@ protected:
         button->click();
         QApplication::processEvents();
     }
+    // Leaves a box as the user does, with Tab from its active window: the
+    // focus goes on to the next box.
     static void leave(QWidget* widget)
     {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(widget, &out);
+        if (!widget->hasFocus())
+            focus(widget);
+        QTest::keyClick(widget, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_FALSE(widget->hasFocus()) << widget->objectName().toStdString();
     }
-    // Types into a box as the user does (the whole text selected first) and
-    // leaves it.
+    // Types into a box as the user does (in the box, the whole text selected
+    // first) and leaves it.
     static void type(QLineEdit* edit, const QString& keys)
     {
+        focus(edit);
         edit->selectAll();
         QTest::keyClicks(edit, keys);
         leave(edit);

@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QFocusEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -416,12 +415,20 @@ TEST_F(LaborWindowsTest, ClosingTheProjectsWindowsKeepsWhatWasTyped)
     // Typed and left, each box was the job's as it was left; the box typed
     // last is still the user's.
     const auto type = [](QLineEdit* edit, const char* keys, bool left) {
+        if (QWidget* top = edit->window(); !top->isActiveWindow()) {
+            top->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        }
         edit->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(edit->hasFocus()) << edit->objectName().toStdString();
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromLatin1(keys));
         if (left) {
-            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-            QCoreApplication::sendEvent(edit, &out);
+            // Tab from its active window: the focus goes on to the next box.
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_FALSE(edit->hasFocus()) << edit->objectName().toStdString();
         }
     };
     type(Forms::find<frmMatCosts>()->grid()->field(1, MatField::ItemQty), "4", true);

@@ -26,7 +26,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QFocusEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -85,10 +84,19 @@ TEST_F(MaterialSelectionTest, OpeningAndClosingUnchangedKeepsTheProjectsLines)
     // changes.
     const auto type = [this](int r, MatField f, const char* keys) {
         QLineEdit* edit = field(r, f);
+        if (QWidget* top = edit->window(); !top->isActiveWindow()) {
+            top->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        }
+        edit->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(edit->hasFocus()) << edit->objectName().toStdString();
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromLatin1(keys));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(edit, &out);
+        // Tab from its active window: the focus goes on to the next box.
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_FALSE(edit->hasFocus()) << edit->objectName().toStdString();
     };
     type(0, MatField::ItemQty, "2");
     type(1, MatField::ItemQty, "1");

@@ -21,7 +21,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -80,14 +79,34 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static void leave(QWidget* box)
+    // Gives the box the focus in its active window, as the user goes to it.
+    static void goTo(QWidget* box)
     {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(box, &out);
+        if (QWidget* top = box->window(); !top->isActiveWindow()) {
+            top->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(top));
+        }
+        box->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(box->hasFocus()) << box->objectName().toStdString();
     }
 
+    // Leaves the box as the user does, with Tab from its active window: the
+    // focus goes on to the next box.
+    static void leave(QWidget* box)
+    {
+        if (!box->hasFocus())
+            goTo(box);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_FALSE(box->hasFocus()) << box->objectName().toStdString();
+    }
+
+    // Types into the box as the user does, the old text selected, and
+    // leaves it.
     static void type(QLineEdit* box, const QString& keys)
     {
+        goTo(box);
         box->selectAll();
         QTest::keyClicks(box, keys);
         leave(box);
