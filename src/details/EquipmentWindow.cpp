@@ -282,8 +282,7 @@ void EquipmentWindow::forgetTyping()
 
 bool EquipmentWindow::putBackUnlessNumber(const QString& name, const QString& had)
 {
-    const QString text = boxText(name);
-    if (text.trimmed().isEmpty() || ParseNumberText(text))
+    if (IsFigureText(boxText(name)))
         return false;
     UserBox::PutBack();
     showText(name, had);

@@ -101,6 +101,7 @@ frmDetailModelData::frmDetailModelData(QWidget* parent)
         showOpCostLists();
     };
     m_data.onOpCostSystemChanged = [this](DetailUnit) { showOpCostLists(); };
+    m_data.onPutBack = [] { UserBox::PutBack(); };
 
     // Tab order: down the cooling column, down the heating column, then the
     // price rows.

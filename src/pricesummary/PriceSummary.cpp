@@ -1073,9 +1073,8 @@ void PriceSummary::LostFocus(SumBox box)
     TakeIntoJob([&] {
         // Text that is no number is never read as one: the box shows what it
         // showed before the typing began, and nothing is worked out.
-        const QString& entry = text(box);
-        if (m_entered == box && IsFigureBox(box) && !entry.trimmed().isEmpty() &&
-            entry != kSameText && !ParseNumberText(entry)) {
+        if (m_entered == box && IsFigureBox(box) && text(box) != kSameText &&
+            !IsFigureText(text(box))) {
             const auto at = static_cast<std::size_t>(box);
             m_entered.reset();
             if (double* percentage = percentageEntryOf(box))

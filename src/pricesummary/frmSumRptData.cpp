@@ -203,8 +203,7 @@ void frmSumRptData::boxFocusOut(SumBox which)
     };
     // Text that is no number is not reformatted as one: the analysis view's
     // leave puts it back.
-    const QString typed = edit->text();
-    if (PriceSummary::IsFigureBox(which) && !typed.trimmed().isEmpty() && !ParseNumberText(typed)) {
+    if (PriceSummary::IsFigureBox(which) && !IsFigureText(edit->text())) {
         analysisView()->sheet().LostFocus(which);
         return;
     }

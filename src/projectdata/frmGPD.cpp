@@ -432,7 +432,7 @@ void frmGPD::takeField(QWidget* field)
         const bool wasShowing = std::exchange(m_showing, true);
         const QString rate = laborRateShown();
         bool refused = false;
-        if (rate != m_laborRateKept && !rate.trimmed().isEmpty() && !ParseNumberText(rate)) {
+        if (rate != m_laborRateKept && !IsFigureText(rate)) {
             UserBox::PutBack();
             refused = true;
         } else {

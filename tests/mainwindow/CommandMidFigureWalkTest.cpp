@@ -286,3 +286,46 @@ TEST_F(CommandMidFigureWalk, NothingChangedAsksNothingOnClose)
         EXPECT_FALSE(gvProjectOpen);
     }
 }
+
+// Text that is no number in a figure box (a value the help dialog hands the
+// box, which no key filter sees) is never read as one, in part or as 0:
+// left with Tab or taken by the toolbar's Save, the box shows what it had
+// and the job is as it was.
+TEST_F(CommandMidFigureWalk, TextThatIsNoNumberIsNeverReadAsOne)
+{
+    int job = 0;
+    for (const bool bySave : {false, true}) {
+        for (const HalfTypedEntry& entry : Entries()) {
+            if (!ParseNumberText(QString::fromLatin1(entry.whole)))
+                continue;
+            SCOPED_TRACE(std::string(entry.name) + (bySave ? ", Save" : ", Tab"));
+            restart();
+            MessageScript script;
+            FormBase* window = nullptr;
+            QWidget* typed =
+                TypeFirstPart(*mdi, entry, QStringLiteral("NoNumber%1.tlw").arg(++job), window);
+            auto* box = qobject_cast<QLineEdit*>(typed);
+            ASSERT_NE(box, nullptr);
+            // The box as it showed before the user went to it.
+            QTest::keyClick(box, Qt::Key_Tab);
+            settle();
+            const QString shown = box->text();
+            const ProjectDocument before = gvProject;
+            box->setFocus(Qt::TabFocusReason);
+            settle();
+            box->setText(QStringLiteral("7.0.5"));
+            if (bySave) {
+                QWidget* save = ToolButton(*mdi, "ToolSave");
+                ASSERT_NE(save, nullptr);
+                QTest::mouseClick(save, Qt::LeftButton);
+            } else {
+                QTest::keyClick(box, Qt::Key_Tab);
+            }
+            settle();
+            EXPECT_EQ(box->text(), shown) << "the box was not put back";
+            EXPECT_EQ(entry.kept(gvProject), entry.kept(before));
+            EXPECT_TRUE(gvProject == before) << "the job read the text as a number";
+            EXPECT_EQ(script.messages(), QStringList{});
+        }
+    }
+}
