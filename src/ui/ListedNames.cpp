@@ -87,6 +87,27 @@ template <class Box> void showGiven(Box* box, const QString& given, const QStrin
     box->setProperty(kShownProperty, textOf(box));
 }
 
+// Shows `given` in the box as `shown`, unless the box stands for it already;
+// the box the user is in (UserBox::Keeps) is left as it is and shows it as
+// the user leaves it, through `show`. True when the box was written.
+template <class Box>
+bool showInBox(Box* box, const QString& given, const QString& shown,
+               bool (*show)(Box*, const QString&))
+{
+    if (UserBox::Keeps(box)) {
+        const QPointer<Box> held = box;
+        UserBox::Hold(box, shown, [held, given, show] {
+            if (held)
+                show(held, given);
+        });
+        return false;
+    }
+    if (givenText(box) == given)
+        return false;
+    showGiven(box, given, shown);
+    return true;
+}
+
 // The pixels a label has for its text: inside its frame, its margins and
 // the indent it keeps from its frame.
 int labelTextRoom(const QLabel* label)
@@ -223,18 +244,7 @@ QString ListedName(const QListWidget* list, int row)
 
 bool ShowName(QLineEdit* box, const QString& name)
 {
-    if (UserBox::Keeps(box)) {
-        const QPointer<QLineEdit> held = box;
-        UserBox::Hold(box, OneLineName(name), [held, name] {
-            if (held)
-                ShowName(held, name);
-        });
-        return false;
-    }
-    if (NameIn(box) == name)
-        return false;
-    showGiven(box, name, OneLineName(name));
-    return true;
+    return showInBox(box, name, OneLineName(name), &ShowName);
 }
 
 QString NameIn(const QLineEdit* box)
@@ -244,18 +254,7 @@ QString NameIn(const QLineEdit* box)
 
 bool ShowLines(QPlainTextEdit* box, const QString& text)
 {
-    if (UserBox::Keeps(box)) {
-        const QPointer<QPlainTextEdit> held = box;
-        UserBox::Hold(box, LinesAsTyped(text), [held, text] {
-            if (held)
-                ShowLines(held, text);
-        });
-        return false;
-    }
-    if (LinesIn(box) == text)
-        return false;
-    showGiven(box, text, LinesAsTyped(text));
-    return true;
+    return showInBox(box, text, LinesAsTyped(text), &ShowLines);
 }
 
 QString LinesIn(const QPlainTextEdit* box)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DetailsTestSupport.h"
+#include "UserTyping.h"
 
 #include "details/DetailWindows.h"
 #include "details/frmDetailModelData.h"
@@ -76,9 +77,7 @@ protected:
     {
         if (!widget->hasFocus())
             focus(widget);
-        QTest::keyClick(widget, Qt::Key_Tab);
-        QApplication::processEvents();
-        EXPECT_FALSE(widget->hasFocus()) << widget->objectName().toStdString();
+        TabFromBox(widget);
     }
     // Types into a box as the user does (in the box, the whole text selected
     // first) and leaves it.

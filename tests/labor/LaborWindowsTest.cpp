@@ -20,6 +20,7 @@
 
 #include "../materialwindows/MaterialTestSupport.h"
 #include "TestEnvironment.h"
+#include "UserTyping.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -415,21 +416,7 @@ TEST_F(LaborWindowsTest, ClosingTheProjectsWindowsKeepsWhatWasTyped)
     // Typed and left, each box was the job's as it was left; the box typed
     // last is still the user's.
     const auto type = [](QLineEdit* edit, const char* keys, bool left) {
-        if (QWidget* top = edit->window(); !top->isActiveWindow()) {
-            top->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(top));
-        }
-        edit->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        ASSERT_TRUE(edit->hasFocus()) << edit->objectName().toStdString();
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromLatin1(keys));
-        if (left) {
-            // Tab from its active window: the focus goes on to the next box.
-            QTest::keyClick(edit, Qt::Key_Tab);
-            QApplication::processEvents();
-            EXPECT_FALSE(edit->hasFocus()) << edit->objectName().toStdString();
-        }
+        TypeIntoBox(edit, QString::fromLatin1(keys), left);
     };
     type(Forms::find<frmMatCosts>()->grid()->field(1, MatField::ItemQty), "4", true);
     auto* costs = Forms::find<frmLaborCosts>();

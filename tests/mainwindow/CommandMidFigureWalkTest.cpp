@@ -44,6 +44,15 @@ QWidget* ToolButton(frmMDI& mdi, const char* key)
     return nullptr;
 }
 
+// Clicks the main window's toolbar button of a command.
+void ClickTool(frmMDI& mdi, const char* key)
+{
+    QWidget* button = ToolButton(mdi, key);
+    ASSERT_NE(button, nullptr) << key;
+    QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+}
+
 // Clicks the entry of a menu of the main window's menu bar that runs the
 // command `key`.
 void ChooseFromMenu(frmMDI& mdi, const QString& title, const char* key)
@@ -112,12 +121,7 @@ protected:
         return {
             {"the toolbar's Save",
              {},
-             [](frmMDI& mdi, MessageScript&) {
-                 QWidget* save = ToolButton(mdi, "ToolSave");
-                 ASSERT_NE(save, nullptr);
-                 QTest::mouseClick(save, Qt::LeftButton);
-                 settle();
-             }},
+             [](frmMDI& mdi, MessageScript&) { ClickTool(mdi, "ToolSave"); }},
             {"File > Save",
              {},
              [](frmMDI& mdi, MessageScript&) {
@@ -145,12 +149,7 @@ protected:
              }},
             {"the toolbar's Print Preview, which opens the preview",
              {},
-             [](frmMDI& mdi, MessageScript&) {
-                 QWidget* preview = ToolButton(mdi, "ToolPreview");
-                 ASSERT_NE(preview, nullptr);
-                 QTest::mouseClick(preview, Qt::LeftButton);
-                 settle();
-             }},
+             [](frmMDI& mdi, MessageScript&) { ClickTool(mdi, "ToolPreview"); }},
         };
     }
 };
@@ -314,14 +313,10 @@ TEST_F(CommandMidFigureWalk, TextThatIsNoNumberIsNeverReadAsOne)
             box->setFocus(Qt::TabFocusReason);
             settle();
             box->setText(QStringLiteral("7.0.5"));
-            if (bySave) {
-                QWidget* save = ToolButton(*mdi, "ToolSave");
-                ASSERT_NE(save, nullptr);
-                QTest::mouseClick(save, Qt::LeftButton);
-            } else {
-                QTest::keyClick(box, Qt::Key_Tab);
-            }
-            settle();
+            if (bySave)
+                ClickTool(*mdi, "ToolSave");
+            else
+                TabOutOf(box);
             EXPECT_EQ(box->text(), shown) << "the box was not put back";
             EXPECT_EQ(entry.kept(gvProject), entry.kept(before));
             EXPECT_TRUE(gvProject == before) << "the job read the text as a number";

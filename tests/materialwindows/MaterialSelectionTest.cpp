@@ -16,6 +16,7 @@
 #include "TestEnvironment.h"
 #include "ShownWhole.h"
 #include "ToolTipShown.h"
+#include "UserTyping.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -83,20 +84,7 @@ TEST_F(MaterialSelectionTest, OpeningAndClosingUnchangedKeepsTheProjectsLines)
     // Each line is taken into the job as its field is left or its check box
     // changes.
     const auto type = [this](int r, MatField f, const char* keys) {
-        QLineEdit* edit = field(r, f);
-        if (QWidget* top = edit->window(); !top->isActiveWindow()) {
-            top->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(top));
-        }
-        edit->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        ASSERT_TRUE(edit->hasFocus()) << edit->objectName().toStdString();
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromLatin1(keys));
-        // Tab from its active window: the focus goes on to the next box.
-        QTest::keyClick(edit, Qt::Key_Tab);
-        QApplication::processEvents();
-        EXPECT_FALSE(edit->hasFocus()) << edit->objectName().toStdString();
+        TypeIntoBox(field(r, f), QString::fromLatin1(keys));
     };
     type(0, MatField::ItemQty, "2");
     type(1, MatField::ItemQty, "1");

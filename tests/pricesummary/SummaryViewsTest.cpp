@@ -1,4 +1,5 @@
 #include "../pricing/PricingTestSupport.h"
+#include "UserTyping.h"
 
 #include "ui/HelpContext.h"
 #include "settings/Globals.h"
@@ -79,38 +80,15 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Gives the box the focus in its active window, as the user goes to it.
-    static void goTo(QWidget* box)
-    {
-        if (QWidget* top = box->window(); !top->isActiveWindow()) {
-            top->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(top));
-        }
-        box->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        EXPECT_TRUE(box->hasFocus()) << box->objectName().toStdString();
-    }
-
-    // Leaves the box as the user does, with Tab from its active window: the
-    // focus goes on to the next box.
+    // Leaves the box as the user does, with Tab from its active window.
     static void leave(QWidget* box)
     {
         if (!box->hasFocus())
-            goTo(box);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-        EXPECT_FALSE(box->hasFocus()) << box->objectName().toStdString();
+            GoToBox(box);
+        TabFromBox(box);
     }
 
-    // Types into the box as the user does, the old text selected, and
-    // leaves it.
-    static void type(QLineEdit* box, const QString& keys)
-    {
-        goTo(box);
-        box->selectAll();
-        QTest::keyClicks(box, keys);
-        leave(box);
-    }
+    static void type(QLineEdit* box, const QString& keys) { TypeIntoBox(box, keys); }
 
     static void click(QWidget* window, const char* name)
     {
