@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -73,8 +74,13 @@ void writeHeld(const QWidget* box)
     HeldWrite write = std::exchange(held, {});
     if (!write.write || textIn(write.box) != write.textWhenHeld || state().typed == box)
         return;
-    const QSignalBlocker quiet(write.box);
-    write.write();
+    {
+        const QSignalBlocker quiet(write.box);
+        write.write();
+    }
+    // A box the user has left shows its text from its start.
+    if (auto* line = qobject_cast<QLineEdit*>(write.box.data()); line && !line->hasFocus())
+        line->setCursorPosition(0);
 }
 
 // The window a widget belongs to: its FormBase, or its top-level window.

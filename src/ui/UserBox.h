@@ -12,13 +12,13 @@ class QWidget;
 // went to no box, a menu or a window a take opened, does not end it), and
 // the one box holding what the user typed into it since it was last taken.
 //
-// That box is the user's: no show and no command writes its text, caret or
-// selection. A write of the program asks `Keeps` first; a write it keeps is
-// held back (Hold) and made as the user leaves the box, so the box shows the
-// job's format only then. A command takes the box holding typing
-// (TakeTypedBox) through its window and leaves it as typed: what is typed
-// after is typing again. A refusal of the take under way puts the box back:
-// its writes go through until the take ends.
+// Once the user typed into it, that box is the user's: no show and no
+// command writes its text, caret or selection. A write of the program asks
+// `Keeps` first; a write it keeps is held back (Hold) and made as the user
+// leaves the box, so the box shows the job's format only then. A command
+// takes the box holding typing (TakeTypedBox) through its window and leaves
+// it as typed: what is typed after is typing again. A refusal of the take
+// under way puts the box back: its writes go through until the take ends.
 namespace UserBox {
 
 // Watches where the focus goes; every window's base installs it, once is
