@@ -144,6 +144,10 @@ DetailedModelData::DetailedModelData()
                                        writeUnitPrices(unit, job);
                                    });
         };
+        chain(unit).onPutBack = [this] {
+            if (onPutBack)
+                onPutBack();
+        };
         chain(unit).onTextChanged = [this, unit](PriceMeasure measure) {
             const DetailBox box = PriceBox(unit, measure);
             if (m_showing > 0)
@@ -199,6 +203,16 @@ void DetailedModelData::edit(DetailBox box, const QString& text)
 
 void DetailedModelData::leave(DetailBox box, bool typed)
 {
+    // Text that is no number in a quantity, the electric backup or an
+    // operating cost is never read as one: the box shows what it held.
+    const bool figure = box == DetailBox::txtCLGModelQty || box == DetailBox::txtHTGModelQty ||
+                        box == DetailBox::txtElecBackup || IsOperatingCostBox(box);
+    if (figure && !IsFigureText(text(box))) {
+        write(box, m_accepted[at(box)]);
+        if (onPutBack)
+            onPutBack();
+        return;
+    }
     if (const auto cell = PriceCellOf(box)) {
         // A row the job refused shows what it had: nothing is taken.
         if (chain(cell->unit).leave(cell->measure) && typed)
@@ -471,7 +485,7 @@ void DetailedModelData::leaveQuantity(DetailUnit unit, bool typed)
         return;
     }
     // So is one that takes a row or a total of the job beyond it.
-    const auto quantity = static_cast<qint16>(text(box).toInt());
+    const auto quantity = static_cast<qint16>(ParseNumberText(text(box)).value_or(0));
     if (const QString refusal = RefusedUnitChange(
             [&](ProjectDocument& job) { Rec::quantity(unit, m_system, job) = quantity; });
         !refusal.isEmpty()) {

@@ -109,6 +109,9 @@ public:
     std::function<void()> onShown;
     // Called after an operating-cost list changed its entry.
     std::function<void(DetailUnit)> onOpCostSystemChanged;
+    // Called when a box left held text that is no number: it shows what it
+    // held before (onTextChanged told it), and nothing of it was taken.
+    std::function<void()> onPutBack;
 
     // A value the user entered in a box: typed, pasted or from the help dialog.
     void edit(DetailBox box, const QString& text);

@@ -2,14 +2,15 @@
 
 #include "dialogs/frmHelpInfo.h"
 #include "platform/MessageService.h"
-#include "settings/Globals.h"
 #include "ui/BoxWidths.h"
 #include "ui/FieldHelpers.h"
 #include "ui/KeyboardNavigation.h"
 #include "ui/ListedNames.h"
 #include "ui/SmallFace.h"
 #include "ui/Twips.h"
+#include "ui/UserBox.h"
 #include "ui/ViewPort.h"
+#include "values/Values.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -23,6 +24,7 @@
 #include <QToolButton>
 
 #include <limits>
+#include <optional>
 
 namespace {
 HelpRequest requestOf(const EquipmentHelpEntry& entry)
@@ -113,8 +115,7 @@ QLineEdit* EquipmentWindow::addBox(QWidget* parent, const QString& name, int x, 
     connect(box, &QLineEdit::textChanged, this, [this, name, box] {
         if (m_mirroring)
             return;
-        gvProjectChanged = true;
-        m_typed.typed(name);
+        UserBox::TypedInto(box);
         boxEdited(name, NameIn(box));
     });
     m_lines[name] = box;
@@ -134,8 +135,7 @@ QPlainTextEdit* EquipmentWindow::addNotes(QWidget* parent, const QString& name, 
     connect(box, &QPlainTextEdit::textChanged, this, [this, name, box] {
         if (m_mirroring)
             return;
-        gvProjectChanged = true;
-        m_typed.typed(name);
+        UserBox::TypedInto(box);
         boxEdited(name, LinesIn(box));
     });
     m_notes[name] = box;
@@ -228,8 +228,6 @@ void EquipmentWindow::helpButton_Click(const EquipmentHelpEntry& entry)
 
 void EquipmentWindow::showText(const QString& name, const QString& text)
 {
-    if (m_typed.isTyped(name))
-        return;
     const bool was = m_mirroring;
     m_mirroring = true;
     if (QLineEdit* line = lineBox(name)) {
@@ -240,34 +238,66 @@ void EquipmentWindow::showText(const QString& name, const QString& text)
     m_mirroring = was;
 }
 
+QWidget* EquipmentWindow::anyBox(const QString& name) const
+{
+    if (QLineEdit* line = lineBox(name))
+        return line;
+    const auto notes = m_notes.find(name);
+    return notes == m_notes.end() ? nullptr : notes->second;
+}
+
+QString EquipmentWindow::boxText(const QString& name) const
+{
+    QWidget* box = anyBox(name);
+    if (!box)
+        return QString();
+    if (const std::optional<QString> held = UserBox::HeldText(box))
+        return *held;
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return NameIn(line);
+    return LinesIn(static_cast<QPlainTextEdit*>(box));
+}
+
 std::map<QString, QString> EquipmentWindow::boxTexts() const
 {
     std::map<QString, QString> texts;
-    for (const auto& [name, box] : m_lines)
-        texts[name] = NameIn(box);
-    for (const auto& [name, box] : m_notes)
-        texts[name] = LinesIn(box);
+    for (const auto& entry : m_lines)
+        texts[entry.first] = boxText(entry.first);
+    for (const auto& entry : m_notes)
+        texts[entry.first] = boxText(entry.first);
     return texts;
 }
 
-QString EquipmentWindow::typedFocusedBox() const
+QString EquipmentWindow::typedBox() const
 {
-    QWidget* focused = focusWidget();
-    if (focused && isAncestorOf(focused) && m_typed.isTyped(focused->objectName()))
-        return focused->objectName();
-    return QString();
+    QWidget* typed = UserBox::Typed();
+    return typed && typed == anyBox(typed->objectName()) ? typed->objectName() : QString();
 }
 
-void EquipmentWindow::takeFocusedBox()
+void EquipmentWindow::forgetTyping()
 {
-    if (const QString name = typedFocusedBox(); !name.isEmpty())
-        leaveBox(name);
+    if (const QString name = typedBox(); !name.isEmpty())
+        UserBox::Take(anyBox(name));
+}
+
+bool EquipmentWindow::putBackUnlessNumber(const QString& name, const QString& had)
+{
+    if (IsFigureText(boxText(name)))
+        return false;
+    UserBox::PutBack();
+    showText(name, had);
+    return true;
+}
+
+void EquipmentWindow::takeBox(QWidget* box)
+{
+    if (box && box == anyBox(box->objectName()))
+        leaveBox(box->objectName());
 }
 
 void EquipmentWindow::leaveBox(const QString& name)
 {
-    const bool typed = m_typed.take(name);
-    TakeIntoJob([&] { boxLeft(name, typed); });
+    TakeIntoJob([&] { boxLeft(name, UserBox::Take(anyBox(name))); });
 }
 
 void EquipmentWindow::showNotAvailable()

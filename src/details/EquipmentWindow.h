@@ -3,7 +3,6 @@
 #include "details/EquipmentHelp.h"
 #include "details/EquipmentNavigation.h"
 #include "ui/FormBase.h"
-#include "ui/TypedFlags.h"
 
 #include <QString>
 
@@ -25,8 +24,8 @@ QString WidestUnitQuantityText();
 // What the equipment detail windows share: a scrolling content panel laid
 // out in twips, boxes found by name, read-only boxes on a light-yellow
 // ground that hand the focus on, help buttons showing a small triangle, the
-// arrow and Enter key map, and a text the user changes in a box marking the
-// project changed. Each window says what its boxes do.
+// arrow and Enter key map, and the box the user types into taken as it is
+// left or by a command (UserBox). Each window says what its boxes do.
 class EquipmentWindow : public FormBase
 {
     Q_OBJECT
@@ -68,8 +67,9 @@ protected:
     virtual void boxEdited(const QString& name, const QString& text) = 0;
     // The focus left a box (IsLeavingFocusOut), or a command takes the box
     // the user is in as leaving it would: its leave step, and, when the user
-    // typed into it since it was shown or last left (`typed`), what it holds
-    // is taken into the job, even when it shows what it showed.
+    // typed into it since it was last taken (`typed`), what it holds is
+    // taken into the job, even when it shows what it showed. It runs within
+    // the take of the leave (TakeIntoJob).
     virtual void boxLeft(const QString& name, bool typed) = 0;
     // A key pressed in a box before the box sees it; true consumes it.
     virtual bool boxKey(const QString& name, int key)
@@ -79,20 +79,27 @@ protected:
         return false;
     }
 
-    // Writes a box as the program (no edit of the user); a box the user
-    // typed into and has not left keeps what was typed.
+    // Writes a box as the program (no edit of the user); the box the user
+    // is in shows it once the user leaves it (UserBox).
     void showText(const QString& name, const QString& text);
-    // The texts of every box of the window (line and notes boxes).
+    // The text of a box as the program last wrote it or the user typed it:
+    // what the box the user is in shows once it is left.
+    QString boxText(const QString& name) const;
+    // The texts of every box of the window (line and notes boxes), as
+    // boxText gives them.
     std::map<QString, QString> boxTexts() const;
-    // Takes the box that has the focus in this window as leaving it would,
-    // when the user typed into it and has not left it.
-    void takeFocusedBox() override;
-    // The window shows other records: what was typed and not left is no
-    // longer the user's.
-    void forgetTyping() { m_typed.forgetAll(); }
-    // The box that has the focus in this window when the user typed into it
-    // and has not left it; empty when there is none.
-    QString typedFocusedBox() const;
+    // Takes the window's box as leaving it would.
+    void takeBox(QWidget* box) override;
+    // The window shows other records: what was typed and not taken is no
+    // longer to be taken.
+    void forgetTyping();
+    // The window's box that holds typing not taken yet; empty when there is
+    // none.
+    QString typedBox() const;
+    // Text that is no number in a figure box is never read as one: the box
+    // shows `had` again and nothing of it is to be taken. True when the box
+    // was put back. A blank box is a number, 0.
+    bool putBackUnlessNumber(const QString& name, const QString& had);
     // "This option is not yet available in this program."
     void showNotAvailable();
     // Gives a box the focus when it is visible.
@@ -105,6 +112,8 @@ protected:
 private:
     void helpButton_Click(const EquipmentHelpEntry& entry);
     void leaveBox(const QString& name);
+    // The window's box of that name, a line or notes box; nullptr when none.
+    QWidget* anyBox(const QString& name) const;
 
     QWidget* m_view = nullptr;
     QFrame* m_panel = nullptr;
@@ -112,7 +121,5 @@ private:
     std::map<QString, QLineEdit*> m_lines;
     std::map<QString, QPlainTextEdit*> m_notes;
     std::map<QString, QString> m_passFocus;
-    // The boxes typed into since they were shown or last left.
-    TypedFlags<QString> m_typed;
     bool m_mirroring = false;
 };

@@ -136,6 +136,17 @@ bool PriceChain::refused(PriceMeasure measure)
 
 bool PriceChain::leave(PriceMeasure measure)
 {
+    // Text that is no number is never read as one: the row shows the prices
+    // it had, and nothing is worked out.
+    if (!IsFigureText(text(measure))) {
+        setText(PriceMeasure::DealerOverride, m_keptOverride);
+        setText(PriceMeasure::SalePrice, m_keptSale);
+        showPercentagesOfPrice();
+        m_priceEdited = false;
+        if (onPutBack)
+            onPutBack();
+        return false;
+    }
     // A money box left without an edit works nothing out.
     if (measure == PriceMeasure::DealerCost || (!IsPercentageMeasure(measure) && !m_priceEdited))
         return true;

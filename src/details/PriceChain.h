@@ -61,7 +61,8 @@ public:
     // The focus left the box: while a price was edited, the measures the box
     // drives are worked out again; after a percentage box the row shows, to
     // one decimal, the percentages of the price it has. False when what the
-    // box held was refused: the row shows the prices it had.
+    // box held was refused, or was no number: the row shows the prices it
+    // had.
     bool leave(PriceMeasure measure);
     // Works the three percentages out again from the override and the sale
     // price shown, as leaving an edited override does.
@@ -75,6 +76,9 @@ public:
     // then shows the prices it had, and their percentages, again and the
     // refusal is shown with what the box keeps.
     std::function<QString()> refusedByJob;
+    // Called when a box left held text that is no number: the row shows the
+    // prices it had again (onTextChanged told each box), nothing worked out.
+    std::function<void()> onPutBack;
 
     // The percentages at full precision, behind the one-decimal boxes.
     double grossMargin() const { return m_grossMargin; }

@@ -6,6 +6,8 @@
 #include "pricing/PricingRecords.h"
 #include "values/NumberHelpers.h"
 
+#include <QStringList>
+
 namespace {
 // Stores the dealer cost or the sale price typed for one water heater as
 // the detail window stores a unit's prices: with the percentages they make.
@@ -70,6 +72,21 @@ QString WaterHeaterLeaveText(const QString& box, const QString& text)
         box == QLatin1String("txtWHWID") || box == QLatin1String("txtWHWT"))
         return FormatNumber(SafeSingle(DecimalText(text)), DetailNumberFormat);
     return text;
+}
+
+bool WaterHeaterFigureBox(const QString& box)
+{
+    static const QStringList figures = {QStringLiteral("txtWHModelQty"),
+                                        QStringLiteral("txtCost"),
+                                        QStringLiteral("txtPrice"),
+                                        QStringLiteral("txtWHHT"),
+                                        QStringLiteral("txtWHLen"),
+                                        QStringLiteral("txtWHWID"),
+                                        QStringLiteral("txtWHWT"),
+                                        QStringLiteral("txtWHOpCostforSystem"),
+                                        QStringLiteral("txtWHProposedOpCost"),
+                                        QStringLiteral("txtWHOpCostSavings")};
+    return figures.contains(box);
 }
 
 QString RefusedWaterHeaterPrice(int system, const QString& costText, const QString& priceText)

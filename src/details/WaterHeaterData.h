@@ -14,9 +14,12 @@ struct ProjectDocument;
 const std::vector<RecordField>& WaterHeaterFields();
 
 // What a cost, price or dimension box shows when it is left: its value as
-// money (cost and price) or with two decimals (dimensions), 0 for a text
-// that is no number. Other boxes keep their text.
+// money (cost and price) or with two decimals (dimensions), 0 for a blank
+// box. Other boxes keep their text.
 QString WaterHeaterLeaveText(const QString& box, const QString& text);
+// Whether the window's box holds a figure: the quantity, the cost and
+// price, the dimensions and the operating costs.
+bool WaterHeaterFigureBox(const QString& box);
 
 // Why the price typed for a system's water heater cannot be taken, or an
 // empty text when it can: a price of 0 or less is refused while the water

@@ -15,6 +15,7 @@
 #include "ui/HelpContext.h"
 #include "settings/Globals.h"
 #include "ui/Twips.h"
+#include "ui/UserBox.h"
 #include "ui/ViewPort.h"
 #include "values/Values.h"
 
@@ -100,6 +101,7 @@ frmDetailModelData::frmDetailModelData(QWidget* parent)
         showOpCostLists();
     };
     m_data.onOpCostSystemChanged = [this](DetailUnit) { showOpCostLists(); };
+    m_data.onPutBack = [] { UserBox::PutBack(); };
 
     // Tab order: down the cooling column, down the heating column, then the
     // price rows.
@@ -253,8 +255,7 @@ void frmDetailModelData::buildFrame(int widening, int unitWidening)
         connect(list, &QComboBox::currentIndexChanged, this, [this, unit](int index) {
             if (m_showingLists || index < 0)
                 return;
-            // Choosing an entry marks the project changed like a key does.
-            gvProjectChanged = true;
+            // A choice made with the mouse is the job's at once.
             TakeIntoJob([&] { m_data.chooseOpCostSystem(unit, index); });
         });
     }
@@ -396,15 +397,6 @@ void frmDetailModelData::Form_Unload(bool& cancel)
     gvDetailModelDataLoaded = false;
 }
 
-void frmDetailModelData::storeAndFollow(const std::function<void()>& store)
-{
-    const ProjectDocument before = gvProject;
-    store();
-    if (!(gvProject == before))
-        gvProjectChanged = true;
-    followPriceChanges();
-}
-
 void frmDetailModelData::followPriceChanges()
 {
     // The equipment totals follow a price, quantity or model stored here; a
@@ -425,7 +417,7 @@ void frmDetailModelData::showJob()
     // what was typed over.
     if (m_data.shownSystem() != Rec::currentSystem())
         forgetTyping();
-    const QString typed = typedFocusedBox();
+    const QString typed = typedBox();
     m_data.show(Rec::currentSystem());
     if (const auto box = DetailBoxNamed(typed); box && !typed.isEmpty())
         m_data.edit(*box, boxTexts().at(typed));
@@ -443,7 +435,8 @@ void frmDetailModelData::boxLeft(const QString& name, bool typed)
         return;
     if (const auto box = DetailBoxNamed(name)) {
         // What the box took is stored as it is left; the totals follow.
-        storeAndFollow([&] { m_data.leave(*box, typed); });
+        m_data.leave(*box, typed);
+        followPriceChanges();
     }
 }
 
@@ -456,8 +449,6 @@ bool frmDetailModelData::boxKey(const QString& name, int key)
         *box == DetailBox::txtCLGModelNum ? DetailUnit::Cooling : DetailUnit::Heating;
     if (key == Qt::Key_Delete) {
         // Takes the unit's model out of the system.
-        if (!lineBox(name)->text().trimmed().isEmpty())
-            gvProjectChanged = true;
         TakeIntoJob([&] {
             m_data.deleteModel(unit);
             followPriceChanges();
@@ -496,7 +487,8 @@ void frmDetailModelData::btnDB_Click(DetailUnit unit)
         const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
         if (chosen.isEmpty())
             return;
-        gvProjectChanged = true;
+        UserBox::Release(lineBox(
+            nameOf(unit == DetailUnit::Cooling ? DetailBox::txtCLGDB : DetailBox::txtHTGDatabase)));
         m_data.chooseDatabase(unit, chosen);
     });
 }

@@ -71,9 +71,6 @@ private:
     // stored it; the note of the job's "Profit (%)" is told once every
     // window shows the job.
     void followPriceChanges();
-    // Runs `store`, counts the project changed when it changed it, and
-    // follows a price it changed (followPriceChanges).
-    void storeAndFollow(const std::function<void()>& store);
 
     // Takes the box typed and not left, then opens another window through
     // its hook.

@@ -198,7 +198,7 @@ void frmMisModelData::show(int system)
         showText(box, text);
 }
 
-void frmMisModelData::takeBox(const QString& name)
+void frmMisModelData::storeBox(const QString& name)
 {
     const FieldTexts now = boxTexts();
     StoreChangedFields(MiscModelFields(), m_system, m_shown, now,
@@ -229,9 +229,12 @@ void frmMisModelData::boxLeft(const QString& name, bool typed)
     if (m_closing)
         return;
     if (IsMiscNumberBox(name)) {
-        if (QLineEdit* box = lineBox(name))
-            FormatDecimalTextBox(box);
+        // Text that is no number is not read as one: the box shows what it
+        // had.
+        if (putBackUnlessNumber(name, m_shown[name]))
+            return;
+        showText(name, DecimalText(boxText(name)));
     }
     if (typed)
-        WriteBackMarkingChanges([&] { takeBox(name); });
+        storeBox(name);
 }

@@ -38,8 +38,8 @@ protected:
 
 private:
     void show(int system);
-    // Takes a box's text into the records of the system shown.
-    void takeBox(const QString& name);
+    // Stores a box's text into the records of the system shown.
+    void storeBox(const QString& name);
 
     QLabel* lblTitleNumber = nullptr;
     FieldTexts m_shown;

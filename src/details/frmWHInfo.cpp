@@ -16,6 +16,7 @@
 #include "ui/HelpContext.h"
 #include "settings/Globals.h"
 #include "ui/Twips.h"
+#include "ui/UserBox.h"
 #include "ui/ViewPort.h"
 #include "ui/WindowPlacement.h"
 #include "values/Values.h"
@@ -136,10 +137,8 @@ frmWHInfo::frmWHInfo(QWidget* parent)
                                             QStringLiteral("5")});
             Twips::place(cmbWHOpCostforSystem, 2280, rowY(row), 600, 285);
             connect(cmbWHOpCostforSystem, &QComboBox::currentIndexChanged, this, [this](int index) {
-                if (!m_showing && index >= 0) {
-                    gvProjectChanged = true;
+                if (!m_showing && index >= 0)
                     TakeIntoJob([&] { cmbWHOpCostforSystem_Click(index); });
-                }
             });
         }
         QLineEdit* box = addBox(p, QString::fromLatin1(r.box), existing ? 2880 : 2280, rowY(row),
@@ -161,7 +160,6 @@ frmWHInfo::frmWHInfo(QWidget* parent)
     Twips::place(chkWHProvidesHeat, 120, 5850, 4800 + widening, 285);
     // A choice made with the mouse is the job's at once.
     connect(chkWHProvidesHeat, &QCheckBox::clicked, this, [this](bool checked) {
-        gvProjectChanged = true;
         TakeIntoJob([&] { Rec::wh(m_system).WHIsHydroAirComponent = checked ? 1 : 0; });
     });
     connect(
@@ -265,8 +263,8 @@ void frmWHInfo::show(int system)
 
 OperatingCostTexts frmWHInfo::operatingCosts() const
 {
-    return {cmbWHOpCostforSystem->currentIndex(), lineBox(kExisting)->text(),
-            lineBox(kProposed)->text(), lineBox(kSavingsBox)->text()};
+    return {cmbWHOpCostforSystem->currentIndex(), boxText(kExisting), boxText(kProposed),
+            boxText(kSavingsBox)};
 }
 
 void frmWHInfo::takeBoxes(const QStringList& names)
@@ -296,22 +294,22 @@ void frmWHInfo::showJob()
 
 void frmWHInfo::leaveQuantity(bool typed)
 {
-    QLineEdit* box = lineBox(kQuantity);
-    const std::optional<double> number = ParseNumberText(box->text());
+    const QString text = boxText(kQuantity);
+    const std::optional<double> number = ParseNumberText(text);
     // A quantity the water heater cannot hold is refused aloud; the box shows
     // the quantity it had.
-    if (number && (typed || box->text() != m_shownQuantity) &&
-        ShowRefusal(RefusedWaterHeaterQuantity(m_system, *number, lineBox(kCost)->text(),
-                                               lineBox(kPrice)->text()),
+    if (number && (typed || text != m_shownQuantity) &&
+        ShowRefusal(RefusedWaterHeaterQuantity(m_system, *number, boxText(kCost), boxText(kPrice)),
                     this)) {
         showText(kQuantity, m_shownQuantity);
         return;
     }
-    FormatWholeNumberTextBox(box);
-    if (!typed && box->text() == m_shownQuantity)
+    const QString whole = WholeNumberText(text);
+    showText(kQuantity, whole);
+    if (!typed && whole == m_shownQuantity)
         return;
     // So is one that takes a row or a total of the job beyond it.
-    const auto quantity = static_cast<qint16>(box->text().toInt());
+    const auto quantity = static_cast<qint16>(ParseNumberText(whole).value_or(0));
     if (const QString refusal = RefusedUnitChange([this, quantity](ProjectDocument& job) {
             job.WHModelData[static_cast<std::size_t>(m_system)].ModelQty = quantity;
         });
@@ -323,9 +321,8 @@ void frmWHInfo::leaveQuantity(bool typed)
     // Typed again as it stood, the quantity still brings the equipment
     // totals back to the units.
     ApplyWaterHeaterQuantity(m_system, quantity);
-    m_shownQuantity = box->text();
+    m_shownQuantity = whole;
     m_pricesChanged = true;
-    gvProjectChanged = true;
 }
 
 void frmWHInfo::putTypedPrices(ProjectDocument& job) const
@@ -338,10 +335,9 @@ void frmWHInfo::leaveModelNumber()
     // Emptying the model number takes the water heater out of the system.
     // It counts when the box is left, so retyping a number does not wipe
     // the record on the way.
-    if (!lineBox(kModelNumber)->text().trimmed().isEmpty() || Rec::wh(m_system).ModelNum.isBlank())
+    if (!boxText(kModelNumber).trimmed().isEmpty() || Rec::wh(m_system).ModelNum.isBlank())
         return;
     ClearWaterHeaterModel(m_system);
-    gvProjectChanged = true;
     m_pricesChanged = true;
     followPriceChanges();
 }
@@ -349,11 +345,10 @@ void frmWHInfo::leaveModelNumber()
 void frmWHInfo::showOperatingCostSavings()
 {
     for (const QString& name : {kExisting, kProposed})
-        showText(name, OperatingCostOrZero(lineBox(name)->text()));
-    showText(kSavingsBox,
-             OperatingCostSavingsText(lineBox(kExisting)->text(), lineBox(kProposed)->text()));
+        showText(name, OperatingCostOrZero(boxText(name)));
+    showText(kSavingsBox, OperatingCostSavingsText(boxText(kExisting), boxText(kProposed)));
     for (const QString& name : {kExisting, kProposed, kSavingsBox})
-        m_accepted[name] = lineBox(name)->text();
+        m_accepted[name] = boxText(name);
 }
 
 void frmWHInfo::boxEdited(const QString& name, const QString& text)
@@ -367,37 +362,40 @@ void frmWHInfo::boxLeft(const QString& name, bool typed)
 {
     if (m_closing)
         return;
+    // Text that is no number is never read as one: the box shows what it
+    // had, and nothing of it is taken.
+    if (WaterHeaterFigureBox(name) &&
+        putBackUnlessNumber(name, name == kQuantity ? m_shownQuantity : m_accepted[name]))
+        return;
     if (name == kQuantity) {
         leaveQuantity(typed);
         followPriceChanges();
     } else if (name == kModelNumber) {
         leaveModelNumber();
-        if (typed && !lineBox(kModelNumber)->text().trimmed().isEmpty())
+        if (typed && !boxText(kModelNumber).trimmed().isEmpty())
             takeBoxes({name});
     } else if (name == kExisting || name == kProposed || name == kSavingsBox) {
         // An amount beyond the largest gives way to the one the box last held.
-        if (ShowRefusal(RefusedOperatingCost(lineBox(name)->text()), this))
+        if (ShowRefusal(RefusedOperatingCost(boxText(name)), this))
             showText(name, m_accepted[name]);
-        showText(name, OperatingCostText(lineBox(name)->text()));
-        m_accepted[name] = lineBox(name)->text();
+        showText(name, OperatingCostText(boxText(name)));
+        m_accepted[name] = boxText(name);
         if (name != kSavingsBox)
             showOperatingCostSavings();
         if (typed)
             takeOperatingCosts();
     } else if (name == kPrice || name == kCost) {
-        QLineEdit* box = lineBox(name);
         if ((name == kPrice &&
-             ShowRefusal(RefusedWaterHeaterPrice(m_system, lineBox(kCost)->text(), box->text()),
-                         this)) ||
-            (name == kCost && ShowRefusal(RefusedWaterHeaterCost(m_system, box->text()), this))) {
+             ShowRefusal(RefusedWaterHeaterPrice(m_system, boxText(kCost), boxText(name)), this)) ||
+            (name == kCost && ShowRefusal(RefusedWaterHeaterCost(m_system, boxText(name)), this))) {
             // The amount the box last held.
             showText(name, m_accepted[name]);
             return;
         }
-        showText(name, WaterHeaterLeaveText(name, box->text()));
+        showText(name, WaterHeaterLeaveText(name, boxText(name)));
         // Nor is a cost or price that takes a row or a total of the job
         // beyond the largest amount.
-        if (typed || box->text() != m_accepted[name]) {
+        if (typed || boxText(name) != m_accepted[name]) {
             if (const QString refusal =
                     RefusedUnitChange([this](ProjectDocument& job) { putTypedPrices(job); });
                 !refusal.isEmpty()) {
@@ -409,7 +407,7 @@ void frmWHInfo::boxLeft(const QString& name, bool typed)
                 return;
             }
         }
-        m_accepted[name] = box->text();
+        m_accepted[name] = boxText(name);
         // The job can take the cost and price shown (tried above): they are
         // taken. Typed again as they stood, they still bring the equipment
         // totals back to the units.
@@ -418,9 +416,9 @@ void frmWHInfo::boxLeft(const QString& name, bool typed)
             m_pricesChanged = true;
             followPriceChanges();
         }
-    } else if (QLineEdit* box = lineBox(name)) {
-        showText(name, WaterHeaterLeaveText(name, box->text()));
-        m_accepted[name] = box->text();
+    } else if (lineBox(name)) {
+        showText(name, WaterHeaterLeaveText(name, boxText(name)));
+        m_accepted[name] = boxText(name);
         if (typed)
             takeBoxes({name});
     } else if (typed) {
@@ -431,9 +429,8 @@ void frmWHInfo::boxLeft(const QString& name, bool typed)
 void frmWHInfo::cmbWHOpCostforSystem_Click(int system)
 {
     // An existing cost typed for the system left is kept for that system.
-    if (lineBox(kExisting)->text() != m_shownCosts.existing)
-        StoreExistingOperatingCost(OperatingCostUnit::WaterHeater, m_baseline,
-                                   lineBox(kExisting)->text());
+    if (boxText(kExisting) != m_shownCosts.existing)
+        StoreExistingOperatingCost(OperatingCostUnit::WaterHeater, m_baseline, boxText(kExisting));
     m_baseline = system;
     m_shownCosts.existing = ExistingOperatingCostText(OperatingCostUnit::WaterHeater, system);
     m_accepted[kExisting] = m_shownCosts.existing;
@@ -465,7 +462,7 @@ void frmWHInfo::btnWHDatabase_Click()
         TakeTypedBox();
         const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
         if (!chosen.isEmpty()) {
-            gvProjectChanged = true;
+            UserBox::Release(lineBox(QStringLiteral("txtWHDatabase")));
             showText(QStringLiteral("txtWHDatabase"), chosen);
             takeBoxes({QStringLiteral("txtWHDatabase")});
         }

@@ -25,11 +25,3 @@ bool SaveWorkingCopyReportingFailure(QWidget* parent)
     MsgBox(saved.error, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
     return false;
 }
-
-void WriteBackMarkingChanges(const std::function<void()>& writeBack)
-{
-    const ProjectDocument before = gvProject;
-    writeBack();
-    if (!(gvProject == before))
-        gvProjectChanged = true;
-}

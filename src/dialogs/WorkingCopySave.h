@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class QWidget;
 
 // What a project window does when it closes or has changed the project:
@@ -12,9 +10,3 @@ class QWidget;
 // working copy left: nothing is saved or shown then. Returns false when the
 // save failed.
 bool SaveWorkingCopyReportingFailure(QWidget* parent);
-
-// Runs a window's write-back of its fields into the open project and marks
-// the project changed when that changed a value. Writing back fields that
-// hold what the window was given (after opening, showing or saving) is no
-// change.
-void WriteBackMarkingChanges(const std::function<void()>& writeBack);

@@ -128,6 +128,19 @@ void LaborGrid::leave(int k, LaborField field)
     std::optional<LineBeforeTyping> before;
     if (m_lineBeforeTyping && m_lineBeforeTyping->line == k && m_lineBeforeTyping->field == field)
         before = std::exchange(m_lineBeforeTyping, std::nullopt);
+    // Text that is no number is never read as one: the line shows what it
+    // had before the typing, and nothing of it is taken.
+    if (before && field != LaborField::LaborDesc && !IsFigureText(text(k, field))) {
+        m_priceBeforeTyping.take(k);
+        m_hoursBeforeTyping.take(k);
+        m_rateBeforeTyping.take(k);
+        m_text[static_cast<std::size_t>(k)] = before->text;
+        m_percentValuesChanged = false;
+        if (onLineChanged)
+            onLineChanged(k);
+        entryRefused();
+        return;
+    }
     switch (field) {
     case LaborField::QtyHrs:
     case LaborField::LaborPerHour:

@@ -186,11 +186,11 @@ QList<QWidget*> LaborGridWidget::entryFields() const
     return fields;
 }
 
-void LaborGridWidget::leaveFocusedField(QWidget* focused)
+void LaborGridWidget::leaveField(QWidget* box)
 {
     int k = 0;
     LaborField f = LaborField::QtyHrs;
-    if (focused && isAncestorOf(focused) && locate(focused, k, f))
+    if (box && isAncestorOf(box) && locate(box, k, f))
         m_grid.leave(k, f);
 }
 
@@ -231,7 +231,7 @@ bool LaborGridWidget::eventFilter(QObject* watched, QEvent* event)
         TakeIntoJob([&] {
             m_grid.leave(k, f);
             if (onLeft)
-                onLeft();
+                onLeft(field(k, f));
         });
     }
     return QWidget::eventFilter(watched, event);

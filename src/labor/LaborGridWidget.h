@@ -40,10 +40,9 @@ public:
 
     // Shows every line again.
     void mirrorAll();
-    // Runs the leave handling of `focused`, the window's box that has the
-    // focus, when it is a box of the grid: as a command that takes the box
-    // without a focus change must.
-    void leaveFocusedField(QWidget* focused);
+    // Runs the leave handling of `box` when it is a box of the grid: as a
+    // command that takes the box without a focus change must.
+    void leaveField(QWidget* box);
 
     // A help button was pressed; the window shows the request.
     std::function<void(QWidget* target, const HelpRequest& request)> onHelp;
@@ -53,7 +52,7 @@ public:
     // A box of a line was left (IsLeavingFocusOut): what was typed is the
     // job's to take. It runs within the take of the leave (TakeIntoJob),
     // after the line's own handling.
-    std::function<void()> onLeft;
+    std::function<void(QWidget* box)> onLeft;
 
     static HelpRequest FieldHelp(LaborField field);
 

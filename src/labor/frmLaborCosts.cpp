@@ -23,6 +23,7 @@
 #include "ui/ListedNames.h"
 #include "ui/RecentlyUsedList.h"
 #include "ui/Twips.h"
+#include "ui/UserBox.h"
 #include "ui/ViewPort.h"
 #include "values/Values.h"
 
@@ -144,14 +145,11 @@ frmLaborCosts::frmLaborCosts(QWidget* parent) : FormBase(parent)
     m_gridWidget->onHelp = [](QWidget* target, const HelpRequest& request) {
         ShowHelpInfo(target, request);
     };
-    m_gridWidget->onEdited = [this](QWidget* box) { m_lines.edited(box); };
+    m_gridWidget->onEdited = [](QWidget* box) { UserBox::TypedInto(box); };
     // A line is taken into the job as its box is left; an entry refused was
     // put back, and leaves nothing to take.
-    m_grid.onEntryRefused = [this] { m_lines.forgetTyping(); };
-    m_gridWidget->onLeft = [this] {
-        if (m_lines.typed())
-            m_lines.take();
-    };
+    m_grid.onEntryRefused = [] { UserBox::PutBack(); };
+    m_gridWidget->onLeft = [this](QWidget* box) { m_lines.takeIfTyped(box); };
     const int viewWidth = FitView(View, pnlFormPanel, m_gridWidget);
 
     auto* btnClear = FootCommand(pnlFormPanel, QStringLiteral("btnClear"), QStringLiteral("C&lear"),
@@ -195,9 +193,8 @@ void frmLaborCosts::showJob()
     // The line of the box typed into and not yet taken keeps what was typed.
     int typedLine = -1;
     LaborField typedField = LaborField::QtyHrs;
-    if (QWidget* focused = focusWidget();
-        m_lines.typed() && focused && m_gridWidget->isAncestorOf(focused))
-        LocateLineBox(focused, typedLine, typedField);
+    if (QWidget* typed = UserBox::Typed(); typed && m_gridWidget->isAncestorOf(typed))
+        LocateLineBox(typed, typedLine, typedField);
     // Each line shows what a window opened now would show. Only the boxes
     // whose texts differ are written.
     LaborGrid job(false);
@@ -229,16 +226,16 @@ bool frmLaborCosts::replaceLines(const std::array<LaborListItem, LaborRowCount>&
     shown.laborRate = m_grid.laborRate;
     for (int k = 0; k < kLaborLines; ++k)
         shown.ShowProjectLine(k, lines[static_cast<std::size_t>(k)]);
-    PriceChangeCheck check;
-    WriteBackMarkingChanges([&] {
-        check = StoreDerivedFigures(gvProject, [&](ProjectDocument& job) {
-            job.Labor = lines;
-            storeShownLaborLines(shown, job.Labor);
-            PutLaborTotals(job);
-        });
+    const PriceChangeCheck check = StoreDerivedFigures(gvProject, [&](ProjectDocument& job) {
+        job.Labor = lines;
+        storeShownLaborLines(shown, job.Labor);
+        PutLaborTotals(job);
     });
     TellOnceShown(check.note);
-    m_lines.forgetTyping();
+    // The lines typed over are replaced: what was typed is no longer to be
+    // taken.
+    if (QWidget* typed = UserBox::Typed(); typed && m_gridWidget->isAncestorOf(typed))
+        UserBox::Take(typed);
     return !ShowRefusal(check.refusal, kept, this);
 }
 
@@ -296,7 +293,6 @@ void frmLaborCosts::ComboSelectList_Click(const QString& name)
                 SaveMostRecentlyUsedFileList(ComboSelectList);
                 return;
             }
-            gvProjectChanged = true;
         }
         if (!applied)
             MsgBox(LaborListsErrorText(applied), MsgButtons::Ok, MsgIcon::None, QString(), 0, this);
@@ -321,7 +317,6 @@ void frmLaborCosts::btnClear_Click()
     if (!taken)
         return;
     ComboSelectList->setCurrentText(NoListText());
-    gvProjectChanged = true;
 }
 
 void frmLaborCosts::btnClose_Click()
@@ -354,25 +349,21 @@ void frmLaborCosts::OptTax_Click(bool taxed)
         ChooseLaborTax(taxed, this);
 }
 
-void frmLaborCosts::takeFocusedBox()
+void frmLaborCosts::takeBox(QWidget* box)
 {
-    // The box the user typed into counts as left.
-    if (!m_lines.typed())
+    // The box counts as left.
+    if (!box || !m_gridWidget->isAncestorOf(box))
         return;
-    TakeIntoJob([this] {
-        m_gridWidget->leaveFocusedField(focusWidget());
-        if (m_lines.typed())
-            m_lines.take();
+    TakeIntoJob([this, box] {
+        m_gridWidget->leaveField(box);
+        m_lines.takeIfTyped(box);
     });
 }
 
 QString frmLaborCosts::storeLines()
 {
-    PriceChangeCheck check;
-    WriteBackMarkingChanges([&] {
-        check =
-            StoreDerivedFigures(gvProject, [this](ProjectDocument& job) { putShownLines(job); });
-    });
+    const PriceChangeCheck check =
+        StoreDerivedFigures(gvProject, [this](ProjectDocument& job) { putShownLines(job); });
     TellOnceShown(check.note);
     return check.refusal;
 }

@@ -46,9 +46,9 @@ public:
     void btnTaxLabor_Click();
     void OptTax_Click(bool taxed);
 
-    // Takes the box the user is in, as leaving it would; every other box
-    // was taken as it was left.
-    void takeFocusedBox() override;
+    // Takes the window's box as leaving it would; every other box was
+    // taken as it was left.
+    void takeBox(QWidget* box) override;
     // Shows the job's lines, each as the window shows it when it opens, and
     // its "Tax Labor?" choice.
     void showJob() override;

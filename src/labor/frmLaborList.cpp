@@ -147,7 +147,7 @@ void frmLaborList::Form_QueryUnload(bool& cancel)
 {
     // Keys pressed since the last save: the list is offered for saving, and
     // a save that did not happen keeps the editor open.
-    m_gridWidget->leaveFocusedField(focusWidget());
+    m_gridWidget->leaveField(focusWidget());
     if (KeepListEditorOpen(this, m_listSaved,
                            QStringLiteral("Do you want to save this Labor List?"),
                            [this] { return btnSaveList_Click(); }))

@@ -297,7 +297,7 @@ void frmMatList::ChkPartNum_Click()
 
 void frmMatList::Form_QueryUnload(bool& cancel)
 {
-    m_grid->leaveFocusedField(focusWidget());
+    m_grid->leaveField(focusWidget());
     if (KeepListEditorOpen(this, m_listSaved,
                            QStringLiteral("Do you wish to save this Material List?"),
                            [this] { return btnSaveAssembly_Click(); }))

@@ -78,8 +78,9 @@ class LifeCycleView
 public:
     virtual ~LifeCycleView() = default;
     virtual void UnloadProjectWindows() = 0;
-    // Has every open window write its fields back into the in-memory
-    // project; the windows stay open.
+    // Takes the box typed and not left into the in-memory project and has
+    // the windows write back what they keep apart from the job
+    // (::WriteBackProjectWindows); the windows stay open.
     virtual void WriteBackProjectWindows() = 0;
     virtual void SetCaption(const QString& caption) = 0;
     virtual void SetProjectToolsEnabled(bool enabled) = 0;
@@ -144,10 +145,10 @@ public:
     SaveResult mnuFileSave_Click();
     SaveResult mnuFileSaveAs_Click();
 
-    // The open windows write their fields back, then the unsaved-changes
-    // question; false when the user cancelled or the save the answer asked
-    // for was cancelled or failed. The answer's working copy is let go only
-    // after the project windows have closed.
+    // The box typed and not left is taken (WriteBackProjectWindows), then
+    // the unsaved-changes question; false when the user cancelled or the
+    // save the answer asked for was cancelled or failed. The answer's
+    // working copy is let go only after the project windows have closed.
     bool AskSaveChangedProject();
 
     // Opens the project of the command line, else the last project when the

@@ -137,8 +137,8 @@ void ShowChild(QWidget* window)
 // of the main window and draws every selected report.
 void ShowPreviewWindow()
 {
-    // The reports draw what the job and the open windows hold, the box
-    // typed and not left taken first.
+    // The reports draw what the job holds, the box typed and not left taken
+    // first (it keeps what was typed).
     WriteBackProjectWindows();
     const bool loaded = Forms::isLoaded<frmPreview>();
     frmPreview* preview = Forms::get<frmPreview>();

@@ -375,16 +375,13 @@ void MaterialGrid::buildRow(int r)
         if (m_mirroring)
             return;
         TakeIntoJob([&] {
-            if (onFigureEdited)
-                onFigureEdited(accessory ? m_accessory[static_cast<std::size_t>(r)]
-                                         : m_tax[static_cast<std::size_t>(r)]);
             const int value = state == Qt::Unchecked ? 0 : 1;
             if (accessory)
                 m_page.setAccessory(r, value);
             else
                 m_page.setTax(r, value);
             if (onLeft)
-                onLeft();
+                onLeft(nullptr);
         });
     };
     connect(m_accessory[static_cast<std::size_t>(r)], &QCheckBox::stateChanged, this,
@@ -510,7 +507,7 @@ void MaterialGrid::leaveBox(QLineEdit* box)
     TakeIntoJob([&] {
         m_page.leave(r, f);
         if (onLeft)
-            onLeft();
+            onLeft(box);
     });
     if (box == m_userBox)
         leftBox();
@@ -689,11 +686,11 @@ void MaterialGrid::layOutSlider()
     resize(TwipsToPixelsX(widthTwips()), TwipsToPixelsY(4335));
 }
 
-void MaterialGrid::leaveFocusedField(QWidget* focused)
+void MaterialGrid::leaveField(QWidget* box)
 {
     int r = 0;
     MatField f = MatField::ItemQty;
-    if (focused && isAncestorOf(focused) && locate(focused, r, f) && isEntryField(f))
+    if (box && isAncestorOf(box) && locate(box, r, f) && isEntryField(f))
         m_page.leave(r, f);
 }
 

@@ -82,23 +82,22 @@ public:
 
     // Shows the whole page again (after the window replaced its list).
     void mirrorAll();
-    // Runs the leave handling of `focused`, the window's box that has the
-    // focus, when it is an entry field of the grid: as a command that takes
-    // the box without a focus change must.
-    void leaveFocusedField(QWidget* focused);
+    // Runs the leave handling of `box` when it is an entry field of the
+    // grid: as a command that takes the box without a focus change must.
+    void leaveField(QWidget* box);
 
     // A help button of a row was pressed; the window shows the request.
     std::function<void(QWidget* target, const HelpRequest& request)> onHelp;
     // The page's caption or scroll bar changed.
     std::function<void()> onPageChanged;
     // The user changed a figure of a line in that box: a quantity, cost,
-    // percentage or price, whether it is taxed or an accessory.
+    // percentage or price.
     std::function<void(QWidget* box)> onFigureEdited;
-    // An entry field was left (IsLeavingFocusOut), or a line's check box
-    // changed: what the user made is the job's to take. It runs within the
-    // take of the leave or the tick (TakeIntoJob), after the row's own
-    // handling.
-    std::function<void()> onLeft;
+    // An entry field `box` was left (IsLeavingFocusOut), or a line's check
+    // box changed (no box): what the user made is the job's to take, a tick
+    // at once. It runs within the take of the leave or the tick
+    // (TakeIntoJob), after the row's own handling.
+    std::function<void(QWidget* box)> onLeft;
 
     // The field help of the line fields, shared by the two material windows.
     static HelpRequest FieldHelp(MatField field);

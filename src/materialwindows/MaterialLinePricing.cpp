@@ -140,6 +140,15 @@ void MaterialPage::leave(int r, MatField field)
     if (m_rowBeforeTyping && m_rowBeforeTyping->row == r && m_rowBeforeTyping->field == field &&
         m_rowBeforeTyping->position == position(r))
         before = std::exchange(m_rowBeforeTyping, std::nullopt);
+    // Text that is no number is never read as one: the row shows what it
+    // had before the typing, and nothing of it is taken.
+    if (before && !IsFigureText(m_rows[static_cast<std::size_t>(r)][field])) {
+        m_quantityBeforeTyping.take(r);
+        m_priceBeforeTyping.take(r);
+        putBack(*before);
+        entryRefused();
+        return;
+    }
     switch (field) {
     case MatField::ItemQty:
         // A quantity typed is refused as its box is left, never while it is
@@ -556,7 +565,7 @@ void MaterialPage::listDiscountLeave(int r)
         return;
     }
     const QString quantityText = m_rows[static_cast<std::size_t>(r)][MatField::ItemQty];
-    const double list = listCost(k) * Val(quantityText);
+    const double list = listCost(k) * ParseNumberText(quantityText).value_or(0.0);
     // A line without a quantity prices nothing from its discount, but takes
     // none that a line with one would refuse.
     if (m_percentEdited &&

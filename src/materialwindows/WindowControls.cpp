@@ -7,6 +7,7 @@
 #include "ui/FormBase.h"
 #include "ui/ListedNames.h"
 #include "ui/Twips.h"
+#include "ui/UserBox.h"
 #include "ui/ViewPort.h"
 
 #include <QLabel>
@@ -123,10 +124,8 @@ void SetLineBoxLine(QObject* control, int line)
 
 void ShowLineText(QLineEdit* edit, const QString& text)
 {
-    if (NameIn(edit) == text)
-        return;
-    ShowName(edit, text);
-    edit->setCursorPosition(edit->hasFocus() ? edit->text().size() : 0);
+    if (ShowName(edit, text))
+        edit->setCursorPosition(edit->hasFocus() ? edit->text().size() : 0);
 }
 
 HelpRequest ValueHelp(const QString& caption, const QString& prompt, const QString& text)
@@ -200,9 +199,14 @@ LinesTaken::LinesTaken(QWidget* window, QString notStored, std::function<QString
 {
 }
 
+void LinesTaken::takeIfTyped(const QWidget* box)
+{
+    if (UserBox::Take(box))
+        take();
+}
+
 void LinesTaken::take()
 {
-    m_typed.forgetAll();
     const QString refusal = m_store();
     if (refusal.isEmpty())
         return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/TypedFlags.h"
 #include "values/Values.h"
 
 #include <QList>
@@ -64,9 +63,10 @@ template <typename Column> bool LocateLineBox(const QObject* control, int& line,
     return true;
 }
 // Shows a line's text in its box when it differs, on one line and in the
-// order typed (ShowName); the cursor goes to the end of a box being typed
-// into and to the start of any other. What the user types is read back by
-// NameIn, so a text left as shown stays as stored.
+// order typed (ShowName); the cursor goes to the end of a box that has the
+// focus and to the start of any other. The box the user is in shows it once
+// it is left. What the user types is read back by NameIn, so a text left as
+// shown stays as stored.
 void ShowLineText(QLineEdit* edit, const QString& text);
 
 // A field help whose dialog asks for the field's value.
@@ -80,9 +80,9 @@ HelpRequest CategoriesHelp();
 HelpRequest MaterialSearchHelp();
 
 // The lines of the material or the labour window as the job takes them:
-// whole, when a box of a line was typed into since they were last taken. A
-// take the job refuses puts the window's lines back to those the job holds
-// and says so; nothing of what was typed is left to take.
+// whole, when a box of a line held typing (UserBox) as it was taken. A take
+// the job refuses puts the window's lines back to those the job holds and
+// says so; nothing of what was typed is left to take.
 class LinesTaken
 {
 public:
@@ -92,19 +92,16 @@ public:
     LinesTaken(QWidget* window, QString notStored, std::function<QString()> store,
                std::function<void()> showJob);
 
-    // The user changed a line in that box.
-    void edited(const QObject* box) { m_typed.typed(box); }
-    // What was typed is not to be taken (an entry refused and put back).
-    void forgetTyping() { m_typed.forgetAll(); }
-    bool typed() const { return m_typed.any(); }
     // Stores the lines shown; refused, the window shows the job's lines
     // while the refusal is read.
     void take();
+    // The window's box `box` was left or taken (UserBox::Take): the lines
+    // are taken when it held typing.
+    void takeIfTyped(const QWidget* box);
 
 private:
     QWidget* m_window;
     QString m_notStored;
     std::function<QString()> m_store;
     std::function<void()> m_showJob;
-    TypedFlags<const QObject*> m_typed;
 };

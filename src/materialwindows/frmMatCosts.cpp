@@ -1,6 +1,5 @@
 #include "materialwindows/frmMatCosts.h"
 
-#include "dialogs/WorkingCopySave.h"
 #include "dialogs/frmHelpInfo.h"
 #include "materials/MaterialDatabase.h"
 #include "materials/NamedLists.h"
@@ -17,6 +16,7 @@
 #include "ui/RecentlyUsedList.h"
 #include "ui/SmallFace.h"
 #include "ui/Twips.h"
+#include "ui/UserBox.h"
 #include "ui/ViewPort.h"
 
 #include <QCheckBox>
@@ -65,11 +65,16 @@ frmMatCosts::frmMatCosts(QWidget* parent) : FormBase(parent)
         ShowHelpInfo(target, request);
     };
     m_grid->onPageChanged = [this] { updateCaption(); };
-    m_grid->onFigureEdited = [this](QWidget* box) { m_lines.edited(box); };
+    m_grid->onFigureEdited = [](QWidget* box) { UserBox::TypedInto(box); };
     // A line is taken into the job as its field is left or its check box
     // changes; an entry refused was put back, and leaves nothing to take.
-    page().onEntryRefused = [this] { m_lines.forgetTyping(); };
-    m_grid->onLeft = [this] { takeLeftLines(); };
+    page().onEntryRefused = [] { UserBox::PutBack(); };
+    m_grid->onLeft = [this](QWidget* box) {
+        if (box)
+            m_lines.takeIfTyped(box);
+        else
+            m_lines.take();
+    };
     m_viewPort = FinishWindowView(this, View, m_grid->entryFields(), View);
     // Maximised, the window gives the grid its width for the descriptions.
     m_grid->growWithWindow(this, [this] { layOutView(); });
@@ -244,34 +249,27 @@ void frmMatCosts::Form_Unload(bool& cancel)
     m_selection.Close(this);
 }
 
-void frmMatCosts::takeFocusedBox()
+void frmMatCosts::takeBox(QWidget* box)
 {
-    // The field the user typed into counts as left.
-    if (!m_lines.typed())
+    // The field counts as left.
+    if (!box || !m_grid->isAncestorOf(box))
         return;
-    TakeIntoJob([this] {
-        m_grid->leaveFocusedField(focusWidget());
-        takeLeftLines();
+    TakeIntoJob([this, box] {
+        m_grid->leaveField(box);
+        m_lines.takeIfTyped(box);
     });
-}
-
-void frmMatCosts::takeLeftLines()
-{
-    if (m_lines.typed())
-        m_lines.take();
 }
 
 void frmMatCosts::showJob()
 {
     // Lines typed into and not yet taken stay as they are until taken.
-    if (!m_lines.typed())
+    if (QWidget* typed = UserBox::Typed(); !typed || !m_grid->isAncestorOf(typed))
         m_selection.ShowJob();
 }
 
 QString frmMatCosts::storeLines()
 {
-    PriceChangeCheck check;
-    WriteBackMarkingChanges([&] { check = m_selection.WriteBack(); });
+    const PriceChangeCheck check = m_selection.WriteBack();
     TellOnceShown(check.note);
     return check.refusal;
 }

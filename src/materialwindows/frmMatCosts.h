@@ -46,9 +46,9 @@ public:
     void cmbCategory_Click(const QString& category);
     void ChkPartNum_Click();
 
-    // Takes the field the user is in, as leaving it would; every other field
-    // was taken as it was left.
-    void takeFocusedBox() override;
+    // Takes the window's field as leaving it would; every other field was
+    // taken as it was left.
+    void takeBox(QWidget* box) override;
     // Shows the lines the job holds (MaterialSelection::ShowJob).
     void showJob() override;
 
@@ -66,9 +66,6 @@ private:
     // The selections into the project with the material totals; the job's
     // refusal of them, when it cannot take them.
     QString storeLines();
-    // What follows a field left or a box ticked: the lines typed are taken,
-    // unless the entry was refused and put back.
-    void takeLeftLines();
 
     MaterialSelection m_selection;
     bool m_changingDatabase = false;

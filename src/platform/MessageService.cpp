@@ -17,6 +17,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 MessageScript* g_script = nullptr;
@@ -389,10 +391,25 @@ bool MessageScript::sawMessage(const QString& part) const
     return false;
 }
 
+namespace {
+std::function<void()>& refusalListener()
+{
+    static std::function<void()> listener;
+    return listener;
+}
+} // namespace
+
+void SetRefusalListener(std::function<void()> listener)
+{
+    refusalListener() = std::move(listener);
+}
+
 bool ShowRefusal(const QString& refusal, QWidget* parent)
 {
     if (refusal.isEmpty())
         return false;
+    if (refusalListener())
+        refusalListener()();
     MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation, QString(), 0, parent);
     return true;
 }

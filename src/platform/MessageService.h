@@ -71,6 +71,10 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
 // not empty); true when it was shown.
 bool ShowRefusal(const QString& refusal, QWidget* parent = nullptr);
 bool ShowRefusal(const QString& refusal, const QString& kept, QWidget* parent = nullptr);
+// Runs as each refusal is about to be shown, before the box opens: the
+// windows put back the box whose entry is refused, so that the user reads
+// the refusal beside what the box had. An empty function runs nothing.
+void SetRefusalListener(std::function<void()> listener);
 
 // A question is answered with the normal pointer: while a box, a file dialog
 // or a question window of the program is up, the hourglass of the work around

@@ -4,7 +4,6 @@
 #include "pricing/PriceLimits.h"
 #include "pricesummary/SummaryViews.h"
 #include "project/Project.h"
-#include "settings/Globals.h"
 #include "platform/MessageService.h"
 #include "ui/FormBase.h"
 
@@ -23,8 +22,6 @@ bool ChooseLaborTax(bool taxed, QWidget* parent)
             return;
         const PriceChangeCheck check = StoreDerivedFigures(gvProject, choose);
         refusal = check.refusal;
-        if (refusal.isEmpty())
-            gvProjectChanged = true;
         TellOnceShown(check.note);
     });
     // The refusal says what the job keeps.

@@ -171,17 +171,13 @@ void PriceSummary::setText(SumBox box, const QString& text)
 
 void PriceSummary::editText(SumBox box, const QString& text)
 {
-    // Also for values chosen with the mouse alone. A tax rate counts as a
-    // change when it is left as another rate than the job holds (leave):
-    // retyping the same rate changes nothing.
-    if (text != this->text(box) && box != SumBox::txtTaxPercentage)
-        gvProjectChanged = true;
+    // Also for values chosen with the mouse alone.
     write(box, text, Source::User);
 }
 
 void PriceSummary::reformatTyped(SumBox box, const QString& text)
 {
-    if (m_typed.isTyped(box))
+    if (m_entered == box)
         write(box, text, Source::User);
 }
 
@@ -191,10 +187,10 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
     if (current == text)
         return; // no change: nothing runs, which ends every chain
     // A show of the job leaves the box the user is typing in as typed.
-    if (source == Source::Program && m_showingJob && m_typed.isTyped(box))
+    if (source == Source::Program && m_showingJob && m_entered == box)
         return;
     const auto at = static_cast<std::size_t>(box);
-    if (source == Source::User && !m_typed.isTyped(box)) {
+    if (source == Source::User && m_entered != box) {
         // What the box showed, and the percentage it stood for, before the
         // user began typing: a refused entry gives way to them.
         m_beforeTyping[at] = current;
@@ -204,9 +200,9 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
     // The program writing over a box the user typed into ends the typing.
     current = text;
     if (source == Source::User)
-        m_typed.typed(box);
-    else
-        m_typed.forget(box);
+        m_entered = box;
+    else if (m_entered == box)
+        m_entered.reset();
     if (onTextChanged)
         onTextChanged(box);
     ++m_nesting;
@@ -216,6 +212,14 @@ void PriceSummary::write(SumBox box, const QString& text, Source source)
     if (m_nesting < 200)
         change(box, source);
     --m_nesting;
+}
+
+bool PriceSummary::takeEntry(SumBox box)
+{
+    if (m_entered != box)
+        return false;
+    m_entered.reset();
+    return true;
 }
 
 Money PriceSummary::value(SumBox box) const
@@ -948,8 +952,6 @@ void PriceSummary::quantityLeave()
 
 void PriceSummary::ChooseDatabase(SumBox box, const QString& path)
 {
-    if (path != text(box))
-        gvProjectChanged = true;
     setText(box, path);
     const int system = m_system;
     if (box == SumBox::txtCLGDB)
@@ -992,7 +994,7 @@ PriceSummary::LeaveState PriceSummary::leaveState() const
     return {m_text,
             m_entries,
             m_totalGrossMarginEntry,
-            m_typed,
+            m_entered,
             ValuesChanged,
             p.SystemQuotes,
             p.ModelInfo,
@@ -1025,13 +1027,13 @@ void PriceSummary::restore(const LeaveState& state, SumBox left)
     putBackRecords(state);
     m_entries = state.entries;
     m_totalGrossMarginEntry = state.totalGrossMarginEntry;
-    m_typed = state.typed;
+    m_entered = state.entered;
     ValuesChanged = state.valuesChanged;
     std::array<QString, kSumBoxCount> shown = state.text;
     // The box left shows what it showed before the typing began, and stands
     // for the percentage it stood for then.
     const auto at = static_cast<std::size_t>(left);
-    if (m_typed.take(left)) {
+    if (takeEntry(left)) {
         shown[at] = m_beforeTyping[at];
         if (double* entry = percentageEntryOf(left))
             *entry = m_entryBeforeTyping[at];
@@ -1047,12 +1049,44 @@ void PriceSummary::restore(const LeaveState& state, SumBox left)
     }
 }
 
+bool PriceSummary::IsFigureBox(SumBox box)
+{
+    if (GridCellOf(box).row != 0)
+        return true;
+    switch (box) {
+    case SumBox::txtTotalDealerOverride:
+    case SumBox::txtTotalGrossMargin:
+    case SumBox::txtTotalSalePrice:
+    case SumBox::txtTaxPercentage:
+    case SumBox::txtCLGModelQty:
+    case SumBox::txtHTGModelQty:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void PriceSummary::LostFocus(SumBox box)
 {
     // Whatever leaving a box works out, no line, row, tax or total of the job
     // may pass the largest amount: a leave that would take one there is undone
     // whole and refused aloud, and the box shows what it had.
     TakeIntoJob([&] {
+        // Text that is no number is never read as one: the box shows what it
+        // showed before the typing began, and nothing is worked out.
+        if (m_entered == box && IsFigureBox(box) && text(box) != kSameText &&
+            !IsFigureText(text(box))) {
+            const auto at = static_cast<std::size_t>(box);
+            m_entered.reset();
+            if (double* percentage = percentageEntryOf(box))
+                *percentage = m_entryBeforeTyping[at];
+            m_text[at] = m_beforeTyping[at];
+            if (onTextChanged)
+                onTextChanged(box);
+            if (onPutBack)
+                onPutBack(box);
+            return;
+        }
         const LeaveState before = leaveState();
         leave(box);
         // A leave here moves no material or labour line.
@@ -1068,7 +1102,7 @@ void PriceSummary::leave(SumBox box)
 {
     // A percentage box recalculates only from what the user entered in it:
     // its shown text is rounded to one decimal and would move the price.
-    const bool entered = m_typed.take(box);
+    const bool entered = takeEntry(box);
     const GridCell cell = GridCellOf(box);
     auto sameTest = [&](SumBox costBox, SumBox overrideBox) {
         if (IsOverrideSameAsCost(value(costBox), value(overrideBox))) {
@@ -1168,8 +1202,6 @@ void PriceSummary::leave(SumBox box)
         }
         if (ShowRefusal(RefusedTaxRate(value(box))))
             setText(box, FormatTaxRate(quotes().TaxPercentage));
-        else
-            gvProjectChanged = true;
         GetSystemQuotes();
         // A rate typed here is a row figure made here: the total is the rows
         // and the new tax, at a "Profit (%)" of 0.

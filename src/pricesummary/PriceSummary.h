@@ -4,7 +4,6 @@
 
 #include "pricesummary/SummaryBoxes.h"
 #include "project/Project.h"
-#include "ui/TypedFlags.h"
 
 #include <QString>
 
@@ -39,6 +38,10 @@ public:
     std::function<void(SumBox)> onTextChanged;
     // Called when the bottom frame's or the labour row's caption changed.
     std::function<void()> onCaptionsChanged;
+    // Called when a box left holds text that is no number: it shows what it
+    // showed before the typing began (onTextChanged told it), and nothing of
+    // it was taken.
+    std::function<void(SumBox)> onPutBack;
 
     const QString& text(SumBox box) const { return m_text[static_cast<std::size_t>(box)]; }
     // A write by the program (the recalculation, the display).
@@ -98,9 +101,9 @@ public:
     // Focus left a box: its leave handling (reformat, read back, recalculate),
     // a take into the job (TakeIntoJob).
     void LostFocus(SumBox box);
-    // Whether the user typed into the box since the program last wrote it or
-    // it was last left.
-    bool TypedInto(SumBox box) const { return m_typed.isTyped(box); }
+    // Whether the box holds a figure (a price, percentage, rate or quantity),
+    // not a text.
+    static bool IsFigureBox(SumBox box);
     // The box a box that only shows a result hands the focus to, if any.
     static std::optional<SumBox> PassFocusTarget(SumBox box);
 
@@ -129,7 +132,7 @@ private:
         std::array<QString, kSumBoxCount> text;
         std::array<std::array<double, 3>, 4> entries;
         double totalGrossMarginEntry;
-        TypedFlags<SumBox> typed;
+        std::optional<SumBox> entered;
         bool valuesChanged;
         SystemQuotesRec quotes;
         std::array<ModelInfoRec, NumberOfSystems> modelInfo;
@@ -145,6 +148,9 @@ private:
     // showed before the user typed into it.
     void restore(const LeaveState& state, SumBox left);
     double* percentageEntryOf(SumBox box);
+    // The box's text was the user's entry since the program last wrote it
+    // or it was last left: true when it was, which it no longer is.
+    bool takeEntry(SumBox box);
     void leave(SumBox box);
     void write(SumBox box, const QString& text, Source source);
     void change(SumBox box, Source source);
@@ -225,10 +231,10 @@ private:
     // four rows, and the total row's gross margin ("Profit (%)").
     std::array<std::array<double, 3>, 4> m_entries{};
     double m_totalGrossMarginEntry = 0.0;
-    // Boxes whose text the user changed since the program last wrote them or
-    // since they were last left; a show of the job (ShowJob) leaves them as
-    // typed.
-    TypedFlags<SumBox> m_typed;
+    // The box whose text is what the user entered, since the program last
+    // wrote it or it was last left; a show of the job (ShowJob) leaves it as
+    // typed. The user types into one box at a time.
+    std::optional<SumBox> m_entered;
     bool m_showingJob = false;
     std::array<QString, kSumBoxCount> m_beforeTyping;
     std::array<double, kSumBoxCount> m_entryBeforeTyping{};

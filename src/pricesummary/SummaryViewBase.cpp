@@ -9,6 +9,7 @@
 #include "ui/ListedNames.h"
 #include "ui/SmallFace.h"
 #include "ui/Twips.h"
+#include "ui/UserBox.h"
 #include "dialogs/frmHelpInfo.h"
 #include "pricesummary/PriceSummary.h"
 #include "pricesummary/SummaryHelp.h"
@@ -253,8 +254,11 @@ void SummaryViewBase::finishWiring()
         if (!edit)
             continue;
         const auto which = static_cast<SumBox>(i);
-        connect(edit, &QLineEdit::textChanged, this,
-                [this, which, edit] { boxTextChanged(which, NameIn(edit)); });
+        connect(edit, &QLineEdit::textChanged, this, [this, which, edit] {
+            if (!m_mirroring)
+                UserBox::TypedInto(edit);
+            boxTextChanged(which, NameIn(edit));
+        });
     }
     for (const SummaryHelpButton& entry : SummaryHelpButtons(m_view)) {
         auto* button = findChild<QToolButton*>(entry.button);
@@ -288,28 +292,35 @@ void SummaryViewBase::finishWiring()
 void SummaryViewBase::mirrorText(SumBox which, const QString& text)
 {
     QLineEdit* edit = box(which);
-    if (!edit || NameIn(edit) == text)
+    if (!edit)
         return;
     const bool was = m_mirroring;
     m_mirroring = true;
     // A text (a model's description or type) shows on one line and in the
     // order typed; the box keeps the text itself while the user leaves it.
-    ShowName(edit, text);
     // A text longer than its box shows from its start, as one typed there
     // would, not from its end.
-    if (!edit->hasFocus())
+    if (ShowName(edit, text) && !edit->hasFocus())
         edit->setCursorPosition(0);
     m_mirroring = was;
 }
 
-void SummaryViewBase::leaveFocusedBox(const PriceSummary& sheet)
+void SummaryViewBase::takeBox(QWidget* taken)
 {
-    auto* edit = qobject_cast<QLineEdit*>(focusWidget());
-    if (!isVisible() || !edit || !isAncestorOf(edit) || edit->isReadOnly())
+    auto* edit = qobject_cast<QLineEdit*>(taken);
+    const QVariant which = edit ? edit->property(kBoxProperty) : QVariant();
+    if (!which.isValid() || edit->isReadOnly() || box(static_cast<SumBox>(which.toInt())) != edit)
         return;
-    const QVariant which = edit->property(kBoxProperty);
-    if (which.isValid() && sheet.TypedInto(static_cast<SumBox>(which.toInt())))
-        boxFocusOut(static_cast<SumBox>(which.toInt()));
+    leave(static_cast<SumBox>(which.toInt()), edit);
+}
+
+void SummaryViewBase::leave(SumBox which, QLineEdit* edit)
+{
+    // One take: a refusal of the leave puts the box back.
+    TakeIntoJob([&] {
+        UserBox::Take(edit);
+        boxFocusOut(which);
+    });
 }
 
 bool SummaryViewBase::keyPreview(QKeyEvent* event)
@@ -342,7 +353,7 @@ bool SummaryViewBase::boxEvent(SumBox which, QLineEdit* edit, QEvent* event)
         return false;
     case QEvent::FocusOut:
         if (IsLeavingFocusOut(event) && isFormLoaded())
-            boxFocusOut(which);
+            leave(which, edit);
         return false;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -73,11 +73,10 @@ protected:
     virtual std::optional<DigitKeyEventFilter::Sign> numericKeyRule(SumBox which) const = 0;
     virtual void command(const QString& name) = 0;
     virtual void hideInfoClicked(bool ticked) = 0;
-    // Runs the leave handling of the box of this view that has the focus, as
-    // leaving it would, when the user typed into it (`sheet`'s TypedInto), so
-    // that what is read back is what the user would see after Tab. A hidden
-    // view has no box to leave.
-    void leaveFocusedBox(const PriceSummary& sheet);
+    // Runs the leave handling of the view's box, as leaving it would, so
+    // that what is read back is what the user would see after Tab; the box
+    // keeps its text, caret and selection.
+    void takeBox(QWidget* taken) override;
     // Whether the program is writing the view's boxes (no user edit then).
     bool mirroring() const { return m_mirroring; }
     void mirrorText(SumBox which, const QString& text);
@@ -96,6 +95,9 @@ protected:
 
 private:
     bool boxEvent(SumBox which, QLineEdit* edit, QEvent* event);
+    // The box is left or taken by a command: its leave handling
+    // (boxFocusOut), in one take.
+    void leave(SumBox which, QLineEdit* edit);
     bool keyPreview(QKeyEvent* event);
 
     SummaryView m_view;

@@ -6,6 +6,7 @@
 #include "settings/ProgramRegistrySettings.h"
 #include "ui/BoxWidths.h"
 #include "ui/Twips.h"
+#include "ui/UserBox.h"
 #include "values/Values.h"
 #include "dialogs/ModelDatabaseDialog.h"
 #include "dialogs/WorkingCopySave.h"
@@ -42,6 +43,7 @@ frmSumModelData::frmSumModelData(QWidget* parent) : SummaryViewBase(SummaryView:
 
     m_sheet.onTextChanged = [this](SumBox which) { mirrorText(which, m_sheet.text(which)); };
     m_sheet.onCaptionsChanged = [this] { showCaptions(); };
+    m_sheet.onPutBack = [](SumBox) { UserBox::PutBack(); };
     for (int i = 0; i < kSumBoxCount; ++i)
         mirrorText(static_cast<SumBox>(i), m_sheet.text(static_cast<SumBox>(i)));
     showCaptions();
@@ -222,12 +224,6 @@ void frmSumModelData::Form_Unload(bool& cancel)
         other->Unload();
 }
 
-void frmSumModelData::takeFocusedBox()
-{
-    if (!m_closing)
-        leaveFocusedBox(m_sheet);
-}
-
 void frmSumModelData::showJob()
 {
     if (m_closing)
@@ -320,8 +316,10 @@ void frmSumModelData::btnDB_Click(bool cooling)
     TakeIntoJob([&] {
         TakeTypedBox();
         const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
-        if (!chosen.isEmpty())
+        if (!chosen.isEmpty()) {
+            UserBox::Release(box(which));
             m_sheet.ChooseDatabase(which, chosen);
+        }
         if (QLineEdit* target = box(which); target && target->isVisible())
             target->setFocus(Qt::OtherFocusReason);
     });

@@ -17,9 +17,6 @@ public:
 
     PriceSummary& sheet() { return m_sheet; }
 
-    // Takes the box typed and not left, as leaving it would; every other box
-    // was taken as it was left.
-    void takeFocusedBox() override;
     // Both views show the job's figures and the current system's units.
     void showJob() override;
 

@@ -7,6 +7,7 @@
 #include "settings/ProgramRegistrySettings.h"
 #include "ui/BoxWidths.h"
 #include "ui/Twips.h"
+#include "ui/UserBox.h"
 #include "values/Values.h"
 #include "dialogs/ModelDatabaseDialog.h"
 #include "dialogs/WorkingCopySave.h"
@@ -176,12 +177,6 @@ void frmSumRptData::SetSystemQuotes()
         mirrorText(which, sheet.text(which));
 }
 
-void frmSumRptData::takeFocusedBox()
-{
-    if (!m_closing && gvSumModelDataLoaded)
-        leaveFocusedBox(analysisView()->sheet());
-}
-
 void frmSumRptData::boxTextChanged(SumBox which, const QString& text)
 {
     if (which == SumBox::txtSuperProfit || mirroring())
@@ -206,6 +201,12 @@ void frmSumRptData::boxFocusOut(SumBox which)
         mirrorText(which, text);
         analysisView()->sheet().reformatTyped(which, text);
     };
+    // Text that is no number is not reformatted as one: the analysis view's
+    // leave puts it back.
+    if (PriceSummary::IsFigureBox(which) && !IsFigureText(edit->text())) {
+        analysisView()->sheet().LostFocus(which);
+        return;
+    }
     if (which == SumBox::txtTaxPercentage) {
         // Two decimals at least, and the third of a rate that has one.
         reformat(FormatNumber(SafeSingle(TaxRateText(edit->text())), QStringLiteral("##0.00#")));
@@ -265,8 +266,10 @@ void frmSumRptData::command(const QString& name)
         TakeIntoJob([&] {
             TakeTypedBox();
             const QString chosen = ChooseModelDatabaseFile(this, QStringLiteral("Open"));
-            if (!chosen.isEmpty())
+            if (!chosen.isEmpty()) {
+                UserBox::Release(box(which));
                 sheet.ChooseDatabase(which, chosen);
+            }
         });
     };
 

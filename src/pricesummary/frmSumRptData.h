@@ -17,8 +17,6 @@ public:
 
     // Copies the analysis view's texts into this view.
     void SetSystemQuotes();
-    // The box being edited is left, which passes it on to the analysis view.
-    void takeFocusedBox() override;
 
     QLabel* Picture1 = nullptr;
 

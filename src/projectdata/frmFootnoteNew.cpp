@@ -2,6 +2,7 @@
 #include "project/Project.h"
 #include "ui/TextWidth.h"
 #include "ui/FieldHelpers.h"
+#include "ui/UserBox.h"
 #include "ui/ViewPort.h"
 
 #include "ui/HelpContext.h"
@@ -81,7 +82,7 @@ frmFootnoteNew::frmFootnoteNew(QWidget* parent) : FormBase(parent)
     // each key.
     connect(txtNewFootNoteName, &QLineEdit::textChanged, this, [this] {
         if (!m_showing)
-            m_typed.typed(txtNewFootNoteName);
+            UserBox::TypedInto(txtNewFootNoteName);
     });
     connect(rtxtFootnoteText->document(), &QTextDocument::contentsChanged, this,
             [this] { rtxtFootnoteText_Change(); });
@@ -92,10 +93,12 @@ bool frmFootnoteNew::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut &&
         (watched == txtNewFootNoteName || watched == rtxtFootnoteText)) {
         if (lblCommandDispatcher->text() == kFootnoteModeDatabase) {
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+                UserBox::Take(static_cast<QWidget*>(watched));
                 writeLibraryEntry();
+            }
         } else if (watched == txtNewFootNoteName && IsLeavingFocusOut(event)) {
-            takeFocusedBox();
+            takeBox(txtNewFootNoteName);
         }
     }
     return FormBase::eventFilter(watched, event);
@@ -127,7 +130,10 @@ void frmFootnoteNew::lblCommandDispatcher_Change(const QString& word)
     if (word == lblCommandDispatcher->text())
         return;
     // A new mode leaves the footnote of the old one where that mode put it.
-    takeFocusedBox();
+    if (QWidget* typed = UserBox::Typed(); typed && isAncestorOf(typed))
+        takeBox(typed);
+    if (lblCommandDispatcher->text() == kFootnoteModeDatabase)
+        writeLibraryEntry();
     m_projectPosition = -1;
     lblCommandDispatcher->setText(word);
     if (word == kFootnoteModeDatabase) {
@@ -156,7 +162,7 @@ void frmFootnoteNew::lblCommandDispatcher_Change(const QString& word)
                 word == kFootnoteModeSelected ? QStringLiteral("New FootNote") : QString());
             m_showing = wasShowing;
         }
-        m_typed.forget(txtNewFootNoteName);
+        UserBox::Take(txtNewFootNoteName);
         TakeIntoJob([this] { storeProjectEntry(); });
     }
 }
@@ -172,13 +178,19 @@ void frmFootnoteNew::btnClose_Click()
     Unload();
 }
 
-void frmFootnoteNew::takeFocusedBox()
+void frmFootnoteNew::takeBox(QWidget* box)
 {
-    const QString word = lblCommandDispatcher->text().trimmed();
-    if (word == kFootnoteModeDatabase)
+    if (box != txtNewFootNoteName && box != rtxtFootnoteText)
+        return;
+    if (lblCommandDispatcher->text().trimmed() == kFootnoteModeDatabase) {
+        UserBox::Take(box);
         writeLibraryEntry();
-    else if (projectMode() && m_typed.isTyped(txtNewFootNoteName))
-        TakeIntoJob([this] { storeProjectEntry(); });
+    } else if (projectMode() && box == txtNewFootNoteName) {
+        TakeIntoJob([this] {
+            if (UserBox::Typed() == txtNewFootNoteName)
+                storeProjectEntry();
+        });
+    }
 }
 
 bool frmFootnoteNew::projectMode() const
@@ -194,9 +206,28 @@ bool frmFootnoteNew::accessories() const
 
 void frmFootnoteNew::rtxtFootnoteText_Change()
 {
-    if (m_showing || !projectMode())
+    if (m_showing)
         return;
+    // A library row is written as the box is left or by a command; a
+    // project footnote's text is the job's at each key.
+    if (!projectMode()) {
+        UserBox::TypedInto(rtxtFootnoteText);
+        return;
+    }
     TakeIntoJob([this] { storeProjectEntry(); });
+}
+
+void frmFootnoteNew::showEntryName(const QString& name)
+{
+    if (UserBox::Keeps(txtNewFootNoteName)) {
+        UserBox::Hold(txtNewFootNoteName, name, [this, name] { showEntryName(name); });
+        return;
+    }
+    if (txtNewFootNoteName->text() == name)
+        return;
+    const bool wasShowing = std::exchange(m_showing, true);
+    txtNewFootNoteName->setText(name);
+    m_showing = wasShowing;
 }
 
 void frmFootnoteNew::showJob()
@@ -211,8 +242,7 @@ void frmFootnoteNew::showJob()
     const FootnoteRec& entry = list.entries[static_cast<size_t>(m_projectPosition)];
     const bool wasShowing = std::exchange(m_showing, true);
     // The name the user is typing stays theirs until the box is left.
-    if (!m_typed.isTyped(txtNewFootNoteName) && txtNewFootNoteName->text() != entry.Name.trimmed())
-        txtNewFootNoteName->setText(entry.Name.trimmed());
+    showEntryName(entry.Name.trimmed());
     if (entry.Description != m_shownText) {
         m_shownText = entry.Description;
         ShowFootnoteText(rtxtFootnoteText, m_shownText);
@@ -304,7 +334,7 @@ void frmFootnoteNew::storeProjectEntry()
     } else {
         SetFootnoteEntry(list, m_projectPosition, name, rtf);
     }
-    m_typed.take(txtNewFootNoteName);
+    UserBox::Take(txtNewFootNoteName);
     m_shownText = rtf;
     m_projectCount = list.count;
     m_projectEntry = list.entries[static_cast<size_t>(m_projectPosition)];

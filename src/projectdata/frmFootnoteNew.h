@@ -3,7 +3,6 @@
 #include "ui/FormBase.h"
 #include "project/Project.h"
 #include "projectdata/FootnoteLists.h"
-#include "ui/TypedFlags.h"
 
 #include <optional>
 
@@ -43,9 +42,9 @@ public:
 
     RichTextToolbarWidget* toolbar() const { return m_toolbar; }
 
-    // Writes what was typed and not yet taken: the library row, or the
-    // project entry's name.
-    void takeFocusedBox() override;
+    // Writes what was typed into the box and not yet taken: the library
+    // row, or the project entry's name.
+    void takeBox(QWidget* box) override;
     // Shows the project entry the editor writes as the job holds it.
     void showJob() override;
 
@@ -60,6 +59,9 @@ private:
     bool projectMode() const;
     bool accessories() const;
     void rtxtFootnoteText_Change();
+    // Shows the project entry's name in its box; the box the user is in
+    // shows it once it is left.
+    void showEntryName(const QString& name);
     // Stores the name and text into the project entry this editor writes,
     // appended when it has none (run within a take).
     void storeProjectEntry();
@@ -87,6 +89,5 @@ private:
     int m_projectCount = 0;
     // The text the box last showed or stored.
     QString m_shownText;
-    TypedFlags<const QWidget*> m_typed; // the name typed and not yet taken
     bool m_showing = false;
 };

@@ -4,7 +4,9 @@
 
 #include "settings/Globals.h"
 #include "ui/HelpContext.h"
+#include "ui/FieldHelpers.h"
 #include "ui/ListedNames.h"
+#include "ui/UserBox.h"
 #include "platform/MessageService.h"
 #include "richtext/RtfWriter.h"
 #include "dialogs/WorkingCopySave.h"
@@ -79,6 +81,7 @@ frmFootnotes::frmFootnotes(QWidget* parent) : FormBase(parent)
     btnSelectedMoveDown = named(new QToolButton(DataPanel), "btnSelectedMoveDown");
     btnSelectedMoveDown->setArrowType(Qt::DownArrow);
     rtxtFootnoteText = named(new QTextEdit(DataPanel), "rtxtFootnoteText");
+    rtxtFootnoteText->installEventFilter(this);
     rtxtFootnoteText->setAcceptRichText(false); // pasting brings plain text only
     btnClose = named(new QPushButton(QStringLiteral("&Close"), DataPanel), "btnClose");
     lblCommandDispatcher =
@@ -163,11 +166,22 @@ frmFootnotes::frmFootnotes(QWidget* parent) : FormBase(parent)
     PopUpBandOnRightClick(this, DataPanel, QStringLiteral("Project"));
 }
 
-void frmFootnotes::takeFocusedBox()
+void frmFootnotes::takeBox(QWidget* box)
 {
     // A project entry's text is the job's at each key; a library edit is
-    // written when the box leaves its row, and at every command.
-    flushLibraryEdit();
+    // written when the box leaves its row, as the box is left, and by every
+    // command.
+    if (box == rtxtFootnoteText)
+        flushLibraryEdit();
+}
+
+bool frmFootnotes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == rtxtFootnoteText && IsLeavingFocusOut(event)) {
+        UserBox::Take(rtxtFootnoteText);
+        flushLibraryEdit();
+    }
+    return FormBase::eventFilter(watched, event);
 }
 
 void frmFootnotes::showJob()
@@ -313,6 +327,7 @@ void frmFootnotes::rtxtFootnoteText_Change()
             });
     } else if (m_shownLibraryRow) {
         m_libraryDirty = true;
+        UserBox::TypedInto(rtxtFootnoteText);
     }
 }
 

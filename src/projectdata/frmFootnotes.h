@@ -52,13 +52,15 @@ public:
     RichTextToolbarWidget* toolbar() const { return m_toolbar; }
 
     // Writes the library row's text typed and not yet written.
-    void takeFocusedBox() override;
+    void takeBox(QWidget* box) override;
     // Shows the project's list, and the text of the entry the box edits.
     void showJob() override;
 
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
+    // A library row's text is written as its box is left.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ViewPort* m_viewPort = nullptr;

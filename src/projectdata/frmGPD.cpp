@@ -9,6 +9,7 @@
 #include "ui/TextWidth.h"
 #include "platform/MessageService.h"
 #include "ui/Twips.h"
+#include "ui/UserBox.h"
 #include "ui/ViewPort.h"
 #include "ui/WindowPlacement.h"
 #include "dialogs/ModelDatabaseDialog.h"
@@ -18,6 +19,7 @@
 #include "pricing/PriceLimits.h"
 #include "project/Project.h"
 #include "project/WorkingCopy.h"
+#include "values/Values.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -288,7 +290,7 @@ QLineEdit* frmGPD::lineEdit(QWidget* page, const QString& name)
     ShowCutTextWhole(box);
     connect(box, &QLineEdit::textChanged, this, [this, box] {
         if (!m_showing)
-            m_typed.typed(box);
+            UserBox::TypedInto(box);
     });
     m_lines[name] = box;
     return box;
@@ -306,7 +308,7 @@ QPlainTextEdit* frmGPD::commentBox(QWidget* page, const QString& name)
     KeepTextWithin(box, FindGPDTextBox(name)->width);
     connect(box, &QPlainTextEdit::textChanged, this, [this, box] {
         if (!m_showing)
-            m_typed.typed(box);
+            UserBox::TypedInto(box);
     });
     m_comments[name] = box;
     return box;
@@ -365,17 +367,15 @@ void frmGPD::showFields(const GPDFields& f)
     const bool wasShowing = std::exchange(m_showing, true);
     for (const GPDTextBox& text : GPDTextBoxes()) {
         QWidget* box = textBox(text.name);
-        if (m_typed.isTyped(box))
-            continue;
         // A rate shows as it was taken, with its thousands, for as long as
         // the job holds that rate.
-        if (box == txtLaborRate && !txtLaborRate->text().isEmpty() &&
-            SafeSingle(txtLaborRate->text()) == SafeSingle(f.LaborRate))
+        if (box == txtLaborRate && !laborRateShown().isEmpty() &&
+            SafeSingle(laborRateShown()) == SafeSingle(f.LaborRate))
             continue;
         showGPDText(box, f.*text.field);
     }
-    if (!m_typed.isTyped(txtLaborRate))
-        m_laborRateKept = txtLaborRate->text();
+    if (UserBox::Typed() != txtLaborRate)
+        m_laborRateKept = laborRateShown();
     for (const GPDCheckBox& flag : GPDCheckBoxes()) {
         QCheckBox* check = checkBox(flag.name);
         if (fromCheckState(check) != f.*flag.field)
@@ -416,19 +416,31 @@ void frmGPD::storeField(QWidget* field)
         ::GetGeneralProjectField(field->objectName(), fields(), gvProject);
 }
 
+QString frmGPD::laborRateShown() const
+{
+    return UserBox::HeldText(txtLaborRate).value_or(txtLaborRate->text());
+}
+
 void frmGPD::takeField(QWidget* field)
 {
-    const bool typed = m_typed.take(field);
+    const bool typed = UserBox::Take(field);
     if (field == txtLaborRate) {
         // A rate beyond the largest amount is refused as every amount box
-        // refuses one: the box shows the rate it had. A rate taken, or left
-        // as it was, shows as money with its thousands.
+        // refuses one, and text that is no number is never read as one: the
+        // box shows the rate it had. A rate taken, or left as it was, shows
+        // as money with its thousands.
         const bool wasShowing = std::exchange(m_showing, true);
-        const bool refused = txtLaborRate->text() != m_laborRateKept &&
-                             ShowRefusal(RefusedLaborRate(txtLaborRate->text()), QString(), this);
-        showGPDText(txtLaborRate,
-                    refused ? m_laborRateKept : EditedLaborRateText(txtLaborRate->text()));
-        m_laborRateKept = txtLaborRate->text();
+        const QString rate = laborRateShown();
+        bool refused = false;
+        if (rate != m_laborRateKept && !IsFigureText(rate)) {
+            UserBox::PutBack();
+            refused = true;
+        } else {
+            refused =
+                rate != m_laborRateKept && ShowRefusal(RefusedLaborRate(rate), QString(), this);
+        }
+        showGPDText(txtLaborRate, refused ? m_laborRateKept : EditedLaborRateText(rate));
+        m_laborRateKept = laborRateShown();
         m_showing = wasShowing;
         if (refused)
             return;
@@ -439,13 +451,14 @@ void frmGPD::takeField(QWidget* field)
     if (!typed && (qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field)))
         return;
     // This one field as it stands; the rest of the records as they are.
-    WriteBackMarkingChanges([&] { storeField(field); });
+    storeField(field);
 }
 
-void frmGPD::takeFocusedBox()
+void frmGPD::takeBox(QWidget* box)
 {
-    if (QWidget* typed = focusWidget(); typed && m_typed.isTyped(typed))
-        TakeIntoJob([this, typed] { takeField(typed); });
+    if (box && isAncestorOf(box) &&
+        (qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box)))
+        TakeIntoJob([this, box] { takeField(box); });
 }
 
 void frmGPD::txtDefDB_Change()

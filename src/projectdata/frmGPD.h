@@ -2,7 +2,6 @@
 
 #include "ui/FormBase.h"
 #include "projectdata/GPDData.h"
-#include "ui/TypedFlags.h"
 
 #include <map>
 
@@ -31,11 +30,11 @@ public:
     explicit frmGPD(QWidget* parent = nullptr);
     ~frmGPD() override;
 
-    // Takes the field the user typed into and has not left; every other
-    // field was taken as it was left.
-    void takeFocusedBox() override;
-    // Shows the job's records in the fields, writing only what differs; a
-    // field typed into and not yet taken keeps what was typed.
+    // Takes the window's field as leaving it would; every other field was
+    // taken as it was left.
+    void takeBox(QWidget* box) override;
+    // Shows the job's records in the fields, writing only what differs; the
+    // field the user is in shows them once it is left.
     void showJob() override;
     // The field values as they stand.
     GPDFields fields() const;
@@ -72,6 +71,9 @@ private:
     // taken and shown in its format, or refused aloud and the rate it had
     // shown again.
     void takeField(QWidget* field);
+    // The labour rate as the box shows it, or as it shows once the user
+    // leaves it.
+    QString laborRateShown() const;
     // The "Tax Labor?" choice made here (ChooseLaborTax), and the job's
     // choice shown.
     void setTaxLabor(bool yes);
@@ -82,10 +84,9 @@ private:
     ViewPort* m_viewPort = nullptr;
     QTabWidget* tabMain = nullptr;
     QPushButton* btnClose = nullptr;
-    bool m_fieldsFilled = false;        // the fields are stored only once they hold the records
-    bool m_showing = false;             // the window writes its fields: no typing
-    TypedFlags<const QWidget*> m_typed; // the fields typed into and not yet taken
-    QString m_laborRateKept; // the labour rate's text as last taken, shown again on a refusal
+    bool m_fieldsFilled = false; // the fields are stored only once they hold the records
+    bool m_showing = false;      // the window writes its fields: no typing
+    QString m_laborRateKept;     // the labour rate's text as last taken, shown again on a refusal
 
     std::map<QString, QLineEdit*> m_lines;
     std::map<QString, QPlainTextEdit*> m_comments;

@@ -844,8 +844,8 @@ bool frmReportOptions::RefreshPreview()
 
 void frmReportOptions::PreviewReports()
 {
-    // The reports draw what the job and the open windows hold, the box
-    // typed and not left taken first.
+    // The reports draw what the job holds, the box typed and not left taken
+    // first (it keeps what was typed).
     WriteBackProjectWindows();
     const bool open = gvPreviewLoaded;
     RefreshPreview();

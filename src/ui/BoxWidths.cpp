@@ -2,6 +2,7 @@
 
 #include "ui/FieldHelpers.h"
 #include "ui/Twips.h"
+#include "ui/UserBox.h"
 #include "values/MessageText.h"
 #include "values/Values.h"
 
@@ -216,9 +217,10 @@ public:
             return false;
         if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            // The menu bar taking the keyboard leaves the user in the box.
+            // The menu bar taking the keyboard leaves the user in the box, and
+            // so does a command that opens another window.
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-                reason != Qt::MenuBarFocusReason)
+                reason != Qt::MenuBarFocusReason && UserBox::Current() != box)
                 box->setCursorPosition(0);
         } else if (event->type() == QEvent::ToolTip && FigureShownIn(box) == box->text()) {
             // A text with a line break or a direction mark in it is not shown

@@ -1,9 +1,11 @@
 #include "ui/FormBase.h"
 
 #include "platform/MessageService.h"
+#include "project/Project.h"
+#include "settings/Globals.h"
 #include "ui/ColorHandler.h"
 #include "ui/FieldHelpers.h"
-#include "settings/Globals.h"
+#include "ui/UserBox.h"
 #include "ui/WindowPlacement.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +48,7 @@ std::map<std::type_index, QPointer<FormBase>>& registry()
 FormBase::FormBase(QWidget* parent) : QDialog(parent)
 {
     InstallFocusRules();
+    UserBox::Install();
     setAttribute(Qt::WA_DeleteOnClose, true);
 }
 
@@ -344,12 +348,20 @@ void TakeIntoJob(const std::function<void()>& take)
         Depth(const Depth&) = delete;
         Depth& operator=(const Depth&) = delete;
     };
+    // The project has changed when the take changed the job, whatever the
+    // take wrote on the way.
+    std::optional<ProjectDocument> before;
+    if (takeDepth == 0)
+        before = gvProject;
     {
         const Depth depth;
         take();
     }
     if (takeDepth == 0) {
+        if (!(gvProject == *before))
+            gvProjectChanged = true;
         ShowJobInEveryWindow();
+        UserBox::TakeEnded();
         tellNotes();
     }
 }
@@ -388,11 +400,16 @@ void ShowJobInEveryWindow()
 
 void TakeTypedBox()
 {
-    // A window with a box typed and not left takes it in a take of its own,
-    // which shows the job; with none, nothing is taken or shown.
-    for (const QPointer<FormBase>& form : loadedFormsInOrder([](FormBase*) { return true; })) {
-        if (form && form->isFormLoaded())
-            form->takeFocusedBox();
+    // The box holding typing is taken by its window, in a take of its own
+    // that shows the job; what no window takes is no longer to be taken.
+    UserBox::CommandRuns();
+    if (const QPointer<QWidget> box = UserBox::Typed()) {
+        QWidget* owner = box->parentWidget();
+        while (owner && !qobject_cast<FormBase*>(owner))
+            owner = owner->parentWidget();
+        if (auto* form = qobject_cast<FormBase*>(owner); form && form->isFormLoaded())
+            form->takeBox(box);
+        UserBox::Take(box);
     }
     ForgetBoxWaitingToBeLeft();
 }

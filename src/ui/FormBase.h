@@ -13,6 +13,7 @@
 class QCloseEvent;
 class QPoint;
 class QShowEvent;
+class QWidget;
 
 // The base of every window of the program. It gives each window class one
 // instance (created on first use through Forms::get<T>() and destroyed when
@@ -20,8 +21,8 @@ class QShowEvent;
 // Form_Unload may cancel), optional placement in a section of Tallix.ini in
 // twips, the colour scheme applied as the window loads, and the right-click
 // pop-up bands of the main window. Unloading first takes the box typed and
-// not left (TakeTypedBox), writes the window's other fields back
-// (WriteBackFields), runs Form_QueryUnload and
+// not left (TakeTypedBox), has a window that keeps fields of its own write
+// them back (WriteBackFields), runs Form_QueryUnload and
 // Form_Unload, then stores the placement; loading runs Form_Load, paints the
 // colour scheme (by the window's object name, see ColorSchemeUseOf: the
 // editing windows when the user chose custom colours, the help-and-input and
@@ -54,19 +55,20 @@ public:
     // then Unload() it; a window that unloaded is destroyed afterwards.
     int exec() override;
 
-    // Writes what the window's fields hold into the open project, leaving
-    // the window as it is; it runs before the window unloads for any reason
-    // and before every save, close, New, Open and exit of the project
-    // (WriteBackProjectWindows). The windows of a job write nothing back:
-    // they take each box into the job as it is left, and the box the user is
-    // still in is taken first (takeFocusedBox).
+    // Writes fields that the window keeps apart from the job (Report
+    // Options' choices) where they belong, leaving the window as it is; it
+    // runs before the window unloads for any reason and before every save,
+    // close, New, Open and exit of the project (WriteBackProjectWindows),
+    // after the box typed and not left is taken (TakeTypedBox). The windows
+    // of a job write nothing back: they take each box into the job as it is
+    // left.
     virtual void WriteBackFields() {}
-    // What leaving the window's focused box does, when the user typed into it
-    // and has not left it yet. Every box of a job's window is taken into the
-    // job as it is left, so this box is the only figure or text in the
-    // program that the job has not taken; a window without such boxes has
-    // nothing to take. The leave runs as a take (TakeIntoJob).
-    virtual void takeFocusedBox() {}
+    // Takes the window's box `box`, which holds typing not yet taken, as
+    // leaving it would, in a take of its own (TakeIntoJob), and leaves its
+    // text, caret and selection as they are: a command takes it so
+    // (TakeTypedBox), whatever the window. A box that is none of the
+    // window's job boxes is left alone.
+    virtual void takeBox(QWidget* box) { Q_UNUSED(box); }
     // Shows in every box what the job holds. It ends each take of a figure
     // or text into the job, whichever window took it (ShowJobInEveryWindow):
     // no box holds typing then, so a window shows the job whole. A window
@@ -199,17 +201,20 @@ void UnloadProjectWindows();
 // other window.
 bool ProjectWindowsUnloading();
 
-// Takes the one box of the program that the user typed into and has not
-// left, whatever its window, as leaving it would: what every command that
-// acts on the job or on a window (Save, Close, Exit, another system, a button
-// that opens, steps or refreshes a window) runs first. Its window takes it
-// in a take of its own (takeFocusedBox, TakeIntoJob); with no such box
-// nothing is taken or shown.
+// Takes the one box of the program that holds typing not yet taken
+// (UserBox::Typed), whatever its window, as leaving it would: what every
+// command that acts on the job or on a window (Save, Close, Exit, another
+// system, a button that opens, steps or refreshes a window) runs first. Its
+// window takes it in a take of its own (takeBox, TakeIntoJob) and the box
+// keeps its text, caret and selection; with no such box nothing is taken or
+// shown.
 void TakeTypedBox();
 // Runs a take of a figure or text into the job (a box left, a choice made
 // with the mouse, a command's step) and then shows the job in every loaded
 // window (ShowJobInEveryWindow); a take within a take shows nothing of its
-// own, the outer one shows the job once it has ended. While a take runs no
+// own, the outer one shows the job once it has ended. The project counts as
+// changed when the outermost take leaves the job other than it found it
+// (a figure refused and put back changes nothing). While a take runs no
 // focus-out leaves its box (IsLeavingFocusOut): a message box the take
 // opens is no leave of the box the focus went to.
 void TakeIntoJob(const std::function<void()>& take);
@@ -224,7 +229,7 @@ void TellOnceShown(const QString& note);
 // Every loaded window shows what the job holds (showJob); within a take, once
 // the take has ended. A show asked for while one runs is that show.
 void ShowJobInEveryWindow();
-// Has every loaded window write its fields back into the open project
-// (WriteBackFields); the windows stay open. The box typed and not left is
-// taken first (TakeTypedBox).
+// Takes the box typed and not left (TakeTypedBox), then has every loaded
+// window write back the fields it keeps apart from the job
+// (WriteBackFields); the windows stay open.
 void WriteBackProjectWindows();

@@ -1,6 +1,7 @@
 #include "ui/ListedNames.h"
 
 #include "ui/BoxWidths.h"
+#include "ui/UserBox.h"
 #include "values/MessageText.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QSizePolicy>
 #include <QTextDocument>
@@ -83,6 +85,27 @@ template <class Box> void showGiven(Box* box, const QString& given, const QStrin
     box->setProperty(kShownProperty, shown);
     putText(box, shown);
     box->setProperty(kShownProperty, textOf(box));
+}
+
+// Shows `given` in the box as `shown`, unless the box stands for it already;
+// the box the user is in (UserBox::Keeps) is left as it is and shows it as
+// the user leaves it, through `show`. True when the box was written.
+template <class Box>
+bool showInBox(Box* box, const QString& given, const QString& shown,
+               bool (*show)(Box*, const QString&))
+{
+    if (UserBox::Keeps(box)) {
+        const QPointer<Box> held = box;
+        UserBox::Hold(box, shown, [held, given, show] {
+            if (held)
+                show(held, given);
+        });
+        return false;
+    }
+    if (givenText(box) == given)
+        return false;
+    showGiven(box, given, shown);
+    return true;
 }
 
 // The pixels a label has for its text: inside its frame, its margins and
@@ -219,10 +242,9 @@ QString ListedName(const QListWidget* list, int row)
     return item ? item->data(kNameRole).toString() : QString();
 }
 
-void ShowName(QLineEdit* box, const QString& name)
+bool ShowName(QLineEdit* box, const QString& name)
 {
-    if (NameIn(box) != name)
-        showGiven(box, name, OneLineName(name));
+    return showInBox(box, name, OneLineName(name), &ShowName);
 }
 
 QString NameIn(const QLineEdit* box)
@@ -230,10 +252,9 @@ QString NameIn(const QLineEdit* box)
     return givenText(box);
 }
 
-void ShowLines(QPlainTextEdit* box, const QString& text)
+bool ShowLines(QPlainTextEdit* box, const QString& text)
 {
-    if (LinesIn(box) != text)
-        showGiven(box, text, LinesAsTyped(text));
+    return showInBox(box, text, LinesAsTyped(text), &ShowLines);
 }
 
 QString LinesIn(const QPlainTextEdit* box)

@@ -50,10 +50,13 @@ QString ListedName(const QListWidget* list, int row);
 // on one line and never turned around, and keeps the text itself: a text the
 // user leaves as shown is the stored text, not what the box shows of it, so
 // only what the user edited is written back. A box that stands for the text
-// already (NameIn, LinesIn) is left as it is by a show, its caret too.
+// already (NameIn, LinesIn) is left as it is by a show, its caret too, and so
+// is the box the user is in (UserBox::Keeps): it shows the text once the
+// user leaves it.
 
-// Shows the name in the box in place of its text.
-void ShowName(QLineEdit* box, const QString& name);
+// Shows the name in the box in place of its text; true when the box was
+// written.
+bool ShowName(QLineEdit* box, const QString& name);
 
 // The name the box holds: the name it was given while it shows it as
 // given, or else the text typed into it.
@@ -61,8 +64,8 @@ QString NameIn(const QLineEdit* box);
 
 // A box of several lines (a comment, a unit's notes) shows its text as a
 // document prints it (LinesAsTyped): its lines kept, each on its line and
-// never turned around.
-void ShowLines(QPlainTextEdit* box, const QString& text);
+// never turned around. True when the box was written.
+bool ShowLines(QPlainTextEdit* box, const QString& text);
 
 // The text the box holds: the text it was given while it shows it as given,
 // or else the text typed into it, its lines ended by "\n".

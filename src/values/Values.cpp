@@ -453,6 +453,11 @@ std::optional<double> ParseNumberText(const QString& text)
     return readPlainNumber(plain);
 }
 
+bool IsFigureText(const QString& text)
+{
+    return text.trimmed().isEmpty() || ParseNumberText(text).has_value();
+}
+
 double SafeSingle(const QString& text)
 {
     const std::optional<double> value = ParseNumberText(text);

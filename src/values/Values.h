@@ -47,6 +47,9 @@ double SingleDecimalValue(double value);
 // "$", digits with "," before each group of three, an optional "." part and exponent,
 // surrounding blanks) or does not fit a double.
 std::optional<double> ParseNumberText(const QString& text);
+// Whether a figure box's text reads as a figure: blank (0) or one number
+// (ParseNumberText). Text that is no number is never read in part.
+bool IsFigureText(const QString& text);
 
 // Formats a value with a VB-style format string ("$#,###,##0.00",
 // "$###,###,##0.00", "##0.0", "##0.00", "###0.00", "###0", "#,##0.00" ...),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DetailsTestSupport.h"
+#include "UserTyping.h"
 
 #include "details/DetailWindows.h"
 #include "details/frmDetailModelData.h"
@@ -12,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -71,15 +71,19 @@ protected:
         button->click();
         QApplication::processEvents();
     }
+    // Leaves a box as the user does, with Tab from its active window: the
+    // focus goes on to the next box.
     static void leave(QWidget* widget)
     {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(widget, &out);
+        if (!widget->hasFocus())
+            focus(widget);
+        TabFromBox(widget);
     }
-    // Types into a box as the user does (the whole text selected first) and
-    // leaves it.
+    // Types into a box as the user does (in the box, the whole text selected
+    // first) and leaves it.
     static void type(QLineEdit* edit, const QString& keys)
     {
+        focus(edit);
         edit->selectAll();
         QTest::keyClicks(edit, keys);
         leave(edit);

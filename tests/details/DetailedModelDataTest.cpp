@@ -6,6 +6,8 @@
 #include "pricing/JobPrices.h"
 #include "values/Values.h"
 
+#include <utility>
+
 namespace {
 class DetailedModelDataTest : public DetailsTest
 {
@@ -101,7 +103,8 @@ TEST_F(DetailedModelDataTest, QuantityZeroKeepsThePerUnitPrices)
 
 // Leaving a changed quantity stores it, derives the equipment totals and
 // shows the line totals for it; prices typed before count for the quantity
-// they were typed for. Texts that are no quantity become 0.
+// they were typed for. A blank quantity is 0; text that is no number is not
+// read as one, and the unit keeps its quantity.
 TEST_F(DetailedModelDataTest, QuantityStepDerivesTheTotals)
 {
     PriceFiveSystems();
@@ -122,9 +125,11 @@ TEST_F(DetailedModelDataTest, QuantityStepDerivesTheTotals)
     // More units than the record holds are refused aloud, and the unit keeps
     // its quantity.
     MessageScript script;
-    for (const char* typed : {"abc", "40000", "", "2.4"}) {
+    const std::pair<const char*, const char*> quantities[] = {
+        {"abc", "1"}, {"40000", "1"}, {"", "0"}, {"2.4", "2"}};
+    for (const auto& [typed, shown] : quantities) {
         type(B::txtHTGModelQty, QString::fromLatin1(typed));
-        const QString expected = QString::fromLatin1(typed) == "2.4" ? "2" : "0";
+        const QString expected = QString::fromLatin1(shown);
         EXPECT_EQ(data.text(B::txtHTGModelQty), expected) << typed;
         EXPECT_EQ(HTGModelData[1].ModelQty, expected.toInt()) << typed;
         EXPECT_FLOAT_EQ(ModelInfo[1].HTGSalePrice, 800.0F) << typed;

@@ -40,9 +40,9 @@ protected:
 } // namespace
 
 // Leaving the quantity stores it and derives the equipment totals, the tax
-// (labour taxed or not) and the total list price at once; a text that is
-// no quantity becomes 0; a quantity above 32,767 is refused and the water
-// heater keeps its own.
+// (labour taxed or not) and the total list price at once; a negative one
+// becomes 0; a text that is no number is not read as one and a quantity
+// above 32,767 is refused: the water heater keeps its own.
 TEST_F(WaterHeaterTest, QuantityDerivesTotalsAndTax)
 {
     struct Case
@@ -54,7 +54,7 @@ TEST_F(WaterHeaterTest, QuantityDerivesTotalsAndTax)
     };
     const Case cases[] = {
         {true, "2", "2", 123.75F}, {false, "2", "2", 99.0F},   {true, "40000", "1", 82.5F},
-        {false, "-1", "0", 16.5F}, {false, "abc", "0", 16.5F},
+        {false, "-1", "0", 16.5F}, {false, "abc", "1", 82.5F},
     };
     for (const Case& c : cases) {
         gvProject = ProjectDocument{};
@@ -72,7 +72,8 @@ TEST_F(WaterHeaterTest, QuantityDerivesTotalsAndTax)
         EXPECT_EQ(quantity->text(), QString::fromLatin1(c.shown)) << c.typed;
         EXPECT_EQ(WHModelData[0].ModelQty, QString::fromLatin1(c.shown).toInt()) << c.typed;
         // A refused quantity changes nothing, so nothing is derived again.
-        const bool refused = QLatin1String(c.typed) == QLatin1String("40000");
+        const bool refused = QLatin1String(c.typed) == QLatin1String("40000") ||
+                             QLatin1String(c.typed) == QLatin1String("abc");
         if (!refused)
             EXPECT_FLOAT_EQ(SystemQuotes.ModelSalePrice, 500.0F * quantity->text().toInt());
         if (!refused) {
@@ -139,16 +140,18 @@ TEST_F(WaterHeaterTest, PriceChangesReachTotalsAndTheDetailWindow)
     QLineEdit* price = box(window, "txtPrice");
     type(price, "600");
     EXPECT_EQ(price->text(), "$600.00");
+    // Text that is no number is not read as one: the box shows what it had.
+    const QString height = box(window, "txtWHHT")->text();
     type(box(window, "txtWHHT"), "abc");
-    EXPECT_EQ(box(window, "txtWHHT")->text(), "0.00");
+    EXPECT_EQ(box(window, "txtWHHT")->text(), height);
     type(box(window, "txtCost"), "x");
-    EXPECT_EQ(box(window, "txtCost")->text(), "$0.00");
+    EXPECT_EQ(box(window, "txtCost")->text(), "$300.00");
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const ModelInfoRec& p = ModelInfo[0];
     EXPECT_FLOAT_EQ(p.WHSalePrice, 600.0F);
     EXPECT_FLOAT_EQ(p.WHLDPrice, *CalcLDPrice(600.0F, 10.0F));
-    EXPECT_FLOAT_EQ(p.WHModelDealerCost, 0.0F);
+    EXPECT_FLOAT_EQ(p.WHModelDealerCost, 300.0F);
     EXPECT_FLOAT_EQ(p.WHModelDealerOverride, 300.0F);
     // The percentages are those of the override and the new price.
     EXPECT_FLOAT_EQ(p.WHModelGrossMargin, 50.0F);

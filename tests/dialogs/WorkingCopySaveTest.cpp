@@ -40,14 +40,3 @@ TEST(WorkingCopySaveTest, AFailedSaveIsShownAndNothingIsSavedWithoutAProject)
     gvWorkingFileName.clear();
     gvProjectOpen = false;
 }
-
-TEST(WorkingCopySaveTest, OnlyAWriteBackThatChangesAValueMarksTheProjectChanged)
-{
-    gvProject = ProjectDocument();
-    gvProjectChanged = false;
-    WriteBackMarkingChanges([] { GPDProjectFormat.Title = GPDProjectFormat.Title.text(); });
-    EXPECT_FALSE(gvProjectChanged);
-    WriteBackMarkingChanges([] { GPDProjectFormat.Title = QStringLiteral("Zephyr 4417"); });
-    EXPECT_TRUE(gvProjectChanged);
-    gvProjectChanged = false;
-}

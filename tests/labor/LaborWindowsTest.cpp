@@ -20,6 +20,7 @@
 
 #include "../materialwindows/MaterialTestSupport.h"
 #include "TestEnvironment.h"
+#include "UserTyping.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,7 +29,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QFocusEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -416,13 +416,7 @@ TEST_F(LaborWindowsTest, ClosingTheProjectsWindowsKeepsWhatWasTyped)
     // Typed and left, each box was the job's as it was left; the box typed
     // last is still the user's.
     const auto type = [](QLineEdit* edit, const char* keys, bool left) {
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromLatin1(keys));
-        if (left) {
-            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-            QCoreApplication::sendEvent(edit, &out);
-        }
+        TypeIntoBox(edit, QString::fromLatin1(keys), left);
     };
     type(Forms::find<frmMatCosts>()->grid()->field(1, MatField::ItemQty), "4", true);
     auto* costs = Forms::find<frmLaborCosts>();

@@ -212,9 +212,10 @@ inline QString TextOf(const QWidget* box)
 // $100,000, and a water heater of $1,000, cost $600), the entry's window
 // opened, smaller than its content so that its scroll bars show, the boxes
 // it needs typed and left; then the user goes to the entry's box with Tab
-// and types the first half. Returns the box.
+// and types the first half. Returns the box. `beforeTyping` runs once the
+// window is open, before the user goes to the box.
 inline QWidget* TypeFirstPart(frmMDI& mdi, const HalfTypedEntry& entry, const QString& name,
-                              FormBase*& window)
+                              FormBase*& window, const std::function<void()>& beforeTyping = {})
 {
     OpenUnitsJob(mdi, gvProjectsDirectory + name,
                  {{Rec::Unit::Cooling, 100000, 150000, "AC-150"},
@@ -230,6 +231,8 @@ inline QWidget* TypeFirstPart(frmMDI& mdi, const HalfTypedEntry& entry, const QS
         frame->move(20, 20);
         frame->resize(std::min(frame->width(), 560), std::min(frame->height(), 420));
     }
+    if (beforeTyping)
+        beforeTyping();
     mdi.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&mdi));
     auto* box = window->findChild<QWidget*>(QString::fromLatin1(entry.box));

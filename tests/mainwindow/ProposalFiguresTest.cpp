@@ -1232,7 +1232,10 @@ TEST_P(RefusedPriceEndings, TheFileKeepsThePrice)
         script.answer(MsgResult::Ok);
         script.answer(c.ending == RefusedEnding::FileCloseYes ? MsgResult::Yes : MsgResult::No);
         mdi->ActiveBar_Click("ToolClose");
-        expected << question;
+        // The summary's refused price is the visit's one entry: the job is
+        // as it was, and Close asks nothing.
+        if (c.window != PriceWindow::Summary)
+            expected << question;
         break;
     case RefusedEnding::Save:
         break;

@@ -201,7 +201,10 @@ protected:
         if (holder == Holder::Detail && rowTyped)
             EXPECT_EQ(saved.CLGModelData[0].ModelDesc.trimmed(), QStringLiteral("Rooftop unit"));
         EXPECT_EQ(BoxText(sum, "txtTotalSalePrice"), FormatMoney(q.TotalSalePrice));
-        EXPECT_EQ(BoxText(sum, "txtModelSalePrice"), FormatMoney(q.ModelSalePrice));
+        // The box the user is in still shows what was typed; a Profit (%)
+        // refused put its box back.
+        EXPECT_EQ(BoxText(sum, "txtModelSalePrice"),
+                  rowTyped ? QStringLiteral("160000") : FormatMoney(q.ModelSalePrice));
         EXPECT_EQ(BoxText(sum, "txtTotalGrossMargin"), QStringLiteral("0.0"));
     }
 };

@@ -130,13 +130,14 @@ TEST_F(MaterialPageTest, LinePricingCases)
              p.leave(0, MatField::SalePrice);
          },
          "$37.50", "$50.00", "25.0", "33.3", 1, LineColour::Red},
-        {"a lone minus in the mark-up keeps the price", 20.0F, 30.0F,
+        {"a lone minus in the mark-up is no number: the line keeps its price and mark-up",
+         20.0F, 30.0F,
          [](MaterialPage& p) {
              p.editText(0, MatField::ItemQty, "2");
              p.editText(0, MatField::PriceMarkup, "-");
              p.leave(0, MatField::PriceMarkup);
          },
-         "$40.00", "$60.00", "33.3", "0.0", 1, LineColour::Red},
+         "$40.00", "$60.00", "33.3", "50.0", 1, LineColour::Red},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,6 +16,7 @@
 #include "TestEnvironment.h"
 #include "ShownWhole.h"
 #include "ToolTipShown.h"
+#include "UserTyping.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,7 +27,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QFocusEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -86,11 +86,7 @@ TEST_F(MaterialSelectionTest, OpeningAndClosingUnchangedKeepsTheProjectsLines)
     // Each line is taken into the job as its field is left or its check box
     // changes.
     const auto type = [this](int r, MatField f, const char* keys) {
-        QLineEdit* edit = field(r, f);
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromLatin1(keys));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(edit, &out);
+        TypeIntoBox(field(r, f), QString::fromLatin1(keys));
     };
     type(0, MatField::ItemQty, "2");
     type(1, MatField::ItemQty, "1");

@@ -1,4 +1,5 @@
 #include "../pricing/PricingTestSupport.h"
+#include "UserTyping.h"
 
 #include "ui/HelpContext.h"
 #include "settings/Globals.h"
@@ -21,7 +22,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -80,18 +80,15 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Leaves the box as the user does, with Tab from its active window.
     static void leave(QWidget* box)
     {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(box, &out);
+        if (!box->hasFocus())
+            GoToBox(box);
+        TabFromBox(box);
     }
 
-    static void type(QLineEdit* box, const QString& keys)
-    {
-        box->selectAll();
-        QTest::keyClicks(box, keys);
-        leave(box);
-    }
+    static void type(QLineEdit* box, const QString& keys) { TypeIntoBox(box, keys); }
 
     static void click(QWidget* window, const char* name)
     {

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "ui/FormBase.h"
+#include "project/Project.h"
 #include "settings/Globals.h"
 #include "settings/INIFileHandler.h"
 #include "ui/Twips.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -291,4 +293,27 @@ TEST_F(FormBaseTest, AShowThatFailsLeavesTheNextShowToRun)
     ShowJobInEveryWindow();
     EXPECT_EQ(form->shows, 2) << "the show that failed ended, so the next one shows the job";
     delete form;
+}
+
+// The project counts as changed when a take leaves the job other than it
+// found it, decided as the outermost take ends: a take that writes a value
+// back as it was, or changes one and puts it back, is no change.
+TEST_F(FormBaseTest, OnlyATakeThatChangesTheJobMarksTheProjectChanged)
+{
+    gvProject = ProjectDocument();
+    GPDProjectFormat.Title = QStringLiteral("Harbor Lofts");
+    const auto takeMarks = [](const std::function<void()>& take) {
+        gvProjectChanged = false;
+        TakeIntoJob(take);
+        return std::exchange(gvProjectChanged, false);
+    };
+    EXPECT_FALSE(takeMarks([] { GPDProjectFormat.Title = GPDProjectFormat.Title.text(); }));
+    EXPECT_FALSE(takeMarks([] {
+        GPDProjectFormat.Title = QStringLiteral("Zephyr 4417");
+        TakeIntoJob([] { GPDProjectFormat.Title = QStringLiteral("Harbor Lofts"); });
+    })) << "a take within the take changed the job back";
+    EXPECT_TRUE(takeMarks([] {
+        TakeIntoJob([] { GPDProjectFormat.Title = QStringLiteral("Zephyr 4417"); });
+    })) << "a take within the take changed the job";
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), QStringLiteral("Zephyr 4417"));
 }

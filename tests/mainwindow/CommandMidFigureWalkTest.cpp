@@ -1,0 +1,326 @@
+// A command run in the middle of a figure or a text, through the main
+// window: it takes what the box holds and leaves the box as it was, its
+// text, caret and selection; the rest typed goes on after the first part
+// and is taken as the box is left. The project counts as changed when a
+// take changes the job: a figure refused and put back, or a text typed and
+// undone, leaves it unchanged, and Close asks nothing.
+
+#include "ClickOnNoBox.h"
+#include "HalfTypedFigures.h"
+#include "QStringPrinter.h"
+
+#include "mainwindow/frmMDI.h"
+#include "platform/MessageService.h"
+#include "project/Project.h"
+#include "reportoptions/frmReportOptions.h"
+#include "reports/ReportPrinting.h"
+#include "values/Values.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrinter>
+#include <QTest>
+#include <QToolBar>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The main window's toolbar button of a command.
+QWidget* ToolButton(frmMDI& mdi, const char* key)
+{
+    QAction* action = mdi.action(QString::fromLatin1(key));
+    if (!action)
+        return nullptr;
+    for (QToolBar* bar : mdi.findChildren<QToolBar*>())
+        if (QWidget* button = bar->widgetForAction(action); button && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+// Clicks the main window's toolbar button of a command.
+void ClickTool(frmMDI& mdi, const char* key)
+{
+    QWidget* button = ToolButton(mdi, key);
+    ASSERT_NE(button, nullptr) << key;
+    QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+}
+
+// Clicks the entry of a menu of the main window's menu bar that runs the
+// command `key`.
+void ChooseFromMenu(frmMDI& mdi, const QString& title, const char* key)
+{
+    ClickMenuTitle(mdi, title);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the menu did not open";
+    QAction* command = mdi.action(QString::fromLatin1(key));
+    ASSERT_NE(command, nullptr) << key;
+    QAction* entry = nullptr;
+    for (QAction* candidate : menu->actions())
+        if (candidate == command || candidate->objectName() == QLatin1String(key) ||
+            MenuShows(candidate->text()) == MenuShows(command->text()))
+            entry = candidate;
+    ASSERT_NE(entry, nullptr) << "no menu entry for " << key;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    settle();
+}
+
+// What the job holds once the first half of the entry is taken.
+QString FirstHalfKept(const HalfTypedEntry& entry)
+{
+    const std::optional<double> figure = ParseNumberText(QString::fromLatin1(entry.whole));
+    const QString first = QString::fromLatin1(entry.first);
+    return figure ? Figure(SafeSingle(first)) : first.trimmed();
+}
+
+// The boxes of the table, and the summary's tax rate, whose first half and
+// the rest ("7", ".5") must not make another number together.
+std::vector<HalfTypedEntry> Entries()
+{
+    std::vector<HalfTypedEntry> entries = HalfTypedEntries();
+    entries.push_back(
+        {"the summary's tax rate",
+         EntryWindow::Summary,
+         {},
+         "txtTaxPercentage",
+         "7",
+         ".5",
+         [](const ProjectDocument& job) { return Figure(job.SystemQuotes.TaxPercentage); },
+         "7.50"});
+    return entries;
+}
+
+// A command that takes the box the user is in: `prepare` runs once the
+// entry's window is open, `run` runs the command.
+struct MidCommand
+{
+    const char* name;
+    std::function<void(frmMDI&, FormBase* window)> prepare;
+    std::function<void(frmMDI&, MessageScript&)> run;
+};
+
+class CommandMidFigureWalk : public MainWindowWalk
+{
+protected:
+    void TearDown() override
+    {
+        SetPrintDialogRunner({});
+        MainWindowWalk::TearDown();
+    }
+
+    std::vector<MidCommand> commands()
+    {
+        const QString pdf = dataRoot.file(QStringLiteral("printed.pdf"));
+        return {
+            {"the toolbar's Save",
+             {},
+             [](frmMDI& mdi, MessageScript&) { ClickTool(mdi, "ToolSave"); }},
+            {"File > Save",
+             {},
+             [](frmMDI& mdi, MessageScript&) {
+                 ChooseFromMenu(mdi, QStringLiteral("File"), "ToolSave");
+             }},
+            {"Report Options' Print Reports",
+             [pdf](frmMDI& mdi, FormBase* window) {
+                 ASSERT_NE(OpenByTool(mdi, "ToolReportOptions", "frmReportOptions"), nullptr);
+                 SetPrintDialogRunner([pdf](QPrinter& printer, QWidget*) {
+                     printer.setOutputFormat(QPrinter::PdfFormat);
+                     printer.setOutputFileName(pdf);
+                     return true;
+                 });
+                 // Back to the entry's window.
+                 mdi.mdiArea()->setActiveSubWindow(
+                     qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+                 settle();
+             },
+             [pdf](frmMDI&, MessageScript&) {
+                 auto* options = loadedWindow("frmReportOptions");
+                 ASSERT_NE(options, nullptr);
+                 options->findChild<QAction*>(QStringLiteral("ToolPrintReports"))->trigger();
+                 settle();
+                 EXPECT_TRUE(QFile::exists(pdf));
+             }},
+            {"the toolbar's Print Preview, which opens the preview",
+             {},
+             [](frmMDI& mdi, MessageScript&) { ClickTool(mdi, "ToolPreview"); }},
+        };
+    }
+};
+
+} // namespace
+
+// Every box of the table, every command: the command takes the first half
+// and leaves the box as it was; the rest typed and the box left with Tab
+// make the whole figure, in the job and in the saved file.
+TEST_F(CommandMidFigureWalk, ACommandTakesTheBoxAndLeavesItAsTyped)
+{
+    int job = 0;
+    for (const MidCommand& command : commands()) {
+        for (const HalfTypedEntry& entry : Entries()) {
+            SCOPED_TRACE(std::string(entry.name) + ", " + command.name);
+            restart();
+            MessageScript script;
+            FormBase* window = nullptr;
+            const std::function<void()> prepare = [&] {
+                if (command.prepare)
+                    command.prepare(*mdi, window);
+            };
+            QWidget* box =
+                TypeFirstPart(*mdi, entry, QStringLiteral("Mid%1.tlw").arg(++job), window, prepare);
+            ASSERT_NE(box, nullptr);
+            const Caret caret = CaretOf(box);
+
+            command.run(*mdi, script);
+            EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first)) << "the command wrote the box";
+            EXPECT_EQ(CaretOf(box), caret) << "the caret moved or the text was selected";
+            EXPECT_EQ(entry.kept(gvProject), FirstHalfKept(entry)) << "the command took nothing";
+            EXPECT_EQ(script.messages(), QStringList{});
+            if (QApplication::focusWidget() != box) {
+                // The command opened a window: the user brings the entry's
+                // window back, the box has the focus again and still shows
+                // what was typed, and the user goes on after it.
+                auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+                ASSERT_NE(frame, nullptr);
+                mdi->mdiArea()->setActiveSubWindow(frame);
+                settle();
+                ASSERT_EQ(QApplication::focusWidget(), box);
+                EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first));
+                QTest::keyClick(box, Qt::Key_End);
+            }
+            TypeRestAndSave(*mdi, script, box, entry);
+        }
+    }
+}
+
+// A figure refused as the box is left or by the command that takes it, and
+// a text typed and undone before the box is left: the job is as it was, the
+// box shows what it showed, and Close asks no question.
+TEST_F(CommandMidFigureWalk, NothingChangedAsksNothingOnClose)
+{
+    struct Case
+    {
+        const char* name;
+        EntryWindow window;
+        const char* box;
+        const char* typed;
+        bool undo;      // the typing is undone before the box is left
+        bool byCommand; // Close takes the box, not a Tab
+    };
+    const Case cases[] = {
+        {"the summary's Model row refused", EntryWindow::Summary, "txtModelSalePrice", "999999999",
+         false, false},
+        {"the summary's Model row refused by Close", EntryWindow::Summary, "txtModelSalePrice",
+         "999999999", false, true},
+        {"the water heater's price refused", EntryWindow::Heater, "txtPrice", "999999999", false,
+         false},
+        {"the detail window's cooling price refused", EntryWindow::Detail, "txtCLGSalePrice",
+         "999999999", false, false},
+        {"a labour line's rate refused", EntryWindow::Labour, "txtLaborPerHour_0", "999999999",
+         false, false},
+        {"the general data window's labour rate refused", EntryWindow::General, "txtLaborRate",
+         "999999999", false, false},
+        {"the water heater's price typed and undone", EntryWindow::Heater, "txtPrice", "12", true,
+         false},
+        {"the detail window's cooling price typed and undone", EntryWindow::Detail,
+         "txtCLGSalePrice", "12", true, false},
+        {"the misc window's cooling height typed and undone", EntryWindow::Misc, "txtCLGHT", "12",
+         true, false},
+        {"the summary's Model row typed and undone", EntryWindow::Summary, "txtModelSalePrice",
+         "12", true, false},
+        {"the summary's tax rate typed and undone", EntryWindow::Summary, "txtTaxPercentage", "12",
+         true, false},
+        {"the general data window's title typed and undone", EntryWindow::General,
+         "txtProjectTitle", "Harbor", true, false},
+    };
+    int job = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        MessageScript script;
+        OpenUnitsJob(*mdi, gvProjectsDirectory + QStringLiteral("Same%1.tlw").arg(++job),
+                     {{Rec::Unit::Cooling, 100000, 150000, "AC-150"},
+                      {Rec::Unit::WaterHeater, 600, 1000, "WH-40"}});
+        FormBase* window = OpenJobWindow(*mdi, c.window);
+        ASSERT_NE(window, nullptr);
+        mdi->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+        ASSERT_FALSE(gvProjectChanged) << "opening the window changed the project";
+        QLineEdit* box = LineBox(window, c.box);
+        ASSERT_NE(box, nullptr);
+        const ProjectDocument before = gvProject;
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        const QString shown = box->text();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        if (c.undo) {
+            while (box->isUndoAvailable() && box->text() != shown)
+                QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_EQ(box->text(), shown);
+        }
+        if (!c.byCommand) {
+            QTest::keyClick(box, Qt::Key_Tab);
+            settle();
+            EXPECT_EQ(box->text(), shown) << "the box does not show what it showed";
+        }
+        EXPECT_EQ(script.messages().size(), c.undo || c.byCommand ? 0 : 1)
+            << script.messages().join('|').toStdString();
+        if (!c.byCommand)
+            EXPECT_TRUE(gvProject == before) << "the job changed";
+        EXPECT_FALSE(gvProjectChanged) << "the project counts as changed";
+
+        const qsizetype said = script.messages().size();
+        mdi->ActiveBar_Click(QStringLiteral("ToolClose"));
+        settle();
+        EXPECT_FALSE(script.sawMessage("Do you wish to save this project?"))
+            << "Close asked to save an unchanged project";
+        EXPECT_EQ(script.messages().size(), said + (c.byCommand ? 1 : 0))
+            << script.messages().join('|').toStdString();
+        EXPECT_FALSE(gvProjectOpen);
+    }
+}
+
+// Text that is no number in a figure box (a value the help dialog hands the
+// box, which no key filter sees) is never read as one, in part or as 0:
+// left with Tab or taken by the toolbar's Save, the box shows what it had
+// and the job is as it was.
+TEST_F(CommandMidFigureWalk, TextThatIsNoNumberIsNeverReadAsOne)
+{
+    int job = 0;
+    for (const bool bySave : {false, true}) {
+        for (const HalfTypedEntry& entry : Entries()) {
+            if (!ParseNumberText(QString::fromLatin1(entry.whole)))
+                continue;
+            SCOPED_TRACE(std::string(entry.name) + (bySave ? ", Save" : ", Tab"));
+            restart();
+            MessageScript script;
+            FormBase* window = nullptr;
+            QWidget* typed =
+                TypeFirstPart(*mdi, entry, QStringLiteral("NoNumber%1.tlw").arg(++job), window);
+            auto* box = qobject_cast<QLineEdit*>(typed);
+            ASSERT_NE(box, nullptr);
+            // The box as it showed before the user went to it.
+            QTest::keyClick(box, Qt::Key_Tab);
+            settle();
+            const QString shown = box->text();
+            const ProjectDocument before = gvProject;
+            box->setFocus(Qt::TabFocusReason);
+            settle();
+            box->setText(QStringLiteral("7.0.5"));
+            if (bySave)
+                ClickTool(*mdi, "ToolSave");
+            else
+                TabOutOf(box);
+            EXPECT_EQ(box->text(), shown) << "the box was not put back";
+            EXPECT_EQ(entry.kept(gvProject), entry.kept(before));
+            EXPECT_TRUE(gvProject == before) << "the job read the text as a number";
+            EXPECT_EQ(script.messages(), QStringList{});
+        }
+    }
+}
