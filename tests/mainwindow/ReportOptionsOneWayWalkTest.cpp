@@ -12,6 +12,7 @@
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
 #include "ToolTipShown.h"
+#include "WrappedLines.h"
 #include "UnitsJob.h"
 #include "WindowsByTool.h"
 
@@ -46,7 +47,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 #include <functional>
@@ -696,19 +696,20 @@ TEST_F(ReportOptionsOneWay, AFootnoteTypedInTheFootnotesWindowShowsInReportOptio
     EXPECT_EQ(RtfToPlainText(FootNotes[1].Description), QStringLiteral("Net 30 days."));
 }
 
-// A footnote of one word a megabyte long, chosen in the footnotes window,
-// shows whole, wrapped anywhere: a box wrapping at word boundaries looks
-// along the rest of the word for a boundary on every line it lays out, work
-// that grows with the square of the word's length. A footnote of words
-// chosen next wraps at word boundaries again.
-TEST_F(ReportOptionsOneWay, AFootnoteOfOneLongWordShowsWrappedAnywhere)
+// A footnote of one word a megabyte long, chosen in the footnotes window or
+// in Report Options, shows whole, the word broken across the box's lines;
+// in a footnote of words beside a run of more than a thousand characters
+// only the run is broken, every word stands whole on a line.
+TEST_F(ReportOptionsOneWay, AFootnoteOfOneLongWordShowsWrappedWithinTheBox)
 {
     const QString word(1000 * 1000, QLatin1Char('W'));
-    const QString terms = QStringLiteral("Net 30 days, parts and labour included.");
+    const QString terms = QStringLiteral("Net 30 days, parts and labour included; conditions apply.");
+    const QString mixed = QStringList{terms, terms, QString(1500, QLatin1Char('X')), terms, terms}
+                              .join(QLatin1Char(' '));
     const QString path = gvProjectsDirectory + "Long.tlw";
     WriteProjectFile(path, [&](ProjectDocument& p) {
         p.FootNotes = {{QStringLiteral("One word"), PlainTextToRtf(word)},
-                       {QStringLiteral("Terms"), PlainTextToRtf(terms)},
+                       {QStringLiteral("Terms"), PlainTextToRtf(mixed)},
                        {}};
         p.NumOfFootnotes = 2;
     });
@@ -727,19 +728,14 @@ TEST_F(ReportOptionsOneWay, AFootnoteOfOneLongWordShowsWrappedAnywhere)
             pages->setCurrentWidget(child<QWidget>(window, "tabSalesFootnotes"));
         auto* list = child<QListWidget>(window, "lstSelectedFootnotes");
         auto* box = child<QTextEdit>(window, "rtxtFootnoteText");
-
-        list->setCurrentRow(0);
-        settle();
-        EXPECT_EQ(box->toPlainText(), word);
-        EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAnywhere);
-        const QTextLayout* laidOut = box->document()->firstBlock().layout();
-        ASSERT_GT(laidOut->lineCount(), 1) << "the word is not wrapped";
-        EXPECT_LE(laidOut->lineAt(0).naturalTextWidth(), box->viewport()->width());
-
-        list->setCurrentRow(1);
-        settle();
-        EXPECT_EQ(box->toPlainText(), terms);
-        EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        for (const QString& text : {word, mixed}) {
+            list->setCurrentRow(text == word ? 0 : 1);
+            settle();
+            EXPECT_EQ(box->toPlainText(), text);
+            const QTextDocument* document = box->document();
+            EXPECT_TRUE(WrapsAtWords(*document->firstBlock().layout(), text,
+                                     box->viewport()->width() - 2 * document->documentMargin()));
+        }
     }
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
 }
