@@ -570,9 +570,10 @@ void ReportCanvas::richParagraph(const QTextDocument& source)
         const QTextLayout* layout = block.layout();
         const QPointF origin = layout->position();
         const QString blockText = block.text();
+        const std::vector<qreal> lineTops = documentLayout->lineTops(block);
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            const double docTop = origin.y() + line.y();
+            const double docTop = origin.y() + lineTops[static_cast<std::size_t>(i)];
             double top = docTop + offset;
             const double placed = fitOnPage(top, line.height());
             if (placed != top) {

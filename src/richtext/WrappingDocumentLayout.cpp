@@ -165,16 +165,31 @@ void WrappingDocumentLayout::layOutBlock(const QTextBlock& block, const QTextBlo
     layout->endLayout();
 }
 
-qreal WrappingDocumentLayout::blockHeight(const QTextBlock& block,
-                                          const QTextBlockFormat& format) const
+std::vector<qreal> WrappingDocumentLayout::lineTops(const QTextBlock& block) const
 {
     const QTextLayout* layout = block.layout();
-    const int count = layout->lineCount();
-    if (count == 0)
-        return 0;
-    const QTextLine last = layout->lineAt(count - 1);
-    const LineAdvance advance = lineAdvance(format, last, deviceScale());
-    return fixed(last.y()) + advance.raise + advance.advance;
+    const QTextBlockFormat format = block.blockFormat();
+    const qreal scale = deviceScale();
+    std::vector<qreal> tops;
+    tops.reserve(static_cast<std::size_t>(layout->lineCount()));
+    qreal y = 0;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const LineAdvance advance = lineAdvance(format, layout->lineAt(i), scale);
+        tops.push_back(y - advance.raise);
+        y += advance.advance;
+    }
+    return tops;
+}
+
+qreal WrappingDocumentLayout::blockHeight(const QTextBlock& block) const
+{
+    const QTextLayout* layout = block.layout();
+    const QTextBlockFormat format = block.blockFormat();
+    const qreal scale = deviceScale();
+    qreal y = 0;
+    for (int i = 0; i < layout->lineCount(); ++i)
+        y += lineAdvance(format, layout->lineAt(i), scale).advance;
+    return y;
 }
 
 void WrappingDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded)
@@ -203,7 +218,7 @@ void WrappingDocumentLayout::documentChanged(int from, int charsRemoved, int cha
         if (!before.isVisible())
             continue;
         previous = before.blockFormat();
-        y = fixed(before.layout()->position().y()) + blockHeight(before, previous);
+        y = fixed(before.layout()->position().y()) + blockHeight(before);
         afterBlock = true;
         break;
     }
@@ -221,7 +236,7 @@ void WrappingDocumentLayout::documentChanged(int from, int charsRemoved, int cha
             layOutBlock(block, format, frame, y);
         else
             layout->setPosition(QPointF(frame.left, y));
-        y += blockHeight(block, format);
+        y += blockHeight(block);
         previous = format;
         afterBlock = true;
     }
@@ -266,9 +281,21 @@ QRectF WrappingDocumentLayout::blockBoundingRect(const QTextBlock& block) const
 {
     if (document()->pageSize().isNull() || !block.isValid() || !block.isVisible())
         return QRectF();
+    // The text layout's own bounding rectangle, but as tall as the lines
+    // placed however tall the block.
     const QTextLayout* layout = block.layout();
     QRectF rect = layout->boundingRect();
     rect.moveTopLeft(layout->position());
+    const std::vector<qreal> tops = lineTops(block);
+    if (!tops.empty()) {
+        qreal top = tops.front();
+        qreal bottom = tops.front();
+        for (std::size_t i = 0; i < tops.size(); ++i) {
+            top = std::min(top, tops[i]);
+            bottom = std::max(bottom, tops[i] + layout->lineAt(static_cast<int>(i)).height());
+        }
+        rect.setHeight(bottom - top);
+    }
     return rect;
 }
 

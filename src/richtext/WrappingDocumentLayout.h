@@ -3,6 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QSizeF>
 
+#include <vector>
+
 class QPainter;
 class QTextBlock;
 class QTextBlockFormat;
@@ -34,6 +36,12 @@ public:
     QRectF frameBoundingRect(QTextFrame* frame) const override;
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
+    // Where each line of the block stands below the block's top. A text
+    // line holds its place only to some 33 million device pixels (a block of
+    // a quarter of a million lines at the report's resolution is taller);
+    // these hold it however tall the block.
+    std::vector<qreal> lineTops(const QTextBlock& block) const;
+
     int cursorWidth() const { return m_cursorWidth; }
     void setCursorWidth(int width) { m_cursorWidth = width; }
 
@@ -46,7 +54,7 @@ private:
     qreal deviceScale() const;
     void layOutBlock(const QTextBlock& block, const QTextBlockFormat& format, const Frame& frame,
                      qreal top);
-    qreal blockHeight(const QTextBlock& block, const QTextBlockFormat& format) const;
+    qreal blockHeight(const QTextBlock& block) const;
     QTextBlock blockAt(qreal y) const;
     void drawBlock(QPainter* painter, const PaintContext& context, const QTextBlock& block) const;
     void drawBullet(QPainter* painter, const PaintContext& context, const QTextBlock& block,
