@@ -557,7 +557,7 @@ void ReportCanvas::richParagraph(const QTextDocument& source)
     // The lines break as the footnote boxes break them, wrapped at word
     // boundaries in a time that grows only with the text's length, and the
     // document is laid out once, when the page gets its width.
-    doc->setPageSize(QSizeF());
+    doc->setPageSize(QSizeF(0, 0));
     WrappingDocumentLayout* documentLayout = UseWrappingLayout(doc.get());
     documentLayout->setPaintDevice(const_cast<QPaintDevice*>(measureDevice()));
     doc->setDocumentMargin(0);
