@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -27,6 +26,9 @@ qreal fixed(qreal value)
 
 // The resolution that lengths in a document are given at.
 constexpr qreal kDocumentDpi = 96;
+
+// The furthest down a text line can be placed (in 64ths of a pixel, in an int).
+constexpr qreal kFurthestLinePlace = 33554431;
 
 // A block's alignment as placed on the page: left and right trade places
 // in a right-to-left block unless the alignment is absolute.
@@ -159,7 +161,11 @@ void WrappingDocumentLayout::layOutBlock(const QTextBlock& block, const QTextBlo
             layout->setTextOption(option);
         }
         const LineAdvance advance = lineAdvance(format, line, scale);
-        line.setPosition(QPointF(lineLeft - frame.left, y - advance.raise));
+        // A text line holds its place in 64ths of a pixel, to some 33
+        // million pixels: a line further down is placed no further, and
+        // lineTops() says where it stands.
+        line.setPosition(
+            QPointF(lineLeft - frame.left, std::min(y - advance.raise, kFurthestLinePlace)));
         y += advance.advance;
     }
     layout->endLayout();
