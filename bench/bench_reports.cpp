@@ -1,7 +1,10 @@
 // Report speed: laying out a 20-page document and writing it to PDF, turning
 // a page in the preview, and the whole sales proposal of a five-system
 // project with 200 material lines and 10 footnotes from the project to a PDF
-// file.
+// file. And a proposal whose footnote is one word, or words, of 1, 8 and 16
+// million characters (a project file may hold 16 MB), drawn to a PDF file and
+// as Report Options' preview draws the chosen reports: the time grows in step
+// with the footnote's length (the fit to O(N) after each family).
 #include "project/Project.h"
 #include "report/ReportCanvas.h"
 #include "report/ReportPainter.h"
@@ -12,6 +15,7 @@
 #include "richtext/RtfWriter.h"
 #include "settings/INIFileHandler.h"
 #include "support/BenchMain.h"
+#include "support/LongFootnotes.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -119,20 +123,77 @@ void BM_PreviewPageTurn(benchmark::State& state)
 }
 BENCHMARK(BM_PreviewPageTurn)->Unit(benchmark::kMillisecond);
 
+// The sales proposal drawn and written to the PDF file, as printing it does.
+void proposalToPdf(benchmark::State& state, const QString& pdf)
+{
+    ReportCanvas canvas(QStringLiteral("frmPrint"));
+    canvas.setNewPageHandler(ReportPageFrameRule);
+    PreviewSalesProposal(canvas);
+    WritePdf(canvas.pages(), pdf);
+    state.counters["pages"] = canvas.pageCount();
+}
+
 void BM_FiveSystemProposalToPdf(benchmark::State& state)
 {
     Environment environment;
     makeProject(200, 10);
     const QString pdf = environment.dir.filePath("proposal.pdf");
+    for (auto _ : state)
+        proposalToPdf(state, pdf);
+}
+BENCHMARK(BM_FiveSystemProposalToPdf)->Unit(benchmark::kMillisecond);
+
+// The project, its one footnote the benchmark's argument in millions of
+// characters, of one word or of words.
+void makeLongFootnoteProject(benchmark::State& state, bool words)
+{
+    makeProject(20, 1);
+    const qsizetype length = state.range(0) * 1000 * 1000;
+    const QString text = words ? LongFootnoteOfWords(length) : LongFootnoteOfOneWord(length);
+    FootNotes[0].Description = PlainTextToRtf(text);
+    state.SetComplexityN(length);
+}
+
+void BM_LongFootnoteProposalToPdf(benchmark::State& state, bool words)
+{
+    Environment environment;
+    makeLongFootnoteProject(state, words);
+    const QString pdf = environment.dir.filePath("proposal.pdf");
+    for (auto _ : state)
+        proposalToPdf(state, pdf);
+}
+
+void BM_LongFootnoteReportOptionsPreview(benchmark::State& state, bool words)
+{
+    Environment environment;
+    makeLongFootnoteProject(state, words);
+    ReportCanvas canvas(QStringLiteral("frmPreview"));
+    canvas.setNewPageHandler(ReportPageFrameRule);
+    ReportPreviewWidget preview(canvas);
     for (auto _ : state) {
-        ReportCanvas canvas(QStringLiteral("frmPrint"));
-        canvas.setNewPageHandler(ReportPageFrameRule);
-        PreviewSalesProposal(canvas);
-        WritePdf(canvas.pages(), pdf);
+        PrintSelectedReports(canvas);
+        preview.documentChanged();
+        benchmark::DoNotOptimize(preview.renderedPage());
         state.counters["pages"] = canvas.pageCount();
     }
 }
-BENCHMARK(BM_FiveSystemProposalToPdf)->Unit(benchmark::kMillisecond);
+
+#define LONG_FOOTNOTE_BENCHMARK(function)                                                          \
+    BENCHMARK_CAPTURE(function, one_word, false)                                                   \
+        ->Arg(1)                                                                                   \
+        ->Arg(8)                                                                                   \
+        ->Arg(16)                                                                                  \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Complexity(benchmark::oN);                                                               \
+    BENCHMARK_CAPTURE(function, words, true)                                                       \
+        ->Arg(1)                                                                                   \
+        ->Arg(8)                                                                                   \
+        ->Arg(16)                                                                                  \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Complexity(benchmark::oN)
+
+LONG_FOOTNOTE_BENCHMARK(BM_LongFootnoteProposalToPdf);
+LONG_FOOTNOTE_BENCHMARK(BM_LongFootnoteReportOptionsPreview);
 
 } // namespace
 

@@ -112,6 +112,8 @@ RichTextToolbarWidget::RichTextToolbarWidget(QWidget* form, QTextEdit* box, Vari
     m_timer->setObjectName(QStringLiteral("tmrToolbarTimer"));
     m_timer->setInterval(100);
     m_lastFontName = ToolbarLastFontName(QString());
+    // Whatever is typed or pasted into the box it formats is laid out as a footnote.
+    SetUpFootnoteBox(box);
 
     const auto groupStarts = [](const QString& key) {
         return key == QLatin1String("ToolBold") || key == QLatin1String("ToolLeftJustify") ||

@@ -1,6 +1,8 @@
 #include "report/ReportCanvas.h"
 
 #include "report/TextDirections.h"
+#include "richtext/LineBreaker.h"
+#include "richtext/WrappingDocumentLayout.h"
 #include "values/Values.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -440,8 +442,9 @@ std::vector<ReportCanvas::Line> ReportCanvas::breakLines(const QString& text, co
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
+        LineBreaker breaker(layout, piece);
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
+            breaker.setLineWidth(line, width);
             QString part = piece.mid(line.textStart(), line.textLength());
             while (part.endsWith(QLatin1Char(' ')))
                 part.chop(1);
@@ -532,21 +535,26 @@ void ReportCanvas::richParagraph(const QTextDocument& source)
             cursor.mergeCharFormat(mapped);
         }
     }
-    doc->documentLayout()->setPaintDevice(const_cast<QPaintDevice*>(measureDevice()));
+    // The lines break as the footnote boxes break them, wrapped at word
+    // boundaries in a time that grows only with the text's length, and the
+    // document is laid out once, when the page gets its width.
+    doc->setPageSize(QSizeF(0, 0));
+    WrappingDocumentLayout* documentLayout = UseWrappingLayout(doc.get());
+    documentLayout->setPaintDevice(const_cast<QPaintDevice*>(measureDevice()));
     doc->setDocumentMargin(0);
     doc->setTextWidth(MarginRight - MarginLeft);
-    doc->documentLayout()->documentSize(); // lays the document out
 
     double offset = m_y; // page y minus document y
     double bottom = m_y;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        const QRectF box = doc->documentLayout()->blockBoundingRect(block);
+        const QRectF box = documentLayout->blockBoundingRect(block);
         const QTextLayout* layout = block.layout();
         const QPointF origin = layout->position();
         const QString blockText = block.text();
+        const std::vector<qreal> lineTops = documentLayout->lineTops(block);
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            const double docTop = origin.y() + line.y();
+            const double docTop = origin.y() + lineTops[static_cast<std::size_t>(i)];
             double top = docTop + offset;
             const double placed = fitOnPage(top, line.height());
             if (placed != top) {

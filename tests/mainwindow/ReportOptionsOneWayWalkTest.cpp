@@ -12,6 +12,7 @@
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
 #include "ToolTipShown.h"
+#include "WrappedLines.h"
 #include "UnitsJob.h"
 #include "WindowsByTool.h"
 
@@ -21,6 +22,7 @@
 #include "projectdata/FootnoteLibrary.h"
 #include "projectdata/FootnoteLists.h"
 #include "report/PageOps.h"
+#include "report/ReportCanvas.h"
 #include "reportoptions/frmReportOptions.h"
 #include "reports/ReportPreviewWidget.h"
 #include "reports/ReportPrinting.h"
@@ -40,17 +42,19 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -101,6 +105,57 @@ QString DocxFileText(const QString& path)
             texts.append(ParagraphText(*paragraph));
     }
     return texts.join(QLatin1Char('\n'));
+}
+
+// A run of the letter W: the long word of a footnote, or a piece of it.
+bool IsRunOfW(const QString& word)
+{
+    return !word.isEmpty() && word.count(QLatin1Char('W')) == word.size();
+}
+
+// Whether a printed text holds the footnote words whole and in order, each
+// ordinary word on one line (a word broken across lines reads as two), and
+// runs of W of `w` letters in all: the long words, read back whole.
+::testing::AssertionResult HoldsWhole(const QStringList& tokens, const QString& words, qsizetype w)
+{
+    QStringList wanted;
+    for (const QString& word : words.split(QLatin1Char(' ')))
+        if (!IsRunOfW(word))
+            wanted << word;
+    QStringList read;
+    qsizetype letters = 0;
+    for (const QString& token : tokens) {
+        if (IsRunOfW(token))
+            letters += token.size();
+        else
+            read << token;
+    }
+    if (letters != w)
+        return ::testing::AssertionFailure() << letters << " letters W read, not " << w;
+    for (qsizetype at = 0; at + wanted.size() <= read.size(); ++at)
+        if (read.mid(at, wanted.size()) == wanted)
+            return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the words are not read whole and in order";
+}
+
+// The words of every line drawn on the canvas's pages, each line within the
+// margins; a failure names a line that is not.
+::testing::AssertionResult DrawnWithinMargins(const ReportCanvas& canvas, QStringList* words)
+{
+    for (const ReportPage& page : canvas.pages()) {
+        for (const PageOp& op : page.ops) {
+            const auto* text = std::get_if<TextOp>(&op);
+            if (!text)
+                continue;
+            if (text->pos.x() < ReportCanvas::MarginLeft - 0.5 ||
+                text->pos.x() + text->width > ReportCanvas::MarginRight + 0.5)
+                return ::testing::AssertionFailure()
+                       << "a line of " << text->text.size() << " characters at " << text->pos.x()
+                       << " is " << text->width << " wide";
+            *words += text->text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // Types at the end of a rich-text box the user went to.
@@ -580,6 +635,61 @@ TEST_F(ReportOptionsOneWay, EveryOutputShowsTheJobAsItIsWhenItsCommandRuns)
     }
 }
 
+// A footnote of one word a megabyte long, and one of words beside a run of
+// more than a thousand characters, in a job whose reports Report Options
+// draws as it opens: its preview, Quick Preview, Quick Print and the
+// proposal printed to PDF each show the long words broken across lines
+// within the page, every letter of them, and every other word whole on one
+// line.
+TEST_F(ReportOptionsOneWay, AFootnoteOfOneLongWordIsPreviewedAndPrintedWhole)
+{
+    const QString word(1000 * 1000, QLatin1Char('W'));
+    const QString terms = QStringLiteral("Condensate pumps, registration and conditions apply.");
+    const QString mixed =
+        QStringList{terms, terms, QString(1500, QLatin1Char('W')), terms, terms}.join(
+            QLatin1Char(' '));
+    const qsizetype letters = word.size() + 1500;
+    MessageScript script;
+    openJob("LongFootnote.tlw");
+    FootNotes.assign(3, FootnoteRec{});
+    FootNotes[0] = {QStringLiteral("One word"), PlainTextToRtf(word)};
+    FootNotes[1] = {QStringLiteral("Terms"), PlainTextToRtf(mixed)};
+    gvNumOfFootnotes = 2;
+
+    frmReportOptions* options = openOptions();
+    ASSERT_NE(options, nullptr);
+    QStringList drawn;
+    EXPECT_TRUE(DrawnWithinMargins(options->canvas(), &drawn));
+    EXPECT_TRUE(HoldsWhole(drawn, mixed, letters)) << "Report Options' preview";
+
+    mdi->ActiveBar_Click(QStringLiteral("ToolPreview"));
+    settle();
+    auto* preview = Forms::find<frmPreview>();
+    ASSERT_NE(preview, nullptr);
+    drawn.clear();
+    EXPECT_TRUE(DrawnWithinMargins(preview->canvas(), &drawn));
+    EXPECT_TRUE(HoldsWhole(drawn, mixed, letters)) << "Quick Preview";
+
+    struct Restore
+    {
+        ~Restore() { SetPrintDialogRunner({}); }
+    } restore;
+    const QString pdf = dataRoot.file(QStringLiteral("printed.pdf"));
+    SetPrintDialogRunner([&pdf](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    mdi->ActiveBar_Click(QStringLiteral("ToolPrint"));
+    settle();
+    const QRegularExpression blanks(QStringLiteral("\\s+"));
+    EXPECT_TRUE(HoldsWhole(PdfFileText(pdf).split(blanks, Qt::SkipEmptyParts), mixed, letters))
+        << "Quick Print";
+    EXPECT_TRUE(HoldsWhole(ProposalPdfText().split(blanks, Qt::SkipEmptyParts), mixed, letters))
+        << "the proposal printed to PDF";
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
+}
+
 // A print-comment flag a file holds other than 0 or 1 (another tool's 2 or
 // -1) is no tick anywhere: both windows show the box clear, and neither the
 // PDF nor the word-processor document prints the comment. The load holds it
@@ -696,19 +806,22 @@ TEST_F(ReportOptionsOneWay, AFootnoteTypedInTheFootnotesWindowShowsInReportOptio
     EXPECT_EQ(RtfToPlainText(FootNotes[1].Description), QStringLiteral("Net 30 days."));
 }
 
-// A footnote of one word a megabyte long, chosen in the footnotes window,
-// shows whole, wrapped anywhere: a box wrapping at word boundaries looks
-// along the rest of the word for a boundary on every line it lays out, work
-// that grows with the square of the word's length. A footnote of words
-// chosen next wraps at word boundaries again.
-TEST_F(ReportOptionsOneWay, AFootnoteOfOneLongWordShowsWrappedAnywhere)
+// A footnote of one word a megabyte long, chosen in the footnotes window or
+// in Report Options, shows whole, the word broken across the box's lines;
+// in a footnote of words beside a run of more than a thousand characters
+// only the run is broken, every word stands whole on a line.
+TEST_F(ReportOptionsOneWay, AFootnoteOfOneLongWordShowsWrappedWithinTheBox)
 {
     const QString word(1000 * 1000, QLatin1Char('W'));
-    const QString terms = QStringLiteral("Net 30 days, parts and labour included.");
+    const QString terms =
+        QStringLiteral("Net 30 days, parts and labour included; conditions apply.");
+    const QString mixed =
+        QStringList{terms, terms, QString(1500, QLatin1Char('X')), terms, terms}.join(
+            QLatin1Char(' '));
     const QString path = gvProjectsDirectory + "Long.tlw";
     WriteProjectFile(path, [&](ProjectDocument& p) {
         p.FootNotes = {{QStringLiteral("One word"), PlainTextToRtf(word)},
-                       {QStringLiteral("Terms"), PlainTextToRtf(terms)},
+                       {QStringLiteral("Terms"), PlainTextToRtf(mixed)},
                        {}};
         p.NumOfFootnotes = 2;
     });
@@ -727,19 +840,14 @@ TEST_F(ReportOptionsOneWay, AFootnoteOfOneLongWordShowsWrappedAnywhere)
             pages->setCurrentWidget(child<QWidget>(window, "tabSalesFootnotes"));
         auto* list = child<QListWidget>(window, "lstSelectedFootnotes");
         auto* box = child<QTextEdit>(window, "rtxtFootnoteText");
-
-        list->setCurrentRow(0);
-        settle();
-        EXPECT_EQ(box->toPlainText(), word);
-        EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAnywhere);
-        const QTextLayout* laidOut = box->document()->firstBlock().layout();
-        ASSERT_GT(laidOut->lineCount(), 1) << "the word is not wrapped";
-        EXPECT_LE(laidOut->lineAt(0).naturalTextWidth(), box->viewport()->width());
-
-        list->setCurrentRow(1);
-        settle();
-        EXPECT_EQ(box->toPlainText(), terms);
-        EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        for (const QString& text : {word, mixed}) {
+            list->setCurrentRow(text == word ? 0 : 1);
+            settle();
+            EXPECT_EQ(box->toPlainText(), text);
+            const QTextDocument* document = box->document();
+            EXPECT_TRUE(WrapsAtWords(*document->firstBlock().layout(), text,
+                                     box->viewport()->width() - 2 * document->documentMargin()));
+        }
     }
     EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('|').toStdString();
 }

@@ -1,4 +1,5 @@
 #include "FootnoteTestSupport.h"
+#include "WrappedLines.h"
 
 #include "settings/Globals.h"
 #include "platform/MessageService.h"
@@ -24,9 +25,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextList>
 #include <QToolButton>
@@ -637,6 +640,46 @@ TEST_F(FootnoteWindows, ToolbarImportsFilesAndMovesPlainTextThroughTheClipboard)
     box->setTextCursor(QTextCursor(box->document()));
     toolbar->ActiveBar_Click(QStringLiteral("ToolCopy"));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+// A footnote pasted into the editor's box, or shown in it from the job, is
+// laid out at once: a word of a megabyte broken across the box's lines, and
+// in a footnote of words beside a run of more than a thousand characters
+// only the run broken, every word whole on a line. The job takes the paste
+// whole.
+TEST_F(FootnoteWindows, TheEditorLaysAPastedOrShownFootnoteOutAtWords)
+{
+    frmFootnoteNew* editor = frmFootnoteNew::Open(kFootnoteModeSelected);
+    auto* box = child<QTextEdit>(editor, "rtxtFootnoteText");
+    const QString terms =
+        QStringLiteral("Net 30 days, parts and labour included; conditions apply.");
+    const QString mixed =
+        QStringList{terms, terms, QString(1500, QLatin1Char('X')), terms, terms}.join(
+            QLatin1Char(' '));
+    const auto laidOutAtWords = [box](const QString& text) {
+        const QTextDocument* document = box->document();
+        return WrapsAtWords(*document->firstBlock().layout(), text,
+                            box->viewport()->width() - 2 * document->documentMargin());
+    };
+    for (const QString& text : {QString(1000 * 1000, QLatin1Char('W')), mixed}) {
+        SCOPED_TRACE(text.size());
+        box->clear();
+        QGuiApplication::clipboard()->setText(text);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(box->toPlainText().size(), text.size());
+        EXPECT_TRUE(box->toPlainText() == text);
+        EXPECT_TRUE(plain(FootNotes[0].Description) == text) << "the job takes the paste";
+        EXPECT_TRUE(laidOutAtWords(text));
+    }
+
+    // Shown from the job, as a footnote saved with it is.
+    box->clear();
+    ASSERT_TRUE(
+        SetFootnoteDescription(ProjectFootnoteList(FootnoteListKind::Selected), 0, rtfOf(mixed)));
+    ShowJobInEveryWindow();
+    ASSERT_EQ(box->toPlainText(), mixed);
+    EXPECT_TRUE(laidOutAtWords(mixed));
 }
 
 TEST_F(FootnoteWindows, TheEditorsNameBoxAndFontBoxesOnAClick)

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringList>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -578,6 +580,83 @@ TEST_F(ReportCanvasTest, ALineThatBeginsWithLatinWordsKeepsItsParagraphsDirectio
     EXPECT_EQ(line.texts(), QStringList({total, amount, "ABC", "DEF"}));
     EXPECT_NEAR(line.right(), (ReportCanvas::FrameOffset + ReportCanvas::MarginRight) / 20, 0.5);
     EXPECT_TRUE(line.overlaps.isEmpty()) << line.overlaps.join(", ").toStdString();
+}
+
+// A run of text too long for a line is broken across lines, each within
+// the margins; every other word stands whole on one line; and the lines,
+// read in order down the pages, hold the whole text. So for a rich
+// paragraph (a footnote) and a plain one alike, for a word long enough to
+// be taller than a text layout can place lines (at 72 points), and for a
+// word of a megabyte.
+TEST_F(ReportCanvasTest, ARunTooLongForALineIsBrokenAndEveryWordStandsWhole)
+{
+    const QString terms = QStringLiteral("Terms and conditions apply; net 30 days.");
+    const QString mixed =
+        QStringList{terms, QString(3000, QLatin1Char('W')), terms, terms}.join(QLatin1Char(' '));
+    struct Paragraph
+    {
+        const char* name;
+        QString text;
+        bool rich;
+        double points;
+    };
+    const Paragraph paragraphs[] = {
+        {"a footnote of words beside a long run", mixed, true, 10},
+        {"a plain paragraph of words beside a long run", mixed, false, 10},
+        {"a footnote of one word of a megabyte", QString(1000 * 1000, QLatin1Char('W')), true, 10},
+        {"a footnote of words beside a run taller than a text layout places lines",
+         terms + QLatin1Char(' ') + QString(200 * 1000, QLatin1Char('W')) + QLatin1Char(' ') +
+             terms,
+         true, 72},
+    };
+    // A piece of the long run: the words hold no W.
+    const auto isRun = [](const QString& word) {
+        return word.count(QLatin1Char('W')) == word.size();
+    };
+    for (const Paragraph& p : paragraphs) {
+        SCOPED_TRACE(p.name);
+        ReportCanvas canvas;
+        canvas.startDoc();
+        if (p.rich) {
+            QTextDocument doc;
+            QTextCursor cursor(&doc);
+            QTextCharFormat format;
+            format.setFontPointSize(p.points);
+            cursor.insertText(p.text, format);
+            canvas.richParagraph(doc);
+        } else {
+            canvas.setFontSize(p.points);
+            canvas.paragraph(p.text);
+        }
+        canvas.endDoc();
+
+        QString read;
+        QStringList words;
+        for (const ReportPage& page : canvas.pages()) {
+            double above = -1;
+            for (const TextOp* t : texts(page)) {
+                ASSERT_GE(t->pos.x(), ReportCanvas::MarginLeft - 0.5);
+                ASSERT_LE(t->pos.x() + t->width, ReportCanvas::MarginRight + 0.5);
+                ASSERT_GT(t->pos.y(), above) << "a line over another";
+                ASSERT_LE(t->pos.y(), ReportCanvas::MarginBottom);
+                above = t->pos.y();
+                read += t->text;
+                for (const QString& word : t->text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    if (!isRun(word))
+                        words << word;
+            }
+        }
+        QString whole = p.text;
+        whole.remove(QLatin1Char(' '));
+        read.remove(QLatin1Char(' '));
+        EXPECT_TRUE(read == whole)
+            << "the lines hold " << read.size() << " of " << whole.size() << " characters";
+        QStringList ordinary;
+        for (const QString& word : p.text.split(QLatin1Char(' ')))
+            if (!isRun(word))
+                ordinary << word;
+        EXPECT_EQ(words, ordinary);
+    }
 }
 
 TEST_F(ReportCanvasTest, PdfHoldsTheTextInOrderOnLetterPages)
