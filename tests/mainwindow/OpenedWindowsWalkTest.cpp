@@ -215,9 +215,9 @@ TEST_F(OpenedWindows, EachWindowOpensWithItsFirstBoxFocused)
 
 // Every window and dialog the main window's commands open (and the first
 // start's question for the user's company), each opened as the user opens it
-// with a priced job loaded, on each page of its tabs: no two
-// captions it shows together claim one access key (the key would only move
-// between them).
+// with a priced job loaded, on each page of its tabs: no two captions it
+// shows together claim one access key (the key would only move between them;
+// a disabled caption counts, as it is enabled again as the job changes).
 TEST_F(OpenedWindows, NoTwoCaptionsShownTogetherShareAnAccessKey)
 {
     const QString job = gvProjectsDirectory + "Job.tlw";
@@ -271,7 +271,13 @@ TEST_F(OpenedWindows, NoTwoCaptionsShownTogetherShareAnAccessKey)
         {"Material costs", tool("ToolMaterialCosts")},
         {"Material database from material costs", click("frmMatCosts", "btnEditAddMaterials")},
         {"Labor costs", tool("ToolLaborCosts")},
-        {"Tax labor help", modal(click("frmLaborCosts", "btnTaxLabor"))},
+        // The help stays beside its window until answered.
+        {"Tax labor help",
+         [&] {
+             click("frmLaborCosts", "btnTaxLabor")();
+             checkShown();
+             click("frmHelpInfo", "btnCancel")();
+         }},
         {"Footnotes", tool("ToolFootnotes")},
         {"New footnote", click("frmFootnotes", "btnNew")},
         {"Report options", tool("ToolReportOptions")},
