@@ -320,7 +320,7 @@ void frmDetailModelData::buildCommands(int widening)
         addCommand(p, QStringLiteral("btnClose"), QStringLiteral("&Close"), 120, top, 1215, 735),
         &QPushButton::clicked, this, &frmDetailModelData::btnClose_Click);
     connect(addCommand(p, QStringLiteral("btnSelectCLGModel"),
-                       QStringLiteral("Select &Cooling Model"), 1440, top, 1935),
+                       QStringLiteral("&Select Cooling Model"), 1440, top, 1935),
             &QPushButton::clicked, this, [this] { btnModelNum_Click(DetailUnit::Cooling); });
     connect(addCommand(p, QStringLiteral("btnWHInfo"), QStringLiteral("H&ot Water"), 1440, second,
                        1935),

@@ -420,7 +420,7 @@ QWidget* frmOptions::buildBackgroundTab()
     layout->addWidget(monitor, 0, Qt::AlignTop);
 
     auto* choices = new QVBoxLayout;
-    static const char* const captions[] = {"D&efault", "&Custom color:", "&Wallpaper"};
+    static const char* const captions[] = {"D&efault", "C&ustom color:", "&Wallpaper"};
     for (int i = 0; i < 3; ++i) {
         optPictureOrColor[i] = named(new QRadioButton(QString::fromLatin1(captions[i]), fraMain),
                                      QStringLiteral("optPictureOrColor_%1").arg(i));

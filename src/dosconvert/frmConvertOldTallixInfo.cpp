@@ -89,7 +89,7 @@ frmConvertOldTallixInfo::frmConvertOldTallixInfo(QWidget* parent) : FormBase(par
     lblConversionStatus->setPalette(yellow);
     Twips::place(lblConversionStatus, 120, 840, 3855, 495);
 
-    btnConvert = Named(new QPushButton(QStringLiteral("&Convert"), pnlFormPanel),
+    btnConvert = Named(new QPushButton(QStringLiteral("C&onvert"), pnlFormPanel),
                        QStringLiteral("btnConvert"));
     Twips::place(btnConvert, 600, 1440, 1335, 375);
     btnClose =

@@ -60,7 +60,7 @@ frmImportFromOmberly6or7::frmImportFromOmberly6or7(QWidget* owner) : FormBase(ow
     InstallSelectAllOnFocus(txtFileNameOmberly);
     // A path the box cuts is whole in its tooltip.
     ShowCutTextWhole(txtFileNameOmberly);
-    label(fraMain, QStringLiteral("lblRowTitle"), QStringLiteral("&OMBERLY Filename:"),
+    label(fraMain, QStringLiteral("lblRowTitle"), QStringLiteral("OMBERLY &Filename:"),
           txtFileNameOmberly, 240, 360, 1815, 255);
     cmdBrowse =
         Named(new QPushButton(QStringLiteral("&Browse..."), fraMain), QStringLiteral("cmdBrowse"));

@@ -234,7 +234,7 @@ void frmModelSelection::buildWindow()
     makeButton(btnSearch, QStringLiteral("btnSearch"), QStringLiteral("&Search"), 1, 0);
     makeButton(btnRepeatSearch, QStringLiteral("btnRepeatSearch"), QStringLiteral("&Repeat Search"),
                1, 1);
-    makeButton(btnSelectModel, QStringLiteral("btnSelectModel"), QStringLiteral("&Select Model"), 0,
+    makeButton(btnSelectModel, QStringLiteral("btnSelectModel"), QStringLiteral("Select &Model"), 0,
                3);
     makeButton(btnClose, QStringLiteral("btnClose"), QStringLiteral("&Cancel"), 1, 3);
     btnSelectModel->setDefault(true);

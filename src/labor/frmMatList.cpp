@@ -101,10 +101,10 @@ void frmMatList::buildCommands()
     };
     wire(command(View, QStringLiteral("btnClose"), QStringLiteral("&Close"), 120, 4440),
          [this] { close(); });
-    wire(command(View, QStringLiteral("btnSaveAssembly"), QStringLiteral("&Save List"), 120, 4800),
+    wire(command(View, QStringLiteral("btnSaveAssembly"), QStringLiteral("Sa&ve List"), 120, 4800),
          [this] { btnSaveAssembly_Click(); });
     QPushButton* btnClear =
-        command(View, QStringLiteral("btnClear"), QStringLiteral("&Clear"), 120, 5160);
+        command(View, QStringLiteral("btnClear"), QStringLiteral("C&lear"), 120, 5160);
     btnClear->setToolTip(QStringLiteral("Clear Material List"));
     wire(btnClear, [this] { btnClear_Click(); });
     QPushButton* btnSearch =

@@ -23,7 +23,7 @@ LoadImportDialogDesign halvornDesign()
     d.matrix.sourceHeading = QRect(120, 3720, 3315, 195);
     // Raised from the halvornDesign so that its two lines clear the column numbers.
     d.matrix.targetHeading = QRect(6240, 3480, 1755, 555);
-    d.matrix.sourceHeadingText = QStringLiteral("Available System(s) from &Halvorn");
+    d.matrix.sourceHeadingText = QStringLiteral("Available System(s) from H&alvorn");
     d.clickDefaults = true;
     return d;
 }

@@ -204,7 +204,7 @@ void frmEditMaterials::buildDatabasePanel()
                                       QStringLiteral("Change Material Databases"), 8520);
     connect(btnChangeDB, &QToolButton::clicked, this, &frmEditMaterials::btnChangeDB_Click);
     auto* btnCreateNewDatabase =
-        button(PnlDBBrowse, "btnCreateNewDatabase", QStringLiteral("Create &New"), 8940, 75, 1500);
+        button(PnlDBBrowse, "btnCreateNewDatabase", QStringLiteral("Cre&ate New"), 8940, 75, 1500);
     connect(btnCreateNewDatabase, &QPushButton::clicked, this,
             &frmEditMaterials::btnCreateNewDatabase_Click);
 }
@@ -220,7 +220,7 @@ void frmEditMaterials::buildSearchPanel()
     auto* btnSearch = button(PnlSearch, "btnSearch", QStringLiteral("&Search"), 6960, 75, 1680);
     connect(btnSearch, &QPushButton::clicked, this, &frmEditMaterials::btnSearch_Click);
     auto* btnSearchAgain =
-        button(PnlSearch, "btnSearchAgain", QStringLiteral("Search &Again"), 8760, 75, 1680);
+        button(PnlSearch, "btnSearchAgain", QStringLiteral("Search A&gain"), 8760, 75, 1680);
     connect(btnSearchAgain, &QPushButton::clicked, this, &frmEditMaterials::btnSearchAgain_Click);
 }
 
@@ -298,14 +298,14 @@ void frmEditMaterials::buildCategoryPanel()
     connect(btnRenameCategory, &QPushButton::clicked, this,
             &frmEditMaterials::btnRenameCategory_Click);
     btnDeleteCategory =
-        button(PnlCategories, "btnDeleteCategory", QStringLiteral("&Delete"), 8220, 75, 1260);
+        button(PnlCategories, "btnDeleteCategory", QStringLiteral("De&lete"), 8220, 75, 1260);
     connect(btnDeleteCategory, &QPushButton::clicked, this,
             &frmEditMaterials::btnDeleteCategory_Click);
 }
 
 void frmEditMaterials::buildCommands()
 {
-    btnAddMaterial = button(View, "btnAddMaterial", QStringLiteral("&Add Material"), 120,
+    btnAddMaterial = button(View, "btnAddMaterial", QStringLiteral("Add Mater&ial"), 120,
                             kCommandsTop, 2280, 375);
     connect(btnAddMaterial, &QPushButton::clicked, this, &frmEditMaterials::btnAddMaterial_Click);
     btnDeleteMaterial = button(View, "btnDeleteMaterial", QStringLiteral("&Delete Material"), 2520,

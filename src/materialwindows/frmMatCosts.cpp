@@ -203,7 +203,7 @@ void frmMatCosts::buildCommands(int top)
         {"btnViewBoth", "View Selected Materials and Accessories", 4980, 0, 3780,
          [this] { page().ShowView(MatView::SelectedBoth); }},
         {"btnViewAll", "View All", 8820, 0, 1860, [this] { page().ViewAll(); }},
-        {"btnClear", "&Clear Selections", 120, 435, 2280, [this] { btnClear_Click(); }},
+        {"btnClear", "Clear Select&ions", 120, 435, 2280, [this] { btnClear_Click(); }},
         {"btnEditAddMaterials", "Edit/Add &Materials", 2460, 435, 2460,
          [this] { btnEditAddMaterials_Click(); }},
         {"btnEditLaborCosts", "Edit &Labor Costs", 4980, 435, 3780,

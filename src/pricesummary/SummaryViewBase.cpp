@@ -211,13 +211,10 @@ void SummaryViewBase::buildBottomFrame(int top, int commandsTop)
     makeHelpButton(fraBottom, QStringLiteral("btnHTGModelQty"), 8880 + w, 840);
     makeHelpButton(fraBottom, QStringLiteral("btnHTGModelDesc"), 8880 + w, 1080);
 
-    const bool analysis = m_view == SummaryView::Analysis;
     const int second = commandsTop + 360;
     makeCommand(QStringLiteral("btnClose"), QStringLiteral("&Close"), 120, commandsTop, 1215, 735);
-    makeCommand(QStringLiteral("btnSelectCLGModel"),
-                analysis ? QStringLiteral("&Select Cooling Model")
-                         : QStringLiteral("Select &Cooling Model"),
-                1320, commandsTop);
+    makeCommand(QStringLiteral("btnSelectCLGModel"), QStringLiteral("&Select Cooling Model"), 1320,
+                commandsTop);
     makeCommand(QStringLiteral("btnWHInfo"), QStringLiteral("H&ot Water"), 1320, second);
     // Its access key is none of the menu bar's.
     makeCommand(QStringLiteral("btnSelectHTGModel"), QStringLiteral("Select He&ating Model"), 3360,

@@ -48,7 +48,7 @@ frmUserCompany::frmUserCompany()
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Company &name:"), txtName);
     fields->addRow(QStringLiteral("&Address:"), txtAddress1);
-    fields->addRow(QStringLiteral("Address, &second line:"), txtAddress2);
+    fields->addRow(QStringLiteral("Address, second &line:"), txtAddress2);
     fields->addRow(QStringLiteral("&City, state and ZIP:"), txtCityStateZip);
     fields->addRow(QStringLiteral("&Phone:"), txtPhone);
 

@@ -1,18 +1,24 @@
 // The windows the main window's commands open, as the user meets them: each
-// opens with its first box focused, so the first keys typed go into it, and
-// no window inside the main window claims an access key of the menu bar.
+// opens with its first box focused, so the first keys typed go into it, no
+// two captions a window shows together claim one access key, and no window
+// inside the main window claims an access key of the menu bar.
 
 #include "MainWindowSession.h"
+#include "PricedJob.h"
 #include "WindowsByTool.h"
 
+#include "mainwindow/WindowCommands.h"
+#include "mainwindow/frmCustomizeToolbar.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
 #include "project/Project.h"
+#include "startup/frmUserCompany.h"
 #include "ui/FormBase.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -23,6 +29,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -57,25 +64,90 @@ const FormBase* focusedWindow()
 }
 
 // The access keys a window's captions claim: its buttons', its labels', its
-// tabs' and its frames', each key with every caption that claims it.
-std::multimap<QKeySequence, QString> accessKeys(const QWidget* window)
+// tabs' and its frames', each key with every caption that claims it; with
+// shownOnly, only the captions the window shows as it stands.
+std::multimap<QKeySequence, QString> accessKeys(const QWidget* window, bool shownOnly = false)
 {
     std::multimap<QKeySequence, QString> keys;
-    const auto claim = [&keys](const QString& caption) {
+    const auto claim = [&](const QWidget* control, const QString& caption) {
+        if (shownOnly && !control->isVisibleTo(window))
+            return;
         if (const QKeySequence key = QKeySequence::mnemonic(caption); !key.isEmpty())
             keys.emplace(key, caption);
     };
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        claim(button->text());
+        claim(button, button->text());
     for (const QLabel* label : window->findChildren<QLabel*>())
-        claim(label->text());
+        claim(label, label->text());
     for (const QTabBar* tabs : window->findChildren<QTabBar*>()) {
-        for (int i = 0; i < tabs->count(); ++i)
-            claim(tabs->tabText(i));
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!shownOnly || tabs->isTabVisible(i))
+                claim(tabs, tabs->tabText(i));
+        }
     }
     for (const QGroupBox* frame : window->findChildren<QGroupBox*>())
-        claim(frame->title());
+        claim(frame, frame->title());
     return keys;
+}
+
+// The access keys that two captions a window shows together claim, one line
+// a key ("Alt+C: &Close | &Convert"), as the window stands and on each page
+// of its tabs in turn ("[Colors] Alt+S: ..." for a page of its own); the
+// pages shown before are shown again.
+QStringList SharedAccessKeys(QWidget* window)
+{
+    const auto sharedKeys = [window] {
+        std::map<QKeySequence, QStringList> claims;
+        for (const auto& [key, caption] : accessKeys(window, true))
+            claims[key] << caption;
+        QStringList lines;
+        for (const auto& [key, captions] : claims) {
+            if (captions.size() > 1)
+                lines << key.toString() + QStringLiteral(": ") +
+                             captions.join(QStringLiteral(" | "));
+        }
+        return lines;
+    };
+    QStringList shared = sharedKeys();
+    const QStringList asItStands = shared;
+    for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
+        const int shown = pages->currentIndex();
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            settle();
+            for (const QString& line : sharedKeys()) {
+                if (!asItStands.contains(line))
+                    shared << QStringLiteral("[") + pages->tabText(page) + QStringLiteral("] ") +
+                                  line;
+            }
+        }
+        pages->setCurrentIndex(shown);
+        settle();
+    }
+    return shared;
+}
+
+// Runs `open`, which brings up a modal dialog, and `act` once the dialog is
+// shown; the dialog is closed then. Fails when no dialog came up.
+void WhileModal(const std::function<void()>& open, const std::function<void()>& act)
+{
+    const QWidget* before = QApplication::activeModalWidget();
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == before || !dialog->isVisible())
+            return;
+        poll.stop();
+        shown = true;
+        act();
+        dialog->reject();
+    });
+    poll.start();
+    open();
+    settle();
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
@@ -141,25 +213,148 @@ TEST_F(OpenedWindows, EachWindowOpensWithItsFirstBoxFocused)
     EXPECT_EQ(script.messages(), QStringList{});
 }
 
-// Report Options gives each caption an access key of its own: the two
-// pictures' "Filename" labels share none, and each label's key goes to its
-// own picture's path box, which passes the focus on to that picture's Browse
-// button (a path is chosen through Browse only).
-TEST_F(OpenedWindows, EachCaptionOfReportOptionsHasAnAccessKeyOfItsOwn)
+// Every window and dialog the main window's commands open (and the first
+// start's question for the user's company), each opened as the user opens it
+// with a priced job loaded, on each page of its tabs: no two captions it
+// shows together claim one access key (the key would only move between them;
+// a disabled caption counts, as it is enabled again as the job changes).
+TEST_F(OpenedWindows, NoTwoCaptionsShownTogetherShareAnAccessKey)
+{
+    const QString job = gvProjectsDirectory + "Job.tlw";
+    WritePricedJob(job);
+    OpenPricedJob(*mdi, job);
+    ASSERT_FALSE(HasFatalFailure());
+
+    QSet<QString> seen;
+    QStringList shared;
+    // Every window of the program on the screen.
+    const auto checkShown = [&] {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (!widget->isVisible() ||
+                !(qobject_cast<FormBase*>(widget) || qobject_cast<frmCustomizeToolbar*>(widget)))
+                continue;
+            seen << widget->objectName();
+            for (const QString& keys : SharedAccessKeys(widget)) {
+                const QString line = widget->objectName() + QStringLiteral(": ") + keys;
+                if (!shared.contains(line))
+                    shared << line;
+            }
+        }
+    };
+    const auto click = [](const char* window, const char* button) {
+        return [=] { ClickAndSettle(loadedWindow(window), button); };
+    };
+    const auto tool = [this](const char* key) {
+        return [this, key] {
+            mdi->ActiveBar_Click(QString::fromLatin1(key));
+            settle();
+        };
+    };
+    // A dialog that keeps the user until it closes is checked while it is up.
+    const auto modal = [&](const std::function<void()>& open) {
+        return [=, &checkShown] { WhileModal(open, checkShown); };
+    };
+    const struct
+    {
+        const char* way;
+        std::function<void()> open;
+    } opens[] = {
+        {"General data", tool("ToolGPD")},
+        {"System quotes", tool("ToolSystemQuotes")},
+        {"Cooling model", modal(click("frmSumModelData", "btnSelectCLGModel"))},
+        {"Heating model", modal(click("frmSumModelData", "btnSelectHTGModel"))},
+        {"Detailed model data", click("frmSumModelData", "btnDetailedModelData")},
+        {"Misc model data", click("frmDetailModelData", "btnMiscModelData")},
+        {"Summary for the proposal", click("frmSumModelData", "chkHideInfo")},
+        {"Hot water", tool("ToolHotWater")},
+        {"Water heater model", modal(click("frmWHInfo", "btnSelectWHModel"))},
+        {"Material costs", tool("ToolMaterialCosts")},
+        {"Material database from material costs", click("frmMatCosts", "btnEditAddMaterials")},
+        {"Labor costs", tool("ToolLaborCosts")},
+        // The help stays beside its window until answered.
+        {"Tax labor help",
+         [&] {
+             click("frmLaborCosts", "btnTaxLabor")();
+             checkShown();
+             click("frmHelpInfo", "btnCancel")();
+         }},
+        {"Footnotes", tool("ToolFootnotes")},
+        {"New footnote", click("frmFootnotes", "btnNew")},
+        {"Report options", tool("ToolReportOptions")},
+        {"Footnote from the database", click("frmReportOptions", "btnAddFromDatabase")},
+        {"Proposal banner", tool("ToolProposalBanner")},
+        {"Options", tool("ToolOptions")},
+        {"Project explorer", tool("ToolProjectExplorer")},
+        {"Preview", tool("ToolPreview")},
+        {"Import from TALLIX", tool("ToolImportFromTallix")},
+        {"Import from OMBERLY", modal(tool("ToolImportFromOmberly"))},
+        {"Import from HALVORN", tool("ToolImportFromHalvorn")},
+        {"Import from BRANTEL", tool("ToolImportFromBrantel")},
+        {"Convert DOS databases", tool("ToolConvertTallixDB")},
+        {"Folder to convert", click("frmConvertOldTallixInfo", "btnBrowse")},
+        {"Material database", tool("ToolMaterialDB")},
+        {"Material lists", tool("ToolMaterialLists")},
+        {"Material list",
+         [this] {
+             OpenListEditor(*mdi, "ToolMaterialLists", "Split System Changeout", "frmMatList");
+         }},
+        {"Labor list",
+         [this] { OpenListEditor(*mdi, "ToolLaborLists", "Furnace Replacement", "frmLaborList"); }},
+        {"Customize toolbar", modal(tool("ToolCustomizeToolbar"))},
+        {"Tip of the day", [] { WindowCommands::runQuietly(QStringLiteral("TipOfTheDay")); }},
+        {"About", modal(tool("ToolAboutTallix"))},
+        {"First start's company question", modal([] { AskForUserCompanyWhenNoneRecorded(); })},
+    };
+    for (const auto& open : opens) {
+        SCOPED_TRACE(open.way);
+        open.open();
+        ASSERT_FALSE(HasFatalFailure());
+        checkShown();
+    }
+    EXPECT_EQ(shared, QStringList{});
+    for (const char* form : {"frmGPD",
+                             "frmSumModelData",
+                             "frmSumRptData",
+                             "frmDetailModelData",
+                             "frmMisModelData",
+                             "frmModelSelection",
+                             "frmWHInfo",
+                             "frmMatCosts",
+                             "frmEditMaterials",
+                             "frmLaborCosts",
+                             "frmFootnotes",
+                             "frmFootnoteNew",
+                             "frmReportOptions",
+                             "frmSelectFootNoteFromDB",
+                             "frmBanner",
+                             "frmOptions",
+                             "frmExplorer",
+                             "frmPreview",
+                             "frmImportFromTallix",
+                             "frmImportFromOmberly6or7",
+                             "frmImportFromHalvorn",
+                             "frmImportFromBrantel",
+                             "frmConvertOldTallixInfo",
+                             "BrowseForm",
+                             "frmListAddDelete",
+                             "frmMatList",
+                             "frmLaborList",
+                             "frmCustomizeToolbar",
+                             "frmHelpInfo",
+                             "frmTip",
+                             "frmAbout",
+                             "frmUserCompany"})
+        EXPECT_TRUE(seen.contains(QLatin1String(form))) << form;
+}
+
+// Report Options' two "Filename" labels each take the focus to their own
+// picture's path box, which passes it on to that picture's Browse button (a
+// path is chosen through Browse only).
+TEST_F(OpenedWindows, EachFilenameLabelOfReportOptionsLeadsToItsOwnPicture)
 {
     newProject();
     FormBase* options = OpenByTool(*mdi, "ToolReportOptions", "frmReportOptions");
     ASSERT_NE(options, nullptr);
-    std::map<QKeySequence, QStringList> claims;
-    for (const auto& [key, caption] : accessKeys(options))
-        claims[key] << caption;
-    QStringList shared;
-    for (const auto& [key, captions] : claims) {
-        if (captions.size() > 1)
-            shared << key.toString() + QStringLiteral(": ") + captions.join(QStringLiteral(" | "));
-    }
-    EXPECT_EQ(shared, QStringList{});
-
     const struct
     {
         const char* check;
