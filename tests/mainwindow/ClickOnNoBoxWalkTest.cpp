@@ -2,18 +2,30 @@
 // job window's title bar, a label, an empty part of its panel, its scroll
 // bar, the main window's background and status bar leave the focus, the
 // text and the caret of a half-typed figure or text where they were and take
-// nothing; the rest typed goes on after the first part. A right click on a
+// nothing; the rest typed goes on after the first part. Every scroll bar of
+// a job window scrolls and leaves the keyboard in the box being typed, a
+// preview's page zooms and leaves it there too. A click on another window
+// brings it forward and leaves the box; the focus coming back to the box
+// with its window or its page of tabs keeps its caret. A right click on a
 // box opens one menu, and a show of the job while a box is typed leaves its
 // text.
 
 #include "ClickOnNoBox.h"
 #include "QStringPrinter.h"
 
+#include "reports/ReportPreviewWidget.h"
 #include "ui/FormBase.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -61,11 +73,11 @@ TEST_F(ClickOnNoBoxWalk, AClickOnNoBoxLeavesTheHalfTypedEntryWhereItWas)
             const QString before = entry.kept(gvProject);
             const Caret caret = CaretOf(box);
 
-            QTest::mouseClick(spot.widget, Qt::LeftButton, {}, spot.at);
+            UserClick(spot.widget, spot.at);
             settle();
             // The material grid's scroll bar moves its page a line: the focus
             // goes with the line to the row that now shows it.
-            if (entry.window == EntryWindow::Material && place == NoBox::ScrollBar)
+            if (spot.widget->objectName() == QLatin1String("ScrMatCosts"))
                 box = window->findChild<QWidget*>(QStringLiteral("txtSalePrice_0"));
             EXPECT_EQ(QApplication::focusWidget(), box);
             EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first));
@@ -146,5 +158,246 @@ TEST_F(ClickOnNoBoxWalk, AShowLeavesTheBoxBeingTypedAsItIs)
         EXPECT_EQ(CaretOf(box), caret);
         EXPECT_EQ(entry.kept(gvProject), before);
         TypeRestAndSave(*mdi, script, box, entry);
+    }
+}
+
+// Every scroll bar of the window of each half-typed entry (the box's own,
+// another box's or list's, the window's), each part of it: the bar scrolls,
+// and the focus, the text and the caret of the box being typed stay as they
+// were, nothing taken.
+TEST_F(ClickOnNoBoxWalk, AScrollBarScrollsAndTheKeyboardStaysInTheBoxBeingTyped)
+{
+    int job = 0;
+    for (const HalfTypedEntry& entry : HalfTypedEntries()) {
+        SCOPED_TRACE(entry.name);
+        restart();
+        MessageScript script;
+        FormBase* window = nullptr;
+        QWidget* box = TypeFirstPart(*mdi, entry, QStringLiteral("Bar%1.tlw").arg(++job), window);
+        ASSERT_NE(box, nullptr);
+        const QString before = entry.kept(gvProject);
+        const Caret caret = CaretOf(box);
+        const std::vector<QScrollBar*> bars = SeenScrollBars(window);
+        ASSERT_FALSE(bars.empty());
+        for (QScrollBar* bar : bars) {
+            for (const BarPart part :
+                 {BarPart::Arrow, BarPart::Trough, BarPart::Slider, BarPart::Wheel}) {
+                SCOPED_TRACE(BarOwner(bar).toStdString() + ", " + BarPartName(part));
+                bar->setValue(bar->minimum());
+                settle();
+                if (!WorkScrollBar(bar, part))
+                    continue;
+                if (bar->maximum() > bar->minimum())
+                    EXPECT_GT(bar->value(), bar->minimum()) << "the bar did not scroll";
+                ASSERT_EQ(QApplication::focusWidget(), box) << "the bar took the keyboard";
+                EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first));
+                EXPECT_EQ(CaretOf(box), caret) << "the caret moved or the text was selected";
+                EXPECT_EQ(entry.kept(gvProject), before) << "the bar took the box";
+            }
+        }
+        TypeRestAndSave(*mdi, script, box, entry);
+    }
+}
+
+namespace {
+
+// The job window that is not the entry's, opened before it.
+FormBase* OpenOtherWindow(frmMDI& mdi, const HalfTypedEntry& entry)
+{
+    return entry.window == EntryWindow::General ? OpenByTool(mdi, "ToolHotWater", "frmWHInfo")
+                                                : OpenByTool(mdi, "ToolGPD", "frmGPD");
+}
+
+QMdiSubWindow* FrameOf(const QWidget* window)
+{
+    return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+}
+
+} // namespace
+
+// A click on another job window's title bar, a label or an empty part of
+// its panel brings that window forward and leaves the box half typed in the
+// window before, which takes what was typed; after Window > Cascade the
+// windows behind are picked by their title bars the same way.
+TEST_F(ClickOnNoBoxWalk, AClickOnAnotherWindowBringsItForwardAndLeavesTheBox)
+{
+    int job = 0;
+    for (const bool cascaded : {false, true}) {
+        for (const HalfTypedEntry& entry : HalfTypedEntries()) {
+            for (const NoBox place : {NoBox::TitleBar, NoBox::Label, NoBox::Panel}) {
+                if (cascaded && place != NoBox::TitleBar)
+                    continue;
+                SCOPED_TRACE(std::string(entry.name) + ", the other window's " + NoBoxName(place) +
+                             (cascaded ? ", cascaded" : ""));
+                restart();
+                MessageScript script;
+                FormBase* other = nullptr;
+                FormBase* window = nullptr;
+                QWidget* box = TypeFirstPart(
+                    *mdi, entry, QStringLiteral("Other%1.tlw").arg(++job), window,
+                    [&] { other = OpenOtherWindow(*mdi, entry); },
+                    [&] {
+                        if (cascaded)
+                            mdi->ActiveBar_Click(QStringLiteral("ToolCascade"));
+                        else if (other)
+                            FrameOf(other)->move(600, 40);
+                        settle();
+                    });
+                ASSERT_NE(box, nullptr);
+                ASSERT_NE(other, nullptr);
+                ASSERT_EQ(mdi->mdiArea()->activeSubWindow(), FrameOf(window));
+                const NoBoxSpot spot = SeenNoBoxSpot(other, place);
+                ASSERT_NE(spot.widget, nullptr) << "the other window shows no such spot";
+
+                UserClick(spot.widget, spot.at);
+                settle();
+                EXPECT_EQ(mdi->mdiArea()->activeSubWindow(), FrameOf(other))
+                    << "the window clicked did not come forward";
+                EXPECT_TRUE(other->isAncestorOf(QApplication::focusWidget()));
+                EXPECT_EQ(entry.kept(gvProject), KeptFirstPart(entry)) << "the box was not left";
+                EXPECT_EQ(script.messages(), QStringList{});
+            }
+        }
+    }
+}
+
+namespace {
+
+// How the focus goes away from the box's window or page and comes back.
+struct WayBack
+{
+    const char* name;
+    // False when the box's window offers no such way.
+    std::function<bool(frmMDI&, FormBase* window, QWidget* box)> awayAndBack;
+};
+
+// Another window in front: the general data window, or the water heater's
+// for a box of the general data window.
+FormBase* OpenOtherInFront(frmMDI& mdi, FormBase* window)
+{
+    FormBase* other = window->objectName() == QLatin1String("frmGPD")
+                          ? OpenByTool(mdi, "ToolHotWater", "frmWHInfo")
+                          : OpenByTool(mdi, "ToolGPD", "frmGPD");
+    EXPECT_NE(other, nullptr);
+    if (other)
+        FrameOf(other)->move(600, 40);
+    settle();
+    return other;
+}
+
+// What a box shows and where its caret is as the focus comes back to it,
+// before the box's window handles the focus.
+class BoxAsFocusComesBack : public QObject
+{
+public:
+    explicit BoxAsFocusComesBack(QWidget* box) : m_box(box) { box->installEventFilter(this); }
+    ~BoxAsFocusComesBack() override
+    {
+        if (m_box)
+            m_box->removeEventFilter(this);
+    }
+    BoxAsFocusComesBack(const BoxAsFocusComesBack&) = delete;
+    BoxAsFocusComesBack& operator=(const BoxAsFocusComesBack&) = delete;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            seen = true;
+            text = TextOf(m_box);
+            caret = CaretOf(m_box);
+        }
+        return false;
+    }
+
+    bool seen = false;
+    QString text;
+    Caret caret;
+
+private:
+    QPointer<QWidget> m_box;
+};
+
+const WayBack kWaysBack[] = {
+    {"another tab of its window and back",
+     [](frmMDI&, FormBase*, QWidget* box) {
+         QTabWidget* tabs = nullptr;
+         for (QWidget* up = box->parentWidget(); up && !tabs; up = up->parentWidget())
+             tabs = qobject_cast<QTabWidget*>(up);
+         if (!tabs)
+             return false;
+         QTabBar* bar = tabs->tabBar();
+         const int own = tabs->currentIndex();
+         int other = (own + 1) % tabs->count();
+         while (!tabs->isTabEnabled(other))
+             other = (other + 1) % tabs->count();
+         UserClick(bar, bar->tabRect(other).center());
+         settle();
+         EXPECT_EQ(tabs->currentIndex(), other);
+         UserClick(bar, bar->tabRect(own).center());
+         settle();
+         return true;
+     }},
+    {"another window in front, its Window > Close Window",
+     [](frmMDI& mdi, FormBase* window, QWidget*) {
+         OpenOtherInFront(mdi, window);
+         mdi.ActiveBar_Click(QStringLiteral("ToolCloseWindow"));
+         settle();
+         return true;
+     }},
+    {"another window in front, Ctrl+Tab",
+     [](frmMDI& mdi, FormBase* window, QWidget*) {
+         OpenOtherInFront(mdi, window);
+         QWidget* keys = QApplication::focusWidget();
+         QTest::keyPress(keys, Qt::Key_Control);
+         QTest::keyClick(keys, Qt::Key_Tab, Qt::ControlModifier);
+         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+         settle();
+         return true;
+     }},
+    {"another window in front, a click on the window's title bar",
+     [](frmMDI& mdi, FormBase* window, QWidget*) {
+         OpenOtherInFront(mdi, window);
+         const NoBoxSpot spot = SeenNoBoxSpot(window, NoBox::TitleBar);
+         EXPECT_NE(spot.widget, nullptr);
+         if (spot.widget)
+             UserClick(spot.widget, spot.at);
+         settle();
+         return true;
+     }},
+};
+
+} // namespace
+
+// The focus coming back to the box with its window or its page of tabs
+// puts the caret where the user left it and selects nothing: the next key
+// goes on where the user was. Going away left the box (another box, window
+// or command took the focus), which may have formatted it; a text the leave
+// did not rewrite then takes the rest typed after the first part.
+TEST_F(ClickOnNoBoxWalk, TheFocusComingBackWithItsWindowOrPageKeepsTheCaret)
+{
+    int job = 0;
+    for (const WayBack& way : kWaysBack) {
+        for (const HalfTypedEntry& entry : HalfTypedEntries()) {
+            SCOPED_TRACE(std::string(entry.name) + ", " + way.name);
+            restart();
+            MessageScript script;
+            FormBase* window = nullptr;
+            QWidget* box =
+                TypeFirstPart(*mdi, entry, QStringLiteral("Back%1.tlw").arg(++job), window);
+            ASSERT_NE(box, nullptr);
+            const Caret caret = CaretOf(box);
+            const BoxAsFocusComesBack comingBack(box);
+            if (!way.awayAndBack(*mdi, window, box))
+                continue;
+            ASSERT_EQ(QApplication::focusWidget(), box) << "the focus did not come back";
+            ASSERT_TRUE(comingBack.seen);
+            EXPECT_EQ(TextOf(box), comingBack.text) << "the way back wrote the box";
+            // Where the user left it, within the text the leave left.
+            Caret left = caret;
+            left.position = std::min(left.position, int(comingBack.text.size()));
+            EXPECT_EQ(CaretOf(box), left) << "the caret is not where the user left it";
+            if (comingBack.text == QString::fromLatin1(entry.first))
+                TypeRestAndSave(*mdi, script, box, entry);
+        }
     }
 }

@@ -1,6 +1,7 @@
 // A box the focus comes back to keeps what was typed, through the main
 // window: the program's window deactivated and activated again, a menu
-// opened and closed by a second click or by Esc, a pop-up closed. Only a box
+// opened and closed by a second click or by Esc, a menu the window system
+// makes the active window, a pop-up closed. Only a box
 // the user goes to selects its text. The menu bar's keyboard mode (a menu
 // closed with Esc) is no leave: the box is taken when the user goes on to
 // another box.
@@ -64,6 +65,21 @@ const FocusReturn kReturns[] = {
          EXPECT_EQ(QApplication::focusWidget(), mdi.menuBar());
          EXPECT_TRUE(gvProject == before) << "the menu bar's keyboard mode took the box";
          QTest::keyClick(mdi.menuBar(), Qt::Key_Escape);
+         settle();
+     }},
+    {"a menu that the window system makes the active window as it closes",
+     [](frmMDI& mdi, QLineEdit*) {
+         ClickMenuTitle(mdi, QStringLiteral("Help"));
+         QWidget* menu = QApplication::activePopupWidget();
+         ASSERT_NE(menu, nullptr);
+         ClickMenuTitle(mdi, QStringLiteral("Help"));
+         ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+         // The window system's word that the menu has the keyboard comes
+         // once the menu has closed: the program makes it the active window.
+         QApplication::setActiveWindow(menu);
+         settle();
+         ASSERT_EQ(QApplication::activeWindow(), menu);
+         QApplication::setActiveWindow(&mdi);
          settle();
      }},
     {"the Edit pop-up opened over the box and closed",
