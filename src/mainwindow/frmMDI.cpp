@@ -828,7 +828,10 @@ bool frmMDI::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (watched == m_mdiArea->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton) {
+        // A press that a child window passed on (a right click on one of its
+        // boxes that opened the box's own menu) is not the background's.
+        if (mouse->button() == Qt::RightButton &&
+            !m_mdiArea->viewport()->childAt(mouse->position().toPoint())) {
             PopUpBand(QStringLiteral("File"), mouse->globalPosition().toPoint());
             return true;
         }

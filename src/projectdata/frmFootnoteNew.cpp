@@ -73,7 +73,7 @@ frmFootnoteNew::frmFootnoteNew(QWidget* parent) : FormBase(parent)
 
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
     PopUpBandOnRightClick(this, DataPanel, QStringLiteral("Project"));
-    PopUpBandOnRightClick(this, txtNewFootNoteName, QStringLiteral("Edit"));
+    attachPopupBand(txtNewFootNoteName, QStringLiteral("Edit"));
     // Leaving either box leaves the library entry: it is written then.
     txtNewFootNoteName->installEventFilter(this);
     rtxtFootnoteText->installEventFilter(this);

@@ -401,3 +401,123 @@ TEST_F(ClickOnNoBoxWalk, TheFocusComingBackWithItsWindowOrPageKeepsTheCaret)
         }
     }
 }
+
+namespace {
+
+// A box the user types text into: a one-line box that is not part of a list
+// box, a text box, a rich text box; shown, enabled and not locked.
+bool IsTextBox(const QWidget* widget)
+{
+    if (!widget->isVisible() || !widget->isEnabled() || widget->visibleRegion().isEmpty())
+        return false;
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return !line->isReadOnly() && !qobject_cast<const QComboBox*>(line->parentWidget());
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+        return !plain->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(widget))
+        return !rich->isReadOnly();
+    return false;
+}
+
+// The text boxes a window shows now; of a grid of lines, the first line's.
+std::vector<QWidget*> ShownTextBoxes(QWidget* window)
+{
+    std::vector<QWidget*> boxes;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        const qsizetype line = name.lastIndexOf(QLatin1Char('_'));
+        if (line > 0 && name.mid(line + 1).toInt() > 0)
+            continue;
+        if (IsTextBox(widget))
+            boxes.push_back(widget);
+    }
+    return boxes;
+}
+
+// Where a right click on the box lands: its view port for a text box.
+QWidget* ClickedPartOf(QWidget* box)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(box))
+        return area->viewport();
+    return box;
+}
+
+} // namespace
+
+// Every text box of every job window, on each of its pages, the rich text
+// boxes of the footnotes window and Report Options too: a right click opens
+// one menu at most, Esc closes it, and the key typed next lands in the box.
+TEST_F(ClickOnNoBoxWalk, ARightClickEscAndAKeyInEveryTextBoxOpenOneMenuAndTypeIntoTheBox)
+{
+    int job = 0;
+    for (const EntryWindow kind :
+         {EntryWindow::Summary, EntryWindow::Detail, EntryWindow::Heater, EntryWindow::Misc,
+          EntryWindow::Material, EntryWindow::Labour, EntryWindow::General, EntryWindow::Footnotes,
+          EntryWindow::ReportOptions}) {
+        restart();
+        MessageScript script;
+        OpenUnitsJob(*mdi, gvProjectsDirectory + QStringLiteral("Right%1.tlw").arg(++job),
+                     {{Rec::Unit::Cooling, 100000, 150000, "AC-150"},
+                      {Rec::Unit::WaterHeater, 600, 1000, "WH-40"}},
+                     0, 0, LongTextsAndAFootnote);
+        FormBase* window = OpenJobWindow(*mdi, kind);
+        ASSERT_NE(window, nullptr);
+        SCOPED_TRACE(window->objectName().toStdString());
+        auto* pages = window->findChild<QTabWidget*>();
+        for (int page = 0; page < (pages ? pages->count() : 1); ++page) {
+            if (pages) {
+                UserClick(pages->tabBar(), pages->tabBar()->tabRect(page).center());
+                settle();
+                if (auto* list = pages->currentWidget()->findChild<QListWidget*>(
+                        QStringLiteral("lstSelectedFootnotes")))
+                    ChooseFirstFootnote(window);
+            } else if (kind == EntryWindow::Footnotes) {
+                ChooseFirstFootnote(window);
+            }
+            for (QWidget* box : ShownTextBoxes(window)) {
+                SCOPED_TRACE(box->objectName().toStdString());
+                MenusShown menus;
+                // The user's Esc as the first menu shows.
+                bool escaped = false;
+                QTimer escape;
+                QObject::connect(&escape, &QTimer::timeout, [&] {
+                    if (QWidget* popup = QApplication::activePopupWidget()) {
+                        escape.stop();
+                        escaped = true;
+                        QTest::keyClick(popup, Qt::Key_Escape);
+                    }
+                });
+                escape.start(5);
+                QWidget* clicked = ClickedPartOf(box);
+                UserClick(clicked, clicked->rect().center(), Qt::RightButton);
+                settle();
+                escape.stop();
+                if (!escaped) {
+                    escape.start(5);
+                    QTest::qWaitFor([&] { return escaped; }, 100);
+                    escape.stop();
+                }
+                settle();
+                // Some boxes open no menu of their own.
+                EXPECT_LE(menus.shown.size(), 1) << menus.shown.join('|').toStdString();
+                // A second menu would have the key: it is closed unused.
+                if (QApplication::activePopupWidget()) {
+                    ADD_FAILURE() << "a menu still has the keyboard after Esc";
+                    while (QWidget* popup = QApplication::activePopupWidget()) {
+                        popup->close();
+                        settle();
+                    }
+                    continue;
+                }
+                // A box that hands the focus on at once has the key typed
+                // where it went.
+                if (QApplication::focusWidget() != box)
+                    continue;
+                const QString before = TextOf(box);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+                settle();
+                EXPECT_NE(TextOf(box), before) << "the key did not land in the box";
+            }
+        }
+    }
+}
