@@ -521,3 +521,63 @@ TEST_F(ClickOnNoBoxWalk, ARightClickEscAndAKeyInEveryTextBoxOpenOneMenuAndTypeIn
         }
     }
 }
+
+// A click on the page a preview shows (Report Options', the banner's) zooms
+// it, a click on the grey around the page does nothing; the keyboard stays
+// in the box being typed, its text and caret as they were, and the next
+// keys go on into it.
+TEST_F(ClickOnNoBoxWalk, AClickOnAPreviewLeavesTheKeyboardInTheBoxBeingTyped)
+{
+    struct Case
+    {
+        const char* tool;
+        const char* form;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"ToolReportOptions", "frmReportOptions", "txtStartingPageNo"},
+        {"ToolProposalBanner", "frmBanner", "txtDescription"},
+    };
+    int job = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        restart();
+        MessageScript script;
+        OpenUnitsJob(*mdi, gvProjectsDirectory + QStringLiteral("Preview%1.tlw").arg(++job),
+                     {{Rec::Unit::Cooling, 100000, 150000, "AC-150"}});
+        FormBase* window = OpenByTool(*mdi, c.tool, c.form);
+        ASSERT_NE(window, nullptr);
+        FrameOf(window)->move(0, 0);
+        settle();
+        QLineEdit* box = LineBox(window, c.box);
+        ASSERT_NE(box, nullptr);
+        // Report Options' box is on a page of its tabs.
+        if (auto* pages = window->findChild<QTabWidget*>())
+            pages->setCurrentWidget(window->findChild<QWidget*>(QStringLiteral("tabOther")));
+        ASSERT_TRUE(box->isVisible());
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClicks(box, QStringLiteral("12"));
+        settle();
+        const QString typed = box->text();
+        const Caret caret = CaretOf(box);
+        auto* page = window->findChild<ReportPreviewWidget*>(QStringLiteral("vsPreview"));
+        auto* port = window->findChild<QScrollArea*>(QStringLiteral("vsPreviewPort"));
+        ASSERT_TRUE(page && port);
+        const int zoom = page->zoom();
+        // The grey first: the page zoomed in may fill the port.
+        for (QWidget* clicked : {port->viewport(), static_cast<QWidget*>(page)}) {
+            SCOPED_TRACE(clicked == page ? "the page" : "the grey around it");
+            const std::optional<QPoint> spot = OwnSpot(clicked, clicked->rect());
+            ASSERT_TRUE(spot.has_value());
+            UserClick(clicked, *spot);
+            settle();
+            ASSERT_EQ(QApplication::focusWidget(), box) << "the preview took the keyboard";
+            EXPECT_EQ(box->text(), typed);
+            EXPECT_EQ(CaretOf(box), caret);
+            EXPECT_EQ(page->zoom(), clicked == page ? zoom + 10 : zoom);
+        }
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        EXPECT_EQ(box->text(), typed + QStringLiteral("3"));
+    }
+}
