@@ -14,7 +14,6 @@
 #include "projectdata/frmFootnotes.h"
 #include "values/MessageText.h"
 
-#include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -91,10 +90,11 @@ bool frmFootnoteNew::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut &&
         (watched == txtNewFootNoteName || watched == rtxtFootnoteText)) {
-        if (lblCommandDispatcher->text() == kFootnoteModeDatabase) {
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-                writeLibraryEntry();
-        } else if (watched == txtNewFootNoteName && IsLeavingFocusOut(event)) {
+        if (!IsLeavingFocusOut(event)) {
+            // The user is still in the box.
+        } else if (lblCommandDispatcher->text() == kFootnoteModeDatabase) {
+            writeLibraryEntry();
+        } else if (watched == txtNewFootNoteName) {
             takeFocusedBox();
         }
     }

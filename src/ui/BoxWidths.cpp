@@ -214,12 +214,8 @@ public:
         auto* box = qobject_cast<QLineEdit*>(watched);
         if (!box)
             return false;
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            // The menu bar taking the keyboard leaves the user in the box.
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-                reason != Qt::MenuBarFocusReason)
-                box->setCursorPosition(0);
+        if (IsLeavingFocusOut(event)) {
+            box->setCursorPosition(0);
         } else if (event->type() == QEvent::ToolTip && FigureShownIn(box) == box->text()) {
             // A text with a line break or a direction mark in it is not shown
             // as it is, however wide the box: its tooltip shows it on one
