@@ -586,6 +586,20 @@ inline void TypeRestAndSave(frmMDI& mdi, MessageScript& script, QWidget* box,
     EXPECT_EQ(script.messages(), QStringList{});
 }
 
+// The frame of a window shown inside the main window.
+inline QMdiSubWindow* FrameOf(const QWidget* window)
+{
+    return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+}
+
+// A job window that is not the entry's, opened before it: the general data
+// window, or the water heater's for an entry of the general data window.
+inline FormBase* OpenOtherWindow(frmMDI& mdi, const HalfTypedEntry& entry)
+{
+    return entry.window == EntryWindow::General ? OpenByTool(mdi, "ToolHotWater", "frmWHInfo")
+                                                : OpenByTool(mdi, "ToolGPD", "frmGPD");
+}
+
 // What the job holds once it has taken the first part alone.
 inline QString KeptFirstPart(const HalfTypedEntry& entry)
 {
@@ -671,13 +685,33 @@ inline QString BarOwner(const QScrollBar* bar)
     return QString();
 }
 
+// The part of the bar the user can work: one drawn where the user sees it,
+// a slider with room to move in its groove (the wheel's part).
+inline std::optional<QRect> WorkablePart(const QScrollBar* bar, BarPart part)
+{
+    const std::optional<QRect> drawn = BarPartRect(bar, part);
+    if (!drawn || part != BarPart::Slider)
+        return drawn;
+    const std::optional<QRect> groove = BarPartRect(bar, BarPart::Wheel);
+    if (!groove || (bar->orientation() == Qt::Vertical ? groove->height() <= drawn->height()
+                                                       : groove->width() <= drawn->width()))
+        return std::nullopt;
+    return drawn;
+}
+
+// How far the user drags a slider: along its bar, towards its end.
+inline QPoint SliderDrag(const QScrollBar* bar)
+{
+    return bar->orientation() == Qt::Vertical ? QPoint(0, 12) : QPoint(12, 0);
+}
+
 // The user works the part of the bar: a click on its arrow or trough, a drag
 // of its slider, the wheel turned over it. False when the bar has no such
 // part. Offscreen the wheel's turn is handed to the bar as the window passes
 // it on; the desktop walk turns a real wheel.
 inline bool WorkScrollBar(QScrollBar* bar, BarPart part)
 {
-    const std::optional<QRect> drawn = BarPartRect(bar, part);
+    const std::optional<QRect> drawn = WorkablePart(bar, part);
     if (!drawn)
         return false;
     switch (part) {
@@ -685,16 +719,9 @@ inline bool WorkScrollBar(QScrollBar* bar, BarPart part)
     case BarPart::Trough:
         UserClick(bar, drawn->center());
         break;
-    case BarPart::Slider: {
-        // A slider that fills its groove (the wheel's part) has nowhere to go.
-        const std::optional<QRect> groove = BarPartRect(bar, BarPart::Wheel);
-        if (!groove || (bar->orientation() == Qt::Vertical ? groove->height() <= drawn->height()
-                                                           : groove->width() <= drawn->width()))
-            return false;
-        const QPoint along = bar->orientation() == Qt::Vertical ? QPoint(0, 12) : QPoint(12, 0);
-        UserDrag(bar, drawn->center(), drawn->center() + along);
+    case BarPart::Slider:
+        UserDrag(bar, drawn->center(), drawn->center() + SliderDrag(bar));
         break;
-    }
     case BarPart::Wheel: {
         const QPoint at = drawn->center();
         QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,

@@ -199,22 +199,6 @@ TEST_F(ClickOnNoBoxWalk, AScrollBarScrollsAndTheKeyboardStaysInTheBoxBeingTyped)
     }
 }
 
-namespace {
-
-// The job window that is not the entry's, opened before it.
-FormBase* OpenOtherWindow(frmMDI& mdi, const HalfTypedEntry& entry)
-{
-    return entry.window == EntryWindow::General ? OpenByTool(mdi, "ToolHotWater", "frmWHInfo")
-                                                : OpenByTool(mdi, "ToolGPD", "frmGPD");
-}
-
-QMdiSubWindow* FrameOf(const QWidget* window)
-{
-    return qobject_cast<QMdiSubWindow*>(window->parentWidget());
-}
-
-} // namespace
-
 // A click on another job window's title bar, a label or an empty part of
 // its panel brings that window forward and leaves the box half typed in the
 // window before, which takes what was typed; after Window > Cascade the

@@ -536,6 +536,36 @@ void clickOnScreen(Display* dpy, const QPoint& at)
     XSync(dpy, False);
 }
 
+// The user's drag with the left button from one point of the screen to
+// another.
+void dragOnScreen(Display* dpy, const QPoint& from, const QPoint& to)
+{
+    XTestFakeMotionEvent(dpy, -1, from.x(), from.y(), CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+    const QPoint middle = (from + to) / 2;
+    XTestFakeMotionEvent(dpy, -1, middle.x(), middle.y(), CurrentTime);
+    XTestFakeMotionEvent(dpy, -1, to.x(), to.y(), CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XSync(dpy, False);
+}
+
+// The user's wheel turned a notch towards the user over a point of the
+// screen: the X server's button 5.
+void wheelOnScreen(Display* dpy, const QPoint& at)
+{
+    XTestFakeMotionEvent(dpy, -1, at.x(), at.y(), CurrentTime);
+    XTestFakeButtonEvent(dpy, 5, True, CurrentTime);
+    XTestFakeButtonEvent(dpy, 5, False, CurrentTime);
+    XSync(dpy, False);
+}
+
+// Waits until the main window is framed by the window manager.
+void waitUntilFramed(const frmMDI& mdi)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mdi.frameGeometry() != mdi.geometry(); }, kPatienceMs))
+        << "the main window was never framed";
+}
+
 } // namespace
 
 // On a desktop with a window manager a click on a job window's own title
@@ -597,6 +627,117 @@ TEST_F(MainWindowWalk, OnADesktopAClickOnNoBoxLeavesTheHalfTypedEntryWhereItWas)
             EXPECT_EQ(CaretOf(box), caret) << "the caret moved or the text was selected";
             EXPECT_EQ(entry.kept(gvProject), before) << "the click took the box";
             TypeRestAndSave(*mdi, script, box, entry);
+        }
+    }
+}
+
+// On a desktop with a window manager every scroll bar of the window of each
+// half-typed entry, worked with the pointer (its arrow, its trough, its
+// slider dragged) and the wheel: the bar scrolls, and the box being typed
+// keeps the keyboard, its text and its caret, nothing taken.
+TEST_F(MainWindowWalk, OnADesktopAScrollBarScrollsAndTheKeyboardStaysInTheBoxBeingTyped)
+{
+    if (!inWalkChild())
+        return runWalkInChildOnADesktop();
+    const ChildsConnection pointer;
+    Display* dpy = pointer.display;
+    ASSERT_NE(dpy, nullptr);
+    int job = 0;
+    for (const HalfTypedEntry& entry : HalfTypedEntries()) {
+        SCOPED_TRACE(entry.name);
+        restart();
+        waitUntilFramed(*mdi);
+        MessageScript script;
+        FormBase* window = nullptr;
+        QWidget* box =
+            TypeFirstPart(*mdi, entry, QStringLiteral("DeskBar%1.tlw").arg(++job), window);
+        ASSERT_NE(box, nullptr);
+        const QString before = entry.kept(gvProject);
+        const Caret caret = CaretOf(box);
+        for (QScrollBar* bar : SeenScrollBars(window)) {
+            for (const BarPart part :
+                 {BarPart::Arrow, BarPart::Trough, BarPart::Slider, BarPart::Wheel}) {
+                SCOPED_TRACE(BarOwner(bar).toStdString() + ", " + BarPartName(part));
+                bar->setValue(bar->minimum());
+                settle();
+                const std::optional<QRect> drawn = WorkablePart(bar, part);
+                if (!drawn)
+                    continue;
+                const QPoint at = bar->mapToGlobal(drawn->center());
+                if (part == BarPart::Slider)
+                    dragOnScreen(dpy, at, at + SliderDrag(bar));
+                else if (part == BarPart::Wheel)
+                    wheelOnScreen(dpy, at);
+                else
+                    clickOnScreen(dpy, at);
+                if (bar->maximum() > bar->minimum())
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() > bar->minimum(); },
+                                                kPatienceMs / 10))
+                        << "the bar did not scroll";
+                else
+                    QTest::qWait(100);
+                settle();
+                ASSERT_EQ(QApplication::focusWidget(), box) << "the bar took the keyboard";
+                EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first));
+                EXPECT_EQ(CaretOf(box), caret) << "the caret moved or the text was selected";
+                EXPECT_EQ(entry.kept(gvProject), before) << "the bar took the box";
+            }
+        }
+        TypeRestAndSave(*mdi, script, box, entry);
+    }
+}
+
+// On a desktop with a window manager a click on another job window's title
+// bar, a label or an empty part of its panel brings that window forward and
+// leaves the box half typed in the window before, which takes what was
+// typed; after Window > Cascade the windows behind are picked by their title
+// bars the same way.
+TEST_F(MainWindowWalk, OnADesktopAClickOnAnotherWindowBringsItForwardAndLeavesTheBox)
+{
+    if (!inWalkChild())
+        return runWalkInChildOnADesktop();
+    const ChildsConnection pointer;
+    Display* dpy = pointer.display;
+    ASSERT_NE(dpy, nullptr);
+    int job = 0;
+    for (const bool cascaded : {false, true}) {
+        for (const HalfTypedEntry& entry : HalfTypedEntries()) {
+            for (const NoBox place : {NoBox::TitleBar, NoBox::Label, NoBox::Panel}) {
+                if (cascaded && place != NoBox::TitleBar)
+                    continue;
+                SCOPED_TRACE(std::string(entry.name) + ", the other window's " + NoBoxName(place) +
+                             (cascaded ? ", cascaded" : ""));
+                restart();
+                waitUntilFramed(*mdi);
+                MessageScript script;
+                FormBase* other = nullptr;
+                FormBase* window = nullptr;
+                QWidget* box = TypeFirstPart(
+                    *mdi, entry, QStringLiteral("DeskOther%1.tlw").arg(++job), window,
+                    [&] { other = OpenOtherWindow(*mdi, entry); },
+                    [&] {
+                        if (cascaded)
+                            mdi->ActiveBar_Click(QStringLiteral("ToolCascade"));
+                        else if (other)
+                            FrameOf(other)->move(600, 40);
+                        settle();
+                    });
+                ASSERT_NE(box, nullptr);
+                ASSERT_NE(other, nullptr);
+                ASSERT_EQ(mdi->mdiArea()->activeSubWindow(), FrameOf(window));
+                const NoBoxSpot spot = SeenNoBoxSpot(other, place);
+                ASSERT_NE(spot.widget, nullptr) << "the other window shows no such spot";
+
+                clickOnScreen(dpy, spot.widget->mapToGlobal(spot.at));
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return mdi->mdiArea()->activeSubWindow() == FrameOf(other); },
+                    kPatienceMs / 10))
+                    << "the window clicked did not come forward";
+                settle();
+                EXPECT_TRUE(other->isAncestorOf(QApplication::focusWidget()));
+                EXPECT_EQ(entry.kept(gvProject), KeptFirstPart(entry)) << "the box was not left";
+                EXPECT_EQ(script.messages(), QStringList{});
+            }
         }
     }
 }
