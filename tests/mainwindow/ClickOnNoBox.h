@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -732,4 +733,103 @@ inline bool WorkScrollBar(QScrollBar* bar, BarPart part)
     }
     settle();
     return true;
+}
+
+// The box as the user left it between the halves: it has the keyboard, the
+// first part, the caret where it was, and the job has taken nothing of it.
+inline void ExpectStillTyping(QWidget* box, const HalfTypedEntry& entry, const Caret& caret,
+                              const QString& kept)
+{
+    EXPECT_EQ(QApplication::focusWidget(), box) << "the keyboard left the box";
+    EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first));
+    EXPECT_EQ(CaretOf(box), caret) << "the caret moved or the text was selected";
+    EXPECT_EQ(entry.kept(gvProject), kept) << "the box was taken";
+}
+
+// A program started anew by `restart` for each half-typed entry; in the
+// entry's window every scroll bar that shows, each part of it worked by
+// `work` as the user does (false when the bar has no such part): the bar
+// scrolls and the box being typed stays as the user left it. Then the rest
+// is typed and the job saved.
+inline void WorkEveryScrollBarWhileTyping(const std::function<frmMDI&()>& restart,
+                                          const std::function<bool(QScrollBar*, BarPart)>& work)
+{
+    int job = 0;
+    for (const HalfTypedEntry& entry : HalfTypedEntries()) {
+        SCOPED_TRACE(entry.name);
+        frmMDI& mdi = restart();
+        MessageScript script;
+        FormBase* window = nullptr;
+        QWidget* box = TypeFirstPart(mdi, entry, QStringLiteral("Bar%1.tlw").arg(++job), window);
+        ASSERT_NE(box, nullptr);
+        const QString kept = entry.kept(gvProject);
+        const Caret caret = CaretOf(box);
+        const std::vector<QScrollBar*> bars = SeenScrollBars(window);
+        ASSERT_FALSE(bars.empty());
+        for (QScrollBar* bar : bars) {
+            for (const BarPart part :
+                 {BarPart::Arrow, BarPart::Trough, BarPart::Slider, BarPart::Wheel}) {
+                SCOPED_TRACE(BarOwner(bar).toStdString() + ", " + BarPartName(part));
+                bar->setValue(bar->minimum());
+                settle();
+                if (!work(bar, part))
+                    continue;
+                if (bar->maximum() > bar->minimum())
+                    EXPECT_GT(bar->value(), bar->minimum()) << "the bar did not scroll";
+                ExpectStillTyping(box, entry, caret, kept);
+                if (QApplication::focusWidget() != box)
+                    return;
+            }
+        }
+        TypeRestAndSave(mdi, script, box, entry);
+    }
+}
+
+// A program started anew by `restart` for each half-typed entry and each
+// spot of another job window that is no box (its title bar, a label, an
+// empty part of its panel; after Window > Cascade its title bar), the other
+// window behind the entry's; `click` clicks the spot as the user does, with
+// the frame of the other window. The other window comes forward, the focus
+// goes into it, and the box half typed is left: the job takes the first part.
+inline void
+ClickAnotherWindowWhileTyping(const std::function<frmMDI&()>& restart,
+                              const std::function<void(const NoBoxSpot&, QMdiSubWindow*)>& click)
+{
+    int job = 0;
+    for (const bool cascaded : {false, true}) {
+        for (const HalfTypedEntry& entry : HalfTypedEntries()) {
+            for (const NoBox place : {NoBox::TitleBar, NoBox::Label, NoBox::Panel}) {
+                if (cascaded && place != NoBox::TitleBar)
+                    continue;
+                SCOPED_TRACE(std::string(entry.name) + ", the other window's " + NoBoxName(place) +
+                             (cascaded ? ", cascaded" : ""));
+                frmMDI& mdi = restart();
+                MessageScript script;
+                FormBase* other = nullptr;
+                FormBase* window = nullptr;
+                QWidget* box = TypeFirstPart(
+                    mdi, entry, QStringLiteral("Other%1.tlw").arg(++job), window,
+                    [&] { other = OpenOtherWindow(mdi, entry); },
+                    [&] {
+                        if (cascaded)
+                            mdi.ActiveBar_Click(QStringLiteral("ToolCascade"));
+                        else if (other)
+                            FrameOf(other)->move(600, 40);
+                        settle();
+                    });
+                ASSERT_NE(box, nullptr);
+                ASSERT_NE(other, nullptr);
+                ASSERT_EQ(mdi.mdiArea()->activeSubWindow(), FrameOf(window));
+                const NoBoxSpot spot = SeenNoBoxSpot(other, place);
+                ASSERT_NE(spot.widget, nullptr) << "the other window shows no such spot";
+
+                click(spot, FrameOf(other));
+                EXPECT_EQ(mdi.mdiArea()->activeSubWindow(), FrameOf(other))
+                    << "the window clicked did not come forward";
+                EXPECT_TRUE(other->isAncestorOf(QApplication::focusWidget()));
+                EXPECT_EQ(entry.kept(gvProject), KeptFirstPart(entry)) << "the box was not left";
+                EXPECT_EQ(script.messages(), QStringList{});
+            }
+        }
+    }
 }

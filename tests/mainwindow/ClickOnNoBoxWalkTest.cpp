@@ -79,10 +79,7 @@ TEST_F(ClickOnNoBoxWalk, AClickOnNoBoxLeavesTheHalfTypedEntryWhereItWas)
             // goes with the line to the row that now shows it.
             if (spot.widget->objectName() == QLatin1String("ScrMatCosts"))
                 box = window->findChild<QWidget*>(QStringLiteral("txtSalePrice_0"));
-            EXPECT_EQ(QApplication::focusWidget(), box);
-            EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first));
-            EXPECT_EQ(CaretOf(box), caret) << "the caret moved or the text was selected";
-            EXPECT_EQ(entry.kept(gvProject), before) << "the click took the box";
+            ExpectStillTyping(box, entry, caret, before);
             TypeRestAndSave(*mdi, script, box, entry);
         }
     }
@@ -167,36 +164,12 @@ TEST_F(ClickOnNoBoxWalk, AShowLeavesTheBoxBeingTypedAsItIs)
 // were, nothing taken.
 TEST_F(ClickOnNoBoxWalk, AScrollBarScrollsAndTheKeyboardStaysInTheBoxBeingTyped)
 {
-    int job = 0;
-    for (const HalfTypedEntry& entry : HalfTypedEntries()) {
-        SCOPED_TRACE(entry.name);
-        restart();
-        MessageScript script;
-        FormBase* window = nullptr;
-        QWidget* box = TypeFirstPart(*mdi, entry, QStringLiteral("Bar%1.tlw").arg(++job), window);
-        ASSERT_NE(box, nullptr);
-        const QString before = entry.kept(gvProject);
-        const Caret caret = CaretOf(box);
-        const std::vector<QScrollBar*> bars = SeenScrollBars(window);
-        ASSERT_FALSE(bars.empty());
-        for (QScrollBar* bar : bars) {
-            for (const BarPart part :
-                 {BarPart::Arrow, BarPart::Trough, BarPart::Slider, BarPart::Wheel}) {
-                SCOPED_TRACE(BarOwner(bar).toStdString() + ", " + BarPartName(part));
-                bar->setValue(bar->minimum());
-                settle();
-                if (!WorkScrollBar(bar, part))
-                    continue;
-                if (bar->maximum() > bar->minimum())
-                    EXPECT_GT(bar->value(), bar->minimum()) << "the bar did not scroll";
-                ASSERT_EQ(QApplication::focusWidget(), box) << "the bar took the keyboard";
-                EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first));
-                EXPECT_EQ(CaretOf(box), caret) << "the caret moved or the text was selected";
-                EXPECT_EQ(entry.kept(gvProject), before) << "the bar took the box";
-            }
-        }
-        TypeRestAndSave(*mdi, script, box, entry);
-    }
+    WorkEveryScrollBarWhileTyping(
+        [this]() -> frmMDI& {
+            restart();
+            return *mdi;
+        },
+        [](QScrollBar* bar, BarPart part) { return WorkScrollBar(bar, part); });
 }
 
 // A click on another job window's title bar, a label or an empty part of
@@ -205,44 +178,15 @@ TEST_F(ClickOnNoBoxWalk, AScrollBarScrollsAndTheKeyboardStaysInTheBoxBeingTyped)
 // windows behind are picked by their title bars the same way.
 TEST_F(ClickOnNoBoxWalk, AClickOnAnotherWindowBringsItForwardAndLeavesTheBox)
 {
-    int job = 0;
-    for (const bool cascaded : {false, true}) {
-        for (const HalfTypedEntry& entry : HalfTypedEntries()) {
-            for (const NoBox place : {NoBox::TitleBar, NoBox::Label, NoBox::Panel}) {
-                if (cascaded && place != NoBox::TitleBar)
-                    continue;
-                SCOPED_TRACE(std::string(entry.name) + ", the other window's " + NoBoxName(place) +
-                             (cascaded ? ", cascaded" : ""));
-                restart();
-                MessageScript script;
-                FormBase* other = nullptr;
-                FormBase* window = nullptr;
-                QWidget* box = TypeFirstPart(
-                    *mdi, entry, QStringLiteral("Other%1.tlw").arg(++job), window,
-                    [&] { other = OpenOtherWindow(*mdi, entry); },
-                    [&] {
-                        if (cascaded)
-                            mdi->ActiveBar_Click(QStringLiteral("ToolCascade"));
-                        else if (other)
-                            FrameOf(other)->move(600, 40);
-                        settle();
-                    });
-                ASSERT_NE(box, nullptr);
-                ASSERT_NE(other, nullptr);
-                ASSERT_EQ(mdi->mdiArea()->activeSubWindow(), FrameOf(window));
-                const NoBoxSpot spot = SeenNoBoxSpot(other, place);
-                ASSERT_NE(spot.widget, nullptr) << "the other window shows no such spot";
-
-                UserClick(spot.widget, spot.at);
-                settle();
-                EXPECT_EQ(mdi->mdiArea()->activeSubWindow(), FrameOf(other))
-                    << "the window clicked did not come forward";
-                EXPECT_TRUE(other->isAncestorOf(QApplication::focusWidget()));
-                EXPECT_EQ(entry.kept(gvProject), KeptFirstPart(entry)) << "the box was not left";
-                EXPECT_EQ(script.messages(), QStringList{});
-            }
-        }
-    }
+    ClickAnotherWindowWhileTyping(
+        [this]() -> frmMDI& {
+            restart();
+            return *mdi;
+        },
+        [](const NoBoxSpot& spot, QMdiSubWindow*) {
+            UserClick(spot.widget, spot.at);
+            settle();
+        });
 }
 
 namespace {

@@ -642,49 +642,31 @@ TEST_F(MainWindowWalk, OnADesktopAScrollBarScrollsAndTheKeyboardStaysInTheBoxBei
     const ChildsConnection pointer;
     Display* dpy = pointer.display;
     ASSERT_NE(dpy, nullptr);
-    int job = 0;
-    for (const HalfTypedEntry& entry : HalfTypedEntries()) {
-        SCOPED_TRACE(entry.name);
-        restart();
-        waitUntilFramed(*mdi);
-        MessageScript script;
-        FormBase* window = nullptr;
-        QWidget* box =
-            TypeFirstPart(*mdi, entry, QStringLiteral("DeskBar%1.tlw").arg(++job), window);
-        ASSERT_NE(box, nullptr);
-        const QString before = entry.kept(gvProject);
-        const Caret caret = CaretOf(box);
-        for (QScrollBar* bar : SeenScrollBars(window)) {
-            for (const BarPart part :
-                 {BarPart::Arrow, BarPart::Trough, BarPart::Slider, BarPart::Wheel}) {
-                SCOPED_TRACE(BarOwner(bar).toStdString() + ", " + BarPartName(part));
-                bar->setValue(bar->minimum());
-                settle();
-                const std::optional<QRect> drawn = WorkablePart(bar, part);
-                if (!drawn)
-                    continue;
-                const QPoint at = bar->mapToGlobal(drawn->center());
-                if (part == BarPart::Slider)
-                    dragOnScreen(dpy, at, at + SliderDrag(bar));
-                else if (part == BarPart::Wheel)
-                    wheelOnScreen(dpy, at);
-                else
-                    clickOnScreen(dpy, at);
-                if (bar->maximum() > bar->minimum())
-                    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() > bar->minimum(); },
-                                                kPatienceMs / 10))
-                        << "the bar did not scroll";
-                else
-                    QTest::qWait(100);
-                settle();
-                ASSERT_EQ(QApplication::focusWidget(), box) << "the bar took the keyboard";
-                EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first));
-                EXPECT_EQ(CaretOf(box), caret) << "the caret moved or the text was selected";
-                EXPECT_EQ(entry.kept(gvProject), before) << "the bar took the box";
-            }
-        }
-        TypeRestAndSave(*mdi, script, box, entry);
-    }
+    WorkEveryScrollBarWhileTyping(
+        [this]() -> frmMDI& {
+            restart();
+            waitUntilFramed(*mdi);
+            return *mdi;
+        },
+        [dpy](QScrollBar* bar, BarPart part) {
+            const std::optional<QRect> drawn = WorkablePart(bar, part);
+            if (!drawn)
+                return false;
+            const QPoint at = bar->mapToGlobal(drawn->center());
+            if (part == BarPart::Slider)
+                dragOnScreen(dpy, at, at + SliderDrag(bar));
+            else if (part == BarPart::Wheel)
+                wheelOnScreen(dpy, at);
+            else
+                clickOnScreen(dpy, at);
+            // The events come back from the server.
+            if (bar->maximum() > bar->minimum())
+                QTest::qWaitFor([&] { return bar->value() > bar->minimum(); }, 3000);
+            else
+                QTest::qWait(100);
+            settle();
+            return true;
+        });
 }
 
 // On a desktop with a window manager a click on another job window's title
@@ -699,47 +681,19 @@ TEST_F(MainWindowWalk, OnADesktopAClickOnAnotherWindowBringsItForwardAndLeavesTh
     const ChildsConnection pointer;
     Display* dpy = pointer.display;
     ASSERT_NE(dpy, nullptr);
-    int job = 0;
-    for (const bool cascaded : {false, true}) {
-        for (const HalfTypedEntry& entry : HalfTypedEntries()) {
-            for (const NoBox place : {NoBox::TitleBar, NoBox::Label, NoBox::Panel}) {
-                if (cascaded && place != NoBox::TitleBar)
-                    continue;
-                SCOPED_TRACE(std::string(entry.name) + ", the other window's " + NoBoxName(place) +
-                             (cascaded ? ", cascaded" : ""));
-                restart();
-                waitUntilFramed(*mdi);
-                MessageScript script;
-                FormBase* other = nullptr;
-                FormBase* window = nullptr;
-                QWidget* box = TypeFirstPart(
-                    *mdi, entry, QStringLiteral("DeskOther%1.tlw").arg(++job), window,
-                    [&] { other = OpenOtherWindow(*mdi, entry); },
-                    [&] {
-                        if (cascaded)
-                            mdi->ActiveBar_Click(QStringLiteral("ToolCascade"));
-                        else if (other)
-                            FrameOf(other)->move(600, 40);
-                        settle();
-                    });
-                ASSERT_NE(box, nullptr);
-                ASSERT_NE(other, nullptr);
-                ASSERT_EQ(mdi->mdiArea()->activeSubWindow(), FrameOf(window));
-                const NoBoxSpot spot = SeenNoBoxSpot(other, place);
-                ASSERT_NE(spot.widget, nullptr) << "the other window shows no such spot";
-
-                clickOnScreen(dpy, spot.widget->mapToGlobal(spot.at));
-                EXPECT_TRUE(QTest::qWaitFor(
-                    [&] { return mdi->mdiArea()->activeSubWindow() == FrameOf(other); },
-                    kPatienceMs / 10))
-                    << "the window clicked did not come forward";
-                settle();
-                EXPECT_TRUE(other->isAncestorOf(QApplication::focusWidget()));
-                EXPECT_EQ(entry.kept(gvProject), KeptFirstPart(entry)) << "the box was not left";
-                EXPECT_EQ(script.messages(), QStringList{});
-            }
-        }
-    }
+    ClickAnotherWindowWhileTyping(
+        [this]() -> frmMDI& {
+            restart();
+            waitUntilFramed(*mdi);
+            return *mdi;
+        },
+        [dpy](const NoBoxSpot& spot, QMdiSubWindow* frame) {
+            clickOnScreen(dpy, spot.widget->mapToGlobal(spot.at));
+            // The click and whatever the window manager makes of it come
+            // back from the server.
+            QTest::qWaitFor([&] { return frame->mdiArea()->activeSubWindow() == frame; }, 3000);
+            settle();
+        });
 }
 
 #endif
