@@ -2,8 +2,9 @@
 
 // A figure or a text half typed into a box of each job window, and a click
 // between the halves that lands on no box: the window's title bar, a label,
-// an empty part of its panel, its scroll bar, the main window's background
-// or status bar. Shared by the walks offscreen and on an X desktop.
+// an empty part of its panel, each part of every scroll bar, the main
+// window's background or status bar; or on another job window, which comes
+// forward. Shared by the walks offscreen and on an X desktop.
 
 #include "MainWindowSession.h"
 #include "UnitsJob.h"

@@ -2,7 +2,9 @@
 // Num Lock panels follow that server's keyboard and a maker's program that
 // runs already is brought to the front instead of being started again; a
 // figure half typed as another application or a menu takes the keyboard goes
-// on where it was once the keyboard is back. An X
+// on where it was once the keyboard is back; the pointer and the wheel on a
+// scroll bar leave the keyboard in the box being typed, and a click on
+// another job window brings it forward. An X
 // server the program does not draw on is never asked: it can neither light
 // the panels, nor end the program when it goes away, nor stall it when it
 // never answers. The desktops are X servers of the test's own (Xvfb) and a
