@@ -14,6 +14,7 @@
 #include "projectdata/frmFootnotes.h"
 #include "values/MessageText.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
