@@ -216,6 +216,18 @@ frmMDI::frmMDI(std::unique_ptr<ProjectFileStore> store, QWidget* parent)
     // (Qt's default) it went to the child opened after it, or round to the
     // first: the project explorer, opened at start-up.
     m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // A click anywhere on a child window that is not in front (its title
+    // bar, a label, a panel) brings it forward, as on every desktop: its
+    // frame takes the focus by the click and hands it to the box the window
+    // was in, and the box left in the window before is left. The frame of
+    // the window in front and the area's background take none by a click,
+    // so the box the user is in keeps it.
+    m_mdiArea->setFocusPolicy(Qt::NoFocus);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
+        const QMdiSubWindow* front = m_mdiArea->activeSubWindow();
+        for (QMdiSubWindow* child : m_mdiArea->subWindowList())
+            child->setFocusPolicy(child == front ? Qt::TabFocus : Qt::StrongFocus);
+    });
     m_childKeeper = new ActiveChildKeeper(this, m_mdiArea);
 
     createActions();
@@ -816,7 +828,10 @@ bool frmMDI::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (watched == m_mdiArea->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton) {
+        // A press that a child window passed on (a right click on one of its
+        // boxes that opened the box's own menu) is not the background's.
+        if (mouse->button() == Qt::RightButton &&
+            !m_mdiArea->viewport()->childAt(mouse->position().toPoint())) {
             PopUpBand(QStringLiteral("File"), mouse->globalPosition().toPoint());
             return true;
         }

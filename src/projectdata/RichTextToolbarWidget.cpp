@@ -101,7 +101,7 @@ void RichTextToolbarWidget::setColorChooser(ColorChooser chooser)
     colorChooser() = std::move(chooser);
 }
 
-RichTextToolbarWidget::RichTextToolbarWidget(QWidget* form, QTextEdit* box, Variant variant)
+RichTextToolbarWidget::RichTextToolbarWidget(FormBase* form, QTextEdit* box, Variant variant)
     : QObject(form), m_form(form), m_box(box), m_variant(variant),
       m_toolBar(new QToolBar(QStringLiteral("Footnotes Toolbar"), form)),
       m_editBand(new QMenu(QStringLiteral("Edit"), form)), m_timer(new QTimer(form))
@@ -211,9 +211,9 @@ RichTextToolbarWidget::RichTextToolbarWidget(QWidget* form, QTextEdit* box, Vari
         else
             m_editBand->addAction(tool(key));
     }
-    m_box->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_box, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { m_editBand->popup(m_box->viewport()->mapToGlobal(pos)); });
+    // A right click in the box opens the edit band and no other menu: the
+    // window around the box opens none for it.
+    form->attachPopupMenu(m_box->viewport(), m_editBand);
     connect(m_timer, &QTimer::timeout, this, &RichTextToolbarWidget::tmrToolbarTimer_Timer);
 }
 

@@ -35,7 +35,7 @@ public:
         Editor
     };
 
-    RichTextToolbarWidget(QWidget* form, QTextEdit* box, Variant variant);
+    RichTextToolbarWidget(FormBase* form, QTextEdit* box, Variant variant);
 
     QToolBar* toolBar() const { return m_toolBar; }
     // The whole band: the buttons' bar and the two font boxes.

@@ -15,7 +15,7 @@
 #include "projectdata/frmFootnotes.h"
 #include "values/MessageText.h"
 
-#include <QFocusEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,7 +74,7 @@ frmFootnoteNew::frmFootnoteNew(QWidget* parent) : FormBase(parent)
 
     connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
     PopUpBandOnRightClick(this, DataPanel, QStringLiteral("Project"));
-    PopUpBandOnRightClick(this, txtNewFootNoteName, QStringLiteral("Edit"));
+    attachPopupBand(txtNewFootNoteName, QStringLiteral("Edit"));
     // Leaving either box leaves the library entry: it is written then.
     txtNewFootNoteName->installEventFilter(this);
     rtxtFootnoteText->installEventFilter(this);
@@ -92,12 +92,12 @@ bool frmFootnoteNew::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut &&
         (watched == txtNewFootNoteName || watched == rtxtFootnoteText)) {
-        if (lblCommandDispatcher->text() == kFootnoteModeDatabase) {
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-                UserBox::Take(static_cast<QWidget*>(watched));
-                writeLibraryEntry();
-            }
-        } else if (watched == txtNewFootNoteName && IsLeavingFocusOut(event)) {
+        if (!IsLeavingFocusOut(event)) {
+            // The user is still in the box.
+        } else if (lblCommandDispatcher->text() == kFootnoteModeDatabase) {
+            UserBox::Take(static_cast<QWidget*>(watched));
+            writeLibraryEntry();
+        } else if (watched == txtNewFootNoteName) {
             takeBox(txtNewFootNoteName);
         }
     }

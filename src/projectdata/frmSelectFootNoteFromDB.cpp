@@ -78,7 +78,7 @@ frmSelectFootNoteFromDB::frmSelectFootNoteFromDB(QWidget* parent) : FormBase(par
     connect(btnOk, &QPushButton::clicked, this, [this] { Unload(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { Unload(); });
     PopUpBandOnRightClick(this, DataPanel, QStringLiteral("Project"));
-    PopUpBandOnRightClick(this, rtxtFootnoteText, QStringLiteral("Edit"));
+    attachPopupBand(rtxtFootnoteText->viewport(), QStringLiteral("Edit"));
 }
 
 frmSelectFootNoteFromDB* frmSelectFootNoteFromDB::Open(FootnoteListKind kind)

@@ -87,6 +87,9 @@ ReportOptionsPreview::ReportOptionsPreview(const ReportCanvas& canvas, QWidget* 
     m_scroll->setObjectName(QStringLiteral("vsPreviewPort"));
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
+    // The page and the grey around it are no box: a click on them zooms and
+    // the keys go on into the box being typed.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_page = new ReportPreviewWidget(canvas);
     m_page->setObjectName(QStringLiteral("vsPreview"));
     m_page->setZoom(20);

@@ -933,7 +933,7 @@ bool frmReportOptions::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, btnBannerFileBrowse, [this] { btnBannerFileBrowse->setFocus(); });
         break;
     case QEvent::FocusOut:
-        if (watched == txtStartingPageNo || watched == txtLineSpacing)
+        if ((watched == txtStartingPageNo || watched == txtLineSpacing) && IsLeavingFocusOut(event))
             FormatWholeNumberTextBox(static_cast<QLineEdit*>(watched));
         break;
     default:

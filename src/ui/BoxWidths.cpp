@@ -215,13 +215,11 @@ public:
         auto* box = qobject_cast<QLineEdit*>(watched);
         if (!box)
             return false;
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            // The menu bar taking the keyboard leaves the user in the box, and
-            // so does a command that opens another window.
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-                reason != Qt::MenuBarFocusReason && UserBox::Current() != box)
-                box->setCursorPosition(0);
+        // A box the user has left shows its text from its start; the user
+        // still in it (the menu bar, another application or a command's
+        // window took the keyboard) keeps the caret where it was.
+        if (IsLeavingFocusOut(event) && UserBox::Current() != box) {
+            box->setCursorPosition(0);
         } else if (event->type() == QEvent::ToolTip && FigureShownIn(box) == box->text()) {
             // A text with a line break or a direction mark in it is not shown
             // as it is, however wide the box: its tooltip shows it on one

@@ -15,19 +15,24 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QTabBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QAbstractSpinBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 #include <utility>
 
 void BusyCursor()
@@ -126,87 +131,270 @@ bool isBox(const QWidget* widget)
            qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QTabBar*>(widget);
 }
 
+// The window a widget is in as the user sees it: its child window of the
+// main window, or else its own window.
+QWidget* windowOf(const QWidget* widget)
+{
+    for (QWidget* up = widget ? widget->parentWidget() : nullptr; up; up = up->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow*>(up) || up->isWindow())
+            return up;
+    }
+    return nullptr;
+}
+
+// Where a text box's caret is and where its selection starts (the anchor);
+// nothing for a box that is no text box.
+struct CaretSpot
+{
+    int anchor = 0;
+    int position = 0;
+};
+
+std::optional<CaretSpot> caretSpotOf(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
+        const int position = line->cursorPosition();
+        if (!line->hasSelectedText())
+            return CaretSpot{position, position};
+        const int start = line->selectionStart();
+        const int end = start + int(line->selectedText().size());
+        return CaretSpot{position == start ? end : start, position};
+    }
+    QTextCursor cursor;
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        cursor = plain->textCursor();
+    else if (const auto* rich = qobject_cast<const QTextEdit*>(box))
+        cursor = rich->textCursor();
+    else
+        return std::nullopt;
+    return CaretSpot{cursor.anchor(), cursor.position()};
+}
+
+// Puts the caret and the selection back, within the text the box holds now.
+void putCaretSpotBack(QWidget* box, const CaretSpot& spot)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        const int size = int(line->text().size());
+        const int anchor = std::clamp(spot.anchor, 0, size);
+        const int position = std::clamp(spot.position, 0, size);
+        if (anchor == position)
+            line->setCursorPosition(position);
+        else
+            line->setSelection(anchor, position - anchor);
+        return;
+    }
+    auto* plain = qobject_cast<QPlainTextEdit*>(box);
+    auto* rich = qobject_cast<QTextEdit*>(box);
+    QTextCursor cursor = plain ? plain->textCursor() : rich ? rich->textCursor() : QTextCursor();
+    if (cursor.isNull())
+        return;
+    const int last = cursor.document()->characterCount() - 1;
+    cursor.setPosition(std::clamp(spot.anchor, 0, last));
+    cursor.setPosition(std::clamp(spot.position, 0, last), QTextCursor::KeepAnchor);
+    if (plain)
+        plain->setTextCursor(cursor);
+    else
+        rich->setTextCursor(cursor);
+}
+
+// What the boxes need to know of the focus beyond the events' reasons.
+//
+// Which box a focus event is for: the rules run for every focus event before
+// the box's own handlers do.
+//
+// Where the focus comes back: a box whose window or page the focus left (its
+// window's frame, another window, another page of its tabs, no window of the
+// program) is where the user comes back to as the window or page returns,
+// and Qt gives it the focus again as it would give it to a box it goes to.
+// The caret and the selection come back to where the user left them, also
+// when leaving the box put the caret at its start to show the text's
+// beginning. A box is no longer one to come back to once the focus is in
+// another box of its window while it shows.
+//
 // The box whose focus went to no box (the menu bar, a window's frame, or no
 // widget of the program: another application): it is not left. The focus
 // coming back to it is no leave either; the focus going on from there to any
 // other box of the program leaves it then.
-class ParkedFocus : public QObject
+//
+// A click or the wheel on a scroll bar gives the focus to nobody: Qt would
+// hand it to the first widget around the bar that takes the focus by a
+// click, the box or list the bar scrolls. The press reaches the window
+// first; the widgets between the bar and its window's frame take no focus
+// until Qt has given the press's focus. A window that is not in front still
+// comes forward through its frame.
+class FocusRules : public QObject
 {
 public:
-    explicit ParkedFocus(QObject* parent) : QObject(parent)
+    explicit FocusRules(QObject* parent) : QObject(parent)
     {
-        connect(qApp, &QApplication::focusChanged, this, &ParkedFocus::focusChanged);
+        qApp->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, &FocusRules::focusChanged);
     }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            if (auto* window = qobject_cast<QWindow*>(watched))
+                holdFocusForScrollBar(window, event);
+            else
+                releaseHeldFocus();
+            break;
+        case QEvent::FocusOut:
+            if (auto* widget = qobject_cast<QWidget*>(watched))
+                focusOut(widget, event);
+            break;
+        case QEvent::FocusIn:
+            if (auto* widget = qobject_cast<QWidget*>(watched))
+                focusIn(widget, event);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    // The focus-in is the focus coming back to the box the user was in.
+    bool isReturn(const QEvent* focusIn) const { return focusIn == m_event && m_return; }
 
     // The focus-out under way leaves its box for no box.
-    void parkNext() { m_parkNext = true; }
-    void forget()
+    void park(const QEvent* focusOut)
     {
-        m_box = nullptr;
-        m_parkNext = false;
+        if (focusOut == m_event && m_eventBox)
+            m_parked = m_eventBox;
     }
+    void forgetParked() { m_parked = nullptr; }
 
 private:
-    void focusChanged(QWidget* old, QWidget* now)
+    void focusOut(QWidget* box, const QEvent* event)
     {
-        if (std::exchange(m_parkNext, false) && old && !m_box) {
-            m_box = old;
+        m_event = event;
+        m_eventBox = box;
+        m_return = false;
+        QWidget* to = QApplication::focusWidget();
+        QWidget* window = windowOf(box);
+        const bool staysInWindow = to && window && window->isAncestorOf(to);
+        if (staysInWindow && box->isVisible())
             return;
-        }
-        if (!m_box || !isBox(now))
+        const auto away = awayEntry(box);
+        if (away != m_away.end())
+            away->caret = caretSpotOf(box);
+        else
+            m_away.push_back({box, caretSpotOf(box)});
+    }
+
+    void focusIn(QWidget* box, const QEvent* event)
+    {
+        m_event = event;
+        m_eventBox = box;
+        const auto away = awayEntry(box);
+        m_return = away != m_away.end();
+        if (!m_return)
             return;
-        const QPointer<QWidget> left = m_box;
-        m_box = nullptr;
+        const std::optional<CaretSpot> caret = away->caret;
+        m_away.erase(away);
+        if (caret)
+            putCaretSpotBack(box, *caret);
+    }
+
+    void focusChanged(QWidget*, QWidget* now)
+    {
+        QWidget* window = windowOf(now);
+        std::erase_if(m_away, [now, window](const Away& away) {
+            return !away.box || (now && away.box != now && away.box->isVisible() &&
+                                 windowOf(away.box) == window);
+        });
+        if (!m_parked || !isBox(now))
+            return;
+        const QPointer<QWidget> left = std::exchange(m_parked, nullptr);
         if (now == left)
             return;
         QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
         QCoreApplication::sendEvent(left, &out);
     }
 
-    QPointer<QWidget> m_box;
-    bool m_parkNext = false;
-};
-
-ParkedFocus* parkedFocus()
-{
-    static QPointer<ParkedFocus> parked;
-    if (!parked && qApp)
-        parked = new ParkedFocus(qApp);
-    return parked;
-}
-
-// A frame, a panel, a label or a scroll bar takes no focus by the mouse, so a
-// click on it leaves the focus, the text and the caret of the box the user is
-// in where they were. A child window's frame and title bar would take it
-// (and hand it back to the box as a box gone to); a scroll bar that a window
-// made to take it keeps it for the keyboard only.
-class NoFocusByClick : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void holdFocusForScrollBar(QWindow* window, QEvent* event)
     {
-        if (event->type() != QEvent::Polish)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || !(widget->focusPolicy() & Qt::ClickFocus))
-            return false;
-        if (qobject_cast<QMdiSubWindow*>(widget) || qobject_cast<QMdiArea*>(widget) ||
-            qobject_cast<QScrollBar*>(widget) || qobject_cast<QStatusBar*>(widget))
-            widget->setFocusPolicy((widget->focusPolicy() & Qt::TabFocus) ? Qt::TabFocus
-                                                                          : Qt::NoFocus);
-        return false;
+        releaseHeldFocus();
+        // A pop-up or a widget holding the mouse gets the press wherever it
+        // lands.
+        if (QApplication::activePopupWidget() || QWidget::mouseGrabber())
+            return;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto top = std::find_if(windows.begin(), windows.end(), [window](QWidget* widget) {
+            return widget->windowHandle() == window;
+        });
+        if (top == windows.end())
+            return;
+        const QPointF at = event->type() == QEvent::Wheel
+                               ? static_cast<QWheelEvent*>(event)->position()
+                               : static_cast<QMouseEvent*>(event)->position();
+        QWidget* target = (*top)->childAt(at.toPoint());
+        QWidget* bar = target;
+        while (bar && !qobject_cast<QScrollBar*>(bar) && !bar->isWindow())
+            bar = bar->parentWidget();
+        if (!qobject_cast<QScrollBar*>(bar))
+            return;
+        const Qt::FocusPolicy taking =
+            event->type() == QEvent::Wheel ? Qt::WheelFocus : Qt::ClickFocus;
+        for (QWidget* up = target; up && !up->isWindow() && !qobject_cast<QMdiSubWindow*>(up);
+             up = up->parentWidget()) {
+            if ((up->focusPolicy() & taking) != taking)
+                continue;
+            // A widget's focus policy is its focus proxy's too.
+            m_held.emplace_back(up, up->focusPolicy());
+            for (QWidget* proxy = up->focusProxy(); proxy; proxy = proxy->focusProxy())
+                m_held.emplace_back(proxy, proxy->focusPolicy());
+            up->setFocusPolicy(Qt::NoFocus);
+        }
+        // Given back at the latest once the press has been handled.
+        if (!m_held.empty())
+            QTimer::singleShot(0, this, &FocusRules::releaseHeldFocus);
     }
+
+    void releaseHeldFocus()
+    {
+        for (const auto& [widget, policy] : std::exchange(m_held, {})) {
+            if (widget)
+                widget->setFocusPolicy(policy);
+        }
+    }
+
+    // A box the focus left with its window or page, and its caret then.
+    struct Away
+    {
+        QPointer<QWidget> box;
+        std::optional<CaretSpot> caret;
+    };
+
+    std::vector<Away>::iterator awayEntry(const QWidget* box)
+    {
+        return std::find_if(m_away.begin(), m_away.end(),
+                            [box](const Away& away) { return away.box == box; });
+    }
+
+    const QEvent* m_event = nullptr; // the focus event under way
+    QPointer<QWidget> m_eventBox;    // and its widget
+    bool m_return = false;           // the focus-in under way comes back to its box
+    std::vector<Away> m_away;
+    QPointer<QWidget> m_parked;
+    std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> m_held;
 };
+
+FocusRules* focusRules()
+{
+    static QPointer<FocusRules> rules;
+    if (!rules && qApp)
+        rules = new FocusRules(qApp);
+    return rules;
+}
 } // namespace
 
 void InstallFocusRules()
 {
-    static QPointer<NoFocusByClick> rule;
-    if (!rule && qApp) {
-        rule = new NoFocusByClick(qApp);
-        qApp->installEventFilter(rule);
-    }
+    focusRules();
 }
 
 bool IsGoingToFocusIn(const QEvent* event)
@@ -218,6 +406,11 @@ bool IsGoingToFocusIn(const QEvent* event)
     case Qt::PopupFocusReason:        // a menu or pop-up over it closed
     case Qt::MenuBarFocusReason:      // the menu bar gave the keyboard back
         return false;
+    case Qt::OtherFocusReason: {
+        // Its window or page back in front, or the program's own move.
+        const FocusRules* rules = focusRules();
+        return !rules || !rules->isReturn(event);
+    }
     default:
         return true;
     }
@@ -255,16 +448,16 @@ bool IsLeavingFocusOut(const QEvent* event)
         (reason == Qt::ActiveWindowFocusReason && (!active || active->windowType() == Qt::Popup)) ||
         (to && !isBox(to));
     if (noBox) {
-        if (ParkedFocus* parked = parkedFocus())
-            parked->parkNext();
+        if (FocusRules* rules = focusRules())
+            rules->park(event);
     }
     return !noBox;
 }
 
 void ForgetBoxWaitingToBeLeft()
 {
-    if (ParkedFocus* parked = parkedFocus())
-        parked->forget();
+    if (FocusRules* rules = focusRules())
+        rules->forgetParked();
 }
 
 void InstallSelectAllOnFocus(QWidget* field)

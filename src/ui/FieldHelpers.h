@@ -76,17 +76,20 @@ bool IsLeavingFocusOut(const QEvent* event);
 // there takes nothing again.
 void ForgetBoxWaitingToBeLeft();
 
-// Makes a frame, a panel, a label or a scroll bar of every window take no
-// focus by the mouse (a child window's frame and title bar, the main window's
-// background and status bar, scroll bars), so that a click on one leaves the
-// focus, the text and the caret of the box the user is in where they were.
-// Once is enough; every window's base installs it.
+// Installs the program's focus rules (once is enough; every window's base
+// installs them): a click or the wheel on a scroll bar, whoever the bar
+// belongs to, gives the focus to nobody, so the box the user is in keeps its
+// focus, text and caret while the bar scrolls; and the focus events tell
+// IsGoingToFocusIn and IsLeavingFocusOut which box they are for.
 void InstallFocusRules();
 
-// A focus-in that goes to its box: Tab, Backtab, a click, a shortcut or the
-// program moving the focus there. The focus coming back to the box it was in
-// (its window active again, a menu or pop-up over it closed, the menu bar
-// giving the keyboard back) is no going to.
+// A focus-in that goes to its box: Tab, Backtab, a click, a shortcut (its
+// access key) or the program moving the focus there. The focus coming back
+// to the box it was in is no going to: its window active again, a menu or
+// pop-up over it closed, the menu bar giving the keyboard back, and its
+// window or its page of tabs back in front (by a click on the window or the
+// tab, the Window menu, Ctrl+Tab), which Qt does by moving the focus back as
+// the program would.
 bool IsGoingToFocusIn(const QEvent* event);
 
 // What a text box does as it gains the focus: a box the user goes to

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QShowEvent>
@@ -107,9 +108,22 @@ void FormBase::PopUpBand(const QString& band, const QPoint& globalPos)
 
 void FormBase::attachPopupBand(QWidget* control, const QString& band)
 {
+    attachPopup(control, [this, band](const QPoint& at) { PopUpBand(band, at); });
+}
+
+void FormBase::attachPopupMenu(QWidget* control, QMenu* menu)
+{
+    attachPopup(control, [menu = QPointer<QMenu>(menu)](const QPoint& at) {
+        if (menu)
+            menu->popup(at);
+    });
+}
+
+void FormBase::attachPopup(QWidget* control, std::function<void(const QPoint&)> popUp)
+{
     if (!control)
         return;
-    // The band is the control's one menu: its own (a text box's edit menu)
+    // The menu is the control's one menu: its own (a text box's edit menu)
     // would open after it. A box's view port shows the box's menu.
     control->setContextMenuPolicy(Qt::PreventContextMenu);
     if (auto* box = qobject_cast<QAbstractScrollArea*>(control->parentWidget());
@@ -120,7 +134,7 @@ void FormBase::attachPopupBand(QWidget* control, const QString& band)
         connect(control, &QObject::destroyed, this,
                 [this](QObject* gone) { m_popupBands.erase(gone); });
     }
-    m_popupBands[control] = band;
+    m_popupBands[control] = std::move(popUp);
 }
 
 bool FormBase::eventFilter(QObject* watched, QEvent* event)
@@ -128,8 +142,11 @@ bool FormBase::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         const auto it = m_popupBands.find(watched);
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (it != m_popupBands.end() && mouse->button() == Qt::RightButton) {
-            PopUpBand(it->second, mouse->globalPosition().toPoint());
+        // The press ends here: a window around the control opens no menu of
+        // its own for it.
+        if (it != m_popupBands.end() && mouse->button() == Qt::RightButton &&
+            static_cast<QWidget*>(watched)->isEnabled()) {
+            it->second(mouse->globalPosition().toPoint());
             return true;
         }
     }

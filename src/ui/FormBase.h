@@ -11,6 +11,7 @@
 #include <vector>
 
 class QCloseEvent;
+class QMenu;
 class QPoint;
 class QShowEvent;
 class QWidget;
@@ -100,8 +101,11 @@ public:
     // nothing when none is installed.
     void PopUpBand(const QString& band, const QPoint& globalPos);
     // Makes a right-button press on the control pop up the given band, the
-    // one menu it opens (a text box's own edit menu is off).
+    // one menu it opens (a text box's own edit menu is off, and no window
+    // around it opens one for the press).
     void attachPopupBand(QWidget* control, const QString& band);
+    // The same with a menu of the window's own.
+    void attachPopupMenu(QWidget* control, QMenu* menu);
 
     // Installed once by the main window: shows a band for a window.
     using PopupBandHandler =
@@ -141,10 +145,11 @@ protected:
 
 private:
     void runLoad();
+    void attachPopup(QWidget* control, std::function<void(const QPoint&)> popUp);
 
     QString m_placementSection;
     PlacementRestore m_placementRestore = PlacementRestore::PositionOnly;
-    std::map<QObject*, QString> m_popupBands;
+    std::map<QObject*, std::function<void(const QPoint&)>> m_popupBands;
     QPointer<QAbstractButton> m_escapeButton;
     bool m_loaded = false;
     bool m_alwaysApplyColors = false;

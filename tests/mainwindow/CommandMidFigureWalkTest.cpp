@@ -173,7 +173,7 @@ TEST_F(CommandMidFigureWalk, ACommandTakesTheBoxAndLeavesItAsTyped)
                     command.prepare(*mdi, window);
             };
             QWidget* box =
-                TypeFirstPart(*mdi, entry, QStringLiteral("Mid%1.tlw").arg(++job), window, prepare);
+                TypeFirstPart(*mdi, entry, QStringLiteral("Mid%1.tlw").arg(++job), window, {}, prepare);
             ASSERT_NE(box, nullptr);
             const Caret caret = CaretOf(box);
 

@@ -1,6 +1,7 @@
 // A box the focus comes back to keeps what was typed, through the main
 // window: the program's window deactivated and activated again, a menu
-// opened and closed by a second click or by Esc, a pop-up closed. Only a box
+// opened and closed by a second click or by Esc, a menu the window system
+// makes the active window, a pop-up closed. Only a box
 // the user goes to selects its text. The menu bar's keyboard mode (a menu
 // closed with Esc) is no leave: the box is taken when the user goes on to
 // another box.
@@ -12,14 +13,18 @@
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
 #include "project/Project.h"
+#include "projectdata/FootnoteLibrary.h"
+#include "startup/frmTip.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -64,6 +69,21 @@ const FocusReturn kReturns[] = {
          EXPECT_EQ(QApplication::focusWidget(), mdi.menuBar());
          EXPECT_TRUE(gvProject == before) << "the menu bar's keyboard mode took the box";
          QTest::keyClick(mdi.menuBar(), Qt::Key_Escape);
+         settle();
+     }},
+    {"a menu that the window system makes the active window as it closes",
+     [](frmMDI& mdi, QLineEdit*) {
+         ClickMenuTitle(mdi, QStringLiteral("Help"));
+         QWidget* menu = QApplication::activePopupWidget();
+         ASSERT_NE(menu, nullptr);
+         ClickMenuTitle(mdi, QStringLiteral("Help"));
+         ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+         // The window system's word that the menu has the keyboard comes
+         // once the menu has closed: the program makes it the active window.
+         QApplication::setActiveWindow(menu);
+         settle();
+         ASSERT_EQ(QApplication::activeWindow(), menu);
+         QApplication::setActiveWindow(&mdi);
          settle();
      }},
     {"the Edit pop-up opened over the box and closed",
@@ -141,4 +161,147 @@ TEST_F(FocusReturnWalk, AMenuClosedWithEscTakesNothingUntilTheUserGoesOn)
     EXPECT_EQ(SystemQuotes.ModelSalePrice, 160000.0);
     EXPECT_EQ(SavedSilently(*mdi, script, gvProjectFileName).SystemQuotes.ModelSalePrice, 160000.0);
     EXPECT_EQ(script.messages(), QStringList{});
+}
+
+namespace {
+
+// A box that reacts to its own leave beside taking it, typed into; what it
+// must show while the user is away from it without leaving it, and once left.
+struct OwnLeaveRule
+{
+    const char* name;
+    // Opens the box's window and types into the box; returns the box.
+    std::function<QLineEdit*(frmMDI&)> typeInto;
+    // Nothing of the box is done yet: the user has not left it.
+    std::function<void(QLineEdit*)> notLeft;
+    // What the leave does.
+    std::function<void(QLineEdit*)> left;
+};
+
+QLineEdit* GoAndType(FormBase* window, const char* name, const QString& keys)
+{
+    QLineEdit* box = window ? LineBox(window, name) : nullptr;
+    if (!box || !box->isVisible())
+        return nullptr;
+    box->setFocus(Qt::TabFocusReason);
+    settle();
+    QTest::keyClicks(box, keys);
+    settle();
+    return box;
+}
+
+std::optional<QStringList> LibraryNames()
+{
+    FootnoteLibrary library;
+    return library.ListLibraryFootnotes();
+}
+
+const OwnLeaveRule kOwnLeaveRules[] = {
+    {"Report Options' starting page number, formatted as it is left",
+     [](frmMDI& mdi) {
+         FormBase* options = OpenByTool(mdi, "ToolReportOptions", "frmReportOptions");
+         if (auto* pages = options ? options->findChild<QTabWidget*>() : nullptr)
+             pages->setCurrentWidget(options->findChild<QWidget*>(QStringLiteral("tabOther")));
+         return GoAndType(options, "txtStartingPageNo", QStringLiteral("00"));
+     },
+     [](QLineEdit* box) {
+         EXPECT_EQ(box->text(), "00");
+         EXPECT_EQ(box->cursorPosition(), 2);
+     },
+     [](QLineEdit* box) { EXPECT_EQ(box->text(), "0"); }},
+    {"a new library footnote's name, written to the library as it is left",
+     [](frmMDI& mdi) {
+         FormBase* footnotes = OpenByTool(mdi, "ToolFootnotes", "frmFootnotes");
+         if (!footnotes)
+             return static_cast<QLineEdit*>(nullptr);
+         ClickAndSettle(footnotes, "btnNew");
+         QLineEdit* box = LineBox(loadedWindow("frmFootnoteNew"), "txtNewFootNoteName");
+         if (!box)
+             return box;
+         box->setFocus(Qt::TabFocusReason);
+         box->selectAll();
+         QTest::keyClicks(box, QStringLiteral("Warranty terms"));
+         settle();
+         return box;
+     },
+     [](QLineEdit*) {
+         EXPECT_FALSE(LibraryNames().value_or(QStringList()).contains("Warranty terms"));
+     },
+     [](QLineEdit*) {
+         EXPECT_TRUE(LibraryNames().value_or(QStringList()).contains("Warranty terms"));
+     }},
+};
+
+} // namespace
+
+// The boxes that do something of their own as they are left do it as the
+// one rule of leaving says, as every box is taken: not while another
+// application has the keyboard; once the user goes on to another box.
+TEST_F(FocusReturnWalk, ABoxsOwnLeaveWaitsForTheUserToLeaveIt)
+{
+    int job = 0;
+    for (const OwnLeaveRule& rule : kOwnLeaveRules) {
+        SCOPED_TRACE(rule.name);
+        restart();
+        MessageScript script;
+        OpenUnitsJob(*mdi, gvProjectsDirectory + QStringLiteral("Own%1.tlw").arg(++job),
+                     {{Rec::Unit::Cooling, 100000, 150000, "AC-150"}});
+        mdi->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+        QLineEdit* box = rule.typeInto(*mdi);
+        ASSERT_NE(box, nullptr);
+        if (!box->window()->isActiveWindow()) {
+            box->window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
+        }
+        ASSERT_TRUE(box->hasFocus());
+
+        // Another application in front and closed.
+        QWidget* window = box->window();
+        QApplication::setActiveWindow(nullptr);
+        settle();
+        rule.notLeft(box);
+        QApplication::setActiveWindow(window);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        rule.notLeft(box);
+
+        QTest::keyClick(box, Qt::Key_Tab);
+        settle();
+        EXPECT_FALSE(box->hasFocus());
+        rule.left(box);
+    }
+}
+
+// A box left for another window of the program shows its text from its
+// start while the user is away, and the caret comes back where the user
+// left it with the focus.
+TEST_F(FocusReturnWalk, ABoxLeftForAnotherWindowShowsItsStartUntilTheUserIsBack)
+{
+    MessageScript script;
+    OpenUnitsJob(*mdi, gvProjectsDirectory + "Start.tlw",
+                 {{Rec::Unit::Cooling, 100000, 150000, "AC-150"}});
+    FormBase* general = OpenByTool(*mdi, "ToolGPD", "frmGPD");
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+    const QString title = QStringLiteral("Harbor Street Lofts, building twelve");
+    QLineEdit* box = GoAndType(general, "txtProjectTitle", title);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->cursorPosition(), int(title.size()));
+
+    frmTip* tip = Forms::get<frmTip>();
+    tip->show();
+    tip->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tip));
+    settle();
+    EXPECT_EQ(GPDProjectFormat.Title.trimmed(), title) << "the box was not left";
+    EXPECT_EQ(box->cursorPosition(), 0) << "the box does not show its start";
+
+    tip->close();
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->cursorPosition(), int(title.size()));
+    EXPECT_FALSE(box->hasSelectedText());
 }

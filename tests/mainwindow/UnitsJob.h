@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 
 struct JobUnit
@@ -29,11 +30,12 @@ struct JobUnit
 };
 
 // The units given, each one of system 1 (PriceFirstSystemUnit) with its model
-// number, taxed at `rate` at a "Profit (%)" of `profit`, the job's figures
-// worked out, written to the new file `path` and opened through the main
-// window.
+// number, taxed at `rate` at a "Profit (%)" of `profit`, with what `more` adds
+// to the job, the job's figures worked out, written to the new file `path`
+// and opened through the main window.
 inline void OpenUnitsJob(frmMDI& mdi, const QString& path, std::initializer_list<JobUnit> units,
-                         double rate = 0, double profit = 0)
+                         double rate = 0, double profit = 0,
+                         const std::function<void(ProjectDocument&)>& more = {})
 {
     gvProject = ProjectDocument{};
     InitializeProjectDocument(gvProject);
@@ -54,6 +56,8 @@ inline void OpenUnitsJob(frmMDI& mdi, const QString& path, std::initializer_list
             break;
         }
     }
+    if (more)
+        more(gvProject);
     RecomputeEquipmentTotals();
     WorkOutJobPrices();
     QFile::remove(path);

@@ -2,7 +2,9 @@
 // Num Lock panels follow that server's keyboard and a maker's program that
 // runs already is brought to the front instead of being started again; a
 // figure half typed as another application or a menu takes the keyboard goes
-// on where it was once the keyboard is back. An X
+// on where it was once the keyboard is back; the pointer and the wheel on a
+// scroll bar leave the keyboard in the box being typed, and a click on
+// another job window brings it forward. An X
 // server the program does not draw on is never asked: it can neither light
 // the panels, nor end the program when it goes away, nor stall it when it
 // never answers. The desktops are X servers of the test's own (Xvfb) and a
@@ -536,6 +538,36 @@ void clickOnScreen(Display* dpy, const QPoint& at)
     XSync(dpy, False);
 }
 
+// The user's drag with the left button from one point of the screen to
+// another.
+void dragOnScreen(Display* dpy, const QPoint& from, const QPoint& to)
+{
+    XTestFakeMotionEvent(dpy, -1, from.x(), from.y(), CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+    const QPoint middle = (from + to) / 2;
+    XTestFakeMotionEvent(dpy, -1, middle.x(), middle.y(), CurrentTime);
+    XTestFakeMotionEvent(dpy, -1, to.x(), to.y(), CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XSync(dpy, False);
+}
+
+// The user's wheel turned a notch towards the user over a point of the
+// screen: the X server's button 5.
+void wheelOnScreen(Display* dpy, const QPoint& at)
+{
+    XTestFakeMotionEvent(dpy, -1, at.x(), at.y(), CurrentTime);
+    XTestFakeButtonEvent(dpy, 5, True, CurrentTime);
+    XTestFakeButtonEvent(dpy, 5, False, CurrentTime);
+    XSync(dpy, False);
+}
+
+// Waits until the main window is framed by the window manager.
+void waitUntilFramed(const frmMDI& mdi)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mdi.frameGeometry() != mdi.geometry(); }, kPatienceMs))
+        << "the main window was never framed";
+}
+
 } // namespace
 
 // On a desktop with a window manager a click on a job window's own title
@@ -599,6 +631,71 @@ TEST_F(MainWindowWalk, OnADesktopAClickOnNoBoxLeavesTheHalfTypedEntryWhereItWas)
             TypeRestAndSave(*mdi, script, box, entry);
         }
     }
+}
+
+// On a desktop with a window manager every scroll bar of the window of each
+// half-typed entry, worked with the pointer (its arrow, its trough, its
+// slider dragged) and the wheel: the bar scrolls, and the box being typed
+// keeps the keyboard, its text and its caret, nothing taken.
+TEST_F(MainWindowWalk, OnADesktopAScrollBarScrollsAndTheKeyboardStaysInTheBoxBeingTyped)
+{
+    if (!inWalkChild())
+        return runWalkInChildOnADesktop();
+    const ChildsConnection pointer;
+    Display* dpy = pointer.display;
+    ASSERT_NE(dpy, nullptr);
+    WorkEveryScrollBarWhileTyping(
+        [this]() -> frmMDI& {
+            restart();
+            waitUntilFramed(*mdi);
+            return *mdi;
+        },
+        [dpy](QScrollBar* bar, BarPart part) {
+            const std::optional<QRect> drawn = WorkablePart(bar, part);
+            if (!drawn)
+                return false;
+            const QPoint at = bar->mapToGlobal(drawn->center());
+            if (part == BarPart::Slider)
+                dragOnScreen(dpy, at, at + SliderDrag(bar));
+            else if (part == BarPart::Wheel)
+                wheelOnScreen(dpy, at);
+            else
+                clickOnScreen(dpy, at);
+            // The events come back from the server.
+            if (bar->maximum() > bar->minimum())
+                QTest::qWaitFor([&] { return bar->value() > bar->minimum(); }, 3000);
+            else
+                QTest::qWait(100);
+            settle();
+            return true;
+        });
+}
+
+// On a desktop with a window manager a click on another job window's title
+// bar, a label or an empty part of its panel brings that window forward and
+// leaves the box half typed in the window before, which takes what was
+// typed; after Window > Cascade the windows behind are picked by their title
+// bars the same way.
+TEST_F(MainWindowWalk, OnADesktopAClickOnAnotherWindowBringsItForwardAndLeavesTheBox)
+{
+    if (!inWalkChild())
+        return runWalkInChildOnADesktop();
+    const ChildsConnection pointer;
+    Display* dpy = pointer.display;
+    ASSERT_NE(dpy, nullptr);
+    ClickAnotherWindowWhileTyping(
+        [this]() -> frmMDI& {
+            restart();
+            waitUntilFramed(*mdi);
+            return *mdi;
+        },
+        [dpy](const NoBoxSpot& spot, QMdiSubWindow* frame) {
+            clickOnScreen(dpy, spot.widget->mapToGlobal(spot.at));
+            // The click and whatever the window manager makes of it come
+            // back from the server.
+            QTest::qWaitFor([&] { return frame->mdiArea()->activeSubWindow() == frame; }, 3000);
+            settle();
+        });
 }
 
 #endif
