@@ -5,13 +5,17 @@ TALLIX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Every face the program names is installed: DejaVu Sans Condensed
 # (fonts-dejavu-extra) draws the price summary and the equipment windows;
 # Liberation Sans, Serif and Mono (fonts-liberation2) draw the reports and
-# stand in for Arial, Times New Roman and Courier New.
+# stand in for Arial, Times New Roman and Courier New. A letter a face lacks
+# is drawn with another installed face that holds it. DejaVu's oblique faces
+# hold no Arabic, so Arabic in italics is drawn with KacstOne
+# (fonts-kacst-one), which has no slanted face of its own and is slanted.
 TALLIX_PACKAGES=(g++ cmake ninja-build pkg-config git
   qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev
   libzip-dev zlib1g-dev libfreexl-dev mdbtools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra xdg-utils sqlite3
   libxml2-utils poppler-utils libreoffice-writer-nogui fonts-liberation2
+  fonts-kacst-one
   libx11-dev libxfixes-dev libxtst-dev xvfb openbox
   libxcb1-dev libxcb-damage0-dev python3-xlib)
 

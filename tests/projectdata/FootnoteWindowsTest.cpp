@@ -1,4 +1,6 @@
 #include "FootnoteTestSupport.h"
+#include "MissingGlyphs.h"
+#include "RightToLeftNotes.h"
 #include "WrappedLines.h"
 
 #include "settings/Globals.h"
@@ -33,6 +35,8 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QToolButton>
+
+#include <vector>
 
 namespace {
 
@@ -680,6 +684,35 @@ TEST_F(FootnoteWindows, TheEditorLaysAPastedOrShownFootnoteOutAtWords)
     ShowJobInEveryWindow();
     ASSERT_EQ(box->toPlainText(), mixed);
     EXPECT_TRUE(laidOutAtWords(mixed));
+}
+
+// The footnote box shows every letter of a note in whatever style it
+// stands: Arabic words upright, in italics and in bold italics and a Hebrew
+// word in italics are drawn with glyphs of faces that hold them (where a
+// family's slanted face lacks the script, a face Qt slants stands in for
+// it), never as the empty box of a missing letter.
+TEST_F(FootnoteWindows, TheBoxShowsItalicArabicAndHebrewWithTheirLetters)
+{
+    using RightToLeftNotes::Amount;
+    using RightToLeftNotes::Sum;
+    using RightToLeftNotes::TotalWord;
+    using Note = RightToLeftNotes::Run;
+    frmFootnoteNew* editor = frmFootnoteNew::Open(kFootnoteModeSelected);
+    auto* box = child<QTextEdit>(editor, "rtxtFootnoteText");
+    const std::vector<Note> runs = {{Amount + " "},
+                                    {TotalWord + " ", Note::Italic},
+                                    {Amount + " ", Note::BoldItalic},
+                                    {Sum, Note::Italic}};
+    ASSERT_TRUE(SetFootnoteDescription(ProjectFootnoteList(FootnoteListKind::Selected), 0,
+                                       RightToLeftNotes::NoteRtf(runs)));
+    ShowJobInEveryWindow();
+    const QTextBlock shown = box->document()->firstBlock();
+    ASSERT_EQ(shown.text(), Amount + " " + TotalWord + " " + Amount + " " + Sum);
+    int italics = 0;
+    for (auto it = shown.begin(); !it.atEnd(); ++it)
+        italics += it.fragment().charFormat().fontItalic();
+    ASSERT_EQ(italics, 3) << "the box shows the note's italics";
+    EXPECT_EQ(MissingGlyphs(*shown.layout()), 0);
 }
 
 TEST_F(FootnoteWindows, TheEditorsNameBoxAndFontBoxesOnAClick)

@@ -1,5 +1,7 @@
+#include "MissingGlyphs.h"
 #include "PrintedWords.h"
 #include "QStringPrinter.h"
+#include "RightToLeftNotes.h"
 
 #include "report/ReportCanvas.h"
 #include "report/ReportPainter.h"
@@ -14,12 +16,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -656,6 +661,75 @@ TEST_F(ReportCanvasTest, ARunTooLongForALineIsBrokenAndEveryWordStandsWhole)
             if (!isRun(word))
                 ordinary << word;
         EXPECT_EQ(words, ordinary);
+    }
+}
+
+// Arabic and Hebrew words of a footnote, upright, bold, italic and bold
+// italic, in each face the reports name, print with the letters of their
+// script: every letter is drawn with a glyph of a face that holds it (where
+// the slanted face of a family lacks the script, a face Qt slants stands in
+// for it, not the empty box of the missing letter), and the PDF file holds
+// every word, each paragraph's words in order from its right end.
+TEST_F(ReportCanvasTest, FootnoteWordsPrintWithTheirLettersInEveryStyle)
+{
+    struct Style
+    {
+        const char* name;
+        bool bold;
+        bool italic;
+    };
+    const Style styles[] = {
+        {"upright", false, false},
+        {"bold", true, false},
+        {"italic", false, true},
+        {"bold italic", true, true},
+    };
+    const QStringList families = {"Arial", "Times New Roman", "Courier New"};
+    const QStringList words = {RightToLeftNotes::TotalWord, RightToLeftNotes::Sum};
+
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    std::vector<QStringList> paragraphs;
+    for (const QString& family : families) {
+        if (!paragraphs.empty())
+            cursor.insertBlock();
+        paragraphs.emplace_back();
+        for (const Style& style : styles)
+            for (const QString& word : words) {
+                QTextCharFormat format;
+                format.setFontFamilies(QStringList{family});
+                format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
+                format.setFontItalic(style.italic);
+                if (!paragraphs.back().isEmpty())
+                    cursor.insertText(QStringLiteral(" "), format);
+                cursor.insertText(word, format);
+                paragraphs.back() << word;
+            }
+    }
+    ReportCanvas canvas;
+    canvas.startDoc();
+    canvas.richParagraph(doc);
+    canvas.endDoc();
+    ASSERT_EQ(canvas.pageCount(), 1);
+
+    for (const TextOp* t : texts(canvas.pages().front())) {
+        const auto style = std::find_if(std::begin(styles), std::end(styles), [t](const Style& s) {
+            return s.bold == t->font.bold && s.italic == t->font.italic;
+        });
+        SCOPED_TRACE(t->font.family.toStdString() + ", " + style->name + ": " +
+                     t->text.toStdString());
+        EXPECT_EQ(MissingGlyphs(t->text, ReportFont(t->font)), 0);
+    }
+
+    const QString pdf = dataRoot.file("styles.pdf");
+    ASSERT_TRUE(WritePdf(canvas.pages(), pdf));
+    const std::vector<PrintedLine> lines = PrintedLines(PdfWords(pdf).at(0));
+    ASSERT_EQ(lines.size(), paragraphs.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(families[static_cast<qsizetype>(i)].toStdString());
+        QStringList read = lines[i].texts();
+        std::reverse(read.begin(), read.end());
+        EXPECT_EQ(read, paragraphs[i]);
     }
 }
 

@@ -79,8 +79,10 @@ PdfWord seen(PdfWord piece)
 
 std::vector<PrintedLine> PrintedLines(const std::vector<PdfWord>& page)
 {
-    // Pieces whose feet stand within a point of each other share a line; a
-    // gap under a tenth of a point is no blank.
+    // Pieces whose middles stand within a point of each other share a line
+    // (their feet may not: a face that reaches deeper below the base line
+    // than its neighbours has a box that does too); a gap under a tenth of
+    // a point is no blank.
     constexpr double SameLine = 1.0;
     constexpr double Touching = 0.1;
     constexpr double Overlap = 0.25;
@@ -88,12 +90,13 @@ std::vector<PrintedLine> PrintedLines(const std::vector<PdfWord>& page)
     for (const PdfWord& piece : page)
         if (const PdfWord shown = seen(piece); !shown.text.isEmpty())
             pieces.push_back(shown);
-    std::sort(pieces.begin(), pieces.end(),
-              [](const PdfWord& a, const PdfWord& b) { return a.box.bottom() < b.box.bottom(); });
+    std::sort(pieces.begin(), pieces.end(), [](const PdfWord& a, const PdfWord& b) {
+        return a.box.center().y() < b.box.center().y();
+    });
     std::vector<PrintedLine> lines;
     for (auto from = pieces.begin(); from != pieces.end();) {
         auto to = from;
-        while (to != pieces.end() && to->box.bottom() - from->box.bottom() < SameLine)
+        while (to != pieces.end() && to->box.center().y() - from->box.center().y() < SameLine)
             ++to;
         std::vector<PdfWord> line(from, to);
         from = to;

@@ -2,8 +2,7 @@
 
 // Footnotes that begin right to left (Arabic, Hebrew), with words in bold,
 // italics or colour beside the total's placeholder, and how a reader sees
-// each printed. (The fonts at hand hold no slanted Arabic letters, so the
-// words in italics are Latin.) Shared by the tests of the printed proposal and of the
+// each printed. Shared by the tests of the printed proposal and of the
 // word-processor proposal, which must print them alike.
 
 #include "PrintedWords.h"
@@ -41,6 +40,7 @@ struct Run
         Plain,
         Bold,
         Italic,
+        BoldItalic,
         Coloured
     };
     QString text;
@@ -54,11 +54,11 @@ inline QString NoteRtf(const std::vector<Run>& runs)
     QTextCursor cursor(&document);
     for (const Run& run : runs) {
         QTextCharFormat format;
-        if (run.style == Run::Bold)
+        if (run.style == Run::Bold || run.style == Run::BoldItalic)
             format.setFontWeight(QFont::Bold);
-        else if (run.style == Run::Italic)
+        if (run.style == Run::Italic || run.style == Run::BoldItalic)
             format.setFontItalic(true);
-        else if (run.style == Run::Coloured)
+        if (run.style == Run::Coloured)
             format.setForeground(QColor(0xC0, 0x00, 0x00));
         cursor.insertText(run.text, format);
     }
@@ -85,6 +85,9 @@ inline std::vector<OneLineNote> OneLineNotes()
         {"an italic word beside the total",
          {{TotalWord + " "}, {"Total", Run::Italic}, {" <$$$$> " + Amount}},
          {Amount, total, "Total", TotalWord}},
+        {"Arabic words in italics and in bold italics beside the total",
+         {{Amount + " "}, {TotalWord, Run::Italic}, {" <$$$$> "}, {TotalWord, Run::BoldItalic}},
+         {TotalWord, total, TotalWord, Amount}},
         {"the total and a code in colour",
          {{Sum + " "}, {"<$$$$> B1", Run::Coloured}, {" " + Including}},
          {Including, "B1", total, Sum}},
