@@ -39,10 +39,8 @@ void setRadioChecked(QRadioButton* button, bool checked)
 
 QWidget* owningForm(QWidget* target)
 {
-    for (QWidget* w = target->parentWidget(); w; w = w->parentWidget()) {
-        if (qobject_cast<FormBase*>(w))
-            return w;
-    }
+    if (FormBase* form = FormOf(target->parentWidget()))
+        return form;
     return target->window();
 }
 } // namespace

@@ -313,6 +313,15 @@ bool unloadingProjectWindows = false;
 
 } // namespace
 
+FormBase* FormOf(const QWidget* widget)
+{
+    for (QWidget* up = const_cast<QWidget*>(widget); up; up = up->parentWidget()) {
+        if (auto* form = qobject_cast<FormBase*>(up))
+            return form;
+    }
+    return nullptr;
+}
+
 bool ProjectWindowsUnloading()
 {
     return unloadingProjectWindows;
@@ -421,10 +430,7 @@ void TakeTypedBox()
     // that shows the job; what no window takes is no longer to be taken.
     UserBox::CommandRuns();
     if (const QPointer<QWidget> box = UserBox::Typed()) {
-        QWidget* owner = box->parentWidget();
-        while (owner && !qobject_cast<FormBase*>(owner))
-            owner = owner->parentWidget();
-        if (auto* form = qobject_cast<FormBase*>(owner); form && form->isFormLoaded())
+        if (FormBase* form = FormOf(box); form && form->isFormLoaded())
             form->takeBox(box);
         UserBox::Take(box);
     }

@@ -159,6 +159,11 @@ private:
     bool m_wasShown = false; // placement is stored only for a window that was shown
 };
 
+// The program window a widget lies in (the widget itself when it is one);
+// nullptr for a widget that lies in none (the main window's own, a message
+// box's).
+FormBase* FormOf(const QWidget* widget);
+
 // The registry of window instances: one per window class.
 namespace Forms {
 // The window's instance, created (not loaded, not shown) when there is none.

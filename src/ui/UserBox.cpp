@@ -86,9 +86,8 @@ void writeHeld(const QWidget* box)
 // The window a widget belongs to: its FormBase, or its top-level window.
 const QWidget* windowOf(const QWidget* widget)
 {
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (qobject_cast<const FormBase*>(w))
-            return w;
+    if (const FormBase* form = FormOf(widget))
+        return form;
     return widget ? widget->window() : nullptr;
 }
 
