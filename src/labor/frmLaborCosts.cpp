@@ -193,7 +193,7 @@ void frmLaborCosts::showJob()
     // The line of the box typed into and not yet taken keeps what was typed.
     int typedLine = -1;
     LaborField typedField = LaborField::QtyHrs;
-    if (QWidget* typed = UserBox::Typed(); typed && m_gridWidget->isAncestorOf(typed))
+    if (QWidget* typed = UserBox::TypedIn(m_gridWidget))
         LocateLineBox(typed, typedLine, typedField);
     // Each line shows what a window opened now would show. Only the boxes
     // whose texts differ are written.
@@ -234,8 +234,7 @@ bool frmLaborCosts::replaceLines(const std::array<LaborListItem, LaborRowCount>&
     TellOnceShown(check.note);
     // The lines typed over are replaced: what was typed is no longer to be
     // taken.
-    if (QWidget* typed = UserBox::Typed(); typed && m_gridWidget->isAncestorOf(typed))
-        UserBox::Take(typed);
+    UserBox::Take(UserBox::TypedIn(m_gridWidget));
     return !ShowRefusal(check.refusal, kept, this);
 }
 

@@ -263,7 +263,7 @@ void frmMatCosts::takeBox(QWidget* box)
 void frmMatCosts::showJob()
 {
     // Lines typed into and not yet taken stay as they are until taken.
-    if (QWidget* typed = UserBox::Typed(); !typed || !m_grid->isAncestorOf(typed))
+    if (!UserBox::TypedIn(m_grid))
         m_selection.ShowJob();
 }
 

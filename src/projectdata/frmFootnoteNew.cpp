@@ -130,7 +130,7 @@ void frmFootnoteNew::lblCommandDispatcher_Change(const QString& word)
     if (word == lblCommandDispatcher->text())
         return;
     // A new mode leaves the footnote of the old one where that mode put it.
-    if (QWidget* typed = UserBox::Typed(); typed && isAncestorOf(typed))
+    if (QWidget* typed = UserBox::TypedIn(this))
         takeBox(typed);
     if (lblCommandDispatcher->text() == kFootnoteModeDatabase)
         writeLibraryEntry();

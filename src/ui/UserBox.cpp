@@ -171,6 +171,12 @@ QWidget* Typed()
     return state().typed;
 }
 
+QWidget* TypedIn(const QWidget* area)
+{
+    QWidget* typed = Typed();
+    return typed && area && area->isAncestorOf(typed) ? typed : nullptr;
+}
+
 bool Take(const QWidget* box)
 {
     State& s = state();

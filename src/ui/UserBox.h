@@ -33,6 +33,9 @@ QWidget* Current();
 void TypedInto(QWidget* box);
 // The box holding typing not taken yet; nullptr when there is none.
 QWidget* Typed();
+// The same when that box lies in `area` (a window, a grid of lines);
+// nullptr otherwise.
+QWidget* TypedIn(const QWidget* area);
 // The box is taken (left, or taken by a command) or what it holds is no
 // longer to be taken: true when it held typing, which it no longer does.
 bool Take(const QWidget* box);
