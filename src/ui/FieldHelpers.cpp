@@ -3,6 +3,7 @@
 #include "ui/BoxWidths.h"
 #include "ui/ColorHandler.h"
 #include "ui/FormBase.h"
+#include "ui/UserBox.h"
 #include "platform/MessageService.h"
 #include "values/Values.h"
 
@@ -82,6 +83,23 @@ QVariant SafeDivide(const QVariant& a, const QVariant& b)
     return *dividend / *divisor;
 }
 
+bool IsTextBox(const QObject* object)
+{
+    return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object) ||
+           qobject_cast<const QTextEdit*>(object);
+}
+
+QString TextBoxText(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(box))
+        return rich->toPlainText();
+    return QString();
+}
+
 void SelectAllText(QWidget* field)
 {
     if (auto* line = qobject_cast<QLineEdit*>(field)) {
@@ -123,8 +141,7 @@ bool isBox(const QWidget* widget)
 {
     if (!widget || qobject_cast<const QScrollBar*>(widget))
         return false;
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
-           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+    return IsTextBox(widget) || qobject_cast<const QComboBox*>(widget) ||
            qobject_cast<const QAbstractSpinBox*>(widget) ||
            qobject_cast<const QAbstractButton*>(widget) ||
            qobject_cast<const QAbstractItemView*>(widget) ||
@@ -243,10 +260,12 @@ public:
                 releaseHeldFocus();
             break;
         case QEvent::FocusOut:
+            UserBox::FollowFocus(watched, event);
             if (auto* widget = qobject_cast<QWidget*>(watched))
                 focusOut(widget, event);
             break;
         case QEvent::FocusIn:
+            UserBox::FollowFocus(watched, event);
             if (auto* widget = qobject_cast<QWidget*>(watched))
                 focusIn(widget, event);
             break;

@@ -51,6 +51,12 @@ public:
 // divisor are the integer 0, other results doubles.
 QVariant SafeDivide(const QVariant& a, const QVariant& b);
 
+// Whether the object is a text box: a QLineEdit, QPlainTextEdit or
+// QTextEdit.
+bool IsTextBox(const QObject* object);
+// What a text box holds, as plain text; empty for any other widget.
+QString TextBoxText(const QWidget* box);
+
 // Selects the whole text of a text box (QLineEdit, QPlainTextEdit, QTextEdit)
 // with the caret at its end (a one-line box too narrow for its text: at its
 // start, so the box shows the text's beginning); any other control is left
@@ -80,7 +86,8 @@ void ForgetBoxWaitingToBeLeft();
 // installs them): a click or the wheel on a scroll bar, whoever the bar
 // belongs to, gives the focus to nobody, so the box the user is in keeps its
 // focus, text and caret while the bar scrolls; and the focus events tell
-// IsGoingToFocusIn and IsLeavingFocusOut which box they are for.
+// IsGoingToFocusIn and IsLeavingFocusOut which box they are for. Each focus
+// event goes to the box the user is in (UserBox::FollowFocus) first.
 void InstallFocusRules();
 
 // A focus-in that goes to its box: Tab, Backtab, a click, a shortcut (its

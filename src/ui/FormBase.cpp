@@ -48,7 +48,7 @@ std::map<std::type_index, QPointer<FormBase>>& registry()
 
 FormBase::FormBase(QWidget* parent) : QDialog(parent)
 {
-    InstallFocusRules();
+    // The focus rules, which tell the box the user is in where the focus goes.
     UserBox::Install();
     setAttribute(Qt::WA_DeleteOnClose, true);
 }

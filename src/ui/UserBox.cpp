@@ -7,33 +7,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
 #include <utility>
 
 namespace {
-
-bool isTextBox(const QObject* object)
-{
-    return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object) ||
-           qobject_cast<const QTextEdit*>(object);
-}
-
-QString textIn(const QWidget* box)
-{
-    if (const auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
-        return plain->toPlainText();
-    if (const auto* rich = qobject_cast<const QTextEdit*>(box))
-        return rich->toPlainText();
-    return QString();
-}
 
 // A write of the program that the box did not take while it was the user's.
 struct HeldWrite
@@ -72,7 +53,7 @@ void writeHeld(const QWidget* box)
     if (!box || held.box != box)
         return;
     HeldWrite write = std::exchange(held, {});
-    if (!write.write || textIn(write.box) != write.textWhenHeld || state().typed == box)
+    if (!write.write || TextBoxText(write.box) != write.textWhenHeld || state().typed == box)
         return;
     {
         const QSignalBlocker quiet(write.box);
@@ -100,53 +81,39 @@ bool commandMovesAway(const QWidget* to)
     return s.commandRuns && s.current && (!to || windowOf(to) != windowOf(s.current));
 }
 
-// Follows the focus: a text box gone to is the box the user is in; leaving
-// it (IsLeavingFocusOut) ends that, and the box shows what the program
-// last wrote into it while the user was there.
-class FocusWatch : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        State& s = state();
-        if (event->type() == QEvent::FocusIn && isTextBox(watched)) {
-            auto* box = static_cast<QWidget*>(watched);
-            if (commandMovesAway(box) || s.current == box)
-                return false;
-            // The box the user was in is left as the user goes to another.
-            if (QWidget* left = s.current)
-                writeHeld(left);
-            s.current = box;
-            s.currentTyped = false;
-        } else if (event->type() == QEvent::FocusOut && isTextBox(watched) &&
-                   IsLeavingFocusOut(event)) {
-            auto* box = static_cast<QWidget*>(watched);
-            if (s.current == box && commandMovesAway(QApplication::focusWidget()))
-                return false;
-            if (s.current == box) {
-                s.current = nullptr;
-                s.currentTyped = false;
-            }
-            writeHeld(box);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 namespace UserBox {
 
 void Install()
 {
-    static QPointer<FocusWatch> watch;
-    if (watch || !qApp)
-        return;
-    watch = new FocusWatch(qApp);
-    qApp->installEventFilter(watch);
+    InstallFocusRules();
     SetRefusalListener([] { PutBack(); });
+}
+
+void FollowFocus(QObject* watched, QEvent* event)
+{
+    State& s = state();
+    if (!IsTextBox(watched))
+        return;
+    auto* box = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::FocusIn) {
+        if (commandMovesAway(box) || s.current == box)
+            return;
+        // The box the user was in is left as the user goes to another.
+        if (QWidget* left = s.current)
+            writeHeld(left);
+        s.current = box;
+        s.currentTyped = false;
+    } else if (event->type() == QEvent::FocusOut && IsLeavingFocusOut(event)) {
+        if (s.current == box && commandMovesAway(QApplication::focusWidget()))
+            return;
+        if (s.current == box) {
+            s.current = nullptr;
+            s.currentTyped = false;
+        }
+        writeHeld(box);
+    }
 }
 
 QWidget* Current()
@@ -202,18 +169,18 @@ void Hold(QWidget* box, const QString& text, std::function<void()> write)
     if (!box)
         return;
     // A write that shows what the box shows already leaves nothing to show.
-    if (text == textIn(box)) {
+    if (text == TextBoxText(box)) {
         if (state().held.box == box)
             state().held = {};
         return;
     }
-    state().held = {box, text, textIn(box), std::move(write)};
+    state().held = {box, text, TextBoxText(box), std::move(write)};
 }
 
 std::optional<QString> HeldText(const QWidget* box)
 {
     const HeldWrite& held = state().held;
-    if (!box || held.box != box || textIn(box) != held.textWhenHeld)
+    if (!box || held.box != box || TextBoxText(box) != held.textWhenHeld)
         return std::nullopt;
     return held.text;
 }

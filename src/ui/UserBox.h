@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+class QEvent;
+class QObject;
 class QWidget;
 
 // The box the user is in, one for the whole program: the text box the user
@@ -21,9 +23,15 @@ class QWidget;
 // under way puts the box back: its writes go through until the take ends.
 namespace UserBox {
 
-// Watches where the focus goes; every window's base installs it, once is
-// enough.
+// Installs the focus rules (InstallFocusRules), which hand it every focus
+// event, and has every refusal put back the box being taken (PutBack);
+// every window's base installs it, once is enough.
 void Install();
+// Follows the focus, as the focus rules hand it each focus event before
+// they look at it themselves: a text box gone to is the box the user is in;
+// leaving it (IsLeavingFocusOut) ends that, and the box shows what the
+// program last wrote into it while the user was there.
+void FollowFocus(QObject* watched, QEvent* event);
 
 // The box the user is in; nullptr when the user is in none.
 QWidget* Current();
