@@ -149,7 +149,6 @@ public:
     int scrollMax() const { return m_scrollMax; }
     bool scrollVisible() const { return m_scrollVisible; }
     bool pageReady() const { return m_pageReady; }
-    int pageTop() const { return m_pageTop; }
     const QString& caption() const { return m_caption; }
     const QString& repeatSearchCaption() const { return m_repeatSearchCaption; }
     int count() const;
