@@ -299,9 +299,8 @@ void LoadImportDialog::cmdImport_Click()
     LoadImportResult result;
     {
         HourglassScope busy;
-        // A project window opened while this one was up writes its fields
-        // back and closes first, so that none of them later writes an older
-        // value over what the import brings.
+        // The box typed and not left is taken, and the project windows opened
+        // while this one was up close, before the import goes into the job.
         m_keepOpen = true;
         UnloadProjectWindows();
         m_keepOpen = false;

@@ -151,7 +151,7 @@ void ProjectLifeCycle::reportSaveError(const QString& whatHappened, const QStrin
 
 ProjectLifeCycle::Answer ProjectLifeCycle::askSaveChanges()
 {
-    // What the open windows hold counts before anything is asked or saved.
+    // The box typed and not left is taken before anything is asked or saved.
     m_view.WriteBackProjectWindows();
     if (!(gvProjectOpen && gvProjectChanged))
         return Answer::Unchanged;

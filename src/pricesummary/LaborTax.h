@@ -6,9 +6,8 @@ class QWidget;
 // data window and in the labour window.
 
 // The choice made in either window. One that would take a figure of the job
-// beyond the largest amount, with what the open windows hold typed as they
-// would store it or with what the job holds, is refused aloud (over parent)
-// and labour stays taxed or untaxed as before. Otherwise the job takes it
+// beyond the largest amount is refused aloud (over parent) and labour stays
+// taxed or untaxed as before. Otherwise the job takes it
 // and its prices are worked out again at once, the job keeping its "Profit
 // (%)" (a store step, StoreDerivedFigures; its note is told once every
 // window shows the job). Either way the choice is one take, which takes the

@@ -18,7 +18,8 @@ void PrintSelectedReportsCommand(QWidget* parent)
 {
     ReportCanvas& canvas = Forms::get<frmPrint>()->canvas();
     BusyCursor();
-    // What the open project windows hold is printed, typed a moment ago or not.
+    // The job is printed with the box typed and not left taken first, in the
+    // options Report Options shows.
     WriteBackProjectWindows();
     try {
         PrintSelectedReports(canvas);

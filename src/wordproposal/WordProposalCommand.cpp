@@ -17,8 +17,8 @@
 
 QString CreateWordSalesProposal(QWidget* parent)
 {
-    // The document (and the name it is offered under) shows what the open
-    // project windows hold, typed a moment ago or not.
+    // The document (and the name it is offered under) shows the job with the
+    // box typed and not left taken first, in the options Report Options shows.
     WriteBackProjectWindows();
     FileDialogRequest request;
     request.title = QStringLiteral("Save Sales Proposal");

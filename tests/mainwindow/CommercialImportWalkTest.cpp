@@ -147,7 +147,7 @@ TEST_F(CommercialImportWalk, AJetFileThatExhaustsTheReaderIsRefusedAndNothingEls
     MessageScript script;
     mdi->ActiveBar_Click("ToolNew");
     settle();
-    // No project window is left to write its fields back over the project.
+    // No project window is open while the job is changed directly below.
     mdi->ActiveBar_Click("ToolCloseAllProjectWindows");
     settle();
     GPDProjectFormat.Title = QStringLiteral("Kept");
