@@ -14,6 +14,8 @@
 #include "platform/MessageService.h"
 #include "project/Project.h"
 #include "richtext/RtfReader.h"
+#include "ui/FieldHelpers.h"
+#include "values/Values.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -350,17 +352,6 @@ inline Caret CaretOf(const QWidget* box)
     return {};
 }
 
-inline QString TextOf(const QWidget* box)
-{
-    if (const auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
-        return plain->toPlainText();
-    if (const auto* rich = qobject_cast<const QTextEdit*>(box))
-        return rich->toPlainText();
-    return QString();
-}
-
 // A unit job opened from the file `name` (a cooling unit of $150,000, cost
 // $100,000, and a water heater of $1,000, cost $600, comments and notes longer
 // than their boxes, a footnote), the entry's window opened, smaller than its
@@ -405,7 +396,7 @@ inline QWidget* TypeFirstPart(frmMDI& mdi, const HalfTypedEntry& entry, const QS
     EXPECT_TRUE(box->hasFocus()) << entry.box;
     QTest::keyClicks(box, QString::fromLatin1(entry.first));
     settle();
-    EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first));
+    EXPECT_EQ(TextBoxText(box), QString::fromLatin1(entry.first));
     return box;
 }
 
@@ -488,9 +479,9 @@ inline const char* BarPartName(BarPart part)
     return "";
 }
 
-// Where the part of the bar is drawn; none when the bar shows no such part
-// (a slider that fills its trough).
-inline std::optional<QRect> BarPartRect(const QScrollBar* bar, BarPart part)
+// Where the bar's style draws one of its parts (an arrow, a trough, the
+// slider, the groove), in the bar's own coordinates.
+inline QRect ScrollBarPartRect(const QScrollBar* bar, QStyle::SubControl part)
 {
     QStyleOptionSlider option;
     option.initFrom(bar);
@@ -505,11 +496,18 @@ inline std::optional<QRect> BarPartRect(const QScrollBar* bar, BarPart part)
     option.singleStep = bar->singleStep();
     option.pageStep = bar->pageStep();
     option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// Where the part of the bar is drawn; none when the bar shows no such part
+// (a slider that fills its trough).
+inline std::optional<QRect> BarPartRect(const QScrollBar* bar, BarPart part)
+{
     const QStyle::SubControl control = part == BarPart::Arrow    ? QStyle::SC_ScrollBarAddLine
                                        : part == BarPart::Trough ? QStyle::SC_ScrollBarAddPage
                                        : part == BarPart::Slider ? QStyle::SC_ScrollBarSlider
                                                                  : QStyle::SC_ScrollBarGroove;
-    const QRect drawn = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar);
+    const QRect drawn = ScrollBarPartRect(bar, control);
     // A part the window's own view port has scrolled away is none the user
     // can reach.
     if (drawn.width() < 3 || drawn.height() < 3 ||
@@ -579,7 +577,8 @@ inline void TypeRestAndSave(frmMDI& mdi, MessageScript& script, QWidget* box,
 {
     ASSERT_EQ(QApplication::focusWidget(), box) << "the focus is in the box";
     QTest::keyClicks(box, QString::fromLatin1(entry.second));
-    EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first) + QString::fromLatin1(entry.second));
+    EXPECT_EQ(TextBoxText(box),
+              QString::fromLatin1(entry.first) + QString::fromLatin1(entry.second));
     QTest::keyClick(box, Qt::Key_Tab);
     settle();
     EXPECT_EQ(entry.kept(gvProject), QString::fromLatin1(entry.whole));
@@ -602,12 +601,13 @@ inline FormBase* OpenOtherWindow(frmMDI& mdi, const HalfTypedEntry& entry)
                                                 : OpenByTool(mdi, "ToolGPD", "frmGPD");
 }
 
-// What the job holds once it has taken the first part alone.
+// What the job holds once it has taken the first part alone: the figure it
+// makes in a figure box, the text as typed, trimmed, in a text box.
 inline QString KeptFirstPart(const HalfTypedEntry& entry)
 {
-    bool figure = false;
-    const double value = QString::fromLatin1(entry.first).toDouble(&figure);
-    return figure ? Figure(value) : QString::fromLatin1(entry.first).trimmed();
+    const QString first = QString::fromLatin1(entry.first);
+    return ParseNumberText(QString::fromLatin1(entry.whole)) ? Figure(SafeSingle(first))
+                                                             : first.trimmed();
 }
 
 // A point of the widget's own, within the rectangle, where the user's click
@@ -742,7 +742,7 @@ inline void ExpectStillTyping(QWidget* box, const HalfTypedEntry& entry, const C
                               const QString& kept)
 {
     EXPECT_EQ(QApplication::focusWidget(), box) << "the keyboard left the box";
-    EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first));
+    EXPECT_EQ(TextBoxText(box), QString::fromLatin1(entry.first));
     EXPECT_EQ(CaretOf(box), caret) << "the caret moved or the text was selected";
     EXPECT_EQ(entry.kept(gvProject), kept) << "the box was taken";
 }

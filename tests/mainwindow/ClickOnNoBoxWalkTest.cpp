@@ -151,7 +151,8 @@ TEST_F(ClickOnNoBoxWalk, AShowLeavesTheBoxBeingTypedAsItIs)
         const Caret caret = CaretOf(box);
         ShowJobInEveryWindow();
         settle();
-        EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first)) << "the show wrote over the box";
+        EXPECT_EQ(TextBoxText(box), QString::fromLatin1(entry.first))
+            << "the show wrote over the box";
         EXPECT_EQ(CaretOf(box), caret);
         EXPECT_EQ(entry.kept(gvProject), before);
         TypeRestAndSave(*mdi, script, box, entry);
@@ -231,7 +232,7 @@ public:
     {
         if (event->type() == QEvent::FocusIn) {
             seen = true;
-            text = TextOf(m_box);
+            text = TextBoxText(m_box);
             caret = CaretOf(m_box);
         }
         return false;
@@ -319,7 +320,7 @@ TEST_F(ClickOnNoBoxWalk, TheFocusComingBackWithItsWindowOrPageKeepsTheCaret)
                 continue;
             ASSERT_EQ(QApplication::focusWidget(), box) << "the focus did not come back";
             ASSERT_TRUE(comingBack.seen);
-            EXPECT_EQ(TextOf(box), comingBack.text) << "the way back wrote the box";
+            EXPECT_EQ(TextBoxText(box), comingBack.text) << "the way back wrote the box";
             // Where the user left it, within the text the leave left.
             Caret left = caret;
             left.position = std::min(left.position, int(comingBack.text.size()));
@@ -422,7 +423,7 @@ TEST_F(ClickOnNoBoxWalk, ARightClickEscAndAKeyInEveryTextBoxOpenOneMenuAndTypeIn
                 escape.stop();
                 if (!escaped) {
                     escape.start(5);
-                    QTest::qWaitFor([&] { return escaped; }, 100);
+                    (void)QTest::qWaitFor([&] { return escaped; }, 100);
                     escape.stop();
                 }
                 settle();
@@ -441,10 +442,10 @@ TEST_F(ClickOnNoBoxWalk, ARightClickEscAndAKeyInEveryTextBoxOpenOneMenuAndTypeIn
                 // where it went.
                 if (QApplication::focusWidget() != box)
                     continue;
-                const QString before = TextOf(box);
+                const QString before = TextBoxText(box);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
                 settle();
-                EXPECT_NE(TextOf(box), before) << "the key did not land in the box";
+                EXPECT_NE(TextBoxText(box), before) << "the key did not land in the box";
             }
         }
     }

@@ -24,34 +24,12 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QTest>
-#include <QToolBar>
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The main window's toolbar button of a command.
-QWidget* ToolButton(frmMDI& mdi, const char* key)
-{
-    QAction* action = mdi.action(QString::fromLatin1(key));
-    if (!action)
-        return nullptr;
-    for (QToolBar* bar : mdi.findChildren<QToolBar*>())
-        if (QWidget* button = bar->widgetForAction(action); button && button->isVisible())
-            return button;
-    return nullptr;
-}
-
-// Clicks the main window's toolbar button of a command.
-void ClickTool(frmMDI& mdi, const char* key)
-{
-    QWidget* button = ToolButton(mdi, key);
-    ASSERT_NE(button, nullptr) << key;
-    QTest::mouseClick(button, Qt::LeftButton);
-    settle();
-}
 
 // Clicks the entry of a menu of the main window's menu bar that runs the
 // command `key`.
@@ -70,14 +48,6 @@ void ChooseFromMenu(frmMDI& mdi, const QString& title, const char* key)
     ASSERT_NE(entry, nullptr) << "no menu entry for " << key;
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     settle();
-}
-
-// What the job holds once the first half of the entry is taken.
-QString FirstHalfKept(const HalfTypedEntry& entry)
-{
-    const std::optional<double> figure = ParseNumberText(QString::fromLatin1(entry.whole));
-    const QString first = QString::fromLatin1(entry.first);
-    return figure ? Figure(SafeSingle(first)) : first.trimmed();
 }
 
 // The boxes of the table, and the summary's tax rate, whose first half and
@@ -172,15 +142,16 @@ TEST_F(CommandMidFigureWalk, ACommandTakesTheBoxAndLeavesItAsTyped)
                 if (command.prepare)
                     command.prepare(*mdi, window);
             };
-            QWidget* box =
-                TypeFirstPart(*mdi, entry, QStringLiteral("Mid%1.tlw").arg(++job), window, {}, prepare);
+            QWidget* box = TypeFirstPart(*mdi, entry, QStringLiteral("Mid%1.tlw").arg(++job),
+                                         window, {}, prepare);
             ASSERT_NE(box, nullptr);
             const Caret caret = CaretOf(box);
 
             command.run(*mdi, script);
-            EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first)) << "the command wrote the box";
+            EXPECT_EQ(TextBoxText(box), QString::fromLatin1(entry.first))
+                << "the command wrote the box";
             EXPECT_EQ(CaretOf(box), caret) << "the caret moved or the text was selected";
-            EXPECT_EQ(entry.kept(gvProject), FirstHalfKept(entry)) << "the command took nothing";
+            EXPECT_EQ(entry.kept(gvProject), KeptFirstPart(entry)) << "the command took nothing";
             EXPECT_EQ(script.messages(), QStringList{});
             if (QApplication::focusWidget() != box) {
                 // The command opened a window: the user brings the entry's
@@ -191,7 +162,7 @@ TEST_F(CommandMidFigureWalk, ACommandTakesTheBoxAndLeavesItAsTyped)
                 mdi->mdiArea()->setActiveSubWindow(frame);
                 settle();
                 ASSERT_EQ(QApplication::focusWidget(), box);
-                EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first));
+                EXPECT_EQ(TextBoxText(box), QString::fromLatin1(entry.first));
                 QTest::keyClick(box, Qt::Key_End);
             }
             TypeRestAndSave(*mdi, script, box, entry);

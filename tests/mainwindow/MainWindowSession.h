@@ -20,12 +20,14 @@
 #include "values/NumberHelpers.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <functional>
 #include <memory>
@@ -99,6 +101,21 @@ inline void ClickAndSettle(QWidget* window, const char* name)
     ASSERT_NE(button, nullptr) << name;
     button->click();
     settle();
+}
+
+// Clicks the main window's toolbar button of a command, as the user does.
+inline void ClickTool(frmMDI& mdi, const char* key)
+{
+    QAction* action = mdi.action(QString::fromLatin1(key));
+    ASSERT_NE(action, nullptr) << key;
+    for (QToolBar* bar : mdi.findChildren<QToolBar*>()) {
+        if (QWidget* button = bar->widgetForAction(action); button && button->isVisible()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            settle();
+            return;
+        }
+    }
+    FAIL() << "no toolbar button for " << key;
 }
 
 // A text box of a window by its objectName.

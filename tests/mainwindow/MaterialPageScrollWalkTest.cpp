@@ -20,8 +20,6 @@
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
 #include <QStyle>
-#include <QStyleOptionSlider>
-#include <QToolBar>
 #include <QWheelEvent>
 
 namespace {
@@ -49,15 +47,6 @@ const LineEntry kEntries[] = {
      [](const MaterialRec& line) { return Figure(line.GrossMargin); }, "25.00"},
 };
 
-// How the page is moved.
-enum class Way
-{
-    Arrow,
-    Trough,
-    Slider,
-    Wheel
-};
-
 // A move of the page: where the page starts (its top line; -3 for three
 // lines before its last page), the row of the line typed into, and whether
 // the move takes that line off the page.
@@ -73,71 +62,40 @@ struct PageMove
 // moves it to row 0; a click in the trough pages down, near the end of the
 // list only as far as the last page; the slider is dragged 40 lines or 4;
 // a notch of the wheel moves 3 lines.
-PageMove MoveOf(Way way, bool off)
+PageMove MoveOf(BarPart way, bool off)
 {
     switch (way) {
-    case Way::Arrow:
+    case BarPart::Arrow:
         return {0, 1, off};
-    case Way::Trough:
+    case BarPart::Trough:
         return off ? PageMove{0, 1, true} : PageMove{-3, 10, false};
-    case Way::Slider:
+    case BarPart::Slider:
         return off ? PageMove{0, 1, true} : PageMove{0, 8, false};
-    case Way::Wheel:
+    case BarPart::Wheel:
         return off ? PageMove{0, 1, true} : PageMove{0, 5, false};
     }
     return {};
 }
 
-const char* WayName(Way way)
-{
-    switch (way) {
-    case Way::Arrow:
-        return "the down arrow";
-    case Way::Trough:
-        return "the trough";
-    case Way::Slider:
-        return "the slider dragged";
-    case Way::Wheel:
-        return "the wheel over the grid";
-    }
-    return "";
-}
-
-// Where a part of a scroll bar lies, as its style draws it.
-QRect PartOf(QScrollBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
-
 // The user moves the page the way given: the mouse on the grid's scroll bar,
 // or the wheel turned a notch over a line's description.
-void MovePage(FormBase* window, QScrollBar* bar, Way way, bool off)
+void MovePage(FormBase* window, QScrollBar* bar, BarPart way, bool off)
 {
     switch (way) {
-    case Way::Arrow:
+    case BarPart::Arrow:
         for (int click = 0; click < (off ? 2 : 1); ++click) {
             QTest::mouseClick(bar, Qt::LeftButton, {},
-                              PartOf(bar, QStyle::SC_ScrollBarAddLine).center());
+                              ScrollBarPartRect(bar, QStyle::SC_ScrollBarAddLine).center());
             settle();
         }
         return;
-    case Way::Trough:
+    case BarPart::Trough:
         QTest::mouseClick(bar, Qt::LeftButton, {},
-                          PartOf(bar, QStyle::SC_ScrollBarAddPage).center());
+                          ScrollBarPartRect(bar, QStyle::SC_ScrollBarAddPage).center());
         return;
-    case Way::Slider: {
-        const QRect groove = PartOf(bar, QStyle::SC_ScrollBarGroove);
-        const QRect slider = PartOf(bar, QStyle::SC_ScrollBarSlider);
+    case BarPart::Slider: {
+        const QRect groove = ScrollBarPartRect(bar, QStyle::SC_ScrollBarGroove);
+        const QRect slider = ScrollBarPartRect(bar, QStyle::SC_ScrollBarSlider);
         const QPoint grip = slider.center();
         const int target = bar->value() + (off ? 40 : 4);
         const QPoint to(grip.x(),
@@ -153,7 +111,7 @@ void MovePage(FormBase* window, QScrollBar* bar, Way way, bool off)
         QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
         return;
     }
-    case Way::Wheel: {
+    case BarPart::Wheel: {
         QLineEdit* over = LineBox(window, "txtItemDesc_7");
         ASSERT_NE(over, nullptr);
         const QPointF at = QRectF(over->rect()).center();
@@ -236,10 +194,22 @@ void PlacePage(QScrollBar* bar, int top)
     settle();
 }
 
+// The user goes to a box of the grid with Tab, the main window in front;
+// nullptr when the grid has no such box.
+QLineEdit* GoToGridBox(frmMDI& mdi, FormBase* window, const QString& name)
+{
+    mdi.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&mdi));
+    QLineEdit* box = LineBox(window, name);
+    if (box)
+        box->setFocus(Qt::TabFocusReason);
+    return box;
+}
+
 // One walk: the entry's first half typed, the page moved, the rest typed and
 // the box left with Tab, or the toolbar's Save clicked (and the box left
 // after).
-void WalkOne(frmMDI& mdi, const LineEntry& entry, Way way, const PageMove& move, bool save,
+void WalkOne(frmMDI& mdi, const LineEntry& entry, BarPart way, const PageMove& move, bool save,
              const QString& path)
 {
     MessageScript script;
@@ -260,11 +230,8 @@ void WalkOne(frmMDI& mdi, const LineEntry& entry, Way way, const PageMove& move,
     const QString description = BoxText(window, QStringLiteral("txtItemDesc_") + row);
     const QStringList before = JobLines(gvProject);
 
-    mdi.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mdi));
-    QLineEdit* box = LineBox(window, column + QLatin1Char('_') + row);
+    QLineEdit* box = GoToGridBox(mdi, window, column + QLatin1Char('_') + row);
     ASSERT_NE(box, nullptr);
-    box->setFocus(Qt::TabFocusReason);
     settle();
     QTest::keyClicks(box, QString::fromLatin1(entry.first));
     settle();
@@ -298,11 +265,7 @@ void WalkOne(frmMDI& mdi, const LineEntry& entry, Way way, const PageMove& move,
     QTest::keyClicks(box, QString::fromLatin1(entry.second));
     EXPECT_EQ(box->text(), QString::fromLatin1(entry.first) + QString::fromLatin1(entry.second));
     if (save) {
-        QWidget* button =
-            mdi.mainToolbar()->widgetForAction(mdi.action(QStringLiteral("ToolSave")));
-        ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
+        ClickTool(mdi, "ToolSave");
     } else {
         QTest::keyClick(box, Qt::Key_Tab);
         settle();
@@ -335,13 +298,13 @@ void WalkOne(frmMDI& mdi, const LineEntry& entry, Way way, const PageMove& move,
 }
 
 // Every entry, the line taken off the page and left on it, Tab and Save.
-void WalkEvery(std::unique_ptr<frmMDI>& mdi, Way way, const std::function<void()>& restart)
+void WalkEvery(std::unique_ptr<frmMDI>& mdi, BarPart way, const std::function<void()>& restart)
 {
     int job = 0;
     for (const LineEntry& entry : kEntries) {
         for (const bool off : {true, false}) {
             for (const bool save : {false, true}) {
-                SCOPED_TRACE(std::string(entry.name) + ", " + WayName(way) +
+                SCOPED_TRACE(std::string(entry.name) + ", " + BarPartName(way) +
                              (off ? ", the line off the page" : ", the line on the page") +
                              (save ? ", Save" : ", Tab"));
                 restart();
@@ -357,22 +320,22 @@ void WalkEvery(std::unique_ptr<frmMDI>& mdi, Way way, const std::function<void()
 
 TEST_F(MaterialPageScrollWalk, TheDownArrowLeavesTheTypedFigureWithItsLine)
 {
-    WalkEvery(mdi, Way::Arrow, [this] { restart(); });
+    WalkEvery(mdi, BarPart::Arrow, [this] { restart(); });
 }
 
 TEST_F(MaterialPageScrollWalk, AClickInTheTroughLeavesTheTypedFigureWithItsLine)
 {
-    WalkEvery(mdi, Way::Trough, [this] { restart(); });
+    WalkEvery(mdi, BarPart::Trough, [this] { restart(); });
 }
 
 TEST_F(MaterialPageScrollWalk, TheSliderDraggedLeavesTheTypedFigureWithItsLine)
 {
-    WalkEvery(mdi, Way::Slider, [this] { restart(); });
+    WalkEvery(mdi, BarPart::Slider, [this] { restart(); });
 }
 
 TEST_F(MaterialPageScrollWalk, TheWheelOverTheGridLeavesTheTypedFigureWithItsLine)
 {
-    WalkEvery(mdi, Way::Wheel, [this] { restart(); });
+    WalkEvery(mdi, BarPart::Wheel, [this] { restart(); });
 }
 
 // The box of a line off the page whose focus went to the menu bar is the
@@ -389,13 +352,10 @@ TEST_F(MaterialPageScrollWalk, TheFocusGoingOnFromTheMenuBarLeavesTheBoxOfALineO
     TypeInto(window, "txtItemQty_1", QStringLiteral("2"));
     const QString description = BoxText(window, "txtItemDesc_1");
     const QStringList before = JobLines(gvProject);
-    mdi->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
-    QLineEdit* box = LineBox(window, "txtSalePrice_1");
+    QLineEdit* box = GoToGridBox(*mdi, window, QStringLiteral("txtSalePrice_1"));
     ASSERT_NE(box, nullptr);
-    box->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(box, QString::fromLatin1(price.first) + QString::fromLatin1(price.second));
-    MovePage(window, window->grid()->scrollBar(), Way::Arrow, true);
+    MovePage(window, window->grid()->scrollBar(), BarPart::Arrow, true);
     settle();
     ASSERT_TRUE(box->visibleRegion().isEmpty());
 
@@ -427,13 +387,10 @@ TEST_F(MaterialPageScrollWalk, TheBoxOfALineOffThePageComesBackWithItsLine)
     const LineEntry& price = kEntries[0];
     TypeInto(window, "txtItemQty_1", QStringLiteral("2"));
     const QString description = BoxText(window, "txtItemDesc_1");
-    mdi->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
-    QLineEdit* box = LineBox(window, "txtSalePrice_1");
+    QLineEdit* box = GoToGridBox(*mdi, window, QStringLiteral("txtSalePrice_1"));
     ASSERT_NE(box, nullptr);
-    box->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(box, QStringLiteral("9"));
-    MovePage(window, bar, Way::Arrow, true);
+    MovePage(window, bar, BarPart::Arrow, true);
     settle();
     ASSERT_TRUE(box->visibleRegion().isEmpty());
     QTest::keyClicks(box, QStringLiteral("8"));
@@ -441,7 +398,7 @@ TEST_F(MaterialPageScrollWalk, TheBoxOfALineOffThePageComesBackWithItsLine)
 
     for (int click = 0; click < 2; ++click) {
         QTest::mouseClick(bar, Qt::LeftButton, {},
-                          PartOf(bar, QStyle::SC_ScrollBarSubLine).center());
+                          ScrollBarPartRect(bar, QStyle::SC_ScrollBarSubLine).center());
         settle();
     }
     ASSERT_EQ(bar->value(), 0);

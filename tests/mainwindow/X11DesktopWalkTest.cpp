@@ -625,7 +625,7 @@ TEST_F(MainWindowWalk, OnADesktopAClickOnNoBoxLeavesTheHalfTypedEntryWhereItWas)
             settle();
             EXPECT_TRUE(
                 QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }, kPatienceMs));
-            EXPECT_EQ(TextOf(box), QString::fromLatin1(entry.first));
+            EXPECT_EQ(TextBoxText(box), QString::fromLatin1(entry.first));
             EXPECT_EQ(CaretOf(box), caret) << "the caret moved or the text was selected";
             EXPECT_EQ(entry.kept(gvProject), before) << "the click took the box";
             TypeRestAndSave(*mdi, script, box, entry);
@@ -663,7 +663,7 @@ TEST_F(MainWindowWalk, OnADesktopAScrollBarScrollsAndTheKeyboardStaysInTheBoxBei
                 clickOnScreen(dpy, at);
             // The events come back from the server.
             if (bar->maximum() > bar->minimum())
-                QTest::qWaitFor([&] { return bar->value() > bar->minimum(); }, 3000);
+                (void)QTest::qWaitFor([&] { return bar->value() > bar->minimum(); }, 3000);
             else
                 QTest::qWait(100);
             settle();
@@ -693,7 +693,8 @@ TEST_F(MainWindowWalk, OnADesktopAClickOnAnotherWindowBringsItForwardAndLeavesTh
             clickOnScreen(dpy, spot.widget->mapToGlobal(spot.at));
             // The click and whatever the window manager makes of it come
             // back from the server.
-            QTest::qWaitFor([&] { return frame->mdiArea()->activeSubWindow() == frame; }, 3000);
+            (void)QTest::qWaitFor([&] { return frame->mdiArea()->activeSubWindow() == frame; },
+                                  3000);
             settle();
         });
 }
