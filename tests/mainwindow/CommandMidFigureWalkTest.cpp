@@ -31,6 +31,7 @@
 #include <QToolBar>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -476,17 +477,35 @@ TEST_F(CommandMidFigureWalk, NothingChangedAsksNothingOnClose)
 }
 
 // Text that is no number in a figure box (a value the help dialog hands the
-// box, which no key filter sees) is never read as one, in part or as 0:
-// left with Tab or taken by the toolbar's Save, the box shows what it had
-// and the job is as it was.
-TEST_F(CommandMidFigureWalk, TextThatIsNoNumberIsNeverReadAsOne)
+// box, which no key filter sees) is never read as one, in part or as 0: left
+// with Tab or taken by the toolbar's Save, it is refused aloud, in one
+// message that names it and what the box keeps; the box shows what it had,
+// the job is as it was and the project is not marked changed.
+TEST_F(CommandMidFigureWalk, TextThatIsNoNumberIsRefusedAloud)
 {
+    const std::map<std::string, QString> kept = {
+        {"the summary's Model row", "  The sale price is kept."},
+        {"the detail window's cooling price", "  The sale price is kept."},
+        {"the water heater's price", "  The sale price is kept."},
+        {"the misc window's cooling height", "  The cooling unit keeps its height."},
+        {"a material line's price", "  The sale price is kept."},
+        {"a labour line's price", "  The sale price is kept."},
+        {"the general data window's labour rate", "  The labor rate is kept."},
+        {"the summary's tax rate", "  The tax rate is kept."},
+    };
+    const struct
+    {
+        const char* text;
+        bool bySave;
+    } typings[] = {{"7.0.5", false}, {"abc", true}, {"0000$16.00", false}};
     int job = 0;
-    for (const bool bySave : {false, true}) {
+    for (const auto& typing : typings) {
         for (const HalfTypedEntry& entry : Entries()) {
             if (!ParseNumberText(QString::fromLatin1(entry.whole)))
                 continue;
-            SCOPED_TRACE(std::string(entry.name) + (bySave ? ", Save" : ", Tab"));
+            SCOPED_TRACE(std::string(entry.name) + ", " + typing.text +
+                         (typing.bySave ? ", Save" : ", Tab"));
+            ASSERT_EQ(kept.count(entry.name), 1u);
             restart();
             MessageScript script;
             FormBase* window = nullptr;
@@ -494,22 +513,27 @@ TEST_F(CommandMidFigureWalk, TextThatIsNoNumberIsNeverReadAsOne)
                 TypeFirstPart(*mdi, entry, QStringLiteral("NoNumber%1.tlw").arg(++job), window);
             auto* box = qobject_cast<QLineEdit*>(typed);
             ASSERT_NE(box, nullptr);
-            // The box as it showed before the user went to it.
+            // The box as it showed before the user went to it, the job saved.
             QTest::keyClick(box, Qt::Key_Tab);
             settle();
+            ClickTool(*mdi, "ToolSave");
+            ASSERT_FALSE(gvProjectChanged);
             const QString shown = box->text();
             const ProjectDocument before = gvProject;
             box->setFocus(Qt::TabFocusReason);
             settle();
-            box->setText(QStringLiteral("7.0.5"));
-            if (bySave)
+            box->setText(QString::fromLatin1(typing.text));
+            if (typing.bySave)
                 ClickTool(*mdi, "ToolSave");
             else
                 TabOutOf(box);
+            EXPECT_EQ(script.messages(),
+                      QStringList{QLatin1Char('"') + QString::fromLatin1(typing.text) +
+                                  QStringLiteral("\" is not a number.") + kept.at(entry.name)});
             EXPECT_EQ(box->text(), shown) << "the box was not put back";
             EXPECT_EQ(entry.kept(gvProject), entry.kept(before));
             EXPECT_TRUE(gvProject == before) << "the job read the text as a number";
-            EXPECT_EQ(script.messages(), QStringList{});
+            EXPECT_FALSE(gvProjectChanged) << "the project counts as changed";
         }
     }
 }
