@@ -204,13 +204,19 @@ void DetailedModelData::edit(DetailBox box, const QString& text)
 void DetailedModelData::leave(DetailBox box, bool typed)
 {
     // Text that is no number in a quantity, the electric backup or an
-    // operating cost is never read as one: the box shows what it held.
-    const bool figure = box == DetailBox::txtCLGModelQty || box == DetailBox::txtHTGModelQty ||
-                        box == DetailBox::txtElecBackup || IsOperatingCostBox(box);
-    if (figure && !IsFigureText(text(box))) {
+    // operating cost is never read as one: it is refused and the box shows
+    // what it held.
+    const bool quantity = box == DetailBox::txtCLGModelQty || box == DetailBox::txtHTGModelQty;
+    const bool figure = quantity || box == DetailBox::txtElecBackup || IsOperatingCostBox(box);
+    if (const QString refusal = figure ? RefusedFigureText(text(box)) : QString();
+        !refusal.isEmpty()) {
         write(box, m_accepted[at(box)]);
         if (onPutBack)
             onPutBack();
+        ShowRefusal(refusal, quantity ? QStringLiteral("  The unit keeps its quantity.")
+                             : box == DetailBox::txtElecBackup
+                                 ? QStringLiteral("  The electric backup is kept.")
+                                 : QStringLiteral("  The operating cost is kept."));
         return;
     }
     if (const auto cell = PriceCellOf(box)) {

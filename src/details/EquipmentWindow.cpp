@@ -280,12 +280,15 @@ void EquipmentWindow::forgetTyping()
         UserBox::Take(anyBox(name));
 }
 
-bool EquipmentWindow::putBackUnlessNumber(const QString& name, const QString& had)
+bool EquipmentWindow::putBackUnlessNumber(const QString& name, const QString& had,
+                                          const QString& kept)
 {
-    if (IsFigureText(boxText(name)))
+    const QString refusal = RefusedFigureText(boxText(name));
+    if (refusal.isEmpty())
         return false;
     UserBox::PutBack();
     showText(name, had);
+    ShowRefusal(refusal, kept, this);
     return true;
 }
 

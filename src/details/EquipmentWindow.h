@@ -96,10 +96,11 @@ protected:
     // The window's box that holds typing not taken yet; empty when there is
     // none.
     QString typedBox() const;
-    // Text that is no number in a figure box is never read as one: the box
-    // shows `had` again and nothing of it is to be taken. True when the box
-    // was put back. A blank box is a number, 0.
-    bool putBackUnlessNumber(const QString& name, const QString& had);
+    // Text that is no number in a figure box is never read as one: it is
+    // refused (RefusedFigureText, ended by `kept`, what the box keeps), the
+    // box shows `had` again and nothing of it is to be taken. True when the
+    // box was put back. A blank box is a number, 0.
+    bool putBackUnlessNumber(const QString& name, const QString& had, const QString& kept);
     // "This option is not yet available in this program."
     void showNotAvailable();
     // Gives a box the focus when it is visible.

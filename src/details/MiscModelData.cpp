@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 std::vector<RecordField> buildMiscFields()
 {
@@ -58,6 +60,35 @@ const std::vector<RecordField>& MiscModelFields()
 {
     static const std::vector<RecordField> fields = buildMiscFields();
     return fields;
+}
+
+QString UnitFigureKept(const QString& box)
+{
+    static const std::pair<const char*, const char*> units[] = {
+        {"txtCLG", "cooling unit"}, {"txtHTG", "heating unit"}, {"txtWH", "water heater"}};
+    static const std::pair<const char*, const char*> figures[] = {
+        {"SoundLevel", "sound level"},
+        {"RefrigTubing", "refrigerant tubing"},
+        {"CFMRate", "CFM rate"},
+        {"ModelQty", "quantity"},
+        {"HT", "height"},
+        {"Len", "length"},
+        {"WID", "width"},
+        {"WT", "weight"}};
+    QString unit = QStringLiteral("unit");
+    QString figure;
+    for (const auto& [prefix, name] : units) {
+        if (!box.startsWith(QLatin1String(prefix)))
+            continue;
+        unit = QString::fromLatin1(name);
+        const QString rest = box.mid(qsizetype(qstrlen(prefix)));
+        for (const auto& [suffix, figureName] : figures)
+            if (rest == QLatin1String(suffix))
+                figure = QString::fromLatin1(figureName);
+    }
+    if (figure.isEmpty())
+        return QStringLiteral("  The %1 keeps its figure.").arg(unit);
+    return QStringLiteral("  The %1 keeps its %2.").arg(unit, figure);
 }
 
 bool IsMiscNumberBox(const QString& box)

@@ -136,15 +136,20 @@ bool PriceChain::refused(PriceMeasure measure)
 
 bool PriceChain::leave(PriceMeasure measure)
 {
-    // Text that is no number is never read as one: the row shows the prices
-    // it had, and nothing is worked out.
-    if (!IsFigureText(text(measure))) {
+    // Text that is no number is never read as one: it is refused, the row
+    // shows the prices it had, and nothing is worked out.
+    if (const QString refusal = RefusedFigureText(text(measure)); !refusal.isEmpty()) {
         setText(PriceMeasure::DealerOverride, m_keptOverride);
         setText(PriceMeasure::SalePrice, m_keptSale);
         showPercentagesOfPrice();
         m_priceEdited = false;
         if (onPutBack)
             onPutBack();
+        ShowRefusal(refusal, measure == PriceMeasure::DealerCost
+                                 ? QStringLiteral("  The dealer cost is kept.")
+                             : measure == PriceMeasure::DealerOverride
+                                 ? QStringLiteral("  The dealer override is kept.")
+                                 : QStringLiteral("  The sale price is kept."));
         return false;
     }
     // A money box left without an edit works nothing out.

@@ -1,5 +1,7 @@
 #include "details/WaterHeaterData.h"
 
+#include "details/MiscModelData.h"
+
 #include "pricing/EquipmentTotals.h"
 #include "pricing/PriceLimits.h"
 #include "pricing/PricingFormulas.h"
@@ -87,6 +89,17 @@ bool WaterHeaterFigureBox(const QString& box)
                                         QStringLiteral("txtWHProposedOpCost"),
                                         QStringLiteral("txtWHOpCostSavings")};
     return figures.contains(box);
+}
+
+QString WaterHeaterFigureKept(const QString& box)
+{
+    if (box == QLatin1String("txtCost"))
+        return QStringLiteral("  The dealer cost is kept.");
+    if (box == QLatin1String("txtPrice"))
+        return QStringLiteral("  The sale price is kept.");
+    if (box.contains(QLatin1String("OpCost")))
+        return QStringLiteral("  The operating cost is kept.");
+    return UnitFigureKept(box);
 }
 
 QString RefusedWaterHeaterPrice(int system, const QString& costText, const QString& priceText)

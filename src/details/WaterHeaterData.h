@@ -20,6 +20,9 @@ QString WaterHeaterLeaveText(const QString& box, const QString& text);
 // Whether the window's box holds a figure: the quantity, the cost and
 // price, the dimensions and the operating costs.
 bool WaterHeaterFigureBox(const QString& box);
+// What a refusal of a figure typed into one of those boxes says is kept
+// ("  The sale price is kept.", "  The water heater keeps its height.").
+QString WaterHeaterFigureKept(const QString& box);
 
 // Why the price typed for a system's water heater cannot be taken, or an
 // empty text when it can: a price of 0 or less is refused while the water

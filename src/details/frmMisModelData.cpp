@@ -229,9 +229,9 @@ void frmMisModelData::boxLeft(const QString& name, bool typed)
     if (m_closing)
         return;
     if (IsMiscNumberBox(name)) {
-        // Text that is no number is not read as one: the box shows what it
-        // had.
-        if (putBackUnlessNumber(name, m_shown[name]))
+        // Text that is no number is not read as one: it is refused and the
+        // box shows what it had.
+        if (putBackUnlessNumber(name, m_shown[name], UnitFigureKept(name)))
             return;
         showText(name, DecimalText(boxText(name)));
     }

@@ -362,10 +362,11 @@ void frmWHInfo::boxLeft(const QString& name, bool typed)
 {
     if (m_closing)
         return;
-    // Text that is no number is never read as one: the box shows what it
-    // had, and nothing of it is taken.
+    // Text that is no number is never read as one: it is refused, the box
+    // shows what it had, and nothing of it is taken.
     if (WaterHeaterFigureBox(name) &&
-        putBackUnlessNumber(name, name == kQuantity ? m_shownQuantity : m_accepted[name]))
+        putBackUnlessNumber(name, name == kQuantity ? m_shownQuantity : m_accepted[name],
+                            WaterHeaterFigureKept(name)))
         return;
     if (name == kQuantity) {
         leaveQuantity(typed);

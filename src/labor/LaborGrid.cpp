@@ -128,9 +128,10 @@ void LaborGrid::leave(int k, LaborField field)
     std::optional<LineBeforeTyping> before;
     if (m_lineBeforeTyping && m_lineBeforeTyping->line == k && m_lineBeforeTyping->field == field)
         before = std::exchange(m_lineBeforeTyping, std::nullopt);
-    // Text that is no number is never read as one: the line shows what it
-    // had before the typing, and nothing of it is taken.
+    // Text that is no number is never read as one: it is refused, the line
+    // shows what it had before the typing, and nothing of it is taken.
     if (before && field != LaborField::LaborDesc && !IsFigureText(text(k, field))) {
+        const QString refusal = RefusedFigureText(text(k, field));
         m_priceBeforeTyping.take(k);
         m_hoursBeforeTyping.take(k);
         m_rateBeforeTyping.take(k);
@@ -139,6 +140,7 @@ void LaborGrid::leave(int k, LaborField field)
         if (onLineChanged)
             onLineChanged(k);
         entryRefused();
+        ShowRefusal(refusal, LineKeeps(lineFigure(field)));
         return;
     }
     switch (field) {

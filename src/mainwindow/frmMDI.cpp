@@ -967,6 +967,8 @@ void frmMDI::mnuFilePrint_Click()
 
 void frmMDI::mnuFilePrintSetup_Click()
 {
+    // As every command, it takes the box typed and not left first.
+    ::TakeTypedBox();
     static QPrinter printer;
     QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, this);
     dialog->exec();

@@ -140,13 +140,15 @@ void MaterialPage::leave(int r, MatField field)
     if (m_rowBeforeTyping && m_rowBeforeTyping->row == r && m_rowBeforeTyping->field == field &&
         m_rowBeforeTyping->position == position(r))
         before = std::exchange(m_rowBeforeTyping, std::nullopt);
-    // Text that is no number is never read as one: the row shows what it
-    // had before the typing, and nothing of it is taken.
+    // Text that is no number is never read as one: it is refused, the row
+    // shows what it had before the typing, and nothing of it is taken.
     if (before && !IsFigureText(m_rows[static_cast<std::size_t>(r)][field])) {
+        const QString refusal = RefusedFigureText(m_rows[static_cast<std::size_t>(r)][field]);
         m_quantityBeforeTyping.take(r);
         m_priceBeforeTyping.take(r);
         putBack(*before);
         entryRefused();
+        ShowRefusal(refusal, LineKeeps(lineFigure(field)));
         return;
     }
     switch (field) {

@@ -264,6 +264,8 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title,
     if (g_script) {
         g_script->m_shown.push_back({ShownMessage::Input, prompt, titleOrDefault(title),
                                      MsgButtons::OkCancel, MsgIcon::None, pointerBusy()});
+        if (g_script->onMessage)
+            g_script->onMessage(g_script->m_shown.back());
         if (g_script->m_inputs.empty())
             return std::nullopt;
         std::optional<QString> value = g_script->m_inputs.front();
@@ -304,6 +306,8 @@ QString MessageScript::takeFile(ShownMessage::Kind kind, const QString& title)
 {
     m_shown.push_back(
         {kind, title, titleOrDefault(title), MsgButtons::OkCancel, MsgIcon::None, pointerBusy()});
+    if (onMessage)
+        onMessage(m_shown.back());
     if (m_files.empty())
         return QString();
     const QString path = m_files.front();

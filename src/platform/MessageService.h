@@ -140,8 +140,9 @@ public:
     void input(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
     void file(const QString& path) { m_files.push_back(path); } // empty = cancel
 
-    // Called as each message box is shown, before it is answered, so a test
-    // can look at the windows behind the box as the user sees them.
+    // Called as each box or dialog is shown (a message box, an input box, a
+    // file dialog), before it is answered, so a test can look at the windows
+    // behind it as the user sees them.
     std::function<void(const ShownMessage&)> onMessage;
 
     const std::vector<ShownMessage>& shown() const { return m_shown; }

@@ -1072,11 +1072,13 @@ void PriceSummary::LostFocus(SumBox box)
     // may pass the largest amount: a leave that would take one there is undone
     // whole and refused aloud, and the box shows what it had.
     TakeIntoJob([&] {
-        // Text that is no number is never read as one: the box shows what it
-        // showed before the typing began, and nothing is worked out.
+        // Text that is no number is never read as one: it is refused, the
+        // box shows what it showed before the typing began, and nothing is
+        // worked out.
         if (m_entered == box && IsFigureBox(box) && text(box) != kSameText &&
             !IsFigureText(text(box))) {
             const auto at = static_cast<std::size_t>(box);
+            const QString refusal = RefusedFigureText(text(box));
             m_entered.reset();
             if (double* percentage = percentageEntryOf(box))
                 *percentage = m_entryBeforeTyping[at];
@@ -1085,6 +1087,7 @@ void PriceSummary::LostFocus(SumBox box)
                 onTextChanged(box);
             if (onPutBack)
                 onPutBack(box);
+            ShowRefusal(refusal, summaryKeptText(box));
             return;
         }
         const LeaveState before = leaveState();

@@ -158,7 +158,9 @@ QString EditedLaborRateText(const QString& text)
 
 QString RefusedLaborRate(const QString& text)
 {
-    const QString refusal = RefusedAmount(SafeSingle(text));
+    QString refusal = RefusedFigureText(text);
+    if (refusal.isEmpty())
+        refusal = RefusedAmount(SafeSingle(text));
     return refusal.isEmpty() ? refusal : refusal + QStringLiteral("  The labor rate is kept.");
 }
 

@@ -89,8 +89,9 @@ QString FormatProjectDate(const QDate& date);
 // an edit ("$#,###,##0.00" of the text's number, 0 for no number).
 QString LoadedLaborRateText(Money rate);
 QString EditedLaborRateText(const QString& text);
-// Why the labour rate a box holds cannot be taken ("An amount can be at most
-// $99,999,999.99.  The labor rate is kept."), or an empty text when it can.
+// Why the labour rate a box holds cannot be taken (text that is no number,
+// RefusedFigureText; "An amount can be at most $99,999,999.99.  The labor
+// rate is kept."), or an empty text when it can.
 QString RefusedLaborRate(const QString& text);
 
 // The load: records to fields. An empty date takes today's, an empty

@@ -426,19 +426,13 @@ void frmGPD::takeField(QWidget* field)
     const bool typed = UserBox::Take(field);
     if (field == txtLaborRate) {
         // A rate beyond the largest amount is refused as every amount box
-        // refuses one, and text that is no number is never read as one: the
-        // box shows the rate it had. A rate taken, or left as it was, shows
-        // as money with its thousands.
+        // refuses one, and so is text that is no number: the box shows the
+        // rate it had. A rate taken, or left as it was, shows as money with
+        // its thousands.
         const bool wasShowing = std::exchange(m_showing, true);
         const QString rate = laborRateShown();
-        bool refused = false;
-        if (rate != m_laborRateKept && !IsFigureText(rate)) {
-            UserBox::PutBack();
-            refused = true;
-        } else {
-            refused =
-                rate != m_laborRateKept && ShowRefusal(RefusedLaborRate(rate), QString(), this);
-        }
+        const bool refused =
+            rate != m_laborRateKept && ShowRefusal(RefusedLaborRate(rate), QString(), this);
         showGPDText(txtLaborRate, refused ? m_laborRateKept : EditedLaborRateText(rate));
         m_laborRateKept = laborRateShown();
         m_showing = wasShowing;

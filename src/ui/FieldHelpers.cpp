@@ -402,6 +402,17 @@ private:
     std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> m_held;
 };
 
+// The window open modally in front of the others: the active window when it
+// is shown modally (it can have the keyboard before it is on the list of
+// modal windows), else the last one opened.
+const QWidget* modalWindowInFront()
+{
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active->windowModality() != Qt::NonModal)
+        return active;
+    return QApplication::activeModalWidget();
+}
+
 FocusRules* focusRules()
 {
     static QPointer<FocusRules> rules;
@@ -453,6 +464,12 @@ bool IsLeavingFocusOut(const QEvent* event)
     // A pop-up opening over the box leaves the focus in it.
     if (reason == Qt::PopupFocusReason)
         return false;
+    // A window opened modally over the box's window (a command's file
+    // dialog, question or print dialog, one after another) is part of what
+    // opened it: the box is the user's again as it closes.
+    const QWidget* active = QApplication::activeWindow();
+    if (reason == Qt::ActiveWindowFocusReason && active && active == modalWindowInFront())
+        return false;
     // Where the focus goes decides: another box or window of the program
     // leaves the box; no box leaves it as it is, until the focus goes on to
     // another box. No box is the menu bar taking the keyboard, a widget that
@@ -461,7 +478,6 @@ bool IsLeavingFocusOut(const QEvent* event)
     // when the user went to another application; a menu when the window
     // system gives the keyboard to a menu opened over the box).
     QWidget* to = QApplication::focusWidget();
-    const QWidget* active = QApplication::activeWindow();
     const bool noBox =
         reason == Qt::MenuBarFocusReason ||
         (reason == Qt::ActiveWindowFocusReason && (!active || active->windowType() == Qt::Popup)) ||
@@ -471,6 +487,12 @@ bool IsLeavingFocusOut(const QEvent* event)
             rules->park(event);
     }
     return !noBox;
+}
+
+bool IsUnderModalWindow(const QWidget* widget)
+{
+    const QWidget* modal = modalWindowInFront();
+    return widget && modal && modal != widget->window() && !modal->isAncestorOf(widget);
 }
 
 void ForgetBoxWaitingToBeLeft()

@@ -73,9 +73,16 @@ void SelectAllText(QWidget* field);
 // it is, still the user's to go on typing in, and the box is left once the
 // focus goes on from there to another box of the program (a command chosen
 // from a menu takes it as every command does). A pop-up or menu opening over
-// the box and a window a take opens (TakeRunning: a refusal's message box)
-// leave it as it is too.
+// the box, a window a take opens (TakeRunning: a refusal's message box) and
+// a window opened modally over the box's window (IsUnderModalWindow) leave
+// it as it is too.
 bool IsLeavingFocusOut(const QEvent* event);
+
+// Whether a window is open modally over the widget's window: a file dialog,
+// a question, a print dialog that a command opened while the user was in the
+// widget. It is part of that command: the focus going there and about it
+// leaves no box under it, and the box has the focus back as it closes.
+bool IsUnderModalWindow(const QWidget* widget);
 
 // A command has taken every box typed and not left: a box whose focus went
 // to no box is no longer waiting to be left, so the focus going on from

@@ -74,11 +74,13 @@ const QWidget* windowOf(const QWidget* widget)
 
 // Whether the focus going to `to` is the command under way moving it to
 // another window than the box the user is in (or taking it from every
-// widget on the way there).
+// widget on the way there), or the user answering a window the command
+// opened modally over it.
 bool commandMovesAway(const QWidget* to)
 {
     const State& s = state();
-    return s.commandRuns && s.current && (!to || windowOf(to) != windowOf(s.current));
+    return (s.commandRuns || IsUnderModalWindow(s.current)) && s.current &&
+           (!to || windowOf(to) != windowOf(s.current));
 }
 
 } // namespace

@@ -682,6 +682,13 @@ Money AmountOrZero(double amount)
     return AmountInRange(amount) ? RoundMoney(amount) : 0.0;
 }
 
+QString RefusedFigureText(const QString& text)
+{
+    if (IsFigureText(text))
+        return QString();
+    return QLatin1Char('"') + text + QStringLiteral("\" is not a number.");
+}
+
 QString RefusedAmount(double amount)
 {
     if (AmountInRange(amount))

@@ -101,6 +101,12 @@ bool AmountInRange(double amount);
 // An amount read from a file or database, to the cent: 0 when it is not
 // finite or lies beyond LargestAmount, as every out-of-range number reads.
 Money AmountOrZero(double amount);
+// Why a figure box cannot take what it holds: text that is no number
+// (IsFigureText), named as it stands ("\"7.0.5\" is not a number."); an
+// empty text for a figure. Every figure box refuses such text so, and the
+// box shows what it had. Callers add what the box keeps.
+QString RefusedFigureText(const QString& text);
+
 // Why a typed amount cannot be taken ("An amount can be at most
 // $99,999,999.99."), or an empty text when it can. Callers add what the box
 // keeps.

@@ -134,9 +134,10 @@ TEST_F(DetailedModelDataTest, QuantityStepDerivesTheTotals)
         EXPECT_EQ(HTGModelData[1].ModelQty, expected.toInt()) << typed;
         EXPECT_FLOAT_EQ(ModelInfo[1].HTGSalePrice, 800.0F) << typed;
     }
-    ASSERT_EQ(script.messages().size(), 1);
-    EXPECT_TRUE(script.messages()[0].endsWith(QStringLiteral("  The unit keeps its quantity.")))
-        << script.messages()[0].toStdString();
+    ASSERT_EQ(script.messages().size(), 2);
+    EXPECT_EQ(script.messages()[0], "\"abc\" is not a number.  The unit keeps its quantity.");
+    EXPECT_TRUE(script.messages()[1].endsWith(QStringLiteral("  The unit keeps its quantity.")))
+        << script.messages()[1].toStdString();
 }
 
 // The Delete key takes the unit's model out of the system: the prices and

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 namespace {
 using M = PriceMeasure;
@@ -136,7 +137,13 @@ TEST(PriceChain, ChangesOfATenthOrLessAreNotEdits)
 // text that is no number (from the help dialog).
 TEST(PriceChain, EmptiedPercentageShowsThePercentageOfThePrice)
 {
-    for (const char* typed : {"", "-", "abc"}) {
+    // An emptied box says nothing; text that is no number is refused aloud.
+    const std::pair<const char*, const char*> cases[] = {
+        {"", nullptr},
+        {"-", "\"-\" is not a number.  The sale price is kept."},
+        {"abc", "\"abc\" is not a number.  The sale price is kept."}};
+    for (const auto& [typed, said] : cases) {
+        MessageScript script;
         Row row("$1,000.00", "$1,250.00", 1250);
         row.chain.setText(M::PriceMarkup, QString::fromLatin1(typed));
         row.edited = false;
@@ -145,6 +152,8 @@ TEST(PriceChain, EmptiedPercentageShowsThePercentageOfThePrice)
         EXPECT_FLOAT_EQ(row.chain.priceMarkup(), 25.0F) << typed;
         EXPECT_EQ(row[M::SalePrice], "$1,250.00") << typed;
         EXPECT_FALSE(row.edited);
+        EXPECT_EQ(script.messages(), said ? QStringList{QString::fromLatin1(said)} : QStringList{})
+            << typed;
     }
 }
 

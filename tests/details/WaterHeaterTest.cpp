@@ -140,12 +140,17 @@ TEST_F(WaterHeaterTest, PriceChangesReachTotalsAndTheDetailWindow)
     QLineEdit* price = box(window, "txtPrice");
     type(price, "600");
     EXPECT_EQ(price->text(), "$600.00");
-    // Text that is no number is not read as one: the box shows what it had.
+    // Text that is no number is not read as one: it is refused, naming what
+    // the box keeps, and the box shows what it had.
     const QString height = box(window, "txtWHHT")->text();
+    const qsizetype said = script.messages().size();
     type(box(window, "txtWHHT"), "abc");
     EXPECT_EQ(box(window, "txtWHHT")->text(), height);
     type(box(window, "txtCost"), "x");
     EXPECT_EQ(box(window, "txtCost")->text(), "$300.00");
+    EXPECT_EQ(script.messages().mid(said),
+              (QStringList{"\"abc\" is not a number.  The water heater keeps its height.",
+                           "\"x\" is not a number.  The dealer cost is kept."}));
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const ModelInfoRec& p = ModelInfo[0];

@@ -18,14 +18,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +53,62 @@ void ChooseFromMenu(frmMDI& mdi, const QString& title, const char* key)
     ASSERT_NE(entry, nullptr) << "no menu entry for " << key;
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     settle();
+}
+
+// The user answers the next window that opens modally: once it is in
+// front, the user clicks into its first text box, types there, and closes
+// it, with OK for a window of ours, with Esc for any other.
+class ModalWindowAnswer : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Show || !dialog || !dialog->isModal() || m_answering)
+            return false;
+        m_answering = true;
+        QTimer::singleShot(0, dialog, [this, dialog] {
+            answer(dialog);
+            deleteLater();
+        });
+        return false;
+    }
+
+private:
+    static void answer(QDialog* dialog)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog)) << "the window did not come to the front";
+        if (auto* name = dialog->findChild<QLineEdit*>(); name && name->isVisible()) {
+            QTest::mouseClick(name, Qt::LeftButton);
+            QTest::keyClicks(name, QStringLiteral("Harbor"));
+        }
+        if (dialog->objectName() == QLatin1String("commandsWindow"))
+            dialog->accept();
+        else
+            dialog->reject();
+    }
+
+    bool m_answering = false;
+};
+
+void AnswerNextModalWindow()
+{
+    qApp->installEventFilter(new ModalWindowAnswer(qApp));
+}
+
+// A window that a command opens modally and the user answers, in place of
+// the file dialog, the message box or the print dialog that the scripted
+// service answers without showing: it takes the keyboard from the main
+// window and gives it back as it closes.
+void ShowModalWindowAnswered()
+{
+    QDialog window(QApplication::activeWindow());
+    window.setObjectName(QStringLiteral("commandsWindow"));
+    new QLineEdit(&window);
+    AnswerNextModalWindow();
+    window.exec();
 }
 
 // The boxes of the table, and the summary's tax rate, whose first half and
@@ -170,6 +231,135 @@ TEST_F(CommandMidFigureWalk, ACommandTakesTheBoxAndLeavesItAsTyped)
     }
 }
 
+// A command that opens a window modally (a file dialog, the save question,
+// the print dialog) takes the box the user is in once, as it starts; the
+// window is part of the command and no leave of the box: while it is up and
+// once it has closed, the box holds what was typed, with the caret where it
+// was, and what is typed after it goes on after the first part.
+TEST_F(CommandMidFigureWalk, AWindowTheCommandOpensModallyIsNoLeave)
+{
+    struct DialogCommand
+    {
+        const char* name;
+        bool untitled;       // run on a new project, not yet saved
+        const char* savedAs; // the file the command saves the job to, if it does
+        std::function<void(frmMDI&, MessageScript&)> run;
+    };
+    const auto fromFileMenu = [](const char* key, MsgResult answer) {
+        return [key, answer](frmMDI& mdi, MessageScript& script) {
+            script.answer(answer);
+            ChooseFromMenu(mdi, QStringLiteral("File"), key);
+        };
+    };
+    const auto printed = [](QPrinter&, QWidget*) {
+        ShowModalWindowAnswered();
+        return false;
+    };
+    const DialogCommand commands[] = {
+        {"the toolbar's Save of a new project", true, "Sixteen.tlw",
+         [](frmMDI& mdi, MessageScript& script) {
+             script.file(gvProjectsDirectory + QStringLiteral("Sixteen"));
+             ClickTool(mdi, "ToolSave");
+         }},
+        {"File > Save of a new project", true, "Sixteen.tlw",
+         [](frmMDI& mdi, MessageScript& script) {
+             script.file(gvProjectsDirectory + QStringLiteral("Sixteen"));
+             ChooseFromMenu(mdi, QStringLiteral("File"), "ToolSave");
+         }},
+        {"File > Save As", false, "Copy.tlw",
+         [](frmMDI& mdi, MessageScript& script) {
+             script.file(gvProjectsDirectory + QStringLiteral("Copy"));
+             ChooseFromMenu(mdi, QStringLiteral("File"), "ToolSaveAs");
+         }},
+        {"File > Close answered Cancel", false, nullptr,
+         fromFileMenu("ToolClose", MsgResult::Cancel)},
+        // Two windows, one after the other: the save question, then the file
+        // dialog of the save it asked for, cancelled.
+        {"File > Close of a new project answered Yes, its file dialog cancelled", true, nullptr,
+         fromFileMenu("ToolClose", MsgResult::Yes)},
+        {"File > Print, its dialog cancelled", false, nullptr,
+         [printed](frmMDI& mdi, MessageScript&) {
+             SetPrintDialogRunner(printed);
+             ChooseFromMenu(mdi, QStringLiteral("File"), "ToolPrint");
+         }},
+        {"File > Printer Setup", false, nullptr,
+         [](frmMDI& mdi, MessageScript&) {
+             AnswerNextModalWindow();
+             ChooseFromMenu(mdi, QStringLiteral("File"), "ToolPrinterSetup");
+         }},
+        {"Report Options' Print Reports, its dialog cancelled", false, nullptr,
+         [printed](frmMDI&, MessageScript&) {
+             SetPrintDialogRunner(printed);
+             auto* options = loadedWindow("frmReportOptions");
+             ASSERT_NE(options, nullptr);
+             options->findChild<QAction*>(QStringLiteral("ToolPrintReports"))->trigger();
+             settle();
+         }},
+    };
+    int job = 0;
+    for (const DialogCommand& command : commands) {
+        SCOPED_TRACE(command.name);
+        restart();
+        MessageScript script;
+        if (command.untitled) {
+            mdi->ActiveBar_Click(QStringLiteral("ToolNew"));
+            settle();
+            ASSERT_TRUE(gvProjectOpen);
+        } else {
+            OpenUnitsJob(*mdi, gvProjectsDirectory + QStringLiteral("Modal%1.tlw").arg(++job),
+                         {{Rec::Unit::Cooling, 100000, 150000, "AC-150"}});
+            ASSERT_NE(OpenByTool(*mdi, "ToolReportOptions", "frmReportOptions"), nullptr);
+        }
+        FormBase* summary = OpenPriceSummary(*mdi);
+        ASSERT_NE(summary, nullptr);
+        mdi->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+        const QPointer<QLineEdit> box = LineBox(summary, "txtModelSalePrice");
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClicks(box, QStringLiteral("16"));
+        settle();
+        const Caret caret = CaretOf(box);
+        ASSERT_EQ(caret, (Caret{2, false}));
+
+        int windowsShown = 0;
+        script.onMessage = [&](const ShownMessage&) {
+            ++windowsShown;
+            ShowModalWindowAnswered();
+            EXPECT_EQ(box->text(), QStringLiteral("16")) << "the box was written behind the window";
+        };
+        command.run(*mdi, script);
+        script.onMessage = nullptr;
+        ASSERT_NE(box, nullptr) << "the command closed the window";
+        EXPECT_EQ(box->text(), QStringLiteral("16")) << "the command wrote the box";
+        EXPECT_EQ(CaretOf(box), caret) << "the caret moved or the text was selected";
+        EXPECT_EQ(gvProject.SystemQuotes.ModelSalePrice, 16.0) << "the command took nothing";
+        if (command.savedAs) {
+            EXPECT_EQ(windowsShown, 1);
+            EXPECT_EQ(gvProjectFileName,
+                      gvProjectsDirectory + QString::fromLatin1(command.savedAs));
+            EXPECT_EQ(JobSavedIn(gvProjectFileName).SystemQuotes.ModelSalePrice, 16.0);
+        }
+
+        // The main window back in front, the keyboard is in the box as the
+        // user left it; the rest typed goes on after the first part.
+        if (!mdi->isActiveWindow()) {
+            mdi->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+            settle();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text(), QStringLiteral("16"));
+        EXPECT_EQ(CaretOf(box), caret);
+        QTest::keyClicks(box, QStringLiteral("0000"));
+        EXPECT_EQ(box->text(), QStringLiteral("160000"));
+        TabOutOf(box.data());
+        EXPECT_EQ(gvProject.SystemQuotes.ModelSalePrice, 160000.0);
+        EXPECT_EQ(box->text(), MoneyText(160000));
+    }
+}
+
 // A figure refused as the box is left or by the command that takes it, and
 // a text typed and undone before the box is left: the job is as it was, the
 // box shows what it showed, and Close asks no question.
@@ -258,17 +448,35 @@ TEST_F(CommandMidFigureWalk, NothingChangedAsksNothingOnClose)
 }
 
 // Text that is no number in a figure box (a value the help dialog hands the
-// box, which no key filter sees) is never read as one, in part or as 0:
-// left with Tab or taken by the toolbar's Save, the box shows what it had
-// and the job is as it was.
-TEST_F(CommandMidFigureWalk, TextThatIsNoNumberIsNeverReadAsOne)
+// box, which no key filter sees) is never read as one, in part or as 0: left
+// with Tab or taken by the toolbar's Save, it is refused aloud, in one
+// message that names it and what the box keeps; the box shows what it had,
+// the job is as it was and the project is not marked changed.
+TEST_F(CommandMidFigureWalk, TextThatIsNoNumberIsRefusedAloud)
 {
+    const std::map<std::string, QString> kept = {
+        {"the summary's Model row", "  The sale price is kept."},
+        {"the detail window's cooling price", "  The sale price is kept."},
+        {"the water heater's price", "  The sale price is kept."},
+        {"the misc window's cooling height", "  The cooling unit keeps its height."},
+        {"a material line's price", "  The sale price is kept."},
+        {"a labour line's price", "  The sale price is kept."},
+        {"the general data window's labour rate", "  The labor rate is kept."},
+        {"the summary's tax rate", "  The tax rate is kept."},
+    };
+    const struct
+    {
+        const char* text;
+        bool bySave;
+    } typings[] = {{"7.0.5", false}, {"abc", true}, {"0000$16.00", false}};
     int job = 0;
-    for (const bool bySave : {false, true}) {
+    for (const auto& typing : typings) {
         for (const HalfTypedEntry& entry : Entries()) {
             if (!ParseNumberText(QString::fromLatin1(entry.whole)))
                 continue;
-            SCOPED_TRACE(std::string(entry.name) + (bySave ? ", Save" : ", Tab"));
+            SCOPED_TRACE(std::string(entry.name) + ", " + typing.text +
+                         (typing.bySave ? ", Save" : ", Tab"));
+            ASSERT_EQ(kept.count(entry.name), 1u);
             restart();
             MessageScript script;
             FormBase* window = nullptr;
@@ -276,22 +484,27 @@ TEST_F(CommandMidFigureWalk, TextThatIsNoNumberIsNeverReadAsOne)
                 TypeFirstPart(*mdi, entry, QStringLiteral("NoNumber%1.tlw").arg(++job), window);
             auto* box = qobject_cast<QLineEdit*>(typed);
             ASSERT_NE(box, nullptr);
-            // The box as it showed before the user went to it.
+            // The box as it showed before the user went to it, the job saved.
             QTest::keyClick(box, Qt::Key_Tab);
             settle();
+            ClickTool(*mdi, "ToolSave");
+            ASSERT_FALSE(gvProjectChanged);
             const QString shown = box->text();
             const ProjectDocument before = gvProject;
             box->setFocus(Qt::TabFocusReason);
             settle();
-            box->setText(QStringLiteral("7.0.5"));
-            if (bySave)
+            box->setText(QString::fromLatin1(typing.text));
+            if (typing.bySave)
                 ClickTool(*mdi, "ToolSave");
             else
                 TabOutOf(box);
+            EXPECT_EQ(script.messages(),
+                      QStringList{QLatin1Char('"') + QString::fromLatin1(typing.text) +
+                                  QStringLiteral("\" is not a number.") + kept.at(entry.name)});
             EXPECT_EQ(box->text(), shown) << "the box was not put back";
             EXPECT_EQ(entry.kept(gvProject), entry.kept(before));
             EXPECT_TRUE(gvProject == before) << "the job read the text as a number";
-            EXPECT_EQ(script.messages(), QStringList{});
+            EXPECT_FALSE(gvProjectChanged) << "the project counts as changed";
         }
     }
 }
