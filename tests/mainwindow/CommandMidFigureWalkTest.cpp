@@ -9,11 +9,13 @@
 #include "HalfTypedFigures.h"
 #include "QStringPrinter.h"
 
+#include "mainwindow/ToolbarLayout.h"
 #include "mainwindow/frmMDI.h"
 #include "platform/MessageService.h"
 #include "project/Project.h"
 #include "reportoptions/frmReportOptions.h"
 #include "reports/ReportPrinting.h"
+#include "ui/UserBox.h"
 #include "values/Values.h"
 
 #include <QAction>
@@ -55,13 +57,17 @@ void ChooseFromMenu(frmMDI& mdi, const QString& title, const char* key)
     settle();
 }
 
-// The user answers the next window that opens modally: once it is in
-// front, the user clicks into its first text box, types there, and closes
-// it, with OK for a window of ours, with Esc for any other.
+// The user answers the next window that opens modally (with `every`, each
+// one while it lives): once it is in front, the user clicks into its first
+// text box, types there, and closes it, with OK for a window of ours, with
+// Esc for any other.
 class ModalWindowAnswer : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit ModalWindowAnswer(QObject* parent, bool every = false)
+        : QObject(parent), m_every(every)
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -69,9 +75,12 @@ public:
         if (event->type() != QEvent::Show || !dialog || !dialog->isModal() || m_answering)
             return false;
         m_answering = true;
-        QTimer::singleShot(0, dialog, [this, dialog] {
+        QTimer::singleShot(0, dialog, [self = QPointer<ModalWindowAnswer>(this), dialog] {
             answer(dialog);
-            deleteLater();
+            if (self && self->m_every)
+                self->m_answering = false;
+            else if (self)
+                self->deleteLater();
         });
         return false;
     }
@@ -90,6 +99,7 @@ private:
             dialog->reject();
     }
 
+    bool m_every;
     bool m_answering = false;
 };
 
@@ -354,6 +364,89 @@ TEST_F(CommandMidFigureWalk, AWindowTheCommandOpensModallyIsNoLeave)
         EXPECT_EQ(CaretOf(box), caret);
         QTest::keyClicks(box, QStringLiteral("0000"));
         EXPECT_EQ(box->text(), QStringLiteral("160000"));
+        TabOutOf(box.data());
+        EXPECT_EQ(gvProject.SystemQuotes.ModelSalePrice, 160000.0);
+        EXPECT_EQ(box->text(), MoneyText(160000));
+    }
+}
+
+// Every command of the toolbar, clicked in the middle of a figure: what was
+// typed is neither lost nor rewritten. While the keyboard stays in the box,
+// the box holds what was typed with its caret, taken into the job or still
+// the user's to take; a command whose window takes the keyboard leaves the
+// box, which then shows the figure the job took. Back in the box, the rest
+// typed goes on after the first part. The commands that end the job (New,
+// Open, Close) are walked by the modal table and the life-cycle walks; the
+// edit commands work on the box's own text.
+TEST_F(CommandMidFigureWalk, EveryToolbarCommandTakesTheBoxAndLeavesItAsTyped)
+{
+    const QStringList notHere = {
+        QStringLiteral("ToolNew"),   QStringLiteral("ToolOpen"),   QStringLiteral("ToolClose"),
+        QStringLiteral("ToolCut"),   QStringLiteral("ToolCopy"),   QStringLiteral("ToolPaste"),
+        QStringLiteral("ToolDelete"), QStringLiteral("ToolSelectAll"), QStringLiteral("ToolUndo")};
+    QStringList commands;
+    for (const QString& key : DefaultToolbarButtons())
+        if (key != ToolbarSeparator() && !notHere.contains(key))
+            commands << key;
+    ASSERT_GE(commands.size(), 15);
+    // Every window a command opens modally is closed as the user closes it;
+    // the print dialog answers Cancel.
+    ModalWindowAnswer everyWindow(nullptr, true);
+    qApp->installEventFilter(&everyWindow);
+    SetPrintDialogRunner([](QPrinter&, QWidget*) { return false; });
+    int job = 0;
+    for (const QString& key : commands) {
+        SCOPED_TRACE(key.toStdString());
+        restart();
+        MessageScript script;
+        OpenUnitsJob(*mdi, gvProjectsDirectory + QStringLiteral("Tool%1.tlw").arg(++job),
+                     {{Rec::Unit::Cooling, 100000, 150000, "AC-150"}});
+        FormBase* summary = OpenPriceSummary(*mdi);
+        ASSERT_NE(summary, nullptr);
+        mdi->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+        const QPointer<QLineEdit> box = LineBox(summary, "txtModelSalePrice");
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClicks(box, QStringLiteral("16"));
+        settle();
+        const Caret caret = CaretOf(box);
+
+        script.onMessage = [&](const ShownMessage&) {
+            EXPECT_EQ(box->text(), QStringLiteral("16")) << "the box was written behind the window";
+        };
+        const QByteArray tool = key.toLatin1();
+        ClickTool(*mdi, tool.constData());
+        script.onMessage = nullptr;
+        ASSERT_NE(box, nullptr) << "the command closed the window";
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != mdi.get() && top->isVisible() && top->isModal())
+                ADD_FAILURE() << "a window is still open modally";
+        // The window a command opened has the user in one of its boxes: the
+        // box was left, and shows what the job took.
+        if (UserBox::Current() != box) {
+            EXPECT_EQ(gvProject.SystemQuotes.ModelSalePrice, 16.0) << "the box left was not taken";
+            EXPECT_EQ(box->text(), MoneyText(16)) << "the box left does not show the job";
+            continue;
+        }
+        EXPECT_EQ(box->text(), QStringLiteral("16")) << "the command wrote the box";
+        EXPECT_EQ(CaretOf(box), caret) << "the caret moved or the text was selected";
+        if (gvProject.SystemQuotes.ModelSalePrice != 16.0)
+            EXPECT_EQ(UserBox::Typed(), box.data()) << "what was typed is lost";
+        if (QApplication::focusWidget() != box) {
+            // The user brings the summary back: the box has the keyboard as
+            // it was left.
+            mdi->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+            mdi->mdiArea()->setActiveSubWindow(
+                qobject_cast<QMdiSubWindow*>(summary->parentWidget()));
+            settle();
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->text(), QStringLiteral("16"));
+            EXPECT_EQ(CaretOf(box), caret);
+        }
+        QTest::keyClicks(box, QStringLiteral("0000"));
         TabOutOf(box.data());
         EXPECT_EQ(gvProject.SystemQuotes.ModelSalePrice, 160000.0);
         EXPECT_EQ(box->text(), MoneyText(160000));
