@@ -121,6 +121,26 @@ void ShowModalWindowAnswered()
     window.exec();
 }
 
+// The summary opened, the user goes to its Model row's sales price and types
+// "16" there, not leaving it; nullptr when the box is not there.
+QLineEdit* TypeIntoModelRow(frmMDI& mdi, FormBase*& summary)
+{
+    summary = OpenPriceSummary(mdi);
+    if (!summary)
+        return nullptr;
+    mdi.activateWindow();
+    if (!QTest::qWaitForWindowActive(&mdi))
+        return nullptr;
+    QLineEdit* box = LineBox(summary, "txtModelSalePrice");
+    if (!box)
+        return nullptr;
+    box->setFocus(Qt::TabFocusReason);
+    settle();
+    QTest::keyClicks(box, QStringLiteral("16"));
+    settle();
+    return box;
+}
+
 // The boxes of the table, and the summary's tax rate, whose first half and
 // the rest ("7", ".5") must not make another number together.
 std::vector<HalfTypedEntry> Entries()
@@ -320,16 +340,9 @@ TEST_F(CommandMidFigureWalk, AWindowTheCommandOpensModallyIsNoLeave)
                          {{Rec::Unit::Cooling, 100000, 150000, "AC-150"}});
             ASSERT_NE(OpenByTool(*mdi, "ToolReportOptions", "frmReportOptions"), nullptr);
         }
-        FormBase* summary = OpenPriceSummary(*mdi);
-        ASSERT_NE(summary, nullptr);
-        mdi->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
-        const QPointer<QLineEdit> box = LineBox(summary, "txtModelSalePrice");
+        FormBase* summary = nullptr;
+        const QPointer<QLineEdit> box = TypeIntoModelRow(*mdi, summary);
         ASSERT_NE(box, nullptr);
-        box->setFocus(Qt::TabFocusReason);
-        settle();
-        QTest::keyClicks(box, QStringLiteral("16"));
-        settle();
         const Caret caret = CaretOf(box);
         ASSERT_EQ(caret, (Caret{2, false}));
 
@@ -401,16 +414,9 @@ TEST_F(CommandMidFigureWalk, EveryToolbarCommandTakesTheBoxAndLeavesItAsTyped)
         MessageScript script;
         OpenUnitsJob(*mdi, gvProjectsDirectory + QStringLiteral("Tool%1.tlw").arg(++job),
                      {{Rec::Unit::Cooling, 100000, 150000, "AC-150"}});
-        FormBase* summary = OpenPriceSummary(*mdi);
-        ASSERT_NE(summary, nullptr);
-        mdi->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
-        const QPointer<QLineEdit> box = LineBox(summary, "txtModelSalePrice");
+        FormBase* summary = nullptr;
+        const QPointer<QLineEdit> box = TypeIntoModelRow(*mdi, summary);
         ASSERT_NE(box, nullptr);
-        box->setFocus(Qt::TabFocusReason);
-        settle();
-        QTest::keyClicks(box, QStringLiteral("16"));
-        settle();
         const Caret caret = CaretOf(box);
 
         script.onMessage = [&](const ShownMessage&) {
