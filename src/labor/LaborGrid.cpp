@@ -130,8 +130,10 @@ void LaborGrid::leave(int k, LaborField field)
         before = std::exchange(m_lineBeforeTyping, std::nullopt);
     // Text that is no number is never read as one: it is refused, the line
     // shows what it had before the typing, and nothing of it is taken.
-    if (before && field != LaborField::LaborDesc && !IsFigureText(text(k, field))) {
-        const QString refusal = RefusedFigureText(text(k, field));
+    const QString refusal = before && field != LaborField::LaborDesc
+                                ? RefusedFigureText(text(k, field))
+                                : QString();
+    if (!refusal.isEmpty()) {
         m_priceBeforeTyping.take(k);
         m_hoursBeforeTyping.take(k);
         m_rateBeforeTyping.take(k);

@@ -142,8 +142,9 @@ void MaterialPage::leave(int r, MatField field)
         before = std::exchange(m_rowBeforeTyping, std::nullopt);
     // Text that is no number is never read as one: it is refused, the row
     // shows what it had before the typing, and nothing of it is taken.
-    if (before && !IsFigureText(m_rows[static_cast<std::size_t>(r)][field])) {
-        const QString refusal = RefusedFigureText(m_rows[static_cast<std::size_t>(r)][field]);
+    const QString refusal =
+        before ? RefusedFigureText(m_rows[static_cast<std::size_t>(r)][field]) : QString();
+    if (!refusal.isEmpty()) {
         m_quantityBeforeTyping.take(r);
         m_priceBeforeTyping.take(r);
         putBack(*before);

@@ -1075,10 +1075,11 @@ void PriceSummary::LostFocus(SumBox box)
         // Text that is no number is never read as one: it is refused, the
         // box shows what it showed before the typing began, and nothing is
         // worked out.
-        if (m_entered == box && IsFigureBox(box) && text(box) != kSameText &&
-            !IsFigureText(text(box))) {
+        const QString noNumber = m_entered == box && IsFigureBox(box) && text(box) != kSameText
+                                     ? RefusedFigureText(text(box))
+                                     : QString();
+        if (!noNumber.isEmpty()) {
             const auto at = static_cast<std::size_t>(box);
-            const QString refusal = RefusedFigureText(text(box));
             m_entered.reset();
             if (double* percentage = percentageEntryOf(box))
                 *percentage = m_entryBeforeTyping[at];
@@ -1087,7 +1088,7 @@ void PriceSummary::LostFocus(SumBox box)
                 onTextChanged(box);
             if (onPutBack)
                 onPutBack(box);
-            ShowRefusal(refusal, summaryKeptText(box));
+            ShowRefusal(noNumber, summaryKeptText(box));
             return;
         }
         const LeaveState before = leaveState();
